@@ -1,0 +1,55 @@
+#include "engine/audio/music_module.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t kTitleSize = 20;
+constexpr size_t kSampleHeaderSize = 30;
+constexpr size_t kSongLengthAt = 950;
+constexpr size_t kOrderTableAt = 952;
+constexpr size_t kOrderEntries = 128;
+// Marks row 0 of the end pattern that closes a song shorter than the bank's pattern slots.
+constexpr uint8_t kEndPatternMark = 0xB0;
+
+}  // namespace
+
+bool SMusicModule::Build(const SMusicSong& song, const SMusicBank* bank) {
+    if (bank == nullptr) return false;
+    const size_t P = bank->patternSlots, S = song.patternSize;
+    const size_t K = std::min<size_t>(bank->sampleCount, 31);
+    if (P == 0 || song.patterns.size() > P || song.header[kSongLengthAt] >= kOrderEntries) return false;
+
+    const size_t patternArea = P * S;
+    if (bank->name.empty() || bank->name != m_bankName) {
+        size_t sampleBytes = 0;
+        for (size_t j = 0; j < K; ++j) sampleBytes += bank->SampleBytes(int(j));
+        m_bankName = bank->name;
+        m_image.assign(kModuleHeaderSize + patternArea + sampleBytes, 0);
+        // Samples follow the pattern area, each its header's length, whatever its block holds.
+        uint8_t* at = m_image.data() + kModuleHeaderSize + patternArea;
+        for (size_t j = 0; j < K; ++j) {
+            const uint32_t bytes = bank->SampleBytes(int(j));
+            if (j < bank->samples.size())
+                std::copy_n(bank->samples[j].begin(), std::min<size_t>(bytes, bank->samples[j].size()), at);
+            at += bytes;
+        }
+    } else {
+        // The previous song's patterns must not play in this one's empty end pattern.
+        std::fill_n(m_image.begin() + kModuleHeaderSize, patternArea, 0);
+    }
+
+    std::copy(song.header.begin(), song.header.end(), m_image.begin());
+    std::copy_n(bank->header.begin() + kTitleSize, K * kSampleHeaderSize, m_image.begin() + kTitleSize);
+    for (size_t i = 0; i < song.patterns.size(); ++i)
+        std::copy_n(song.patterns[i].begin(), std::min(S, song.patterns[i].size()),
+                    m_image.begin() + kModuleHeaderSize + i * S);
+
+    if (song.patterns.size() < P) {
+        const uint8_t length = m_image[kSongLengthAt];
+        m_image[kSongLengthAt] = uint8_t(length + 1);
+        m_image[kOrderTableAt + length] = uint8_t(P - 1);
+        if (S > 4) m_image[kModuleHeaderSize + (P - 1) * S + 4] = kEndPatternMark;
+    }
+    return true;
+}
