@@ -1,0 +1,117 @@
+#include "ui/dialogs/dialog_potion.h"
+
+#include <gtest/gtest.h>
+
+#include "data/items/item_classes.h"
+#include "ui/dialogs/play_dialog_fixture.h"
+
+namespace {
+
+class PotionDialogTest : public PlayDialogTest {
+protected:
+    UiRig& open(uint32_t mode = 7) {
+        UiRig& rig = StartPlay(mode);
+        if (HasFailure()) return rig;
+        dialog.Init(&Game());
+        return rig;
+    }
+    void show() {
+        dialog.Open();
+        m_rig->OpenDialog(dialog);
+        m_rig->Frame();
+    }
+    SItemType& potion(const char* name, const char* displayName, uint16_t weight) {
+        SItemType& type = AddItemType(name, kItemPotion, 1, displayName);
+        type.m_weight = weight;
+        return type;
+    }
+
+    SDialogPotion dialog;
+};
+
+// Heaviest first; Healing and Cure weigh the same and keep the order they have in the pack.
+TEST_F(PotionDialogTest, potionsAreGroupedByTypeHeaviestFirstWithTiesInPackOrder) {
+    open();
+    ASSERT_FALSE(HasFailure());
+    const SItemType& healing = potion("base_healing", "Healing", 50);
+    const SItemType& cure = potion("base_cure", "Cure poison", 50);
+    const SItemType& mana = potion("base_mana", "Mana", 80);
+    SItemType& quest = potion("base_elixir", "Elixir", 99);
+    quest.m_flags = kItemUnlisted;
+    Give(healing);
+    Give(cure);
+    Give(mana);
+    Give(healing);
+    Give(quest);
+    Give(AddItemType("base_sword", kItemWeapon, kWeaponLongSword, "Sword"));
+    Give(healing);
+    show();
+    EXPECT_EQ(Rows(dialog.m_list), (std::vector<std::string>{"Mana", "Healing (3)", "Cure poison"}));
+    EXPECT_STREQ(dialog.m_list.Row(0).key.Text(), "2");
+    EXPECT_STREQ(dialog.m_list.Row(1).key.Text(), "0");
+    EXPECT_STREQ(dialog.m_list.Row(2).key.Text(), "1");
+    EXPECT_EQ(dialog.GetSelectedItem(), Player().Item(2)) << "the first row is selected";
+    EXPECT_STREQ(dialog.m_prompt.m_words.Text(), "Select a potion:");
+
+    dialog.m_list.Select(-1);
+    EXPECT_EQ(dialog.GetSelectedItem(), nullptr);
+}
+
+// Enough rows for a sort that is not stable to reorder them.
+TEST_F(PotionDialogTest, twentyPotionsOfEqualWeightKeepTheirPackOrder) {
+    open();
+    ASSERT_FALSE(HasFailure());
+    std::vector<std::string> expected;
+    for (int i = 0; i < 20; ++i) {
+        const std::string name = "base_potion_" + std::to_string(i), shown = "Potion " + std::to_string(i);
+        Give(potion(name.c_str(), shown.c_str(), 40));
+        expected.push_back(shown);
+    }
+    show();
+    EXPECT_EQ(Rows(dialog.m_list), expected);
+}
+
+TEST_F(PotionDialogTest, onePageDisablesBothScrollButtonsAndATapOutsideCloses) {
+    UiRig& rig = open();
+    ASSERT_FALSE(HasFailure());
+    Give(potion("base_healing", "Healing", 50));
+    show();
+    EXPECT_FALSE(dialog.m_scrollUp.IsEnabled());
+    EXPECT_FALSE(dialog.m_scrollDown.IsEnabled());
+    rig.Sounds().Clear();
+    rig.Tap(2, 2);
+    EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{SDialogPotion::kClose});
+    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{"bsnd_clickh 10"});
+}
+
+TEST_F(PotionDialogTest, drinkGoesToTheParentWithoutASound) {
+    UiRig& rig = open();
+    ASSERT_FALSE(HasFailure());
+    Give(potion("base_healing", "Healing", 50));
+    show();
+    rig.Sounds().Clear();
+    rig.Tap(dialog.m_drink.m_x + 2, dialog.m_drink.m_y + 2);
+    EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{SDialogPotion::kDrink});
+    EXPECT_TRUE(rig.Sounds().Lines().empty());
+}
+
+TEST_F(PotionDialogTest, thePotionListLooksRight) {
+    for (uint32_t mode : {7u, 10u}) {
+        UiRig& rig = open(mode);
+        ASSERT_FALSE(HasFailure());
+        const SItemType& healing = potion("base_healing", "Healing", 50);
+        Give(healing);
+        Give(healing);
+        Give(potion("base_mana", "Mana", 80));
+        Give(potion("base_cure", "Cure poison", 20));
+        show();
+        const std::string name = "potions_mode" + std::to_string(mode);
+        EXPECT_TRUE(rig.Shot(name));
+        EXPECT_TRUE(rig.MatchesFullRepaint()) << name;
+        const SViewDescriptor& view = Game().PlayView();
+        EXPECT_EQ(dialog.m_x + dialog.m_w, view.m_viewX + view.m_viewWidth) << name;
+        EXPECT_EQ(dialog.m_y + dialog.m_h, view.m_viewY + view.m_viewHeight) << name;
+    }
+}
+
+}  // namespace
