@@ -25,6 +25,8 @@ public:
     virtual SMap* CurrentMap() const = 0;
     // Game minutes since the start.
     virtual uint32_t GameMinutes() const = 0;
+    // Moves the clock on by that many minutes, with what the world does while time passes.
+    virtual void PassTime(uint32_t minutes) = 0;
     // "Day 3, 7:05 pm".
     virtual void FormatDayTime(SString& out) const = 0;
     // Where a cell of the grid refers to the object of the map: false while none does.
@@ -33,6 +35,20 @@ public:
     virtual void QueueMessage(const char* text, uint32_t buttons) = 0;
     // Builds the cells again and empties the list.
     virtual void ApplyCellChanges(std::vector<SCellEvent>& changes) = 0;
+
+    // The scene of that name, played after the running action.
+    virtual void QueueScene(const char* name) = 0;
+    // A conversation with the person type of that name, after the running action.
+    virtual void QueueTalkNpc(const char* name) = 0;
+    // Every creature within the distance of the player turns hostile or calm; true when any changed.
+    virtual bool SetMonstersHostile(int32_t distance, bool hostile) = 0;
+    // The weather, cloud and rain each 0 to 100.
+    virtual int32_t WeatherCloud() const = 0;
+    virtual int32_t WeatherRain() const = 0;
+    // The sky's picture and its cloud; sky and fog are drawn anew at once.
+    virtual void SetWeatherCloud(const char* sky, int32_t cloud) = 0;
+    // The rain shows from the sky's next change on.
+    virtual void SetWeatherRain(int32_t rain) = 0;
 
     // Null while the screen has none: then creatures stand nowhere and commands on them and on
     // the player give nothing.
