@@ -5,6 +5,7 @@
 
 #include "cards/card.h"
 
+class SPdb;
 class SRandom;
 
 constexpr uint32_t kCardDecks = 3;  // 0 warrior, 1 sorcerer, 2 necromancer
@@ -19,6 +20,12 @@ public:
     void Init(uint32_t screenMode);
 
     const SCard& Get(uint32_t deck, uint32_t index) const { return m_cards[deck * kCardsPerDeck + index]; }
+
+    // Every card's picture from the interface package, for the card screen. A missing or broken
+    // record leaves no picture loaded and answers false with its id in `missing`, so that no card
+    // is ever drawn from a record that is not there.
+    bool LoadPictures(SPdb& package, uint16_t& missing);
+    void ReleasePictures();
 
     // Every card of the deck as often as its copies say, then shuffled by exactly 100 swap
     // attempts. That is not a uniform shuffle, but it is how the game has always dealt.
