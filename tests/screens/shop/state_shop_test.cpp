@@ -1,0 +1,258 @@
+#include "screens/shop/state_shop.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "screens/shop/shop_fixture.h"
+#include "screens/shop/shop_rules.h"
+
+namespace {
+
+constexpr uint32_t kMercantile = 15;
+
+struct PriceCase {
+    const char* name;
+    bool buying;
+    uint8_t itemClass, subtype;
+    uint32_t value, amount;
+    uint8_t level;
+    uint16_t mercantile;
+    uint32_t price;
+};
+
+// Buy: level x value / 10; sell: a quarter for books and spellbooks, a half for the rest; thrown
+// weapons by their count (value x count / 12). Mercantile 35 is a tenth off what the player pays
+// and a tenth more on what the player is paid.
+constexpr PriceCase kPrices[] = {
+    {"buySword", true, 1, 1, 100, 1000, 10, 0, 100},
+    {"buySwordFromADearShop", true, 1, 1, 100, 1000, 25, 0, 250},
+    {"buyThrowingKnives", true, 1, 8, 120, 24, 10, 0, 240},
+    {"buyArrowsByTheQuiver", true, 1, 11, 12, 30, 20, 0, 60},
+    {"buyWithMercantile", true, 1, 1, 100, 1000, 10, 35, 90},
+    {"sellRing", false, 4, 2, 100, 1000, 10, 0, 50},
+    {"sellBook", false, 5, 1, 100, 1000, 10, 0, 25},
+    {"sellSpellbook", false, 9, 2, 100, 1000, 10, 0, 25},
+    {"sellLetterAtHalf", false, 5, 2, 100, 1000, 10, 0, 50},
+    {"sellRingWithMercantile", false, 4, 2, 100, 1000, 10, 35, 55},
+    {"sellBoltsByCount", false, 1, 13, 24, 12, 10, 0, 12},
+};
+
+class ShopScreenTest : public ShopTest {};
+
+TEST_F(ShopScreenTest, pricesFollowModeClassLevelAndTheTradeSkill) {
+    for (const PriceCase& row : kPrices) {
+        SCOPED_TRACE(row.name);
+        StartShop(7);
+        Player().SetBaseSkill(kMercantile, row.mercantile);
+        merchant.roomPrice = row.level;
+        const SItemType& type = Type(row.name, row.itemClass, row.subtype, row.value);
+        if (row.buying)
+            Put(*stock, type, row.amount);
+        else
+            Give(type, row.amount);
+        Open();
+        if (!row.buying) ToSellMode();
+        ASSERT_NE(Entry(0), nullptr);
+        EXPECT_EQ(Entry(0)->price, row.price);
+    }
+}
+
+TEST_F(ShopScreenTest, buyingPaysTakesTheItemFromTheStockAndCountsTheTradeSkill) {
+    StartShop(7);
+    const SItemType& potion = Type("potion", 8, 1, 30);
+    for (int i = 0; i < 2; ++i) Put(*stock, potion);
+    SStateShop& shop = Open();
+    ASSERT_EQ(Entry(0)->count, 2);
+    Command(SStateShop::kBuy);
+    EXPECT_EQ(Player().Gold(), 970u);
+    EXPECT_EQ(Player().CountOwnedItemsByName("potion"), 1);
+    EXPECT_EQ(stock->Count(), 1);
+    EXPECT_EQ(Entry(0)->count, 1) << "the cell stands for the rest of its stack";
+    EXPECT_EQ(Player().UseCount(kMercantile), 1u);
+    EXPECT_EQ(m_rig->Sounds().Lines().back(), "bsnd_pickup 10");
+    EXPECT_EQ(Info().rfind("You have purchased", 0), 0u) << Info();
+    m_rig->Frame();
+    EXPECT_TRUE(m_rig->MatchesFullRepaint());
+    m_rig->Shot("shop_mode7_bought");
+
+    SetGold(10);
+    Command(SStateShop::kBuy);
+    EXPECT_EQ(Player().Gold(), 10u);
+    EXPECT_EQ(Info(), "You don't have enough gold.");
+    EXPECT_EQ(shop.ShopMode(), SStateShop::kBuyMode);
+}
+
+TEST_F(ShopScreenTest, sellingOneOfThreeLeavesTwoAndGoldStopsAtTheCap) {
+    StartShop(7);
+    const SItemType& ring = Type("ring", 4, 2, 10);
+    for (int i = 0; i < 3; ++i) Give(ring);
+    SetGold(999'999'999);
+    Open();
+    ToSellMode();
+    ASSERT_EQ(Entry(0)->count, 3);
+    ASSERT_EQ(Entry(0)->price, 5u);
+    Command(SStateShop::kSell);
+    EXPECT_EQ(Player().Gold(), 1'000'000'000u);
+    EXPECT_EQ(Entry(0)->count, 2);
+    EXPECT_EQ(Player().CountOwnedItemsByName("ring"), 2);
+    EXPECT_EQ(stock->Count(), 1) << "the stock keeps what it bought";
+    EXPECT_EQ(m_rig->Sounds().Lines().back(), "bsnd_drop 10");
+}
+
+TEST_F(ShopScreenTest, theTradeCounterStopsAt255) {
+    StartShop(7);
+    for (int i = 0; i < 300; ++i) Player().CountSkillUse(kMercantile);
+    ASSERT_EQ(Player().UseCount(kMercantile), 255u);
+    Give(Type("ring", 4, 2, 10));
+    Open();
+    ToSellMode();
+    Command(SStateShop::kSell);
+    EXPECT_EQ(Player().UseCount(kMercantile), 255u);
+}
+
+TEST_F(ShopScreenTest, aMaximumBelowThePriceAsksAndYesPaysExactlyTheMaximum) {
+    StartShop(7);
+    merchant.wideValue = 30;
+    Give(Type("ring", 4, 2, 100));
+    SStateShop& shop = Open();
+    ToSellMode();
+    Command(SStateShop::kSell);
+    EXPECT_TRUE(shop.DealOpen());
+    EXPECT_EQ(Info(), "I can't pay you more than 30. Do we have a deal?");
+    EXPECT_TRUE(shop.m_yes.IsShown());
+    EXPECT_EQ(Player().Gold(), 1000u);
+    m_rig->Frame();
+    EXPECT_TRUE(m_rig->MatchesFullRepaint());
+    Command(SStateShop::kYes);
+    EXPECT_FALSE(shop.DealOpen());
+    EXPECT_FALSE(shop.m_yes.IsShown());
+    EXPECT_EQ(Player().Gold(), 1030u);
+    EXPECT_EQ(Player().CountOwnedItemsByName("ring"), 0);
+}
+
+TEST_F(ShopScreenTest, noOnTheDealAndAnyOtherCommandSellNothing) {
+    StartShop(7);
+    merchant.wideValue = 30;
+    Give(Type("ring", 4, 2, 100));
+    SStateShop& shop = Open();
+    ToSellMode();
+    for (uint32_t answer : {uint32_t(SStateShop::kNo), uint32_t(SStateShop::kGrid)}) {
+        Command(SStateShop::kSell);
+        ASSERT_TRUE(shop.DealOpen());
+        Command(answer);
+        EXPECT_FALSE(shop.DealOpen());
+        EXPECT_FALSE(shop.m_no.IsShown());
+        EXPECT_EQ(Player().Gold(), 1000u);
+        EXPECT_EQ(Player().CountOwnedItemsByName("ring"), 1);
+    }
+}
+
+TEST_F(ShopScreenTest, refusalsComeInTheirOrder) {
+    struct Case {
+        SSaleOffer offer;
+        SSaleVerdict verdict;
+    };
+    const Case cases[] = {
+        {{true, false, 0, 10, false}, SSaleVerdict::kNeverSold},
+        {{false, false, 0, 10, false}, SSaleVerdict::kNotTraded},
+        {{false, true, 0, 10, false}, SSaleVerdict::kBuysNothing},
+        {{false, true, 5, 10, false}, SSaleVerdict::kAskDeal},
+        {{false, true, 5, 10, true}, SSaleVerdict::kSell},
+        {{false, true, 10, 10, false}, SSaleVerdict::kSell},
+    };
+    for (const Case& row : cases) EXPECT_EQ(JudgeSale(row.offer), row.verdict);
+    EXPECT_EQ(SaleAmount({false, true, 5, 10, true}), 5u);
+
+    StartShop(7);
+    merchant.classMask = uint16_t(Game().m_items.CategoryBit(8));
+    Give(Type("ring", 4, 2, 100));
+    Open();
+    ToSellMode();
+    EXPECT_EQ(Shop().m_grid.EntryCount(), 0) << "the pack shows only what the merchant trades in";
+    merchant.classMask = uint16_t(Game().m_items.CategoryBit(4));
+    merchant.wideValue = 0;
+    Command(SStateShop::kBuy);
+    Command(SStateShop::kSell);
+    ASSERT_EQ(Shop().m_grid.EntryCount(), 1);
+    Command(SStateShop::kSell);
+    EXPECT_EQ(Info(), "Tobin the trader doesn't purchase anything.");
+    EXPECT_EQ(Player().CountOwnedItemsByName("ring"), 1);
+}
+
+TEST_F(ShopScreenTest, aShopWithoutTraderShowsAnEmptyStock) {
+    StartShop(7);
+    Put(*stock, Type("potion", 8, 1, 30));
+    SStateShop& shop = Open(false);
+    EXPECT_EQ(shop.Stock(), nullptr);
+    EXPECT_EQ(shop.m_grid.EntryCount(), 0);
+    Command(SStateShop::kBuy);
+    EXPECT_EQ(Player().Gold(), 1000u);
+    EXPECT_EQ(Command(SStateShop::kBack), uint32_t(kGoBack));
+    EXPECT_EQ(Game().m_currentScreen, SStateGame::Of(Game()));
+}
+
+TEST_F(ShopScreenTest, aHugeLevelGlobalNeverWrapsAPriceAndTheGoldNeverGoesBelowNothing) {
+    StartShop(7);
+    SetLevelGlobal("base_tobinlevel", INT32_MAX);
+    Put(*stock, Type("crown", 4, 1, 4'000'000));
+    SStateShop& shop = Open();
+    EXPECT_EQ(shop.Level(), uint32_t(INT32_MAX));
+    ASSERT_NE(Entry(0), nullptr);
+    EXPECT_EQ(Entry(0)->price, UINT32_MAX) << "held at the largest price, not wrapped to a small one";
+    Command(SStateShop::kBuy);
+    EXPECT_EQ(Player().Gold(), 1000u);
+    EXPECT_EQ(stock->Count(), 1);
+}
+
+TEST_F(ShopScreenTest, aMaskOfBitsNoClassHasAndAnItemOfNoKnownClassTradeNothing) {
+    StartShop(7);
+    merchant.classMask = 0x8000;
+    Give(Type("ring", 4, 2, 100));
+    Open();
+    ToSellMode();
+    EXPECT_EQ(Shop().m_grid.EntryCount(), 0);
+    Command(SStateShop::kSell);
+    EXPECT_EQ(Player().Gold(), 1000u);
+
+    StartShop(7);
+    Give(Type("oddity", 40, 1, 100));
+    Open();
+    ToSellMode();
+    EXPECT_EQ(Shop().m_grid.EntryCount(), 0) << "a class past the table has no bit in any mask";
+    EXPECT_EQ(Player().CountOwnedItemsByName("oddity"), 1);
+}
+
+TEST_F(ShopScreenTest, statusLinesFollowTheScreenType) {
+    struct Case {
+        uint32_t type;
+        const char* text;
+    };
+    const Case cases[] = {
+        {10, "Gold: 12K\t     Pack: 1.5/20.0"}, {16, "Gold: 12K\t     Pack: 1.5/20.0"},
+        {5, "Gold:\r12K\rPack:\r1.5/20.0"},     {7, "Gold:12K\rPack:\r1.5/20.0"},
+        {6, "Gold:12K, Pack:1.5/20.0"},
+    };
+    for (const Case& row : cases) {
+        SString text;
+        FormatShopStatus(row.type, 12'345, 150, 2000, text);
+        EXPECT_STREQ(text.Text(), row.text) << row.type;
+    }
+}
+
+TEST_F(ShopScreenTest, theModeSwitchTitleGoesBackToTheItemAfterHalfASecond) {
+    StartShop(10);
+    Put(*stock, Type("potion", 8, 1, 30));
+    Give(Type("ring", 4, 2, 10));
+    Open();
+    Command(SStateShop::kSell);
+    EXPECT_EQ(Info(), "Player items");
+    m_rig->AdvanceClock(SStateShop::kModeSwitchMs + 1);
+    m_rig->Frame();
+    EXPECT_STREQ(Shop().m_info.m_title.Text(), "ring");
+    EXPECT_TRUE(m_rig->MatchesFullRepaint());
+    m_rig->Shot("shop_mode10_sell");
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "tools/sampledata/conversation_screen_layouts.h"
+
+#include <algorithm>
+
+#include "engine/draw/screen_type.h"
+#include "screens/conversation/state_dialog.h"
+#include "screens/interior/state_dialog_interior.h"
+#include "screens/shop/state_shop.h"
+#include "tools/sampledata/layout_rows.h"
+
+namespace {
+
+using Talk = SStateDialog;
+using Inside = SStateDialogInterior;
+using Shop = SStateShop;
+
+// The sample faces are 50 pixels square; the frames around them and around the texts leave a few
+// pixels; the small frames' separators are 3 pixels thick.
+constexpr int kFace = 50;
+constexpr int kFrame = 4;
+constexpr int kSeparator = 3;
+
+struct Metrics {
+    int margin, line, button;
+};
+
+Metrics metricsOf(uint16_t mode, int fontHeight) {
+    const bool small = IsSmallScreenType(mode);
+    return {small ? 3 : 6, fontHeight, small ? fontHeight + 6 : fontHeight + 10};
+}
+
+// The portrait in its frame at the top left, the name in its frame beside it: the band every one
+// of the three screens starts with. Answers the band's height.
+int addHeader(std::vector<SLayoutRow>& rows, uint32_t nameFrame, int x, int y, int w, const Metrics& k) {
+    const int face = kFace + 2 * kFrame;
+    rows.push_back(ClampedRow(Talk::kPortraitFrame, x, y, face, face));
+    rows.push_back(ClampedRow(Talk::kPortrait, x + kFrame, y + kFrame, kFace, kFace));
+    const int nameX = x + face + k.margin, nameW = w - face - k.margin;
+    rows.push_back(ClampedRow(int(nameFrame), nameX, y, nameW, k.line + 2 * kFrame + 4));
+    rows.push_back(ClampedRow(Talk::kName, nameX + kFrame, y + kFrame + 2, nameW - 2 * kFrame, k.line));
+    return face;
+}
+
+// The header, then the text and the topic column: side by side on a wide screen, one over the
+// other on a tall one. On types 5, 7 and 8 Goodbye stands under the portrait, so the text starts
+// below it.
+SLayoutMode conversationLayout(uint16_t mode, int width, int height, const Metrics& k) {
+    std::vector<SLayoutRow> rows{ClampedRow(Talk::kBackground, 0, 0, width, height)};
+    int top = k.margin + addHeader(rows, Talk::kNameFrame, k.margin, k.margin, width - 2 * k.margin, k) + k.margin;
+    if (mode == 5 || mode == 7 || mode == 8) top += k.line + 4;
+    const int inner = width - 2 * k.margin, below = height - top - k.margin;
+    int textX = k.margin, textY = top, textW = inner, textH = below;
+    int areaX = k.margin, areaY = top, areaW = inner, areaH = below;
+    if (width > height) {
+        textW = inner * 3 / 5;
+        areaX = textX + textW + k.margin;
+        areaW = inner - textW - k.margin;
+    } else {
+        textH = below * 11 / 20;
+        areaY = top + textH + k.margin;
+        areaH = below - textH - k.margin;
+    }
+    rows.push_back(ClampedRow(Talk::kTextFrame, textX, textY, textW, textH));
+    rows.push_back(ClampedRow(Talk::kText, textX + kFrame, textY + kFrame, textW - 2 * kFrame, textH - 2 * kFrame));
+    rows.push_back(ClampedRow(Talk::kTopicArea, areaX, areaY, areaW, areaH));
+    return {mode, uint16_t(width), uint16_t(height), std::move(rows)};
+}
+
+// The building's picture across the top, the keeper and the welcome below it, the menu buttons
+// in two columns at the bottom with Leave last.
+SLayoutMode interiorLayout(uint16_t mode, int width, int height, const Metrics& k) {
+    std::vector<SLayoutRow> rows{ClampedRow(Inside::kBackground, 0, 0, width, height)};
+    const int inner = width - 2 * k.margin;
+    const int menuRows = 3, menuH = menuRows * (k.button + k.margin);
+    const int headerH = kFace + 2 * kFrame;
+    // The name and three lines of the welcome in the large font.
+    const int welcomeH = std::max(4 * k.line + 2 * kFrame + 12, headerH);
+    const int pictureH = std::max(height - 4 * k.margin - welcomeH - menuH, 0);
+    rows.push_back(ClampedRow(Inside::kPicture, k.margin, k.margin, inner, pictureH));
+    const int keeperY = 2 * k.margin + pictureH;
+    const int face = kFace + 2 * kFrame;
+    rows.push_back(ClampedRow(Inside::kPortraitFrame, k.margin, keeperY, face, face));
+    rows.push_back(ClampedRow(Inside::kPortrait, k.margin + kFrame, keeperY + kFrame, kFace, kFace));
+    const int textX = k.margin + face + k.margin, textW = width - textX - k.margin;
+    rows.push_back(ClampedRow(Inside::kWelcomeFrame, textX, keeperY, textW, welcomeH));
+    rows.push_back(ClampedRow(Inside::kName, textX + kFrame, keeperY + kFrame, textW - 2 * kFrame, k.line));
+    rows.push_back(ClampedRow(Inside::kWelcome, textX + kFrame, keeperY + kFrame + k.line + 2, textW - 2 * kFrame,
+                              welcomeH - 2 * kFrame - k.line - 2));
+    const int menuY = keeperY + welcomeH + k.margin, columnW = (inner - k.margin) / 2;
+    for (int slot = 0; slot <= Inside::kMenuSlots; ++slot) {
+        const int column = slot % 2, row = slot / 2;
+        rows.push_back(ClampedRow(int(Inside::kFirstMenuElement) + slot, k.margin + column * (columnW + k.margin),
+                                  menuY + row * (k.button + k.margin), columnW, k.button));
+    }
+    return {mode, uint16_t(width), uint16_t(height), std::move(rows)};
+}
+
+// The grid with its separators and outer frame.
+void gridSize(uint16_t mode, int& w, int& h) {
+    const SItemGridGeometry grid = Shop::GridGeometry(mode);
+    w = int(grid.columns * grid.cellW) + int(grid.columns + 1) * kSeparator;
+    h = int(grid.rows * grid.cellH) + int(grid.rows + 1) * kSeparator;
+}
+
+// On a wide screen the grid at the left and the merchant, the panel, the buttons and the status
+// in a column beside it; on a tall one all of them under each other.
+SLayoutMode shopLayout(uint16_t mode, int width, int height, const Metrics& k) {
+    std::vector<SLayoutRow> rows{ClampedRow(Shop::kBackground, 0, 0, width, height)};
+    int gridW = 0, gridH = 0;
+    gridSize(mode, gridW, gridH);
+    const bool wide = width - gridW - 3 * k.margin >= 120;
+    int columnX = k.margin, columnY = k.margin, columnW = width - 2 * k.margin, gridX = k.margin, gridY = 0;
+    if (wide) {
+        gridY = k.margin;
+        columnX = gridX + gridW + 2 * k.margin;
+        columnW = width - columnX - k.margin;
+    }
+    columnY += addHeader(rows, Shop::kNameFrame, columnX, columnY, columnW, k) + k.margin;
+    if (!wide) {
+        gridY = columnY;
+        columnY += gridH + 2 * k.margin;
+    }
+    rows.push_back(ClampedRow(Shop::kGridFrame, gridX - 1, gridY - 1, gridW + 2, gridH + 2));
+    rows.push_back(ClampedRow(Shop::kGrid, gridX, gridY, gridW, gridH));
+    const int buttonsH = std::max(k.button, IsSmallScreenType(mode) ? 24 : 36);
+    // Types 5, 7 and 8 break the status into three or four short lines: it stands beside the panel
+    // there; elsewhere it is one line under the buttons.
+    const bool statusBeside = mode == 5 || mode == 7 || mode == 8;
+    const int statusH = statusBeside ? 0 : k.line + 4, statusW = statusBeside ? 70 : columnW;
+    const int statusY = height - k.margin - statusH;
+    const int buttonsY = (statusBeside ? height : statusY) - k.margin - buttonsH;
+    const int infoH = std::max(buttonsY - k.margin - columnY, 0);
+    const int infoW = statusBeside ? columnW - statusW - k.margin : columnW;
+    rows.push_back(ClampedRow(Shop::kInfoFrame, columnX, columnY, infoW, infoH));
+    rows.push_back(ClampedRow(Shop::kInfo, columnX + kFrame, columnY + kFrame, infoW - 2 * kFrame, infoH - 2 * kFrame));
+    const int statusX = statusBeside ? columnX + infoW + k.margin : columnX;
+    const int statusTop = statusBeside ? columnY : statusY, statusHeight = statusBeside ? infoH : statusH;
+    rows.push_back(ClampedRow(Shop::kStatusFrame, statusX, statusTop, statusW, statusHeight));
+    rows.push_back(ClampedRow(Shop::kStatus, statusX + kFrame, statusTop + 2, statusW - 2 * kFrame, statusHeight - 4));
+    // Page back, page on, buy, sell and back along one row; yes and no over the panel's foot.
+    const int page = IsSmallScreenType(mode) ? 24 : 36,
+              textButton = std::max((columnW - 3 * page - 4 * k.margin) / 2, 30);
+    int x = columnX;
+    for (auto [id, w] :
+         {std::pair{Shop::kPreviousPage, page}, std::pair{Shop::kNextPage, page}, std::pair{Shop::kBuy, textButton},
+          std::pair{Shop::kSell, textButton}, std::pair{Shop::kBack, page}}) {
+        rows.push_back(ClampedRow(int(id), x, buttonsY + (buttonsH - (w == page ? page : buttonsH)) / 2, w,
+                                  w == page ? page : buttonsH));
+        x += w + k.margin;
+    }
+    const int answerW = std::max(columnW / 4, 36);
+    rows.push_back(
+        ClampedRow(Shop::kYes, columnX + kFrame, buttonsY - k.margin - buttonsH - kFrame, answerW, buttonsH));
+    rows.push_back(ClampedRow(Shop::kNo, columnX + kFrame + answerW + k.margin, buttonsY - k.margin - buttonsH - kFrame,
+                              answerW, buttonsH));
+    return {mode, uint16_t(width), uint16_t(height), std::move(rows)};
+}
+
+}  // namespace
+
+void AddConversationScreenModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width, int height,
+                                int fontHeight) {
+    const Metrics k = metricsOf(mode, fontHeight);
+    LayoutDialogOf(dialogs, uint16_t(Talk::kLayout)).modes.push_back(conversationLayout(mode, width, height, k));
+    LayoutDialogOf(dialogs, uint16_t(Inside::kLayout)).modes.push_back(interiorLayout(mode, width, height, k));
+    LayoutDialogOf(dialogs, uint16_t(Shop::kLayout)).modes.push_back(shopLayout(mode, width, height, k));
+}
