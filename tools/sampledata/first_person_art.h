@@ -5,11 +5,16 @@
 #include <cstdint>
 #include <vector>
 
-enum class SFirstPersonArt { Fist, Sword, Shield, Bow, Arrow };
+// SwordSwing is the sword in the middle of a blow: a stroke shows it rising from the corner, where
+// the resting sword would only sink and come back.
+enum class SFirstPersonArt { Fist, Sword, Shield, Bow, Arrow, SwordSwing };
 
+// The hands of the tiny worlds and the viewer.
 inline constexpr SFirstPersonArt kFirstPersonArts[] = {SFirstPersonArt::Fist, SFirstPersonArt::Sword,
                                                        SFirstPersonArt::Shield, SFirstPersonArt::Bow,
                                                        SFirstPersonArt::Arrow};
 
+// The colour of the streaks the swung sword leaves, which no other hand picture has.
+uint16_t SwingStreakColour();
 // The picture record, one colour index per pixel, keyed around the shapes.
 std::vector<uint8_t> FirstPersonPicture(SFirstPersonArt art);
