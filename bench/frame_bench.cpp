@@ -50,7 +50,8 @@ void RunScene(benchmark::State& state, const ViewFrame& frame, ViewSize size) {
 
 [[maybe_unused]] const bool kRegistered = [] {
     for (const ViewSize size : kViewSizes) {
-        const std::string suffix = "/" + std::to_string(size.width) + "x" + std::to_string(size.height);
+        const std::string suffix =
+            std::string("/").append(std::to_string(size.width)).append("x").append(std::to_string(size.height));
         benchmark::RegisterBenchmark(("BM_MemsetViewFrame" + suffix).c_str(), MemsetView, size);
         benchmark::RegisterBenchmark(("BM_PalettedCopyViewFrame" + suffix).c_str(), PalettedCopyView, size);
         for (const ViewFrame& frame : kViewFrames)

@@ -24,7 +24,8 @@ std::string Listing() {
     std::string s;
     for (int i = 0; i < kRounds; ++i) {
         std::string n = std::to_string(i % 7);
-        s += "#" + std::to_string(i) + " $a" + n + " = $a" + n + " + " + std::to_string(i) + " * 3 - 1 ; ";
+        s += '#';
+        s += std::to_string(i) + " $a" + n + " = $a" + n + " + " + std::to_string(i) + " * 3 - 1 ; ";
         s += "$t = \"gold: \" + $a" + n + " ; ";
         s += "if ( $a" + n + " > 100 ) $b += 1 ; else $b -= 1 ; ";
         s += "$c = echo ( $b , 2 , 3 ) + ( 10 - 4 - 3 ) ; ";

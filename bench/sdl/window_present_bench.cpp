@@ -1,9 +1,9 @@
 // Presenting a 480x640 frame through the desktop window back end, as the game's window driver does
-// at every present: the rows compared with what the window shows, the changed ones copied, the
-// texture updated and the window drawn again. Three cases against memcpy of the same bytes: every
-// row changed (a frame of the moving 3-D view), no row changed (a frame that drew nothing), and one
-// row changed. Runs on whatever display SDL finds: under a virtual X display as the game runs
-// there, or with SDL_VIDEODRIVER=offscreen.
+// at every present: the rows compared with what the window shows, the changed ones copied, drawn
+// into the window's own pixels at its whole factor and sent to the desktop. Three cases against memcpy of the same
+// bytes: every row changed (a frame of the moving 3-D view), no row changed (a frame that drew nothing), and one row
+// changed. Runs on whatever display SDL finds: under a virtual X display as the game runs there, or with
+// SDL_VIDEODRIVER=offscreen.
 #include <benchmark/benchmark.h>
 
 #include <cstring>

@@ -75,7 +75,7 @@ void SStateMain::Build() {
         m_list.Select(-1);
     }
     if (PlaceCtrl(m_version, kVersionElement))
-        m_version.SetTextEx(("v" + std::string(kVersion)).c_str(), 4, 1, kMainYellow, 0);
+        m_version.SetTextEx((std::string("v") + kVersion).c_str(), 4, 1, kMainYellow, 0);
 }
 
 void SStateMain::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {

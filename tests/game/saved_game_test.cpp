@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "engine/base/byte_order.h"
 #include "game/saved_game_fixture.h"
@@ -17,7 +19,7 @@ std::vector<uint8_t> PackageIndex(const char* current, const char* map,
                                   std::initializer_list<std::pair<const char*, uint32_t>> packages) {
     std::vector<uint8_t> index(4);
     WriteLE32(index.data(), uint32_t(packages.size()));
-    const auto text = [&index](const char* t) { index.insert(index.end(), t, t + std::strlen(t) + 1); };
+    const auto text = [&index](const char* t) { std::copy(t, t + std::strlen(t) + 1, std::back_inserter(index)); };
     text(current);
     text(map);
     for (auto [identifier, first] : packages) {

@@ -56,7 +56,7 @@ protected:
     void SetUp() override {
         game.m_display = std::make_unique<SDisplay>();
         for (ScreenId id : {kPlayScreen, kInventoryScreen, kSplashScreen, kMainMenuScreen}) {
-            auto screen = std::make_unique<LoggingScreen>("s" + std::to_string(id), log);
+            auto screen = std::make_unique<LoggingScreen>(std::string("s").append(std::to_string(id)), log);
             screen->Init(&game);
             game.SetScreen(id, std::move(screen));
         }

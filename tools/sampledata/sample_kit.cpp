@@ -347,7 +347,10 @@ void AddSampleKitPictures(SSamplePackage& resources) {
 
 void AddSampleChest(SSampleMap& cellar) {
     std::string loot;
-    for (const char* item : kChest) loot += (loot.empty() ? "" : ",") + std::string(item);
+    for (const char* item : kChest) {
+        if (!loot.empty()) loot += ',';
+        loot += item;
+    }
     // Beside the start, west of it.
     cellar.level += "container 2 16 19 loot=" + loot + "\n";
 }

@@ -89,6 +89,6 @@ void AddRiteCasket(SSampleMap& cellar) {
     // And what enchanting works on: a blank scroll, a plain ring and a wand to recharge.
     std::string loot = std::string("base_scrblank,") + kPlainRing[0].name + "," + kEmberWand[0].name;
     // Two of each scroll: a second reading for whatever the first left undone.
-    for (const SRiteScroll& scroll : kScrolls) loot += "," + std::string(scroll.type.name) + "*2";
+    for (const SRiteScroll& scroll : kScrolls) loot.append(",").append(scroll.type.name).append("*2");
     cellar.level += "container 4 15 18 loot=" + loot + "\n";
 }

@@ -44,9 +44,11 @@ bool SDialogMessage::showing(uint32_t bit) const {
 }
 
 void SDialogMessage::SetButtons(uint32_t bit) {
-    if (!isButtonBit(bit)) return;
-    SCtrlMessageButton& b = button(bit);
-    b.SetupDefault(kCaptions[std::countr_zero(bit)], bit);
+    // The index checked where it is used, which the compiler's bounds check can follow.
+    const int index = std::countr_zero(bit);
+    if (!isButtonBit(bit) || index >= kButtonCount) return;
+    SCtrlMessageButton& b = m_buttons[index];
+    b.SetupDefault(kCaptions[index], bit);
     AddCtrl(&b);
 }
 

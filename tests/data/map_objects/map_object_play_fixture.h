@@ -82,7 +82,7 @@ protected:
         EXPECT_NE(type, nullptr) << name;
         return *type;
     }
-    uint16_t Picture(int k) const { return SlotOf(("p" + std::to_string(k)).c_str()); }
+    uint16_t Picture(int k) const { return SlotOf(std::string("p").append(std::to_string(k)).c_str()); }
     SPictureSize SizeOf(int k) const {
         const uint16_t slot = Picture(k);
         return {cache.SlotWidths()[slot], cache.SlotHeights()[slot]};

@@ -70,7 +70,7 @@ protected:
             std::string heard = TalkText();
             for (int page = 0; page < 5 && Talk().m_continue.IsShown(); ++page) {
                 Command(SStateDialog::kContinue);
-                heard += " " + TalkText();
+                heard.append(" ").append(TalkText());
             }
             return heard;
         }

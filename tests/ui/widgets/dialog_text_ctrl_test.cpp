@@ -130,7 +130,7 @@ TEST_F(DialogTextCtrlTest, theRevealFillsAPageStopsAtTheEllipsisAndGoesOnWhenThe
         text.m_keepGoing = row.setup.keepGoing;
         text.m_reserved = row.setup.reserved;
         std::string paragraph;
-        for (int i = 1; i <= row.lines; ++i) paragraph += "l" + std::to_string(i) + "\r";
+        for (int i = 1; i <= row.lines; ++i) paragraph.append("l").append(std::to_string(i)).append("\r");
         text.AddText(paragraph.c_str(), 0, 0);
         EXPECT_EQ(timedDraw(), row.ms) << row.name;
         EXPECT_EQ(shown(), row.page) << row.name;

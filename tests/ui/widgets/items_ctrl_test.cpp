@@ -141,7 +141,8 @@ TEST_F(ItemGridTest, eachCategoryAndAMerchantsMaskTakeTheirKindsOnly) {
         std::string out;
         for (int i = 0; i < grid.EntryCount(); ++i) {
             const SItemEntry& e = *grid.Entry(i);
-            out += (out.empty() ? "" : " ") + std::to_string(e.kind) + (e.subkind == 2 ? ".2" : "");
+            if (!out.empty()) out += ' ';
+            out.append(std::to_string(e.kind)).append(e.subkind == 2 ? ".2" : "");
         }
         return out;
     };
