@@ -27,5 +27,5 @@ void AddSampleCardPlayer(SNpcTable& persons, SFaceTable& faces, SSamplePackage& 
     player->signedValue = int16_t(kSampleCardPlayerStake);
     persons.Add(std::move(player));
 
-    package.pictures.push_back({kFace, interface_art::Portrait(kRace).Record()});
+    package.pictures.push_back({kFace, interface_art::TownsfolkPortrait(kRace, faces.Count()).Record()});
 }
