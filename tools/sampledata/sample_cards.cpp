@@ -10,7 +10,8 @@
 namespace {
 
 constexpr const char* kFace = "bres_cardplayer";
-constexpr int kRace = 3;
+// Of a race without a beard: the portraits give every Seiry one.
+constexpr int kRace = 5;
 
 }  // namespace
 
