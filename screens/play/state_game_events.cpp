@@ -95,7 +95,12 @@ void SStateGame::QueueMessage(const char* text, uint32_t buttons, const char* so
 
 void SStateGame::AppendMessage(const char* text, bool firstLine) {
     if (m_events.empty() || m_events.back()->type != SGameEvent::kMessage) QueueMessage("", 0, nullptr);
-    m_events.back()->textCtrl->AddText(text, kPlainColour, firstLine ? 1 : 0);
+    // A box that tells one happening starts with its text; once a second happening joins it, the
+    // first is marked as well, so that each starts with a bullet.
+    STextLineArray& lines = m_events.back()->textCtrl->m_pending;
+    const bool joins = firstLine && lines.Count() > 0;
+    if (joins) lines[0].bullet = 1;
+    m_events.back()->textCtrl->AddText(text, kPlainColour, joins ? 1 : 0);
 }
 
 void SStateGame::QueueTalkNpc(const char* name) {

@@ -237,6 +237,34 @@ TEST_F(SampleWorldPackagesTest, everyItemButGoldHasAWeight) {
     }
 }
 
+// The townsfolk's portraits: each its own, and none the face a player chose, or the inn keeper
+// greets an Etherim player with the player's own face.
+TEST_F(SampleWorldPackagesTest, noTwoPersonsAndNoPersonAndPlayerShareAFace) {
+    auto bytesOf = [&](const char* name) {
+        SPictureEntry* entry = game.m_cache.FindPicture(name);
+        if (entry == nullptr || !game.m_cache.LoadPicture(*entry)) return std::string();
+        return std::string(reinterpret_cast<const char*>(entry->data), entry->size);
+    };
+    std::set<std::string> seen;
+    for (const std::string& name : game.m_faces.PlayerPortraitNames()) {
+        const std::string picture = bytesOf(name.c_str());
+        ASSERT_FALSE(picture.empty()) << name;
+        seen.insert(picture);
+    }
+    const size_t players = seen.size();
+    int persons = 0;
+    for (int i = 0; i < game.m_npcTypes.Count(); ++i) {
+        const SNpcType& person = *game.m_npcTypes.At(i);
+        if (person.texts[1].IsEmpty()) continue;
+        const std::string picture = bytesOf(person.texts[1].Text());
+        ASSERT_FALSE(picture.empty()) << person.texts[0].Text();
+        EXPECT_TRUE(seen.insert(picture).second) << person.texts[0].Text();
+        ++persons;
+    }
+    EXPECT_GT(players, 4u);
+    EXPECT_GT(persons, 4);
+}
+
 // A quest's title stands in "The %s quest has been solved.": no article of its own, no owner's
 // name ("The Ilse's locket quest").
 TEST_F(SampleWorldPackagesTest, everyQuestsTitleReadsWellInTheQuestMessages) {

@@ -6,6 +6,7 @@
 #include "engine/files/settings.h"
 #include "screens/cards/state_card.h"
 #include "tools/sampledata/card_table_art.h"
+#include "tools/sampledata/interface_art.h"
 #include "tools/sampledata/layout_rows.h"
 #include "ui/dialogs/dialog_card_bet.h"
 
@@ -65,12 +66,14 @@ SLayoutMode tableLayout(uint16_t mode, int width, int height) {
 }
 
 // The title; minimum, lower, the amount, raise and maximum across the middle; accept at the bottom
-// left and cancel at the bottom right.
+// left and cancel at the bottom right; all of them clear of the frame's border, which is as thick
+// as the frame set of the screen makes it.
 SLayoutMode betLayout(uint16_t mode, int width, int height) {
     const Metrics k = metricsOf(mode);
     const bool large = !IsSmallScreenType(mode);
+    const int border = large ? LargeFrameBorder(IsLargeScreenMode(mode)) : SmallFrameBorder();
     const int w = std::min(width - 8, large ? 300 : 190), h = std::min(height - 8, large ? 190 : 120);
-    const int m = large ? 8 : 4, titleH = k.line + 6, arrowW = 20, arrowH = 12;
+    const int m = border + (large ? 3 : 1), titleH = k.line + 6, arrowW = 20, arrowH = 12;
     const int middle = m + titleH + (h - 2 * m - titleH - k.pageButton) / 2;
     const int amountX = m + k.pageButton + arrowW + 2 * m, amountW = w - 2 * amountX;
     std::vector<SLayoutRow> rows{

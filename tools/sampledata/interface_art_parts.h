@@ -33,6 +33,9 @@ SArtCanvas TextButton(int state, int width, int height, uint16_t face, const cha
 
 // A 50x50 head and shoulders; race 0 to 5 picks the skin and hair, -1 the default grey stranger.
 SArtCanvas Portrait(int race);
+// A townsperson of the race: the same head in working clothes on a warm ground, told apart by
+// `person` (hair, clothes, a cap), and never the face of a player of that race.
+SArtCanvas TownsfolkPortrait(int race, int person);
 // A landscape of `w` x `h` at one of four times of day.
 SArtCanvas Landscape(int w, int h, int timeOfDay);
 SArtCanvas Ship(int w, int h);

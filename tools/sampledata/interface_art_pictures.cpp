@@ -37,23 +37,50 @@ RaceLook raceLook(int race) {
 
 }  // namespace
 
-SArtCanvas Portrait(int race) {
-    const RaceLook look = raceLook(race);
+namespace {
+
+// Head and shoulders of the look on its background, outlined.
+SArtCanvas face(const RaceLook& look, uint16_t shoulders, bool unknown) {
     SArtCanvas face(50, 50, look.background);
-    face.Disc(25, 58, 22, ArtShade(look.background, 160));  // shoulders
+    face.Disc(25, 58, 22, shoulders);
     face.Disc(25, 17, 13, look.hair);
     face.Disc(25, 27, 11, look.skin);
     face.Disc(20.5, 26, 1.6, kOutline);
     face.Disc(29.5, 26, 1.6, kOutline);
     face.Line(21, 33, 29, 33, 1.2, ArtShade(look.skin, 60));
     if (look.beard) face.Disc(25, 37, 7, look.hair);
-    if (race < 0) face.Text(23, 8, "?", 1, kInk);
+    if (unknown) face.Text(23, 8, "?", 1, kInk);
     // A thin outline keeps the portrait apart from any background it stands on.
     face.Fill(0, 0, 50, 1, kOutline);
     face.Fill(0, 49, 50, 1, kOutline);
     face.Fill(0, 0, 1, 50, kOutline);
     face.Fill(49, 0, 1, 50, kOutline);
     return face;
+}
+
+}  // namespace
+
+SArtCanvas Portrait(int race) {
+    const RaceLook look = raceLook(race);
+    return face(look, ArtShade(look.background, 160), race < 0);
+}
+
+SArtCanvas TownsfolkPortrait(int race, int person) {
+    // Warm grounds and working clothes that no face a player can choose has, and a cap on every
+    // other one.
+    static const uint16_t kGrounds[] = {ArtColour(120, 84, 52), ArtColour(96, 60, 70), ArtColour(70, 96, 120),
+                                        ArtColour(110, 110, 60)};
+    static const uint16_t kClothes[] = {ArtColour(170, 60, 40), ArtColour(60, 120, 70), ArtColour(200, 170, 90),
+                                        ArtColour(90, 90, 160)};
+    RaceLook look = raceLook(race);
+    look.background = kGrounds[person % 4];
+    look.hair = ArtShade(look.hair, person % 3 == 0 ? 70 : 120);
+    SArtCanvas portrait = face(look, kClothes[(person / 4 + person) % 4], false);
+    if (person % 2 == 1) {
+        portrait.Fill(13, 6, 24, 7, kClothes[(person + 1) % 4]);
+        portrait.Fill(10, 12, 30, 3, ArtShade(kClothes[(person + 1) % 4], 70));
+    }
+    return portrait;
 }
 
 SArtCanvas Landscape(int w, int h, int timeOfDay) {

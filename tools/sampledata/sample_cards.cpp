@@ -10,7 +10,8 @@
 namespace {
 
 constexpr const char* kFace = "bres_cardplayer";
-constexpr int kRace = 3;
+// Of a race without a beard: the portraits give every Seiry one.
+constexpr int kRace = 5;
 
 }  // namespace
 
@@ -27,5 +28,5 @@ void AddSampleCardPlayer(SNpcTable& persons, SFaceTable& faces, SSamplePackage& 
     player->signedValue = int16_t(kSampleCardPlayerStake);
     persons.Add(std::move(player));
 
-    package.pictures.push_back({kFace, interface_art::Portrait(kRace).Record()});
+    package.pictures.push_back({kFace, interface_art::TownsfolkPortrait(kRace, faces.Count()).Record()});
 }

@@ -47,10 +47,12 @@ std::unique_ptr<SDialogTopic> SampleTopic(const char* name, const char* display,
 
 SNpcType& AddSamplePerson(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package, const char* name,
                           const char* face, const char* display, int race) {
+    // Each person of the table looks different, and like no face a player can choose.
+    const int look = faces.Count();
     auto record = std::make_unique<SFaceType>();
     record->name.Set(face);
     faces.Add(std::move(record));
-    package.pictures.push_back({face, interface_art::Portrait(race).Record()});
+    package.pictures.push_back({face, interface_art::TownsfolkPortrait(race, look).Record()});
     auto person = std::make_unique<SNpcType>();
     person->name.Set(name);
     person->texts[0].Assign(display);

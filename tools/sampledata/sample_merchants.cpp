@@ -75,10 +75,11 @@ void extendCardPlayer(SNpcTable& persons) {
     wenna->topics = std::make_unique<SDialogTopicSet>();
     wenna->topics->AddGreeting(
         SampleTopic("base_wennahello", "Hello", {{"Sit, if you have the coin. The cards are warm tonight."}}));
-    wenna->topics->AddTopic(SampleTopic("base_wennacards", "The game",
-                                        {{"Five cards a hand, three decks to choose from.", "gonext ( ) ;"},
-                                         {"Play a card to strike or to shield.", "gonext ( ) ;"},
-                                         {"Ask me for Cards when you are ready to stake your gold."}}));
+    wenna->topics->AddTopic(SampleTopic(
+        "base_wennacards", "The game",
+        {{"Five cards a hand, and the luck of the deal gives each of us one of three decks.", "gonext ( ) ;"},
+         {"Play a card to strike or to shield.", "gonext ( ) ;"},
+         {"Ask me for Cards when you are ready to stake your gold."}}));
 }
 
 // A common room: a dark wall, a fire on the right, a long table and a stair up to the rooms.

@@ -72,7 +72,7 @@ void AddSpellVendorStock(SItemDatabase& items) {
 }
 
 void AddSpellVendor(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package) {
-    SNpcType& orla = AddSamplePerson(persons, faces, package, kSpellVendor, "bres_orla", "Orla the scribe", 3);
+    SNpcType& orla = AddSamplePerson(persons, faces, package, kSpellVendor, "bres_orla", "Orla the scribe", 1);
     orla.shopLevel = kStockLevel;
     // Every ware of her level is on the shelf each time the stall restocks.
     orla.classMask = uint16_t(BuiltInItemCategory(kItemMagic).bit | BuiltInItemCategory(kItemAlchemy).bit |

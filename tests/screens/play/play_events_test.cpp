@@ -240,20 +240,42 @@ TEST_F(PlayEventsTest, messagesShowOneAfterTheOtherEachInABoxOfItsOwn) {
     EXPECT_EQ(driver.OpenMessageText(), "second");
 }
 
-TEST_F(PlayEventsTest, aMessageBoxStartsWithItsTextWithoutABullet) {
+// A box that tells one happening starts with its text; one that gathers several (a script's "You have
+// a new quest", "The quest has been solved", "You have received 500 xp") marks each with a bullet.
+TEST_F(PlayEventsTest, aMessageBoxOfOneHappeningHasNoBulletAndOneOfSeveralMarksEach) {
     PlayDriver& driver = StartWithSounds();
     play().QueueMessage("You hit the rat.", 0, nullptr);
     play().AppendMessage("The rat dies.", false);
     play().QueueScene("base_none");
     play().AppendMessage("You have disarmed the door.", false);
-    for (int box = 0; box < 2; ++box) {
-        driver.Frame();
+    play().QueueScene("base_none");
+    play().AppendMessage("You have a new quest: Cellar Escape.", true);
+    play().QueueScene("base_none");
+    play().AppendMessage("You have a new quest: Cellar Escape.", true);
+    play().AppendMessage("The Cellar Escape quest has been solved.", true);
+    play().AppendMessage("You have received 500 xp.", true);
+    struct Box {
+        const char* starts;
+        int bullets;
+    };
+    const Box boxes[] = {
+        {"You hit the rat.", 0}, {"You have disarmed", 0}, {"You have a new quest", 0}, {"You have a new quest", 3}};
+    const SDialogMessage* previous = nullptr;
+    for (const Box& expected : boxes) {
+        // The frame an answer closes a box in takes the scene between, which does not exist.
+        for (int frame = 0; frame < 4 && (play().m_child == nullptr || play().m_child == previous); ++frame)
+            driver.Frame();
         const auto* message = dynamic_cast<const SDialogMessage*>(play().m_child);
-        ASSERT_NE(message, nullptr) << "box " << box;
+        ASSERT_NE(message, nullptr) << expected.starts;
+        ASSERT_EQ(driver.OpenMessageText().rfind(expected.starts, 0), 0u) << driver.OpenMessageText();
         const SDialogTextCtrl& text = *message->m_textCtrl;
+        int marked = 0;
         for (const STextLineArray* lines : {&text.m_shown, &text.m_pending})
-            for (int i = 0; i < lines->Count(); ++i)
-                EXPECT_EQ((*lines)[i].bullet, 0u) << "box " << box << " line " << i;
+            for (int i = 0; i < lines->Count(); ++i) marked += (*lines)[i].bullet != 0 ? 1 : 0;
+        EXPECT_EQ(marked, expected.bullets) << driver.OpenMessageText();
+        EXPECT_EQ(text.m_shown[0].bullet != 0, expected.bullets > 0) << "the first line";
+        previous = message;
+        driver.Frame();
         driver.Press(kActionUse);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,31 @@ TEST_F(CardBetTest, aMaximumBelowTheStepIsTheStakeAndNothingMoves) {
             dialog.OnCommand(id);
             EXPECT_EQ(dialog.Stake(), maximum) << "command " << id;
         }
+    }
+}
+
+// The buttons, the title and the amount stand clear of the frame's border on every screen, where
+// they sat against or on the gold of its edges.
+TEST_F(CardBetTest, everyControlStandsInsideTheFramesBorder) {
+    for (uint32_t mode : {6u, 7u, 8u, 9u, 10u, 11u, 14u, 15u, 16u}) {
+        ASSERT_TRUE(open(mode));
+        show(250);
+        const SBorderCtrl& frame = dialog.m_frame;
+        const int border = PictureWidth(frame.m_frameSet[0]);
+        ASSERT_GT(border, 0) << "mode " << mode;
+        // A pixel of air at the least between the border and what stands inside it.
+        const int left = frame.m_x + border + 1, top = frame.m_y + border + 1;
+        const int right = frame.m_x + frame.m_w - border - 1, bottom = frame.m_y + frame.m_h - border - 1;
+        for (const SCtrl* ctrl :
+             std::initializer_list<const SCtrl*>{&dialog.m_title, &dialog.m_raise, &dialog.m_lower, &dialog.m_toMaximum,
+                                                 &dialog.m_toMinimum, &dialog.m_amount, &dialog.m_accept,
+                                                 &dialog.m_cancel}) {
+            const bool inside = ctrl->m_x >= left && ctrl->m_y >= top && ctrl->m_x + ctrl->m_w <= right &&
+                                ctrl->m_y + ctrl->m_h <= bottom;
+            EXPECT_TRUE(inside) << "mode " << mode << ": control " << ctrl->m_id << " at " << ctrl->m_x << ","
+                                << ctrl->m_y << " " << ctrl->m_w << "x" << ctrl->m_h << ", border " << border;
+        }
+        m_rig->Shot("card_bet_mode" + std::to_string(mode));
     }
 }
 
