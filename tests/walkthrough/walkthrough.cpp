@@ -18,6 +18,7 @@
 #include "screens/inventory/state_inventory.h"
 #include "screens/loadsave/state_load_save.h"
 #include "screens/play/play_tables.h"
+#include "screens/scene/state_scene.h"
 #include "screens/shop/state_shop.h"
 #include "support/text_ctrl_lines.h"
 #include "ui/dialogs/dialog_message.h"
@@ -159,6 +160,11 @@ void WalkthroughTest::TapOn(const SCtrl& ctrl) {
     Frame();
 }
 
+void WalkthroughTest::TapTheScene() {
+    const SCtrl& picture = static_cast<SStateScene&>(*Game().Screen(kSceneScreen)).m_picture;
+    Tap(picture.m_x + picture.m_w / 2, picture.m_y + picture.m_h / 2);
+}
+
 bool WalkthroughTest::FramesUntil(ScreenId screen, int limit) {
     for (int i = 0; i < limit && Current() != Game().Screen(screen); ++i) Frame();
     return Current() == Game().Screen(screen);
@@ -262,7 +268,7 @@ Act ReadTheIntro() {
     return [](WalkthroughTest& t) {
         // The intro's pages turn by a tap each, and its last one leads on to the new character.
         for (int page = 0; page < 40 && t.Current() == t.Game().Screen(kSceneScreen); ++page) {
-            t.Tap(120, 100);
+            t.TapTheScene();
             t.Frame();
             t.Frame();
         }
@@ -292,7 +298,8 @@ Act AnswerOk() {
         const std::string answered = t.MessageText();
         // A box takes no key in the frame it opened in.
         t.Frame();
-        t.Press(platform::kVkReturn);
+        // The key the settings give Select: Return, or on the keyboard screens the space bar.
+        t.Act(kActionUse);
         t.Frame();
         // The box goes within a few frames, and what the answer set going (a fade, a journey, the
         // next message) runs its course.
