@@ -52,7 +52,7 @@ void framesUntilItReacts(WalkthroughTest& t) {
 // creatures of the cell ahead.
 void tapTheViewAhead(WalkthroughTest& t) {
     const SViewDescriptor& view = t.Game().PlayView();
-    t.Tap(view.m_viewX + view.m_viewWidth * 3 / 4, view.m_viewY + view.m_viewHeight / 3);
+    t.Tap(view.m_viewX + view.m_viewWidth * 5 / 8, view.m_viewY + view.m_viewHeight / 8);
     t.Frame();
 }
 
@@ -87,7 +87,7 @@ SStateInventory& inventory(WalkthroughTest& t) {
 
 Act StartTheProgram() {
     return [](WalkthroughTest& t) {
-        t.Launch();
+        t.Launch(t.m_deviceWidth, t.m_deviceHeight);
         return std::string();
     };
 }
@@ -102,7 +102,7 @@ Act TapTheSplash() {
 
 Act StartAtTheMenu() {
     return [](WalkthroughTest& t) {
-        t.LaunchToMenu();
+        t.LaunchToMenu(t.m_deviceWidth, t.m_deviceHeight);
         return std::string();
     };
 }
@@ -110,7 +110,7 @@ Act StartAtTheMenu() {
 Act PageThroughTheScene(ScreenId next) {
     return [next](WalkthroughTest& t) {
         for (int page = 0; page < 40 && t.Current() == t.Game().Screen(kSceneScreen); ++page) {
-            t.Tap(120, 100);
+            t.TapTheScene();
             t.Frame();
             t.Frame();
         }
@@ -301,7 +301,7 @@ Act ProvokeAndStandStill(int x, int y) {
             }
             t.Frame();
             // What the fight says is read and put away.
-            if (!t.MessageText().empty()) t.Press(platform::kVkReturn);
+            if (!t.MessageText().empty()) t.Act(kActionUse);
         }
         return std::string(t.Current() == &t.Play() ? "the player still stands" : "");
     };

@@ -21,6 +21,7 @@
 #include "screens/inventory/state_inventory.h"
 #include "screens/loadsave/state_load_save.h"
 #include "screens/play/play_tables.h"
+#include "screens/scene/state_scene.h"
 #include "screens/shop/state_shop.h"
 #include "support/text_ctrl_lines.h"
 #include "ui/dialogs/dialog_message.h"
@@ -164,6 +165,11 @@ void WalkthroughTest::Act(uint32_t action) {
 void WalkthroughTest::TapOn(const SCtrl& ctrl) {
     Tap(ctrl.m_x + ctrl.m_w / 2, ctrl.m_y + ctrl.m_h / 2);
     Frame();
+}
+
+void WalkthroughTest::TapTheScene() {
+    const SCtrl& picture = static_cast<SStateScene&>(*Game().Screen(kSceneScreen)).m_picture;
+    Tap(picture.m_x + picture.m_w / 2, picture.m_y + picture.m_h / 2);
 }
 
 bool WalkthroughTest::FramesUntil(ScreenId screen, int limit) {
@@ -314,6 +320,7 @@ Act AnswerOk() {
         const std::string answered = t.MessageText();
         // A box takes no key in the frame it opened in.
         t.Frame();
+        // The key the settings give Select: Return, or on the keyboard screens the space bar.
         t.Act(kActionUse);
         t.Frame();
         // The box goes within a few frames, and what the answer set going (a fade, a journey, the

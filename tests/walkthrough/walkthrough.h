@@ -42,6 +42,8 @@ public:
     void Act(uint32_t action);
     // Taps the middle of a control.
     void TapOn(const SCtrl& ctrl);
+    // Taps the scene's picture, which turns its page, without the frame after it.
+    void TapTheScene();
     // Runs frames; with a limit, until the screen is the one wanted.
     bool FramesUntil(ScreenId screen, int limit);
     RouteWalker Walker();
@@ -59,6 +61,9 @@ public:
 
     std::string m_remembered;  // where the player stood when a step noted it
     ViewShot m_viewBefore;     // the view presented before the step's action
+    // The device the routes start the program on.
+    int m_deviceWidth = 240;
+    int m_deviceHeight = 320;
 };
 
 // The steps the routes are written in.

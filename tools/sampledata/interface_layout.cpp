@@ -82,7 +82,8 @@ std::vector<SLayoutDialog> SampleLayout(bool squareOrLargeModes) {
         map.modes.push_back(mapDialogLayout(screen));
         for (const ViewArea& area : views)
             if (area.mode == screen.mode)
-                playView.modes.push_back(PlayScreenLayout(screen.mode, screen.width, screen.height, area.view));
+                playView.modes.push_back(
+                    PlayScreenLayout(screen.mode, screen.width, screen.height, area.view, screen.fontHeight));
     }
     std::vector<SLayoutDialog> dialogs{map, playView};
     for (const ModeScreen& screen : screens) {

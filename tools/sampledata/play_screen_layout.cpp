@@ -58,9 +58,45 @@ void addCompass(std::vector<SLayoutRow>& rows, const Rect& cells, uint16_t mode,
     rows.push_back(row(548, {frame.x + edge, frame.y + edge, frame.w - 2 * edge, h - 2 * edge}));
 }
 
+// The action buttons' ids in the order they are laid out: attack, spells, potions, rest.
+uint16_t actionButton(int i) { return uint16_t(i < 2 ? 542 + i : 544 + i); }
+
+// A band below the view too low for four rows of captions (the landscape screens, 320x240 and
+// 640x480) takes two: the portrait, square, and the bars; the action buttons two by two; the
+// compass over the six movement buttons in one row; the automap at the right end.
+void addLowBand(std::vector<SLayoutRow>& rows, const Rect& band, uint16_t mode, bool large, int bar) {
+    const int half = band.h / 2, lower = band.y + half;
+    // Cells inset by a pixel on each side, as the grid's are.
+    auto cells = [](int x, int y, int w, int h) { return Rect{x + 1, y + 1, w - 2, h - 2}; };
+    int x = band.x;
+    rows.push_back(row(36, {x, band.y, band.h, band.h}));
+    x += band.h;
+    const int barW = band.h / 5;
+    rows.push_back(row(544, cells(x, band.y, barW, band.h)));
+    rows.push_back(row(545, cells(x + barW, band.y, barW, band.h)));
+    x += 2 * barW;
+    const int actionW = band.w * 5 / 32;
+    for (int i = 0; i < 4; ++i)
+        rows.push_back(
+            textButton(actionButton(i), cells(x + (i % 2) * actionW, band.y + (i / 2) * half, actionW, half), bar));
+    x += 2 * actionW;
+    const int moveW = band.w / 16;
+    // The compass frame takes its row's full height, which on the small screens is just its own.
+    addCompass(rows, {x + 1, band.y, 6 * moveW - 2, half}, mode, large);
+    // In one row the moves lie as the thumbs find them: strafe left, turn left, forward, back,
+    // turn right, strafe right.
+    constexpr uint16_t kMovesInARow[6] = {539, 536, 537, 540, 538, 541};
+    for (int i = 0; i < 6; ++i)
+        rows.push_back(textButton(kMovesInARow[i], cells(x + i * moveW, lower, moveW, band.y + band.h - lower), bar));
+    x += 6 * moveW;
+    const Rect automap = cells(x, band.y, band.x + band.w - x, band.h);
+    rows.push_back(row(721, automap));
+    rows.push_back(row(535, automap));
+}
+
 }  // namespace
 
-SLayoutMode PlayScreenLayout(uint16_t mode, int screenWidth, int screenHeight, const SLayoutRow& view) {
+SLayoutMode PlayScreenLayout(uint16_t mode, int screenWidth, int screenHeight, const SLayoutRow& view, int fontHeight) {
     SLayoutMode layout{mode, uint16_t(screenWidth), uint16_t(screenHeight), {view}};
     std::vector<SLayoutRow>& rows = layout.rows;
     const bool below = view.height < screenHeight && view.width == screenWidth;
@@ -69,7 +105,9 @@ SLayoutMode PlayScreenLayout(uint16_t mode, int screenWidth, int screenHeight, c
     rows.push_back(row(534, band));
     const bool large = IsLargeScreenMode(mode);
     const int bar = TextButtonBarHeight(large);
-    if (below) {
+    if (below && band.h / 4 < fontHeight + 2) {
+        addLowBand(rows, band, mode, large, bar);
+    } else if (below) {
         // Twelve columns by four rows: portrait and bars, the action buttons, the compass over the
         // movement buttons, the automap.
         const BandGrid grid(band, 12, 4);
@@ -77,8 +115,7 @@ SLayoutMode PlayScreenLayout(uint16_t mode, int screenWidth, int screenHeight, c
         const Rect bars = grid.Cells(2, 0, 1, 4);
         rows.push_back(row(544, {bars.x, bars.y, bars.w / 2, bars.h}));
         rows.push_back(row(545, {bars.x + bars.w / 2 + 1, bars.y, bars.w / 2, bars.h}));
-        for (int i = 0; i < 4; ++i)
-            rows.push_back(textButton(uint16_t(i < 2 ? 542 + i : 544 + i), grid.Cells(3, i, 3, 1), bar));
+        for (int i = 0; i < 4; ++i) rows.push_back(textButton(actionButton(i), grid.Cells(3, i, 3, 1), bar));
         addCompass(rows, grid.Cells(6, 0, 3, 2), mode, large);
         addMovement(rows, grid, 6, 2, 1, bar);
         rows.push_back(row(721, grid.Cells(9, 0, 3, 4)));
@@ -94,7 +131,7 @@ SLayoutMode PlayScreenLayout(uint16_t mode, int screenWidth, int screenHeight, c
         const int actionRows = large ? 4 : 2;
         for (int i = 0; i < 4; ++i) {
             const Rect cells = large ? grid.Cells(0, 2 + i, 6, 1) : grid.Cells((i % 2) * 3, 2 + i / 2, 3, 1);
-            rows.push_back(textButton(uint16_t(i < 2 ? 542 + i : 544 + i), cells, bar));
+            rows.push_back(textButton(actionButton(i), cells, bar));
         }
         const int compassRow = 2 + actionRows;
         addCompass(rows, grid.Cells(0, compassRow, 6, 1), mode, large);

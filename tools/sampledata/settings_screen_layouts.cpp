@@ -73,10 +73,13 @@ void addChoice(std::vector<SLayoutRow>& rows, const Column& c, const Metrics& k,
     rows.push_back(ClampedRow(int(next), end - k.choiceSize, buttonY, k.choiceSize, k.choiceSize));
 }
 
+// The options set in under their label: by a line's height, or by half of it where the column is
+// too narrow for "Right Landscape" after a whole one (the left column of the 320x240 screen).
 void addOrientation(std::vector<SLayoutRow>& rows, Column& c) {
     rows.push_back(ClampedRow(Settings::kOrientationLabel, c.x, c.Next(c.line), c.w, c.line));
+    const int setIn = c.w - c.line >= 7 * c.line ? c.line : c.line / 2;
     for (uint32_t button : Settings::kOrientationButtons)
-        rows.push_back(ClampedRow(int(button), c.x + c.line, c.Next(c.line), c.w - c.line, c.line));
+        rows.push_back(ClampedRow(int(button), c.x + setIn, c.Next(c.line), c.w - setIn, c.line));
 }
 
 void addViewSize(std::vector<SLayoutRow>& rows, Column& c, const Metrics& k) {

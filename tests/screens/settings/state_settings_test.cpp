@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw/text.h"
 #include "engine/files/game_registry.h"
 #include "game/feldmar2.h"
 #include "game/game_data.h"
@@ -201,6 +202,21 @@ TEST_F(SettingsScreenTest, everyLabelHoldsItsTextInEveryModeAndOrientation) {
             if (!label->IsShown()) continue;
             EXPECT_LE(TextWidth(*label, label->m_words.Text()), int(label->m_w))
                 << name << ": \"" << label->m_words.Text() << "\"";
+        }
+    });
+}
+
+// Each option reads on one line, so that none runs down over the option under it ("Right
+// Landscape" wrapped over "Default keys" in the 320x240 screen's narrow left column).
+TEST_F(SettingsScreenTest, everyOptionTakesOneLineInEveryModeAndOrientation) {
+    InEveryModeAndOrientation([&](uint32_t, const std::string& name) {
+        std::vector<const STopicButtonCtrl*> options{&Settings().m_defaultKeys};
+        for (const STopicButtonCtrl& option : Settings().m_orientations) options.push_back(&option);
+        for (const STopicButtonCtrl* option : options) {
+            if (!option->IsShown()) continue;
+            Game().m_text->SelectFont(int(option->m_font), 0, 0);
+            EXPECT_EQ(int(option->m_h), Game().m_text->LineHeight() + 1)
+                << name << ": \"" << option->m_topic.Text() << "\"";
         }
     });
 }
