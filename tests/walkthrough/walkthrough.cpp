@@ -1,6 +1,7 @@
 #include "walkthrough/walkthrough.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -262,7 +263,16 @@ void WalkthroughTest::PlayRoute(const std::vector<RouteStep>& route) {
         if (sight.seen) {
             ASSERT_EQ(sight.seen(*this), "") << "after: " << step.action;
         }
+        ShootTheStep(step.action);
     }
+}
+
+void WalkthroughTest::ShootTheStep(const std::string& action) {
+    std::string name = std::to_string(m_screenWidth) + "x" + std::to_string(m_screenHeight) + "-";
+    const std::string number = std::to_string(++m_stepsShot);
+    name += std::string(3 - std::min<size_t>(3, number.size()), '0') + number + "-";
+    for (char c : action) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+    Shot("route-" + name);
 }
 
 ViewShot WalkthroughTest::ShownView() {

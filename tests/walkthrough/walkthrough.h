@@ -59,11 +59,15 @@ public:
     ViewShot ShownView();
     ViewShot RedrawnView();
 
+    // The screen after a step, as route-<size>-<number>-<action>.png in $BRIMVALE_SHOTS when set.
+    void ShootTheStep(const std::string& action);
+
     std::string m_remembered;  // where the player stood when a step noted it
     ViewShot m_viewBefore;     // the view presented before the step's action
     // The device the routes start the program on.
     int m_deviceWidth = 240;
     int m_deviceHeight = 320;
+    int m_stepsShot = 0;
 };
 
 // The steps the routes are written in.
