@@ -243,7 +243,8 @@ TEST_F(SampleWorldPackagesTest, noTwoPersonsAndNoPersonAndPlayerShareAFace) {
     auto bytesOf = [&](const char* name) {
         SPictureEntry* entry = game.m_cache.FindPicture(name);
         if (entry == nullptr || !game.m_cache.LoadPicture(*entry)) return std::string();
-        return std::string(reinterpret_cast<const char*>(entry->data), entry->size);
+        const std::vector<uint8_t>& bytes = entry->record->bytes;
+        return std::string(bytes.begin(), bytes.end());
     };
     std::set<std::string> seen;
     for (const std::string& name : game.m_faces.PlayerPortraitNames()) {
