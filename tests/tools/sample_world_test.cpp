@@ -2,6 +2,7 @@
 // game begins in, the surface block round the crossroads and the skies over it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <set>
@@ -123,6 +124,22 @@ TEST_F(SampleWorldPackagesTest, everyPictureTheWorldNamesIsInThePicturePackage) 
         const SMonsterBaseType& type = *game.m_monsters.BaseTypeAt(i);
         EXPECT_EQ(type.Fault(), "");
         for (const SPictureEntry* picture : type.Pictures()) EXPECT_NE(picture, nullptr) << type.m_name.Text();
+    }
+}
+
+// Ilse the widow walks the streets in a figure of her own, not the townsmen's coat and hat.
+TEST_F(SampleWorldPackagesTest, theWidowIsNotDrawnAsATownsman) {
+    const SMonster* widow = game.m_monsters.FindMonster("base_widow");
+    const SMonster* townsman = game.m_monsters.FindMonster("base_townsman");
+    ASSERT_NE(widow, nullptr);
+    ASSERT_NE(townsman, nullptr);
+    ASSERT_NE(widow->m_baseType, nullptr);
+    ASSERT_NE(townsman->m_baseType, nullptr);
+    const std::vector<const SPictureEntry*> hers = widow->m_baseType->Pictures();
+    const std::vector<const SPictureEntry*> his = townsman->m_baseType->Pictures();
+    ASSERT_FALSE(hers.empty());
+    for (const SPictureEntry* picture : hers) {
+        EXPECT_EQ(std::count(his.begin(), his.end(), picture), 0) << picture->name.Text();
     }
 }
 

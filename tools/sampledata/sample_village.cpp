@@ -116,20 +116,72 @@ SArtCanvas townsman(int view, int pose) {
     return canvas.Enlarged(5, 2);
 }
 
+// Ilse, the widow: a dark shawl over her head and shoulders and a long plum dress to her feet,
+// seen and stepping as the townsman is, so that the player tells her from the men in the street.
+SArtCanvas widow(int view, int pose) {
+    SArtCanvas canvas(40, 72);
+    const uint16_t skin = ArtColour(235, 195, 165), shawl = ArtColour(60, 55, 70), dress = ArtColour(110, 45, 80);
+    const uint16_t shoes = ArtColour(50, 40, 35), eye = ArtColour(20, 20, 20);
+    const int swing = pose == 0 ? 0 : pose == 1 ? 4 : -4;
+    // The dress flares from the waist down to the ankles.
+    const double hem = view == 1 ? 11 : 15;
+    canvas.Fill(13, 26, 14, 12, dress);
+    canvas.Triangle(13, 34, 20 - hem, 66, 20 + hem, 66, dress);
+    canvas.Triangle(27, 34, 20 - hem, 66, 20 + hem, 66, dress);
+    canvas.Triangle(13, 34, 27, 34, 20, 66, dress);
+    if (view == 1) {
+        canvas.Line(18, 64, 18 - swing, 71, 4, shoes), canvas.Line(22, 64, 22 + swing, 71, 4, shoes);
+    } else {
+        const int spread = pose == 0 ? 0 : 2;
+        canvas.Fill(14 - spread, 66, 5, 5, shoes), canvas.Fill(21 + spread, 66, 5, 5, shoes);
+    }
+    // The shawl falls over the shoulders and the arms.
+    canvas.Triangle(20, 12, 8, 36, 32, 36, shawl);
+    if (view == 1) {
+        canvas.Line(20, 28, 20 + swing, 44, 4, shawl);
+        canvas.Disc(20 + swing, 45, 2.5, skin);
+    } else {
+        canvas.Line(12, 28, 9, 44, 4, shawl), canvas.Line(28, 28, 31, 44, 4, shawl);
+        canvas.Disc(9, 45, 2.5, skin), canvas.Disc(31, 45, 2.5, skin);
+    }
+    canvas.Disc(20, 15, 8.5, shawl);
+    if (view == 2) {
+        canvas.Disc(20, 17, 5.5, skin);
+        canvas.Fill(17, 15, 2, 2, eye), canvas.Fill(22, 15, 2, 2, eye);
+    }
+    if (view == 1) canvas.Disc(24, 17, 4.5, skin), canvas.Fill(25, 15, 2, 2, eye);
+    return canvas.Enlarged(5, 2);
+}
+
 constexpr const char* kViews[3] = {"back", "side", "front"};
 
-// By view and pose, then the front again, which the persons show at first. They live as long as
-// the program: the package writer and the monster table keep pointers to them.
-const std::vector<std::string>& pictureNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> list;
-        for (int view = 0; view < 3; ++view)
-            for (int pose = 0; pose < 3; ++pose)
-                list.push_back(std::string("bres_townsman-") + kViews[view] + std::to_string(pose));
-        list.push_back(list[size_t(2 * 3)]);
-        return list;
-    }();
+// A figure's pictures by view and pose, then the front again, which the persons show at first.
+std::vector<std::string> figurePictureNames(const char* figure) {
+    std::vector<std::string> list;
+    for (int view = 0; view < 3; ++view)
+        for (int pose = 0; pose < 3; ++pose)
+            list.push_back(std::string("bres_") + figure + "-" + kViews[view] + std::to_string(pose));
+    list.push_back(list[size_t(2 * 3)]);
+    return list;
+}
+
+// They live as long as the program: the package writer and the monster table keep pointers to them.
+const std::vector<std::string>& townsmanPictureNames() {
+    static const std::vector<std::string> names = figurePictureNames("townsman");
     return names;
+}
+const std::vector<std::string>& widowPictureNames() {
+    static const std::vector<std::string> names = figurePictureNames("widow");
+    return names;
+}
+
+// The kind of people a figure's pictures draw.
+std::unique_ptr<SMonsterBaseType> peopleOf(const char* name, const std::vector<std::string>& pictures) {
+    auto people = std::make_unique<SMonsterBaseType>();
+    people->m_name.Set(name);
+    people->m_kind = SMonsterBaseType::kKindPeople;
+    for (const std::string& picture : pictures) people->m_pictureNames.Append(picture.c_str());
+    return people;
 }
 
 }  // namespace
@@ -146,19 +198,21 @@ const char* const kRainBellScript = R"(if ( evtuse ( ) ) {
 })";
 
 void AddVillagePictures(SSamplePackage& resources) {
-    for (int view = 0; view < 3; ++view)
-        for (int pose = 0; pose < 3; ++pose)
-            resources.pictures.push_back(
-                {pictureNames()[size_t(view * 3 + pose)].c_str(), townsman(view, pose).Record()});
+    for (int view = 0; view < 3; ++view) {
+        for (int pose = 0; pose < 3; ++pose) {
+            const size_t picture = size_t(view * 3 + pose);
+            resources.pictures.push_back({townsmanPictureNames()[picture].c_str(), townsman(view, pose).Record()});
+            resources.pictures.push_back({widowPictureNames()[picture].c_str(), widow(view, pose).Record()});
+        }
+    }
 }
 
 void AddVillageMonsters(SMonsterTable& monsters) {
-    auto folk = std::make_unique<SMonsterBaseType>();
-    folk->m_name.Set("base_townsfolk");
-    folk->m_kind = SMonsterBaseType::kKindPeople;
     // Standing and both steps seen from behind, from the side and from the front, then the front.
-    for (const std::string& name : pictureNames()) folk->m_pictureNames.Append(name.c_str());
+    std::unique_ptr<SMonsterBaseType> folk = peopleOf("base_townsfolk", townsmanPictureNames());
+    std::unique_ptr<SMonsterBaseType> widows = peopleOf("base_widows", widowPictureNames());
     struct SVillager {
+        SMonsterBaseType& kind;
         const char* name;
         const char* display;
         uint8_t stealDifficulty;
@@ -166,14 +220,14 @@ void AddVillageMonsters(SMonsterTable& monsters) {
         const char* goods[3];
     };
     const SVillager villagers[] = {
-        {"base_townsman", "Townsman", 30, kVillagerTalk, {}},
-        {"base_pedlar", "Pedlar", 5, kVillagerTalk, {"base_bread", "base_water", "base_ring_copper"}},
-        {"base_widow", "Ilse", 30, kLocketOwner, {}},
+        {*folk, "base_townsman", "Townsman", 30, kVillagerTalk, {}},
+        {*folk, "base_pedlar", "Pedlar", 5, kVillagerTalk, {"base_bread", "base_water", "base_ring_copper"}},
+        {*widows, "base_widow", "Ilse", 30, kLocketOwner, {}},
     };
     for (const SVillager& villager : villagers) {
         auto monster = std::make_unique<SMonster>();
         monster->m_name.Set(villager.name);
-        monster->InitFromType(*folk);
+        monster->InitFromType(villager.kind);
         monster->m_displayName.Assign(villager.display);
         monster->m_copied[1] = villager.stealDifficulty;
         monster->m_talkText.Assign(villager.talk);
@@ -188,6 +242,7 @@ void AddVillageMonsters(SMonsterTable& monsters) {
         monsters.Add(std::move(monster));
     }
     monsters.Add(std::move(folk));
+    monsters.Add(std::move(widows));
 }
 
 void AddVillage(std::vector<SSampleMap>& maps) {
