@@ -12,7 +12,6 @@ namespace {
 GameBase* g_currentGame = nullptr;
 }  // namespace
 
-GameBase* CurrentGame() { return g_currentGame; }
 void ClearCurrentGame() { g_currentGame = nullptr; }
 
 std::string FrameworkName(uint32_t appId) {

@@ -69,8 +69,7 @@ public:
 
 constexpr uint32_t kKeepAwakeIntervalMs = 5000;
 
-// The game the window procedure talks to; there is never more than one.
-GameBase* CurrentGame();
+// Forgets the game the window procedure talks to (there is never more than one).
 void ClearCurrentGame();
 
 // "HAL_FRAMEWORK_" and the application id in eight upper-case hex digits: the mutex and class name.

@@ -12,8 +12,6 @@
 
 namespace {
 
-Feldmar2* g_app = nullptr;
-
 // The hardware keys of positions 0 to 8 of a key table.
 constexpr uint32_t kPositionKeys[9] = {platform::kVkUp,    platform::kVkDown,   platform::kVkLeft,
                                        platform::kVkRight, platform::kVkReturn, platform::kVkApp1,
@@ -57,8 +55,6 @@ const ScreenRow* findScreen(uint32_t width, uint32_t height) {
 
 }  // namespace
 
-Feldmar2* TheApp() { return g_app; }
-
 SScreenChoice ChooseScreenMode(uint32_t width, uint32_t height, uint32_t startMode) {
     const ScreenRow* row = findScreen(width, height);
     if (row == nullptr) return {};
@@ -81,15 +77,12 @@ Feldmar2::Feldmar2() {
     m_appId = kAppId;
 }
 
-Feldmar2::~Feldmar2() {
-    if (g_app == this) g_app = nullptr;
-}
+Feldmar2::~Feldmar2() = default;
 
 void Feldmar2::AdoptGame(std::unique_ptr<SGameData> game) { m_game = std::move(game); }
 
 bool Feldmar2::OnInitialize() {
     HAL::Game::OnInitialize();
-    g_app = this;
     m_windowCopy = m_window;
     m_screenWidth = uint32_t(platform::ScreenWidth());
     m_screenHeight = uint32_t(platform::ScreenHeight());

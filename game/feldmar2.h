@@ -99,6 +99,3 @@ private:
 
     std::unique_ptr<SGameData> m_game;
 };
-
-// The one main game class, once it has initialised; null before.
-Feldmar2* TheApp();

@@ -55,7 +55,6 @@ void PushMessage(uint32_t code, uintptr_t wParam = 0, intptr_t lParam = 0);
 // Called when the program waits for a message and none is queued; it may push some. When the queue
 // is still empty afterwards the wait ends with the quit message, so a test can never hang.
 void SetWaitHook(std::function<void()> hook);
-size_t QueuedMessages();
 
 void SetKeyDown(uint32_t virtualKey, bool down);
 // Makes a named mutex exist already, as if another instance were running.

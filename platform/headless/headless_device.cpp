@@ -274,7 +274,6 @@ void PushMessage(uint32_t code, uintptr_t wParam, intptr_t lParam) {
     device().queue.push_back({lastLiveWindow(), code, wParam, lParam});
 }
 void SetWaitHook(std::function<void()> hook) { device().waitHook = std::move(hook); }
-size_t QueuedMessages() { return device().queue.size(); }
 
 void SetKeyDown(uint32_t virtualKey, bool down) {
     if (down)

@@ -6,8 +6,6 @@ constexpr uint32_t kPeriods[SPlayClocks::kCount] = {200, 200, 150, 1000, 30, 30,
 
 }  // namespace
 
-uint32_t SPlayClocks::Period(SPlayClock clock) { return kPeriods[int(clock)]; }
-
 uint32_t SPlayClocks::Advance(uint32_t now, bool skyDrifts, bool forceCreatureFrame) {
     m_fired = 0;
     for (int i = 0; i < kCount; ++i) {

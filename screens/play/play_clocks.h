@@ -29,7 +29,6 @@ public:
     // Every clock counts its period from now, as if it had just fired.
     void Restart(uint32_t now);
 
-    static uint32_t Period(SPlayClock clock);
     static uint32_t Bit(SPlayClock clock) { return 1u << unsigned(clock); }
     bool FiredLast(SPlayClock clock) const { return (m_fired & Bit(clock)) != 0; }
     uint32_t FiredLast() const { return m_fired; }
