@@ -10,8 +10,8 @@
 namespace {
 
 // Colour words: red in the lowest byte.
-constexpr uint32_t kTitleColour = 0xFFFFFF;
-constexpr uint32_t kTextColour = 0xC8C8C8;
+constexpr uint32_t kTitleColour = kWhite;
+constexpr uint32_t kTextColour = kLightGrey;
 constexpr uint32_t kRowColour = 0x64C8C8;
 
 constexpr uint32_t kHeaderElements[4] = {SStateAddWorlds::kNameHeader, SStateAddWorlds::kTypeHeader,

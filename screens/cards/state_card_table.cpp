@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr uint32_t kHpColour = 0xC8C8C8;
+constexpr uint32_t kHpColour = kLightGrey;
 
 // Record ids of the table's pictures on the large screen types and on the small ones, in the
 // order of SStateCard::Picture.

@@ -12,6 +12,7 @@
 #include "screens/play/state_game.h"
 #include "screens/screen_id.h"
 #include "script/script.h"
+#include "ui/colour_word.h"
 
 namespace {
 
@@ -19,10 +20,10 @@ constexpr uint32_t kNameColour = 0xBEC8D2;
 constexpr uint32_t kAnswerColour = 0xE6D2C8;
 constexpr uint32_t kPlayerColour = 0xC8F0FA;
 constexpr uint32_t kScriptColour = 0x20BABA;
-constexpr uint32_t kShadow = 0x585858;
-constexpr uint32_t kTopicInk = 0xFFFFFF;
-constexpr uint32_t kTopicBlend = 0x161616;
-constexpr uint32_t kLineColour = 0x585858;
+constexpr uint32_t kShadow = kDarkGrey;
+constexpr uint32_t kTopicInk = kWhite;
+constexpr uint32_t kTopicBlend = kInk;
+constexpr uint32_t kLineColour = kDarkGrey;
 // Names are centred on one line, as the character page's.
 constexpr uint32_t kNameAlign = 18;
 

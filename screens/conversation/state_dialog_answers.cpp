@@ -19,11 +19,11 @@
 namespace {
 
 constexpr uint32_t kChoiceColour = 0x64F0FA;
-constexpr uint32_t kAnswersTopicBlend = 0x161616;
-constexpr uint32_t kButtonInk = 0xC8C8C8;
-constexpr uint32_t kButtonShade = 0x585858;
-constexpr uint32_t kListInk = 0xFFFFFF;
-constexpr uint32_t kListGround = 0x161616;
+constexpr uint32_t kAnswersTopicBlend = kInk;
+constexpr uint32_t kButtonInk = kLightGrey;
+constexpr uint32_t kButtonShade = kDarkGrey;
+constexpr uint32_t kListInk = kWhite;
+constexpr uint32_t kListGround = kInk;
 constexpr int kArrowW = 20;
 constexpr int kArrowH = 12;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "data/rules/undead.h"
 #include "engine/draw/screen_type.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
@@ -40,14 +41,13 @@ constexpr std::array<uint8_t, 6> kDefaultSkills = {2, 5, 1, 8, 15, 14};
 constexpr const char* kDefaultFace = "bres_head00_raceetherim";
 
 uint8_t skillForRace(uint8_t skill, uint32_t race) {
-    if (race == SStateGenerate::kUndeadRace)
-        return skill == SStateGenerate::kLivingSkill ? SStateGenerate::kUndeadSkill : skill;
+    if (race == kUndeadRace) return skill == SStateGenerate::kLivingSkill ? SStateGenerate::kUndeadSkill : skill;
     return skill == SStateGenerate::kUndeadSkill ? SStateGenerate::kLivingSkill : skill;
 }
 
 // The portrait a race's new character starts with: "bres_head00_race" and the race, lower case.
 std::string racePortrait(uint32_t race, const std::string& raceName) {
-    std::string name = "bres_head00_race" + (race == SStateGenerate::kUndeadRace ? std::string("undead") : raceName);
+    std::string name = "bres_head00_race" + (race == kUndeadRace ? std::string("undead") : raceName);
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return name;
 }

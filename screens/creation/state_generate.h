@@ -28,9 +28,8 @@ class SStateGenerate : public SState {
 public:
     static constexpr uint32_t kLayout = 16;
     static constexpr int kSlots = 6;
-    // The race whose people are undead: its portraits are named for that, and it cannot take the
-    // skill kLivingSkill, only kUndeadSkill in its place.
-    static constexpr uint32_t kUndeadRace = 1;
+    // The undead race (kUndeadRace) cannot take the skill kLivingSkill, only kUndeadSkill in its
+    // place, and its portraits are named for it.
     static constexpr uint8_t kLivingSkill = 8;
     static constexpr uint8_t kUndeadSkill = 12;
 

@@ -18,9 +18,9 @@
 namespace {
 
 constexpr uint32_t kInteriorNameColour = 0xBEC8D2;
-constexpr uint32_t kWelcomeColour = 0xC8C8C8;
-constexpr uint32_t kInteriorButtonInk = 0xC8C8C8;
-constexpr uint32_t kInteriorButtonShade = 0x585858;
+constexpr uint32_t kWelcomeColour = kLightGrey;
+constexpr uint32_t kInteriorButtonInk = kLightGrey;
+constexpr uint32_t kInteriorButtonShade = kDarkGrey;
 // Names are centred on one line, as the character page's.
 constexpr uint32_t kInteriorNameAlign = 18;
 // A room costs five times the keeper's level, before the player's trade skill.

@@ -2,14 +2,15 @@
 
 #include "engine/draw/screen_type.h"
 #include "game/game_data.h"
+#include "ui/colour_word.h"
 #include "ui/dialog.h"
 
 namespace {
 
-constexpr uint32_t kCharacterHeaderNameColour = 0xC8C8C8;
-constexpr uint32_t kTabColour = 0xFFFFFF;
+constexpr uint32_t kCharacterHeaderNameColour = kLightGrey;
+constexpr uint32_t kTabColour = kWhite;
 constexpr uint32_t kTabHighlight = 0x96FFFF;
-constexpr uint32_t kTabBlend = 0x585858;
+constexpr uint32_t kTabBlend = kDarkGrey;
 constexpr const char* kTabNames[SCharacterHeader::kSubPages] = {"Main", "Skills", "Abilities", "Diseases",
                                                                 "Active effects"};
 

@@ -5,17 +5,18 @@
 #include "engine/draw/screen_type.h"
 #include "game/game_data.h"
 #include "screens/inventory/active_effect_text.h"
+#include "ui/colour_word.h"
 #include "ui/dialog.h"
 
 namespace {
 
-constexpr uint32_t kLabelColour = 0xC8C8C8;
-constexpr uint32_t kLabelShade = 0x161616;
+constexpr uint32_t kLabelColour = kLightGrey;
+constexpr uint32_t kLabelShade = kInk;
 constexpr SJournalListColours kRecordColours{0xB4BEC8, 0x000F14, kLabelColour, kLabelShade};
-constexpr SJournalListColours kEffectColours{0xC8C8C8, 0x000F14, kLabelColour, kLabelShade};
-constexpr uint32_t kFilterColour = 0xFFFFFF;
+constexpr SJournalListColours kEffectColours{kLightGrey, 0x000F14, kLabelColour, kLabelShade};
+constexpr uint32_t kFilterColour = kWhite;
 constexpr uint32_t kFilterHighlight = 0x96FFFF;
-constexpr uint32_t kFilterBlend = 0x585858;
+constexpr uint32_t kFilterBlend = kDarkGrey;
 constexpr const char* kFilterNames[3] = {"Dynamic", "Constant", "All"};
 
 bool anyPasses(const std::vector<SActiveEffect>& entries, uint32_t filter) {

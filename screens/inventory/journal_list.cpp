@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr uint32_t kBodyColour = 0xC8C8C8;
+constexpr uint32_t kBodyColour = kLightGrey;
 
 // The description's text pages move as a list of one row a page.
 SListPaging textPaging(const STitleTextCtrl& text) { return {int32_t(text.m_page), 1, text.PageCount()}; }

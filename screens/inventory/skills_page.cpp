@@ -11,7 +11,7 @@ namespace {
 
 constexpr uint32_t kPrimaryColour = 0x64C8C8;
 constexpr uint32_t kOtherColour = 0xB4BEC8;
-constexpr uint32_t kSkillsPageValueColour = 0xC8C8C8;
+constexpr uint32_t kSkillsPageValueColour = kLightGrey;
 constexpr uint32_t kMaxBase = 100;
 
 }  // namespace

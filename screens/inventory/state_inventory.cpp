@@ -10,10 +10,11 @@
 #include "platform/clock.h"
 #include "screens/inventory/inventory_status.h"
 #include "screens/screen_id.h"
+#include "ui/colour_word.h"
 
 namespace {
 
-constexpr uint32_t kStatusColour = 0xC8C8C8;
+constexpr uint32_t kStatusColour = kLightGrey;
 constexpr uint16_t kCancelKey = 3007;
 constexpr uint32_t kFill = SBorderSides::kFill;
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr uint32_t kInventoryItemsBodyColour = 0xC8C8C8;
+constexpr uint32_t kInventoryItemsBodyColour = kLightGrey;
 constexpr uint32_t kEnchantedColour = 0xFF6464;
 constexpr uint32_t kSpecialColour = 0x64C8C8;
 constexpr uint8_t kTypeSpecial = 4;

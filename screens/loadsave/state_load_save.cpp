@@ -6,13 +6,14 @@
 #include "engine/draw/screen_type.h"
 #include "game/game_data.h"
 #include "game/save_names.h"
+#include "ui/colour_word.h"
 
 namespace {
 
 // Colour words: red in the lowest byte.
-constexpr uint32_t kLight = 0xC8C8C8;
-constexpr uint32_t kDark = 0x161616;
-constexpr uint32_t kLoadSaveTitleColour = 0xFFFFFF;
+constexpr uint32_t kLight = kLightGrey;
+constexpr uint32_t kDark = kInk;
+constexpr uint32_t kLoadSaveTitleColour = kWhite;
 
 constexpr uint32_t kYesNo = SDialogMessage::kYes | SDialogMessage::kNo;
 // The role's pictures: load, save and remove, each normal and pressed.

@@ -6,13 +6,14 @@
 #include "game/game_data.h"
 #include "game/script/script_context.h"
 #include "screens/play/state_game.h"
+#include "ui/colour_word.h"
 #include "ui/dialogs/dialog_list.h"
 #include "ui/widgets/dialog_list_ctrl.h"
 
 namespace {
 
 constexpr uint32_t kListFont = 1;
-constexpr uint32_t kListTextColour = 0x161616;
+constexpr uint32_t kListTextColour = kInk;
 constexpr uint32_t kListBackColour = 0x94D6E7;
 constexpr uint16_t kListWidth = 340;
 constexpr uint16_t kListRows = 8;

@@ -10,12 +10,12 @@
 namespace {
 
 // Colour words: red in the lowest byte.
-constexpr uint32_t kSettingsLabelColour = 0xC8C8C8;
+constexpr uint32_t kSettingsLabelColour = kLightGrey;
 constexpr uint32_t kSettingsValueColour = 0x64C8C8;
 constexpr uint32_t kOptionColour = 0x64C8C8;
 constexpr uint32_t kOptionHighlight = 0x00FFFF;
-constexpr uint32_t kCellOff = 0x585858;
-constexpr uint32_t kCellOn = 0xC8C8C8;
+constexpr uint32_t kCellOff = kDarkGrey;
+constexpr uint32_t kCellOn = kLightGrey;
 
 constexpr uint32_t kLeftBottom = STextAlign::kLeft | STextAlign::kBottom;
 

@@ -23,9 +23,9 @@
 namespace {
 
 constexpr uint32_t kShopNameColour = 0xBEC8D2;
-constexpr uint32_t kShopBodyColour = 0xC8C8C8;
-constexpr uint32_t kShopButtonInk = 0xC8C8C8;
-constexpr uint32_t kShopButtonShade = 0x585858;
+constexpr uint32_t kShopBodyColour = kLightGrey;
+constexpr uint32_t kShopButtonInk = kLightGrey;
+constexpr uint32_t kShopButtonShade = kDarkGrey;
 constexpr uint32_t kShopEnchantedColour = 0xFF6464;
 constexpr uint32_t kShopSpecialColour = 0x64C8C8;
 // The type flag of things no merchant takes (and that the panel marks as special).

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr uint32_t kTitleBlend = 0x585858;
+constexpr uint32_t kTitleBlend = kDarkGrey;
 constexpr uint32_t kFaceSelectTitle = 35;
 constexpr uint32_t kFace = 36;
 

@@ -4,6 +4,7 @@
 
 #include "engine/draw/text.h"
 #include "game/game_data.h"
+#include "ui/colour_word.h"
 #include "ui/dialogs/message_panel.h"
 #include "ui/widgets/dialog_list_ctrl.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr const char* kListTitle = "What do you want?";
 constexpr uint32_t kTitleAlign = 9;  // left
-constexpr uint32_t kTitleColor = 0x161616;
+constexpr uint32_t kTitleColor = kInk;
 constexpr uint32_t kListTitleBlend = 0x94D6E7;
 constexpr int kWidestContent = 340;
 constexpr int kPageButtonW = 20, kPageButtonH = 12;

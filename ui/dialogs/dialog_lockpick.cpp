@@ -13,7 +13,7 @@
 namespace {
 
 constexpr uint32_t kLockpickSkill = 18;
-constexpr uint32_t kTitleShade = 0x585858;
+constexpr uint32_t kTitleShade = kDarkGrey;
 
 // The word for how a score stands against the lock's level (0 to 15).
 const char* chanceWord(int32_t score, int32_t level) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr uint32_t kPromptBlend = 0x585858;
+constexpr uint32_t kPromptBlend = kDarkGrey;
 constexpr uint32_t kRowBackground = 0x6496C8;
 
 }  // namespace

@@ -2,12 +2,13 @@
 
 #include "game/game_data.h"
 #include "screens/play/state_game.h"
+#include "ui/colour_word.h"
 #include "ui/dialogs/dialog_sounds.h"
 #include "ui/dialogs/scene_frames.h"
 
 namespace {
 
-constexpr uint32_t kShipTravelTextColour = 0xC8C8C8;
+constexpr uint32_t kShipTravelTextColour = kLightGrey;
 constexpr uint32_t kShipTravelCentredMiddle = STextAlign::kCentred | STextAlign::kMiddle;
 
 }  // namespace

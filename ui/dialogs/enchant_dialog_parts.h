@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "ui/colour_word.h"
 #include "ui/dialogs/dialog_placing.h"
 
 class SButtonCtrl;
@@ -12,9 +13,9 @@ class SDialog;
 class SDialogListCtrl;
 class STextCtrl;
 
-constexpr uint32_t kEnchantText = 0xC8C8C8;
-constexpr uint32_t kEnchantBright = 0xFFFFFF;
-constexpr uint32_t kEnchantBlend = 0x161616;
+constexpr uint32_t kEnchantText = kLightGrey;
+constexpr uint32_t kEnchantBright = kWhite;
+constexpr uint32_t kEnchantBlend = kInk;
 constexpr uint32_t kEnchantHighlight = 0x00FFFF;
 // Neither left-aligned nor centred.
 constexpr uint32_t kEnchantAlignRight = 0;

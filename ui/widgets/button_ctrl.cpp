@@ -3,14 +3,15 @@
 #include "engine/draw/display.h"
 #include "engine/draw/text.h"
 #include "engine/packages/resource_cache.h"
+#include "ui/colour_word.h"
 #include "ui/frames.h"
 #include "ui/widgets/push_button.h"
 
 namespace {
 
-constexpr uint32_t kButtonCtrlCaptionColor = 0xC8C8C8;
-constexpr uint32_t kCaptionColorDown = 0xFFFFFF;
-constexpr uint32_t kCaptionBlend = 0x585858;
+constexpr uint32_t kButtonCtrlCaptionColor = kLightGrey;
+constexpr uint32_t kCaptionColorDown = kWhite;
+constexpr uint32_t kCaptionBlend = kDarkGrey;
 
 }  // namespace
 

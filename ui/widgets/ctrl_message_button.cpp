@@ -3,12 +3,13 @@
 #include "engine/draw/screen_type.h"
 #include "engine/draw/text.h"
 #include "game/game_data.h"
+#include "ui/colour_word.h"
 #include "ui/frames.h"
 #include "ui/widgets/push_button.h"
 
 namespace {
 
-constexpr uint32_t kCtrlMessageButtonCaptionColor = 0x161616;
+constexpr uint32_t kCtrlMessageButtonCaptionColor = kInk;
 constexpr int kCaptionFont = 1;
 constexpr int kMeasureWidth = 100;
 

@@ -1,12 +1,13 @@
 #include "ui/widgets/name_text_ctrl.h"
 
 #include "engine/draw/text.h"
+#include "ui/colour_word.h"
 
 void SNameTextCtrl::SetDefaults() {
     m_font = 1;
     m_labelColor = 0x64C8C8;
-    m_valueColor = 0xC8C8C8;
-    m_blendColor = 0x161616;
+    m_valueColor = kLightGrey;
+    m_blendColor = kInk;
 }
 
 void SNameTextCtrl::SetLabel(const char* text) {
