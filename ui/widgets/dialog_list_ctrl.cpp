@@ -193,7 +193,7 @@ uint32_t SDialogListCtrl::OnKey(uint32_t key) {
     }
     ScrollToSelection();
     m_action = 0;
-    SetDirty();
+    showSelection(false);
     return m_id;
 }
 
@@ -212,16 +212,28 @@ uint32_t SDialogListCtrl::OnPen(int32_t x, int32_t y, uint32_t down, uint32_t dr
     if (row < 0) {
         if (!m_clearOnOutside) return 0;
         m_selected = -1;
-        Draw();
+        showSelection(true);
         m_action = -1;
         return m_id;
     }
     const bool release = down == 0 && drag == 0;
     if (row == m_selected && !(release && m_renotify)) return 0;
     m_selected = row;
-    Draw();
+    showSelection(true);
     m_action = release ? 1 : 0;
     return m_id;
+}
+
+void SDialogListCtrl::showSelection(bool now) {
+    // A list drawn over its dialog's background cannot clear the highlight it leaves: the dialog
+    // repaints under it.
+    if (m_bgOn == 0 && m_owner != nullptr) {
+        m_owner->SetDirty();
+    } else if (now) {
+        Draw();
+    } else {
+        SetDirty();
+    }
 }
 
 void SDialogListCtrl::Draw() {

@@ -95,6 +95,8 @@ private:
     void addRow(SListRow row);
     // The row under a point wholly inside the control, or -1.
     int rowAt(int32_t x, int32_t y) const;
+    // Shows a moved highlight: at once, or at the next frame.
+    void showSelection(bool now);
     void drawRow(int row, int top);
     void drawRowText(const SListRow& row, int textRight, int textTop, int top, bool selected);
 };

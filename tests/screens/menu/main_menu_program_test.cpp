@@ -127,6 +127,22 @@ TEST_F(MainMenuProgramTest, aDeadCharactersGameIsNotAutoSaved) {
     EXPECT_EQ(Menu().CurrentSubMode(), SStateMain::kPlain);
 }
 
+// The arrow keys move the highlight through the menu's rows, which are drawn over the menu's own
+// background: the row left behind loses its highlight, and the screen shows what a whole redraw
+// of the menu shows.
+TEST_F(MainMenuProgramTest, theArrowKeysLeaveOnlyTheChosenRowHighlighted) {
+    LaunchToMenu();
+    for (uint32_t key : {platform::kVkDown, platform::kVkDown, platform::kVkUp, platform::kVkUp}) {
+        Press(key);
+        Frame();
+    }
+    ASSERT_EQ(Menu().m_list.m_selected, Menu().m_list.RowCount() - 1) << "up from the first row wraps to the last";
+    const std::vector<uint16_t> shown = platform::headless::Screen();
+    Menu().SetDirty();
+    Frame();
+    EXPECT_TRUE(platform::headless::Screen() == shown) << "a row the highlight left is still highlighted";
+}
+
 }  // namespace
 
 }  // namespace main_menu_program_test
