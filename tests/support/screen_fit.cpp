@@ -54,6 +54,8 @@ std::string fitWordsFault(const SCtrl& ctrl, SText& text) {
         const int tall = lines * (text.LineHeight() + 1) - 1;
         if (tall - fitSlack(text) > int(label->m_h))
             return std::to_string(lines) + " lines need " + std::to_string(tall) + " rows";
+        // A word wider than the control is drawn cut where the control ends.
+        if (widest > int(label->m_w) + 1) return "a line is " + std::to_string(widest) + " wide";
     }
     if (const auto* button = dynamic_cast<const SButtonCtrl*>(&ctrl); button && button->m_showCaption) {
         text.SelectFont(int(button->m_font), 0, 0);
