@@ -29,19 +29,20 @@ bool fitReads(const SCtrl& ctrl) {
     return dynamic_cast<const SButtonCtrl*>(&ctrl) != nullptr || !fitWords(ctrl).empty();
 }
 
-// A font's line keeps blank rows under its letters (and room for a descender): texts may reach as
-// far into a neighbour, or a last line as far past its control's bottom, before a letter is cut.
+// A font's line keeps blank rows under its letters, the room of a descender: a last line may reach
+// that far past its control's bottom before a letter is cut.
 int fitSlack(SText& text) { return text.LineHeight() / 5; }
 
-// The slack of the font the control writes in; 0 for one that writes nothing.
-int fitSlackOf(const SCtrl& ctrl, SText& text) {
+// Two lines of text in controls of their own may come closer than a line's height, by the rows
+// above the capitals and below the descenders (a third of the line), before letters touch.
+int fitNearness(const SCtrl& ctrl, SText& text) {
     uint32_t font = 0;
     if (const auto* label = dynamic_cast<const STextCtrl*>(&ctrl)) font = label->m_font;
     if (const auto* topic = dynamic_cast<const STopicButtonCtrl*>(&ctrl)) font = topic->m_font;
     if (const auto* button = dynamic_cast<const SButtonCtrl*>(&ctrl)) font = button->m_font;
     if (fitWords(ctrl).empty()) return 0;
     text.SelectFont(int(font), 0, 0);
-    return fitSlack(text);
+    return text.LineHeight() / 3;
 }
 
 // Why the control's words do not fit it, or "".
@@ -53,6 +54,8 @@ std::string fitWordsFault(const SCtrl& ctrl, SText& text) {
         const int tall = lines * (text.LineHeight() + 1) - 1;
         if (tall - fitSlack(text) > int(label->m_h))
             return std::to_string(lines) + " lines need " + std::to_string(tall) + " rows";
+        // A word wider than the control is drawn cut where the control ends.
+        if (widest > int(label->m_w) + 1) return "a line is " + std::to_string(widest) + " wide";
     }
     if (const auto* button = dynamic_cast<const SButtonCtrl*>(&ctrl); button && button->m_showCaption) {
         text.SelectFont(int(button->m_font), 0, 0);
@@ -64,10 +67,10 @@ std::string fitWordsFault(const SCtrl& ctrl, SText& text) {
     return "";
 }
 
-// Whether two controls share columns and more rows than the slack.
-bool fitOverlap(const SCtrl& a, const SCtrl& b, int slack) {
+// Whether two controls share columns and more rows than they may.
+bool fitOverlap(const SCtrl& a, const SCtrl& b, int nearness) {
     const int rows = std::min(a.m_y + a.m_h, b.m_y + b.m_h) - std::max<int>(a.m_y, b.m_y);
-    return a.m_x < b.m_x + b.m_w && b.m_x < a.m_x + a.m_w && rows > slack;
+    return a.m_x < b.m_x + b.m_w && b.m_x < a.m_x + a.m_w && rows > nearness;
 }
 
 bool fitHolds(const SCtrl& outer, const SCtrl& inner) {
@@ -94,7 +97,7 @@ void fitDialog(const SDialog& dialog, int width, int height, std::vector<std::st
             const SCtrl& a = *shown[i];
             const SCtrl& b = *shown[j];
             if (!fitReads(a) || !fitReads(b) ||
-                !fitOverlap(a, b, std::max(fitSlackOf(a, *dialog.m_text), fitSlackOf(b, *dialog.m_text))) ||
+                !fitOverlap(a, b, std::max(fitNearness(a, *dialog.m_text), fitNearness(b, *dialog.m_text))) ||
                 fitHolds(a, b) || fitHolds(b, a))
                 continue;
             faults.push_back(name + fitPlace(a) + " \"" + fitWords(a) + "\" and " + fitPlace(b) + " \"" + fitWords(b) +

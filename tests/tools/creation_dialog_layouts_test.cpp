@@ -23,7 +23,8 @@ std::vector<uint16_t> joined(std::vector<uint16_t> ids, const std::vector<uint16
 }
 
 // The six centred dialogs in every screen mode of both records: each has every control, inside
-// the dialog, and fits on the screen.
+// the dialog, and fits on the screen. The skill choice leaves its description's label out on the
+// screens under 300 pixels high, where the description takes its room.
 TEST(CreationDialogLayoutsTest, everyScreenModeHasTheSixDialogsWithTheirControlsInside) {
     struct Dialog {
         uint16_t id;
@@ -31,7 +32,7 @@ TEST(CreationDialogLayoutsTest, everyScreenModeHasTheSixDialogsWithTheirControls
     };
     const Dialog dialogs[] = {
         {17, joined(span(157, 199), {19, 25, 26, 40})},
-        {10, joined(span(63, 85), {19, 16, 25, 26})},
+        {10, joined(span(63, 84), {19, 16, 25, 26})},
         {9, joined(span(53, 62), {19, 16, 25, 26})},
         {18, joined(span(200, 206), {19, 16, 25, 26})},
         {6, {19, 35, 36, 37, 38, 25, 26}},
@@ -46,7 +47,9 @@ TEST(CreationDialogLayoutsTest, everyScreenModeHasTheSixDialogsWithTheirControls
             ASSERT_TRUE(layout.FindSize(m.mode, d.id, w, h)) << name;
             EXPECT_LE(w, m.screenW) << name;
             EXPECT_LE(h, m.screenH) << name;
-            ExpectControlsInside(layout, m.mode, d.id, w, h, d.controls, name);
+            std::vector<uint16_t> controls = d.controls;
+            if (d.id == 10 && m.screenH >= 300) controls.push_back(85);
+            ExpectControlsInside(layout, m.mode, d.id, w, h, controls, name);
         }
     }
 }

@@ -24,19 +24,6 @@ struct SharedPlace {
 };
 constexpr SharedPlace kSharedPlaces[] = {{47, 665}, {7, 40}, {3, 11}};
 
-// Not yet laid out to fit: the items page on the 320x240 screen in left landscape has no room
-// for its status beside the grid, the doll, the tabs and the buttons at the sample art's sizes.
-struct Unfitted {
-    uint16_t dialog, mode;
-};
-constexpr Unfitted kUnfitted[] = {{33, 6}};
-
-bool unfitted(uint16_t dialog, uint16_t mode) {
-    for (const Unfitted& u : kUnfitted)
-        if (u.dialog == dialog && u.mode == mode) return true;
-    return false;
-}
-
 bool exempt(uint16_t dialog, const SLayoutRow& row) {
     for (uint16_t id : kDecorations)
         if (row.id == id) return true;
@@ -66,7 +53,6 @@ TEST(EveryLayoutTest, everyControlLiesInsideItsScreenAndNoTwoCutIntoEachOther) {
                 const LayoutScreenMode* screen = nullptr;
                 for (const LayoutScreenMode& s : kLayoutScreenModes)
                     if (s.mode == mode.mode && s.squareOrLarge == squareOrLarge) screen = &s;
-                if (unfitted(dialog.id, mode.mode)) continue;
                 const std::string name = "dialog " + std::to_string(dialog.id) + " in mode " +
                                          std::to_string(mode.mode);
                 ASSERT_NE(screen, nullptr) << name;

@@ -113,6 +113,9 @@ std::vector<RouteStep> TheMenus() {
         {"wait for the game to begin",      WaitFor(kPlayScreen),             {kPlayScreen, "base_cellar"}},
         {"open the main menu over it",      OpenTheMainMenu(),                {kMainMenuScreen}},
         {"choose Save Game",                ChooseMenuRow("Save Game"),       {kLoadSaveScreen}},
+        {"save in the first slot",          UseSlot(1),                       {kLoadSaveScreen}},
+        {"close the saved box",             AnswerOk(),                       {kMainMenuScreen}},
+        {"see the saved game's row",        ChooseMenuRow("Save Game"),       {kLoadSaveScreen}},
         {"go back",                         TapControl(loadSaveBack), {kMainMenuScreen}},
         {"continue the game",               ChooseMenuRow("Continue game"),   {kPlayScreen, "base_cellar"}},
     };

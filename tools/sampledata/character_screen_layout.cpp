@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "engine/files/settings.h"
 #include "screens/inventory/character_header.h"
@@ -135,39 +137,59 @@ void addPair(Page& page, const Metrics& k, uint32_t label, uint32_t value, const
 
 struct RowCell {
     uint32_t label, value;
-    int percent;  // of the row's width
+    const char* widest;  // the widest value the cell shows
 };
 
-// Each label as wide as the text the page gives it on this screen mode (the narrow screens show
-// the level on the experience line, under a longer label); the values share what is left of the
-// row by the cells' percentages.
-void addRow(Page& page, const Metrics& k, Area area, int y, std::initializer_list<RowCell> cells) {
-    int labels = 0;
-    for (const RowCell& cell : cells) labels += k.TextW(Main::LabelText(cell.label, k.mode));
-    const int rest = std::max(area.w - labels, 0);
-    int x = area.x;
+// Cells side by side while they fit the column, the rest on the lines below, each `lines` lines
+// high. Each label as wide as the text the page gives it on this screen mode (the narrow screens
+// show the level on the experience line, under a longer label), each value as wide as its widest,
+// and what a line leaves shared among its values; the measures are rough, so a line takes cells
+// up to a fifth wider than the column and narrows its values to it. Answers the bottom edge.
+int addRow(Page& page, const Metrics& k, Area area, int y, std::initializer_list<RowCell> cells, int lines = 1) {
+    std::vector<RowCell> line;
+    int lineW = 0, valuesW = 0;
+    const auto cellW = [&](const RowCell& cell) {
+        return k.TextW(Main::LabelText(cell.label, k.mode)) + k.TextW(cell.widest);
+    };
+    const auto place = [&]() {
+        const int spare = (area.w - lineW) / int(line.size());
+        int x = area.x;
+        for (const RowCell& cell : line) {
+            const int labelW = k.TextW(Main::LabelText(cell.label, k.mode));
+            int valueW = k.TextW(cell.widest);
+            valueW = spare < 0 ? valueW + (area.w - lineW) * valueW / valuesW : valueW + spare;
+            page.Add(cell.label, x, y, labelW, k.line);
+            page.Add(cell.value, x + labelW, y, valueW, lines * k.line);
+            x += labelW + valueW;
+        }
+        y += lines * k.line;
+        line.clear();
+        lineW = valuesW = 0;
+    };
     for (const RowCell& cell : cells) {
-        const int labelW = k.TextW(Main::LabelText(cell.label, k.mode)), valueW = rest * cell.percent / 100;
-        page.Add(cell.label, x, y, labelW, k.line);
-        page.Add(cell.value, x + labelW, y, valueW, k.line);
-        x += labelW + valueW;
+        if (!line.empty() && (lineW + cellW(cell)) * 4 / 5 > area.w) place();
+        line.push_back(cell);
+        lineW += cellW(cell);
+        valuesW += k.TextW(cell.widest);
     }
+    place();
+    return y;
 }
 
-// Race to outfit in five rows, the fame bar beside the fame; answers the bottom edge.
+// Race to outfit, the fame bar beside the fame (under it where the column is narrow); answers the
+// bottom edge. The 640x240 screen breaks the experience before the next level's, so its row has
+// two lines.
 int addValues(Page& page, const Metrics& k, Area area) {
-    int y = area.y;
-    addRow(page, k, area, y, {{142, 143, 40}, {367, 368, 25}, {381, 382, 35}});
+    int y = addRow(page, k, area, area.y, {{142, 143, "Etherim"}, {367, 368, "50"}, {381, 382, "1000"}});
+    y = addRow(page, k, area, y, {{365, 366, "0 (next lvl: 400)"}}, k.mode == 16 ? 2 : 1);
+    const bool barBeside = k.TextW("Fame:") + k.TextW("Neutral") <= area.w / 2;
+    addPair(page, k, 378, 380, Main::LabelText(378, k.mode), area.x, y, barBeside ? area.w / 2 : area.w);
+    if (!barBeside) y += k.line;
+    page.Add(Main::kFameBar, area.x + (barBeside ? area.w / 2 : 0), y, barBeside ? area.w / 2 : area.w, k.line);
     y += k.line;
-    addRow(page, k, area, y, {{365, 366, 100}});
-    y += k.line;
-    addPair(page, k, 378, 380, Main::LabelText(378, k.mode), area.x, y, area.w / 2);
-    page.Add(Main::kFameBar, area.x + area.w / 2, y, area.w / 2, k.line);
-    y += k.line;
-    addRow(page, k, area, y, {{389, 390, 40}, {391, 392, 25}, {393, 394, 35}});
-    y += k.line;
-    addRow(page, k, area, y, {{395, 410, 35}, {396, 397, 65}});
-    return y + k.line + k.margin;
+    y = addRow(page, k, area, y, {{389, 390, "10-20"}, {391, 392, "10"}, {393, 394, "60/60"}});
+    y = addRow(page, k, area, y, {{395, 410, "85/85"}, {396, 397, "threadbare (10)"}});
+    return y + k.margin;
 }
 
 // The attributes with their raise buttons and the unspent points, framed; answers the bottom.
@@ -177,7 +199,10 @@ int addAttributes(Page& page, const Metrics& k, Area area) {
     int y = area.y + m;
     page.Add(563, area.x + m, y, area.w - 2 * m, k.line);
     y += k.line;
-    const int labelW = std::min(k.TextW("Intelligence:"), area.w / 2 + area.w / 8);
+    // The labels as wide as the widest this screen shows, so that the values ("15 (15)") keep the rest.
+    int widest = 0;
+    for (uint32_t id : kLabelIds) widest = std::max(widest, k.TextW(Main::LabelText(id, k.mode)));
+    const int labelW = std::min(widest, area.w / 2 + area.w / 8);
     for (int i = 0; i < Main::kAttributes; ++i) {
         page.Add(kLabelIds[i], area.x + m, y, labelW, k.line);
         const int buttonX = area.x + area.w - m - k.raise;
@@ -197,10 +222,10 @@ int addResistances(Page& page, const Metrics& k, Area area) {
     int y = area.y + k.margin;
     page.Add(401, area.x, y, area.w, k.line);
     y += k.line;
-    constexpr RowCell kRows[] = {{402, 403, 100}, {404, 405, 100}, {406, 407, 100}, {408, 409, 100}};
-    for (const RowCell& row : kRows) {
+    constexpr std::pair<uint32_t, uint32_t> kRows[] = {{402, 403}, {404, 405}, {406, 407}, {408, 409}};
+    for (const auto& [label, value] : kRows) {
         // Every label as wide as the widest, so that the values line up.
-        addPair(page, k, row.label, row.value, "Paralysis:", area.x, y, area.w);
+        addPair(page, k, label, value, "Paralysis:", area.x, y, area.w);
         y += k.line;
     }
     page.Add(Main::kUndo, area.x, y, area.w, k.line);

@@ -39,16 +39,23 @@ Metrics metricsOf(uint16_t mode, int fontHeight) {
     return {small ? 3 : 6, fontHeight, TextButtonBarHeight(IsLargeScreenMode(mode)), frame + 1};
 }
 
+// Whether a line of that many characters fits a text that wide: the fonts' characters are a little
+// under half their line wide.
+bool fitsLine(const Metrics& k, int characters, int width) { return characters * k.line * 45 / 100 <= width; }
+
 // The portrait in its frame at the top left, the name in its frame beside it: the band every one
-// of the three screens starts with. Answers the band's height.
+// of the three screens starts with. A column too narrow for a name such as "Tobin the trader"
+// beside the portrait takes the name under it. Answers the band's height.
 int addHeader(std::vector<SLayoutRow>& rows, uint32_t nameFrame, int x, int y, int w, const Metrics& k) {
-    const int face = kFace + 2 * kFrame;
+    const int face = kFace + 2 * kFrame, nameH = k.line + 2 * k.border + 4;
     rows.push_back(ClampedRow(Talk::kPortraitFrame, x, y, face, face));
     rows.push_back(ClampedRow(Talk::kPortrait, x + kFrame, y + kFrame, kFace, kFace));
-    const int nameX = x + face + k.margin, nameW = w - face - k.margin;
-    rows.push_back(ClampedRow(int(nameFrame), nameX, y, nameW, k.line + 2 * k.border + 4));
-    rows.push_back(ClampedRow(Talk::kName, nameX + k.border, y + k.border + 2, nameW - 2 * k.border, k.line));
-    return face;
+    const bool beside = fitsLine(k, 16, w - face - k.margin - 2 * k.border);
+    const int nameX = beside ? x + face + k.margin : x, nameW = beside ? w - face - k.margin : w;
+    const int nameY = beside ? y : y + face + k.margin;
+    rows.push_back(ClampedRow(int(nameFrame), nameX, nameY, nameW, nameH));
+    rows.push_back(ClampedRow(Talk::kName, nameX + k.border, nameY + k.border + 2, nameW - 2 * k.border, k.line));
+    return beside ? face : face + k.margin + nameH;
 }
 
 // The header, then the text and the topic column: side by side on a wide screen, one over the
@@ -150,8 +157,10 @@ SLayoutMode shopLayout(uint16_t mode, int width, int height, const Metrics& k) {
         return infoH - 2 * k.border >= 2 * (k.line + 1) + k.margin + k.button;
     };
     // A status under the buttons is a line inside its frame, or a button high where the answers
-    // stand in it.
-    const int lineStatusH = statusBeside ? 0 : k.line + 2 * kStatusBorder;
+    // stand in it; two lines where the column is too narrow for the gold and the pack's weight
+    // ("Gold: 600  Pack: 32.3/165.0") side by side.
+    const int statusLines = fitsLine(k, 30, columnW - 2 * kStatusBorder) ? 1 : 2;
+    const int lineStatusH = statusBeside ? 0 : statusLines * k.line + 2 * kStatusBorder;
     const bool answersInPanel = roomBelowQuestion(infoHeight(lineStatusH));
     const int statusH = answersInPanel || statusBeside ? lineStatusH : std::max(k.line, k.button) + 2 * kStatusBorder;
     const int statusY = height - k.margin - statusH;

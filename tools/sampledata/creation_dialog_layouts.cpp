@@ -66,24 +66,29 @@ SLayoutMode keyboard(uint16_t mode, const Metrics& k) {
     return {mode, uint16_t(w), uint16_t(h), rows};
 }
 
-// The title, the twenty skills in two columns, the description beside OK and Cancel. Screens
-// under 300 pixels high give the description one line and the dialog narrower margins.
+// The title, the twenty skills in two columns, the description beside OK and Cancel in three
+// lines under its label. Screens under 300 pixels high leave the label out, give the list and the
+// dialog narrower margins and the description the rest of the screen's height.
 SLayoutMode skillChoice(uint16_t mode, const Metrics& k) {
     const bool shortScreen = k.screenH < 300;
-    const int w = widthFor(k, 232, 460), m = shortScreen ? 4 : k.margin;
+    const int w = widthFor(k, 232, 460), m = shortScreen ? 4 : k.margin, pad = shortScreen ? 2 : 4;
     std::vector<SLayoutRow> rows{ClampedRow(19, 0, 0, w, 0), ClampedRow(16, m, m, w - 2 * m, k.line + 2)};
-    const int listY = m + k.line + 4, listH = 10 * k.line + 8, columnW = (w - 2 * m - 8) / 2;
+    const int listY = m + k.line + 4, listH = 10 * k.line + 2 * pad, columnW = (w - 2 * m - 8) / 2;
     rows.push_back(ClampedRow(83, m, listY, w - 2 * m, listH));
     for (int i = 0; i < 20; ++i)
         rows.push_back(
-            ClampedRow(63 + i, m + 4 + (i / 10) * columnW, listY + 4 + (i % 10) * k.line, columnW - 4, k.line));
+            ClampedRow(63 + i, m + 4 + (i / 10) * columnW, listY + pad + (i % 10) * k.line, columnW - 4, k.line));
     const int textY = listY + listH + 2, textW = w - 3 * m - 2 * k.button - m / 2;
-    const int descriptionH = (shortScreen ? 1 : 2) * k.line;
-    rows.push_back(ClampedRow(85, m, textY, textW, k.line));
-    rows.push_back(ClampedRow(84, m, textY + k.line, textW, descriptionH));
+    int descriptionY = textY, descriptionH = k.screenH - m - textY;
+    if (!shortScreen) {
+        rows.push_back(ClampedRow(85, m, textY, textW, k.line));
+        descriptionY = textY + k.line;
+        descriptionH = 3 * k.line;
+    }
+    rows.push_back(ClampedRow(84, m, descriptionY, textW, descriptionH));
     rows.push_back(ClampedRow(25, w - m - 2 * k.button - m / 2, textY, k.button, k.button));
     rows.push_back(ClampedRow(26, w - m - k.button, textY, k.button, k.button));
-    const int h = textY + std::max(k.line + descriptionH, k.button) + m;
+    const int h = std::max(descriptionY + descriptionH, textY + k.button) + m;
     rows[0].height = uint16_t(h);
     return {mode, uint16_t(w), uint16_t(h), rows};
 }

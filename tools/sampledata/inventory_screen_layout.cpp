@@ -246,6 +246,54 @@ SLayoutMode wideLayout(uint16_t mode, int width, int height, const Metrics& k) {
     return {mode, uint16_t(width), uint16_t(height), rows};
 }
 
+// Whether every row lies on the screen.
+bool fitsScreen(const SLayoutMode& layout) {
+    for (const SLayoutRow& row : layout.rows)
+        if (row.x + row.width > layout.width || row.y + row.height > layout.height) return false;
+    return true;
+}
+
+// A wide screen too low for the tabs and buttons beside or under the doll (the 320x240 screen in
+// landscape): the grid fills the left side's height with the panel's title under it; on the right
+// the page tabs, the category tabs and the buttons (take, drop, use, the main menu and close) stack
+// above the doll, and beside the doll stand the page arrows, the status in its narrow column and
+// the view button. The panel's row ends at the screen's bottom, so that the description, which
+// takes the doll's place, covers the doll alone.
+SLayoutMode stackedLayout(uint16_t mode, int width, int height, const Metrics& k) {
+    std::vector<SLayoutRow> rows;
+    const int m = k.margin;
+    rows.push_back(ClampedRow(Inv::kItemGrid, m, 0, k.grid.w, k.grid.h));
+    rows.push_back(ClampedRow(Inv::kInfoPanel, m, k.grid.h + 1, k.grid.w, height - k.grid.h - 1));
+    const int regionX = k.grid.w + 2 * m, regionW = width - regionX - m;
+    rows.push_back(ClampedRow(Inv::kPageFrame, 0, 0, regionX, height));
+    Flow band(rows, regionX, 1, regionW, 1);
+    for (uint32_t tab : Inv::kPageTabs) band.Place(tab, k.pageTab);
+    band.NewRow();
+    addCategoryTabs(band, k);
+    for (uint32_t id : {Inv::kTake, Inv::kDrop, Inv::kUse}) band.Place(id, k.wideButton);
+    const int right = regionX + regionW, buttonsY = band.y;
+    rows.push_back(ClampedRow(Inv::kClose, right - k.squareButton.w, buttonsY, k.squareButton.w, k.squareButton.h));
+    rows.push_back(ClampedRow(Inv::kMainMenu, right - k.squareButton.w - 1 - k.wideButton.w, buttonsY, k.wideButton.w,
+                              k.wideButton.h));
+    const int bandBottom = buttonsY + k.squareButton.h + 1;
+    rows.push_back(ClampedRow(Inv::kSecondFrame, regionX - m, 0, regionW + 2 * m, bandBottom));
+    const int dollX = regionX + 2, dollY = bandBottom + 2;
+    addDoll(rows, k, dollX, dollY);
+    Flow column(rows, dollX + k.doll.w + 2 + m, dollY, right - (dollX + k.doll.w + 2 + m), 1);
+    column.Place(Inv::kPreviousPage, k.squareButton);
+    column.NewRow();
+    column.Place(Inv::kNextPage, k.squareButton);
+    column.NewRow();
+    const int statusH = k.status.h - 4;
+    rows.push_back(ClampedRow(Inv::kStatusText, column.x, column.y, column.width, statusH));
+    rows.push_back(ClampedRow(Inv::kStatusFrame, column.x - 1, column.y - 1, column.width + 1, statusH + 2));
+    column.y += statusH + 1;
+    rows.push_back(ClampedRow(Inv::kDescriptionView, column.x, column.y, k.wideButton.w, k.wideButton.h));
+    rows.push_back(ClampedRow(Inv::kCompactView, column.x, column.y, k.wideButton.w, k.wideButton.h));
+    rows.push_back(ClampedRow(Inv::kControlsFrame, regionX - m, bandBottom, regionW + 2 * m, height - bandBottom));
+    return {mode, uint16_t(width), uint16_t(height), rows};
+}
+
 }  // namespace
 
 SLayoutMode InventoryFramePageLayout(uint16_t mode, int width, int height, int fontHeight) {
@@ -264,8 +312,9 @@ SLayoutMode InventoryFramePageLayout(uint16_t mode, int width, int height, int f
 void AddInventoryScreenModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width, int height,
                              int fontHeight) {
     const Metrics k = metricsOf(mode, fontHeight);
-    LayoutDialogOf(dialogs, uint16_t(Inv::kItemsLayout))
-        .modes.push_back(width > height ? wideLayout(mode, width, height, k) : tallLayout(mode, width, height, k));
+    SLayoutMode items = width > height ? wideLayout(mode, width, height, k) : tallLayout(mode, width, height, k);
+    if (!fitsScreen(items)) items = stackedLayout(mode, width, height, k);
+    LayoutDialogOf(dialogs, uint16_t(Inv::kItemsLayout)).modes.push_back(items);
     LayoutDialogOf(dialogs, uint16_t(Inv::kQuestsLayout))
         .modes.push_back(QuestsPageLayout(mode, width, height, fontHeight));
     LayoutDialogOf(dialogs, uint16_t(Inv::kSpellsLayout))

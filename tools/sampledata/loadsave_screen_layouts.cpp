@@ -43,13 +43,16 @@ SLayoutMode loadSaveLayout(uint16_t mode, int width, int height) {
     const int rowsW = buttonsBelow ? width - 2 * margin : width - 3 * margin - button.width;
     const int rowH = std::min(wanted, ((buttonsBelow ? underRows : height - margin) - top) / LoadSave::kSlots);
     const int textX = margin + inset + kSaveThumbWidth + 6;
+    // Beside the column of buttons the text is too narrow for the date on one line: it takes the
+    // row's whole height, three lines.
+    const int textInset = buttonsBelow ? inset : 1;
     for (int slot = 0; slot < LoadSave::kSlots; ++slot) {
         const int y = top + slot * rowH, frameH = rowH - gap;
         rows.push_back(ClampedRow(int(LoadSave::kFrames[slot]), margin, y, rowsW, frameH));
         rows.push_back(ClampedRow(int(LoadSave::kThumbnails[slot]), margin + inset, y + (frameH - kSaveThumbHeight) / 2,
                                   kSaveThumbWidth, kSaveThumbHeight));
-        rows.push_back(ClampedRow(int(LoadSave::kTexts[slot]), textX, y + inset, margin + rowsW - inset - textX,
-                                  frameH - 2 * inset));
+        rows.push_back(ClampedRow(int(LoadSave::kTexts[slot]), textX, y + textInset, margin + rowsW - inset - textX,
+                                  frameH - 2 * textInset));
     }
     if (buttonsBelow) {
         const int y = height - margin - button.height;

@@ -72,8 +72,9 @@ SLayoutRow sceneBox(int id, int screenW, int screenH, int wantW, int wantH, cons
 }
 
 // The fire, "Resting...", the counter and its unit, the report and Continue, in a box on the screen.
+// The small screens give the box what width they have, for the report's lines on the low ones.
 SLayoutMode rest(uint16_t mode, const Metrics& k, int screenW, int screenH, bool large) {
-    const SLayoutRow box = sceneBox(6, screenW, screenH, large ? 400 : 200, large ? 380 : 240, k);
+    const SLayoutRow box = sceneBox(6, screenW, screenH, large ? 400 : 280, large ? 380 : 240, k);
     const int m = k.margin, left = box.x + m, inner = box.width - 2 * m, centre = box.x + box.width / 2;
     const int fireY = box.y + 2 * m, titleY = fireY + k.fire + m / 2, countY = titleY + k.line + 4;
     const int reportY = countY + k.line + 4 + m / 2, buttonY = box.y + box.height - m - k.button;

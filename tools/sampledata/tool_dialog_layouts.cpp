@@ -102,45 +102,54 @@ SLayoutMode lockpick(uint16_t mode, const Metrics& k, const SLayoutRow& view, bo
     return {mode, uint16_t(w), uint16_t(h), rows};
 }
 
-// A framed step: its frame from (x, y), the step's text at its top; answers the first row below
-// the text.
-int addStep(std::vector<SLayoutRow>& rows, const Metrics& k, int frameId, int textId, int x, int y, int w, int h) {
+// A framed step: its frame from (x, y), the step's text at its top in `lines` lines; answers the
+// first row below the text.
+int addStep(std::vector<SLayoutRow>& rows, const Metrics& k, int frameId, int textId, int x, int y, int w, int h,
+            int lines = 1) {
     rows.push_back(row(frameId, x, y, w, h));
-    rows.push_back(row(textId, x + 3, y + 2, w - 6, k.line + 1));
-    return y + 3 + k.line + 1;
+    rows.push_back(row(textId, x + 3, y + 2, w - 6, lines * k.line + 1));
+    return y + 3 + lines * k.line + 1;
 }
 
 // The whole screen: the title; step 1 with the mortar; step 2 with the three ingredient slots; step
 // 3 with the potion list beside Create and Close. Wide and square screens put step 3 beside the
-// first two.
+// first two, its text in two lines. On a screen too narrow for the first two steps' texts beside
+// step 3 (240x240), step 1 takes the whole width and step 2's frame with its text too, step 3
+// standing in it beside the slots.
 SLayoutMode alchemy(uint16_t mode, const Metrics& k, int screenW, int screenH, bool large) {
     // Tight: on the low screens the title, the mortar and the three slots must share 240 pixels.
     const int m = k.margin, titleH = k.line + 4, inner = 4;
     std::vector<SLayoutRow> rows{row(19, 0, 0, screenW, screenH), row(476, m, m / 2, screenW - 2 * m, titleH)};
     const bool wide = screenW >= screenH;
     const int leftW = wide ? screenW * 3 / 5 - m : screenW - 2 * m;
+    const bool stepsAcross = wide && screenW < 300;
+    const int stepsW = stepsAcross ? screenW - 2 * m : leftW;
     const int toolH = toolTextHeight(k, large);
     const int stepTextH = 3 + k.line + 1;
 
     const int step1Y = m / 2 + titleH, step1H = stepTextH + toolH + inner;
     int ids[4] = {478, 475, 479, 477};
-    addToolRow(rows, k, ids, m + inner, addStep(rows, k, 497, 492, m, step1Y, leftW, step1H), leftW - 2 * inner, toolH);
+    addToolRow(rows, k, ids, m + inner, addStep(rows, k, 497, 492, m, step1Y, stepsW, step1H), stepsW - 2 * inner,
+               toolH);
 
     // The large screens have room for a second line of an ingredient's effects, where the three
     // slots still end on the screen (above step 3 on a tall one).
     const int step2Y = step1Y + step1H + m / 2;
     const int slotsRoom = (wide ? screenH - m : screenH * 3 / 4) - step2Y - stepTextH - 2 - inner;
     const int slotH = large ? std::max(std::min(4 * k.line + 6, slotsRoom / 3 - 1), toolH) : toolH;
-    const int step2H = stepTextH + 3 * slotH + 2 + inner;
-    int slotY = addStep(rows, k, 496, 493, m, step2Y, leftW, step2H);
+    const int step2H = stepsAcross ? screenH - m / 2 - step2Y : stepTextH + 3 * slotH + 2 + inner;
+    int slotY = addStep(rows, k, 496, 493, m, step2Y, stepsW, step2H);
+    const int slotsTop = slotY;
     for (int s = 0; s < 3; ++s, slotY += slotH + 1) {
         int slotIds[4] = {482 + 4 * s, 480 + 4 * s, 483 + 4 * s, 481 + 4 * s};
         addToolRow(rows, k, slotIds, m + inner, slotY, leftW - 2 * inner, slotH);
     }
 
-    const int step3X = wide ? m + leftW + m : m, step3Y = wide ? step1Y : step2Y + step2H + m / 2;
-    const int step3W = wide ? screenW - step3X - m : leftW, step3H = screenH - m - step3Y;
-    const int listY = addStep(rows, k, 495, 494, step3X, step3Y, step3W, step3H);
+    const int step3X = wide ? m + leftW + m : m;
+    const int step3Y = stepsAcross ? slotsTop : wide ? step1Y : step2Y + step2H + m / 2;
+    const int step3W = wide ? screenW - step3X - m - (stepsAcross ? inner : 0) : leftW;
+    const int step3H = screenH - m - step3Y - (stepsAcross ? inner : 0);
+    const int listY = addStep(rows, k, 495, 494, step3X, step3Y, step3W, step3H, wide ? 2 : 1);
     const int buttonsX = step3X + step3W - inner - 2 * k.button - m / 2, buttonY = step3Y + step3H - inner - k.button;
     rows.push_back(row(226, step3X + inner, listY, buttonsX - m - step3X - inner, step3Y + step3H - inner - listY));
     rows.push_back(row(25, buttonsX, buttonY, k.button, k.button));
