@@ -99,6 +99,8 @@ void DrawPolyType10(const SRasterTarget& target, const SFillPolygon& polygon, co
     SFaceVertices vertices;
     if (!vertices.Set(polygon)) return;
     const SSpanPair spans = floor_polygon::SelectFloorSpans<SObjectFaceSampler>(layers);
+    const SSpanFunction shadedSpan = SelectSpans<SObjectFaceSampler>(layers.m_textureFormat).m_plain;
+    floor_polygon::SShadedLayers shaded(layers, fog, -1);
     SFaceWalker<4> left(vertices);
     SFaceWalker<3> right(vertices);
     WalkPolygon<SSpanAxis::Row, SCrossedLine::Stop>(target, polygon, left, right, [&](const SSpanLine& line) {
@@ -126,6 +128,10 @@ void DrawPolyType10(const SRasterTarget& target, const SFillPolygon& polygon, co
         span.m_secondStep = int32_t(v.m_step);
         span.m_secondStep2 = int32_t(v.m_step2);
         span.m_factor = fog::FactorOfSignedShade8(int32_t(left.Value(kShade8)));
+        if (const SFloorLayers* shadedLayers = shaded.At(span.m_factor, span.m_count)) {
+            span.m_layers = shadedLayers;
+            return shadedSpan(span);
+        }
         spans.For(span.m_factor)(span);
     });
 }
