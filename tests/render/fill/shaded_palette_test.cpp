@@ -16,7 +16,7 @@ namespace {
 using namespace fill_test;
 
 constexpr int kSide = 64;
-constexpr uint32_t kGreyFog = 0x0200C008;  // 0x8410 spread
+constexpr uint32_t kGreyFog = 0x0200C008;   // 0x8410 spread
 constexpr uint32_t kWhiteFog = 0x07E0F81F;  // 0xFFFF spread
 constexpr uint16_t kFullShade = 255;
 
@@ -60,10 +60,8 @@ std::vector<SCase> Cases(int format) {
     };
     return {
         {"wall", one(DrawPolyWall)},
-        {"wall overlay",
-         [=](const SRasterTarget& t, const SFillPolygon& p, uint32_t fog) {
-             DrawPolyWallOverlay(t, p, *picture, *picture, fog);
-         }},
+        {"wall overlay", [=](const SRasterTarget& t, const SFillPolygon& p,
+                             uint32_t fog) { DrawPolyWallOverlay(t, p, *picture, *picture, fog); }},
         {"sky", one(DrawPolySky)},
         {"billboard", one(DrawPolyBillboard), true},
         {"type 13", one(DrawPolyType13), true},
@@ -72,22 +70,14 @@ std::vector<SCase> Cases(int format) {
         {"floor 1", floor1(DrawPolyFloor1NS)},
         {"floor 1 east-west", floor1(DrawPolyFloor1EW)},
         {"floor 1 free", floor1(DrawPolyFloor1Free)},
-        {"floor 2",
-         [=](const SRasterTarget& t, const SFillPolygon& p, uint32_t fog) {
-             DrawPolyFloor2NS(t, p, *floorA, *floorB, *mask1, fog);
-         }},
-        {"floor 3",
-         [=](const SRasterTarget& t, const SFillPolygon& p, uint32_t fog) {
-             DrawPolyFloor3Free(t, p, *floorA, *floorB, *floorC, *mask1, *mask2, fog);
-         }},
-        {"floor 4",
-         [=](const SRasterTarget& t, const SFillPolygon& p, uint32_t fog) {
-             DrawPolyFloor4EW(t, p, *floorA, *floorB, fog);
-         }},
-        {"floor 5",
-         [=](const SRasterTarget& t, const SFillPolygon& p, uint32_t fog) {
-             DrawPolyFloor5NS(t, p, *floorA, *floorB, *floorC, *mask1, fog);
-         }},
+        {"floor 2", [=](const SRasterTarget& t, const SFillPolygon& p,
+                        uint32_t fog) { DrawPolyFloor2NS(t, p, *floorA, *floorB, *mask1, fog); }},
+        {"floor 3", [=](const SRasterTarget& t, const SFillPolygon& p,
+                        uint32_t fog) { DrawPolyFloor3Free(t, p, *floorA, *floorB, *floorC, *mask1, *mask2, fog); }},
+        {"floor 4", [=](const SRasterTarget& t, const SFillPolygon& p,
+                        uint32_t fog) { DrawPolyFloor4EW(t, p, *floorA, *floorB, fog); }},
+        {"floor 5", [=](const SRasterTarget& t, const SFillPolygon& p,
+                        uint32_t fog) { DrawPolyFloor5NS(t, p, *floorA, *floorB, *floorC, *mask1, fog); }},
     };
 }
 
