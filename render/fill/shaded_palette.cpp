@@ -1,6 +1,7 @@
 #include "render/fill/shaded_palette.h"
 
 #include <bit>
+#include <cstring>
 #include <vector>
 
 #include "engine/draw/picture.h"
@@ -40,13 +41,21 @@ const uint8_t* SShadedPalette::At(uint32_t factor, int pixels) {
 
 bool SShadedPalette::build(uint32_t factor) {
     uint16_t* table = m_store + size_t(factor) * kMaxColours;
-    bool keyReached = false;
+    // The table is blended in place, in whole registers of colours at once.
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(table, m_palette, 2 * size_t(m_colours));
+    } else {
+        for (uint32_t i = 0; i < m_colours; ++i) table[i] = ReadLE16(m_palette + 2 * i);
+    }
+    const int16_t shade = int16_t(factor);
+    const uint16_t keep = m_keepsKey ? SPicture::kTransparent : 0;
+    uint16_t keyReached = 0;
     for (uint32_t i = 0; i < m_colours; ++i) {
-        const uint16_t colour = ReadLE16(m_palette + 2 * i);
-        const uint16_t shaded = m_fog.Blend(colour, int16_t(factor));
+        const uint16_t colour = table[i];
+        const uint16_t shaded = m_fog.Blend(colour, shade);
         const bool key = colour == SPicture::kTransparent;
-        keyReached |= !key && shaded == SPicture::kTransparent;
-        table[i] = m_keepsKey && key ? colour : shaded;
+        keyReached |= uint16_t(!key && shaded == SPicture::kTransparent);
+        table[i] = key && keep ? colour : shaded;
     }
     if (m_keepsKey && keyReached) return false;
     // The samplers read tables as stored, little-endian.
