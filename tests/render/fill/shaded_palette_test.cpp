@@ -44,7 +44,8 @@ struct SCase {
     bool keyed = false;  // pixels may keep the background
 };
 
-// Every filler whose fog factor holds along a span, each with its own pictures.
+// Every filler whose fog factor holds along a span (a side face's does at one shade), each with its
+// own pictures.
 std::vector<SCase> Cases(int format) {
     auto picture = std::shared_ptr<STestTexture>(FewColours(format, 64, 64, 3));
     auto floorA = std::shared_ptr<STestTexture>(FewColours(format, 256, 64, 5));
@@ -62,6 +63,7 @@ std::vector<SCase> Cases(int format) {
         {"wall", one(DrawPolyWall)},
         {"wall overlay", [=](const SRasterTarget& t, const SFillPolygon& p,
                              uint32_t fog) { DrawPolyWallOverlay(t, p, *picture, *picture, fog); }},
+        {"side face", one(DrawPolySideFace)},
         {"sky", one(DrawPolySky)},
         {"billboard", one(DrawPolyBillboard), true},
         {"type 13", one(DrawPolyType13), true},
