@@ -30,8 +30,7 @@ inline bool EdgeProductsFit(const SFillPolygon& polygon) {
 template <template <int> class Sampler, class FogShade = SFogShade>
 SSpanPair SelectFloorSpans(const SFloorLayers& layers) {
     if (layers.m_format != SFloorLayers::kDecoded) return SelectSpans<Sampler, FogShade>(layers.m_format);
-    using Decoded = Sampler<SFloorLayers::kDecoded>;
-    return {&DrawSpan<Decoded, FogShade>, &DrawSpan<Decoded, SPlainShade>};
+    return SelectDecodedSpans<Sampler, FogShade>();
 }
 
 // Walker 2 carries the coordinates that vary along a row: u at facings 0 and 2, v at 1 and 3, both

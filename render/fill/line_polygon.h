@@ -78,15 +78,22 @@ inline bool ShadeByTable(SSpanState& span, SShadedPalette& shaded, std::optional
     return true;
 }
 
+// Which texels a filler reads: always the picture's indices, or its decoded colours where it has
+// them and no shaded table serves (a colour costs one load where an index and its colour take two).
+enum class STexels { Indices, DecodedWhereKept };
+
 // A filler whose walker 1 carries s, t and the shade and whose walker 2 carries the varying
 // coordinate; the fog factor comes from walker 1's shade, once per span.
 template <template <int> class Sampler, SSpanAxis kAxis, SInterpolation kMode, SAttribute kConstant,
-          SAttribute kVarying>
+          SAttribute kVarying, STexels kTexels = STexels::Indices>
 void DrawLinePolygon(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& texture,
                      uint32_t fog, const SRenderTexture* overlay = nullptr) {
     if (!texture.Drawable()) return;
     if (kMode == SInterpolation::Perspective && !HasPositiveDepths(polygon)) return;
     const SSpanPair spans = SelectSpans<Sampler>(texture.m_format);
+    SSpanPair decoded;
+    if constexpr (kTexels == STexels::DecodedWhereKept) decoded = SelectDecodedSpans<Sampler>();
+    const bool readsDecoded = kTexels == STexels::DecodedWhereKept && texture.m_colours;
     // An overlay is tested for the key colour, and so is a keyed texture.
     SShadedPalette shaded(texture, fog, Sampler<0>::kKeyed, 0);
     std::optional<SShadedPalette> shadedOverlay;
@@ -102,7 +109,11 @@ void DrawLinePolygon(const SRasterTarget& target, const SFillPolygon& polygon, c
             span.m_overlayData = overlay->m_data;
             span.m_overlayPalette = overlay->m_palette;
         }
-        output.Draw(ShadeByTable(span, shaded, shadedOverlay) ? spans.m_plain : spans.For(span.m_factor), span, line);
+        if (ShadeByTable(span, shaded, shadedOverlay)) return output.Draw(spans.m_plain, span, line);
+        if (!readsDecoded) return output.Draw(spans.For(span.m_factor), span, line);
+        span.m_data = reinterpret_cast<const uint8_t*>(texture.m_colours);
+        span.m_stride = texture.m_width;
+        output.Draw(decoded.For(span.m_factor), span, line);
     });
 }
 
