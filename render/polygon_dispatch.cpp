@@ -31,9 +31,9 @@ struct STextures {
         return true;
     }
 
-    // The same for a floor, whose fillers read its pictures' decoded colours in one load where
-    // their indices take two.
-    bool SetFloor(const SViewDescriptor& view, const SRenderPolygon& polygon, int pictures, int masks) {
+    // The same with the pictures' decoded colours, for the fillers that read them in one load
+    // where their indices take two: floors, walls and the sky.
+    bool SetDecoded(const SViewDescriptor& view, const SRenderPolygon& polygon, int pictures, int masks) {
         if (!Set(view, polygon, pictures, masks)) return false;
         SRenderTexture* textures[3] = {&a, &b, &c};
         for (int i = 0; i < pictures; ++i) {
@@ -76,26 +76,28 @@ struct SDispatch {
         switch (polygon.m_type) {
             case SPolygonType::FogFill: return fillers.flat(target, fill, view.m_fogColour);
             case SPolygonType::Floor:
-                if (t.SetFloor(view, polygon, 1, 0)) fillers.floor1[family](target, fill, t.a, blend);
+                if (t.SetDecoded(view, polygon, 1, 0)) fillers.floor1[family](target, fill, t.a, blend);
                 return;
             case SPolygonType::FloorMasked:
-                if (t.SetFloor(view, polygon, 2, 1)) fillers.floor2[family](target, fill, t.a, t.b, t.mask1, blend);
+                if (t.SetDecoded(view, polygon, 2, 1)) fillers.floor2[family](target, fill, t.a, t.b, t.mask1, blend);
                 return;
             case SPolygonType::FloorTwoMasks:
-                if (t.SetFloor(view, polygon, 3, 2))
+                if (t.SetDecoded(view, polygon, 3, 2))
                     fillers.floor3[family](target, fill, t.a, t.b, t.c, t.mask1, t.mask2, blend);
                 return;
             case SPolygonType::FloorOverlay:
-                if (t.SetFloor(view, polygon, 2, 0)) fillers.floor4[family](target, fill, t.a, t.b, blend);
+                if (t.SetDecoded(view, polygon, 2, 0)) fillers.floor4[family](target, fill, t.a, t.b, blend);
                 return;
             case SPolygonType::FloorOverlayMasked:
-                if (t.SetFloor(view, polygon, 3, 1))
+                if (t.SetDecoded(view, polygon, 3, 1))
                     fillers.floor5[family](target, fill, t.a, t.b, t.c, t.mask1, blend);
                 return;
             case SPolygonType::FloorFreeAngle:
-                if (t.SetFloor(view, polygon, 1, 0)) fillers.floor1[SPolygonFillers::kFree](target, fill, t.a, blend);
+                if (t.SetDecoded(view, polygon, 1, 0)) fillers.floor1[SPolygonFillers::kFree](target, fill, t.a, blend);
                 return;
-            case SPolygonType::Wall: return drawOne(fillers.wall, polygon, fill, blend);
+            case SPolygonType::Wall:
+                if (t.SetDecoded(view, polygon, 1, 0)) fillers.wall(target, fill, t.a, blend);
+                return;
             case SPolygonType::PitSide: return drawOne(fillers.sideFace, polygon, fill, blend);
             case SPolygonType::WallOverlay:
                 if (t.Set(view, polygon, 2, 0)) fillers.wallOverlay(target, fill, t.a, t.b, blend);
@@ -103,7 +105,8 @@ struct SDispatch {
             case SPolygonType::ObjectFace: return drawOne(fillers.objectFace, polygon, fill, blend);
             case SPolygonType::Billboard: return drawBillboard(polygon, fill, blend);
             case SPolygonType::Sky:
-                if (t.Set(view, polygon, 1, 0) && IsWholePanorama(t.a)) return fillers.sky(target, fill, t.a, blend);
+                if (t.SetDecoded(view, polygon, 1, 0) && IsWholePanorama(t.a))
+                    return fillers.sky(target, fill, t.a, blend);
                 return fillers.flat(target, fill, view.m_fogColour);
             case SPolygonType::KeyedQuad:
             case SPolygonType::KeyedObjectQuad: {

@@ -7,8 +7,8 @@ using line_polygon::DrawLinePolygon;
 
 void DrawPolyWall(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& texture,
                   uint32_t fog) {
-    DrawLinePolygon<SOpaqueRowSampler, SSpanAxis::Column, SInterpolation::Perspective, SAttribute::T, SAttribute::S>(
-        target, polygon, texture, fog);
+    DrawLinePolygon<SOpaqueRowSampler, SSpanAxis::Column, SInterpolation::Perspective, SAttribute::T, SAttribute::S,
+                    line_polygon::STexels::DecodedWhereKept>(target, polygon, texture, fog);
 }
 
 void DrawPolyWallOverlay(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& texture,

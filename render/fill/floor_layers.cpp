@@ -25,8 +25,10 @@ bool SetFloorLayers(SFloorLayers& layers, const SRenderTexture& a, const SRender
         layers.m_data[i] = texture->m_data;
         layers.m_palette[i] = texture->m_palette;
         layers.m_colours[i] = texture->m_colours;
+        layers.m_coloursUsed[i] = texture->m_coloursUsed;
         decoded = decoded && texture->m_colours;
     }
+    layers.m_textureFormat = a.m_format;
     layers.m_format = decoded ? SFloorLayers::kDecoded : a.m_format;
     // A mask row covers two texture rows; a texture taller than 256 rows needs a longer mask.
     const uint32_t maskBytes =

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "render/fill/render_texture.h"
+#include "render/fill/texel_access.h"
 
 namespace floor_texels {
 
@@ -20,11 +21,13 @@ constexpr uint32_t kMaskBytes = 128 * kMaskRowBytes;
 struct SFloorLayers {
     // The texel format the span functions read: A's, or kDecoded when every texture the polygon
     // uses has its decoded colours.
-    static constexpr int kDecoded = 3;
+    static constexpr int kDecoded = kDecodedTexels;
     int m_format = 0;
+    int m_textureFormat = 0;  // A's own format, whether or not its decoded colours are read
     const uint8_t* m_data[3] = {};
     const uint8_t* m_palette[3] = {};
     const uint16_t* m_colours[3] = {};
+    uint32_t m_coloursUsed[3] = {};  // the colour table entries each texture's texels reach
     const uint8_t* m_masks[2] = {};
     int32_t m_columnMax = 0;
     int32_t m_rowMax = 0;

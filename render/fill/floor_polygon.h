@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 #include "render/fill/floor_samplers.h"
 #include "render/fill/line_polygon.h"
+#include "render/fill/shaded_palette.h"
 
 namespace floor_polygon {
 
@@ -28,8 +30,7 @@ inline bool EdgeProductsFit(const SFillPolygon& polygon) {
 template <template <int> class Sampler, class FogShade = SFogShade>
 SSpanPair SelectFloorSpans(const SFloorLayers& layers) {
     if (layers.m_format != SFloorLayers::kDecoded) return SelectSpans<Sampler, FogShade>(layers.m_format);
-    using Decoded = Sampler<SFloorLayers::kDecoded>;
-    return {&DrawSpan<Decoded, FogShade>, &DrawSpan<Decoded, SPlainShade>};
+    return SelectDecodedSpans<Sampler, FogShade>();
 }
 
 // Walker 2 carries the coordinates that vary along a row: u at facings 0 and 2, v at 1 and 3, both
@@ -40,16 +41,86 @@ using SRightWalker = std::conditional_t<
     std::conditional_t<kFamily == SFloorFamily::EW, SValueWalker<SInterpolation::Perspective, SAttribute::T>,
                        SValueWalker<SInterpolation::Perspective, SAttribute::S, SAttribute::T>>>;
 
+// The layers of a floor or object face with their colour tables shaded for one factor at a time,
+// in the textures' own format: read through them, a fogged span is drawn as at full factor.
+class SShadedLayers {
+public:
+    // keyedLayer: the overlay that is tested for the key colour (-1 for none). Decoded colours are
+    // read in one load where indices and a table take two, and they keep their own blend.
+    SShadedLayers(const SFloorLayers& layers, uint32_t fog, int keyedLayer)
+        : m_layers(layers), m_enabled(layers.m_format != SFloorLayers::kDecoded) {
+        for (int i = 0; m_enabled && i < 3; ++i) {
+            if (layers.m_data[i])
+                m_palettes[i].emplace(layers.m_palette[i], layers.m_coloursUsed[i], fog, i == keyedLayer, i);
+        }
+    }
+
+    // The layers to read a span of `pixels` pixels at a factor below 32 through; null while it is
+    // better blended pixel by pixel.
+    const SFloorLayers* At(uint32_t factor, int pixels) {
+        if (!m_enabled || factor >= fog::kFullFactor) return nullptr;
+        SFloorLayers& shaded = m_shaded[factor];
+        if (m_ready[factor]) return &shaded;
+        shaded = m_layers;
+        shaded.m_format = m_layers.m_textureFormat;
+        bool ready = true;
+        for (int i = 0; i < 3; ++i) {
+            if (!m_palettes[i]) continue;
+            shaded.m_palette[i] = m_palettes[i]->At(factor, pixels);
+            ready = ready && shaded.m_palette[i];
+        }
+        m_ready[factor] = ready;
+        return ready ? &shaded : nullptr;
+    }
+
+private:
+    const SFloorLayers& m_layers;
+    const bool m_enabled;
+    std::optional<SShadedPalette> m_palettes[3];
+    SFloorLayers m_shaded[fog::kFullFactor];
+    bool m_ready[fog::kFullFactor] = {};
+};
+
+// The overlay a floor type tests for the key colour: B in type 4, C in type 5.
+constexpr int KeyedLayerOf(int type) { return type == 4 ? 1 : type == 5 ? 2 : -1; }
+
+// A floor's span functions for one format: a span of the facings 0 to 3 that shows no more texels
+// than it is worth is drawn from a line of its colours.
+template <int kType, SFloorFamily kFamily>
+class SFloorSpans {
+public:
+    explicit SFloorSpans(const SFloorLayers& layers)
+        : m_spans(SelectFloorSpans<SFloorSamplers<kType, kFamily>::template Sampler>(layers)),
+          m_pixelsPerTexel(floor_line::PixelsPerTexelOfALine(layers.m_format)) {
+        if constexpr (kFamily != SFloorFamily::Free) {
+            m_lineSpan =
+                SelectFloorSpans<SFloorLineSamplers<kType, kFamily>::template Sampler, SPlainShade>(layers).m_plain;
+        }
+    }
+
+    void Draw(const SSpanState& span) const {
+        if constexpr (kFamily != SFloorFamily::Free) {
+            if (floor_line::WorthALine(span, m_pixelsPerTexel)) return m_lineSpan(span);
+        }
+        m_spans.For(span.m_factor)(span);
+    }
+
+private:
+    SSpanPair m_spans;
+    SSpanFunction m_lineSpan = nullptr;
+    uint32_t m_pixelsPerTexel;
+};
+
 // The coordinate that holds along a row is taken at the left edge alone; the fog factor too.
 template <int kType, SFloorFamily kFamily>
 void DrawFloorPolygon(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& a,
                       const SFloorLayers& layers, uint32_t fog) {
     if (!line_polygon::HasPositiveDepths(polygon) || !EdgeProductsFit(polygon)) return;
-    const SSpanPair spans = SelectFloorSpans<SFloorSamplers<kType, kFamily>::template Sampler>(layers);
-    [[maybe_unused]] SSpanFunction lineSpan = nullptr;
-    [[maybe_unused]] const uint32_t pixelsPerTexel = floor_line::PixelsPerTexelOfALine(layers.m_format);
-    if constexpr (kFamily != SFloorFamily::Free)
-        lineSpan = SelectFloorSpans<SFloorLineSamplers<kType, kFamily>::template Sampler, SPlainShade>(layers).m_plain;
+    SShadedLayers shaded(layers, fog, KeyedLayerOf(kType));
+    const SFloorSpans<kType, kFamily> spans(layers);
+    SFloorLayers ownFormat = layers;
+    ownFormat.m_format = layers.m_textureFormat;
+    const SFloorSpans<kType, kFamily> shadedSpans(ownFormat);
     SValueWalker<SInterpolation::Perspective, SAttribute::S, SAttribute::T, SAttribute::SignedShade8> walker1(polygon);
     SRightWalker<kFamily> walker2(polygon);
     WalkPolygon<SSpanAxis::Row>(target, polygon, walker1, walker2, [&](const SSpanLine& line) {
@@ -71,10 +142,12 @@ void DrawFloorPolygon(const SRasterTarget& target, const SFillPolygon& polygon, 
         }
         span.m_layers = &layers;
         span.m_factor = fog::FactorOfSignedShade8(walker1.template Value<SAttribute::SignedShade8>());
-        if constexpr (kFamily != SFloorFamily::Free) {
-            if (floor_line::WorthALine(span, pixelsPerTexel)) return lineSpan(span);
+        if (const SFloorLayers* shadedLayers = shaded.At(span.m_factor, span.m_count)) {
+            span.m_layers = shadedLayers;
+            span.m_factor = fog::kFullFactor;
+            return shadedSpans.Draw(span);
         }
-        spans.For(span.m_factor)(span);
+        spans.Draw(span);
     });
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // What the fillers that read one picture line per span share: the span state from the walkers'
 // values, and the whole filler for the types whose fog factor holds along a span.
+#include <optional>
+
 #include "render/fill/fog_blend.h"
 #include "render/fill/polygon_walk.h"
 #include "render/fill/render_texture.h"
+#include "render/fill/shaded_palette.h"
 #include "render/fill/span_functions.h"
 #include "render/fill/span_output.h"
 #include "render/fill/value_walker.h"
@@ -63,15 +66,38 @@ SSpanState LineSpanState(const SSpanLine& line, const SRenderTexture& texture, c
     return span;
 }
 
+// Points a fogged span at the shaded tables of its factor, when they are there: the span then
+// reads its colours blended and is drawn as at full factor.
+inline bool ShadeByTable(SSpanState& span, SShadedPalette& shaded, std::optional<SShadedPalette>& shadedOverlay) {
+    if (span.m_factor >= fog::kFullFactor) return false;
+    const uint8_t* palette = shaded.At(span.m_factor, span.m_count);
+    const uint8_t* overlayPalette = shadedOverlay ? shadedOverlay->At(span.m_factor, span.m_count) : nullptr;
+    if (!palette || (shadedOverlay && !overlayPalette)) return false;
+    span.m_palette = palette;
+    if (shadedOverlay) span.m_overlayPalette = overlayPalette;
+    return true;
+}
+
+// Which texels a filler reads: always the picture's indices, or its decoded colours where it has
+// them and no shaded table serves (a colour costs one load where an index and its colour take two).
+enum class STexels { Indices, DecodedWhereKept };
+
 // A filler whose walker 1 carries s, t and the shade and whose walker 2 carries the varying
 // coordinate; the fog factor comes from walker 1's shade, once per span.
 template <template <int> class Sampler, SSpanAxis kAxis, SInterpolation kMode, SAttribute kConstant,
-          SAttribute kVarying>
+          SAttribute kVarying, STexels kTexels = STexels::Indices>
 void DrawLinePolygon(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& texture,
                      uint32_t fog, const SRenderTexture* overlay = nullptr) {
     if (!texture.Drawable()) return;
     if (kMode == SInterpolation::Perspective && !HasPositiveDepths(polygon)) return;
     const SSpanPair spans = SelectSpans<Sampler>(texture.m_format);
+    SSpanPair decoded;
+    if constexpr (kTexels == STexels::DecodedWhereKept) decoded = SelectDecodedSpans<Sampler>();
+    const bool readsDecoded = kTexels == STexels::DecodedWhereKept && texture.m_colours;
+    // An overlay is tested for the key colour, and so is a keyed texture.
+    SShadedPalette shaded(texture, fog, Sampler<0>::kKeyed, 0);
+    std::optional<SShadedPalette> shadedOverlay;
+    if (overlay) shadedOverlay.emplace(*overlay, fog, true, 1);
     SValueWalker<kMode, SAttribute::S, SAttribute::T, SAttribute::Shade8> walker1(polygon);
     SValueWalker<kMode, kVarying> walker2(polygon);
     // Keyed upright quads hold s along a column: they read their picture down its columns.
@@ -83,7 +109,11 @@ void DrawLinePolygon(const SRasterTarget& target, const SFillPolygon& polygon, c
             span.m_overlayData = overlay->m_data;
             span.m_overlayPalette = overlay->m_palette;
         }
-        output.Draw(spans.For(span.m_factor), span, line);
+        if (ShadeByTable(span, shaded, shadedOverlay)) return output.Draw(spans.m_plain, span, line);
+        if (!readsDecoded) return output.Draw(spans.For(span.m_factor), span, line);
+        span.m_data = reinterpret_cast<const uint8_t*>(texture.m_colours);
+        span.m_stride = texture.m_width;
+        output.Draw(decoded.For(span.m_factor), span, line);
     });
 }
 

@@ -98,7 +98,12 @@ void DrawPolyType10(const SRasterTarget& target, const SFillPolygon& polygon, co
     layers.m_rowMax = (int32_t(a.m_height) << kFractionBits) - 1;
     SFaceVertices vertices;
     if (!vertices.Set(polygon)) return;
-    const SSpanPair spans = floor_polygon::SelectFloorSpans<SObjectFaceSampler>(layers);
+    // Spans whose fit stays inside the texture, then those that leave it.
+    const SSpanPair spans[2] = {floor_polygon::SelectFloorSpans<SInsideFaceSampler>(layers),
+                                floor_polygon::SelectFloorSpans<SClampedFaceSampler>(layers)};
+    const SSpanFunction shadedSpans[2] = {SelectSpans<SInsideFaceSampler>(layers.m_textureFormat).m_plain,
+                                          SelectSpans<SClampedFaceSampler>(layers.m_textureFormat).m_plain};
+    floor_polygon::SShadedLayers shaded(layers, fog, -1);
     SFaceWalker<4> left(vertices);
     SFaceWalker<3> right(vertices);
     WalkPolygon<SSpanAxis::Row, SCrossedLine::Stop>(target, polygon, left, right, [&](const SSpanLine& line) {
@@ -126,6 +131,14 @@ void DrawPolyType10(const SRasterTarget& target, const SFillPolygon& polygon, co
         span.m_secondStep = int32_t(v.m_step);
         span.m_secondStep2 = int32_t(v.m_step2);
         span.m_factor = fog::FactorOfSignedShade8(int32_t(left.Value(kShade8)));
-        spans.For(span.m_factor)(span);
+        const bool leaves =
+            !FitStaysWithin(span.m_varying, span.m_varyingStep, span.m_varyingStep2, span.m_count,
+                            layers.m_columnMax) ||
+            !FitStaysWithin(span.m_secondVarying, span.m_secondStep, span.m_secondStep2, span.m_count, layers.m_rowMax);
+        if (const SFloorLayers* shadedLayers = shaded.At(span.m_factor, span.m_count)) {
+            span.m_layers = shadedLayers;
+            return shadedSpans[leaves](span);
+        }
+        spans[leaves].For(span.m_factor)(span);
     });
 }

@@ -6,6 +6,7 @@ void SetTextureFromPicture(SRenderTexture& texture, const SPicture& picture) {
     texture.m_height = int16_t(picture.Height());
     texture.m_data = picture.Texels();
     texture.m_palette = picture.Palette();
+    texture.m_coloursUsed = picture.ColoursUsed();
     texture.m_colours = nullptr;
 }
 

@@ -14,6 +14,8 @@ struct SRenderTexture {
     int16_t m_height = 0;  // picture rows
     const uint8_t* m_data = nullptr;
     const uint8_t* m_palette = nullptr;  // RGB565 entries, little-endian as stored
+    // Colour table entries the texels reach (0: not known, and then no filler copies the table).
+    uint32_t m_coloursUsed = 0;
     // The texels already looked up, RGB565 in rows of m_width, where the picture has such a copy:
     // floor fillers read it in one load where the indices take two.
     const uint16_t* m_colours = nullptr;

@@ -4,6 +4,7 @@
 
 #include "render/fill/fillers.h"
 #include "render/fill/line_polygon.h"
+#include "render/fill/shaded_palette.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ void DrawPolySideFace(const SRasterTarget& target, const SFillPolygon& polygon, 
     const SSpanPair spans = SelectSpans<SOpaqueRowSampler, SSteppedFogShade>(texture.m_format);
     SValueWalker<SInterpolation::Perspective, SAttribute::S, SAttribute::T, SAttribute::Shade8> walker1(polygon);
     SValueWalker<SInterpolation::Perspective, SAttribute::S, SAttribute::Shade8> walker2(polygon);
+    SShadedPalette shaded(texture, fog, false, 0);
     SColumnSpanOutput output(target, false);
     WalkPolygon<SSpanAxis::Column>(target, polygon, walker1, walker2, [&](const SSpanLine& line) {
         SSpanState span =
@@ -29,8 +31,17 @@ void DrawPolySideFace(const SRasterTarget& target, const SFillPolygon& polygon, 
         const int64_t height = int64_t(line.m_minor2) - line.m_minor1;
         span.m_fogStep = height == 0 ? 0 : int32_t((int64_t(g2) - g1) * 16 / height);
         span.m_fogValue = int32_t(g1 + int64_t(line.m_skipped) * span.m_fogStep);
-        // Every pixel is blended; where the factor is 32 all along, the blend gives the texel itself.
+        // Every pixel is blended; where the factor is 32 all along, the blend gives the texel itself,
+        // and where it holds at another the shaded table gives the blended texel.
         const bool clear = g1 == kClearShade8 && span.m_fogStep == 0;
-        output.Draw(clear ? spans.m_plain : spans.m_fog, span, line);
+        SSpanFunction function = clear ? spans.m_plain : spans.m_fog;
+        if (!clear && span.m_fogStep == 0) {
+            span.m_factor = uint32_t(span.m_fogValue >> 5);
+            if (const uint8_t* palette = shaded.At(span.m_factor, span.m_count)) {
+                span.m_palette = palette;
+                function = spans.m_plain;
+            }
+        }
+        output.Draw(function, span, line);
     });
 }

@@ -212,3 +212,9 @@ SSpanPair SelectSpans(int format) {
     };
     return kPairs[format];
 }
+
+// A filler's span functions for a picture's decoded colours.
+template <template <int> class Sampler, class FogShade = SFogShade>
+SSpanPair SelectDecodedSpans() {
+    return {&DrawSpan<Sampler<kDecodedTexels>, FogShade>, &DrawSpan<Sampler<kDecodedTexels>, SPlainShade>};
+}

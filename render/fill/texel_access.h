@@ -57,6 +57,26 @@ private:
     const uint8_t* m_palette;  // block formats: at the row's half of each block
 };
 
+// The texel format of a picture's decoded colours: one RGB565 colour per texel, in rows of the
+// picture's width.
+constexpr int kDecodedTexels = 3;
+
+// Along a row of decoded colours: the texel is its own colour.
+template <>
+class SAlongRow<kDecodedTexels> {
+public:
+    static constexpr bool kBlocks = false;
+
+    SAlongRow(const uint8_t* data, const uint8_t*, int32_t stride, int32_t row)
+        : m_row(reinterpret_cast<const uint16_t*>(data) + ptrdiff_t(row) * stride) {}
+
+    uint32_t Index(uint32_t column) const { return m_row[column >> 12]; }
+    uint16_t Colour(uint32_t index, uint32_t) const { return uint16_t(index); }
+
+private:
+    const uint16_t* m_row;
+};
+
 // Along a picture column: the column is fixed, the row varies (keyed upright quads).
 template <int kFormat>
 class SAlongColumn {

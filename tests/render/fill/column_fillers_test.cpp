@@ -224,6 +224,30 @@ TEST(ColumnFillersTest, keyedQuadsTallerThanABandDrawAsInEveryOrientation) {
 
 // Side faces blend every pixel: one factor when both ends carry the same shade, the texel itself
 // from shade 128 up, and darker towards a darker lower edge.
+// A wall given its picture's decoded colours draws what it draws from the indices, clear and
+// fogged, in every orientation: also where its table is too long to shade (format 2, 48 x 48) and
+// each fogged pixel is blended from a decoded colour.
+TEST(ColumnFillersTest, wallReadsItsDecodedColoursAsItsIndices) {
+    for (const int format : {0, 1, 2}) {
+        const int side = format == 2 ? 48 : 12;
+        const auto picture = MakeCoordinateTexture(format, side, side);
+        std::vector<uint16_t> colours;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) colours.push_back(TexelColour(x, y));
+        }
+        SRenderTexture decoded = picture->Texture();
+        decoded.m_colours = colours.data();
+        for (const uint16_t shade : {255, 64}) {
+            for (int orientation = 0; orientation < 3; ++orientation) {
+                const SPolygonData wall = HeadOnWall(2, 1, side, side, 3, shade);
+                EXPECT_EQ(Render(wall, decoded, kWall, orientation, kGreyFog, 160, 150),
+                          Render(wall, *picture, kWall, orientation, kGreyFog, 160, 150))
+                    << "format " << format << ", shade " << shade << ", orientation " << orientation;
+            }
+        }
+    }
+}
+
 TEST(ColumnFillersTest, sideFaceBlendsByItsShadesDownEachColumn) {
     auto picture = MakeCoordinateTexture(0, 10, 6);
     for (uint16_t shade : {0, 20, 64, 127, 128, 300}) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "floor_fixture.h"
+#include "render/fill/floor_samplers.h"
 
 namespace object_face_filler_test {
 
@@ -98,6 +99,37 @@ TEST(ObjectFaceFillerTest, readsStayInsideTheTextureAndOrientationsAgree) {
                 ASSERT_EQ(RenderFloor(kFace, face, {&texture.Texture()}, kSide, kSide, orientation), upright);
             ASSERT_EQ(RenderFloor(kFace, face, {&texture.Decoded()}, kSide, kSide), upright) << "decoded";
         }
+    }
+}
+
+// A span reads without clamping only when every position its fit steps through lies inside the
+// texture: the ends alone do not tell, since the parabola can bulge out between them.
+TEST(ObjectFaceFillerTest, aFitIsInsideOnlyWhenEveryPixelOfItIs) {
+    struct SCase {
+        const char* what;
+        uint32_t start;
+        int32_t step, step2;
+        int count;
+        bool inside;
+    };
+    constexpr int32_t kMax = (64 << 20) - 1;
+    const SCase cases[] = {
+        {"level, inside", 1 << 20, 1 << 18, 0, 200, true},
+        {"level, running past the far edge", 1 << 20, 1 << 20, 0, 64, false},
+        {"starting below the edge", uint32_t(-1), 1 << 18, 0, 10, false},
+        {"bulging below zero between two inside ends", 10 << 20, -(1 << 20), 1 << 15, 97, false},
+        {"bulging but staying inside", 40 << 20, -(1 << 18), 1 << 12, 129, true},
+        {"curving past the far edge at its middle", 10 << 20, 1 << 21, -(1 << 15), 129, false},
+        {"a single pixel inside", 63 << 20, 1 << 30, 1 << 30, 1, true},
+        {"no pixels", uint32_t(-5), 0, 0, 0, true},
+    };
+    for (const SCase& c : cases) {
+        bool everyPixel = true;
+        uint32_t position = c.start, step = uint32_t(c.step);
+        for (int k = 0; k < c.count; ++k, position += step, step += uint32_t(c.step2))
+            everyPixel = everyPixel && int32_t(position) >= 0 && int32_t(position) <= kMax;
+        EXPECT_EQ(everyPixel, c.inside) << c.what << ": the case itself";
+        EXPECT_EQ(FitStaysWithin(c.start, c.step, c.step2, c.count, kMax), c.inside) << c.what;
     }
 }
 
