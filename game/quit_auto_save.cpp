@@ -1,9 +1,8 @@
 // The auto-save that every way of leaving the game writes while a game runs.
-#include <cstdio>
-
 #include "engine/base/small_services.h"
 #include "game/game_data.h"
 #include "game/save_names.h"
+#include "platform/device.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ bool SSaveNames::AutoSave(std::string& error) {
 
 void SSaveNames::AutoSave() {
     std::string error;
-    if (!AutoSave(error)) std::fprintf(stderr, "brimvale: the game could not be saved: %s\n", error.c_str());
+    if (!AutoSave(error)) platform::ShowMessageBox(nullptr, "The game could not be saved:\n" + error, "Brim Vale");
 }
 
 void SSaveNames::RegisterQuitAutoSave() {

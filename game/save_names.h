@@ -68,8 +68,8 @@ public:
     // The quit paths' auto-save: slot 0, only while a game runs and the player lives. True when
     // there was nothing to save or it was saved; false, with a message, when the save failed.
     bool AutoSave(std::string& error);
-    // The same for a program that is ending: a failure goes to the standard error, as there is no
-    // screen left to show it.
+    // The same for a program that is ending, its window closed or closing: a failure is told in a
+    // box of the desktop's own, which also goes to the standard error.
     void AutoSave();
 
     // The tables: Reset starts them for a save, each with the empty name at index 0; Clear

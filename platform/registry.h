@@ -13,8 +13,11 @@ bool RegistryGetDword(const std::string& keyPath, const std::string& valueName, 
 // Creates the key and the file when missing; false when the value could not be stored.
 bool RegistrySetDword(const std::string& keyPath, const std::string& valueName, uint32_t value);
 
+// Where registry.ini is kept, for messages that name it.
+std::string RegistryPath();
 // Empty when registry.ini reads cleanly or is not there yet; otherwise what is wrong with it (it
-// cannot be read, or a line is neither a "[key path]" nor a "Name=value"), naming the file.
+// cannot be read, or a line is neither a "[key path]" nor a "Name=value" whose value is a 32-bit
+// decimal number), naming the file.
 std::string RegistryFault();
 // Moves registry.ini aside to registry.ini.damaged, over an older one, so that a fresh file written
 // in its place loses nothing the player may want back. The path it is kept at; empty when it could

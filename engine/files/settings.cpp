@@ -53,11 +53,15 @@ bool isBinding(uint32_t value, bool keyboard) {
 }
 
 // An entry out of range (an action code no key carries out, a character code past a byte) takes
-// its default rather than leave its key, an arrow key say, doing nothing.
-void mendTable(uint32_t (&table)[SSettings::kKeyCount], uint32_t orientation, bool keyboard) {
+// its default rather than leave its key, an arrow key say, doing nothing; its name joins `mended`.
+void mendTable(uint32_t (&table)[SSettings::kKeyCount], const char* prefix, uint32_t orientation, bool keyboard,
+               std::string& mended) {
     const auto defaults = DefaultBindings(orientation, keyboard);
-    for (int i = 0; i < 9; ++i)
-        if (!isBinding(table[i], keyboard)) table[i] = defaults[size_t(i)];
+    for (int i = 0; i < 9; ++i) {
+        if (isBinding(table[i], keyboard)) continue;
+        table[i] = defaults[size_t(i)];
+        mended += (mended.empty() ? "" : ", ") + keyName(prefix, i);
+    }
 }
 
 }  // namespace
@@ -116,15 +120,16 @@ std::string LoadSettings(SSettings& settings, int screenMode) {
         const auto defaults = DefaultBindings(0, keyboard);
         std::copy(defaults.begin(), defaults.end(), settings.keys);
     }
-    mendTable(settings.keys, 0, keyboard);
-    mendTable(settings.leftKeys, 1, false);
+    std::string mended;
+    mendTable(settings.keys, "Key", 0, keyboard, mended);
+    mendTable(settings.leftKeys, "LKey", 1, false, mended);
 
     settings.rightKeys[SSettings::kMarkerEntry] = RegGetDword("RKey12", 0);
     if (settings.rightKeys[SSettings::kMarkerEntry] != 0)
         readTable(settings.rightKeys, "RKey", SSettings::kMarkerEntry);
     else
         settings.rightKeys[SSettings::kMarkerEntry] = 1;
-    mendTable(settings.rightKeys, 2, false);
+    mendTable(settings.rightKeys, "RKey", 2, false, mended);
 
     // A damaged file gives what can be read of it and the defaults for the rest, as a missing one
     // gives the defaults; but it is kept aside rather than written over, and the player is told.
@@ -133,6 +138,10 @@ std::string LoadSettings(SSettings& settings, int screenMode) {
         const std::string kept = platform::SetRegistryAside();
         notice = fault + ": what could not be read starts from its defaults";
         notice += kept.empty() ? "." : ", and the old file is kept as " + kept + ".";
+    }
+    if (!mended.empty()) {
+        if (!notice.empty()) notice += ' ';
+        notice += platform::RegistryPath() + ": key bindings out of range set back to their defaults: " + mended + ".";
     }
     SaveSettings(settings);
     return notice;

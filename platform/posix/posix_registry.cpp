@@ -1,6 +1,7 @@
 // The registry as an INI-style text file: a "[key path]" line opens each key, "Name=value" lines
 // hold its values in decimal. Every change is written through at once, the whole file in one step,
 // so nothing is lost and nothing is left half-written when the program is ended.
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,10 +24,20 @@ std::string registryFolder() {
     return std::string(home && *home ? home : ".") + "/.config/brimvale";
 }
 
-std::string registryPath() { return registryFolder() + "/registry.ini"; }
+// A stored value: decimal digits, at most 32 bits.
+bool parseDword(const std::string& text, uint32_t& value) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long number = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || number > 0xFFFFFFFFull) return false;
+    value = uint32_t(number);
+    return true;
+}
 
 // The registry and, when registry.ini is there but cannot be read or holds a line that is neither
-// a "[key path]" nor a "Name=value", what is wrong with it. Blank lines are fine.
+// a "[key path]" nor a "Name=value" with a number for its value, what is wrong with it. Blank lines
+// are fine.
 struct SLoaded {
     Registry registry;
     std::string fault;
@@ -34,7 +45,7 @@ struct SLoaded {
 
 SLoaded loadChecked() {
     SLoaded loaded;
-    const std::string path = registryPath();
+    const std::string path = RegistryPath();
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return loaded;
     std::ifstream in(path);
@@ -47,9 +58,14 @@ SLoaded loadChecked() {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
             key = line.substr(1, line.size() - 2);
-        } else if (auto equals = line.find('='); equals != std::string::npos && !key.empty()) {
+            continue;
+        }
+        uint32_t value = 0;
+        if (auto equals = line.find('='); equals != std::string::npos && !key.empty()) {
             loaded.registry[key][line.substr(0, equals)] = line.substr(equals + 1);
-        } else if (!line.empty() && loaded.fault.empty()) {
+            if (parseDword(line.substr(equals + 1), value)) continue;
+        }
+        if (!line.empty() && loaded.fault.empty()) {
             loaded.fault = path + " is damaged at line " + std::to_string(number);
         }
     }
@@ -67,7 +83,7 @@ bool store(const Registry& registry) {
         text += '[' + key + "]\n";
         for (const auto& [name, value] : values) text += name + '=' + value + '\n';
     }
-    return ReplaceFileContents(registryPath(), text.data(), text.size());
+    return ReplaceFileContents(RegistryPath(), text.data(), text.size());
 }
 
 }  // namespace
@@ -78,17 +94,15 @@ bool RegistryGetDword(const std::string& keyPath, const std::string& valueName, 
     if (key == registry.end()) return false;
     auto found = key->second.find(valueName);
     if (found == key->second.end()) return false;
-    char* end = nullptr;
-    unsigned long long number = std::strtoull(found->second.c_str(), &end, 10);
-    if (found->second.empty() || *end != '\0' || number > 0xFFFFFFFFull) return false;
-    value = uint32_t(number);
-    return true;
+    return parseDword(found->second, value);
 }
+
+std::string RegistryPath() { return registryFolder() + "/registry.ini"; }
 
 std::string RegistryFault() { return loadChecked().fault; }
 
 std::string SetRegistryAside() {
-    const std::string path = registryPath(), kept = path + ".damaged";
+    const std::string path = RegistryPath(), kept = path + ".damaged";
     std::error_code error;
     std::filesystem::remove_all(kept, error);
     std::filesystem::rename(path, kept, error);

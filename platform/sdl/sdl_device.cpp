@@ -11,6 +11,7 @@
 #include "platform/message_text.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/stop_signals.h"
 
 namespace platform {
 
@@ -60,8 +61,15 @@ bool IsKeyDown(uint32_t virtualKey) {
 void ShowMessageBox(Window* owner, const std::string& text, const std::string& caption) {
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     // The desktop's box shows each line as it comes, however wide: a path would run off the screen.
-    constexpr size_t kColumns = 60;
+    // It also draws its text a little wider than it measures it, which cut the end off lines of 60.
+    constexpr size_t kColumns = 48;
     const std::string wrapped = WrapMessageText(text, kColumns);
+    // A stop asked for before the box came up is not kept waiting behind it.
+    if (SDL_WasInit(SDL_INIT_EVENTS)) {
+        SDL_PumpEvents();
+        if (SDL_HasEvent(SDL_QUIT)) return;
+    }
+    const StopSignalsEndProcess whileTheBoxShows;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), wrapped.c_str(), sdl::NativeWindow(owner));
 }
 

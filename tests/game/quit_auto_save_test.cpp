@@ -5,6 +5,7 @@
 #include "engine/base/small_services.h"
 #include "game/feldmar2.h"
 #include "game/saved_game_fixture.h"
+#include "platform/headless/headless.h"
 
 namespace quit_auto_save_test {
 
@@ -44,6 +45,22 @@ TEST_F(QuitAutoSaveTest, closingTheWindowWritesSlotZeroWhileAGameRuns) {
     game.m_gameRunning = true;
     app.OnShutdown();
     EXPECT_TRUE(AutoSaved());
+}
+
+// The window closed over a folder that cannot take the auto-save lost the game with a line on the
+// standard error that a player who started the game from the desktop never sees.
+TEST_F(QuitAutoSaveTest, closingTheWindowWhenTheAutoSaveFailsSaysSoInTheDesktopsBox) {
+    std::filesystem::create_directories(PathOf("BrimvaleSave0.pdb/in the way"));
+    Feldmar2 app;
+    app.AdoptGame(std::move(ownedGame));
+    game.m_gameRunning = true;
+    const size_t before = platform::headless::MessageBoxes().size();
+    app.OnShutdown();
+    ASSERT_EQ(platform::headless::MessageBoxes().size(), before + 1);
+    const platform::headless::MessageBoxRecord& told = platform::headless::MessageBoxes().back();
+    EXPECT_EQ(told.caption, "Brim Vale");
+    EXPECT_EQ(told.text.rfind("The game could not be saved:\n", 0), 0u) << told.text;
+    EXPECT_NE(told.text.find(PathOf("BrimvaleSave0.pdb")), std::string::npos) << told.text;
 }
 
 TEST_F(QuitAutoSaveTest, aDeadPlayersGameIsNotKept) {

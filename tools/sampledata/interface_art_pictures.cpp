@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "screens/play/automap_cell.h"
+#include "tools/sampledata/automap_markers.h"
 #include "tools/sampledata/interface_art_parts.h"
 
 namespace interface_art {
@@ -254,6 +255,24 @@ SArtCanvas Marker(int index, int size) {
     const uint16_t colour = ArtColour(120 + (index * 41) % 130, 60 + (index * 67) % 180, 40 + (index * 97) % 200);
     SArtCanvas marker(size, size);
     const double c = size / 2.0, r = size / 2.0 - 0.5;
+    // The sample world's places: a pale letter on a dark badge, so that a player reads what each is.
+    struct SLabel {
+        SAutomapMarker place;
+        const char* letter;
+        uint16_t badge;
+    };
+    static const SLabel kLabels[] = {
+        {SAutomapMarker::kNotice, "?", ArtColour(40, 70, 150)},   {SAutomapMarker::kInn, "I", ArtColour(150, 50, 30)},
+        {SAutomapMarker::kGuardPost, "G", ArtColour(60, 60, 70)}, {SAutomapMarker::kBell, "B", ArtColour(120, 90, 20)},
+        {SAutomapMarker::kFerry, "F", ArtColour(20, 100, 110)},
+    };
+    for (const SLabel& label : kLabels) {
+        if (int(label.place) != index) continue;
+        marker.Disc(c, c, r + 0.5, label.badge);
+        marker.Text((size - SArtCanvas::TextWidth(label.letter, 1)) / 2, (size - 7) / 2, label.letter, 1,
+                    ArtColour(250, 240, 200));
+        return marker;
+    }
     switch (index % 4) {
         case 0: marker.Disc(c, c, r, colour); break;
         case 1: marker.Fill(1, 1, size - 2, size - 2, colour); break;

@@ -15,8 +15,9 @@ constexpr int kRow = 9;
 const char* const kLegend = R"(cell s floor=base_grass centre=base_brick wall-s=base_sign wall-s-id=80
 cell t floor=base_grass centre=base_brick wall-s=base_sign wall-s-id=81)";
 
-const char* const kObjects = R"(object 80 base_ferrypost text-a="The ferry to Eastbrook." text-b=base_ferryask
-object 81 base_ferryboat text-a="A boat bound downriver." text-b=base_ferrysail
+// Both carry the ferry's automap marker (tools/sampledata/automap_markers.h).
+const char* const kObjects = R"(object 80 base_ferrypost a=4 text-a="The ferry to Eastbrook." text-b=base_ferryask
+object 81 base_ferryboat a=4 text-a="A boat bound downriver." text-b=base_ferrysail
 )";
 
 struct SFerryScript {

@@ -20,10 +20,12 @@ cell b floor=base_sand centre=base_brick wall-w=base_counter wall-w-id=11
 cell c floor=base_sand centre=base_brick wall-w=base_counter wall-w-id=12
 cell d floor=base_sand centre=base_brick wall-w=base_counter wall-w-id=13
 cell e floor=base_grass centre=base_brick
-cell j floor=base_grass centre=base_brick wall-w=base_innsign)";
+cell j floor=base_grass centre=base_brick wall-w=base_innsign wall-w-id=14)";
 
-// Tobin and the card player keep their stock in a container that lies nowhere on the map.
+// Tobin and the card player keep their stock in a container that lies nowhere on the map. The inn's
+// sign carries the inn's automap marker (tools/sampledata/automap_markers.h).
 const char* const kObjects = R"(object 11 base_counter text-a=base_tobin container=1
+object 14 base_innsign a=1
 object 12 base_counter text-a=base_hale
 object 13 base_counter text-a=base_cardplayer container=2
 container 1 255 0

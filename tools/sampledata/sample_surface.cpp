@@ -44,7 +44,7 @@ const char* const kTitles[kBlock][kBlock] = {
 const char* const kMiddleObjects = R"(object 1 base_surface
 object 2 base_surfacestairs state=1 text-a=base_cellarfoot text-b=base_stairsdown
 object 3 base_stairtop
-object 4 base_signpost text-b=base_signpost
+object 4 base_signpost a=0 text-b=base_signpost
 )";
 
 // The same scatter of trees on every run, different in each section.

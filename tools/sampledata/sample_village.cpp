@@ -28,11 +28,12 @@ cell r floor=base_stone
 cell i floor=base_grass centre=base_brick wall-s=base_sign wall-s-id=21)";
 
 // The door is locked (level 2) and trapped (level 1); the sign's script takes the player to jail.
+// The guard post and the bell carry their automap markers (tools/sampledata/automap_markers.h).
 // Ilse, who lost her locket, walks north of the street.
 const char* const kObjects = R"(object 40 base_eastbrookdoor state=0x480 flags=3
-object 41 base_guardpost text-a="The guard post of Eastbrook. Use it to turn yourself in." text-b=base_turnin
+object 41 base_guardpost a=2 text-a="The guard post of Eastbrook. Use it to turn yourself in." text-b=base_turnin
 object 42 base_s0303_jailexit
-object 21 base_rainbell text-a="The rain bell of Eastbrook. The farmers ring it when the wells run low." text-b=base_rainbell
+object 21 base_rainbell a=3 text-a="The rain bell of Eastbrook. The farmers ring it when the wells run low." text-b=base_rainbell
 container 40 3 17 loot=base_money_100
 container 41 255 0
 creature base_townsman 3 6

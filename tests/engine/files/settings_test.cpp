@@ -119,6 +119,12 @@ TEST_F(SettingsTest, aDamagedOrUnreadableRegistryFileIsKeptAsideAndSaysSo) {
         {"a line that is no value",
          [&] { std::ofstream(path) << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brimvale]\nSoundVolume=3\n\x01\x02garbage\n"; },
          " is damaged at line 3", 3},
+        {"a value that is no number",
+         [&] { std::ofstream(path) << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brimvale]\nSoundVolume=loud\nMusicVolume=3\n"; },
+         " is damaged at line 2", 10},
+        {"a value past 32 bits",
+         [&] { std::ofstream(path) << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brimvale]\nSoundVolume=4294967296\n"; },
+         " is damaged at line 2", 10},
         {"a folder where the file belongs", [&] { std::filesystem::create_directory(path); }, " cannot be read", 10},
     };
     for (const Row& row : rows) {
@@ -139,13 +145,17 @@ TEST_F(SettingsTest, aDamagedOrUnreadableRegistryFileIsKeptAsideAndSaysSo) {
 }
 
 // A binding outside every action (or past a character code on a keyboard) left its key, an arrow
-// key say, unbound. It takes that key's default; a binding cleared on purpose (0) stays cleared.
-TEST_F(SettingsTest, aKeyBindingOutOfRangeTakesItsDefault) {
+// key say, unbound. It takes that key's default, and the player is told which; a binding cleared on
+// purpose (0) stays cleared.
+TEST_F(SettingsTest, aKeyBindingOutOfRangeTakesItsDefaultAndSaysSo) {
     SSettings first;
     LoadSettings(first, 10);
     RegSetDwords({{"Key1", 70000}, {"Key2", 0}, {"Key3", 1001}, {"LKey4", 0xFFFFFFFF}, {"RKey9", 12}});
     SSettings settings;
-    LoadSettings(settings, 10);
+    EXPECT_EQ(LoadSettings(settings, 10), PathOf("registry.ini") +
+                                              ": key bindings out of range set back to their defaults: Key1, "
+                                              "Key3, LKey4, RKey9.");
+    EXPECT_EQ(LoadSettings(settings, 10), "") << "the mended bindings were stored";
     EXPECT_EQ(settings.keys[0], DefaultBindings(0, false)[0]);
     EXPECT_EQ(settings.keys[1], 0u);
     EXPECT_EQ(settings.keys[2], DefaultBindings(0, false)[2]);

@@ -1,6 +1,6 @@
 // The sample world's map dialog at 480 x 640, opened from the play screen as a player opens it by
-// tapping the automap: the area map tells walls from floor and marks doors and stairs, and the world
-// map shows the surface's sections, each of which a tap names.
+// tapping the automap: the area map tells walls from floor and marks doors, stairs and signs, and
+// the world map shows the surface's sections, each of which a tap names.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -24,12 +24,15 @@ class SampleWorldMapsTest : public SampleWorldPlayTest {
 protected:
     // The new game in the cellar with the map dialog opened by a tap on the automap.
     SDialogGameMap& openMap(bool exploreAll) {
-        PlayDriver& driver = StartSampleWorld(kTallScreen);
+        StartSampleWorld(kTallScreen);
+        return tapTheAutomap(exploreAll);
+    }
+    SDialogGameMap& tapTheAutomap(bool exploreAll) {
         if (exploreAll) Play().m_currentMap->ExploreAll();
         const SCtrl& automap = Play().m_automapCtrl;
-        driver.Tap(automap.m_x + int(automap.m_w) / 2, automap.m_y + int(automap.m_h) / 2);
-        driver.Frames(2);
-        EXPECT_EQ(driver.OpenDialogKind(), "map");
+        m_driver->Tap(automap.m_x + int(automap.m_w) / 2, automap.m_y + int(automap.m_h) / 2);
+        m_driver->Frames(2);
+        EXPECT_EQ(m_driver->OpenDialogKind(), "map");
         return Play().m_mapDialog;
     }
     // The colours of the area map's square for the grid cell, with how often each shows.
@@ -68,8 +71,9 @@ protected:
 constexpr int kFloorX = 18, kFloorY = 18;  // in front of the start
 constexpr int kWallX = 20, kWallY = 17;    // the wall east of the room, two rows ahead
 constexpr int kDoorX = 18, kDoorY = 14;
-constexpr int kStairsX = 21, kStairsY = 18;  // the stairs up in the nook
-constexpr int kUnseenX = 18, kUnseenY = 10;  // in the rock north of the cellar
+constexpr int kStairsX = 21, kStairsY = 18;        // the stairs up in the nook
+constexpr int kUnseenX = 18, kUnseenY = 10;        // in the rock north of the cellar
+constexpr int kSignFrontX = 20, kSignFrontY = 15;  // under the sign on the north wall
 
 TEST_F(SampleWorldMapsTest, theAreaMapDrawsWhatTheStartShowsWallsApartFromTheFloor) {
     SDialogGameMap& dialog = openMap(false);
@@ -95,6 +99,35 @@ TEST_F(SampleWorldMapsTest, theAreaMapMarksTheDoorAndTheStairsOnTheirFloor) {
     // The door and the stairs are told apart.
     EXPECT_NE(coloursBeyond(dialog, kDoorX, kDoorY, kFloorX, kFloorY),
               coloursBeyond(dialog, kStairsX, kStairsY, kFloorX, kFloorY));
+    // The sign that warns of the goblin shows its badge in the cell in front of it.
+    EXPECT_GE(coloursBeyond(dialog, kSignFrontX, kSignFrontY, kFloorX, kFloorY).size(), 2u);
+}
+
+// Eastbrook's places had no marks on the automap; the inn's sign, the guard post's and the rain
+// bell's each show a badge of their own in the cell in front of them, which the same ground
+// elsewhere does not show. Section cells lie 7 cells into the grid.
+TEST_F(SampleWorldMapsTest, theAreaMapMarksEastbrooksPlacesEachWithABadgeOfItsOwn) {
+    StartSampleWorld(kTallScreen);
+    Play().TravelToPosition("base_s0303_jailexit", 0);
+    m_driver->Frames(2);
+    ASSERT_STREQ(Play().m_currentMap->Name(), "base_s0303");
+    SDialogGameMap& dialog = tapTheAutomap(true);
+    struct Place {
+        const char* what;
+        int x, y;            // the cell in front of the place's sign
+        int plainX, plainY;  // an open cell with nothing to mark
+    };
+    const Place places[] = {{"the inn", 12 + 7, 14 + 7, 12 + 7, 19 + 7},
+                            {"the guard post", 8 + 7, 6 + 7, 10 + 7, 6 + 7},
+                            {"the rain bell", 3 + 7, 5 + 7, 10 + 7, 6 + 7}};
+    std::set<std::set<uint16_t>> badges;
+    for (const Place& place : places) {
+        const std::set<uint16_t> badge = coloursBeyond(dialog, place.x, place.y, place.plainX, place.plainY);
+        EXPECT_GE(badge.size(), 2u) << place.what << ": a letter on a badge";
+        badges.insert(badge);
+    }
+    EXPECT_EQ(badges.size(), std::size(places)) << "each place a badge of its own";
+    m_driver->Rig().Shot("sample-area-map-eastbrook");
 }
 
 TEST_F(SampleWorldMapsTest, theWorldMapShowsTheSectionsAndATapNamesOne) {
