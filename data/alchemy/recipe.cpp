@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/effects/effect_rules.h"
 #include "data/items/item.h"
 #include "data/items/item_database.h"
 #include "engine/base/archive.h"
@@ -12,74 +13,6 @@ namespace {
 constexpr uint8_t kRecordTag = 15;
 // Percentages are stored 100 above what they mean.
 constexpr int32_t kStoredPercent = 100;
-
-enum class SBrewed { MagnitudeAndDuration, Magnitude, Nothing, Percentage, Unchanged };
-
-// What the Alchemy value sets in a potion's effect of this type.
-SBrewed brewed(SEffectType type) {
-    switch (type) {
-        case kEffectFortifyAttribute:
-        case kEffectFortifyHp:
-        case kEffectFortifyUnholy:
-        case kEffectFortifyMana:
-        case kEffectFeather: return SBrewed::MagnitudeAndDuration;
-        case kEffectRestoreHp:
-        case kEffectRestoreUnholy:
-        case kEffectRestoreMana:
-        case kEffectPoison:
-        case kEffectPermanentAttribute:
-        case kEffectAlcoholic: return SBrewed::Magnitude;
-        case kEffectRestoreFullHp:
-        case kEffectRestoreFullUnholy:
-        case kEffectCurePoison:
-        case kEffectCureParalysis:
-        case kEffectCureDisease:
-        case kEffectDispel:
-        case kEffectRestoreFullMana: return SBrewed::Nothing;
-        case kEffectResistPoison:
-        case kEffectResistParalysis:
-        case kEffectResistDisease:
-        case kEffectResistMagic:
-        case kEffectResistDiseases:
-        case kEffectFortifyMagic:
-        case kEffectFortifyMelee: return SBrewed::Percentage;
-        case kEffectNone:
-        case kEffectFortifySkill:
-        case kEffectFortifyAc:
-        case kEffectResistNormalWeapons:
-        case kEffectRemoveCurse:
-        case kEffectDamageBase:
-        case kEffectDamageType:
-        case kEffectDamageAll:
-        case kEffectCurse:
-        case kEffectParalyze:
-        case kEffectDrainHp:
-        case kEffectDrainSp:
-        case kEffectCastSpell:
-        case kEffectInfectDisease:
-        case kEffectResistSpell:
-        case kEffectFortifySpell:
-        case kEffectCreateWall:
-        case kEffectMagicImmunity:
-        case kEffectCrush:
-        case kEffectCalm:
-        case kEffectDetectSecrets:
-        case kEffectDetectMind:
-        case kEffectDisarm:
-        case kEffectUnlock:
-        case kEffectMark:
-        case kEffectRecall:
-        case kEffectTownPortal:
-        case kEffectRechargeWand:
-        case kEffectEnchant:
-        case kEffectEnchantToo:
-        case kEffectCreateFood:
-        case kEffectLevelDrops:
-        case kEffectRevealMap:
-        case kEffectFortifyOutfit: break;
-    }
-    return SBrewed::Unchanged;
-}
 
 // base + per skill x Alchemy / 100, plus the offset, kept within the i16 the effect stores.
 int16_t atSkill(int16_t base, int16_t perSkill, int32_t alchemy, int32_t offset = 0) {
@@ -101,24 +34,24 @@ std::unique_ptr<SItem> SRecipe::CreatePotion(const SItemDatabase& items, int32_t
     if (effect == nullptr) return potion;
     const int16_t magnitude = atSkill(m_magnitudeBase, m_magnitudePerSkill, alchemy);
     const int16_t duration = atSkill(m_durationBase, m_durationPerSkill, alchemy);
-    switch (brewed(effect->Type())) {
-        case SBrewed::MagnitudeAndDuration:
+    switch (BrewOf(effect->Type())) {
+        case SBrew::MagnitudeAndDuration:
             effect->m_baseMagnitude = magnitude;
             effect->m_baseDuration = duration;
             break;
-        case SBrewed::Magnitude:
+        case SBrew::Magnitude:
             effect->m_baseMagnitude = magnitude;
             effect->m_baseDuration = 0;
             break;
-        case SBrewed::Nothing:
+        case SBrew::Nothing:
             effect->m_baseMagnitude = 0;
             effect->m_baseDuration = 0;
             break;
-        case SBrewed::Percentage:
+        case SBrew::Percentage:
             effect->m_baseMagnitude = atSkill(m_magnitudeBase, m_magnitudePerSkill, alchemy, kStoredPercent);
             effect->m_baseDuration = duration;
             break;
-        case SBrewed::Unchanged: break;
+        case SBrew::Unchanged: break;
     }
     return potion;
 }

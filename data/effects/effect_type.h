@@ -66,3 +66,12 @@ enum SEffectType : uint8_t {
     kEffectFortifyOutfit = 58,
 };
 constexpr int kEffectTypeCount = kEffectFortifyOutfit + 1;
+
+// Whether a table of one row per effect type holds every type, each at its number.
+template <class Row, int N>
+constexpr bool HasEveryTypeInOrder(const Row (&rows)[N]) {
+    if (N != kEffectTypeCount) return false;
+    for (int type = 0; type < N; ++type)
+        if (rows[type].type != type) return false;
+    return true;
+}

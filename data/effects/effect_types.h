@@ -17,6 +17,12 @@ bool HasFixedOutcome(int type);
 // The timed effects a Dispel ends: every one that a player's list holds but Fortify skill, Detect
 // secrets, Alcoholic and Poison.
 bool IsDispelledEffect(int type);
+// Effects that name what they act on by the sub-target: a skill (Fortify skill), an attribute
+// (Fortify attribute, Permanent attribute) or a creature class (Damage type).
+bool NamesSubTarget(int type);
+// Effects that name what they act on by the target name: a spell (Cast, Resist and Fortify
+// spell), a disease (Cure, Resist and Infect disease) or a monster kind (Damage base).
+bool NamesTarget(int type);
 
 struct SEffectPermission {
     uint8_t type;

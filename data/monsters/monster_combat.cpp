@@ -50,16 +50,16 @@ void applyStrikeEffects(const SMonster& monster, SMonsterContext& context, SCrea
     for (int i = 0; i < effects->Count(); ++i) {
         const SEffect& effect = *effects->Get(i);
         if (effect.m_source != kSourceStrike) continue;
-        switch (effect.Type()) {
-            case kEffectPoison: {
+        switch (StrikeOf(effect.Type())) {
+            case SStrike::Poison: {
                 const int resistance = stats.PoisonResistance();
                 if (context.random.Next(100) <= resistance) break;
                 const int amount = Resisted(strength, resistance);
                 if (amount >= 1) timed.AddTimed(creature.id, amount, strength, kEffectPoison, 0, nullptr);
                 break;
             }
-            case kEffectCurse: timed.AddTimed(creature.id, 1, strength, kEffectCurse, 0, nullptr); break;
-            case kEffectParalyze: {
+            case SStrike::Curse: timed.AddTimed(creature.id, 1, strength, kEffectCurse, 0, nullptr); break;
+            case SStrike::Paralysis: {
                 const int resistance = stats.ParalysisResistance();
                 if (context.random.Next(100) <= resistance) break;
                 const int duration = Resisted(strength, resistance);
@@ -68,75 +68,24 @@ void applyStrikeEffects(const SMonster& monster, SMonsterContext& context, SCrea
                 SetSpritePalette(context.grid, creature, monster.m_paralysedPaletteSlot);
                 break;
             }
-            case kEffectDrainHp:
-            case kEffectDrainSp: {
+            case SStrike::DrainHp:
+            case SStrike::DrainSp: {
                 const int resistance = stats.MagicResistance();
                 if (context.random.Next(100) <= resistance) break;
                 const int gain = Resisted(share, resistance);
-                if (effect.m_type == kEffectDrainHp)
+                if (StrikeOf(effect.Type()) == SStrike::DrainHp)
                     context.player.ChangeHp(gain, false);
                 else
                     context.player.ChangeMana(gain, false);
                 break;
             }
-            case kEffectInfectDisease:
+            case SStrike::Disease:
                 if (context.random.Next(100) > stats.DiseaseResistance())
                     timed.Infect(creature.id, effect.m_target.Text());
                 break;
-            // Only the effects above pass on with a blow.
-            case kEffectNone:
-            case kEffectFortifySkill:
-            case kEffectFortifyAttribute:
-            case kEffectRestoreHp:
-            case kEffectRestoreFullHp:
-            case kEffectFortifyHp:
-            case kEffectRestoreUnholy:
-            case kEffectRestoreFullUnholy:
-            case kEffectFortifyUnholy:
-            case kEffectRestoreMana:
-            case kEffectFortifyMana:
-            case kEffectFortifyAc:
-            case kEffectCurePoison:
-            case kEffectCureParalysis:
-            case kEffectCureDisease:
-            case kEffectResistPoison:
-            case kEffectResistParalysis:
-            case kEffectResistDisease:
-            case kEffectResistNormalWeapons:
-            case kEffectDispel:
-            case kEffectFeather:
-            case kEffectRemoveCurse:
-            case kEffectResistMagic:
-            case kEffectDamageBase:
-            case kEffectDamageType:
-            case kEffectDamageAll:
-            case kEffectCastSpell:
-            case kEffectResistDiseases:
-            case kEffectResistSpell:
-            case kEffectFortifySpell:
-            case kEffectFortifyMagic:
-            case kEffectCreateWall:
-            case kEffectFortifyMelee:
-            case kEffectMagicImmunity:
-            case kEffectCrush:
-            case kEffectCalm:
-            case kEffectDetectSecrets:
-            case kEffectDetectMind:
-            case kEffectDisarm:
-            case kEffectUnlock:
-            case kEffectMark:
-            case kEffectRecall:
-            case kEffectTownPortal:
-            case kEffectRechargeWand:
-            case kEffectEnchant:
-            case kEffectEnchantToo:
-            case kEffectCreateFood:
-            case kEffectLevelDrops:
-            case kEffectRevealMap:
-            case kEffectRestoreFullMana:
-            case kEffectPermanentAttribute:
-            case kEffectAlcoholic:
-            case kEffectFortifyOutfit: break;
+            // Creatures have no levels to drop.
+            case SStrike::LevelDrop:
+            case SStrike::None: break;
         }
     }
 }

@@ -28,6 +28,15 @@ int restoreScore(bool full, int hp, int most, SRandom& random) {
     return 3 + random.Next(6);
 }
 
+// Whether the creature suffers what a curing effect takes away.
+bool needsCure(const SEffect& effect, const SCreatureStats& stats, const SCreatureEffects& effects,
+               const SCreature& creature) {
+    const SEffectType type = effect.Type();
+    if (ActionOf(type) == SEffectAction::Dispel) return stats.Has(kEffectParalyze) || stats.Has(kEffectCurse);
+    if (ActionOf(type) == SEffectAction::CureDisease) return effects.HasDisease(creature.id, effect.m_target.Text());
+    return stats.Has(CuredKind(type));
+}
+
 // How much the creature wants one effect of a spell it could cast.
 int effectScore(const SEffect& effect, const SSpellType& spell, const SMonster& monster, const SCreature& creature,
                 const SMonsterContext& context) {
@@ -35,89 +44,33 @@ int effectScore(const SEffect& effect, const SSpellType& spell, const SMonster& 
     const SCreatureEffects& effects = context.map.Effects();
     const SCreatureStats stats(monster, creature, effects, context.diseases);
     const int most = monster.m_stats[kStatMaxHitPoints];
-    const bool undead = stats.IsUndead();
     const SEffectType type = effect.Type();
-    switch (type) {
-        case kEffectFortifySkill:
-        case kEffectFortifyAttribute:
+    switch (AppealOf(type)) {
+        case SSpellAppeal::Boost:
             if (spell.m_targetKind != kTargetSelf) return 23 + random.Next(46);
             return stats.Has(type) ? 0 : 26 + random.Next(53);
-        case kEffectRestoreHp:
-        case kEffectRestoreUnholy:
-            return undead == (type == kEffectRestoreUnholy) ? restoreScore(false, creature.hp, most, random) : 0;
-        case kEffectRestoreFullHp:
-        case kEffectRestoreFullUnholy:
-            return undead == (type == kEffectRestoreFullUnholy) ? restoreScore(true, creature.hp, most, random) : 0;
-        case kEffectFortifyAc: {
+        case SSpellAppeal::Restore: {
+            const SVitalOutcome outcome = VitalOutcome(type, stats.IsUndead());
+            if (outcome == SVitalOutcome::Heal || outcome == SVitalOutcome::HealFully)
+                return restoreScore(outcome == SVitalOutcome::HealFully, creature.hp, most, random);
+            return 0;
+        }
+        case SSpellAppeal::Armour: {
             const int weight = stats.Has(type) ? 80 : 40;
             return weight / 3 + random.Next(2 * weight / 3);
         }
-        case kEffectCurePoison:
-        case kEffectCureParalysis:
-        case kEffectRemoveCurse:
-        case kEffectDispel:
-        case kEffectCureDisease: {
-            bool needed = false;
-            if (type == kEffectCurePoison) needed = stats.Has(kEffectPoison);
-            if (type == kEffectCureParalysis) needed = stats.Has(kEffectParalyze);
-            if (type == kEffectRemoveCurse) needed = stats.Has(kEffectCurse);
-            if (type == kEffectDispel) needed = stats.Has(kEffectParalyze) || stats.Has(kEffectCurse);
-            if (type == kEffectCureDisease) needed = effects.HasDisease(creature.id, effect.m_target.Text());
-            return needed ? 30 + random.Next(60) : 0;
-        }
-        case kEffectResistPoison:
-        case kEffectResistParalysis:
-        case kEffectResistMagic:
-        case kEffectResistDiseases: return stats.Has(type) ? 0 : 23 + random.Next(46);
-        case kEffectDamageType: {
+        case SSpellAppeal::Cure: return needsCure(effect, stats, effects, creature) ? 30 + random.Next(60) : 0;
+        case SSpellAppeal::Resist: return stats.Has(type) ? 0 : 23 + random.Next(46);
+        case SSpellAppeal::ClassDamage: {
             // The damage suits a class of foe: undead players, or living ones.
             const bool undeadPlayer = context.player.Race() == kUndeadRace;
             const bool suits = (effect.m_subTarget == kUndeadClass && undeadPlayer) ||
                                (effect.m_subTarget == 1 && !undeadPlayer);
             return suits ? 26 + random.Next(53) : 0;
         }
-        case kEffectDamageAll:
-        case kEffectPoison:
-        case kEffectCurse:
-        case kEffectDrainHp:
-        case kEffectDrainSp:
-        case kEffectInfectDisease:
-        case kEffectCrush:
-        case kEffectLevelDrops: return 26 + random.Next(53);
-        case kEffectParalyze: return 20 + random.Next(40);
-        case kEffectNone:
-        case kEffectFortifyHp:
-        case kEffectFortifyUnholy:
-        case kEffectRestoreMana:
-        case kEffectFortifyMana:
-        case kEffectResistDisease:
-        case kEffectResistNormalWeapons:
-        case kEffectFeather:
-        case kEffectDamageBase:
-        case kEffectCastSpell:
-        case kEffectResistSpell:
-        case kEffectFortifySpell:
-        case kEffectFortifyMagic:
-        case kEffectCreateWall:
-        case kEffectFortifyMelee:
-        case kEffectMagicImmunity:
-        case kEffectCalm:
-        case kEffectDetectSecrets:
-        case kEffectDetectMind:
-        case kEffectDisarm:
-        case kEffectUnlock:
-        case kEffectMark:
-        case kEffectRecall:
-        case kEffectTownPortal:
-        case kEffectRechargeWand:
-        case kEffectEnchant:
-        case kEffectEnchantToo:
-        case kEffectCreateFood:
-        case kEffectRevealMap:
-        case kEffectRestoreFullMana:
-        case kEffectPermanentAttribute:
-        case kEffectAlcoholic:
-        case kEffectFortifyOutfit: break;
+        case SSpellAppeal::Attack: return 26 + random.Next(53);
+        case SSpellAppeal::Paralysis: return 20 + random.Next(40);
+        case SSpellAppeal::None: break;
     }
     return 0;
 }
@@ -219,6 +172,7 @@ void SMonster::ApplySpell(SMonsterContext& context, SCreature& creature, const S
         const SEffect& effect = *spell.m_effects[i];
         const SEffectType type = effect.Type();
         if (immune && type != kEffectDispel) continue;
+        if (!Reaches(type, kReachesCastAtCreature)) continue;
         const int magnitude = effect.GetMagnitude(level);
         const int kept = Resisted(magnitude, resistance);
         const int percent = Resisted(FoldPercent(magnitude), resistance);
@@ -226,110 +180,68 @@ void SMonster::ApplySpell(SMonsterContext& context, SCreature& creature, const S
         const int keptDuration = Resisted(duration, resistance);
         // A duration of 0 would last for ever: fully resisted, the effect takes no hold.
         const bool lasts = keptDuration >= 1;
-        switch (type) {
-            case kEffectFortifyAttribute:
-            case kEffectFortifyAc:
-                if (kept != 0 && lasts)
-                    effects.AddTimed(id, kept, keptDuration, type, type == kEffectFortifyAc ? 0 : effect.m_subTarget,
-                                     nullptr);
+        const auto addTimed = [&](int amount) {
+            if (amount != 0 && lasts)
+                effects.AddTimed(id, amount, keptDuration, type, BoundSubTarget(effect), BoundName(effect));
+        };
+        switch (ActionOf(type)) {
+            case SEffectAction::Fortify: addTimed(kept); break;
+            case SEffectAction::Resist: addTimed(PercentToStored(percent)); break;
+            case SEffectAction::Vital:
+            case SEffectAction::VitalRolled: applyVital(creature, VitalOutcome(type, undead), kept); break;
+            case SEffectAction::Cure:
+                effects.RemoveTimed(id, CuredKind(type));
+                if (CuredKind(type) == kEffectParalyze) setParalysed(*this, context, creature, false);
                 break;
-            case kEffectResistPoison:
-            case kEffectResistParalysis:
-            case kEffectResistDisease:
-            case kEffectResistMagic:
-            case kEffectResistDiseases:
-            case kEffectFortifyMagic:
-            case kEffectFortifyMelee:
-                if (percent != 0 && lasts)
-                    effects.AddTimed(id, PercentToStored(percent), keptDuration, type, 0,
-                                     type == kEffectResistDisease ? effect.m_target.Text() : nullptr);
-                break;
-            case kEffectRestoreHp:
-            case kEffectRestoreUnholy:
-            case kEffectRestoreFullHp:
-            case kEffectRestoreFullUnholy:
-            case kEffectFortifyHp:
-            case kEffectFortifyUnholy: applyVital(creature, VitalOutcome(type, undead), kept); break;
-            case kEffectCurePoison: effects.RemoveTimed(id, kEffectPoison); break;
-            case kEffectRemoveCurse: effects.RemoveTimed(id, kEffectCurse); break;
-            case kEffectCureParalysis:
-                effects.RemoveTimed(id, kEffectParalyze);
-                setParalysed(*this, context, creature, false);
-                break;
-            case kEffectCureDisease: effects.Cure(id, effect.m_target.Text()); break;
-            case kEffectDispel: dispel(*this, context, creature); break;
-            case kEffectPoison: {
+            case SEffectAction::CureDisease: effects.Cure(id, effect.m_target.Text()); break;
+            case SEffectAction::Dispel: dispel(*this, context, creature); break;
+            case SEffectAction::Poison: {
                 const int amount = Resisted(magnitude, stats.PoisonResistance());
                 if (amount >= 1 && lasts) effects.AddTimed(id, amount, keptDuration, kEffectPoison, 0, nullptr);
                 break;
             }
-            case kEffectCurse:
+            case SEffectAction::Curse:
                 if (lasts) effects.AddTimed(id, 1, keptDuration, kEffectCurse, 0, nullptr);
                 break;
-            case kEffectParalyze: {
+            case SEffectAction::Paralyze: {
                 const int paralysis = Resisted(duration, stats.ParalysisResistance());
                 if (paralysis < 1) break;
                 effects.AddTimed(id, 1, paralysis, kEffectParalyze, 0, nullptr);
                 setParalysed(*this, context, creature, true);
                 break;
             }
-            case kEffectDrainHp:
-            case kEffectDrainSp: {
-                const int gain = Resisted(2 * level, resistance);
-                if (type == kEffectDrainHp)
-                    context.player.ChangeHp(gain, false);
-                else
-                    context.player.ChangeMana(gain, false);
-                break;
-            }
-            case kEffectInfectDisease:
+            case SEffectAction::DrainHp: context.player.ChangeHp(Resisted(2 * level, resistance), false); break;
+            case SEffectAction::DrainSp: context.player.ChangeMana(Resisted(2 * level, resistance), false); break;
+            case SEffectAction::Infect:
                 if (context.random.Next(100) > stats.DiseaseResistance()) effects.Infect(id, effect.m_target.Text());
                 break;
-            case kEffectMagicImmunity:
+            case SEffectAction::Immunity:
                 if (!lasts) break;
                 dispel(*this, context, creature);
                 effects.AddTimed(id, 1, keptDuration, kEffectMagicImmunity, 0, nullptr);
                 break;
-            case kEffectCrush: crush = true; break;
-            case kEffectCalm:
+            case SEffectAction::Crush: crush = true; break;
+            case SEffectAction::Calm:
                 if (context.random.Next(100) > resistance && m_kind != SMonsterBaseType::kKindPeople &&
                     creature.IsHostile() && context.map.FindObject(creature.ownerId) == nullptr && m_talkText.IsEmpty())
                     creature.MakePeaceful();
                 break;
-            case kEffectDetectMind:
+            case SEffectAction::DetectMind:
                 if (!mindShown) context.screen.ShowCreatureInfo(context.map, creature);
                 mindShown = true;
                 break;
-            // What these do to the creature, its damage holds.
-            case kEffectNone:
-            case kEffectFortifySkill:
-            case kEffectRestoreMana:
-            case kEffectFortifyMana:
-            case kEffectResistNormalWeapons:
-            case kEffectFeather:
-            case kEffectDamageBase:
-            case kEffectDamageType:
-            case kEffectDamageAll:
-            case kEffectCastSpell:
-            case kEffectResistSpell:
-            case kEffectFortifySpell:
-            case kEffectCreateWall:
-            case kEffectDetectSecrets:
-            case kEffectDisarm:
-            case kEffectUnlock:
-            case kEffectMark:
-            case kEffectRecall:
-            case kEffectTownPortal:
-            case kEffectRechargeWand:
-            case kEffectEnchant:
-            case kEffectEnchantToo:
-            case kEffectCreateFood:
-            case kEffectLevelDrops:
-            case kEffectRevealMap:
-            case kEffectRestoreFullMana:
-            case kEffectPermanentAttribute:
-            case kEffectAlcoholic:
-            case kEffectFortifyOutfit: break;
+            // What these do to the creature, its damage holds, or they do nothing to creatures.
+            case SEffectAction::None:
+            case SEffectAction::DamageClass:
+            case SEffectAction::Damage:
+            case SEffectAction::PlaceRequest:
+            case SEffectAction::Enchant:
+            case SEffectAction::CreateFood:
+            case SEffectAction::LevelDrop:
+            case SEffectAction::RestoreMana:
+            case SEffectAction::RestoreFullMana:
+            case SEffectAction::RaiseAttribute:
+            case SEffectAction::Drink: break;
         }
     }
     if (crush && CrushFinishes(creature.hp, creature.MostHp(), SCrushMeasure::WholePercent, &context.random))

@@ -79,31 +79,19 @@ void SPlayer::ApplyItemEffects(const SItem& item) {
     const bool undead = IsUndead();
     for (int i = 0; i < effects->Count(); ++i) {
         const SEffect& effect = *effects->Get(i);
+        const SEffectType kind = effect.Type();
+        if (!Reaches(kind, kReachesUse)) continue;
         const int32_t m = effect.m_baseMagnitude;
         const uint32_t d = uint32_t(std::max<int32_t>(effect.m_baseDuration, 0));
         // A timed effect without a duration would never end.
         const bool timed = m != 0 && d != 0;
-        const SEffectType kind = effect.Type();
-        switch (kind) {
-            case kEffectFortifyMana:
-            case kEffectResistPoison:
-            case kEffectResistParalysis:
-            case kEffectFeather:
-            case kEffectResistMagic:
-            case kEffectResistDiseases:
-            case kEffectFortifyMagic:
-            case kEffectFortifyMelee:
-                if (timed) AddTimedEffect(kFromUsedItem, source, m, d, kind, 0, nullptr);
+        switch (ActionOf(kind)) {
+            case SEffectAction::Fortify:
+            case SEffectAction::Resist:
+                if (timed) AddTimedEffect(kFromUsedItem, source, m, d, kind, BoundSubTarget(effect), BoundName(effect));
                 break;
-            case kEffectFortifyAttribute:
-                if (timed) AddTimedEffect(kFromUsedItem, source, m, d, kind, effect.m_subTarget, nullptr);
-                break;
-            case kEffectRestoreHp:
-            case kEffectRestoreFullHp:
-            case kEffectFortifyHp:
-            case kEffectRestoreUnholy:
-            case kEffectRestoreFullUnholy:
-            case kEffectFortifyUnholy:
+            case SEffectAction::Vital:
+            case SEffectAction::VitalRolled:
                 switch (VitalOutcome(kind, undead)) {
                     case SVitalOutcome::Heal: ChangeHp(m, false); break;
                     case SVitalOutcome::HealFully: SetFullHp(false); break;
@@ -116,62 +104,40 @@ void SPlayer::ApplyItemEffects(const SItem& item) {
                     case SVitalOutcome::None: break;
                 }
                 break;
-            case kEffectRestoreMana: ChangeMana(m, false); break;
-            case kEffectCurePoison: RemoveTimedEffects(kEffectPoison); break;
-            case kEffectCureParalysis: RemoveTimedEffects(kEffectParalyze); break;
-            case kEffectCureDisease: CureDisease(effect.m_target.Text(), true); break;
-            case kEffectResistDisease:
-                if (timed) AddTimedEffect(kFromUsedItem, source, m, d, kind, 0, effect.m_target.Text());
-                break;
-            case kEffectDispel: Dispel(); break;
-            case kEffectPoison: {
+            case SEffectAction::RestoreMana: ChangeMana(m, false); break;
+            case SEffectAction::Cure: RemoveTimedEffects(CuredKind(kind)); break;
+            case SEffectAction::CureDisease: CureDisease(effect.m_target.Text(), true); break;
+            case SEffectAction::Dispel: Dispel(); break;
+            case SEffectAction::Poison: {
                 const int32_t poison = Resisted(m, GetPoisonResistance());
                 if (poison == 0) break;
                 AddTimedEffect(kFromUsedItem, source, poison, 0, kind, 0, nullptr);
                 ApplyPoisonDamage();
                 break;
             }
-            case kEffectRestoreFullMana: RestoreFullMana(false); break;
-            case kEffectPermanentAttribute:
+            case SEffectAction::RestoreFullMana: RestoreFullMana(false); break;
+            case SEffectAction::RaiseAttribute:
                 if (effect.m_subTarget >= 1 && effect.m_subTarget <= kLastAttribute)
                     AddAttributeValue(effect.m_subTarget, 1, false);
                 break;
-            case kEffectAlcoholic: Drink(m, source); break;
-            // Used items do nothing with these.
-            case kEffectNone:
-            case kEffectFortifySkill:
-            case kEffectFortifyAc:
-            case kEffectResistNormalWeapons:
-            case kEffectRemoveCurse:
-            case kEffectDamageBase:
-            case kEffectDamageType:
-            case kEffectDamageAll:
-            case kEffectCurse:
-            case kEffectParalyze:
-            case kEffectDrainHp:
-            case kEffectDrainSp:
-            case kEffectCastSpell:
-            case kEffectInfectDisease:
-            case kEffectResistSpell:
-            case kEffectFortifySpell:
-            case kEffectCreateWall:
-            case kEffectMagicImmunity:
-            case kEffectCrush:
-            case kEffectCalm:
-            case kEffectDetectSecrets:
-            case kEffectDetectMind:
-            case kEffectDisarm:
-            case kEffectUnlock:
-            case kEffectMark:
-            case kEffectRecall:
-            case kEffectTownPortal:
-            case kEffectRechargeWand:
-            case kEffectEnchant:
-            case kEffectEnchantToo:
-            case kEffectCreateFood:
-            case kEffectLevelDrops:
-            case kEffectRevealMap:
-            case kEffectFortifyOutfit: break;
+            case SEffectAction::Drink: Drink(m, source); break;
+            // No item that is used does these.
+            case SEffectAction::None:
+            case SEffectAction::DamageClass:
+            case SEffectAction::Damage:
+            case SEffectAction::Curse:
+            case SEffectAction::Paralyze:
+            case SEffectAction::DrainHp:
+            case SEffectAction::DrainSp:
+            case SEffectAction::Infect:
+            case SEffectAction::Immunity:
+            case SEffectAction::Crush:
+            case SEffectAction::Calm:
+            case SEffectAction::DetectMind:
+            case SEffectAction::PlaceRequest:
+            case SEffectAction::Enchant:
+            case SEffectAction::CreateFood:
+            case SEffectAction::LevelDrop: break;
         }
     }
 }
@@ -189,10 +155,15 @@ void SPlayer::ApplySpell(const SSpellType& spell, int32_t level, bool friendly, 
         if (filter && effect.m_source == kSourceNone) continue;
         const SEffectType kind = effect.Type();
         if (immune && kind != kEffectDispel) continue;
+        if (!Reaches(kind, kReachesCastAtPlayer)) continue;
         const int32_t fullMagnitude = effect.GetMagnitude(level);
         const int32_t fullDuration = effect.GetDuration(level);
         const int32_t m = lowered(fullMagnitude);
         const uint32_t d = uint32_t(std::max(lowered(fullDuration), 0));
+        const auto addTimed = [&](int32_t magnitude) {
+            if (roll() && magnitude != 0 && d != 0)
+                AddTimedEffect(kFromSpell, &spell, magnitude, d, kind, BoundSubTarget(effect), BoundName(effect));
+        };
         const auto vital = [&] {
             switch (VitalOutcome(kind, undead)) {
                 case SVitalOutcome::Heal: ChangeHp(m, false); break;
@@ -206,47 +177,23 @@ void SPlayer::ApplySpell(const SSpellType& spell, int32_t level, bool friendly, 
                 case SVitalOutcome::None: break;
             }
         };
-        switch (kind) {
-            case kEffectFortifyAttribute:
-            case kEffectFortifyAc:
-            case kEffectFeather: {
-                const uint32_t subId = kind == kEffectFortifyAttribute ? effect.m_subTarget : 0;
-                if (roll() && m != 0 && d != 0) AddTimedEffect(kFromSpell, &spell, m, d, kind, subId, nullptr);
-                break;
-            }
-            case kEffectResistPoison:
-            case kEffectResistParalysis:
-            case kEffectResistDisease:
-            case kEffectResistMagic:
-            case kEffectResistDiseases:
-            case kEffectFortifyMagic:
-            case kEffectFortifyMelee: {
-                const int32_t stored = PercentToStored(lowered(FoldPercent(fullMagnitude)));
-                const char* name = kind == kEffectResistDisease ? effect.m_target.Text() : nullptr;
-                if (roll() && stored != 0 && d != 0) AddTimedEffect(kFromSpell, &spell, stored, d, kind, 0, name);
-                break;
-            }
-            case kEffectFortifyHp:
-                // Of the hp effects only Fortify hp must pass the roll, on either nature.
+        switch (ActionOf(kind)) {
+            case SEffectAction::Fortify: addTimed(m); break;
+            case SEffectAction::Resist: addTimed(PercentToStored(lowered(FoldPercent(fullMagnitude)))); break;
+            case SEffectAction::VitalRolled:
                 if (roll()) vital();
                 break;
-            case kEffectRestoreHp:
-            case kEffectRestoreFullHp:
-            case kEffectRestoreUnholy:
-            case kEffectRestoreFullUnholy:
-            case kEffectFortifyUnholy: vital(); break;
-            case kEffectCurePoison: RemoveTimedEffects(kEffectPoison); break;
-            case kEffectCureParalysis: RemoveTimedEffects(kEffectParalyze); break;
-            case kEffectRemoveCurse: RemoveTimedEffects(kEffectCurse); break;
-            case kEffectCureDisease: CureDisease(effect.m_target.Text(), true); break;
-            case kEffectDispel: Dispel(); break;
-            case kEffectDamageType:
+            case SEffectAction::Vital: vital(); break;
+            case SEffectAction::Cure: RemoveTimedEffects(CuredKind(kind)); break;
+            case SEffectAction::CureDisease: CureDisease(effect.m_target.Text(), true); break;
+            case SEffectAction::Dispel: Dispel(); break;
+            case SEffectAction::DamageClass:
                 if ((!undead && effect.m_subTarget == kHumanoidOrCreatureClass) ||
                     (undead && effect.m_subTarget == kUndeadClass))
                     damage += Resisted(fullMagnitude, resistance);
                 break;
-            case kEffectDamageAll: damage += Resisted(fullMagnitude, resistance); break;
-            case kEffectPoison: {
+            case SEffectAction::Damage: damage += Resisted(fullMagnitude, resistance); break;
+            case SEffectAction::Poison: {
                 const int32_t poisonResistance = GetPoisonResistance();
                 const int32_t poison = Resisted(fullMagnitude, poisonResistance);
                 if (!friendly && m_rules.random && m_rules.random->Next(100) <= poisonResistance) break;
@@ -255,10 +202,10 @@ void SPlayer::ApplySpell(const SSpellType& spell, int32_t level, bool friendly, 
                 damage += poison;
                 break;
             }
-            case kEffectCurse:
+            case SEffectAction::Curse:
                 if (roll() && d != 0) AddTimedEffect(kFromSpell, &spell, 0, d, kind, 0, nullptr);
                 break;
-            case kEffectParalyze: {
+            case SEffectAction::Paralyze: {
                 const int32_t paralysisResistance = GetParalysisResistance();
                 const int32_t minutes = Resisted(fullDuration, paralysisResistance);
                 if (!friendly && m_rules.random && m_rules.random->Next(100) <= paralysisResistance) break;
@@ -267,61 +214,44 @@ void SPlayer::ApplySpell(const SSpellType& spell, int32_t level, bool friendly, 
                 if (m_screen) m_screen->UpdateHands();
                 break;
             }
-            case kEffectDrainHp: damage += m; break;
-            case kEffectDrainSp:
+            case SEffectAction::DrainHp: damage += m; break;
+            case SEffectAction::DrainSp:
                 if (m != 0) ChangeMana(-m, false);
                 break;
-            case kEffectInfectDisease: {
+            case SEffectAction::Infect: {
                 const char* disease = effect.m_target.Text();
                 if (m_rules.random && m_rules.random->Next(100) > GetDiseaseResistanceFor(disease))
                     InfectDisease(disease, true);
                 break;
             }
-            case kEffectMagicImmunity:
+            case SEffectAction::Immunity:
                 if (!roll() || d == 0) break;
                 Dispel();
                 AddTimedEffect(kFromSpell, &spell, m, d, kind, 0, nullptr);
                 break;
-            case kEffectCrush:
+            case SEffectAction::Crush:
                 damage += Resisted(fullMagnitude, resistance);
                 crushing = true;
                 break;
-            case kEffectCalm:
+            case SEffectAction::Calm:
                 if (m_screen) m_screen->CalmMonsters(level / 10);
                 break;
-            case kEffectMark:
-            case kEffectRecall:
-            case kEffectTownPortal:
-            case kEffectRechargeWand:
+            case SEffectAction::PlaceRequest:
                 if (m_screen)
                     m_screen->QueueSimpleEvent(SPlayerEvent(uint32_t(SPlayerEvent::Mark) + kind - kEffectMark), 0);
                 break;
-            case kEffectEnchant:
-            case kEffectEnchantToo:
+            case SEffectAction::Enchant:
                 if (m_screen) m_screen->QueueSimpleEvent(SPlayerEvent::Enchant, level);
                 break;
-            case kEffectCreateFood: CreateFood(); break;
-            case kEffectLevelDrops: DrainXp(); break;
-            // Spells cast at the player do nothing with these.
-            case kEffectNone:
-            case kEffectFortifySkill:
-            case kEffectRestoreMana:
-            case kEffectFortifyMana:
-            case kEffectResistNormalWeapons:
-            case kEffectDamageBase:
-            case kEffectCastSpell:
-            case kEffectResistSpell:
-            case kEffectFortifySpell:
-            case kEffectCreateWall:
-            case kEffectDetectSecrets:
-            case kEffectDetectMind:
-            case kEffectDisarm:
-            case kEffectUnlock:
-            case kEffectRevealMap:
-            case kEffectRestoreFullMana:
-            case kEffectPermanentAttribute:
-            case kEffectAlcoholic:
-            case kEffectFortifyOutfit: break;
+            case SEffectAction::CreateFood: CreateFood(); break;
+            case SEffectAction::LevelDrop: DrainXp(); break;
+            // A spell cast at the player does none of these to the player.
+            case SEffectAction::None:
+            case SEffectAction::DetectMind:
+            case SEffectAction::RestoreMana:
+            case SEffectAction::RestoreFullMana:
+            case SEffectAction::RaiseAttribute:
+            case SEffectAction::Drink: break;
         }
     }
     if (damage != 0) {

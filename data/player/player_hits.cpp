@@ -68,67 +68,15 @@ void SPlayer::strikeEffects(SCreature& attacker, int32_t net) {
         if (effect.m_source != kSourceStrike) continue;
         // Its magnitude is the chance that a blow passes it on, a stored percentage.
         if (m_rules.random == nullptr || m_rules.random->Next(100) >= StoredPercent(effect.m_baseMagnitude)) continue;
-        switch (effect.Type()) {
-            case kEffectPoison: PoisonAttack(net / 10 + (net < 10 ? 1 : 0)); break;
-            case kEffectCurse: CurseAttack(net / 5 + (net < 5 ? 1 : 0)); break;
-            case kEffectParalyze: ParalyzeAttack(net / 10 + (net < 5 ? 1 : 0)); break;
-            case kEffectDrainHp: SetCreatureHp(attacker, int64_t(attacker.hp) + DamageResisted(net / 2)); break;
-            case kEffectDrainSp: DrainManaResisted(net / 2); break;
-            case kEffectInfectDisease: TryInfect(effect.m_target.Text()); break;
-            case kEffectLevelDrops: DrainXp(); break;
-            // Only the effects above pass on with a blow.
-            case kEffectNone:
-            case kEffectFortifySkill:
-            case kEffectFortifyAttribute:
-            case kEffectRestoreHp:
-            case kEffectRestoreFullHp:
-            case kEffectFortifyHp:
-            case kEffectRestoreUnholy:
-            case kEffectRestoreFullUnholy:
-            case kEffectFortifyUnholy:
-            case kEffectRestoreMana:
-            case kEffectFortifyMana:
-            case kEffectFortifyAc:
-            case kEffectCurePoison:
-            case kEffectCureParalysis:
-            case kEffectCureDisease:
-            case kEffectResistPoison:
-            case kEffectResistParalysis:
-            case kEffectResistDisease:
-            case kEffectResistNormalWeapons:
-            case kEffectDispel:
-            case kEffectFeather:
-            case kEffectRemoveCurse:
-            case kEffectResistMagic:
-            case kEffectDamageBase:
-            case kEffectDamageType:
-            case kEffectDamageAll:
-            case kEffectCastSpell:
-            case kEffectResistDiseases:
-            case kEffectResistSpell:
-            case kEffectFortifySpell:
-            case kEffectFortifyMagic:
-            case kEffectCreateWall:
-            case kEffectFortifyMelee:
-            case kEffectMagicImmunity:
-            case kEffectCrush:
-            case kEffectCalm:
-            case kEffectDetectSecrets:
-            case kEffectDetectMind:
-            case kEffectDisarm:
-            case kEffectUnlock:
-            case kEffectMark:
-            case kEffectRecall:
-            case kEffectTownPortal:
-            case kEffectRechargeWand:
-            case kEffectEnchant:
-            case kEffectEnchantToo:
-            case kEffectCreateFood:
-            case kEffectRevealMap:
-            case kEffectRestoreFullMana:
-            case kEffectPermanentAttribute:
-            case kEffectAlcoholic:
-            case kEffectFortifyOutfit: break;
+        switch (StrikeOf(effect.Type())) {
+            case SStrike::Poison: PoisonAttack(net / 10 + (net < 10 ? 1 : 0)); break;
+            case SStrike::Curse: CurseAttack(net / 5 + (net < 5 ? 1 : 0)); break;
+            case SStrike::Paralysis: ParalyzeAttack(net / 10 + (net < 5 ? 1 : 0)); break;
+            case SStrike::DrainHp: SetCreatureHp(attacker, int64_t(attacker.hp) + DamageResisted(net / 2)); break;
+            case SStrike::DrainSp: DrainManaResisted(net / 2); break;
+            case SStrike::Disease: TryInfect(effect.m_target.Text()); break;
+            case SStrike::LevelDrop: DrainXp(); break;
+            case SStrike::None: break;
         }
     }
 }

@@ -42,66 +42,12 @@ int64_t vitalDamage(const SEffect& effect, int64_t m, const SSpellTarget& creatu
 // What one effect of magnitude m takes from the creature, before its resistance; the effects
 // that need to know the creature take nothing without one.
 int64_t effectDamage(const SEffect& effect, int32_t m, const SSpellTarget* creature) {
-    switch (effect.Type()) {
-        case kEffectDamageAll:
-        case kEffectPoison:
-        case kEffectDrainHp:
-        case kEffectCrush: return m;
-        case kEffectRestoreHp:
-        case kEffectRestoreFullHp:
-        case kEffectFortifyHp:
-        case kEffectRestoreUnholy:
-        case kEffectRestoreFullUnholy:
-        case kEffectFortifyUnholy: return creature ? vitalDamage(effect, m, *creature) : 0;
-        case kEffectDamageBase: return creature && effect.m_target.Equals(creature->BaseTypeName()) ? m : 0;
-        case kEffectDamageType: return creature && effect.m_subTarget == creature->CreatureClass() ? m : 0;
-        case kEffectNone:
-        case kEffectFortifySkill:
-        case kEffectFortifyAttribute:
-        case kEffectRestoreMana:
-        case kEffectFortifyMana:
-        case kEffectFortifyAc:
-        case kEffectCurePoison:
-        case kEffectCureParalysis:
-        case kEffectCureDisease:
-        case kEffectResistPoison:
-        case kEffectResistParalysis:
-        case kEffectResistDisease:
-        case kEffectResistNormalWeapons:
-        case kEffectDispel:
-        case kEffectFeather:
-        case kEffectRemoveCurse:
-        case kEffectResistMagic:
-        case kEffectCurse:
-        case kEffectParalyze:
-        case kEffectDrainSp:
-        case kEffectCastSpell:
-        case kEffectInfectDisease:
-        case kEffectResistDiseases:
-        case kEffectResistSpell:
-        case kEffectFortifySpell:
-        case kEffectFortifyMagic:
-        case kEffectCreateWall:
-        case kEffectFortifyMelee:
-        case kEffectMagicImmunity:
-        case kEffectCalm:
-        case kEffectDetectSecrets:
-        case kEffectDetectMind:
-        case kEffectDisarm:
-        case kEffectUnlock:
-        case kEffectMark:
-        case kEffectRecall:
-        case kEffectTownPortal:
-        case kEffectRechargeWand:
-        case kEffectEnchant:
-        case kEffectEnchantToo:
-        case kEffectCreateFood:
-        case kEffectLevelDrops:
-        case kEffectRevealMap:
-        case kEffectRestoreFullMana:
-        case kEffectPermanentAttribute:
-        case kEffectAlcoholic:
-        case kEffectFortifyOutfit: break;
+    switch (HarmOf(effect.Type())) {
+        case SSpellHarm::Magnitude: return m;
+        case SSpellHarm::Vital: return creature ? vitalDamage(effect, m, *creature) : 0;
+        case SSpellHarm::OfMonsterKind: return creature && effect.m_target.Equals(creature->BaseTypeName()) ? m : 0;
+        case SSpellHarm::OfClass: return creature && effect.m_subTarget == creature->CreatureClass() ? m : 0;
+        case SSpellHarm::None: break;
     }
     return 0;
 }

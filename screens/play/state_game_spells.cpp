@@ -55,17 +55,6 @@ private:
     SCreatureStats m_stats;
 };
 
-// The damage of the spell's effects that harm what stands nowhere (an object).
-int32_t objectDamage(const SSpellType& spell, int32_t strength) {
-    int32_t sum = 0;
-    for (int i = 0; i < spell.m_effects.Count(); ++i) {
-        const SEffect& effect = *spell.m_effects[i];
-        if (effect.m_type == 25 || effect.m_type == 26 || effect.m_type == 29 || effect.m_type == 40)
-            sum += effect.GetMagnitude(strength);
-    }
-    return sum;
-}
-
 }  // namespace
 
 void SStateGame::spellOnCreature(const SSpellType& spell, int32_t strength, SMap& map, SCreature& creature, int x,
@@ -98,7 +87,7 @@ void SStateGame::SpellHitsCell(const SSpellType& spell, int32_t strength, SMap& 
         refreshBars();
     } else if (cell->creatures[0] == 0) {
         m_hitValues = {};
-        m_hitValues.damage = objectDamage(spell, strength);
+        m_hitValues.damage = spell.DamageAgainst(strength, nullptr);
         if (SScriptContext* context = m_game->m_scriptContext.get()) {
             context->SetSpell(spell.m_name.Text(), strength);
             context->SetDamage(m_hitValues.damage);

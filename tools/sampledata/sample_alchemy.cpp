@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr uint8_t kRestoreUnholy = 6;
-constexpr uint8_t kRestoreMana = 9;
 // How much a herb or a bought potion restores.
 constexpr int16_t kHerbMagnitude = 3;
 constexpr int16_t kPotionMagnitude = 15;
@@ -25,17 +23,17 @@ struct SCarrier {
 
 const SCarrier kHerbs[] = {
     {"base_alc_powerberries", {kEffectRestoreHp}},
-    {"base_alc_alkieberries", {kEffectRestoreHp, kRestoreMana}},
-    {"base_alc_ladyslipper", {kRestoreMana}},
-    {"base_alc_criminivulgaris", {kRestoreMana, kRestoreUnholy}},
-    {"base_alc_moonshinemushies", {kRestoreUnholy, kEffectRestoreHp}},
-    {"base_alc_purplefairyring", {kRestoreUnholy}},
+    {"base_alc_alkieberries", {kEffectRestoreHp, kEffectRestoreMana}},
+    {"base_alc_ladyslipper", {kEffectRestoreMana}},
+    {"base_alc_criminivulgaris", {kEffectRestoreMana, kEffectRestoreUnholy}},
+    {"base_alc_moonshinemushies", {kEffectRestoreUnholy, kEffectRestoreHp}},
+    {"base_alc_purplefairyring", {kEffectRestoreUnholy}},
 };
 
 const SCarrier kPotions[] = {
     {"base_phealsmall", {kEffectRestoreHp}},
-    {"base_pmanasmall", {kRestoreMana}},
-    {"base_punholysmall", {kRestoreUnholy}},
+    {"base_pmanasmall", {kEffectRestoreMana}},
+    {"base_punholysmall", {kEffectRestoreUnholy}},
 };
 
 // A recipe: the effects of its slots, the potion and the Alchemy a brewer needs to be sure of it.
@@ -49,8 +47,8 @@ struct SSampleRecipe {
 
 const SSampleRecipe kRecipes[] = {
     {"base_rec_healsmall", {kEffectRestoreHp}, "base_phealsmall", 0},
-    {"base_rec_manasmall", {kRestoreMana}, "base_pmanasmall", 5},
-    {"base_rec_unholysmall", {kRestoreUnholy, kEffectRestoreHp}, "base_punholysmall", 15},
+    {"base_rec_manasmall", {kEffectRestoreMana}, "base_pmanasmall", 5},
+    {"base_rec_unholysmall", {kEffectRestoreUnholy, kEffectRestoreHp}, "base_punholysmall", 15},
 };
 constexpr int16_t kBrewedMagnitude = 10;
 constexpr int16_t kBrewedPerSkill = 10;

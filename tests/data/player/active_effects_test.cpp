@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "data/effects/effect_type.h"
+
 namespace active_effects_test {
 
 namespace {
 
-constexpr uint32_t kFortifyAttributeKind = 2;
-constexpr uint32_t kResistPoisonKind = 15;
-constexpr uint32_t kPoisonKind = 26;
-constexpr uint32_t kParalyzeKind = 28;
 const int kPotion = 0;
 const int kOtherPotion = 0;
 
@@ -40,25 +38,25 @@ TEST(ActiveEffectKindsTest, kindsMapToTheirListsAndOthersToNone) {
 
 TEST(ActiveEffectsTest, theSameCauseIsStrengthenedNotRepeated) {
     SActiveEffects effects;
-    effects.Add(kFromUsedItem, &kPotion, 5, 10, kFortifyAttributeKind, 1, nullptr);
+    effects.Add(kFromUsedItem, &kPotion, 5, 10, kEffectFortifyAttribute, 1, nullptr);
     // Weaker: unchanged.
-    effects.Add(kFromUsedItem, &kPotion, 3, 60, kFortifyAttributeKind, 1, nullptr);
+    effects.Add(kFromUsedItem, &kPotion, 3, 60, kEffectFortifyAttribute, 1, nullptr);
     ASSERT_EQ(effects.List(kPlayerFortifyAttribute).size(), 1u);
     EXPECT_EQ(effects.List(kPlayerFortifyAttribute)[0].magnitude, 5);
     EXPECT_EQ(effects.List(kPlayerFortifyAttribute)[0].duration, 11);
     // Equal and longer: extended.
-    effects.Add(kFromUsedItem, &kPotion, 5, 20, kFortifyAttributeKind, 1, nullptr);
+    effects.Add(kFromUsedItem, &kPotion, 5, 20, kEffectFortifyAttribute, 1, nullptr);
     EXPECT_EQ(effects.List(kPlayerFortifyAttribute)[0].duration, 21);
     // Equal and shorter: unchanged.
-    effects.Add(kFromUsedItem, &kPotion, 5, 4, kFortifyAttributeKind, 1, nullptr);
+    effects.Add(kFromUsedItem, &kPotion, 5, 4, kEffectFortifyAttribute, 1, nullptr);
     EXPECT_EQ(effects.List(kPlayerFortifyAttribute)[0].duration, 21);
     // Stronger: both replaced, even with a shorter duration.
-    effects.Add(kFromUsedItem, &kPotion, 8, 2, kFortifyAttributeKind, 1, nullptr);
+    effects.Add(kFromUsedItem, &kPotion, 8, 2, kEffectFortifyAttribute, 1, nullptr);
     EXPECT_EQ(effects.List(kPlayerFortifyAttribute)[0].magnitude, 8);
     EXPECT_EQ(effects.List(kPlayerFortifyAttribute)[0].duration, 3);
     // Another attribute or another source is an entry of its own.
-    effects.Add(kFromUsedItem, &kPotion, 4, 10, kFortifyAttributeKind, 2, nullptr);
-    effects.Add(kFromUsedItem, &kOtherPotion, 4, 10, kFortifyAttributeKind, 1, nullptr);
+    effects.Add(kFromUsedItem, &kPotion, 4, 10, kEffectFortifyAttribute, 2, nullptr);
+    effects.Add(kFromUsedItem, &kOtherPotion, 4, 10, kEffectFortifyAttribute, 1, nullptr);
     EXPECT_EQ(effects.List(kPlayerFortifyAttribute).size(), 3u);
     EXPECT_EQ(effects.Total(kPlayerFortifyAttribute, 1), 12);
     EXPECT_EQ(effects.Total(kPlayerFortifyAttribute, 2), 4);
@@ -72,7 +70,7 @@ TEST(ActiveEffectsTest, kindsWithoutAListLeaveNoEntry) {
 
 TEST(ActiveEffectsTest, aOneMinuteEffectIsStoredAsTwoAndLastsTwoMinutes) {
     SActiveEffects effects;
-    effects.Add(kFromUsedItem, &kPotion, 5, 1, kFortifyAttributeKind, 1, nullptr);
+    effects.Add(kFromUsedItem, &kPotion, 5, 1, kEffectFortifyAttribute, 1, nullptr);
     EXPECT_EQ(effects.List(kPlayerFortifyAttribute)[0].duration, 2);
     effects.PassTime(1);
     EXPECT_EQ(effects.Total(kPlayerFortifyAttribute, 1), 5);
@@ -90,7 +88,7 @@ TEST(ActiveEffectsTest, longDurationsAreClampedToWhatTheByteHolds) {
     for (const Case& c : cases) EXPECT_EQ(SActiveEffect::StoredDuration(c.minutes), c.stored) << c.minutes;
 
     SActiveEffects effects;
-    effects.Add(kFromSpell, &kPotion, 5, 300, kFortifyAttributeKind, 1, nullptr);
+    effects.Add(kFromSpell, &kPotion, 5, 300, kEffectFortifyAttribute, 1, nullptr);
     effects.PassTime(253);
     EXPECT_EQ(effects.List(kPlayerFortifyAttribute).size(), 1u);
     effects.PassTime(2);
@@ -101,8 +99,8 @@ TEST(ActiveEffectsTest, onlyTimedOriginsRunOut) {
     SActiveEffects effects;
     const int sources[kFromMonster + 1] = {};
     for (uint8_t origin = kFromWornItem; origin <= kFromMonster; ++origin)
-        effects.Add(origin, &sources[origin], origin, 3, kFortifyAttributeKind, 1, nullptr);
-    effects.Add(kFromUsedItem, &kOtherPotion, 1, 0, kFortifyAttributeKind, 1, nullptr);
+        effects.Add(origin, &sources[origin], origin, 3, kEffectFortifyAttribute, 1, nullptr);
+    effects.Add(kFromUsedItem, &kOtherPotion, 1, 0, kEffectFortifyAttribute, 1, nullptr);
     effects.PassTime(100);
     std::vector<uint8_t> left;
     for (const SActiveEffect& effect : effects.List(kPlayerFortifyAttribute)) left.push_back(effect.origin);
@@ -111,7 +109,7 @@ TEST(ActiveEffectsTest, onlyTimedOriginsRunOut) {
 
 TEST(ActiveEffectsTest, passingTimeReportsAnEndedParalysis) {
     SActiveEffects effects;
-    effects.Add(kFromMonster, nullptr, 0, 2, kParalyzeKind, 0, nullptr);
+    effects.Add(kFromMonster, nullptr, 0, 2, kEffectParalyze, 0, nullptr);
     EXPECT_FALSE(effects.PassTime(1));
     EXPECT_TRUE(effects.PassTime(5));
     EXPECT_FALSE(effects.Has(kPlayerParalysis));
@@ -125,7 +123,7 @@ TEST(ActiveEffectsTest, resistancesFoldStoredPercentages) {
     const Case cases[] = {{130, 30}, {60, 60}, {100, 100}, {-130, -30}, {-60, -60}, {0, 0}};
     for (const Case& c : cases) {
         SActiveEffects effects;
-        effects.Add(kFromSpell, &kPotion, c.stored, 5, kResistPoisonKind, 0, nullptr);
+        effects.Add(kFromSpell, &kPotion, c.stored, 5, kEffectResistPoison, 0, nullptr);
         bool found = false;
         EXPECT_EQ(effects.Total(kPlayerResistPoison, 0, nullptr, &found), c.counted) << c.stored;
         EXPECT_TRUE(found);
@@ -157,7 +155,7 @@ TEST(ActiveEffectsTest, dispelKeepsFortifySkillDetectSecretsAlcoholicAndPoison) 
                                     27, 28, 33, 34, 35, 36, 38, 39, 42, 57, 58};
     for (uint32_t kind : mappedKinds) effects.Add(kFromSpell, &kPotion, 110, 5, kind, 0, nullptr);
     // Worn pieces are not dispelled.
-    effects.Add(kFromWornItem, &kOtherPotion, 3, 0, kFortifyAttributeKind, 0, nullptr);
+    effects.Add(kFromWornItem, &kOtherPotion, 3, 0, kEffectFortifyAttribute, 0, nullptr);
     effects.Dispel();
     for (uint32_t type = 1; type < kPlayerEffectTypes; ++type) {
         const bool kept = type == kPlayerFortifySkill || type == kPlayerDetectSecrets || type == kPlayerAlcoholic ||
@@ -170,12 +168,12 @@ TEST(ActiveEffectsTest, dispelKeepsFortifySkillDetectSecretsAlcoholicAndPoison) 
 
 TEST(ActiveEffectsTest, removalByKindSparesRebuiltOriginsAndRemovalByOriginTakesThemAll) {
     SActiveEffects effects;
-    effects.Add(kFromDisease, &kPotion, 3, 0, kPoisonKind, 0, nullptr);
-    effects.Add(kFromMonster, nullptr, 4, 0, kPoisonKind, 0, nullptr);
-    effects.Add(kFromDisease, &kPotion, 3, 0, kFortifyAttributeKind, 1, nullptr);
-    EXPECT_TRUE(effects.RemoveTimed(kPoisonKind));
+    effects.Add(kFromDisease, &kPotion, 3, 0, kEffectPoison, 0, nullptr);
+    effects.Add(kFromMonster, nullptr, 4, 0, kEffectPoison, 0, nullptr);
+    effects.Add(kFromDisease, &kPotion, 3, 0, kEffectFortifyAttribute, 1, nullptr);
+    EXPECT_TRUE(effects.RemoveTimed(kEffectPoison));
     EXPECT_EQ(effects.Total(kPlayerPoison), 3);
-    EXPECT_FALSE(effects.RemoveTimed(kPoisonKind));
+    EXPECT_FALSE(effects.RemoveTimed(kEffectPoison));
     effects.RemoveByOrigin(kFromDisease);
     EXPECT_FALSE(effects.Has(kPlayerPoison));
     EXPECT_FALSE(effects.Has(kPlayerFortifyAttribute));

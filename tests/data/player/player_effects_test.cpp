@@ -11,9 +11,6 @@ namespace player_effects_test {
 
 namespace {
 
-constexpr uint32_t kPoisonKind = 26;
-constexpr uint32_t kParalyzeKind = 28;
-
 class PlayerEffectsTest : public PlayerTest {
 protected:
     void SetUp() override { StartBaseGame(); }
@@ -61,14 +58,15 @@ protected:
 
 TEST_F(PlayerEffectsTest, poisonHurtsButLeavesOneHitPoint) {
     player.SetHp(3, false);
-    player.AddTimedEffect(kFromMonster, nullptr, 5, 0, kPoisonKind, 0, nullptr);
+    player.AddTimedEffect(kFromMonster, nullptr, 5, 0, kEffectPoison, 0, nullptr);
     ASSERT_EQ(screen.queued.size(), 1u);
     EXPECT_EQ(screen.queued[0].text, "You're poisoned!");
     EXPECT_EQ(player.ApplyPoisonDamage(), 5);
     EXPECT_EQ(player.Hp(), 1);
     EXPECT_EQ(screen.poisonHurts, std::vector<int32_t>{5});
     // A second poisoning is not announced again; the dead stay dead.
-    player.AddTimedEffect(kFromMonster, &kPoisonKind, 2, 0, kPoisonKind, 0, nullptr);
+    const int otherSource = 0;
+    player.AddTimedEffect(kFromMonster, &otherSource, 2, 0, kEffectPoison, 0, nullptr);
     EXPECT_EQ(screen.queued.size(), 1u);
     player.SetHp(0, false);
     player.ApplyPoisonDamage();
@@ -176,6 +174,52 @@ TEST_F(PlayerEffectsTest, drinkingTurnsDrunkOnceWithTheSound) {
     EXPECT_EQ(player.Effects().List(kPlayerAlcoholic).size(), 2u);
 }
 
+TEST_F(PlayerEffectsTest, aHostileCastKeepsWhatTheMagicResistanceLeaves) {
+    struct Case {
+        uint8_t kind;
+        int16_t magnitude;
+        int16_t duration;
+        uint8_t subTarget;
+        SPlayerEffect list;  // the entry the cast leaves, or none
+        int32_t magnitudeLeft;
+        uint8_t storedDuration;
+        int32_t hpLost;
+        int32_t manaLost;
+    };
+    // Magic resistance 7: what is resisted of each number is rounded down. Percentages are kept
+    // 100 above what they mean, and Poison goes against its own resistance of 7.
+    const Case cases[] = {
+        {2, 100, 100, 1, kPlayerFortifyAttribute, 93, 94, 0, 0},
+        {11, 50, 50, 0, kPlayerFortifyAc, 47, 48, 0, 0},
+        {20, 20, 20, 0, kPlayerFeather, 19, 20, 0, 0},
+        {15, 30, 10, 0, kPlayerResistPoison, 128, 11, 0, 0},
+        {38, -130, 10, 0, kPlayerFortifyMelee, -128, 11, 0, 0},
+        {5, 20, 20, 0, kPlayerFortifyHp, 19, 20, 0, 0},
+        {27, 0, 40, 0, kPlayerCurse, 0, 39, 0, 0},
+        {26, 20, 0, 0, kPlayerPoison, 19, 0, 19, 0},
+        {29, 50, 0, 0, kNoPlayerEffect, 0, 0, 47, 0},
+        {30, 30, 0, 0, kNoPlayerEffect, 0, 0, 0, 28},
+        {25, 30, 0, 0, kNoPlayerEffect, 0, 0, 28, 0},
+        {40, 30, 0, 0, kNoPlayerEffect, 0, 0, 28, 0},
+    };
+    for (const Case& c : cases) {
+        player.ClearEffects();
+        player.SetHp(50, false);
+        player.SetMana(40, false);
+        player.ApplySpell(Spell({{c.kind, c.magnitude, c.duration, c.subTarget}}), 1, false, 0, false);
+        const std::string name = "kind " + std::to_string(c.kind);
+        EXPECT_EQ(player.Hp(), 50 - c.hpLost) << name;
+        EXPECT_EQ(player.Mana(), 40 - c.manaLost) << name;
+        if (c.list == kNoPlayerEffect) continue;
+        ASSERT_EQ(player.Effects().List(c.list).size(), 1u) << name;
+        const SActiveEffect& entry = player.Effects().List(c.list)[0];
+        EXPECT_EQ(entry.magnitude, c.magnitudeLeft) << name;
+        EXPECT_EQ(entry.duration, c.storedDuration) << name;
+        EXPECT_EQ(entry.subId, c.subTarget) << name;
+        EXPECT_EQ(entry.origin, kFromSpell) << name;
+    }
+}
+
 TEST_F(PlayerEffectsTest, aLargeBlowTakesHpToExactlyZero) {
     player.SetHp(50, false);
     player.ApplySpell(Spell({{25, 500}}), 1, false, 2, false);
@@ -238,8 +282,8 @@ TEST_F(PlayerEffectsTest, paralysisIsAnnouncedShownInTheHandsAndEnds) {
     player.PassTimeEffects(4);
     EXPECT_FALSE(player.IsParalyzed());
     EXPECT_EQ(screen.handUpdates, 2);
-    player.AddTimedEffect(kFromMonster, nullptr, 0, 5, kParalyzeKind, 0, nullptr);
-    player.RemoveTimedEffects(kParalyzeKind);
+    player.AddTimedEffect(kFromMonster, nullptr, 0, 5, kEffectParalyze, 0, nullptr);
+    player.RemoveTimedEffects(kEffectParalyze);
     EXPECT_FALSE(player.IsParalyzed());
     EXPECT_EQ(screen.handUpdates, 3);
 }

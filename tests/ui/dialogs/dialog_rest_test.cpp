@@ -11,7 +11,6 @@ namespace {
 
 constexpr uint32_t kEndurance = 3;
 constexpr uint32_t kFortifyHpKind = 5;
-constexpr uint32_t kPoisonKind = 26;
 
 class RestTest : public PlayDialogTest {
 protected:
@@ -83,7 +82,7 @@ TEST_F(RestTest, anInnLiftsHpAndManaAFourthAboveTheirMaximaAndCuresPoison) {
         Player().SetRace(2);
         Player().SetBaseAttribute(kEndurance, 10);
         if (c.fortifyHp) Player().AddTimedEffect(kFromSpell, nullptr, c.fortifyHp, 60, kFortifyHpKind, 0, nullptr);
-        if (c.poisoned) Player().AddTimedEffect(kFromMonster, nullptr, 3, 60, kPoisonKind, 0, nullptr);
+        if (c.poisoned) Player().AddTimedEffect(kFromMonster, nullptr, 3, 60, kEffectPoison, 0, nullptr);
         ASSERT_EQ(Player().GetMaxHp(), 40 + c.fortifyHp) << c.name;
         Player().SetHp(20, false);
         SHPSPCtrl& bar = Play().m_hpBar;
