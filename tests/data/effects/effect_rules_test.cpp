@@ -14,8 +14,8 @@ TEST(EffectRulesTest, everyKindsRuleIsWhole) {
     for (int t = 0; t < kEffectTypeCount; ++t) {
         const SEffectType type = SEffectType(t);
         const SEffectAction action = ActionOf(type);
-        const bool reaches =
-            Reaches(type, kReachesCastAtPlayer) || Reaches(type, kReachesCastAtCreature) || Reaches(type, kReachesUse);
+        const bool reaches = Reaches(type, kReachesCastAtPlayer) || Reaches(type, kReachesCastAtCreature) ||
+                             Reaches(type, kReachesUse);
         EXPECT_EQ(action != SEffectAction::None, reaches) << "an action reaches someone, type " << t;
         const bool vital = action == SEffectAction::Vital || action == SEffectAction::VitalRolled;
         EXPECT_EQ(vital, VitalOutcome(type, false) != SVitalOutcome::None) << "type " << t;
