@@ -1,7 +1,6 @@
 // The registry as an INI-style text file: a "[key path]" line opens each key, "Name=value" lines
 // hold its values in decimal. Every change is written through at once, the whole file in one step,
 // so nothing is lost and nothing is left half-written when the program is ended.
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,13 +23,12 @@ std::string registryFolder() {
     return std::string(home && *home ? home : ".") + "/.config/brimvale";
 }
 
-// A stored value: decimal digits, at most 32 bits.
+// A stored value: decimal digits, at most 32 bits. Past 64 bits strtoull answers its largest
+// number, which is past 32 bits as well.
 bool parseDword(const std::string& text, uint32_t& value) {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long long number = std::strtoull(text.c_str(), &end, 10);
-    if (errno != 0 || number > 0xFFFFFFFFull) return false;
+    const unsigned long long number = std::strtoull(text.c_str(), nullptr, 10);
+    if (number > 0xFFFFFFFFull) return false;
     value = uint32_t(number);
     return true;
 }
