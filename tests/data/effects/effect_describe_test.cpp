@@ -209,7 +209,7 @@ const TextCase kTextCases[] = {
      "Fireball (skill: 30) (3/10 charges)"},
     // Types and holders without a text.
     {"typeNone", {0, 5}, kContextArmour, 0, kPlain, ""},
-    {"typePastTheLast", {59, 5}, kContextSpell, 0, kPlain, ""},
+    {"typePastTheLast", {kEffectTypeCount, 5}, kContextSpell, 0, kPlain, ""},
     {"createWall", {37, 5}, kContextSpell, 0, kPlain, ""},
     {"healOnArmour", {3, 10}, kContextArmour, 0, kPlain, ""},
     {"noContext", {1, 5, 0, 0, 0, 1}, kContextNone, 0, kPlain, ""},

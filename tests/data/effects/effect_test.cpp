@@ -128,11 +128,12 @@ TEST(EffectTest, everyCutOfAnEntryIsNoticed) {
 TEST(EffectTest, typesAndSourceKindsThatDoNotExistAreFaults) {
     SEffect effect;
     EXPECT_EQ(effect.Fault(), "");
-    effect.m_type = 58;
+    const int last = kEffectTypeCount - 1;
+    effect.m_type = uint8_t(last);
     effect.m_source = kSourceOnUse;
     EXPECT_EQ(effect.Fault(), "");
-    effect.m_type = 59;
-    EXPECT_EQ(effect.Fault(), "effect type 59 is not one of 0..58");
+    effect.m_type = uint8_t(last + 1);
+    EXPECT_EQ(effect.Fault(), "effect type " + std::to_string(last + 1) + " is not one of 0.." + std::to_string(last));
     effect.m_type = 1;
     effect.m_source = 5;
     EXPECT_EQ(effect.Fault(), "source kind 5 is not one of 0..4");
@@ -332,7 +333,7 @@ TEST(EffectListTest, theFirstFaultyEntryIsNamedByItsPlace) {
     EXPECT_EQ(list->Fault(), "");
     list->Get(1)->m_type = 200;
     list->Add(fortify(99, 0, 0));
-    EXPECT_EQ(list->Fault(), "effect 2: effect type 200 is not one of 0..58");
+    EXPECT_EQ(list->Fault(), "effect 2: effect type 200 is not one of 0.." + std::to_string(kEffectTypeCount - 1));
 }
 
 // The enchant dialog takes an entry out to edit it and puts it back where it was.

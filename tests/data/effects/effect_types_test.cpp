@@ -26,7 +26,7 @@ TEST(EffectTypesTest, everyTypeHasItsNameAndBothEnchantTypesShareOne) {
     EXPECT_STREQ(types.Name(50), "Enchant");
     EXPECT_STREQ(types.Name(51), "Enchant");
     EXPECT_STREQ(types.Name(58), "Fortify outfit");
-    EXPECT_STREQ(types.Name(59), "");
+    EXPECT_STREQ(types.Name(kEffectTypeCount), "");
     EXPECT_STREQ(types.Name(-1), "");
     for (int type = 1; type < kEffectTypeCount; ++type) EXPECT_STRNE(types.Name(type), "") << type;
 }

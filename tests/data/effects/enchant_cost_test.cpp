@@ -89,7 +89,7 @@ const CostCase kCostCases[] = {
     {"fortifyOutfitNegative", 58, kContextArmour, -3, 0, 0, "", 45, 300},
     {"createWallHasNoCost", 37, kContextSpell, 5, 0, 0, "", kUnchanged, kUnchanged},
     {"typeNone", 0, kContextArmour, 5, 0, 0, "", kUnchanged, kUnchanged},
-    {"typePastTheLast", 59, kContextArmour, 5, 0, 0, "", kUnchanged, kUnchanged},
+    {"typePastTheLast", kEffectTypeCount, kContextArmour, 5, 0, 0, "", kUnchanged, kUnchanged},
 };
 // clang-format on
 

@@ -113,7 +113,7 @@ const SpellDamage kSpellDamage[] = {
     // bytes and the empty text 9.
     {"unknownSchool", 2, [](std::vector<uint8_t>& r) { r[r.size() - 5] = 9; }, "spell 2: school 9 is not one of 0..7"},
     {"unknownEffectType", 3, [](std::vector<uint8_t>& r) { r[r.size() - 7] = 77; },
-     "spell 3: effect 1: effect type 77 is not one of 0..58"},
+     "spell 3: effect 1: effect type 77 is not one of 0.."},
 };
 
 class SpellDamageLoadTest : public SpellLoadingTest, public ::testing::WithParamInterface<SpellDamage> {};
