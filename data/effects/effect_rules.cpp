@@ -14,6 +14,7 @@ using Hp = SVitalOutcome;
 using Appeal = SSpellAppeal;
 using Strike = SStrike;
 using Harm = SSpellHarm;
+using Basis = SPriceBasis;
 
 constexpr int kCasts = kReachesCastAtPlayer | kReachesCastAtCreature;
 constexpr int kEverywhere = kCasts | kReachesUse;
@@ -30,70 +31,71 @@ struct SEffectRule {
     SSpellHarm harm = SSpellHarm::None;
     SSpellAppeal appeal = Appeal::None;
     SBrew brew = Unchanged;
+    SEnchantPrice price{};
 };
 
 // One row per effect type, in the order of their numbers.
 // clang-format off
 constexpr SEffectRule kRules[] = {
     {.type = kEffectNone},
-    {.type = kEffectFortifySkill, .appeal = Appeal::Boost},
-    {.type = kEffectFortifyAttribute, .action = Fortify, .reach = kEverywhere, .appeal = Appeal::Boost, .brew = MagnitudeAndDuration},
-    {.type = kEffectRestoreHp, .action = Vital, .reach = kEverywhere, .living = Hp::Heal, .undead = Hp::Harm, .harm = Harm::Vital, .appeal = Appeal::Restore, .brew = Magnitude},
-    {.type = kEffectRestoreFullHp, .action = Vital, .reach = kEverywhere, .living = Hp::HealFully, .undead = Hp::HarmToOne, .harm = Harm::Vital, .appeal = Appeal::Restore, .brew = Nothing},
-    {.type = kEffectFortifyHp, .action = VitalRolled, .reach = kEverywhere, .living = Hp::Fortify, .undead = Hp::HarmKeepingOne, .harm = Harm::Vital, .brew = MagnitudeAndDuration},
-    {.type = kEffectRestoreUnholy, .action = Vital, .reach = kEverywhere, .living = Hp::Harm, .undead = Hp::Heal, .harm = Harm::Vital, .appeal = Appeal::Restore, .brew = Magnitude},
-    {.type = kEffectRestoreFullUnholy, .action = Vital, .reach = kEverywhere, .living = Hp::HarmToOne, .undead = Hp::HealFully, .harm = Harm::Vital, .appeal = Appeal::Restore, .brew = Nothing},
-    {.type = kEffectFortifyUnholy, .action = Vital, .reach = kEverywhere, .living = Hp::HarmKeepingOne, .undead = Hp::Fortify, .harm = Harm::Vital, .brew = MagnitudeAndDuration},
-    {.type = kEffectRestoreMana, .action = RestoreMana, .reach = kReachesUse, .brew = Magnitude},
-    {.type = kEffectFortifyMana, .action = Fortify, .reach = kReachesUse, .brew = MagnitudeAndDuration},
-    {.type = kEffectFortifyAc, .action = Fortify, .reach = kCasts, .appeal = Appeal::Armour},
-    {.type = kEffectCurePoison, .action = Cure, .reach = kEverywhere, .cures = kEffectPoison, .appeal = Appeal::Cure, .brew = Nothing},
-    {.type = kEffectCureParalysis, .action = Cure, .reach = kEverywhere, .cures = kEffectParalyze, .appeal = Appeal::Cure, .brew = Nothing},
-    {.type = kEffectCureDisease, .action = CureDisease, .reach = kEverywhere, .appeal = Appeal::Cure, .brew = Nothing},
-    {.type = kEffectResistPoison, .action = Resist, .reach = kEverywhere, .appeal = Appeal::Resist, .brew = Percentage},
-    {.type = kEffectResistParalysis, .action = Resist, .reach = kEverywhere, .appeal = Appeal::Resist, .brew = Percentage},
-    {.type = kEffectResistDisease, .action = Resist, .reach = kEverywhere, .brew = Percentage},
-    {.type = kEffectResistNormalWeapons},
-    {.type = kEffectDispel, .action = Dispel, .reach = kEverywhere, .appeal = Appeal::Cure, .brew = Nothing},
-    {.type = kEffectFeather, .action = Fortify, .reach = kReachesCastAtPlayer | kReachesUse, .brew = MagnitudeAndDuration},
-    {.type = kEffectRemoveCurse, .action = Cure, .reach = kCasts, .cures = kEffectCurse, .appeal = Appeal::Cure},
-    {.type = kEffectResistMagic, .action = Resist, .reach = kEverywhere, .appeal = Appeal::Resist, .brew = Percentage},
-    {.type = kEffectDamageBase, .harm = Harm::OfMonsterKind},
-    {.type = kEffectDamageType, .action = DamageClass, .reach = kReachesCastAtPlayer, .harm = Harm::OfClass, .appeal = Appeal::ClassDamage},
-    {.type = kEffectDamageAll, .action = Damage, .reach = kReachesCastAtPlayer, .harm = Harm::Magnitude, .appeal = Appeal::Attack},
-    {.type = kEffectPoison, .action = Poison, .reach = kEverywhere, .strike = Strike::Poison, .harm = Harm::Magnitude, .appeal = Appeal::Attack, .brew = Magnitude},
-    {.type = kEffectCurse, .action = Curse, .reach = kCasts, .strike = Strike::Curse, .appeal = Appeal::Attack},
-    {.type = kEffectParalyze, .action = Paralyze, .reach = kCasts, .strike = Strike::Paralysis, .appeal = Appeal::Paralysis},
-    {.type = kEffectDrainHp, .action = DrainHp, .reach = kCasts, .strike = Strike::DrainHp, .harm = Harm::Magnitude, .appeal = Appeal::Attack},
-    {.type = kEffectDrainSp, .action = DrainSp, .reach = kCasts, .strike = Strike::DrainSp, .appeal = Appeal::Attack},
-    {.type = kEffectCastSpell},
-    {.type = kEffectInfectDisease, .action = Infect, .reach = kCasts, .strike = Strike::Disease, .appeal = Appeal::Attack},
-    {.type = kEffectResistDiseases, .action = Resist, .reach = kEverywhere, .appeal = Appeal::Resist, .brew = Percentage},
-    {.type = kEffectResistSpell},
-    {.type = kEffectFortifySpell},
-    {.type = kEffectFortifyMagic, .action = Resist, .reach = kEverywhere, .brew = Percentage},
+    {.type = kEffectFortifySkill, .appeal = Appeal::Boost, .price = {Basis::Magnitude, {15}, {100}}},
+    {.type = kEffectFortifyAttribute, .action = Fortify, .reach = kEverywhere, .appeal = Appeal::Boost, .brew = MagnitudeAndDuration, .price = {Basis::Magnitude, {25}, {200}}},
+    {.type = kEffectRestoreHp, .action = Vital, .reach = kEverywhere, .living = Hp::Heal, .undead = Hp::Harm, .harm = Harm::Vital, .appeal = Appeal::Restore, .brew = Magnitude, .price = {Basis::SquaredMagnitude, {1, 8}, {1, 4}}},
+    {.type = kEffectRestoreFullHp, .action = Vital, .reach = kEverywhere, .living = Hp::HealFully, .undead = Hp::HarmToOne, .harm = Harm::Vital, .appeal = Appeal::Restore, .brew = Nothing, .price = {Basis::SquaredMagnitude, {1, 3}, {2}}},
+    {.type = kEffectFortifyHp, .action = VitalRolled, .reach = kEverywhere, .living = Hp::Fortify, .undead = Hp::HarmKeepingOne, .harm = Harm::Vital, .brew = MagnitudeAndDuration, .price = {Basis::Magnitude, {10}, {75}}},
+    {.type = kEffectRestoreUnholy, .action = Vital, .reach = kEverywhere, .living = Hp::Harm, .undead = Hp::Heal, .harm = Harm::Vital, .appeal = Appeal::Restore, .brew = Magnitude, .price = {Basis::SquaredMagnitude, {1, 8}, {1, 4}}},
+    {.type = kEffectRestoreFullUnholy, .action = Vital, .reach = kEverywhere, .living = Hp::HarmToOne, .undead = Hp::HealFully, .harm = Harm::Vital, .appeal = Appeal::Restore, .brew = Nothing, .price = {Basis::SquaredMagnitude, {1, 3}, {2}}},
+    {.type = kEffectFortifyUnholy, .action = Vital, .reach = kEverywhere, .living = Hp::HarmKeepingOne, .undead = Hp::Fortify, .harm = Harm::Vital, .brew = MagnitudeAndDuration, .price = {Basis::Magnitude, {10}, {75}}},
+    {.type = kEffectRestoreMana, .action = RestoreMana, .reach = kReachesUse, .brew = Magnitude, .price = {Basis::SquaredMagnitude, {1, 8}, {1, 4}}},
+    {.type = kEffectFortifyMana, .action = Fortify, .reach = kReachesUse, .brew = MagnitudeAndDuration, .price = {Basis::Magnitude, {10}, {75}}},
+    {.type = kEffectFortifyAc, .action = Fortify, .reach = kCasts, .appeal = Appeal::Armour, .price = {Basis::Magnitude, {20}, {100}}},
+    {.type = kEffectCurePoison, .action = Cure, .reach = kEverywhere, .cures = kEffectPoison, .appeal = Appeal::Cure, .brew = Nothing, .price = {Basis::Fixed, {50}, {50}}},
+    {.type = kEffectCureParalysis, .action = Cure, .reach = kEverywhere, .cures = kEffectParalyze, .appeal = Appeal::Cure, .brew = Nothing, .price = {Basis::Fixed, {50}, {50}}},
+    {.type = kEffectCureDisease, .action = CureDisease, .reach = kEverywhere, .appeal = Appeal::Cure, .brew = Nothing, .price = {Basis::Fixed, {50}, {50}}},
+    {.type = kEffectResistPoison, .action = Resist, .reach = kEverywhere, .appeal = Appeal::Resist, .brew = Percentage, .price = {Basis::Percent, {10}, {100}}},
+    {.type = kEffectResistParalysis, .action = Resist, .reach = kEverywhere, .appeal = Appeal::Resist, .brew = Percentage, .price = {Basis::Percent, {15}, {100}}},
+    {.type = kEffectResistDisease, .action = Resist, .reach = kEverywhere, .brew = Percentage, .price = {Basis::DiseaseStrength, {15}, {200}}},
+    {.type = kEffectResistNormalWeapons, .price = {Basis::Fixed, {0}, {0}}},
+    {.type = kEffectDispel, .action = Dispel, .reach = kEverywhere, .appeal = Appeal::Cure, .brew = Nothing, .price = {Basis::Fixed, {50}, {50}}},
+    {.type = kEffectFeather, .action = Fortify, .reach = kReachesCastAtPlayer | kReachesUse, .brew = MagnitudeAndDuration, .price = {Basis::Magnitude, {10}, {50}}},
+    {.type = kEffectRemoveCurse, .action = Cure, .reach = kCasts, .cures = kEffectCurse, .appeal = Appeal::Cure, .price = {Basis::Fixed, {50}, {50}}},
+    {.type = kEffectResistMagic, .action = Resist, .reach = kEverywhere, .appeal = Appeal::Resist, .brew = Percentage, .price = {Basis::Percent, {15}, {200}}},
+    {.type = kEffectDamageBase, .harm = Harm::OfMonsterKind, .price = {Basis::MonsterKindDamage}},
+    {.type = kEffectDamageType, .action = DamageClass, .reach = kReachesCastAtPlayer, .harm = Harm::OfClass, .appeal = Appeal::ClassDamage, .price = {Basis::ClassDamage}},
+    {.type = kEffectDamageAll, .action = Damage, .reach = kReachesCastAtPlayer, .harm = Harm::Magnitude, .appeal = Appeal::Attack, .price = {Basis::Damage}},
+    {.type = kEffectPoison, .action = Poison, .reach = kEverywhere, .strike = Strike::Poison, .harm = Harm::Magnitude, .appeal = Appeal::Attack, .brew = Magnitude, .price = {Basis::Radius, {100}, {1000}}},
+    {.type = kEffectCurse, .action = Curse, .reach = kCasts, .strike = Strike::Curse, .appeal = Appeal::Attack, .price = {Basis::Radius, {100}, {1000}}},
+    {.type = kEffectParalyze, .action = Paralyze, .reach = kCasts, .strike = Strike::Paralysis, .appeal = Appeal::Paralysis, .price = {Basis::Radius, {400}, {4000}}},
+    {.type = kEffectDrainHp, .action = DrainHp, .reach = kCasts, .strike = Strike::DrainHp, .harm = Harm::Magnitude, .appeal = Appeal::Attack, .price = {Basis::Fixed, {200}, {2000}}},
+    {.type = kEffectDrainSp, .action = DrainSp, .reach = kCasts, .strike = Strike::DrainSp, .appeal = Appeal::Attack, .price = {Basis::Fixed, {200}, {2000}}},
+    {.type = kEffectCastSpell, .price = {Basis::Spell}},
+    {.type = kEffectInfectDisease, .action = Infect, .reach = kCasts, .strike = Strike::Disease, .appeal = Appeal::Attack, .price = {Basis::KnownDisease, {100}, {1000}}},
+    {.type = kEffectResistDiseases, .action = Resist, .reach = kEverywhere, .appeal = Appeal::Resist, .brew = Percentage, .price = {Basis::Percent, {15}, {200}}},
+    {.type = kEffectResistSpell, .price = {Basis::SpellResistance}},
+    {.type = kEffectFortifySpell, .price = {Basis::SpellBonus}},
+    {.type = kEffectFortifyMagic, .action = Resist, .reach = kEverywhere, .brew = Percentage, .price = {Basis::Percent, {25}, {200}}},
     {.type = kEffectCreateWall},
-    {.type = kEffectFortifyMelee, .action = Resist, .reach = kEverywhere, .brew = Percentage},
-    {.type = kEffectMagicImmunity, .action = Immunity, .reach = kCasts},
-    {.type = kEffectCrush, .action = Crush, .reach = kCasts, .harm = Harm::Magnitude, .appeal = Appeal::Attack},
-    {.type = kEffectCalm, .action = Calm, .reach = kCasts},
+    {.type = kEffectFortifyMelee, .action = Resist, .reach = kEverywhere, .brew = Percentage, .price = {Basis::Percent, {25}, {200}}},
+    {.type = kEffectMagicImmunity, .action = Immunity, .reach = kCasts, .price = {Basis::Fixed, {400}, {1000}}},
+    {.type = kEffectCrush, .action = Crush, .reach = kCasts, .harm = Harm::Magnitude, .appeal = Appeal::Attack, .price = {Basis::Fixed, {300}, {800}}},
+    {.type = kEffectCalm, .action = Calm, .reach = kCasts, .price = {Basis::Fixed, {200}, {600}}},
     {.type = kEffectDetectSecrets},
-    {.type = kEffectDetectMind, .action = DetectMind, .reach = kReachesCastAtCreature},
-    {.type = kEffectDisarm},
-    {.type = kEffectUnlock},
-    {.type = kEffectMark, .action = PlaceRequest, .reach = kReachesCastAtPlayer},
-    {.type = kEffectRecall, .action = PlaceRequest, .reach = kReachesCastAtPlayer},
-    {.type = kEffectTownPortal, .action = PlaceRequest, .reach = kReachesCastAtPlayer},
-    {.type = kEffectRechargeWand, .action = PlaceRequest, .reach = kReachesCastAtPlayer},
-    {.type = kEffectEnchant, .action = Enchant, .reach = kReachesCastAtPlayer},
-    {.type = kEffectEnchantToo, .action = Enchant, .reach = kReachesCastAtPlayer},
-    {.type = kEffectCreateFood, .action = CreateFood, .reach = kReachesCastAtPlayer},
-    {.type = kEffectLevelDrops, .action = LevelDrop, .reach = kReachesCastAtPlayer, .strike = Strike::LevelDrop, .appeal = Appeal::Attack},
+    {.type = kEffectDetectMind, .action = DetectMind, .reach = kReachesCastAtCreature, .price = {Basis::Fixed, {100}, {500}}},
+    {.type = kEffectDisarm, .price = {Basis::Fixed, {100}, {400}}},
+    {.type = kEffectUnlock, .price = {Basis::Fixed, {100}, {400}}},
+    {.type = kEffectMark, .action = PlaceRequest, .reach = kReachesCastAtPlayer, .price = {Basis::Fixed, {100}, {500}}},
+    {.type = kEffectRecall, .action = PlaceRequest, .reach = kReachesCastAtPlayer, .price = {Basis::Fixed, {100}, {500}}},
+    {.type = kEffectTownPortal, .action = PlaceRequest, .reach = kReachesCastAtPlayer, .price = {Basis::Fixed, {100}, {500}}},
+    {.type = kEffectRechargeWand, .action = PlaceRequest, .reach = kReachesCastAtPlayer, .price = {Basis::Fixed, {300}, {2000}}},
+    {.type = kEffectEnchant, .action = Enchant, .reach = kReachesCastAtPlayer, .price = {Basis::Fixed, {400}, {3000}}},
+    {.type = kEffectEnchantToo, .action = Enchant, .reach = kReachesCastAtPlayer, .price = {Basis::Fixed, {400}, {3000}}},
+    {.type = kEffectCreateFood, .action = CreateFood, .reach = kReachesCastAtPlayer, .price = {Basis::Fixed, {100}, {200}}},
+    {.type = kEffectLevelDrops, .action = LevelDrop, .reach = kReachesCastAtPlayer, .strike = Strike::LevelDrop, .appeal = Appeal::Attack, .price = {Basis::Fixed, {1000}, {1000}}},
     {.type = kEffectRevealMap},
-    {.type = kEffectRestoreFullMana, .action = RestoreFullMana, .reach = kReachesUse, .brew = Nothing},
-    {.type = kEffectPermanentAttribute, .action = RaiseAttribute, .reach = kReachesUse, .brew = Magnitude},
-    {.type = kEffectAlcoholic, .action = Drink, .reach = kReachesUse, .brew = Magnitude},
-    {.type = kEffectFortifyOutfit},
+    {.type = kEffectRestoreFullMana, .action = RestoreFullMana, .reach = kReachesUse, .brew = Nothing, .price = {Basis::SquaredMagnitude, {1, 3}, {2}}},
+    {.type = kEffectPermanentAttribute, .action = RaiseAttribute, .reach = kReachesUse, .brew = Magnitude, .price = {Basis::SquaredMagnitude, {2}, {5}}},
+    {.type = kEffectAlcoholic, .action = Drink, .reach = kReachesUse, .brew = Magnitude, .price = {Basis::Percent, {1}, {1}}},
+    {.type = kEffectFortifyOutfit, .price = {Basis::SizeOfMagnitude, {15}, {100}}},
 };
 // clang-format on
 static_assert(HasEveryTypeInOrder(kRules), "every effect type has a rule, at its number");
@@ -124,6 +126,8 @@ SSpellHarm HarmOf(SEffectType type) { return ruleOf(type).harm; }
 SSpellAppeal AppealOf(SEffectType type) { return ruleOf(type).appeal; }
 
 SBrew BrewOf(SEffectType type) { return ruleOf(type).brew; }
+
+SEnchantPrice PriceOf(SEffectType type) { return ruleOf(type).price; }
 
 uint8_t BoundSubTarget(const SEffect& effect) { return NamesSubTarget(effect.m_type) ? effect.m_subTarget : 0; }
 

@@ -103,6 +103,36 @@ enum class SBrew : uint8_t {
     Percentage,  // a stored percentage and the duration
 };
 
+// What an effect enchanted onto an item costs grows with its basis: the storage (the enchant
+// capacity it fills) and the gold it adds to the price are each the basis times a factor.
+enum class SPriceBasis : uint8_t {
+    None,               // no item can be enchanted with it
+    Fixed,              // the factors alone
+    Magnitude,          // m
+    SizeOfMagnitude,    // |m|
+    SquaredMagnitude,   // m x m
+    Percent,            // the size of the stored percentage
+    Radius,             // 5 x the radius, or 1 without one
+    DiseaseStrength,    // the named disease's strength x the stored percentage / 10
+    KnownDisease,       // the factors alone, when the named disease exists
+    MonsterKindDamage,  // a damage bonus against the named monster kind; the factors are the damage's own
+    ClassDamage,        // a damage bonus against a creature class
+    Damage,             // a damage bonus against anything
+    Spell,              // by the named spell's cost
+    SpellResistance,    // by the stored percentage, growing with its square
+    SpellBonus,         // the same, dearer
+};
+struct SPriceFactor {
+    int32_t times;
+    int32_t over = 1;
+    int64_t Of(int64_t basis) const { return basis * times / over; }
+};
+struct SEnchantPrice {
+    SPriceBasis basis = SPriceBasis::None;
+    SPriceFactor storage{0};
+    SPriceFactor price{0};
+};
+
 SEffectAction ActionOf(SEffectType type);
 bool Reaches(SEffectType type, SEffectReach way);
 SVitalOutcome VitalOutcome(SEffectType type, bool undead);
@@ -112,6 +142,7 @@ SStrike StrikeOf(SEffectType type);
 SSpellHarm HarmOf(SEffectType type);
 SSpellAppeal AppealOf(SEffectType type);
 SBrew BrewOf(SEffectType type);
+SEnchantPrice PriceOf(SEffectType type);
 // What a timed entry the effect leaves is bound to: the sub-target of the kinds that name one by
 // it (else 0), and the target name of the kinds that name one by it (else none).
 uint8_t BoundSubTarget(const SEffect& effect);

@@ -7,6 +7,7 @@
 #include "data/effects/effect.h"
 #include "data/effects/effect_list.h"
 #include "data/effects/effect_lookups.h"
+#include "data/effects/effect_rules.h"
 #include "data/effects/stored_percent.h"
 #include "data/spells/spell_type.h"
 
@@ -47,53 +48,37 @@ SCost damageCost(const SDamageFactors& f, int64_t m, int64_t k) {
 
 // False when the type costs nothing to add or names something the tables lack.
 bool baseCost(const SEffect& e, const SEffectLookups& lookups, SEffectContext context, SCost& cost) {
+    const SEnchantPrice rule = PriceOf(e.Type());
+    const auto scaled = [&rule](int64_t basis) { return SCost{rule.storage.Of(basis), rule.price.Of(basis)}; };
     const int64_t m = e.m_baseMagnitude;
     const int64_t a = std::abs(StoredPercent(e.m_baseMagnitude));
     const int64_t k = e.m_radius != 0 ? 5 * int64_t(e.m_radius) : 1;
-    switch (e.Type()) {
-        case kEffectFortifySkill: cost = {15 * m, 100 * m}; return true;
-        case kEffectFortifyAttribute: cost = {25 * m, 200 * m}; return true;
-        case kEffectRestoreHp:
-        case kEffectRestoreUnholy:
-        case kEffectRestoreMana: cost = {m * m / 8, m * m / 4}; return true;
-        case kEffectRestoreFullHp:
-        case kEffectRestoreFullUnholy:
-        case kEffectRestoreFullMana: cost = {m * m / 3, 2 * m * m}; return true;
-        case kEffectFortifyHp:
-        case kEffectFortifyUnholy:
-        case kEffectFortifyMana: cost = {10 * m, 75 * m}; return true;
-        case kEffectFortifyAc: cost = {20 * m, 100 * m}; return true;
-        case kEffectCurePoison:
-        case kEffectCureParalysis:
-        case kEffectCureDisease:
-        case kEffectDispel:
-        case kEffectRemoveCurse: cost = {50, 50}; return true;
-        case kEffectResistPoison: cost = {10 * a, 100 * a}; return true;
-        case kEffectResistParalysis: cost = {15 * a, 100 * a}; return true;
-        case kEffectResistDisease: {
+    switch (rule.basis) {
+        case SPriceBasis::None: return false;
+        case SPriceBasis::Fixed: cost = scaled(1); return true;
+        case SPriceBasis::Magnitude: cost = scaled(m); return true;
+        case SPriceBasis::SizeOfMagnitude: cost = scaled(std::abs(m)); return true;
+        case SPriceBasis::SquaredMagnitude: cost = scaled(m * m); return true;
+        case SPriceBasis::Percent: cost = scaled(a); return true;
+        case SPriceBasis::Radius: cost = scaled(k); return true;
+        case SPriceBasis::DiseaseStrength: {
             // The stronger the disease, the dearer resisting it.
             const SDisease* disease = lookups.FindDisease(e.m_target.Text());
             if (disease == nullptr) return false;
-            const int64_t v = int64_t(disease->m_strength) * StoredPercent(e.m_baseMagnitude) / 10;
-            cost = {15 * v, 200 * v};
+            cost = scaled(int64_t(disease->m_strength) * StoredPercent(e.m_baseMagnitude) / 10);
             return true;
         }
-        case kEffectResistNormalWeapons: cost = {0, 0}; return true;
-        case kEffectFeather: cost = {10 * m, 50 * m}; return true;
-        case kEffectResistMagic:
-        case kEffectResistDiseases: cost = {15 * a, 200 * a}; return true;
-        case kEffectDamageBase:
+        case SPriceBasis::KnownDisease:
+            if (lookups.FindDisease(e.m_target.Text()) == nullptr) return false;
+            cost = scaled(1);
+            return true;
+        case SPriceBasis::MonsterKindDamage:
             if (lookups.FindMonsterKindName(e.m_target.Text()) == nullptr) return false;
             cost = damageCost(kDamageBase, m, k);
             return true;
-        case kEffectDamageType: cost = damageCost(kDamageType, m, k); return true;
-        case kEffectDamageAll: cost = damageCost(kDamageAll, m, k); return true;
-        case kEffectPoison:
-        case kEffectCurse: cost = {100 * k, 1000 * k}; return true;
-        case kEffectParalyze: cost = {400 * k, 4000 * k}; return true;
-        case kEffectDrainHp:
-        case kEffectDrainSp: cost = {200, 2000}; return true;
-        case kEffectCastSpell: {
+        case SPriceBasis::ClassDamage: cost = damageCost(kDamageType, m, k); return true;
+        case SPriceBasis::Damage: cost = damageCost(kDamageAll, m, k); return true;
+        case SPriceBasis::Spell: {
             const SSpellType* spell = lookups.FindSpell(e.m_target.Text());
             if (spell == nullptr) return false;
             const int64_t c = spell->m_baseCost;
@@ -105,35 +90,8 @@ bool baseCost(const SEffect& e, const SEffectLookups& lookups, SEffectContext co
             if (context == kContextSpellbook) cost.price *= 4;
             return true;
         }
-        case kEffectInfectDisease:
-            if (lookups.FindDisease(e.m_target.Text()) == nullptr) return false;
-            cost = {100, 1000};
-            return true;
-        case kEffectResistSpell: cost = {a / 8 * a + 50, a / 4 * a / 2 + 200}; return true;
-        case kEffectFortifySpell: cost = {a / 6 * a + 100, a / 3 * a / 2 + 200}; return true;
-        case kEffectFortifyMagic:
-        case kEffectFortifyMelee: cost = {25 * a, 200 * a}; return true;
-        case kEffectMagicImmunity: cost = {400, 1000}; return true;
-        case kEffectCrush: cost = {300, 800}; return true;
-        case kEffectCalm: cost = {200, 600}; return true;
-        case kEffectDetectMind:
-        case kEffectMark:
-        case kEffectRecall:
-        case kEffectTownPortal: cost = {100, 500}; return true;
-        case kEffectDisarm:
-        case kEffectUnlock: cost = {100, 400}; return true;
-        case kEffectRechargeWand: cost = {300, 2000}; return true;
-        case kEffectEnchant:
-        case kEffectEnchantToo: cost = {400, 3000}; return true;
-        case kEffectCreateFood: cost = {100, 200}; return true;
-        case kEffectLevelDrops: cost = {1000, 1000}; return true;
-        case kEffectPermanentAttribute: cost = {2 * m * m, 5 * m * m}; return true;
-        case kEffectAlcoholic: cost = {a, a}; return true;
-        case kEffectFortifyOutfit: cost = {15 * std::abs(m), 100 * std::abs(m)}; return true;
-        case kEffectNone:
-        case kEffectCreateWall:
-        case kEffectDetectSecrets:
-        case kEffectRevealMap: return false;
+        case SPriceBasis::SpellResistance: cost = {a / 8 * a + 50, a / 4 * a / 2 + 200}; return true;
+        case SPriceBasis::SpellBonus: cost = {a / 6 * a + 100, a / 3 * a / 2 + 200}; return true;
     }
     return false;
 }
