@@ -7,6 +7,7 @@
 #include "data/effects/effect.h"
 #include "data/effects/effect_list.h"
 #include "data/effects/effect_lookups.h"
+#include "data/effects/effect_types.h"
 #include "data/effects/stored_percent.h"
 #include "data/spells/spell_type.h"
 #include "engine/base/string.h"
@@ -248,46 +249,57 @@ void areaSpell(const SEffectText& t, const char* format) {
 }
 
 void describe(const SEffectText& t) {
-    switch (t.effect.Type()) {
-        case kEffectFortifySkill: return fortifySkill(t);
-        case kEffectFortifyAttribute: return fortifyAttribute(t);
-        case kEffectRestoreHp:
+    const SEffectWording wording = WordingOf(t.effect.m_type);
+    switch (wording.form) {
+        case SWording::None: return;
+        case SWording::OnSpell: return fixedText(t, {kContextSpell}, wording.text);
+        case SWording::OnPotion: return fixedText(t, {kContextPotion}, wording.text);
+        case SWording::OnSpellAndPotion: return fixedText(t, {kContextSpell, kContextPotion}, wording.text);
+        case SWording::SpellMagnitude: return areaSpell(t, wording.text);
+        case SWording::SpellPoints:
+            if (t.Is(kContextSpell)) t.out.Format(wording.text, t.mL, pointWord(t.mL));
+            return;
+        case SWording::SpellTurns:
+            if (t.Is(kContextSpell)) t.out.Format(wording.text, t.dL, turnWord(t.dL));
+            return;
+        case SWording::SpellStorage:
+            if (t.Is(kContextSpell)) t.out.Format(wording.text, 3 * t.level);
+            return;
+        case SWording::FortifySkill: return fortifySkill(t);
+        case SWording::FortifyAttribute: return fortifyAttribute(t);
+        case SWording::RestoreHp:
             if (t.Is(kContextSpell)) t.out.Format("Heals %d hp", t.mL);
             if (t.Is(kContextPotion)) t.out.Format("Heals %d hp", t.m0);
             return fixedText(t, {kContextIngredient}, "Restore health");
-        case kEffectRestoreFullHp: return fixedText(t, {kContextSpell, kContextPotion}, "Restores full health");
-        case kEffectFortifyHp: return vital(t, "%+d HP", "hp", "Fortify health");
-        case kEffectRestoreUnholy:
+        case SWording::FortifyHp: return vital(t, "%+d HP", "hp", "Fortify health");
+        case SWording::RestoreUnholy:
             if (t.Is(kContextSpell)) t.out.Format("Restores unholy %d hp", t.mL);
             if (t.Is(kContextPotion)) t.out.Format("Restores %d unholy hp", t.m0);
             return fixedText(t, {kContextIngredient}, "Restore unholy HP");
-        case kEffectRestoreFullUnholy: return fixedText(t, {kContextSpell, kContextPotion}, "Restores full unholy hp");
-        case kEffectFortifyUnholy: return vital(t, "%+d unholy HP", "unholy hp", "Fortify unholy HP");
-        case kEffectRestoreMana:
+        case SWording::FortifyUnholy: return vital(t, "%+d unholy HP", "unholy hp", "Fortify unholy HP");
+        case SWording::RestoreMana:
             if (t.Is(kContextPotion)) t.out.Format("Restores %d mana", t.m0);
             return fixedText(t, {kContextIngredient}, "Restore mana");
-        case kEffectFortifyMana:
+        case SWording::FortifyMana:
             // Spells have no text for it, and potions put a comma where the others do not.
             if (t.Is(kContextSpell)) return;
             if (t.Is(kContextPotion))
                 return t.out.Format("%s mana by %d, for %d %s", potionSignWord(t.m0), std::abs(t.m0), t.d0,
                                     turnWord(t.d0));
             return vital(t, "%+d SP", "mana", "Fortify mana");
-        case kEffectFortifyAc:
+        case SWording::FortifyAc:
             if (t.In(kWorn)) return t.out.Format("%+d AC", t.m0);
             return timedChange(t, "AC", nullptr);
-        case kEffectCurePoison: return fixedText(t, {kContextSpell, kContextPotion}, "Cures poison");
-        case kEffectCureParalysis: return fixedText(t, {kContextSpell, kContextPotion}, "Cures paralysis");
-        case kEffectCureDisease:
+        case SWording::CureDisease:
             if (t.Is(kContextSpell) || t.Is(kContextPotion)) t.out.Format("Cures %s disease", t.DiseaseName());
             return;
-        case kEffectResistPoison:
+        case SWording::ResistPoison:
             resistance(t, t.In(kResistanceWorn), "Poison", "poison", "Resist poison");
             if (t.Is(kContextSpell)) t.out.Append(".");
             return;
-        case kEffectResistParalysis:
+        case SWording::ResistParalysis:
             return resistance(t, t.In(kResistanceWorn), "Paralysis", "paralysis", "Resist paralysis");
-        case kEffectResistDisease: {
+        case SWording::ResistDisease: {
             const char* name = t.DiseaseName();
             SString ingredient;
             ingredient.Format("Resist %s", name);
@@ -295,103 +307,73 @@ void describe(const SEffectText& t) {
                 t.In({kContextArmour, kContextWeapon, kContextAccessory, kContextAbility, kContextDisease});
             return resistance(t, worn, name, name, ingredient.Text());
         }
-        case kEffectResistNormalWeapons:
+        case SWording::ResistNormalWeapons:
             if (t.Is(kContextMonster)) t.out.Format("%+d%% normal weapon resistance", StoredPercent(t.m0));
             return;
-        case kEffectDispel:
+        case SWording::Dispel:
             fixedText(t, {kContextSpell, kContextPotion}, "Dispels magic effects");
             return fixedText(t, {kContextIngredient}, "Dispel");
-        case kEffectFeather: return feather(t);
-        case kEffectRemoveCurse: return fixedText(t, {kContextSpell}, "Removes curse");
-        case kEffectResistMagic: return resistance(t, t.In(kResistanceWorn), "Magic", "magic", "Resist magic");
-        case kEffectDamageBase: {
+        case SWording::Feather: return feather(t);
+        case SWording::ResistMagic: return resistance(t, t.In(kResistanceWorn), "Magic", "magic", "Resist magic");
+        case SWording::DamageBase: {
             const char* kind = t.lookups.FindMonsterKindName(t.effect.m_target.Text());
             return damage(t, kind ? kind : "");
         }
-        case kEffectDamageType: return damage(t, t.lookups.CreatureClassName(t.effect.m_subTarget));
-        case kEffectDamageAll: return damage(t, nullptr);
-        case kEffectPoison:
+        case SWording::DamageType: return damage(t, t.lookups.CreatureClassName(t.effect.m_subTarget));
+        case SWording::DamageAll: return damage(t, nullptr);
+        case SWording::Poison:
             fixedText(t, kStrikers, "Poisons opponents");
             areaSpell(t, "Poisons by %d hp");
             if (t.Is(kContextPotion)) t.out.Format("Poisons %d hp", t.m0);
             return fixedText(t, {kContextIngredient}, "Poison");
-        case kEffectCurse:
+        case SWording::Curse:
             fixedText(t, kStrikers, "Curses opponents");
             if (!t.Is(kContextSpell)) return;
             t.out.Format("Curses for %d %s", t.dL, turnWord(t.dL));
             return t.AppendRadius();
-        case kEffectParalyze:
+        case SWording::Paralyze:
             fixedText(t, kStrikers, "Paralyzes opponents");
             if (t.Is(kContextSpell)) t.out.Format("Paralyzes for %d %s", t.dL, turnWord(t.dL));
             return;
-        case kEffectDrainHp:
+        case SWording::DrainHp:
             fixedText(t, {kContextMonster, kContextWeapon, kContextMagicStaff}, "Drains hp");
             return areaSpell(t, "Drains %d hp");
-        case kEffectDrainSp:
+        case SWording::DrainSp:
             fixedText(t, {kContextMonster, kContextWeapon, kContextMagicStaff}, "Drains sp");
             return areaSpell(t, "Drains %d mana");
-        case kEffectCastSpell: return castSpell(t);
-        case kEffectInfectDisease: return infectDisease(t);
-        case kEffectResistDiseases: return resistDiseases(t);
-        case kEffectResistSpell:
+        case SWording::CastSpell: return castSpell(t);
+        case SWording::InfectDisease: return infectDisease(t);
+        case SWording::ResistDiseases: return resistDiseases(t);
+        case SWording::ResistSpell:
             if (t.Is(kContextMonster)) t.out.Format("resist %s %+d%%", t.SpellName(), StoredPercent(t.m0));
             if (t.In({kContextAccessory, kContextAbility, kContextDisease, kContextMagicStaff}))
                 t.out.Format("%+d%% %s resistance", StoredPercent(t.m0), t.SpellName());
             return;
-        case kEffectFortifySpell:
+        case SWording::FortifySpell:
             if (t.In(kBonusWorn)) t.out.Format("Fortify %s %+d%%", t.SpellName(), StoredPercent(t.m0));
             return;
-        case kEffectFortifyMagic: return combatBonus(t, "Magic", "magic");
-        case kEffectFortifyMelee:
+        case SWording::FortifyMagic: return combatBonus(t, "Magic", "magic");
+        case SWording::FortifyMelee:
             if (t.Is(kContextSpell))
                 return t.out.Format("%s melee %d%%, for %d %s", signWord(t.mL), std::abs(t.mL), t.dL, turnWord(t.dL));
             return combatBonus(t, "Melee", "melee");
-        case kEffectMagicImmunity:
-            if (t.Is(kContextSpell)) t.out.Format("Magic immunity for %d %s", t.dL, turnWord(t.dL));
-            return;
-        case kEffectCrush: return areaSpell(t, "Crushes by %d damage");
-        case kEffectCalm: return areaSpell(t, "Calms at chance %d%%");
-        case kEffectDetectMind: return fixedText(t, {kContextSpell}, "Detects mind");
-        case kEffectDisarm:
-            if (t.Is(kContextSpell)) t.out.Format("Disarms traps by %d %s", t.mL, pointWord(t.mL));
-            return;
-        case kEffectUnlock:
-            if (t.Is(kContextSpell)) t.out.Format("Unlocks things by %d %s", t.mL, pointWord(t.mL));
-            return;
-        case kEffectMark: return fixedText(t, {kContextSpell}, "Marks location");
-        case kEffectRecall: return fixedText(t, {kContextSpell}, "Recalls location");
-        case kEffectTownPortal: return fixedText(t, {kContextSpell}, "Town portal");
-        case kEffectRechargeWand:
-            if (t.Is(kContextSpell)) t.out.Format("Recharges a wand up to %d storage.", 3 * t.level);
-            return;
-        case kEffectEnchant:
-        case kEffectEnchantToo:
-            if (t.Is(kContextSpell)) t.out.Format("Enchants an item up to %d storage.", 3 * t.level);
-            return;
-        case kEffectCreateFood: return fixedText(t, {kContextSpell}, "Creates food");
-        case kEffectLevelDrops:
+        case SWording::LevelDrops:
             if (t.Is(kContextMonster)) t.out.Format("Level drop at %d%% chance", t.m0);
             if (!t.Is(kContextSpell)) return;
             t.out.Assign("Level drop");
             return t.AppendRadius();
-        case kEffectRestoreFullMana: return fixedText(t, {kContextPotion}, "Restores full mana");
-        case kEffectPermanentAttribute: {
+        case SWording::PermanentAttribute: {
             const char* name = t.lookups.AttributeFullName(t.effect.m_subTarget);
             if (name && t.Is(kContextPotion)) t.out.Format("Permanently fortifies %s by %+d", name, t.m0);
             return;
         }
-        case kEffectAlcoholic:
+        case SWording::Alcoholic:
             if (t.Is(kContextPotion)) t.out.Format("Alcoholic %d%%", StoredPercent(t.m0));
             return fixedText(t, {kContextIngredient}, "Alcoholic");
-        case kEffectFortifyOutfit:
+        case SWording::FortifyOutfit:
             if (t.In({kContextArmour, kContextWeapon, kContextAccessory, kContextMagicStaff, kContextBow}))
                 t.out.Format("%+d outfit pts", t.m0);
             return;
-        // No holder shows a text for these.
-        case kEffectNone:
-        case kEffectCreateWall:
-        case kEffectDetectSecrets:
-        case kEffectRevealMap: return;
     }
 }
 

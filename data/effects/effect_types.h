@@ -24,6 +24,62 @@ bool NamesSubTarget(int type);
 // spell), a disease (Cure, Resist and Infect disease) or a monster kind (Damage base).
 bool NamesTarget(int type);
 
+// How the texts the player reads for an effect are worded. The kinds whose one text shows on
+// spells or potions give it in their row of the types table, with the form it takes; the others
+// have wordings of their own.
+enum class SWording : uint8_t {
+    None,              // no holder shows a text
+    OnSpell,           // the text, on spells
+    OnPotion,          // the text, on potions
+    OnSpellAndPotion,  // the text, on both
+    SpellMagnitude,    // on spells, the text formatted with the magnitude at the level, then the radius
+    SpellPoints,       // on spells, formatted with the magnitude at the level and "pt" or "pts"
+    SpellTurns,        // on spells, formatted with the duration at the level and "turn" or "turns"
+    SpellStorage,      // on spells, formatted with the storage the level reaches (3 x the level)
+    FortifySkill,
+    FortifyAttribute,
+    RestoreHp,
+    FortifyHp,
+    RestoreUnholy,
+    FortifyUnholy,
+    RestoreMana,
+    FortifyMana,
+    FortifyAc,
+    CureDisease,
+    ResistPoison,
+    ResistParalysis,
+    ResistDisease,
+    ResistNormalWeapons,
+    Dispel,
+    Feather,
+    ResistMagic,
+    DamageBase,
+    DamageType,
+    DamageAll,
+    Poison,
+    Curse,
+    Paralyze,
+    DrainHp,
+    DrainSp,
+    CastSpell,
+    InfectDisease,
+    ResistDiseases,
+    ResistSpell,
+    FortifySpell,
+    FortifyMagic,
+    FortifyMelee,
+    LevelDrops,
+    PermanentAttribute,
+    Alcoholic,
+    FortifyOutfit,
+};
+struct SEffectWording {
+    SWording form;
+    const char* text = nullptr;  // for the forms before FortifySkill
+};
+// SWording::None outside the types.
+SEffectWording WordingOf(int type);
+
 struct SEffectPermission {
     uint8_t type;
     uint8_t source;
