@@ -12,8 +12,8 @@
 #include "data/maps/map.h"
 #include "data/maps/placed_object.h"
 #include "data/persons/npc_type.h"
+#include "game/screen_id.h"
 #include "large_screen_rig.h"
-#include "screens/screen_id.h"
 #include "support/pictured_items.h"
 
 namespace {

@@ -57,8 +57,8 @@
 #include "game/interface_roles.h"
 #include "game/layout_record.h"
 #include "game/save_names.h"
+#include "game/screen_id.h"
 #include "render/view_descriptor.h"
-#include "screens/screen_id.h"
 #include "script/script.h"
 
 class SDialog;
@@ -123,7 +123,7 @@ public:
     void SaveSettings() const { ::SaveSettings(m_settings); }
     void ReloadSettings() { LoadSettings(); }
 
-    // The screens by id (screens/screen_id.h).
+    // The screens by id (game/screen_id.h).
     SState* Screen(ScreenId id) const { return id < kScreenTableSize ? m_screens[id].get() : nullptr; }
     void SetScreen(ScreenId id, std::unique_ptr<SState> screen);
     // Leaves (or sets aside, when its keep flag is set) the current screen and enters the next one:

@@ -3,11 +3,11 @@
 
 #include "engine/files/unix_time.h"
 #include "game/game_data.h"
+#include "game/screen_id.h"
 #include "game/script/script_context.h"
 #include "render/render.h"
 #include "screens/menu/state_main.h"
 #include "screens/play/state_game.h"
-#include "screens/screen_id.h"
 #include "ui/state.h"
 
 namespace {

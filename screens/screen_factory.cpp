@@ -1,3 +1,4 @@
+#include "game/screen_id.h"
 #include "screens/addons/state_add_worlds.h"
 #include "screens/cards/state_card.h"
 #include "screens/conversation/state_dialog.h"
@@ -9,7 +10,6 @@
 #include "screens/menu/state_main.h"
 #include "screens/play/state_game.h"
 #include "screens/scene/state_scene.h"
-#include "screens/screen_id.h"
 #include "screens/settings/state_settings.h"
 #include "screens/shop/state_shop.h"
 #include "screens/splash/state_splash.h"

@@ -6,9 +6,9 @@
 #include "data/persons/npc_type.h"
 #include "data/player/item_phrase.h"
 #include "game/game_data.h"
+#include "game/screen_id.h"
 #include "platform/clock.h"
 #include "screens/play/state_game.h"
-#include "screens/screen_id.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "engine/draw/screen_type.h"
 #include "engine/draw/text.h"
 #include "game/game_data.h"
+#include "game/screen_id.h"
 #include "game/script/script_context.h"
 #include "platform/clock.h"
 #include "screens/conversation/state_dialog.h"
 #include "screens/play/state_game.h"
-#include "screens/screen_id.h"
 #include "script/script.h"
 #include "ui/colour_word.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/player/character_choice.h"
-#include "screens/screen_id.h"
+#include "game/screen_id.h"
 #include "ui/dialogs/dialog_loading.h"
 #include "ui/dialogs/dialog_message.h"
 #include "ui/dialogs/dialog_race_select.h"

@@ -2,7 +2,7 @@
 
 #include "game/feldmar2.h"
 #include "game/game_data.h"
-#include "screens/screen_id.h"
+#include "game/screen_id.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "engine/draw/digit_glyphs.h"
 #include "engine/draw/screen_type.h"
 #include "game/game_data.h"
+#include "game/screen_id.h"
 #include "platform/clock.h"
 #include "screens/inventory/inventory_status.h"
-#include "screens/screen_id.h"
 #include "ui/colour_word.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "data/player/player.h"
 #include "engine/draw/digit_glyphs.h"
 #include "game/game_data.h"
-#include "screens/gold_rules.h"
+#include "game/gold_rules.h"
 #include "screens/inventory/book_lessons.h"
 #include "screens/inventory/equip_side.h"
 #include "screens/inventory/item_page_rules.h"

@@ -2,8 +2,8 @@
 // the Main and Skills sheets or a list sheet under it, the name entry and the portrait choice it
 // opens, and the routing of every command of the page.
 #include "game/game_data.h"
+#include "game/screen_id.h"
 #include "screens/inventory/state_inventory.h"
-#include "screens/screen_id.h"
 #include "ui/dialogs/choice_dialog.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include "engine/draw/screen_type.h"
 #include "engine/files/settings.h"
 #include "game/game_data.h"
+#include "game/screen_id.h"
 #include "platform/clock.h"
 #include "screens/inventory/item_grid_geometry.h"
 #include "screens/inventory/item_page_rules.h"
 #include "screens/inventory/state_inventory.h"
 #include "screens/list_paging.h"
-#include "screens/screen_id.h"
 #include "ui/colour_word.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // game runs. The screens it opens push it and come back through Resume, which builds it afresh.
 #include <cstdint>
 
-#include "screens/screen_id.h"
+#include "game/screen_id.h"
 #include "ui/dialogs/dialog_loading.h"
 #include "ui/dialogs/dialog_message.h"
 #include "ui/state.h"

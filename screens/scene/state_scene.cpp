@@ -6,9 +6,9 @@
 #include "engine/draw/screen_type.h"
 #include "game/data_picture.h"
 #include "game/game_data.h"
+#include "game/screen_id.h"
 #include "game/script/script_context.h"
 #include "screens/play/state_game.h"
-#include "screens/screen_id.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "engine/draw/digit_glyphs.h"
 #include "engine/draw/screen_type.h"
 #include "game/game_data.h"
+#include "game/screen_id.h"
 #include "game/script/script_context.h"
 #include "platform/clock.h"
 #include "screens/merchant_level.h"
 #include "screens/play/state_game.h"
-#include "screens/screen_id.h"
 #include "ui/colour_word.h"
 #include "ui/fill_around.h"
 

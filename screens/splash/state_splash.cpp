@@ -5,8 +5,8 @@
 #include "engine/draw/screen_type.h"
 #include "engine/files/pdb.h"
 #include "game/game_data.h"
+#include "game/screen_id.h"
 #include "platform/clock.h"
-#include "screens/screen_id.h"
 
 namespace {
 

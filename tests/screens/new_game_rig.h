@@ -5,7 +5,7 @@
 
 #include "data/player/character_choice.h"
 #include "engine/files/file_layer.h"
-#include "screens/screen_id.h"
+#include "game/screen_id.h"
 #include "support/step_counter.h"
 #include "support/ui_rig.h"
 #include "tools/sampledata/audio_packages.h"

@@ -7,7 +7,7 @@
 #include "data/persons/npc_type.h"
 #include "data/world/global_table.h"
 #include "engine/base/string.h"
-#include "screens/gold_rules.h"
+#include "game/gold_rules.h"
 #include "screens/list_paging.h"
 #include "screens/merchant_level.h"
 #include "screens/status_timer.h"

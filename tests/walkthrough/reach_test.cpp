@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/screen_id.h"
+#include "game/screen_id.h"
 #include "ui/dialogs/dialog_alchemy.h"
 #include "ui/dialogs/dialog_card_bet.h"
 #include "ui/dialogs/dialog_enchant.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/screen_id.h"
+#include "game/screen_id.h"
 #include "support/program_test.h"
 #include "support/route_walker.h"
 #include "support/view_probe.h"

@@ -6,7 +6,7 @@
 #include "data/persons/npc_type.h"
 #include "engine/draw/digit_glyphs.h"
 #include "game/game_data.h"
-#include "screens/gold_rules.h"
+#include "game/gold_rules.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/choice_dialog.h"
 

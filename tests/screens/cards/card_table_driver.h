@@ -6,8 +6,8 @@
 #include <string>
 
 #include "game/game_data.h"
+#include "game/screen_id.h"
 #include "screens/cards/state_card.h"
-#include "screens/screen_id.h"
 #include "support/sound_fixtures.h"
 #include "support/text_ctrl_lines.h"
 #include "support/ui_rig.h"

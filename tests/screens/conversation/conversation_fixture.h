@@ -10,9 +10,9 @@
 
 #include "data/dialogue/dialog_topic.h"
 #include "data/persons/npc_type.h"
+#include "game/screen_id.h"
 #include "game/script/script_context.h"
 #include "screens/conversation/state_dialog.h"
-#include "screens/screen_id.h"
 #include "support/text_ctrl_lines.h"
 #include "ui/dialogs/play_dialog_fixture.h"
 

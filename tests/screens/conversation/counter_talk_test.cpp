@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "game/screen_id.h"
 #include "screens/conversation/state_dialog.h"
 #include "screens/interior/state_dialog_interior.h"
 #include "screens/play/sample_world_play.h"
-#include "screens/screen_id.h"
 #include "support/text_ctrl_lines.h"
 
 namespace counter_talk_test {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "game/game_data.h"
+#include "game/screen_id.h"
 #include "screens/new_game_rig.h"
 #include "screens/play/state_game.h"
-#include "screens/screen_id.h"
 
 namespace state_generate_test {
 

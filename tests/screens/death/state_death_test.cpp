@@ -6,7 +6,7 @@
 
 #include "game/feldmar2.h"
 #include "game/game_data.h"
-#include "screens/screen_id.h"
+#include "game/screen_id.h"
 #include "support/ui_rig.h"
 
 namespace state_death_test {

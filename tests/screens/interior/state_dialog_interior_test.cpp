@@ -8,9 +8,9 @@
 #include "data/persons/npc_type.h"
 #include "data/world/global_table.h"
 #include "data/world/interior.h"
+#include "game/screen_id.h"
 #include "screens/conversation/state_dialog.h"
 #include "screens/play/state_game.h"
-#include "screens/screen_id.h"
 #include "support/text_ctrl_lines.h"
 #include "ui/dialogs/play_dialog_fixture.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "data/items/item_list.h"
+#include "game/screen_id.h"
 #include "platform/clock.h"
 #include "screens/inventory/state_inventory.h"
-#include "screens/screen_id.h"
 #include "ui/dialogs/tool_dialog_fixture.h"
 
 class RecordingInventoryHost : public SInventoryHost {

@@ -8,9 +8,9 @@
 #include "data/items/item.h"
 #include "data/items/item_type.h"
 #include "data/player/character_choice.h"
+#include "game/screen_id.h"
 #include "screens/inventory/state_inventory.h"
 #include "screens/new_game_rig.h"
-#include "screens/screen_id.h"
 
 namespace inventory_new_game_test {
 

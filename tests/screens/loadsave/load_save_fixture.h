@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "game/feldmar2.h"
+#include "game/screen_id.h"
 #include "screens/loadsave/state_load_save.h"
 #include "screens/play/sample_world_play.h"
-#include "screens/screen_id.h"
 #include "support/text_ctrl_lines.h"
 
 class LoadSaveTest : public SampleWorldPlayTest {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/game_data.h"
-#include "screens/screen_id.h"
+#include "game/screen_id.h"
 #include "support/ui_rig.h"
 #include "tools/sampledata/sample_music.h"
 

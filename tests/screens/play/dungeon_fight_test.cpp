@@ -8,8 +8,8 @@
 #include "data/maps/map_cell.h"
 #include "data/monsters/monster.h"
 #include "game/feldmar2.h"
+#include "game/screen_id.h"
 #include "screens/play/sample_world_play.h"
-#include "screens/screen_id.h"
 
 namespace dungeon_fight_test {
 

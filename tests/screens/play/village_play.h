@@ -7,9 +7,9 @@
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
 #include "data/monsters/monster.h"
+#include "game/screen_id.h"
 #include "screens/conversation/state_dialog.h"
 #include "screens/play/sample_world_play.h"
-#include "screens/screen_id.h"
 #include "support/text_ctrl_lines.h"
 #include "ui/dialogs/dialog_message.h"
 

@@ -8,11 +8,11 @@
 
 #include "data/scene_table.h"
 #include "game/game_data.h"
+#include "game/screen_id.h"
 #include "screens/creation/state_generate.h"
 #include "screens/menu/state_main.h"
 #include "screens/new_game_rig.h"
 #include "screens/scene/state_scene.h"
-#include "screens/screen_id.h"
 #include "support/world_package.h"
 
 namespace new_game_road_test {

@@ -11,8 +11,8 @@
 
 #include "data/scene.h"
 #include "game/game_data.h"
+#include "game/screen_id.h"
 #include "screens/new_game_rig.h"
-#include "screens/screen_id.h"
 #include "ui/colour_word.h"
 
 namespace state_scene_test {

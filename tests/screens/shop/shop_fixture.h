@@ -13,7 +13,7 @@
 #include "data/maps/placed_object.h"
 #include "data/persons/npc_type.h"
 #include "data/world/global_table.h"
-#include "screens/screen_id.h"
+#include "game/screen_id.h"
 #include "screens/shop/state_shop.h"
 #include "ui/dialogs/tool_dialog_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/files/pdb_writer.h"
 #include "game/game_data.h"
-#include "screens/screen_id.h"
+#include "game/screen_id.h"
 #include "support/ui_rig.h"
 #include "tools/sampledata/splash_art.h"
 

@@ -1,4 +1,4 @@
-#include "screens/gold_rules.h"
+#include "game/gold_rules.h"
 
 #include <algorithm>
 
