@@ -4,11 +4,11 @@
 #include "engine/files/game_registry.h"
 #include "framework/hal_clock.h"
 #include "game/game_data.h"
-#include "game/typed_keys.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/messages.h"
 #include "screens/play/state_game.h"
+#include "ui/typed_keys.h"
 
 namespace {
 

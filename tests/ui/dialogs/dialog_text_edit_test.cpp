@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "game/typed_keys.h"
 #include "platform/messages.h"
 #include "tools/sampledata/interface_layout.h"
 #include "ui/dialogs/play_dialog_fixture.h"
+#include "ui/typed_keys.h"
 
 namespace dialog_text_edit_test {
 

@@ -1,4 +1,4 @@
-#include "game/typed_keys.h"
+#include "ui/typed_keys.h"
 
 #include "game/game_data.h"
 #include "platform/messages.h"
