@@ -6,23 +6,9 @@
 #include <memory>
 
 #include "framework/game.h"
+#include "game/key_actions.h"
 
 class SGameData;
-
-// Action codes the keys are bound to.
-enum Action : uint16_t {
-    kActionForward = 1000,
-    kActionBack = 1002,
-    kActionTurnLeft = 1004,
-    kActionTurnRight = 1006,
-    kActionAttack = 3000,
-    kActionSpellBook = 3001,
-    kActionStrafeLeft = 3004,
-    kActionStrafeRight = 3005,
-    kActionUse = 3006,
-    // The dialogs' refuse key (Cancel, No); no device button sends it, Escape does on a desktop.
-    kActionRefuse = 3007,
-};
 
 struct SScreenChoice {
     bool supported = false;

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/audio/sound.h"
-#include "game/feldmar2.h"
 #include "game/game_data.h"
+#include "game/key_actions.h"
 #include "ui/colour_word.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // answer, OnCommand: the closing commands of the embedded dialogs first, then the answers of the
 // message box and the other question dialogs by sub-mode.
 #include "data/maps/map_cell.h"
-#include "game/feldmar2.h"
 #include "game/game_data.h"
+#include "game/key_actions.h"
 #include "render/render.h"
 #include "screens/play/play_tables.h"
 #include "screens/play/state_game.h"

@@ -1,6 +1,6 @@
 #include "screens/settings/key_choices.h"
 
-#include "game/feldmar2.h"
+#include "game/key_actions.h"
 
 namespace {
 

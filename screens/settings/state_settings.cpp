@@ -3,8 +3,8 @@
 #include "engine/audio/sound.h"
 #include "engine/draw/display.h"
 #include "engine/files/settings.h"
-#include "game/feldmar2.h"
 #include "game/game_data.h"
+#include "game/key_actions.h"
 #include "ui/colour_word.h"
 
 namespace {

@@ -1,0 +1,17 @@
+#pragma once
+// The actions the keys are bound to, which the screens answer.
+#include <cstdint>
+
+enum Action : uint16_t {
+    kActionForward = 1000,
+    kActionBack = 1002,
+    kActionTurnLeft = 1004,
+    kActionTurnRight = 1006,
+    kActionAttack = 3000,
+    kActionSpellBook = 3001,
+    kActionStrafeLeft = 3004,
+    kActionStrafeRight = 3005,
+    kActionUse = 3006,
+    // The dialogs' refuse key (Cancel, No); no device button sends it, Escape does on a desktop.
+    kActionRefuse = 3007,
+};
