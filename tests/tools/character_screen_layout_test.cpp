@@ -35,8 +35,8 @@ TEST(CharacterScreenLayoutTest, theStatusFrameKeepsClearOfTheAttributesFrame) {
                                    attributes->x >= status->x + status->width + kGap ||
                                    status->y >= attributes->y + attributes->height + kGap ||
                                    attributes->y >= status->y + status->height + kGap;
-                EXPECT_TRUE(apart) << "screen " << screen.screenW << "x" << screen.screenH << ": status ("
-                                   << status->x << "," << status->y << " " << status->width << "x" << status->height
+                EXPECT_TRUE(apart) << "screen " << screen.screenW << "x" << screen.screenH << ": status (" << status->x
+                                   << "," << status->y << " " << status->width << "x" << status->height
                                    << "), attributes (" << attributes->x << "," << attributes->y << " "
                                    << attributes->width << "x" << attributes->height << ")";
             }
