@@ -200,7 +200,7 @@ void Feldmar2::OnKeyDown(uint32_t virtualKey) {
     if (!m_game) return;
     uint32_t action = MapKey(virtualKey);
     if (action == 0 && virtualKey == platform::kVkEscape) action = kActionRefuse;
-    const char typed = TypedCharacter(virtualKey, platform::IsKeyDown(platform::kVkLeftShift));
+    const char typed = TypedCharacter(virtualKey, platform::HeldModifierKeys());
     if (action == 0 && typed == 0) return;
     if (!m_keyboard) m_heldAction = isMovement(action) ? uint16_t(action) : 0;
     m_lastKeyRepeat = HAL::GetTime();

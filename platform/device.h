@@ -32,6 +32,14 @@ void ResetIdleTimer();
 // Whether a virtual key is held down now.
 bool IsKeyDown(uint32_t virtualKey);
 
+// The desktop's modifier keys held now, on either side of the keyboard: Shift, and the keys that
+// make a key a shortcut (Ctrl, Alt, the system key).
+struct HeldModifiers {
+    bool shift = false;
+    bool shortcut = false;
+};
+HeldModifiers HeldModifierKeys();
+
 // A modal message with a caption and one OK button.
 void ShowMessageBox(Window* owner, const std::string& text, const std::string& caption);
 

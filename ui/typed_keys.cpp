@@ -5,8 +5,9 @@
 #include "ui/dialogs/dialog_text_edit.h"
 #include "ui/state.h"
 
-char TypedCharacter(uint32_t virtualKey, bool shifted) {
-    if (virtualKey >= 'A' && virtualKey <= 'Z') return char(shifted ? virtualKey : virtualKey - 'A' + 'a');
+char TypedCharacter(uint32_t virtualKey, platform::HeldModifiers held) {
+    if (held.shortcut) return 0;
+    if (virtualKey >= 'A' && virtualKey <= 'Z') return char(held.shift ? virtualKey : virtualKey - 'A' + 'a');
     if (virtualKey >= '0' && virtualKey <= '9') return char(virtualKey);
     if (virtualKey == platform::kVkSpace) return ' ';
     if (virtualKey == platform::kVkBack) return '\b';

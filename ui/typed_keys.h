@@ -3,11 +3,14 @@
 // the letters, digits, space and backspace of the real keyboard type into an open text field.
 #include <cstdint>
 
+#include "platform/device.h"
+
 class SGameData;
 
-// The character a key types: a letter (upper case only with `shifted`), a digit, a space, or '\b'
-// for backspace; 0 for a key that types nothing.
-char TypedCharacter(uint32_t virtualKey, bool shifted);
+// The character a key types: a letter (upper case only with Shift held), a digit, a space, or '\b'
+// for backspace; 0 for a key that types nothing, and for any key pressed as a shortcut (Ctrl+A
+// selects on a desktop, it does not type an "a").
+char TypedCharacter(uint32_t virtualKey, platform::HeldModifiers held);
 // Types the character into the text field open on the current screen, its innermost dialog: false,
 // and nothing done, when none is open.
 bool TypeIntoOpenField(SGameData& game, char c);

@@ -222,6 +222,7 @@ bool SModule::SetPosition(const SMap& map, int localX, int localY, int32_t facin
     if (!ParseMapCoords(map, x, y)) return false;
     m_worldX = localX + kMapCells * x - kWorldOffset;
     m_worldY = localY + kMapCells * y - kWorldOffset;
+    m_hasWorldPosition = true;
     m_facing = facing;
     return true;
 }

@@ -104,6 +104,9 @@ public:
     SMap* CurrentMap() const { return m_currentMap; }
     int32_t WorldX() const { return m_worldX; }
     int32_t WorldY() const { return m_worldY; }
+    // Whether the world position is the player's: recorded on the surface or read from a save. A new
+    // game that starts below ground has none until the player first stands on the surface.
+    bool HasWorldPosition() const { return m_hasWorldPosition; }
     int32_t Facing() const { return m_facing; }
 
     // The name indexes map data refers through: entry i (from 1) is what the package's i-th name
@@ -131,6 +134,7 @@ private:
     SMap* m_currentMap = nullptr;
     int32_t m_worldX = 0;
     int32_t m_worldY = 0;
+    bool m_hasWorldPosition = false;
     int32_t m_facing = 0;
     std::unique_ptr<SPictureEntry> m_packagePicture;
     SMapObjectType* m_defaultFloorType = nullptr;

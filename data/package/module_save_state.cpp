@@ -115,6 +115,7 @@ bool SModule::LoadSaveState(SPdb& save, SArchive& archive, int saveVersion, uint
         return fail(recordFault);
     m_worldX = saved.worldX;
     m_worldY = saved.worldY;
+    m_hasWorldPosition = m_hasWorldPosition || saveVersion >= kPositionFrom;
     m_facing = saved.facing;
 
     for (const SMapSaveEntry& entry : saved.maps) {

@@ -110,6 +110,8 @@ NamedMutexResult CreateNamedMutex(const std::string& name) {
 
 void ResetIdleTimer() { ++device().idleResets; }
 bool IsKeyDown(uint32_t virtualKey) { return device().keysDown.count(virtualKey) != 0; }
+// The in-memory device's keyboard has one Shift and one Ctrl, its left ones.
+HeldModifiers HeldModifierKeys() { return {IsKeyDown(kVkLeftShift), IsKeyDown(kVkLeftControl)}; }
 void ShowMessageBox(Window*, const std::string& text, const std::string& caption) {
     device().messageBoxes.push_back({text, caption});
 }

@@ -58,6 +58,11 @@ bool IsKeyDown(uint32_t virtualKey) {
     return state != nullptr && scancode < count && state[scancode] != 0;
 }
 
+HeldModifiers HeldModifierKeys() {
+    const SDL_Keymod held = SDL_GetModState();
+    return {(held & KMOD_SHIFT) != 0, (held & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0};
+}
+
 void ShowMessageBox(Window* owner, const std::string& text, const std::string& caption) {
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     // The desktop's box shows each line as it comes, however wide: a path would run off the screen.

@@ -80,10 +80,11 @@ void moveStatus(std::vector<SLayoutRow>& rows, int x, int y, int height) {
     }
 }
 
-int statusHeight(const std::vector<SLayoutRow>& rows) {
+// The status text's width and height, as the items page gives them.
+std::pair<int, int> statusSize(const std::vector<SLayoutRow>& rows) {
     for (const SLayoutRow& row : rows)
-        if (row.id == SStateInventory::kStatusText) return row.height;
-    return 0;
+        if (row.id == SStateInventory::kStatusText) return {row.width, row.height};
+    return {0, 0};
 }
 
 int bandBottom(const std::vector<SLayoutRow>& rows) {
@@ -267,7 +268,7 @@ Columns columnsOf(int width, int height, int top, const Metrics& k) {
 SLayoutMode characterLayout(uint16_t mode, int width, int height, int fontHeight, uint32_t subPage) {
     SLayoutMode layout = InventoryFramePageLayout(mode, width, height, fontHeight);
     const Metrics k = metricsOf(mode, fontHeight);
-    const int statusH = statusHeight(layout.rows);
+    const auto [statusW, statusH] = statusSize(layout.rows);
     Page page{layout.rows, height};
     Columns columns = columnsOf(width, height, bandBottom(layout.rows), k);
     const bool wide = width > height;
@@ -284,7 +285,10 @@ SLayoutMode characterLayout(uint16_t mode, int width, int height, int fontHeight
             if (wide)
                 moveStatus(layout.rows, columns.values.x, valuesBottom, height);
             else
-                moveStatus(layout.rows, columns.right.x, undoBottom, height);
+                // Centred under the resistances, where at the column's left edge its frame met
+                // the attributes' frame.
+                moveStatus(layout.rows, columns.right.x + std::max(columns.right.w - statusW, 0) / 2, undoBottom,
+                           height);
             break;
         }
         case 1: {

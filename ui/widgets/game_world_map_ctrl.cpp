@@ -57,7 +57,10 @@ void SGameWorldMapCtrl::Draw() {
     const SClipRect clip{m_x, m_y, m_x + m_w, m_y + m_h};
     const int left = m_x + m_scrollX, top = m_y + m_scrollY;
     BlitClipped(*m_display, m_map, left, top, clip, false);
-    if (const SModule* world = m_game->m_packages.Current())
+    // No pin before the player's place on the world is known: at the world's corner it told the
+    // player of a new game, still in the cellar, to be somewhere else.
+    const SModule* world = m_game->m_packages.Current();
+    if (world != nullptr && world->HasWorldPosition())
         BlitClipped(*m_display, m_here, left + world->WorldX() - 2, top + world->WorldY() - m_hereH + 2, clip, true);
     if (HasMarker())
         BlitClipped(*m_display, m_mark, left + m_markCellX * kMapPixels, top + m_markCellY * kMapPixels, clip, true);

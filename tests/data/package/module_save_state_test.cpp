@@ -1,4 +1,5 @@
 #include <cstring>
+#include <string>
 
 #include "data/package/module.h"
 #include "engine/base/archive.h"
@@ -85,6 +86,26 @@ const SaveVersionCase kSaveVersions[] = {
 
 INSTANTIATE_TEST_SUITE_P(SaveVersions, ModuleSaveVersionTest, ::testing::ValuesIn(kSaveVersions),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The world map shows a pin only where the player's place is known: a save that holds the position
+// gives it, an older one leaves the module without one.
+TEST_F(ModuleSaveStateTest, aSavedPositionIsThePlayersAndNoneIsBeforeTheSurface) {
+    const std::vector<TestMap> maps = {{"base_s0303", ""}};
+    for (int version : {90, 116}) {
+        SModule* saved = openWorld(maps, "Brimvale");
+        ASSERT_NE(saved, nullptr) << modules.Error().Message();
+        EXPECT_FALSE(saved->HasWorldPosition()) << "a new game below ground";
+        ASSERT_TRUE(saved->SetPosition(*saved->FindMap("base_s0303"), 10, 20, 3));
+        EXPECT_TRUE(saved->HasWorldPosition());
+        save(*saved, version);
+        SModule* loaded = openWorld(maps, ("Copy" + std::to_string(version)).c_str());
+        ASSERT_NE(loaded, nullptr) << modules.Error().Message();
+        SArchive archive;
+        ASSERT_TRUE(loaded->LoadSaveState(saveFile, archive, version, 3100, names)) << loaded->Error().Message();
+        EXPECT_EQ(loaded->HasWorldPosition(), version > 90) << "version " << version;
+        saveFile.Close();
+    }
+}
 
 TEST_F(ModuleSaveStateTest, theRecordListsEveryMapWithTheIdOfItsState) {
     SModule* module = openWorld({{"base_s0303", ""}, {"base_s0403", ""}}, "Brimvale");

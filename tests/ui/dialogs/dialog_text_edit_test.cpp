@@ -109,9 +109,14 @@ TEST_F(TextEditTest, theDesktopKeyboardTypesIntoTheOpenField) {
                         {'X', false},
                         {platform::kVkBack, false},
                         {'7', false}};
-    for (const Key& key : keys) EXPECT_TRUE(TypeIntoOpenField(Game(), TypedCharacter(key.virtualKey, key.shifted)));
+    for (const Key& key : keys)
+        EXPECT_TRUE(TypeIntoOpenField(Game(), TypedCharacter(key.virtualKey, {key.shifted, false})));
     EXPECT_STREQ(dialog.GetText(), "Ann O7");
-    EXPECT_FALSE(TypeIntoOpenField(Game(), TypedCharacter(platform::kVkUp, false))) << "an arrow types nothing";
+    EXPECT_FALSE(TypeIntoOpenField(Game(), TypedCharacter(platform::kVkUp, {}))) << "an arrow types nothing";
+    // Ctrl+A selects everything on a desktop: it typed an "a" into the name.
+    for (bool shifted : {false, true})
+        EXPECT_FALSE(TypeIntoOpenField(Game(), TypedCharacter('A', {shifted, true}))) << "a shortcut types nothing";
+    EXPECT_STREQ(dialog.GetText(), "Ann O7");
     Game().m_currentScreen->SetChild(nullptr);
     EXPECT_FALSE(TypeIntoOpenField(Game(), 'a')) << "without a field the key goes to its binding";
 }

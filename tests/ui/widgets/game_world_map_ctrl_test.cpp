@@ -43,9 +43,10 @@ public:
 
 class WorldMapTest : public UiRigTest {
 protected:
-    UiRig& open(int pictureW, int pictureH) {
+    UiRig& open(int pictureW, int pictureH, bool recordPosition = true) {
         UiRig& rig = Start(7);
         if (HasFailure()) return rig;
+        scene.recordPosition = recordPosition;
         scene.worldPictureW = pictureW;
         scene.worldPictureH = pictureH;
         std::string error;
@@ -87,6 +88,24 @@ TEST_F(WorldMapTest, aSmallerPictureIsCentredWithThePinOnThePlayersPlace) {
     world.SetMarker(-1, -1);
     rig.Frame();
     EXPECT_EQ(rig.Pixel(left + 50, top + 30), kWorldSea);
+}
+
+// A new game that starts below ground has no place on the world yet: its pin stood at the
+// picture's top left corner, far from the cellar the player was in.
+TEST_F(WorldMapTest, noPinBeforeThePlayerFirstStandsOnTheSurface) {
+    UiRig& rig = open(70, 50, false);
+    ASSERT_FALSE(HasFailure());
+    int pinPixels = 0;
+    for (int y = 40; y < 40 + 160; ++y)
+        for (int x = 20; x < 20 + 200; ++x) pinPixels += rig.Pixel(x, y) == kHere;
+    EXPECT_EQ(pinPixels, 0);
+    SModule& module = *rig.Game().m_packages.Current();
+    EXPECT_FALSE(module.HasWorldPosition());
+    module.SetPosition(*scene.greenvale, 7, 7, 0);
+    host.world.SetDirty();
+    rig.Frame();
+    const int left = 20 + host.world.m_scrollX, top = 40 + host.world.m_scrollY;
+    EXPECT_EQ(rig.Pixel(left - 2, top - host.world.m_hereH + 2), kHere) << "the first surface step places it";
 }
 
 // A picture larger than the control starts at its top left and is dragged by the stylus, cut at

@@ -102,7 +102,7 @@ public:
         greenvale->LoadRegion(0, 0, 21, 21, 7, 7, grid, 1);
         marsh->LoadRegion(0, 0, 7, 21, 28, 7, grid, 1);
         stand(play, 17, 19);
-        world.SetPosition(*greenvale, play.m_playerX, play.m_playerY, 0);
+        if (recordPosition) world.SetPosition(*greenvale, play.m_playerX, play.m_playerY, 0);
         describeCells(play);
         return true;
     }
@@ -142,6 +142,7 @@ public:
     }
 
     uint16_t greenvaleFlags = 0;  // the map's flag word, set before Open
+    bool recordPosition = true;   // whether the player has stood on the surface, set before Open
     // The world map picture: the maps' squares and a partial column and row beyond them.
     int worldPictureW = kWorldW * 21 + 10;
     int worldPictureH = kWorldH * 21 + 10;
