@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/feldmar2.h"
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
-#include "game/feldmar2.h"
 #include "platform/headless/headless.h"
 #include "screens/play/state_game.h"
 #include "support/map_fixture.h"

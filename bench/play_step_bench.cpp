@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/feldmar2.h"
+#include "app/feldmar2.h"
 #include "platform/headless/headless.h"
 #include "screens/play/state_game.h"
 #include "support/play_driver.h"

@@ -1,13 +1,13 @@
-#include "game/feldmar2.h"
+#include "app/feldmar2.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/brimvale_main.h"
 #include "framework/drivers/video_detect.h"
 #include "framework/hal_clock.h"
-#include "game/brimvale_main.h"
 #include "game/game_data.h"
 #include "platform/device.h"
 #include "platform/headless/headless.h"

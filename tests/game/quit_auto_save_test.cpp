@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "app/feldmar2.h"
 #include "engine/base/small_services.h"
-#include "game/feldmar2.h"
 #include "game/saved_game_fixture.h"
 #include "platform/headless/headless.h"
 

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <optional>
 
+#include "app/brimvale_main.h"
 #include "engine/files/pdb_writer.h"
 #include "framework/drivers/video_detect.h"
-#include "game/brimvale_main.h"
 #include "game/game_data.h"
 #include "game/interface_pictures.h"
 #include "game/script/script_context.h"

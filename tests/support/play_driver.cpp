@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <sstream>
 
+#include "app/feldmar2.h"
 #include "data/map_objects/map_object_type_table.h"
 #include "engine/files/file_layer.h"
 #include "engine/packages/record_list.h"
-#include "game/feldmar2.h"
 #include "platform/clock.h"
 #include "screens/play/state_game.h"
 #include "support/text_ctrl_lines.h"

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/feldmar2.h"
 #include "data/player/character_choice.h"
 #include "engine/base/small_services.h"
 #include "engine/files/file_layer.h"
 #include "framework/drivers/video_detect.h"
-#include "game/feldmar2.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "platform/device.h"

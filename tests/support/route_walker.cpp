@@ -5,11 +5,11 @@
 #include <deque>
 #include <map>
 
+#include "app/feldmar2.h"
 #include "data/map_objects/map_object_type.h"
 #include "data/maps/map.h"
 #include "data/maps/map_cell.h"
 #include "data/package/module.h"
-#include "game/feldmar2.h"
 #include "screens/play/grid_cell_rules.h"
 #include "screens/play/play_tables.h"
 #include "screens/play/state_game.h"

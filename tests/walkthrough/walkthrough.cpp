@@ -7,13 +7,13 @@
 #include <sstream>
 #include <utility>
 
+#include "app/feldmar2.h"
 #include "data/items/item_list.h"
 #include "data/items/item_type.h"
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
 #include "data/maps/map_cell.h"
 #include "data/monsters/monster.h"
-#include "game/feldmar2.h"
 #include "render/render.h"
 #include "screens/cards/state_card.h"
 #include "screens/conversation/state_dialog.h"

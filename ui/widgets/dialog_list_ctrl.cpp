@@ -8,6 +8,7 @@
 #include "engine/packages/resource_cache.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
+#include "ui/dialog.h"
 #include "ui/frames.h"
 
 namespace {

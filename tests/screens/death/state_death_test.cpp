@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/feldmar2.h"
+#include "app/feldmar2.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "support/ui_rig.h"

@@ -9,8 +9,8 @@
 #include <map>
 #include <string>
 
+#include "app/feldmar2.h"
 #include "data/player/experience_table.h"
-#include "game/feldmar2.h"
 #include "screens/inventory/active_effect_text.h"
 #include "screens/inventory/state_inventory.h"
 #include "screens/play/sample_world_play.h"

@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 
+#include "app/feldmar2.h"
 #include "data/maps/map.h"
 #include "data/maps/map_cell.h"
-#include "game/feldmar2.h"
 #include "render/view_descriptor.h"
 #include "screens/inventory/state_inventory.h"
 #include "screens/play/sample_world_play.h"

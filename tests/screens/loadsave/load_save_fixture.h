@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/feldmar2.h"
+#include "app/feldmar2.h"
 #include "game/screen_id.h"
 #include "screens/loadsave/state_load_save.h"
 #include "screens/play/sample_world_play.h"

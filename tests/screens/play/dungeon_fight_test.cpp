@@ -3,11 +3,11 @@
 // leaves its loot; and a brute too strong for the player ends the game on the death screen.
 #include <gtest/gtest.h>
 
+#include "app/feldmar2.h"
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
 #include "data/maps/map_cell.h"
 #include "data/monsters/monster.h"
-#include "game/feldmar2.h"
 #include "game/screen_id.h"
 #include "screens/play/sample_world_play.h"
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/feldmar2.h"
 #include "data/effects/disease.h"
 #include "data/items/item.h"
 #include "data/items/item_list.h"
@@ -22,7 +23,6 @@
 #include "data/maps/placed_object.h"
 #include "data/monsters/monster.h"
 #include "data/spells/spell_table.h"
-#include "game/feldmar2.h"
 #include "game/screen_id.h"
 #include "render/view_descriptor.h"
 #include "screens/play/sample_world_play.h"

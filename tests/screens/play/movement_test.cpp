@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/feldmar2.h"
 #include "data/items/item_type.h"
 #include "data/map_objects/map_object_type.h"
 #include "data/maps/map.h"
@@ -12,7 +13,6 @@
 #include "data/package/module.h"
 #include "data/player/active_effect.h"
 #include "data/world/global_table.h"
-#include "game/feldmar2.h"
 #include "game/game_data.h"
 #include "screens/play/state_game.h"
 #include "support/play_driver.h"

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/feldmar2.h"
 #include "data/dialogue/dialog_topic_set.h"
 #include "data/items/item.h"
 #include "data/items/item_classes.h"
@@ -16,7 +17,6 @@
 #include "data/scene.h"
 #include "data/world/global_table.h"
 #include "engine/files/file_layer.h"
-#include "game/feldmar2.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/script/script_context.h"

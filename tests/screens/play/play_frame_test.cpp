@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/feldmar2.h"
 #include "engine/base/string.h"
-#include "game/feldmar2.h"
 #include "game/game_data.h"
 #include "game/layout_record.h"
 #include "platform/headless/headless.h"

@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "app/feldmar2.h"
 #include "data/maps/creature.h"
-#include "game/feldmar2.h"
 #include "screens/play/rain_weather.h"
 #include "screens/play/village_play.h"
 #include "support/golden_frame.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/feldmar2.h"
 #include "engine/files/file_layer.h"
-#include "game/feldmar2.h"
 #include "game/game_data.h"
 #include "screens/play/state_game.h"
 #include "support/picture_record.h"

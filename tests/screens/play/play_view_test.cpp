@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/feldmar2.h"
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
 #include "data/maps/map_cell.h"
 #include "data/maps/placed_object.h"
 #include "engine/draw/screen_type.h"
-#include "game/feldmar2.h"
 #include "render/render.h"
 #include "screens/play/sample_world_play.h"
 #include "support/view_probe.h"

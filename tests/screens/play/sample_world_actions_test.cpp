@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/feldmar2.h"
 #include "data/maps/map.h"
 #include "data/maps/map_cell.h"
 #include "data/monsters/monster.h"
 #include "data/player/equipment_slot.h"
-#include "game/feldmar2.h"
 #include "render/view_descriptor.h"
 #include "screens/play/sample_world_play.h"
 #include "screens/play/village_play.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "app/feldmar2.h"
 #include "data/maps/map.h"
 #include "engine/files/file_layer.h"
-#include "game/feldmar2.h"
 #include "game/game_data.h"
 #include "screens/play/state_game.h"
 #include "support/play_driver.h"

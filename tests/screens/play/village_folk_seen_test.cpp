@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/feldmar2.h"
 #include "data/maps/map_cell.h"
 #include "data/monsters/creature_pose.h"
-#include "game/feldmar2.h"
 #include "render/render.h"
 #include "render/view_descriptor.h"
 #include "screens/play/person.h"

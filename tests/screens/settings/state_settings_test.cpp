@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/feldmar2.h"
 #include "engine/draw/text.h"
 #include "engine/files/game_registry.h"
-#include "game/feldmar2.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "platform/device.h"

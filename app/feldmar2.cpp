@@ -1,4 +1,4 @@
-#include "game/feldmar2.h"
+#include "app/feldmar2.h"
 
 #include "engine/base/small_services.h"
 #include "engine/files/game_registry.h"

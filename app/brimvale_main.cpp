@@ -1,10 +1,10 @@
-#include "game/brimvale_main.h"
+#include "app/brimvale_main.h"
 
 #include <cstdio>
 
+#include "app/feldmar2.h"
 #include "framework/hal_clock.h"
 #include "game/command_line.h"
-#include "game/feldmar2.h"
 #include "platform/device.h"
 #include "screens/menu/state_main.h"
 

@@ -1,3 +1,3 @@
-#include "game/brimvale_main.h"
+#include "app/brimvale_main.h"
 
 int main(int argc, char** argv) { return BrimvaleMain(argc, argv); }
