@@ -8,6 +8,7 @@
 #include "render/render.h"
 #include "screens/menu/state_main.h"
 #include "screens/play/state_game.h"
+#include "screens/screen_factory.h"
 #include "ui/state.h"
 
 namespace {
@@ -19,6 +20,43 @@ bool refuseInterfacePackage(const SReadError& fault, std::string& error) {
 }
 
 }  // namespace
+
+// The game object is made and destroyed here, where the class of the screens it holds is whole.
+SGameData::SGameData() {
+    // The packages' chunks go straight into the game's tables.
+    auto& tables = m_moduleContext.tables;
+    tables[int(SModuleTable::Abilities)] = [this](SRecordCursor& cursor) { return m_abilities.Load(cursor); };
+    tables[int(SModuleTable::Recipes)] = [this](SRecordCursor& cursor) { return m_recipes.Load(cursor); };
+    tables[int(SModuleTable::Diseases)] = [this](SRecordCursor& cursor) { return m_diseases.Load(cursor); };
+    tables[int(SModuleTable::Globals)] = [this](SRecordCursor& cursor) { return m_globals.Load(cursor); };
+    tables[int(SModuleTable::Items)] = [this](SRecordCursor& cursor) { return m_items.Load(cursor); };
+    tables[int(SModuleTable::SpellEffects)] = [this](SRecordCursor& cursor) { return m_spellEffects.Load(cursor); };
+    tables[int(SModuleTable::Spells)] = [this](SRecordCursor& cursor) { return m_spells.Load(cursor); };
+    tables[int(SModuleTable::MapObjectTypes)] = [this](SRecordCursor& cursor) { return m_mapObjectTypes.Load(cursor); };
+    tables[int(SModuleTable::Monsters)] = [this](SRecordCursor& cursor) { return m_monsters.Load(cursor); };
+    tables[int(SModuleTable::Interiors)] = [this](SRecordCursor& cursor) { return m_interiors.Load(cursor); };
+    tables[int(SModuleTable::Races)] = [this](SRecordCursor& cursor) { return m_races.Load(cursor); };
+    tables[int(SModuleTable::Skills)] = [this](SRecordCursor& cursor) { return m_skills.Load(cursor); };
+    tables[int(SModuleTable::Attributes)] = [this](SRecordCursor& cursor) { return m_attributes.Load(cursor); };
+    tables[int(SModuleTable::Quests)] = [this](SRecordCursor& cursor) { return m_questTable.Load(cursor); };
+    tables[int(SModuleTable::Scenes)] = [this](SRecordCursor& cursor) { return m_sceneTable.Load(cursor); };
+    tables[int(SModuleTable::Skies)] = [this](SRecordCursor& cursor) { return m_skyTable.Load(cursor); };
+    tables[int(SModuleTable::Scripts)] = [this](SRecordCursor& cursor) { return m_scriptTable.Load(cursor); };
+    tables[int(SModuleTable::Sounds)] = [this](SRecordCursor& cursor) { return m_soundTable.Load(cursor); };
+    tables[int(SModuleTable::Dialogue)] = [this](SRecordCursor& cursor) { return m_dialogue.Load(cursor); };
+    tables[int(SModuleTable::Faces)] = [this](SRecordCursor& cursor) { return m_faces.Load(cursor); };
+    tables[int(SModuleTable::NpcTypes)] = [this](SRecordCursor& cursor) { return m_npcTypes.Load(cursor); };
+    // Map data names its map-object types through the packages' name indexes and the maps record.
+    m_moduleContext.mapObjectTypes = &m_mapObjectTypes;
+    m_moduleContext.findItemType = [this](const char* name) { return m_items.FindItemType(name); };
+    m_moduleContext.findMonster = [this](const char* name) { return m_monsters.FindMonster(name); };
+    // Monsters' loot names item types through the package's item-type index, which older packages
+    // read only after their last table.
+    m_moduleContext.afterTables = [this](const SModule& module) { m_monsters.ResolveLoot(module.ItemTypeIndex()); };
+    m_moduleContext.items = &m_items;
+}
+
+SGameData::~SGameData() = default;
 
 void SGameData::LoadSettings() {
     const std::string notice = ::LoadSettings(m_settings, int(m_screenMode));

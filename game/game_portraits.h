@@ -1,6 +1,6 @@
 #pragma once
 // SGamePortraits: the game's own portrait source, over its world tables.
-#include "ui/widgets/portrait_source.h"
+#include "game/portrait_source.h"
 
 class SFaceTable;
 class SMonsterTable;

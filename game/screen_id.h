@@ -1,11 +1,9 @@
 #pragma once
 // Every screen of the game by name. A screen's answer to a tick, key or stylus event is the id of
 // the screen to switch to: kStay to stay where it is, kGoBack to return to the screen set aside
-// last. A new screen is a folder of its own under screens/, a row here and a case in MakeScreen.
+// last. A new screen is a folder of its own under screens/, a row here and a case in MakeScreen
+// (screens/screen_factory.h).
 #include <cstdint>
-#include <memory>
-
-class SState;
 
 enum ScreenId : uint32_t {
     kStay = 0,
@@ -35,6 +33,3 @@ inline constexpr ScreenId kScreensAfterPlay[] = {
     kLoadSaveScreen,     kMainMenuScreen, kCharacterCreationScreen, kSceneScreen, kCardGameScreen, kSettingsScreen,
     kAddOnWorldsScreen,
 };
-
-// A new, not yet initialised screen of the given id; screens not built yet are the bare base.
-std::unique_ptr<SState> MakeScreen(ScreenId id);

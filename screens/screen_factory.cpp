@@ -1,4 +1,5 @@
-#include "game/screen_id.h"
+#include "screens/screen_factory.h"
+
 #include "screens/addons/state_add_worlds.h"
 #include "screens/cards/state_card.h"
 #include "screens/conversation/state_dialog.h"

@@ -5,7 +5,6 @@
 #include "game/script/script_context.h"
 #include "game/script/script_conversation.h"
 #include "game/script/script_play_screen.h"
-#include "ui/widgets/dialog_list_ctrl.h"
 
 SScriptConversation* SScriptContext::conversation() const {
     return m_outputMode == SScriptOutputMode::Conversation ? m_conversation : nullptr;
@@ -20,13 +19,13 @@ bool SScriptContext::runChoiceCommand(uint32_t id, const SScriptValue& arg1, con
             if (onPlayScreen) {
                 // A list made before and never shown is dropped with its rows.
                 m_listOpen = true;
-                m_list = std::make_unique<SDialogListCtrl>();
+                m_list = std::make_unique<SScriptChoices>();
             }
             if (talk) talk->OpenChoiceList();
             return true;
         case kCommandAddObjectToList:
             // The row shows the title and answers with the id.
-            if (onPlayScreen && m_list) m_list->AddRowLabel(arg1.Text(), arg2.Text(), 0);
+            if (onPlayScreen && m_list) m_list->push_back({arg1.Text(), arg2.Text()});
             if (talk) talk->AddListLine(arg1.Text(), arg2.Text());
             return true;
         case kCommandShowObjectList:

@@ -15,7 +15,6 @@
 #include "game/script/script_play_screen.h"
 #include "game/script/script_text_output.h"
 #include "script/script.h"
-#include "ui/widgets/dialog_list_ctrl.h"
 
 namespace {
 

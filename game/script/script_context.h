@@ -15,10 +15,10 @@
 #include "data/player/player_outputs.h"
 #include "engine/base/string.h"
 #include "game/script/cell_event.h"
+#include "game/script/script_choices.h"
 #include "script/script_command_sink.h"
 #include "script/script_output.h"
 
-class SDialogListCtrl;
 class SGlobalTable;
 class SItem;
 class SItemDatabase;
@@ -280,7 +280,7 @@ private:
     // Set by a choice list on the play screen, which the context holds until the script shows it;
     // the flag stays up, so that the script run again after the choice reads the result.
     bool m_listOpen = false;
-    std::unique_ptr<SDialogListCtrl> m_list;
+    std::unique_ptr<SScriptChoices> m_list;
     SString m_listResult;
     int32_t m_damage = 0;
     SString m_spellName;

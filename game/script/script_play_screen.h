@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/script/cell_event.h"
+#include "game/script/script_choices.h"
 
-class SDialogListCtrl;
 class SMap;
 class SMapGrid;
 class SModule;
@@ -37,10 +37,10 @@ public:
     virtual void QueueMessage(const char* text, uint32_t buttons) = 0;
     // Builds the cells again and empties the list.
     virtual void ApplyCellChanges(std::vector<SCellEvent>& changes) = 0;
-    // A choice among the list's rows, offered after the running action; the queued menu owns the
-    // list from here on. The chosen row's key, or nothing on Cancel, becomes the script context's
-    // list result before the object's script runs again.
-    virtual void QueueChoiceMenu(std::unique_ptr<SDialogListCtrl> list) = 0;
+    // A choice among the rows, offered after the running action; the queued menu owns them from
+    // here on. The chosen row's key, or nothing on Cancel, becomes the script context's list result
+    // before the object's script runs again.
+    virtual void QueueChoiceMenu(std::unique_ptr<SScriptChoices> rows) = 0;
 
     // The scene of that name, played after the running action.
     virtual void QueueScene(const char* name) = 0;

@@ -624,7 +624,7 @@ public:
     bool LocateObject(const SMap& map, const SPlacedObject& object, SGridPlace& place) const override;
     void QueueMessage(const char* text, uint32_t buttons) override { QueueMessage(text, buttons, nullptr); }
     void ApplyCellChanges(std::vector<SCellEvent>& changes) override;
-    void QueueChoiceMenu(std::unique_ptr<SDialogListCtrl> list) override;
+    void QueueChoiceMenu(std::unique_ptr<SScriptChoices> rows) override;
     void QueueScene(const char* name) override;
     void QueueTalkNpc(const char* name) override;
     bool SetMonstersHostile(int32_t distance, bool hostile) override;

@@ -21,8 +21,10 @@ constexpr int kDialogMargins = 100;
 
 }  // namespace
 
-void SStateGame::QueueChoiceMenu(std::unique_ptr<SDialogListCtrl> list) {
-    if (list == nullptr) return;
+void SStateGame::QueueChoiceMenu(std::unique_ptr<SScriptChoices> rows) {
+    if (rows == nullptr) return;
+    auto list = std::make_unique<SDialogListCtrl>();
+    for (const SScriptChoice& row : *rows) list->AddRowLabel(row.key.c_str(), row.label.c_str(), 0);
     queueEvent(SGameEvent::kChoiceMenu).list = std::move(list);
 }
 

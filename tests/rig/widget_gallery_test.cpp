@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/draw/display.h"
+#include "game/portrait_source.h"
 #include "screens/play/state_game.h"
 #include "support/ui_rig.h"
 #include "tools/sampledata/wave_writer.h"
@@ -18,7 +19,6 @@
 #include "ui/widgets/hpsp_ctrl.h"
 #include "ui/widgets/name_text_ctrl.h"
 #include "ui/widgets/pic_ctrl.h"
-#include "ui/widgets/portrait_source.h"
 #include "ui/widgets/progress_ctrl.h"
 #include "ui/widgets/text_ctrl.h"
 #include "ui/widgets/title_text_ctrl.h"

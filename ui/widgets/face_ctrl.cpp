@@ -2,9 +2,9 @@
 
 #include "engine/draw/display.h"
 #include "game/game_data.h"
+#include "game/portrait_source.h"
 #include "ui/colour_word.h"
 #include "ui/picture_sets.h"
-#include "ui/widgets/portrait_source.h"
 
 SFaceCtrl::SFaceCtrl() { m_input = SCtrlInput::kPen; }
 

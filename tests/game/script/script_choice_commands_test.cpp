@@ -23,10 +23,9 @@ protected:
     }
 
     // The rows of the menu as "key text".
-    static Strings Rows(const SDialogListCtrl& list) {
+    static Strings Rows(const SScriptChoices& list) {
         Strings rows;
-        for (int i = 0; i < list.RowCount(); ++i)
-            rows.push_back(std::string(list.Row(i).key.Text()) + " " + list.Row(i).text.Text());
+        for (const SScriptChoice& row : list) rows.push_back(row.key + " " + row.label);
         return rows;
     }
 

@@ -55,7 +55,7 @@ public:
         applied.push_back(changes);
         changes.clear();
     }
-    void QueueChoiceMenu(std::unique_ptr<SDialogListCtrl> list) override { menus.push_back(std::move(list)); }
+    void QueueChoiceMenu(std::unique_ptr<SScriptChoices> rows) override { menus.push_back(std::move(rows)); }
     void QueueScene(const char* name) override { requests.push_back(std::string("scene ") + name); }
     void QueueTalkNpc(const char* name) override { requests.push_back(std::string("talk ") + name); }
     bool SetMonstersHostile(int32_t distance, bool hostile) override {
@@ -96,7 +96,7 @@ public:
     // Scenes, conversations, moods, sky and fog changes, in order: "scene base_dawn", "hostile 3",
     // "fog".
     std::vector<std::string> requests;
-    std::vector<std::unique_ptr<SDialogListCtrl>> menus;
+    std::vector<std::unique_ptr<SScriptChoices>> menus;
     int32_t playerX = 0;
     int32_t playerY = 0;
     bool gridShown = true;

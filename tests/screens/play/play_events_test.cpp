@@ -644,9 +644,7 @@ TEST_F(PlayEventsTest, aChoiceMenusKeyRunsTheWaitingScriptAgainWithIt) {
 // A menu never shown is freed with the queue.
 TEST_F(PlayEventsTest, aWorldResetFreesAChoiceMenuNeverShown) {
     StartWithSounds();
-    auto list = std::make_unique<SDialogListCtrl>();
-    list->AddRowLabel("base_a", "A", 0);
-    play().QueueChoiceMenu(std::move(list));
+    play().QueueChoiceMenu(std::make_unique<SScriptChoices>(SScriptChoices{{"base_a", "A"}}));
     play().QueueChoiceMenu(nullptr);
     EXPECT_EQ(play().Events().size(), 1u) << "a missing list queues nothing";
     play().ResetWorld();

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "game/portrait_source.h"
 #include "platform/headless/headless.h"
 #include "support/named_record.h"
 #include "support/picture_entry.h"
@@ -12,7 +13,6 @@
 #include "ui/widgets/anim_ctrl.h"
 #include "ui/widgets/face_ctrl.h"
 #include "ui/widgets/pic_ctrl.h"
-#include "ui/widgets/portrait_source.h"
 #include "widget_fixture.h"
 
 namespace picture_test {
