@@ -38,22 +38,28 @@ inline bool StartSampleWorld(PlayDriver& driver, uint32_t screenMode, const char
 // Where the town portal brings the player: the middle of Eastbrook, its townsfolk about.
 inline std::string VillagePortalPosition() { return std::string(kVillageTown) + "townportal"; }
 
-// A fresh program folder and headless device around one play driver; both are cleared again when
-// the session ends, so the next one starts from nothing.
-class SSampleWorldSession {
+// A fresh program folder and headless device for a play driver made after it; both are cleared
+// again when it goes, so the next one starts from nothing.
+class SBenchHome {
 public:
-    SSampleWorldSession() {
+    SBenchHome() {
         setenv("BRIMVALE_HOME", m_folder.Path().c_str(), 1);
         platform::headless::Reset();
     }
-    ~SSampleWorldSession() {
-        m_driver.reset();
+    ~SBenchHome() {
         platform::headless::Reset();
         unsetenv("BRIMVALE_HOME");
     }
-    SSampleWorldSession(const SSampleWorldSession&) = delete;
-    SSampleWorldSession& operator=(const SSampleWorldSession&) = delete;
+    SBenchHome(const SBenchHome&) = delete;
+    SBenchHome& operator=(const SBenchHome&) = delete;
 
+private:
+    STempFolder m_folder;
+};
+
+// One play driver on a home of its own (SBenchHome).
+class SSampleWorldSession {
+public:
     // The sample world started as StartSampleWorld starts it.
     bool Start(uint32_t screenMode, const char* position, std::string& error) {
         m_driver = std::make_unique<PlayDriver>();
@@ -62,6 +68,6 @@ public:
     PlayDriver& Driver() { return *m_driver; }
 
 private:
-    STempFolder m_folder;
-    std::unique_ptr<PlayDriver> m_driver;
+    SBenchHome m_home;
+    std::unique_ptr<PlayDriver> m_driver;  // goes before the home
 };

@@ -91,7 +91,7 @@ class SFloorSpans {
 public:
     explicit SFloorSpans(const SFloorLayers& layers)
         : m_spans(SelectFloorSpans<SFloorSamplers<kType, kFamily>::template Sampler>(layers)),
-          m_pixelsPerTexel(floor_line::PixelsPerTexelOfALine(layers.m_format)) {
+          m_pixelsPerTexel(floor_line::PixelsPerTexelOfALine<kType, kFamily>(layers.m_format)) {
         if constexpr (kFamily != SFloorFamily::Free) {
             m_lineSpan =
                 SelectFloorSpans<SFloorLineSamplers<kType, kFamily>::template Sampler, SPlainShade>(layers).m_plain;

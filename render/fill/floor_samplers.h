@@ -70,10 +70,18 @@ inline bool WorthALine(const SSpanState& span, uint32_t pixelsPerTexel) {
     return texels * pixelsPerTexel <= uint32_t(span.m_count) && texels <= uint32_t(kMaxTexels);
 }
 
-// Read from decoded colours a pixel costs one load, about what reading it from a line costs, and
-// a line is only worth working out when its texels are each copied several times; read from
-// indices a pixel costs two loads, and a line pays already at one pixel per texel.
-inline uint32_t PixelsPerTexelOfALine(int format) { return format == SFloorLayers::kDecoded ? 4 : 1; }
+// Read from indices a pixel costs two loads, and a line pays already at one pixel per texel. A
+// floor of one decoded texture costs a load a pixel, about what reading it from a line costs, and a
+// line is only worth working out when its texels are each copied several times. A decoded floor
+// that chooses between textures and masks reads several loads a pixel: along a row a line pays at
+// once, while down the columns (EW) each texel costs a cache line of each layer whichever way it
+// is read, and the line pays only where texels repeat.
+template <int kType, SFloorFamily kFamily>
+uint32_t PixelsPerTexelOfALine(int format) {
+    if (format != SFloorLayers::kDecoded) return 1;
+    if (kType == 1) return 4;
+    return kFamily == SFloorFamily::NS ? 1 : 2;
+}
 
 }  // namespace floor_line
 

@@ -1,0 +1,90 @@
+#pragma once
+// A fight in a crowd, shared by the monster-turn benchmarks and the test that checks what a fight
+// frame draws: about 60 hostile creatures, one in every other cell within 5 of the player, in an
+// open 35 x 35 cave at 800x600.
+#include <string>
+
+#include "bench/sample_world_start.h"
+#include "data/maps/creature.h"
+#include "data/maps/map.h"
+#include "app/feldmar2.h"
+#include "screens/play/state_game.h"
+#include "support/map_fixture.h"
+
+namespace crowd_fight {
+
+constexpr uint32_t kLargeScreenMode = 15;
+constexpr int kMiddle = 17;
+constexpr int kReach = 5;  // an 11 x 11 block round the player, less the player's cell: 120 places
+
+// Walls round an open 35 x 35 cave with the start in its middle.
+inline std::string CaveLevel() {
+    std::string level =
+        "floor base_stone\ncell # centre=base_brick\ncell . floor=base_stone\n"
+        "cell S floor=base_stone centre=base_position centre-id=1 centre-extra=2\ncells 0 0\n";
+    for (int y = 0; y < SStateGame::kGridSize; ++y) {
+        for (int x = 0; x < SStateGame::kGridSize; ++x) {
+            const bool edge = x == 0 || y == 0 || x == SStateGame::kGridSize - 1 || y == SStateGame::kGridSize - 1;
+            level += edge ? '#' : (x == kMiddle && y == kMiddle ? 'S' : '.');
+        }
+        level += '\n';
+    }
+    return level + "end\nobject 1 base_start\n";
+}
+
+// The crowd placed afresh round the player, every creature aggressive.
+inline void FillCrowd(PlayDriver& driver) {
+    SGameData& game = driver.Game();
+    SStateGame& play = driver.Play();
+    if (game.m_monsters.FindMonster("base_brute") == nullptr) game.m_monsters.Add(MakeMapMonster("base_brute", 500));
+    SMonster* brute = game.m_monsters.FindMonster("base_brute");
+    SMap& map = *play.m_currentMap;
+    while (map.Creatures().Count() > 0) {
+        SCreature& creature = *map.Creatures()[0];
+        play.RemoveCreatureFromCell(map, creature);
+        map.RemoveCreature(creature.id);
+    }
+    play.ClearActingMonsters();
+    for (int y = kMiddle - kReach; y <= kMiddle + kReach; ++y)
+        for (int x = kMiddle - kReach; x <= kMiddle + kReach; ++x) {
+            if ((x + y) % 2 != 0 || (x == kMiddle && y == kMiddle)) continue;
+            SCreature* creature = map.AddCreature(brute, uint8_t(x), uint8_t(y));
+            if (creature == nullptr) continue;
+            creature->state = SCreature::kAggressive;
+            play.PlaceCreatureNear(map, *creature, x, y);
+        }
+    play.RenumberGrid();
+    play.ScanRadius7();
+}
+
+// The play driver in the crowded cave, in a home folder of its own.
+class CrowdedCave {
+public:
+    bool Start(std::string& error) {
+        if (!m_driver.Start(kLargeScreenMode, error) ||
+            !m_driver.OpenWorld("BrimvaleCrowd", {{"base_room", "The crowded cave", CaveLevel()}}, error))
+            return false;
+        m_driver.Game().m_player.SetFullHp(false);
+        FillCrowd(m_driver);
+        return true;
+    }
+    PlayDriver& Driver() { return m_driver; }
+
+private:
+    SBenchHome m_home;
+    PlayDriver m_driver;  // made after the home, and gone before it
+};
+
+// Whether the crowd has finished its turn, and a new one is to be asked for.
+inline bool TurnOver(SStateGame& play) { return play.ActingMonsters().empty() && play.m_monsterPassRequest == 0; }
+
+// One play-screen frame of the fight, a new turn asked for when the last is over. The player is
+// healed before every frame: the crowd's blows kill within a few turns, and the game-over screen
+// that follows does next to nothing in a frame.
+inline void FightFrame(PlayDriver& driver) {
+    if (TurnOver(driver.Play())) driver.Play().m_monsterPassRequest = 1;
+    driver.Game().m_player.SetFullHp(false);
+    driver.Frame();
+}
+
+}  // namespace crowd_fight
