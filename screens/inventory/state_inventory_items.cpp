@@ -142,7 +142,9 @@ uint32_t SStateInventory::OnItemsCommand(uint32_t id) {
             playSound("bsnd_click");
             if (id == kTextUp && m_info.m_page > 0) --m_info.m_page;
             if (id == kTextDown && int(m_info.m_page) + 1 < m_info.PageCount()) ++m_info.m_page;
-            m_info.SetDirty();
+            // The panel's text lies on the page's own background: the page repaints under it, so
+            // that the page left leaves no letters behind.
+            SetDirty();
             UpdateTextArrows();
             break;
         default: break;
@@ -247,9 +249,17 @@ void SStateInventory::LayoutInfoPanel() {
         m_compactView.Hide();
     } else {
         if (!panelKeepsItsPlace(mode) && m_doll.m_w > 0) {
-            const int bottom = m_info.m_y + m_info.m_h;
+            // The description takes the doll's place, and reaches down to the panel's bottom where
+            // the panel stands beside the doll; under it, the buttons between them stay clear.
+            const bool beside = m_info.m_x >= m_doll.m_x + m_doll.m_w || m_info.m_x + m_info.m_w <= m_doll.m_x;
+            const int bottom = beside ? m_info.m_y + m_info.m_h : m_doll.m_y + m_doll.m_h;
             m_info.SetRect(m_doll.m_x, m_doll.m_y, m_doll.m_w, uint16_t(std::max(bottom - m_doll.m_y, 0)));
         }
+        // The text arrows in the panel's corner: its lines end above them, the rest on the next page.
+        const bool arrowsInside = m_textUp.m_w > 0 && m_textUp.m_x >= m_info.m_x &&
+                                  m_textUp.m_x < m_info.m_x + m_info.m_w && m_textUp.m_y > m_info.m_y &&
+                                  m_textUp.m_y < m_info.m_y + m_info.m_h;
+        if (arrowsInside) m_info.SetRect(m_info.m_x, m_info.m_y, m_info.m_w, uint16_t(m_textUp.m_y - m_info.m_y - 1));
         if (mode != 16) m_doll.Hide();
         m_descriptionView.Hide();
         m_compactView.SetVisible(true);

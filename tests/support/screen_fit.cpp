@@ -5,7 +5,9 @@
 #include "engine/draw/text.h"
 #include "ui/dialog.h"
 #include "ui/widgets/button_ctrl.h"
+#include "ui/widgets/player_equip_ctrl.h"
 #include "ui/widgets/text_ctrl.h"
+#include "ui/widgets/title_text_ctrl.h"
 #include "ui/widgets/topic_button_ctrl.h"
 
 namespace {
@@ -78,6 +80,13 @@ bool fitHolds(const SCtrl& outer, const SCtrl& inner) {
            inner.m_y + inner.m_h <= outer.m_y + outer.m_h;
 }
 
+// A paged text or the equipment doll: what a button lying inside it still covers, a line of the
+// text or a slot of the doll.
+bool fitCoverable(const SCtrl& ctrl) {
+    return dynamic_cast<const STitleTextCtrl*>(&ctrl) != nullptr ||
+           dynamic_cast<const SPlayerEquipCtrl*>(&ctrl) != nullptr;
+}
+
 void fitDialog(const SDialog& dialog, int width, int height, std::vector<std::string>& faults) {
     const std::string name = "layout " + std::to_string(dialog.m_layoutId) + ": ";
     std::vector<const SCtrl*> shown;
@@ -96,6 +105,12 @@ void fitDialog(const SDialog& dialog, int width, int height, std::vector<std::st
         for (size_t j = i + 1; j < shown.size(); ++j) {
             const SCtrl& a = *shown[i];
             const SCtrl& b = *shown[j];
+            const bool aButton = dynamic_cast<const SButtonCtrl*>(&a) != nullptr;
+            const bool bButton = dynamic_cast<const SButtonCtrl*>(&b) != nullptr;
+            if (((aButton && fitCoverable(b)) || (bButton && fitCoverable(a))) && fitOverlap(a, b, 0)) {
+                faults.push_back(name + fitPlace(a) + " and " + fitPlace(b) + ": a button covers a text or the doll");
+                continue;
+            }
             if (!fitReads(a) || !fitReads(b) ||
                 !fitOverlap(a, b, std::max(fitNearness(a, *dialog.m_text), fitNearness(b, *dialog.m_text))) ||
                 fitHolds(a, b) || fitHolds(b, a))

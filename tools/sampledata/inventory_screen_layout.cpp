@@ -129,13 +129,19 @@ void addButtons(Flow& flow, const Metrics& k) {
     flow.NewRow();
 }
 
-void addDoll(std::vector<SLayoutRow>& rows, const Metrics& k, int x, int y) {
-    rows.push_back(ClampedRow(Inv::kPaperDoll, x, y, k.doll.w, k.doll.h));
-    rows.push_back(ClampedRow(Inv::kDollFrame, x - 2, y - 2, k.doll.w + 4, k.doll.h + 4));
-    // The text arrows sit in the doll's bottom right corner, where the description takes its place.
-    const int arrowX = x + k.doll.w - k.textArrow.w, arrowY = y + k.doll.h - 2 * k.textArrow.h - 1;
+// The description's text arrows, one over the other, their bottom right corner at (right, bottom).
+void addTextArrows(std::vector<SLayoutRow>& rows, const Metrics& k, int right, int bottom) {
+    const int arrowX = right - k.textArrow.w, arrowY = bottom - 2 * k.textArrow.h - 1;
     rows.push_back(ClampedRow(Inv::kTextUp, arrowX, arrowY, k.textArrow.w, k.textArrow.h));
     rows.push_back(ClampedRow(Inv::kTextDown, arrowX, arrowY + k.textArrow.h + 1, k.textArrow.w, k.textArrow.h));
+}
+
+// The doll in its frame; the text arrows sit in its bottom right corner, where the description
+// takes its place, unless the description has a place of its own beside them.
+void addDoll(std::vector<SLayoutRow>& rows, const Metrics& k, int x, int y, bool withArrows = true) {
+    rows.push_back(ClampedRow(Inv::kPaperDoll, x, y, k.doll.w, k.doll.h));
+    rows.push_back(ClampedRow(Inv::kDollFrame, x - 2, y - 2, k.doll.w + 4, k.doll.h + 4));
+    if (withArrows) addTextArrows(rows, k, x + k.doll.w, y + k.doll.h);
 }
 
 // The height the category tabs (unless they are placed elsewhere) and the buttons take, flowed in
@@ -213,7 +219,6 @@ SLayoutMode wideLayout(uint16_t mode, int width, int height, const Metrics& k) {
     rows.push_back(ClampedRow(Inv::kSecondFrame, regionX - m, 0, regionW + 2 * m, bandBottom));
     rows.push_back(ClampedRow(Inv::kPageFrame, 0, 0, regionX, height));
     const int dollX = regionX + 2, dollY = bandBottom + 2;
-    addDoll(rows, k, dollX, dollY);
     const int besideDoll = regionW - k.doll.w - 2 * m - 4;
     const bool statusBesideDoll = besideDoll >= k.status.w;
     int y = dollY + k.doll.h + m;
@@ -223,6 +228,10 @@ SLayoutMode wideLayout(uint16_t mode, int width, int height, const Metrics& k) {
     const int flowBesideW = besideDoll - k.status.w - 2 * m;
     const bool flowBesideDoll = statusBesideDoll && y + flowHeight(k, regionW, !tabsUnderGrid) > height - m &&
                                 flowHeight(k, flowBesideW, !tabsUnderGrid) <= k.doll.h && k.status.h <= k.doll.h;
+    // Where the description keeps its place under the doll (the doll stays in sight), its text
+    // arrows stand at its right end rather than on the doll's slots.
+    const bool arrowsBesidePanel = flowBesideDoll && !panelOverDoll(mode);
+    addDoll(rows, k, dollX, dollY, !arrowsBesidePanel);
     if (flowBesideDoll) {
         const int statusX = besideX + flowBesideW + 2 * m;
         rows.push_back(ClampedRow(Inv::kStatusText, statusX, dollY, k.status.w, k.status.h));
@@ -242,7 +251,9 @@ SLayoutMode wideLayout(uint16_t mode, int width, int height, const Metrics& k) {
     addButtons(region, k);
     const int framed = flowBesideDoll ? region.y - flowY : height - flowY;
     rows.push_back(ClampedRow(Inv::kControlsFrame, flowX - m, flowY - m, flowW + 2 * m, framed + m));
-    addPanel(rows, mode, k, dollX, dollY, regionX, flowBesideDoll ? y : region.y, regionW, height - m);
+    const int panelW = arrowsBesidePanel ? regionW - k.textArrow.w - m : regionW;
+    addPanel(rows, mode, k, dollX, dollY, regionX, flowBesideDoll ? y : region.y, panelW, height - m);
+    if (arrowsBesidePanel) addTextArrows(rows, k, regionX + regionW, height - m);
     return {mode, uint16_t(width), uint16_t(height), rows};
 }
 

@@ -2,6 +2,8 @@
 // that a full repaint would not draw, and with BRIMVALE_SHOTS set the page is written as a PNG.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/ui_rig.h"
 #include "tests/screens/inventory/inventory_fixture.h"
 
@@ -49,6 +51,33 @@ TEST_P(ItemsPageDrawingTest, packViewEqualsAFullRepaint) {
     m_rig->Frame();
     EXPECT_TRUE(m_rig->MatchesFullRepaint());
     m_rig->Shot("inventory_pile_mode" + std::to_string(GetParam()));
+}
+
+bool Overlap(const SCtrl& a, const SCtrl& b) {
+    return a.m_x < b.m_x + b.m_w && b.m_x < a.m_x + a.m_w && a.m_y < b.m_y + b.m_h && b.m_y < a.m_y + a.m_h;
+}
+
+// A description longer than the panel: its text arrows lie on neither its lines nor the doll's
+// slots, and the next page replaces the first where it is drawn.
+TEST_P(ItemsPageDrawingTest, aLongDescriptionsArrowsCoverNothingAndItsNextPageReplacesTheFirst) {
+    StartInventory(GetParam());
+    FillPack();
+    SStateInventory& inventory = OpenBag(&m_pile);
+    std::string words;
+    for (int i = 0; i < 60; ++i) words += "A notched blade. ";
+    inventory.m_info.SetText("Notes", words.c_str(), 0, 0);
+    inventory.UpdateTextArrows();
+    ASSERT_TRUE(inventory.m_textDown.IsShown());
+    for (const SCtrl* arrow : {&inventory.m_textUp, &inventory.m_textDown}) {
+        EXPECT_FALSE(Overlap(*arrow, inventory.m_info)) << "arrow " << arrow->m_id << " on the text";
+        EXPECT_FALSE(inventory.m_doll.IsShown() && Overlap(*arrow, inventory.m_doll))
+            << "arrow " << arrow->m_id << " on the doll";
+    }
+    m_rig->Frame();
+    TapOn(inventory.m_textDown);
+    m_rig->Frame();
+    EXPECT_EQ(inventory.m_info.m_page, 1u);
+    EXPECT_TRUE(m_rig->MatchesFullRepaint());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ItemsPageDrawingTest, ::testing::Values(7u, 10u, 6u, 8u, 9u, 11u, 14u, 15u, 16u));

@@ -1,17 +1,21 @@
 // A damaged game package, or a missing picture or world package, stops a new game at the menu
-// before the intro: the menu names the file (and the record of a damaged one), stays usable, and
-// leaves the saved games as they were.
+// before the intro: the menu names the file (and the record of a damaged one) in a box that reads
+// whole on the smallest and the largest screens as on the default one, stays usable, and leaves the
+// saved games as they were.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/files/pdb.h"
+#include "engine/files/settings.h"
 #include "platform/messages.h"
 #include "support/program_test.h"
+#include "support/screen_fit.h"
 
 namespace damaged_package_test {
 
@@ -27,9 +31,17 @@ struct DamageCase {
     bool middleRecord;
 };
 
-std::string Describe(const ::testing::TestParamInfo<DamageCase>& info) {
+struct ScreenSize {
+    const char* name;
+    int width, height;
+};
+
+const ScreenSize kScreenSizes[] = {{"240x320", 240, 320}, {"240x240", 240, 240}, {"800x600", 800, 600}};
+
+std::string Describe(const ::testing::TestParamInfo<std::tuple<DamageCase, ScreenSize>>& info) {
     const char* damages[] = {"CutShort", "OneRecordDamaged", "Missing"};
-    return std::string(info.param.package) + damages[int(info.param.damage)];
+    const auto& [damage, size] = info.param;
+    return std::string(damage.package) + damages[int(damage.damage)] + "_" + size.name;
 }
 
 // The text without its blanks: a long path may break anywhere across the lines of the box.
@@ -56,8 +68,11 @@ std::vector<char> WithRecordDamaged(std::vector<char> bytes, bool middleRecord) 
     return bytes;
 }
 
-class DamagedPackageTest : public ProgramTest, public ::testing::WithParamInterface<DamageCase> {
+class DamagedPackageTest : public ProgramTest,
+                           public ::testing::WithParamInterface<std::tuple<DamageCase, ScreenSize>> {
 protected:
+    const DamageCase& Case() const { return std::get<0>(GetParam()); }
+    const ScreenSize& Size() const { return std::get<1>(GetParam()); }
     void WriteFile(const std::string& name, const std::vector<char>& bytes) {
         std::ofstream file(Folder() + name, std::ios::binary | std::ios::trunc);
         file.write(bytes.data(), std::streamsize(bytes.size()));
@@ -65,13 +80,14 @@ protected:
     void AnswerThroughPages() {
         for (int page = 0; page < 6 && Menu().CurrentSubMode() == SStateMain::kNewGameFailed; ++page) {
             Frame();
-            Press(platform::kVkReturn);
+            // The use key answers: Return, or on the screens with a keyboard the space bar.
+            Press(IsKeyboardScreenMode(int(Game().m_screenMode)) ? platform::kVkSpace : platform::kVkReturn);
         }
         Frame();
     }
     // A game saved in slot 1 with whole packages, so that there is a saved game to keep.
     void SaveAGame() {
-        LaunchToMenu();
+        LaunchToMenu(Size().width, Size().height);
         TapRow("Start new game");
         PlayANewGame();
         std::string error;
@@ -85,25 +101,26 @@ TEST_P(DamagedPackageTest, isRefusedAtTheNewGameNamingFileAndRecordAndTheMenuSta
     const std::vector<char> saved = FileBytes("BrimvaleSave1.pdb");
     ASSERT_FALSE(saved.empty());
 
-    const std::string file = std::string(GetParam().package) + ".pdb";
+    const std::string file = std::string(Case().package) + ".pdb";
     std::vector<char> bytes = FileBytes(file.c_str());
-    if (GetParam().damage == Damage::kCutShort)
+    if (Case().damage == Damage::kCutShort)
         bytes.resize(bytes.size() / 2);
     else
-        bytes = WithRecordDamaged(bytes, GetParam().middleRecord);
-    if (GetParam().damage == Damage::kMissing)
+        bytes = WithRecordDamaged(bytes, Case().middleRecord);
+    if (Case().damage == Damage::kMissing)
         std::remove((Folder() + file).c_str());
     else
         WriteFile(file, bytes);
 
-    LaunchToMenu();
+    LaunchToMenu(Size().width, Size().height);
     TapRow("Start new game");
     ASSERT_EQ(Current(), &Menu());
     EXPECT_EQ(Menu().CurrentSubMode(), SStateMain::kNewGameFailed);
+    EXPECT_EQ(ControlsThatDoNotFit(Menu(), Size().width, Size().height), std::vector<std::string>{});
     std::string message;
     for (const std::string& line : MessageLines()) message += WithoutBlanks(line);
     EXPECT_NE(message.find(file), std::string::npos) << message;
-    const bool missing = GetParam().damage == Damage::kMissing;
+    const bool missing = Case().damage == Damage::kMissing;
     EXPECT_NE(message.find(missing ? "notfound" : "record"), std::string::npos) << message;
     EXPECT_FALSE(Game().m_gameRunning);
 
@@ -122,12 +139,15 @@ TEST_P(DamagedPackageTest, isRefusedAtTheNewGameNamingFileAndRecordAndTheMenuSta
 
 INSTANTIATE_TEST_SUITE_P(
     EveryPackage, DamagedPackageTest,
-    ::testing::Values(
-        DamageCase{"BrimvaleMusic", Damage::kCutShort, true}, DamageCase{"BrimvaleMusic", Damage::kOneRecord, false},
-        DamageCase{"BrimvaleSound", Damage::kCutShort, true}, DamageCase{"BrimvaleSound", Damage::kOneRecord, true},
-        DamageCase{"BrimvaleRes", Damage::kCutShort, true}, DamageCase{"BrimvaleRes", Damage::kOneRecord, true},
-        DamageCase{"Brimvale", Damage::kCutShort, true}, DamageCase{"Brimvale", Damage::kOneRecord, true},
-        DamageCase{"BrimvaleRes", Damage::kMissing, true}, DamageCase{"Brimvale", Damage::kMissing, true}),
+    ::testing::Combine(
+        ::testing::Values(
+            DamageCase{"BrimvaleMusic", Damage::kCutShort, true},
+            DamageCase{"BrimvaleMusic", Damage::kOneRecord, false},
+            DamageCase{"BrimvaleSound", Damage::kCutShort, true}, DamageCase{"BrimvaleSound", Damage::kOneRecord, true},
+            DamageCase{"BrimvaleRes", Damage::kCutShort, true}, DamageCase{"BrimvaleRes", Damage::kOneRecord, true},
+            DamageCase{"Brimvale", Damage::kCutShort, true}, DamageCase{"Brimvale", Damage::kOneRecord, true},
+            DamageCase{"BrimvaleRes", Damage::kMissing, true}, DamageCase{"Brimvale", Damage::kMissing, true}),
+        ::testing::ValuesIn(kScreenSizes)),
     Describe);
 
 // A package that is not there is no damage: the game plays on without its sounds.
