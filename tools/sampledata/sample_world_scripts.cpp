@@ -23,7 +23,7 @@ const SSampleScript kScripts[] = {
     // sample quest.
     {"base_plate", kCellarPlateScript},
     {"base_readsign",
-     R"(if ( evtuse ( ) ) message ( "Mind the goblin. The plate by the west wall leads outside." ) ;)"},
+     R"(if ( evtuse ( ) ) message ( "Mind the goblin: its bite poisons and festers. A cure lies where you woke, and the plate by the west wall leads outside." ) ;)"},
     // A question's answer runs the script again with it: 1 for Yes, 2 for No.
     {"base_touchbanner", R"(if ( evtuse ( ) ) {
         if ( answer ( ) == 0 ) questionyesno ( "Take the banner of Brim Vale down?" ) ;

@@ -81,7 +81,9 @@ TEST_F(SampleWorldWalkTest, theSignAndTheBannerSpeak) {
     StandAt(20, 15, kNorth);
     driver.Press(kActionUse);
     driver.Frames(2);
-    EXPECT_EQ(driver.OpenMessageText(), "Mind the goblin. The plate by the west wall leads outside.");
+    EXPECT_EQ(driver.OpenMessageText(),
+              "Mind the goblin: its bite poisons and festers. A cure lies where you woke, and the plate by the west "
+              "wall leads outside.");
     driver.Press(kActionUse);
     ASSERT_TRUE(driver.RunUntilIdle(5));
 
