@@ -4,10 +4,10 @@
 // open 35 x 35 cave at 800x600.
 #include <string>
 
+#include "app/feldmar2.h"
 #include "bench/sample_world_start.h"
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
-#include "app/feldmar2.h"
 #include "screens/play/state_game.h"
 #include "support/map_fixture.h"
 
