@@ -1,5 +1,6 @@
 #include "screens/shop/state_shop.h"
 
+#include <string>
 #include <tuple>
 
 #include "data/items/effect_wand_pricing.h"
@@ -11,6 +12,7 @@
 #include "data/player/player.h"
 #include "engine/draw/digit_glyphs.h"
 #include "engine/draw/screen_type.h"
+#include "engine/draw/text.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/script/script_context.h"
@@ -156,7 +158,14 @@ void SStateShop::updateStatus() {
     FormatShopStatus(m_game->m_screenMode, player.Gold(), player.SumItemWeights(),
                      uint32_t(std::max(player.GetMaxCarryWeight(), 0)), text);
     ToDigitGlyphs(text);
-    m_status.SetText(text.Text());
+    // A status too narrow for the gold and the pack side by side puts the pack under the gold, where
+    // wrapping would part the pack's weight from its label.
+    std::string shown = text.Text();
+    m_text->SelectFont(int(m_status.m_font), 0, 0);
+    if (const size_t gap = shown.find("     Pack:");
+        gap != std::string::npos && m_text->TextWidth(shown.c_str()) > int(m_status.m_w))
+        shown.replace(gap, 5, "\r");
+    m_status.SetText(shown.c_str());
     m_status.Layout();
     SetDirty();
 }

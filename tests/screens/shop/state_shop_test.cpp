@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw/text.h"
 #include "screens/shop/shop_fixture.h"
 #include "screens/shop/shop_rules.h"
 
@@ -107,6 +108,27 @@ TEST_F(ShopScreenTest, everyTextStandsOnThePlainInsideOfItsFrame) {
                     colours.insert(screen[size_t(y * m_rig->Width() + x)]);
             EXPECT_EQ(colours.size(), 1u) << "control " << text->m_id;
         }
+    }
+}
+
+// The status reads on one line, or the pack's weight stands under the gold with its label: a
+// status line too narrow for both broke after "Pack:" and left the weight alone below.
+TEST_F(ShopScreenTest, theStatusKeepsThePacksWeightWithItsLabel) {
+    for (uint32_t mode : {6u, 9u, 10u, 11u, 14u, 15u, 16u}) {
+        SCOPED_TRACE(mode);
+        StartShop(mode);
+        SStateShop& shop = Open();
+        SText& text = *shop.m_text;
+        text.SelectFont(int(shop.m_status.m_font), 0, 0);
+        int widest = 0, lines = 0;
+        text.Measure(shop.m_status.m_words.Text(), shop.m_status.m_w, widest, lines);
+        const std::string words = shop.m_status.m_words.Text();
+        const size_t pack = words.find("Pack:");
+        ASSERT_NE(pack, std::string::npos) << words;
+        if (lines > 1) {
+            EXPECT_TRUE(pack > 0 && words[pack - 1] == '\r') << words;
+        }
+        EXPECT_EQ(words.find('\r', pack), std::string::npos) << words;
     }
 }
 
