@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "game/game_data.h"
 #include "support/item_records.h"
 #include "support/monster_records.h"
@@ -67,12 +71,9 @@ TEST_F(SaveNamesTest, theRecordHoldsEachTablesCountAndNamesAndReadsBack) {
     const std::vector<uint8_t> bytes = WrittenBytes([&](SArchive& archive) { names.WriteNameTables(archive); });
     // 'U'; item types: pad, count 2, "", "base_sword"; monsters: count 1, ""; spells: pad, count 2,
     // "", "base_spellfeather".
-    std::vector<uint8_t> expected = {'U', 0, 2, 0, 0};
-    const auto text = [&expected](const char* t) { expected.insert(expected.end(), t, t + std::strlen(t) + 1); };
-    text("base_sword");
-    expected.insert(expected.end(), {1, 0, 0, 0, 2, 0, 0});
-    text("base_spellfeather");
-    EXPECT_EQ(bytes, expected);
+    // Spelled as one string: gcc 12's -O3 takes inserting into a growing vector for an overflow.
+    const std::string layout("U\0\2\0\0base_sword\0\1\0\0\0\2\0\0base_spellfeather\0", 41);
+    EXPECT_EQ(bytes, std::vector<uint8_t>(layout.begin(), layout.end()));
 
     names.Clear();
     EXPECT_EQ(Read(bytes), int(bytes.size()));
