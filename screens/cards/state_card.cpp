@@ -252,6 +252,8 @@ void SStateCard::askGiveUp() {
 }
 
 void SStateCard::showMessage(const char* text) {
+    // The table is drawn again first: the message may be smaller than the question it follows.
+    Draw();
     m_game->ShowChildMessageBox(text, SDialogMessage::kOk, m_messageText, m_message, *this);
     SetDirty();
 }

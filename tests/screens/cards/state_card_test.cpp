@@ -232,6 +232,19 @@ TEST_F(CardScreenTest, giveUpAsksAndNoChangesNothingWhileYesLosesTheStake) {
     EXPECT_EQ(Game().m_currentScreen, Game().Screen(kPlayScreen));
 }
 
+// The outcome's box is smaller than the question it answers: nothing of the question's frame may
+// stay around it, on any screen.
+TEST_F(CardScreenTest, theOutcomeOfGivingUpLeavesNothingOfTheQuestionsBox) {
+    for (const uint32_t mode : kEveryMode) {
+        Start(mode, 250, 1000);
+        SStateCard& table = Open(50);
+        m_rig->Key(SStateCard::kGiveUpKey);
+        TapMessageButton(table.m_question, SDialogMessage::kYes);
+        ASSERT_EQ(table.m_child, &table.m_message) << "mode " << mode;
+        EXPECT_TRUE(m_rig->MatchesFullRepaint()) << "mode " << mode;
+    }
+}
+
 // The stake is what the person plays for and the player can pay, whatever the caller asked.
 TEST_F(CardScreenTest, theStakeNeverPassesThePersonsMaximumOrThePlayersGold) {
     struct Case {
