@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "data/quest_table.h"
+#include "data/quests/quest_table.h"
 #include "large_screen_rig.h"
 #include "screens/inventory/state_inventory.h"
 #include "support/spell_records.h"

@@ -1,6 +1,6 @@
 #include "game/game_music.h"
 
-#include "data/sound_table.h"
+#include "data/world/sound_table.h"
 #include "engine/audio/sound.h"
 
 void SGameMusic::Play(const char* name) {

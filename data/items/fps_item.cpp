@@ -1,6 +1,6 @@
 #include "data/items/fps_item.h"
 
-#include "data/sound_table.h"
+#include "data/world/sound_table.h"
 #include "engine/base/archive.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "data/frame_holder.h"
 #include "data/package/module_load_order.h"
+#include "data/tables/frame_holder.h"
 #include "engine/base/string.h"
 
 class SArchive;

@@ -8,13 +8,13 @@
 #include <memory>
 #include <vector>
 
-#include "data/frame_holder.h"
 #include "data/items/equip_picture.h"
 #include "data/items/fps_item.h"
 #include "data/items/item_classes.h"
 #include "data/items/item_picture.h"
 #include "data/items/item_type.h"
 #include "data/items/loot_rule.h"
+#include "data/tables/frame_holder.h"
 #include "data/tables/record_table.h"
 #include "engine/base/ptr_array.h"
 #include "engine/packages/record_list.h"

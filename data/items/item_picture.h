@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "data/package/module_load_order.h"
-#include "data/palette_holder.h"
+#include "data/tables/palette_holder.h"
 
 class SArchive;
 

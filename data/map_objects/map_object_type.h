@@ -11,7 +11,7 @@
 
 #include "data/map_objects/map_object_defaults.h"
 #include "data/map_objects/placement.h"
-#include "data/palette_holder.h"
+#include "data/tables/palette_holder.h"
 #include "engine/base/ptr_array.h"
 #include "render/view_descriptor.h"
 #include "script/script_value.h"

@@ -3,7 +3,7 @@
 #include "data/map_objects/map_object_type.h"
 #include "data/map_objects/map_object_type_table.h"
 #include "data/maps/placed_object.h"
-#include "data/script_command_ids.h"
+#include "data/scripts/script_command_ids.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/package/module_load_order.h"
-#include "data/palette_holder.h"
+#include "data/tables/palette_holder.h"
 
 class SArchive;
 class SResourceCache;

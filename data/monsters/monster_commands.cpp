@@ -8,7 +8,7 @@
 #include "data/monsters/monster.h"
 #include "data/monsters/monster_context.h"
 #include "data/monsters/monster_screen.h"
-#include "data/script_command_ids.h"
+#include "data/scripts/script_command_ids.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "data/player/player.h"
 #include "data/player/player_world.h"
-#include "data/script_command_ids.h"
+#include "data/scripts/script_command_ids.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The player's quests: given, solved or failed, and dropped, each told with the quest's title.
 #include "data/player/player.h"
-#include "data/quest_table.h"
+#include "data/quests/quest_table.h"
 
 namespace {
 

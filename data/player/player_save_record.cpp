@@ -7,7 +7,7 @@
 #include "data/items/item_type.h"
 #include "data/player/player.h"
 #include "data/player/player_save_names.h"
-#include "data/quest_table.h"
+#include "data/quests/quest_table.h"
 #include "data/spells/spell_table.h"
 #include "engine/base/archive.h"
 

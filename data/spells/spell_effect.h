@@ -3,8 +3,8 @@
 // pictures and the palettes they are drawn with. SSpellEffectTable: all of them.
 #include <cstdint>
 
-#include "data/frame_holder.h"
 #include "data/package/module_load_order.h"
+#include "data/tables/frame_holder.h"
 
 class SArchive;
 

@@ -1,6 +1,6 @@
 #include "data/tables/palette_part.h"
 
-#include "data/palette_holder.h"
+#include "data/tables/palette_holder.h"
 #include "engine/base/archive.h"
 
 void SPalettePartEntry::Serialize(SArchive& archive, int) {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "data/package/module_load_order.h"
-#include "data/palette_holder.h"
+#include "data/tables/palette_holder.h"
 #include "data/tables/palette_part.h"
 #include "data/tables/table_record.h"
 #include "engine/base/archive.h"

@@ -11,7 +11,7 @@
 #include "data/monsters/monster_context.h"
 #include "data/monsters/monster_table.h"
 #include "data/persons/npc_table.h"
-#include "data/script_table.h"
+#include "data/scripts/script_table.h"
 #include "game/script/script_play_screen.h"
 #include "game/script/script_text_output.h"
 #include "script/script.h"

@@ -7,7 +7,7 @@
 #include "data/monsters/monster_context.h"
 #include "data/package/module.h"
 #include "data/player/player.h"
-#include "data/script_command_ids.h"
+#include "data/scripts/script_command_ids.h"
 #include "engine/base/c_string.h"
 #include "game/script/script_command_table.h"
 #include "game/script/script_context.h"

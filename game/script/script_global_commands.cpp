@@ -5,8 +5,8 @@
 // script_choice_commands.cpp, fog and creatures in script_map_commands.cpp.
 #include "data/items/item_database.h"
 #include "data/items/item_type.h"
-#include "data/sound_table.h"
 #include "data/world/global_table.h"
+#include "data/world/sound_table.h"
 #include "engine/base/random.h"
 #include "game/script/script_command_table.h"
 #include "game/script/script_context.h"

@@ -1,6 +1,6 @@
 #include "screens/inventory/quests_page.h"
 
-#include "data/quest_table.h"
+#include "data/quests/quest_table.h"
 #include "game/game_data.h"
 #include "ui/dialog.h"
 

@@ -1,4 +1,4 @@
-#include "screens/play/automap_cell.h"
+#include "game/automap_cell.h"
 
 #include "data/map_objects/map_object_type.h"
 #include "data/maps/map_cell.h"

@@ -21,11 +21,11 @@
 #include "data/monsters/monster_screen.h"
 #include "data/player/player_outputs.h"
 #include "data/player/player_world.h"
+#include "game/automap_cell.h"
 #include "game/saved_screens.h"
 #include "game/script/script_play_screen.h"
 #include "game/script/script_text_output.h"
 #include "screens/play/acting_monster.h"
-#include "screens/play/automap_cell.h"
 #include "screens/play/combat_anim.h"
 #include "screens/play/fog_distances.h"
 #include "screens/play/game_event.h"
@@ -49,6 +49,7 @@
 #include "ui/dialogs/dialog_rest.h"
 #include "ui/dialogs/dialog_ship_travel.h"
 #include "ui/dialogs/dialog_spellbook.h"
+#include "ui/play_screen_view.h"
 #include "ui/state.h"
 #include "ui/widgets/border_ctrl.h"
 #include "ui/widgets/button_ctrl.h"
@@ -88,9 +89,9 @@ class SStateGame : public SState,
                    public SSavedPlayScreen,
                    public SMonsterScreen,
                    public SPlayerWorld,
-                   public SPlayerScreen {
+                   public SPlayerScreen,
+                   public SPlayScreenView {
 public:
-    static constexpr int kGridSize = 35;
     static constexpr int32_t kCellCentre = 0x8000;  // the 16.16 fraction of a player standing still
     static constexpr uint32_t kLayout = 43;
     static constexpr uint32_t kViewRow = 550;
@@ -164,7 +165,7 @@ public:
 
     static bool IsOnGrid(int x, int y) { return x >= 0 && y >= 0 && x < kGridSize && y < kGridSize; }
     // The grid cell, null outside the grid or while there is no grid.
-    SMapCell* GetCell(int x, int y) const;
+    SMapCell* GetCell(int x, int y) const override;
     SMapCellShadow* GetShadowCell(int x, int y) const;
     // Whether the cell is the player's; with the player off the grid only a null cell is.
     bool IsPlayerCell(const SMapCell* cell) const { return cell == GetCell(m_playerX, m_playerY); }
@@ -183,12 +184,12 @@ public:
     // current map. Null outside the grid or where no section is loaded.
     SMap* GetZoneMap(int x, int y) const;
     // The placed object of that id on the map the grid cell shows; null for id 0 or none.
-    SPlacedObject* FindObjectAt(int x, int y, uint8_t id) const;
+    SPlacedObject* FindObjectAt(int x, int y, uint8_t id) const override;
     // Likewise the creature and the item container of that id; null where no map is.
     SCreature* FindCreatureAt(int x, int y, uint8_t id) const;
     SItemList* FindItemListAt(int x, int y, uint8_t id) const;
     // Whether the player has seen the grid cell, as the map it shows keeps it; false outside.
-    bool IsCellExplored(int x, int y) const;
+    bool IsCellExplored(int x, int y) const override;
     // Marks the player's cell and the cone of cells in front of the player as seen.
     void MarkExplored();
 
@@ -260,7 +261,7 @@ public:
     // spread from bright cells.
     void UpdateNearbyCells(bool rebuildAnimated, bool spreadLight);
     // Null outside the grid.
-    const SAutomapCell* GetAutomapCell(int x, int y) const;
+    const SAutomapCell* GetAutomapCell(int x, int y) const override;
     SAutomapCell* GetAutomapCell(int x, int y);
     // The clock and the calendar (state_game_time.cpp, game_clock.h): minutes since the game began.
     uint32_t GetClock() const { return m_minutes; }
@@ -275,7 +276,7 @@ public:
     uint32_t HoursSince(uint32_t then) const { return MinutesSince(then) / 60; }
     uint32_t DaysSince(uint32_t then) const;
     // The clock on a 12-hour face: "7:05 pm"; hours 0 and 12 show as 12.
-    void FormatTime(SString& out) const;
+    void FormatTime(SString& out) const override;
     // Passing time: one minute after a step, an attack or a cast, with all that depends on it;
     // a span at once (scripts); whole hours (resting, prison, the card game, the inn).
     void TickMinute();
@@ -336,7 +337,7 @@ public:
 
     // Services the rest of the game calls.
     // Stops the rain and the looping ambient sounds; with pauseMusic, the music too.
-    void StopAmbientSounds(bool pauseMusic);
+    void StopAmbientSounds(bool pauseMusic) override;
     // The world event queue (state_game_events.cpp). Each call queues one event behind the others
     // unless it says otherwise; the frame handles them in turn in free play. Travel kinds are the
     // transitions 1 to 7 (travel_fade.h); 0 travels at once.
@@ -350,7 +351,7 @@ public:
     void QueuePlace(int32_t x, int32_t y);
     void QueueTravelByName(const char* position, uint32_t kind);
     void QueueTravelToCoords(const char* package, const char* map, int32_t x, int32_t y, uint32_t quarter,
-                             uint32_t kind);
+                             uint32_t kind) override;
     // Ahead of every queued event.
     void QueueTravelFirst(const char* position, uint32_t kind);
     void QueuePrison(const char* town);
@@ -359,7 +360,7 @@ public:
     void QueueMessage(const char* text, uint32_t buttons, const char* sound) override;
     // A paragraph after the last queued event when that is a message; otherwise a new message.
     // firstLine marks a paragraph that opens a happening's lines.
-    void AppendMessage(const char* text, bool firstLine);
+    void AppendMessage(const char* text, bool firstLine) override;
     // The door's question, with Disarm, Pick and Open as allowed beside Cancel.
     void QueueDoorChoice(const char* text, const SDoorChoice& door, bool disarm, bool pick, bool open);
     void AskRest();
@@ -383,7 +384,7 @@ public:
     void ClearEvents() { m_events.clear(); }
     // Moves the player to the named position object, through a fade for a non-zero kind
     // (state_game_travel.cpp).
-    void TravelToPosition(const char* position, uint32_t kind);
+    void TravelToPosition(const char* position, uint32_t kind) override;
     // Moves the player to a cell of a map of a world package; nothing changes when the package,
     // the map, the cell or the heading quarter does not exist.
     void TravelToCoords(const STravelTarget& target, uint32_t kind);
@@ -618,6 +619,14 @@ public:
     // monsters and the player's requests need services the screen does not offer yet.
     SModule* CurrentWorld() const override { return m_package; }
     SMap* CurrentMap() const override { return m_currentMap; }
+    // SPlayScreenView
+    uint8_t PlayerMapX() const override { return m_cellX; }
+    uint8_t PlayerMapY() const override { return m_cellY; }
+    int32_t PlayerFractionX() const override { return m_fractionX; }
+    int32_t PlayerFractionY() const override { return m_fractionY; }
+    bool ShowsSectionBorder() const override { return m_sectionBorder != 0; }
+    SPlacedObject* LockTarget() const override { return m_lockTarget; }
+    void ShowHpPercent(uint32_t percent) override { m_hpBar.SetPercent(percent); }
     uint32_t GameMinutes() const override { return m_minutes; }
     void PassTime(uint32_t minutes) override { PassTime(0, 0, minutes); }
     // The cell's centre before its sides, the grid's cells before their second layer.

@@ -5,7 +5,7 @@
 
 #include "data/maps/map.h"
 #include "data/persons/npc_type.h"
-#include "data/scene.h"
+#include "data/scenes/scene.h"
 #include "engine/audio/volume.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"

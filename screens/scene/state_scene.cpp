@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/scene.h"
+#include "data/scenes/scene.h"
 #include "engine/draw/screen_type.h"
 #include "game/data_picture.h"
 #include "game/game_data.h"

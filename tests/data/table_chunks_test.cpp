@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "data/quest_table.h"
-#include "data/scene_table.h"
-#include "data/script_table.h"
-#include "data/sky_table.h"
-#include "data/sound_table.h"
+#include "data/quests/quest_table.h"
+#include "data/scenes/scene_table.h"
+#include "data/scripts/script_table.h"
+#include "data/world/sky_table.h"
+#include "data/world/sound_table.h"
 #include "support/module_fixture.h"
 
 namespace table_chunks_test {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/sound_table.h"
+#include "data/world/sound_table.h"
 #include "engine/audio/sound.h"
 #include "engine/files/settings.h"
 #include "support/headless_fixture.h"

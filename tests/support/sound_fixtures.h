@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/sound_table.h"
+#include "data/world/sound_table.h"
 #include "engine/audio/music_bank.h"
 #include "engine/audio/music_song.h"
 #include "engine/audio/sound_type.h"

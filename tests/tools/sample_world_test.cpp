@@ -20,7 +20,7 @@
 #include "data/package/module.h"
 #include "data/persons/npc_type.h"
 #include "data/player/item_phrase.h"
-#include "data/quest.h"
+#include "data/quests/quest.h"
 #include "data/rules/race_table.h"
 #include "data/rules/skill_table.h"
 #include "data/spells/spell_type.h"

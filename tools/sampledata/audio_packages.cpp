@@ -1,6 +1,6 @@
 #include "tools/sampledata/audio_packages.h"
 
-#include "data/sound_table.h"
+#include "data/world/sound_table.h"
 #include "engine/files/file_layer.h"
 #include "tools/sampledata/sample_ambient_sounds.h"
 #include "tools/sampledata/sample_music.h"

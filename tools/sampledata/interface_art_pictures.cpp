@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "screens/play/automap_cell.h"
+#include "game/automap_cell.h"
 #include "tools/sampledata/automap_markers.h"
 #include "tools/sampledata/interface_art_parts.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/sound_table.h"
+#include "data/world/sound_table.h"
 #include "tools/sampledata/wave_writer.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "data/map_objects/map_object_type_table.h"
-#include "data/named_script.h"
-#include "data/script_table.h"
+#include "data/scripts/named_script.h"
+#include "data/scripts/script_table.h"
 #include "tools/sampledata/art_canvas.h"
 #include "tools/sampledata/game_script_commands.h"
 #include "tools/sampledata/sample_dungeon.h"

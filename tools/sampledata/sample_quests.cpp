@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "data/quest_table.h"
+#include "data/quests/quest_table.h"
 #include "tools/sampledata/sample_merchants.h"
 #include "tools/sampledata/sample_package.h"
 #include "tools/sampledata/sample_village_quest.h"

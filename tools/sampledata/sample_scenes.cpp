@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "data/persons/face_table.h"
-#include "data/scene_table.h"
-#include "data/script_table.h"
+#include "data/scenes/scene_table.h"
+#include "data/scripts/script_table.h"
 #include "game/script/script_command_table.h"
 #include "tools/sampledata/interface_art_parts.h"
 #include "tools/sampledata/new_game_screen_layouts.h"

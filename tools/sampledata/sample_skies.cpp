@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "data/sky_table.h"
+#include "data/world/sky_table.h"
 #include "tools/sampledata/art_canvas.h"
 #include "tools/sampledata/sample_package.h"
 #include "tools/sampledata/sky_panorama.h"

@@ -6,7 +6,7 @@
 #include "data/dialogue/dialog_topic_set.h"
 #include "data/items/item_classes.h"
 #include "data/persons/npc_table.h"
-#include "data/quest_table.h"
+#include "data/quests/quest_table.h"
 #include "tools/sampledata/sample_abilities.h"
 #include "tools/sampledata/sample_dialogue.h"
 #include "tools/sampledata/sample_item_types.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "data/named_script.h"
-#include "data/script_table.h"
+#include "data/scripts/named_script.h"
+#include "data/scripts/script_table.h"
 #include "tools/sampledata/game_script_commands.h"
 #include "tools/sampledata/sample_dungeon.h"
 #include "tools/sampledata/sample_ferry.h"

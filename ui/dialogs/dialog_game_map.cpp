@@ -5,7 +5,7 @@
 #include "engine/base/minutes_per_day.h"
 #include "engine/base/string.h"
 #include "game/game_data.h"
-#include "screens/play/state_game.h"
+#include "ui/play_screen_view.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void SDialogGameMap::Init(SGameData* game) {
         ctrl->Attach(this);
 }
 
-const SStateGame* SDialogGameMap::playScreen() const { return SStateGame::Of(*m_game); }
+const SPlayScreenView* SDialogGameMap::playScreen() const { return PlayScreenView(*m_game); }
 
 void SDialogGameMap::Open() {
     ClearCtrls();
@@ -62,8 +62,8 @@ void SDialogGameMap::Open() {
     m_worldButton.SetVisible(true);
 
     m_title.SetText(currentMapTitle());
-    const SStateGame* play = playScreen();
-    const uint32_t minutes = play ? play->m_minutes : 0;
+    const SPlayScreenView* play = playScreen();
+    const uint32_t minutes = play ? play->GameMinutes() : 0;
     SString text;
     text.Format("Day %u", unsigned(minutes / kMinutesPerDay + 1));
     m_day.SetText(text.Text());
@@ -136,6 +136,6 @@ void SDialogGameMap::showFace(bool world) {
 }
 
 const char* SDialogGameMap::currentMapTitle() const {
-    const SStateGame* play = playScreen();
-    return play && play->m_currentMap ? play->m_currentMap->Title().Text() : "";
+    const SPlayScreenView* play = playScreen();
+    return play && play->CurrentMap() ? play->CurrentMap()->Title().Text() : "";
 }

@@ -13,7 +13,7 @@
 #include "ui/widgets/game_world_map_ctrl.h"
 #include "ui/widgets/text_ctrl.h"
 
-class SStateGame;
+class SPlayScreenView;
 
 class SDialogGameMap : public SDialog {
 public:
@@ -43,7 +43,7 @@ public:
     SButtonCtrl m_closeButton;
 
 private:
-    const SStateGame* playScreen() const;
+    const SPlayScreenView* playScreen() const;
     void selectPressedMap();
     void clearSelection();
     void showFace(bool world);

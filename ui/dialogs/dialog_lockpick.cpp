@@ -6,9 +6,9 @@
 #include "data/maps/placed_object.h"
 #include "game/game_data.h"
 #include "platform/clock.h"
-#include "screens/play/state_game.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/scene_frames.h"
+#include "ui/play_screen_view.h"
 
 namespace {
 
@@ -79,8 +79,8 @@ void SDialogLockpick::ShowPick() {
 }
 
 SPlacedObject* SDialogLockpick::door() const {
-    const SStateGame* play = SStateGame::Of(*m_game);
-    return play ? play->m_lockTarget : nullptr;
+    const SPlayScreenView* play = PlayScreenView(*m_game);
+    return play ? play->LockTarget() : nullptr;
 }
 
 int32_t SDialogLockpick::score(const SItem& pick) const {
@@ -116,7 +116,7 @@ uint32_t SDialogLockpick::Try() {
     const int32_t lock = target ? target->LockLevel() : 0;
     // An unlocked door opens whatever the roll: a score below 2 would otherwise never beat 0.
     if (lock == 0 || value > lock) {
-        if (SStateGame* play = SStateGame::Of(*m_game))
+        if (SPlayScreenView* play = PlayScreenView(*m_game))
             play->AppendMessage("You have successfully picked the lock.", false);
         m_game->PlaySound("bsnd_lockout", 10);
         if (target) target->SetLockLevel(0);

@@ -1,9 +1,9 @@
 #include "ui/dialogs/dialog_mark_recall.h"
 
 #include "game/game_data.h"
-#include "screens/play/state_game.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/paged_list.h"
+#include "ui/play_screen_view.h"
 
 namespace {
 
@@ -88,16 +88,16 @@ void SDialogMarkRecall::Apply() {
 }
 
 void SDialogMarkRecall::mark(int slot) {
-    SStateGame* play = SStateGame::Of(*m_game);
-    if (play == nullptr || play->m_package == nullptr || play->m_currentMap == nullptr) return;
-    m_game->m_player.SetMark(slot, *play->m_package, *play->m_currentMap, play->m_cellX, play->m_cellY,
-                             uint8_t(play->m_heading / 90));
+    SPlayScreenView* play = PlayScreenView(*m_game);
+    if (play == nullptr || play->CurrentWorld() == nullptr || play->CurrentMap() == nullptr) return;
+    m_game->m_player.SetMark(slot, *play->CurrentWorld(), *play->CurrentMap(), play->PlayerMapX(), play->PlayerMapY(),
+                             uint8_t(play->PlayerHeading() / 90));
     FillSlots(true);
     play->QueueMessage("Position has been marked.", SPlayerScreen::kOkButton, nullptr);
 }
 
 void SDialogMarkRecall::recall(int slot) {
-    SStateGame* play = SStateGame::Of(*m_game);
+    SPlayScreenView* play = PlayScreenView(*m_game);
     if (play == nullptr) return;
     // A free slot has no package identifier, and no open package has an empty one: it fails as a
     // place whose package was closed since does.

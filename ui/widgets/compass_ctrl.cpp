@@ -6,8 +6,8 @@
 #include "engine/draw/screen_type.h"
 #include "engine/packages/resource_cache.h"
 #include "game/game_data.h"
-#include "screens/play/state_game.h"
 #include "ui/picture_sets.h"
+#include "ui/play_screen_view.h"
 
 void SCompassCtrl::Setup(const SPictureEntry* strip, const SPictureEntry* overlay, const SPictureEntry* leftCap,
                          const SPictureEntry* rightCap) {
@@ -24,8 +24,8 @@ void SCompassCtrl::Setup(const SPictureEntry* strip, const SPictureEntry* overla
 }
 
 int32_t SCompassCtrl::StripOffset() const {
-    const auto* play = SStateGame::Of(*m_game);
-    const int32_t heading = play ? int32_t(play->m_heading % 360) : 0;
+    const SPlayScreenView* play = PlayScreenView(*m_game);
+    const int32_t heading = play ? int32_t(play->PlayerHeading() % 360) : 0;
     const int32_t a = (360 - heading) % 360;
     return a / m_degreesPerPixel - m_w / 2 + m_offset;
 }

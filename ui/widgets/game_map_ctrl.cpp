@@ -7,8 +7,9 @@
 #include "data/maps/map_cell.h"
 #include "engine/draw/screen_type.h"
 #include "engine/draw/text.h"
+#include "game/automap_cell.h"
 #include "game/game_data.h"
-#include "screens/play/state_game.h"
+#include "ui/play_screen_view.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ int borderPiece(int x, int y) {
 
 // The picture index an automap marker object on the side carries, or -1 when the side has none:
 // the marker type stands on the side as its wall or as its decoration.
-int sideMarker(const SStateGame& play, const SMapCellSide& side, int cx, int cy) {
+int sideMarker(const SPlayScreenView& play, const SMapCellSide& side, int cx, int cy) {
     const bool marker = (side.wallType && side.wallType->m_typeCode == kMarkerTypeCode) ||
                         (side.decorationType && side.decorationType->m_typeCode == kMarkerTypeCode);
     if (!marker) return -1;
@@ -86,9 +87,9 @@ uint32_t SGameMapCtrl::OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag)
 void SGameMapCtrl::Draw() {
     if (const SPictureEntry* tile = m_game->InterfacePicture(SInterfaceRole::kAutomapTile))
         m_display->TileOpaque(m_x, m_y, m_w, m_h, *tile);
-    const auto* play = SStateGame::Of(*m_game);
+    const SPlayScreenView* play = PlayScreenView(*m_game);
     if (play == nullptr) return;
-    if (play->m_currentMap && (play->m_currentMap->Flags() & kForbidsAutomap)) {
+    if (play->CurrentMap() && (play->CurrentMap()->Flags() & kForbidsAutomap)) {
         drawDenied();
         return;
     }
@@ -97,7 +98,7 @@ void SGameMapCtrl::Draw() {
     if (m_dragMode) return;
     if (const SPictureEntry* arrow = m_game->InterfacePicture(SInterfaceRole::kPlayerArrow, kTurningArrow))
         m_display->BlitRotated(*arrow, m_centerX + int(m_cell) / 2, m_centerY + int(m_cell) / 2,
-                               int(play->m_heading % 360));
+                               int(play->PlayerHeading() % 360));
 }
 
 void SGameMapCtrl::drawDenied() {
@@ -108,17 +109,19 @@ void SGameMapCtrl::drawDenied() {
         m_text->DrawText(m_x + 10, m_y + 10, m_x + m_w, m_y + m_h, "Denied by strong magic.", 0);
 }
 
-void SGameMapCtrl::drawCells(const SStateGame& play) {
-    const int cell = int(m_cell), px = play.m_playerX, py = play.m_playerY;
+void SGameMapCtrl::drawCells(const SPlayScreenView& play) {
+    const int cell = int(m_cell), px = play.PlayerGridX(), py = play.PlayerGridY();
     // Walking across the cell moves the map the other way, by as much of a cell as was walked.
     const auto shift = [cell](int32_t fraction) {
         const int64_t square = int64_t(cell) * cell;
         return int((square - square * fraction / 65536) / cell - cell / 2);
     };
-    const int ox = shift(play.m_fractionX), oy = shift(play.m_fractionY);
+    const int ox = shift(play.PlayerFractionX()), oy = shift(play.PlayerFractionY());
     const int halfX = int(m_halfX), halfY = int(m_halfY);
-    const int firstX = m_dragMode ? 0 : px - halfX - 1, lastX = m_dragMode ? SStateGame::kGridSize - 1 : px + halfX + 1;
-    const int firstY = m_dragMode ? 0 : py - halfY - 1, lastY = m_dragMode ? SStateGame::kGridSize - 1 : py + halfY + 1;
+    const int firstX = m_dragMode ? 0 : px - halfX - 1,
+              lastX = m_dragMode ? SPlayScreenView::kGridSize - 1 : px + halfX + 1;
+    const int firstY = m_dragMode ? 0 : py - halfY - 1,
+              lastY = m_dragMode ? SPlayScreenView::kGridSize - 1 : py + halfY + 1;
     const SClipRect clip{m_x, m_y, m_x + (2 * halfX + 1) * cell, m_y + (2 * halfY + 1) * cell};
 
     for (int cy = firstY; cy <= lastY; ++cy) {
@@ -136,7 +139,7 @@ void SGameMapCtrl::drawCells(const SStateGame& play) {
     m_markers.clear();
 }
 
-void SGameMapCtrl::drawCell(const SStateGame& play, int cx, int cy, int x, int y, const SClipRect& clip) {
+void SGameMapCtrl::drawCell(const SPlayScreenView& play, int cx, int cy, int x, int y, const SClipRect& clip) {
     // Null outside the grid, where a cell has nothing but the background.
     const SAutomapCell* shown = play.GetAutomapCell(cx, cy);
     // Every picture index comes from map data: one past the end of its table finds no picture and
@@ -152,13 +155,13 @@ void SGameMapCtrl::drawCell(const SStateGame& play, int cx, int cy, int x, int y
         for (uint16_t side : shown->sidePictures)
             if (side != SAutomapCell::kNone) draw(SInterfaceRole::kAutomapPictures, side, true);
         const int piece = borderPiece(cx, cy);
-        if (play.m_sectionBorder && piece >= 0) draw(SInterfaceRole::kSectionBorders, piece, true);
+        if (play.ShowsSectionBorder() && piece >= 0) draw(SInterfaceRole::kSectionBorders, piece, true);
     }
-    if (shown != nullptr && m_dragMode && cx == play.m_playerX && cy == play.m_playerY)
-        draw(SInterfaceRole::kPlayerArrow, int(play.m_heading % 360) / 90, true);
+    if (shown != nullptr && m_dragMode && cx == play.PlayerGridX() && cy == play.PlayerGridY())
+        draw(SInterfaceRole::kPlayerArrow, int(play.PlayerHeading() % 360) / 90, true);
 }
 
-void SGameMapCtrl::collectMarkers(const SStateGame& play, int cx, int cy, int x, int y) {
+void SGameMapCtrl::collectMarkers(const SPlayScreenView& play, int cx, int cy, int x, int y) {
     const SMapCell* cell = play.GetCell(cx, cy);
     if (cell == nullptr) return;
     for (int s = 0; s < 4; ++s) {

@@ -11,7 +11,7 @@
 #include "ui/ctrl.h"
 #include "ui/widgets/clipped_blit.h"
 
-class SStateGame;
+class SPlayScreenView;
 struct SPictureEntry;
 
 class SGameMapCtrl : public SCtrl {
@@ -57,7 +57,7 @@ private:
     static constexpr int kTurningArrow = 4;
 
     void drawDenied();
-    void drawCells(const SStateGame& play);
-    void drawCell(const SStateGame& play, int cx, int cy, int x, int y, const SClipRect& clip);
-    void collectMarkers(const SStateGame& play, int cx, int cy, int x, int y);
+    void drawCells(const SPlayScreenView& play);
+    void drawCell(const SPlayScreenView& play, int cx, int cy, int x, int y, const SClipRect& clip);
+    void collectMarkers(const SPlayScreenView& play, int cx, int cy, int x, int y);
 };

@@ -9,7 +9,7 @@
 #include "data/map_objects/object_events.h"
 #include "data/maps/map_cell.h"
 #include "data/maps/placed_object.h"
-#include "data/script_command_ids.h"
+#include "data/scripts/script_command_ids.h"
 
 namespace {
 

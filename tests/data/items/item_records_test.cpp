@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "data/sound_table.h"
+#include "data/world/sound_table.h"
 #include "engine/files/settings.h"
 #include "support/record_bytes.h"
 #include "support/temp_folder.h"

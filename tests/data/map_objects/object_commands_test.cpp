@@ -9,7 +9,7 @@
 #include "data/map_objects/recording_items.h"
 #include "data/maps/map.h"
 #include "data/maps/placed_object.h"
-#include "data/script_command_ids.h"
+#include "data/scripts/script_command_ids.h"
 
 namespace object_commands_test {
 

@@ -5,7 +5,7 @@
 #include "data/map_objects/map_object_play_fixture.h"
 #include "data/map_objects/object_events.h"
 #include "data/maps/map.h"
-#include "data/script_command_ids.h"
+#include "data/scripts/script_command_ids.h"
 
 namespace object_use_test {
 

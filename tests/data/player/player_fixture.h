@@ -8,7 +8,7 @@
 #include "data/effects/disease.h"
 #include "data/items/item_database.h"
 #include "data/player/player.h"
-#include "data/quest_table.h"
+#include "data/quests/quest_table.h"
 #include "data/rules/attribute_table.h"
 #include "data/rules/race_table.h"
 #include "data/rules/skill_table.h"

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "data/monsters/monster_fixture.h"
-#include "data/named_script.h"
 #include "data/persons/npc_table.h"
 #include "data/player/player_world.h"
-#include "data/script_table.h"
-#include "data/sound_table.h"
+#include "data/scripts/named_script.h"
+#include "data/scripts/script_table.h"
 #include "data/world/global_table.h"
+#include "data/world/sound_table.h"
 #include "game/script/script_command_table.h"
 #include "game/script/script_context.h"
 #include "game/script/script_conversation.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/quest_table.h"
+#include "data/quests/quest_table.h"
 #include "screens/inventory/inventory_fixture.h"
 
 namespace quests_page_test {

@@ -5,7 +5,7 @@
 
 #include "data/maps/map.h"
 #include "data/maps/placed_object.h"
-#include "data/sky_table.h"
+#include "data/world/sky_table.h"
 #include "engine/base/string.h"
 #include "platform/headless/headless.h"
 #include "screens/play/sample_world_play.h"

@@ -3,7 +3,7 @@
 // few days of rest.
 #include <gtest/gtest.h>
 
-#include "data/sky_table.h"
+#include "data/world/sky_table.h"
 #include "game/game_data.h"
 #include "render/view_descriptor.h"
 #include "screens/play/rain_weather.h"

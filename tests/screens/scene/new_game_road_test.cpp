@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "data/scene_table.h"
+#include "data/scenes/scene_table.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "screens/creation/state_generate.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "data/scene.h"
+#include "data/scenes/scene.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "screens/new_game_rig.h"

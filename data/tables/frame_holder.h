@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/palette_holder.h"
+#include "data/tables/palette_holder.h"
 #include "data/tables/record_table.h"
 #include "engine/base/ptr_array.h"
 

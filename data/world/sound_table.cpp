@@ -1,4 +1,4 @@
-#include "data/sound_table.h"
+#include "data/world/sound_table.h"
 
 #include "data/package/module_load_order.h"
 #include "engine/base/archive.h"

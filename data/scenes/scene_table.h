@@ -3,7 +3,7 @@
 // packages carry beside them.
 #include <memory>
 
-#include "data/scene.h"
+#include "data/scenes/scene.h"
 #include "engine/base/ptr_array.h"
 #include "engine/packages/record_list.h"
 

@@ -1,4 +1,4 @@
-#include "data/named_script.h"
+#include "data/scripts/named_script.h"
 
 #include "engine/base/archive.h"
 

@@ -2,7 +2,7 @@
 // SQuestTable: the quests of the world data, found by name.
 #include <memory>
 
-#include "data/quest.h"
+#include "data/quests/quest.h"
 #include "engine/base/ptr_array.h"
 #include "engine/packages/record_list.h"
 

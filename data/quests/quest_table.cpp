@@ -1,4 +1,4 @@
-#include "data/quest_table.h"
+#include "data/quests/quest_table.h"
 
 #include "data/package/module_load_order.h"
 #include "engine/base/archive.h"

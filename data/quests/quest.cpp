@@ -1,4 +1,4 @@
-#include "data/quest.h"
+#include "data/quests/quest.h"
 
 #include "engine/base/archive.h"
 

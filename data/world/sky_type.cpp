@@ -1,4 +1,4 @@
-#include "data/sky_type.h"
+#include "data/world/sky_type.h"
 
 #include "engine/base/archive.h"
 

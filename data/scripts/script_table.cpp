@@ -1,4 +1,4 @@
-#include "data/script_table.h"
+#include "data/scripts/script_table.h"
 
 #include "data/package/module_load_order.h"
 #include "engine/base/archive.h"

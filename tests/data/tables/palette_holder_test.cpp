@@ -1,4 +1,4 @@
-#include "data/palette_holder.h"
+#include "data/tables/palette_holder.h"
 
 #include <list>
 

@@ -1,4 +1,4 @@
-#include "data/script_table.h"
+#include "data/scripts/script_table.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // SScriptTable: the named scripts of the world data, run by name on the game's interpreter.
 #include <memory>
 
-#include "data/named_script.h"
+#include "data/scripts/named_script.h"
 #include "engine/base/ptr_array.h"
 #include "engine/packages/record_list.h"
 

@@ -1,4 +1,4 @@
-#include "data/sound_table.h"
+#include "data/world/sound_table.h"
 
 #include <gtest/gtest.h>
 

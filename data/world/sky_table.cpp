@@ -1,4 +1,4 @@
-#include "data/sky_table.h"
+#include "data/world/sky_table.h"
 
 #include <cstdlib>
 #include <string>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "data/sky_type.h"
+#include "data/world/sky_type.h"
 #include "engine/base/ptr_array.h"
 #include "engine/packages/record_list.h"
 

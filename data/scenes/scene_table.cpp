@@ -1,4 +1,4 @@
-#include "data/scene_table.h"
+#include "data/scenes/scene_table.h"
 
 #include "data/package/module_load_order.h"
 #include "engine/base/archive.h"

@@ -1,4 +1,4 @@
-#include "data/frame_holder.h"
+#include "data/tables/frame_holder.h"
 
 #include "engine/packages/resource_cache.h"
 

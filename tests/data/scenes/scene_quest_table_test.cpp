@@ -1,8 +1,8 @@
 // The scene and quest tables: one record each, read and written by one routine.
 #include <gtest/gtest.h>
 
-#include "data/quest_table.h"
-#include "data/scene_table.h"
+#include "data/quests/quest_table.h"
+#include "data/scenes/scene_table.h"
 #include "support/record_package.h"
 
 namespace scene_quest_table_test {

@@ -1,4 +1,4 @@
-#include "data/scene.h"
+#include "data/scenes/scene.h"
 
 #include "engine/base/archive.h"
 
