@@ -164,7 +164,7 @@ void SStateShop::updateStatus() {
     m_text->SelectFont(int(m_status.m_font), 0, 0);
     if (const size_t gap = shown.find("     Pack:");
         gap != std::string::npos && m_text->TextWidth(shown.c_str()) > int(m_status.m_w))
-        shown.replace(gap, 5, "\r");
+        shown = shown.substr(0, gap) + '\r' + shown.substr(gap + 5);
     m_status.SetText(shown.c_str());
     m_status.Layout();
     SetDirty();
