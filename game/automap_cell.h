@@ -5,6 +5,7 @@
 // index against it before it draws.
 #include <cstdint>
 
+class SMapObjectType;
 struct SMapCell;
 
 struct SAutomapCell {
@@ -24,5 +25,8 @@ struct SAutomapCell {
 };
 
 // The automap's pictures of a cell: a wall in its centre fills it, a wall on a side runs along
-// that side, and a door, a way on or an obstacle in its centre is marked.
-SAutomapCell DescribeAutomapCell(const SMapCell& cell);
+// that side, and a door, a way on or an obstacle in its centre is marked. Elsewhere the floor is
+// the picture that `ground`, the ground underfoot, names in its first placement value (which a
+// ground has no other use for), so that grass, a road and a stone floor read apart; a ground that
+// names no floor picture, or none underfoot, shows the open floor.
+SAutomapCell DescribeAutomapCell(const SMapCell& cell, const SMapObjectType* ground);

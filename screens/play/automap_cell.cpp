@@ -17,14 +17,21 @@ uint16_t centreDecoration(const SMapObjectType* centre) {
     return SAutomapCell::kNone;
 }
 
+uint16_t floorKindOf(const SMapObjectType* ground) {
+    if (ground == nullptr || ground->m_placeA <= 0 || ground->m_placeA >= SAutomapCell::kFirstSide)
+        return SAutomapCell::kOpenFloor;
+    return uint16_t(ground->m_placeA);
+}
+
 }  // namespace
 
-SAutomapCell DescribeAutomapCell(const SMapCell& cell) {
+SAutomapCell DescribeAutomapCell(const SMapCell& cell, const SMapObjectType* ground) {
     SAutomapCell shown;
     if (HasCode(cell.centreType, kWallCode)) {
         shown.floorKind = SAutomapCell::kWallFloor;
         return shown;
     }
+    shown.floorKind = floorKindOf(ground);
     for (int side = 0; side < 4; ++side)
         if (HasCode(cell.sides[side].wallType, kWallCode))
             shown.sidePictures[side] = uint16_t(SAutomapCell::kFirstSide + side);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/automap_cell.h"
+#include "tools/sampledata/automap_grounds.h"
 #include "tools/sampledata/automap_markers.h"
 #include "tools/sampledata/interface_art_parts.h"
 
@@ -222,6 +223,16 @@ SArtCanvas AutomapPicture(int index, int cell) {
     const uint16_t ink = ArtColour(70, 56, 44);
     if (index == A::kOpenFloor) return Tile(cell, ArtColour(240, 230, 204), index);
     if (index == A::kWallFloor) return Tile(cell, ArtColour(96, 84, 72), index);
+    if (index == int(SAutomapGround::kStone)) {
+        // Grey flagstones, their joints across and down the middle of the cell.
+        const uint16_t stone = ArtColour(178, 182, 190);
+        SArtCanvas flags = Tile(cell, stone, index);
+        flags.Fill(0, cell / 2, cell, 1, ArtShade(stone, 75));
+        flags.Fill(cell / 2, 0, 1, cell / 2, ArtShade(stone, 75));
+        return flags;
+    }
+    if (index == int(SAutomapGround::kGrass)) return Tile(cell, ArtColour(126, 176, 92), index);
+    if (index == int(SAutomapGround::kSand)) return Tile(cell, ArtColour(228, 196, 120), index);
     const uint16_t colour = ArtColour(90 + (index * 53) % 120, 80 + (index * 29) % 110, 60 + (index * 71) % 100);
     if (index < A::kFirstSide) return Tile(cell, colour, index);
     SArtCanvas picture(cell, cell);

@@ -7,6 +7,7 @@
 #include "data/monsters/monster_table.h"
 #include "engine/base/archive.h"
 #include "tools/sampledata/audio_packages.h"
+#include "tools/sampledata/automap_grounds.h"
 #include "tools/sampledata/level_writer.h"
 #include "tools/sampledata/sample_afflictions.h"
 #include "tools/sampledata/sample_ambient_places.h"
@@ -34,9 +35,10 @@ struct SSampleType {
 };
 
 const SSampleType kTypes[] = {
-    {"base_stone", 1, {"bres_stone"}},
-    {"base_grass", 1, {"bres_grass"}},
-    {"base_sand", 1, {"bres_sand"}},
+    // The grounds name their floor pictures on the automap.
+    {"base_stone", 1, {"bres_stone"}, 0, int16_t(SAutomapGround::kStone)},
+    {"base_grass", 1, {"bres_grass"}, 0, int16_t(SAutomapGround::kGrass)},
+    {"base_sand", 1, {"bres_sand"}, 0, int16_t(SAutomapGround::kSand)},
     {"base_ceiling", 1, {"bres_ceiling"}},
     {"base_brick", 5, {"bres_brick"}},
     // The frame, then the frame again where a door has its second picture, and the doorway seen

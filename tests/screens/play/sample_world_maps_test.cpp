@@ -27,6 +27,14 @@ protected:
         StartSampleWorld(kTallScreen);
         return tapTheAutomap(exploreAll);
     }
+    // Eastbrook, all of it explored, with the map dialog opened on the street in front of the jail.
+    SDialogGameMap& openEastbrooksMap() {
+        StartSampleWorld(kTallScreen);
+        Play().TravelToPosition("base_s0303_jailexit", 0);
+        m_driver->Frames(2);
+        EXPECT_STREQ(Play().m_currentMap->Name(), "base_s0303");
+        return tapTheAutomap(true);
+    }
     SDialogGameMap& tapTheAutomap(bool exploreAll) {
         if (exploreAll) Play().m_currentMap->ExploreAll();
         const SCtrl& automap = Play().m_automapCtrl;
@@ -107,11 +115,8 @@ TEST_F(SampleWorldMapsTest, theAreaMapMarksTheDoorAndTheStairsOnTheirFloor) {
 // bell's each show a badge of their own in the cell in front of them, which the same ground
 // elsewhere does not show. Section cells lie 7 cells into the grid.
 TEST_F(SampleWorldMapsTest, theAreaMapMarksEastbrooksPlacesEachWithABadgeOfItsOwn) {
-    StartSampleWorld(kTallScreen);
-    Play().TravelToPosition("base_s0303_jailexit", 0);
-    m_driver->Frames(2);
-    ASSERT_STREQ(Play().m_currentMap->Name(), "base_s0303");
-    SDialogGameMap& dialog = tapTheAutomap(true);
+    SDialogGameMap& dialog = openEastbrooksMap();
+    ASSERT_FALSE(HasFailure());
     struct Place {
         const char* what;
         int x, y;            // the cell in front of the place's sign
@@ -128,6 +133,34 @@ TEST_F(SampleWorldMapsTest, theAreaMapMarksEastbrooksPlacesEachWithABadgeOfItsOw
     }
     EXPECT_EQ(badges.size(), std::size(places)) << "each place a badge of its own";
     m_driver->Rig().Shot("sample-area-map-eastbrook");
+}
+
+// The grounds all looked alike on the automap; Eastbrook's grass, its street's sand and the stone
+// floor of the house with the locked door each show a colour of their own.
+TEST_F(SampleWorldMapsTest, theAreaMapTellsEastbrooksGrassStreetAndStoneFloorApart) {
+    SDialogGameMap& dialog = openEastbrooksMap();
+    ASSERT_FALSE(HasFailure());
+    struct Ground {
+        const char* type;
+        int x, y;
+    };
+    const Ground grounds[] = {{"base_grass", 10 + 7, 9 + 7},
+                              {"base_sand", 10 + 7, 6 + 7},
+                              {"base_stone", 3 + 7, 17 + 7}};
+    const SGameMapCtrl& area = dialog.m_areaMap;
+    std::set<uint16_t> colours;
+    for (const Ground& ground : grounds) {
+        const SMapCell* cell = Play().GetCell(ground.x, ground.y);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(cell->floorType, nullptr) << ground.type;
+        ASSERT_STREQ(cell->floorType->m_name.Text(), ground.type);
+        ASSERT_EQ(cell->centreType, nullptr) << ground.type << ": nothing stands on it";
+        const int top = area.m_centerY - (Play().m_playerY - ground.y) * int(area.m_cell);
+        ASSERT_TRUE(top >= area.m_y && top + int(area.m_cell) <= area.m_y + int(area.m_h)) << ground.type;
+        colours.insert(mainColour(dialog, ground.x, ground.y));
+    }
+    EXPECT_EQ(colours.size(), std::size(grounds)) << "each ground a colour of its own";
+    m_driver->Rig().Shot("sample-area-map-grounds");
 }
 
 TEST_F(SampleWorldMapsTest, theWorldMapShowsTheSectionsAndATapNamesOne) {
