@@ -4,8 +4,11 @@
 
 #include "engine/files/settings.h"
 #include "tools/sampledata/layout_rows.h"
+#include "ui/dialogs/dialog_rest.h"
 
 namespace {
+
+using Rest = SDialogRest;
 
 // What the dialogs are built around on a screen mode, in pixels: the sample pictures' sizes (as
 // interface_art.cpp draws them) and the height of a line of text.
@@ -74,19 +77,19 @@ SLayoutRow sceneBox(int id, int screenW, int screenH, int wantW, int wantH, cons
 // The fire, "Resting...", the counter and its unit, the report and Continue, in a box on the screen.
 // The small screens give the box what width they have, for the report's lines on the low ones.
 SLayoutMode rest(uint16_t mode, const Metrics& k, int screenW, int screenH, bool large) {
-    const SLayoutRow box = sceneBox(6, screenW, screenH, large ? 400 : 280, large ? 380 : 240, k);
+    const SLayoutRow box = sceneBox(Rest::kInnerFrame, screenW, screenH, large ? 400 : 280, large ? 380 : 240, k);
     const int m = k.margin, left = box.x + m, inner = box.width - 2 * m, centre = box.x + box.width / 2;
     const int fireY = box.y + 2 * m, titleY = fireY + k.fire + m / 2, countY = titleY + k.line + 4;
     const int reportY = countY + k.line + 4 + m / 2, buttonY = box.y + box.height - m - k.button;
     const int counterW = 2 * k.line;
     return modeBlock(mode, screenW, screenH,
-                     {ClampedRow(19, 0, 0, screenW, screenH), box,
-                      ClampedRow(1, centre - k.fire / 2, fireY, k.fire, k.fire),
-                      ClampedRow(2, left, titleY, inner, k.line + 4),
-                      ClampedRow(3, centre - counterW - 2, countY, counterW, k.line + 4),
-                      ClampedRow(4, centre + 2, countY, box.width / 2 - m, k.line + 4),
-                      ClampedRow(7, left, reportY, inner, buttonY - reportY - m / 2),
-                      ClampedRow(5, centre - k.button / 2, buttonY, k.button, k.button)});
+                     {ClampedRow(Rest::kOuterFrame, 0, 0, screenW, screenH), box,
+                      ClampedRow(Rest::kFire, centre - k.fire / 2, fireY, k.fire, k.fire),
+                      ClampedRow(Rest::kTitle, left, titleY, inner, k.line + 4),
+                      ClampedRow(Rest::kCounter, centre - counterW - 2, countY, counterW, k.line + 4),
+                      ClampedRow(Rest::kUnit, centre + 2, countY, box.width / 2 - m, k.line + 4),
+                      ClampedRow(Rest::kReport, left, reportY, inner, buttonY - reportY - m / 2),
+                      ClampedRow(Rest::kContinue, centre - k.button / 2, buttonY, k.button, k.button)});
 }
 
 // The framed ship, the voyage's text and OK, in a box on the screen.
@@ -121,7 +124,7 @@ void AddPlayDialogModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int 
                         const SLayoutRow& view) {
     const bool large = IsLargeScreenMode(mode);
     const Metrics& k = large ? kLarge : kSmall;
-    LayoutDialogOf(dialogs, 1).modes.push_back(rest(mode, k, screenWidth, screenHeight, large));
+    LayoutDialogOf(dialogs, Rest::kLayout).modes.push_back(rest(mode, k, screenWidth, screenHeight, large));
     LayoutDialogOf(dialogs, 19).modes.push_back(spellBook(mode, k, view, large));
     LayoutDialogOf(dialogs, 20).modes.push_back(potions(mode, k, view, large));
     LayoutDialogOf(dialogs, 21).modes.push_back(shipTravel(mode, k, screenWidth, screenHeight, large));

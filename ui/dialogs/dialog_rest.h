@@ -16,7 +16,16 @@
 class SDialogRest : public SDialog {
 public:
     static constexpr uint32_t kLayout = 1;
-    static constexpr uint32_t kContinue = 5;
+    enum Element : uint32_t {
+        kFire = 1,
+        kTitle = 2,
+        kCounter = 3,
+        kUnit = 4,
+        kContinue = 5,
+        kInnerFrame = 6,
+        kReport = 7,
+        kOuterFrame = 19,
+    };
     static constexpr uint32_t kLastHour = 8;
     static constexpr uint32_t kHourTime = 1000;  // ms
 
