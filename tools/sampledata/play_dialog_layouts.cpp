@@ -5,10 +5,12 @@
 #include "engine/files/settings.h"
 #include "tools/sampledata/layout_rows.h"
 #include "ui/dialogs/dialog_rest.h"
+#include "ui/dialogs/dialog_spellbook.h"
 
 namespace {
 
 using Rest = SDialogRest;
+using Book = SDialogSpellbook;
 
 // What the dialogs are built around on a screen mode, in pixels: the sample pictures' sizes (as
 // interface_art.cpp draws them) and the height of a line of text.
@@ -43,15 +45,17 @@ SLayoutMode spellBook(uint16_t mode, const Metrics& k, const SLayoutRow& view, b
     const int w = std::min(int(view.width) - 4, large ? 420 : 228);
     const int h = std::min(int(view.height) - 4, large ? 380 : 210);
     const int m = k.margin;
-    std::vector<SLayoutRow> rows{ClampedRow(207, 0, 0, w, h)};
-    const int gap = (w - 2 * m - 7 * k.tabW) / 6;
-    for (int i = 0; i < 7; ++i) rows.push_back(ClampedRow(208 + i, m + i * (k.tabW + gap), m, k.tabW, k.tabH));
+    std::vector<SLayoutRow> rows{ClampedRow(Book::kBackground, 0, 0, w, h)};
+    const int tabs = int(Book::kTabs), gap = (w - 2 * m - tabs * k.tabW) / (tabs - 1);
+    for (int i = 0; i < tabs; ++i)
+        rows.push_back(ClampedRow(int(Book::kFirstTabCommand) + i, m + i * (k.tabW + gap), m, k.tabW, k.tabH));
     const int messageY = m + k.tabH + m / 2;
-    rows.push_back(ClampedRow(220, m, messageY, w - 2 * m, 2 * k.line));
+    rows.push_back(ClampedRow(Book::kMessage, m, messageY, w - 2 * m, 2 * k.line));
     const int listY = messageY + 2 * k.line + m / 2;
-    addPagedList(rows, k, 215, 216, 217, m, listY, w - 2 * m, h - listY - k.button - m - m / 2);
-    rows.push_back(ClampedRow(218, m, h - m - k.button, k.button, k.button));
-    rows.push_back(ClampedRow(219, w - m - k.button, h - m - k.button, k.button, k.button));
+    addPagedList(rows, k, Book::kList, Book::kScrollUp, Book::kScrollDown, m, listY, w - 2 * m,
+                 h - listY - k.button - m - m / 2);
+    rows.push_back(ClampedRow(Book::kCast, m, h - m - k.button, k.button, k.button));
+    rows.push_back(ClampedRow(Book::kClose, w - m - k.button, h - m - k.button, k.button, k.button));
     return modeBlock(mode, w, h, rows);
 }
 
@@ -125,7 +129,7 @@ void AddPlayDialogModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int 
     const bool large = IsLargeScreenMode(mode);
     const Metrics& k = large ? kLarge : kSmall;
     LayoutDialogOf(dialogs, Rest::kLayout).modes.push_back(rest(mode, k, screenWidth, screenHeight, large));
-    LayoutDialogOf(dialogs, 19).modes.push_back(spellBook(mode, k, view, large));
+    LayoutDialogOf(dialogs, Book::kLayout).modes.push_back(spellBook(mode, k, view, large));
     LayoutDialogOf(dialogs, 20).modes.push_back(potions(mode, k, view, large));
     LayoutDialogOf(dialogs, 21).modes.push_back(shipTravel(mode, k, screenWidth, screenHeight, large));
     LayoutDialogOf(dialogs, 22).modes.push_back(markRecall(mode, k, view, large));
