@@ -4,6 +4,7 @@
 
 #include "engine/files/settings.h"
 #include "tools/sampledata/layout_rows.h"
+#include "ui/dialogs/dialog_potion.h"
 #include "ui/dialogs/dialog_rest.h"
 #include "ui/dialogs/dialog_spellbook.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 using Rest = SDialogRest;
 using Book = SDialogSpellbook;
+using Potions = SDialogPotion;
 
 // What the dialogs are built around on a screen mode, in pixels: the sample pictures' sizes (as
 // interface_art.cpp draws them) and the height of a line of text.
@@ -64,11 +66,13 @@ SLayoutMode potions(uint16_t mode, const Metrics& k, const SLayoutRow& view, boo
     const int w = std::min(int(view.width), large ? 400 : 200);
     const int h = std::min(int(view.height), large ? 300 : 160);
     const int m = k.margin;
-    std::vector<SLayoutRow> rows{ClampedRow(221, 0, 0, w, h), ClampedRow(16, m, m, w - 2 * m, k.line)};
+    std::vector<SLayoutRow> rows{ClampedRow(Potions::kBackground, 0, 0, w, h),
+                                 ClampedRow(Potions::kPrompt, m, m, w - 2 * m, k.line)};
     const int listY = m + k.line + m / 2;
-    addPagedList(rows, k, 226, 222, 223, m, listY, w - 2 * m, h - listY - k.button - m - m / 2);
-    rows.push_back(ClampedRow(224, m, h - m - k.button, k.button, k.button));
-    rows.push_back(ClampedRow(225, w - m - k.button, h - m - k.button, k.button, k.button));
+    addPagedList(rows, k, Potions::kList, Potions::kScrollUp, Potions::kScrollDown, m, listY, w - 2 * m,
+                 h - listY - k.button - m - m / 2);
+    rows.push_back(ClampedRow(Potions::kDrink, m, h - m - k.button, k.button, k.button));
+    rows.push_back(ClampedRow(Potions::kClose, w - m - k.button, h - m - k.button, k.button, k.button));
     return modeBlock(mode, w, h, rows);
 }
 
@@ -130,7 +134,7 @@ void AddPlayDialogModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int 
     const Metrics& k = large ? kLarge : kSmall;
     LayoutDialogOf(dialogs, Rest::kLayout).modes.push_back(rest(mode, k, screenWidth, screenHeight, large));
     LayoutDialogOf(dialogs, Book::kLayout).modes.push_back(spellBook(mode, k, view, large));
-    LayoutDialogOf(dialogs, 20).modes.push_back(potions(mode, k, view, large));
+    LayoutDialogOf(dialogs, Potions::kLayout).modes.push_back(potions(mode, k, view, large));
     LayoutDialogOf(dialogs, 21).modes.push_back(shipTravel(mode, k, screenWidth, screenHeight, large));
     LayoutDialogOf(dialogs, 22).modes.push_back(markRecall(mode, k, view, large));
 }
