@@ -6,6 +6,7 @@
 #include "tools/sampledata/layout_rows.h"
 #include "ui/dialogs/dialog_potion.h"
 #include "ui/dialogs/dialog_rest.h"
+#include "ui/dialogs/dialog_ship_travel.h"
 #include "ui/dialogs/dialog_spellbook.h"
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 using Rest = SDialogRest;
 using Book = SDialogSpellbook;
 using Potions = SDialogPotion;
+using Ship = SDialogShipTravel;
 
 // What the dialogs are built around on a screen mode, in pixels: the sample pictures' sizes (as
 // interface_art.cpp draws them) and the height of a line of text.
@@ -102,15 +104,15 @@ SLayoutMode rest(uint16_t mode, const Metrics& k, int screenW, int screenH, bool
 
 // The framed ship, the voyage's text and OK, in a box on the screen.
 SLayoutMode shipTravel(uint16_t mode, const Metrics& k, int screenW, int screenH, bool large) {
-    const SLayoutRow box = sceneBox(229, screenW, screenH, large ? 420 : 210, large ? 380 : 220, k);
+    const SLayoutRow box = sceneBox(Ship::kInnerFrame, screenW, screenH, large ? 420 : 210, large ? 380 : 220, k);
     const int m = k.margin, frame = 8;
     const int shipY = box.y + m + frame, textY = shipY + k.shipH + frame + m;
     const int buttonY = box.y + box.height - m - k.button;
     return modeBlock(mode, screenW, screenH,
-                     {ClampedRow(19, 0, 0, screenW, screenH), box,
-                      ClampedRow(228, box.x + (box.width - k.button) / 2, buttonY, k.button, k.button),
-                      ClampedRow(227, box.x + (box.width - k.shipW) / 2, shipY, k.shipW, k.shipH),
-                      ClampedRow(230, box.x + m, textY, box.width - 2 * m, buttonY - textY - m / 2)});
+                     {ClampedRow(Ship::kOuterFrame, 0, 0, screenW, screenH), box,
+                      ClampedRow(Ship::kOk, box.x + (box.width - k.button) / 2, buttonY, k.button, k.button),
+                      ClampedRow(Ship::kShip, box.x + (box.width - k.shipW) / 2, shipY, k.shipW, k.shipH),
+                      ClampedRow(Ship::kText, box.x + m, textY, box.width - 2 * m, buttonY - textY - m / 2)});
 }
 
 // The title, the slots with page buttons, OK and Cancel, on the parchment.
@@ -135,6 +137,6 @@ void AddPlayDialogModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int 
     LayoutDialogOf(dialogs, Rest::kLayout).modes.push_back(rest(mode, k, screenWidth, screenHeight, large));
     LayoutDialogOf(dialogs, Book::kLayout).modes.push_back(spellBook(mode, k, view, large));
     LayoutDialogOf(dialogs, Potions::kLayout).modes.push_back(potions(mode, k, view, large));
-    LayoutDialogOf(dialogs, 21).modes.push_back(shipTravel(mode, k, screenWidth, screenHeight, large));
+    LayoutDialogOf(dialogs, Ship::kLayout).modes.push_back(shipTravel(mode, k, screenWidth, screenHeight, large));
     LayoutDialogOf(dialogs, 22).modes.push_back(markRecall(mode, k, view, large));
 }

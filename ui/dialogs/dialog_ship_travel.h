@@ -15,7 +15,11 @@
 class SDialogShipTravel : public SDialog {
 public:
     static constexpr uint32_t kLayout = 21;
+    static constexpr uint32_t kOuterFrame = 19;
+    static constexpr uint32_t kShip = 227;
     static constexpr uint32_t kOk = 228;
+    static constexpr uint32_t kInnerFrame = 229;
+    static constexpr uint32_t kText = 230;
 
     void Init(SGameData* game) override;
     // Starts the voyage. A null text or destination keeps the one of the last voyage.
