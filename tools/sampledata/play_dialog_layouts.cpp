@@ -4,6 +4,7 @@
 
 #include "engine/files/settings.h"
 #include "tools/sampledata/layout_rows.h"
+#include "ui/dialogs/dialog_mark_recall.h"
 #include "ui/dialogs/dialog_potion.h"
 #include "ui/dialogs/dialog_rest.h"
 #include "ui/dialogs/dialog_ship_travel.h"
@@ -15,6 +16,7 @@ using Rest = SDialogRest;
 using Book = SDialogSpellbook;
 using Potions = SDialogPotion;
 using Ship = SDialogShipTravel;
+using Marks = SDialogMarkRecall;
 
 // What the dialogs are built around on a screen mode, in pixels: the sample pictures' sizes (as
 // interface_art.cpp draws them) and the height of a line of text.
@@ -120,11 +122,13 @@ SLayoutMode markRecall(uint16_t mode, const Metrics& k, const SLayoutRow& view, 
     const int w = std::min(int(view.width) - 8, large ? 400 : 200);
     const int h = std::min(int(view.height) - 8, large ? 320 : 170);
     const int m = k.margin, titleH = k.line + 6;
-    std::vector<SLayoutRow> rows{ClampedRow(19, 0, 0, w, h), ClampedRow(16, m, m, w - 2 * m, titleH)};
+    std::vector<SLayoutRow> rows{ClampedRow(Marks::kBackground, 0, 0, w, h),
+                                 ClampedRow(Marks::kTitle, m, m, w - 2 * m, titleH)};
     const int listY = m + titleH + m / 2;
-    addPagedList(rows, k, 233, 234, 235, m, listY, w - 2 * m, h - listY - k.button - m - m / 2);
-    rows.push_back(ClampedRow(231, w / 2 - k.button - m, h - m - k.button, k.button, k.button));
-    rows.push_back(ClampedRow(232, w / 2 + m, h - m - k.button, k.button, k.button));
+    addPagedList(rows, k, Marks::kList, Marks::kPageUp, Marks::kPageDown, m, listY, w - 2 * m,
+                 h - listY - k.button - m - m / 2);
+    rows.push_back(ClampedRow(Marks::kOk, w / 2 - k.button - m, h - m - k.button, k.button, k.button));
+    rows.push_back(ClampedRow(Marks::kCancel, w / 2 + m, h - m - k.button, k.button, k.button));
     return modeBlock(mode, w, h, rows);
 }
 
@@ -138,5 +142,5 @@ void AddPlayDialogModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int 
     LayoutDialogOf(dialogs, Book::kLayout).modes.push_back(spellBook(mode, k, view, large));
     LayoutDialogOf(dialogs, Potions::kLayout).modes.push_back(potions(mode, k, view, large));
     LayoutDialogOf(dialogs, Ship::kLayout).modes.push_back(shipTravel(mode, k, screenWidth, screenHeight, large));
-    LayoutDialogOf(dialogs, 22).modes.push_back(markRecall(mode, k, view, large));
+    LayoutDialogOf(dialogs, Marks::kLayout).modes.push_back(markRecall(mode, k, view, large));
 }
