@@ -8,6 +8,7 @@
 
 #include "engine/base/string.h"
 #include "ui/dialog.h"
+#include "ui/dialogs/dialog_placing.h"
 #include "ui/widgets/anim_ctrl.h"
 #include "ui/widgets/border_ctrl.h"
 #include "ui/widgets/button_ctrl.h"
@@ -24,7 +25,7 @@ public:
         kContinue = 5,
         kInnerFrame = 6,
         kReport = 7,
-        kOuterFrame = 19,
+        kOuterFrame = kOuterFrameId,
     };
     static constexpr uint32_t kLastHour = 8;
     static constexpr uint32_t kHourTime = 1000;  // ms
