@@ -4,8 +4,13 @@
 
 #include "engine/files/settings.h"
 #include "tools/sampledata/layout_rows.h"
+#include "ui/dialogs/choice_dialog.h"
+#include "ui/dialogs/dialog_face_select.h"
+#include "ui/dialogs/dialog_placing.h"
 
 namespace {
+
+using Face = SDialogFaceSelect;
 
 // What the dialogs are built around on a screen mode, in pixels: the sample pictures' sizes (as
 // interface_art.cpp draws them) and the height of a line of text.
@@ -138,13 +143,14 @@ SLayoutMode raceChoice(uint16_t mode, const Metrics& k) {
 // The title, the portrait between the step buttons, OK and Cancel.
 SLayoutMode faceSelect(uint16_t mode, const Metrics& k) {
     const int w = widthFor(k, 180, 300), m = k.margin;
-    std::vector<SLayoutRow> rows{ClampedRow(19, 0, 0, w, 0), ClampedRow(35, m, m, w - 2 * m, k.line + 4)};
+    std::vector<SLayoutRow> rows{ClampedRow(kOuterFrameId, 0, 0, w, 0),
+                                 ClampedRow(Face::kTitle, m, m, w - 2 * m, k.line + 4)};
     const int faceY = m + k.line + 4 + m / 2, stepY = faceY + (k.portrait - k.button) / 2;
-    rows.push_back(ClampedRow(36, (w - k.portrait) / 2, faceY, k.portrait, k.portrait));
-    rows.push_back(ClampedRow(37, m, stepY, k.button, k.button));
-    rows.push_back(ClampedRow(38, w - m - k.button, stepY, k.button, k.button));
+    rows.push_back(ClampedRow(Face::kFace, (w - k.portrait) / 2, faceY, k.portrait, k.portrait));
+    rows.push_back(ClampedRow(Face::kPrevious, m, stepY, k.button, k.button));
+    rows.push_back(ClampedRow(Face::kNext, w - m - k.button, stepY, k.button, k.button));
     const int buttonsY = faceY + k.portrait + m / 2;
-    addButtonPair(rows, k, w, buttonsY, 25, 26);
+    addButtonPair(rows, k, w, buttonsY, kChoiceOk, kChoiceCancel);
     const int h = buttonsY + k.button + m;
     rows[0].height = uint16_t(h);
     return {mode, uint16_t(w), uint16_t(h), rows};
@@ -175,6 +181,6 @@ void AddCreationDialogModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, 
     LayoutDialogOf(dialogs, 10).modes.push_back(skillChoice(mode, k));
     LayoutDialogOf(dialogs, 9).modes.push_back(classChoice(mode, k));
     LayoutDialogOf(dialogs, 18).modes.push_back(raceChoice(mode, k));
-    LayoutDialogOf(dialogs, 6).modes.push_back(faceSelect(mode, k));
+    LayoutDialogOf(dialogs, Face::kLayout).modes.push_back(faceSelect(mode, k));
     LayoutDialogOf(dialogs, 4).modes.push_back(training(mode, k));
 }
