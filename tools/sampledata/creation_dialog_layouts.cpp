@@ -7,10 +7,12 @@
 #include "ui/dialogs/choice_dialog.h"
 #include "ui/dialogs/dialog_face_select.h"
 #include "ui/dialogs/dialog_placing.h"
+#include "ui/dialogs/dialog_training.h"
 
 namespace {
 
 using Face = SDialogFaceSelect;
+using Training = SDialogTraining;
 
 // What the dialogs are built around on a screen mode, in pixels: the sample pictures' sizes (as
 // interface_art.cpp draws them) and the height of a line of text.
@@ -160,13 +162,14 @@ SLayoutMode faceSelect(uint16_t mode, const Metrics& k) {
 // Close.
 SLayoutMode training(uint16_t mode, const Metrics& k) {
     const int w = widthFor(k, 232, 440), m = k.margin, inner = w - 2 * m;
-    std::vector<SLayoutRow> rows{ClampedRow(19, 0, 0, w, 0), ClampedRow(16, m, m, inner, 2 * k.line + 4)};
+    std::vector<SLayoutRow> rows{ClampedRow(kOuterFrameId, 0, 0, w, 0),
+                                 ClampedRow(Training::kTitle, m, m, inner, 2 * k.line + 4)};
     const int levelY = m + 2 * k.line + 4 + m / 2, statusY = levelY + k.line + 2, goldY = statusY + 2 * k.line + 2;
-    rows.push_back(ClampedRow(20, m, levelY, inner, k.line));
-    rows.push_back(ClampedRow(21, m, statusY, inner, 2 * k.line));
-    rows.push_back(ClampedRow(22, m, goldY, inner, k.line));
+    rows.push_back(ClampedRow(Training::kLevel, m, levelY, inner, k.line));
+    rows.push_back(ClampedRow(Training::kStatus, m, statusY, inner, 2 * k.line));
+    rows.push_back(ClampedRow(Training::kGold, m, goldY, inner, k.line));
     const int buttonsY = goldY + k.line + m / 2;
-    addButtonPair(rows, k, w, buttonsY, 17, 18);
+    addButtonPair(rows, k, w, buttonsY, Training::kTrain, Training::kClose);
     const int h = buttonsY + k.button + m;
     rows[0].height = uint16_t(h);
     return {mode, uint16_t(w), uint16_t(h), rows};
@@ -182,5 +185,5 @@ void AddCreationDialogModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, 
     LayoutDialogOf(dialogs, 9).modes.push_back(classChoice(mode, k));
     LayoutDialogOf(dialogs, 18).modes.push_back(raceChoice(mode, k));
     LayoutDialogOf(dialogs, Face::kLayout).modes.push_back(faceSelect(mode, k));
-    LayoutDialogOf(dialogs, 4).modes.push_back(training(mode, k));
+    LayoutDialogOf(dialogs, Training::kLayout).modes.push_back(training(mode, k));
 }
