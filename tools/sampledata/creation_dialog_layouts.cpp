@@ -7,11 +7,13 @@
 #include "ui/dialogs/choice_dialog.h"
 #include "ui/dialogs/dialog_face_select.h"
 #include "ui/dialogs/dialog_placing.h"
+#include "ui/dialogs/dialog_select_class.h"
 #include "ui/dialogs/dialog_training.h"
 
 namespace {
 
 using Face = SDialogFaceSelect;
+using Classes = SDialogSelectClass;
 using Training = SDialogTraining;
 
 // What the dialogs are built around on a screen mode, in pixels: the sample pictures' sizes (as
@@ -103,17 +105,19 @@ SLayoutMode skillChoice(uint16_t mode, const Metrics& k) {
 // The title, the classes on the left, the primary skills in a frame on the right, OK and Cancel.
 SLayoutMode classChoice(uint16_t mode, const Metrics& k) {
     const int w = widthFor(k, 232, 440), m = k.margin;
-    std::vector<SLayoutRow> rows{ClampedRow(19, 0, 0, w, 0), ClampedRow(16, m, m, w - 2 * m, k.line + 2)};
+    std::vector<SLayoutRow> rows{ClampedRow(kOuterFrameId, 0, 0, w, 0),
+                                 ClampedRow(Classes::kTitle, m, m, w - 2 * m, k.line + 2)};
     const int top = m + k.line + 2 + m / 2, listW = (w - 3 * m) * 2 / 5, skillsX = 2 * m + listW;
     const int skillsW = w - m - skillsX, skillsH = 7 * k.line + 8;
-    rows.push_back(ClampedRow(55, m, top, listW, 6 * k.line + 8));
-    rows.push_back(ClampedRow(54, skillsX, top, skillsW, skillsH));
-    rows.push_back(ClampedRow(53, m + 4, top + 4, listW - 8, 6 * k.line));
-    rows.push_back(ClampedRow(56, skillsX + 4, top + 4, skillsW - 8, k.line));
-    for (int i = 0; i < 6; ++i)
-        rows.push_back(ClampedRow(57 + i, skillsX + 4, top + 4 + (i + 1) * k.line, skillsW - 8, k.line));
+    rows.push_back(ClampedRow(Classes::kListFrame, m, top, listW, 6 * k.line + 8));
+    rows.push_back(ClampedRow(Classes::kSkillsFrame, skillsX, top, skillsW, skillsH));
+    rows.push_back(ClampedRow(Classes::kList, m + 4, top + 4, listW - 8, 6 * k.line));
+    rows.push_back(ClampedRow(Classes::kSkillsLabel, skillsX + 4, top + 4, skillsW - 8, k.line));
+    for (int i = 0; i < Classes::kPrimarySkills; ++i)
+        rows.push_back(ClampedRow(int(Classes::kFirstSkillName) + i, skillsX + 4, top + 4 + (i + 1) * k.line,
+                                  skillsW - 8, k.line));
     const int buttonsY = top + skillsH + m / 2;
-    addButtonPair(rows, k, w, buttonsY, 25, 26);
+    addButtonPair(rows, k, w, buttonsY, kChoiceOk, kChoiceCancel);
     const int h = buttonsY + k.button + m;
     rows[0].height = uint16_t(h);
     return {mode, uint16_t(w), uint16_t(h), rows};
@@ -182,7 +186,7 @@ void AddCreationDialogModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, 
     const Metrics k = metricsOf(mode, screenWidth, screenHeight, fontHeight);
     LayoutDialogOf(dialogs, 17).modes.push_back(keyboard(mode, k));
     LayoutDialogOf(dialogs, 10).modes.push_back(skillChoice(mode, k));
-    LayoutDialogOf(dialogs, 9).modes.push_back(classChoice(mode, k));
+    LayoutDialogOf(dialogs, Classes::kLayout).modes.push_back(classChoice(mode, k));
     LayoutDialogOf(dialogs, 18).modes.push_back(raceChoice(mode, k));
     LayoutDialogOf(dialogs, Face::kLayout).modes.push_back(faceSelect(mode, k));
     LayoutDialogOf(dialogs, Training::kLayout).modes.push_back(training(mode, k));
