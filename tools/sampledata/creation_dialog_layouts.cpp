@@ -7,6 +7,7 @@
 #include "ui/dialogs/choice_dialog.h"
 #include "ui/dialogs/dialog_face_select.h"
 #include "ui/dialogs/dialog_placing.h"
+#include "ui/dialogs/dialog_race_select.h"
 #include "ui/dialogs/dialog_select_class.h"
 #include "ui/dialogs/dialog_training.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 using Face = SDialogFaceSelect;
 using Classes = SDialogSelectClass;
+using Races = SDialogRaceSelect;
 using Training = SDialogTraining;
 
 // What the dialogs are built around on a screen mode, in pixels: the sample pictures' sizes (as
@@ -127,20 +129,21 @@ SLayoutMode classChoice(uint16_t mode, const Metrics& k) {
 // columns in a frame across the dialog, OK and Cancel.
 SLayoutMode raceChoice(uint16_t mode, const Metrics& k) {
     const int w = widthFor(k, 232, 440), m = k.margin;
-    std::vector<SLayoutRow> rows{ClampedRow(19, 0, 0, w, 0), ClampedRow(16, m, m, w - 2 * m, k.line + 2)};
+    std::vector<SLayoutRow> rows{ClampedRow(kOuterFrameId, 0, 0, w, 0),
+                                 ClampedRow(Races::kTitle, m, m, w - 2 * m, k.line + 2)};
     const int top = m + k.line + 2 + m / 2, listW = (w - 3 * m) * 2 / 5, listH = 5 * k.line + 8;
-    rows.push_back(ClampedRow(205, m, top, listW, listH));
+    rows.push_back(ClampedRow(Races::kListFrame, m, top, listW, listH));
     const int abilityY = top + std::max(listH, k.portrait) + m / 2, abilityH = 4 * k.line + 8;
-    rows.push_back(ClampedRow(201, m, abilityY, w - 2 * m, abilityH));
-    rows.push_back(ClampedRow(200, m + 4, top + 4, listW - 8, 5 * k.line));
+    rows.push_back(ClampedRow(Races::kDetailsFrame, m, abilityY, w - 2 * m, abilityH));
+    rows.push_back(ClampedRow(Races::kList, m + 4, top + 4, listW - 8, 5 * k.line));
     const int pictureX = 2 * m + listW, nameX = pictureX + k.portrait + m;
-    rows.push_back(ClampedRow(202, pictureX, top, k.portrait, k.portrait));
-    rows.push_back(ClampedRow(203, nameX, top, w - m - nameX, k.line));
+    rows.push_back(ClampedRow(Races::kPicture, pictureX, top, k.portrait, k.portrait));
+    rows.push_back(ClampedRow(Races::kName, nameX, top, w - m - nameX, k.line));
     const int columnW = (w - 2 * m - 8) / 2;
-    rows.push_back(ClampedRow(204, m + 4, abilityY + 4, columnW, 4 * k.line));
-    rows.push_back(ClampedRow(206, m + 4 + columnW, abilityY + 4, columnW, 4 * k.line));
+    rows.push_back(ClampedRow(Races::kAbilityFirst, m + 4, abilityY + 4, columnW, 4 * k.line));
+    rows.push_back(ClampedRow(Races::kAbilitySecond, m + 4 + columnW, abilityY + 4, columnW, 4 * k.line));
     const int buttonsY = abilityY + abilityH + m / 2;
-    addButtonPair(rows, k, w, buttonsY, 25, 26);
+    addButtonPair(rows, k, w, buttonsY, kChoiceOk, kChoiceCancel);
     const int h = buttonsY + k.button + m;
     rows[0].height = uint16_t(h);
     return {mode, uint16_t(w), uint16_t(h), rows};
@@ -187,7 +190,7 @@ void AddCreationDialogModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, 
     LayoutDialogOf(dialogs, 17).modes.push_back(keyboard(mode, k));
     LayoutDialogOf(dialogs, 10).modes.push_back(skillChoice(mode, k));
     LayoutDialogOf(dialogs, Classes::kLayout).modes.push_back(classChoice(mode, k));
-    LayoutDialogOf(dialogs, 18).modes.push_back(raceChoice(mode, k));
+    LayoutDialogOf(dialogs, Races::kLayout).modes.push_back(raceChoice(mode, k));
     LayoutDialogOf(dialogs, Face::kLayout).modes.push_back(faceSelect(mode, k));
     LayoutDialogOf(dialogs, Training::kLayout).modes.push_back(training(mode, k));
 }
