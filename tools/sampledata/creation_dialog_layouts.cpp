@@ -9,6 +9,7 @@
 #include "ui/dialogs/dialog_placing.h"
 #include "ui/dialogs/dialog_race_select.h"
 #include "ui/dialogs/dialog_select_class.h"
+#include "ui/dialogs/dialog_select_skill.h"
 #include "ui/dialogs/dialog_training.h"
 
 namespace {
@@ -16,6 +17,7 @@ namespace {
 using Face = SDialogFaceSelect;
 using Classes = SDialogSelectClass;
 using Races = SDialogRaceSelect;
+using Skills = SDialogSelectSkill;
 using Training = SDialogTraining;
 
 // What the dialogs are built around on a screen mode, in pixels: the sample pictures' sizes (as
@@ -83,22 +85,23 @@ SLayoutMode keyboard(uint16_t mode, const Metrics& k) {
 SLayoutMode skillChoice(uint16_t mode, const Metrics& k) {
     const bool shortScreen = k.screenH < 300;
     const int w = widthFor(k, 232, 460), m = shortScreen ? 4 : k.margin, pad = shortScreen ? 2 : 4;
-    std::vector<SLayoutRow> rows{ClampedRow(19, 0, 0, w, 0), ClampedRow(16, m, m, w - 2 * m, k.line + 2)};
+    std::vector<SLayoutRow> rows{ClampedRow(kOuterFrameId, 0, 0, w, 0),
+                                 ClampedRow(Skills::kTitle, m, m, w - 2 * m, k.line + 2)};
     const int listY = m + k.line + 4, listH = 10 * k.line + 2 * pad, columnW = (w - 2 * m - 8) / 2;
-    rows.push_back(ClampedRow(83, m, listY, w - 2 * m, listH));
-    for (int i = 0; i < 20; ++i)
-        rows.push_back(
-            ClampedRow(63 + i, m + 4 + (i / 10) * columnW, listY + pad + (i % 10) * k.line, columnW - 4, k.line));
+    rows.push_back(ClampedRow(Skills::kListFrame, m, listY, w - 2 * m, listH));
+    for (int i = 0; i < Skills::kSkillCount; ++i)
+        rows.push_back(ClampedRow(int(Skills::kEntryBase) + 1 + i, m + 4 + (i / 10) * columnW,
+                                  listY + pad + (i % 10) * k.line, columnW - 4, k.line));
     const int textY = listY + listH + 2, textW = w - 3 * m - 2 * k.button - m / 2;
     int descriptionY = textY, descriptionH = k.screenH - m - textY;
     if (!shortScreen) {
-        rows.push_back(ClampedRow(85, m, textY, textW, k.line));
+        rows.push_back(ClampedRow(Skills::kDescriptionLabel, m, textY, textW, k.line));
         descriptionY = textY + k.line;
         descriptionH = 3 * k.line;
     }
-    rows.push_back(ClampedRow(84, m, descriptionY, textW, descriptionH));
-    rows.push_back(ClampedRow(25, w - m - 2 * k.button - m / 2, textY, k.button, k.button));
-    rows.push_back(ClampedRow(26, w - m - k.button, textY, k.button, k.button));
+    rows.push_back(ClampedRow(Skills::kDescription, m, descriptionY, textW, descriptionH));
+    rows.push_back(ClampedRow(kChoiceOk, w - m - 2 * k.button - m / 2, textY, k.button, k.button));
+    rows.push_back(ClampedRow(kChoiceCancel, w - m - k.button, textY, k.button, k.button));
     const int h = std::max(descriptionY + descriptionH, textY + k.button) + m;
     rows[0].height = uint16_t(h);
     return {mode, uint16_t(w), uint16_t(h), rows};
@@ -188,7 +191,7 @@ void AddCreationDialogModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, 
                             int fontHeight) {
     const Metrics k = metricsOf(mode, screenWidth, screenHeight, fontHeight);
     LayoutDialogOf(dialogs, 17).modes.push_back(keyboard(mode, k));
-    LayoutDialogOf(dialogs, 10).modes.push_back(skillChoice(mode, k));
+    LayoutDialogOf(dialogs, Skills::kLayout).modes.push_back(skillChoice(mode, k));
     LayoutDialogOf(dialogs, Classes::kLayout).modes.push_back(classChoice(mode, k));
     LayoutDialogOf(dialogs, Races::kLayout).modes.push_back(raceChoice(mode, k));
     LayoutDialogOf(dialogs, Face::kLayout).modes.push_back(faceSelect(mode, k));
