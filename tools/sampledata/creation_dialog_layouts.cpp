@@ -10,6 +10,7 @@
 #include "ui/dialogs/dialog_race_select.h"
 #include "ui/dialogs/dialog_select_class.h"
 #include "ui/dialogs/dialog_select_skill.h"
+#include "ui/dialogs/dialog_text_edit.h"
 #include "ui/dialogs/dialog_training.h"
 
 namespace {
@@ -18,6 +19,7 @@ using Face = SDialogFaceSelect;
 using Classes = SDialogSelectClass;
 using Races = SDialogRaceSelect;
 using Skills = SDialogSelectSkill;
+using Keys = SDialogTextEdit;
 using Training = SDialogTraining;
 
 // What the dialogs are built around on a screen mode, in pixels: the sample pictures' sizes (as
@@ -52,28 +54,28 @@ void addButtonPair(std::vector<SLayoutRow>& rows, const Metrics& k, int w, int y
 SLayoutMode keyboard(uint16_t mode, const Metrics& k) {
     const int w = widthFor(k, 232, 440), m = k.margin, pad = 4;
     const int indicatorW = k.line + 4, fieldH = k.line + 8;
-    std::vector<SLayoutRow> rows{ClampedRow(19, 0, 0, w, 0)};
-    rows.push_back(ClampedRow(199, m, m, w - 2 * m - indicatorW - 4, fieldH));
-    rows.push_back(ClampedRow(40, m + 4, m + 4, w - 2 * m - indicatorW - 12, fieldH - 8));
-    rows.push_back(ClampedRow(196, w - m - indicatorW, m, indicatorW, fieldH));
+    std::vector<SLayoutRow> rows{ClampedRow(kOuterFrameId, 0, 0, w, 0)};
+    rows.push_back(ClampedRow(Keys::kFieldFrame, m, m, w - 2 * m - indicatorW - 4, fieldH));
+    rows.push_back(ClampedRow(Keys::kField, m + 4, m + 4, w - 2 * m - indicatorW - 12, fieldH - 8));
+    rows.push_back(ClampedRow(Keys::kShiftIndicator, w - m - indicatorW, m, indicatorW, fieldH));
     const int top = m + fieldH + m / 2, keyW = (w - 2 * m - 2 * pad) / 11, pitch = k.keyH + 2;
     const int height = 5 * pitch + 2 * pad;
-    rows.push_back(ClampedRow(197, m, top, w - 2 * m, height));
-    rows.push_back(ClampedRow(198, m, top, w - 2 * m, height - 2));
+    rows.push_back(ClampedRow(Keys::kKeyboardFrame, m, top, w - 2 * m, height));
+    rows.push_back(ClampedRow(Keys::kKeyboardBackground, m, top, w - 2 * m, height - 2));
     const int left = m + pad, keyTop = top + pad;
     auto key = [&](int id, int column2, int line, int span) {
         // Columns in half keys, so that the second and third letter rows sit between the first's.
         rows.push_back(ClampedRow(id, left + column2 * keyW / 2, keyTop + line * pitch, span * keyW - 2, k.keyH));
     };
-    for (int i = 0; i < 10; ++i) key(183 + i, 2 * i, 0, 1);
-    for (int i = 0; i < 10; ++i) key(157 + i, 2 * i, 1, 1);
-    key(195, 20, 1, 1);
-    for (int i = 0; i < 9; ++i) key(167 + i, 2 * i + 1, 2, 1);
-    for (int i = 0; i < 7; ++i) key(176 + i, 2 * i + 2, 3, 1);
-    key(194, 16, 3, 2);
-    key(193, 6, 4, 5);
+    for (int i = 0; i < 10; ++i) key(Keys::kFirstDigit + i, 2 * i, 0, 1);
+    for (int i = 0; i < 10; ++i) key(Keys::kFirstKey + i, 2 * i, 1, 1);
+    key(Keys::kBackspace, 20, 1, 1);
+    for (int i = 0; i < 9; ++i) key(Keys::kFirstKey + 10 + i, 2 * i + 1, 2, 1);
+    for (int i = 0; i < 7; ++i) key(Keys::kFirstKey + 19 + i, 2 * i + 2, 3, 1);
+    key(Keys::kShift, 16, 3, 2);
+    key(Keys::kSpace, 6, 4, 5);
     const int buttonsY = top + height + m / 2;
-    addButtonPair(rows, k, w, buttonsY, 25, 26);
+    addButtonPair(rows, k, w, buttonsY, kChoiceOk, kChoiceCancel);
     const int h = buttonsY + k.button + m;
     rows[0].height = uint16_t(h);
     return {mode, uint16_t(w), uint16_t(h), rows};
@@ -190,7 +192,7 @@ SLayoutMode training(uint16_t mode, const Metrics& k) {
 void AddCreationDialogModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int screenWidth, int screenHeight,
                             int fontHeight) {
     const Metrics k = metricsOf(mode, screenWidth, screenHeight, fontHeight);
-    LayoutDialogOf(dialogs, 17).modes.push_back(keyboard(mode, k));
+    LayoutDialogOf(dialogs, Keys::kLayout).modes.push_back(keyboard(mode, k));
     LayoutDialogOf(dialogs, Skills::kLayout).modes.push_back(skillChoice(mode, k));
     LayoutDialogOf(dialogs, Classes::kLayout).modes.push_back(classChoice(mode, k));
     LayoutDialogOf(dialogs, Races::kLayout).modes.push_back(raceChoice(mode, k));
