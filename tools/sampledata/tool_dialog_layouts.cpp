@@ -4,8 +4,12 @@
 
 #include "engine/files/settings.h"
 #include "tools/sampledata/layout_rows.h"
+#include "ui/dialogs/dialog_lockpick.h"
+#include "ui/dialogs/dialog_placing.h"
 
 namespace {
+
+using Pick = SDialogLockpick;
 
 // What the dialogs are built around on a screen mode, in pixels: the sample pictures' sizes (as
 // interface_art.cpp draws them), the item cell SItemCtrl draws and the height of a line of text.
@@ -93,12 +97,12 @@ SLayoutMode lockpick(uint16_t mode, const Metrics& k, const SLayoutRow& view, bo
     const int m = k.margin, titleH = k.line + 6, toolH = toolTextHeight(k, large);
     const int w = std::min(int(view.width) - 8, large ? 380 : 232);
     const int h = std::min(int(view.height) - 8, 3 * m + titleH + toolH + k.line + 4 + k.button + 2 * m);
-    std::vector<SLayoutRow> rows{row(19, 0, 0, w, h), row(16, m, m, w - 2 * m, titleH)};
-    int ids[4] = {101, 100, 102, 105};
+    std::vector<SLayoutRow> rows{row(kOuterFrameId, 0, 0, w, h), row(Pick::kTitle, m, m, w - 2 * m, titleH)};
+    int ids[4] = {Pick::kPreviousPick, Pick::kPickPicture, Pick::kNextPick, Pick::kPickText};
     const int toolY = m + titleH + m;
     addToolRow(rows, k, ids, m, toolY, w - 2 * m, toolH);
-    rows.push_back(row(106, m, toolY + toolH + m / 2, w - 2 * m, k.line + 4));
-    addBottomButtons(rows, k, 103, 104, w, h);
+    rows.push_back(row(Pick::kChance, m, toolY + toolH + m / 2, w - 2 * m, k.line + 4));
+    addBottomButtons(rows, k, Pick::kTry, Pick::kClose, w, h);
     return {mode, uint16_t(w), uint16_t(h), rows};
 }
 
@@ -180,7 +184,7 @@ void AddToolDialogModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int 
     const Metrics& k = large ? kLarge : kSmall;
     LayoutDialogOf(dialogs, 29).modes.push_back(repairShop(mode, k, screenWidth, screenHeight, large));
     LayoutDialogOf(dialogs, 5).modes.push_back(selfRepair(mode, k, screenWidth, screenHeight, large));
-    LayoutDialogOf(dialogs, 12).modes.push_back(lockpick(mode, k, view, large));
+    LayoutDialogOf(dialogs, Pick::kLayout).modes.push_back(lockpick(mode, k, view, large));
     LayoutDialogOf(dialogs, 38).modes.push_back(alchemy(mode, k, screenWidth, screenHeight, large));
     LayoutDialogOf(dialogs, 31).modes.push_back(reading(mode, k, screenWidth, screenHeight, false));
     LayoutDialogOf(dialogs, 32).modes.push_back(reading(mode, k, screenWidth, screenHeight, true));
