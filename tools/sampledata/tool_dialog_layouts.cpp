@@ -6,10 +6,15 @@
 #include "tools/sampledata/layout_rows.h"
 #include "ui/dialogs/dialog_lockpick.h"
 #include "ui/dialogs/dialog_placing.h"
+#include "ui/dialogs/dialog_repair.h"
+#include "ui/dialogs/dialog_repair_shop.h"
 
 namespace {
 
 using Pick = SDialogLockpick;
+using RepairBase = SRepairDialogBase;
+using SelfRepair = SDialogRepair;
+using Smith = SDialogRepairShop;
 
 // What the dialogs are built around on a screen mode, in pixels: the sample pictures' sizes (as
 // interface_art.cpp draws them), the item cell SItemCtrl draws and the height of a line of text.
@@ -29,8 +34,8 @@ SLayoutRow row(int id, int x, int y, int w, int h) { return ClampedRow(id, x, y,
 // A list with its page buttons at its right edge, top and bottom.
 void addPagedList(std::vector<SLayoutRow>& rows, const Metrics& k, int listId, int x, int y, int w, int h) {
     rows.push_back(row(listId, x, y, w - k.arrowW - k.margin / 2, h));
-    rows.push_back(row(33, x + w - k.arrowW, y, k.arrowW, k.arrowH));
-    rows.push_back(row(34, x + w - k.arrowW, y + h - k.arrowH, k.arrowW, k.arrowH));
+    rows.push_back(row(RepairBase::kScrollUp, x + w - k.arrowW, y, k.arrowW, k.arrowH));
+    rows.push_back(row(RepairBase::kScrollDown, x + w - k.arrowW, y + h - k.arrowH, k.arrowW, k.arrowH));
 }
 
 // The button on the left and the one on the right of the bottom edge.
@@ -61,15 +66,15 @@ int addToolRow(std::vector<SLayoutRow>& rows, const Metrics& k, int ids[4], int 
 SLayoutMode repairShop(uint16_t mode, const Metrics& k, int screenW, int screenH, bool large) {
     const int w = std::min(screenW - 8, large ? 420 : 228), h = std::min(screenH - 8, large ? 380 : 230);
     const int m = k.margin, goldW = large ? 150 : 92, goldH = 2 * k.line + 10, goldX = w - m - goldW;
-    std::vector<SLayoutRow> rows{row(19, 0, 0, w, h),
-                                 row(23, m, m + (goldH - k.line - 6) / 2, goldX - 2 * m, k.line + 6)};
-    rows.push_back(row(294, goldX, m, goldW, goldH));
-    rows.push_back(row(22, goldX + 4, m + 4, goldW - 8, goldH - 8));
+    std::vector<SLayoutRow> rows{row(kOuterFrameId, 0, 0, w, h),
+                                 row(Smith::kTitle, m, m + (goldH - k.line - 6) / 2, goldX - 2 * m, k.line + 6)};
+    rows.push_back(row(Smith::kGoldFrame, goldX, m, goldW, goldH));
+    rows.push_back(row(Smith::kGold, goldX + 4, m + 4, goldW - 8, goldH - 8));
     const int promptY = m + goldH + m / 2;
-    rows.push_back(row(32, m, promptY, w - 2 * m, k.line + 2));
+    rows.push_back(row(Smith::kPrompt, m, promptY, w - 2 * m, k.line + 2));
     const int listY = promptY + k.line + 2 + m / 2;
-    addPagedList(rows, k, 24, m, listY, w - 2 * m, h - listY - k.button - 2 * m);
-    addBottomButtons(rows, k, 25, 26, w, h);
+    addPagedList(rows, k, Smith::kList, m, listY, w - 2 * m, h - listY - k.button - 2 * m);
+    addBottomButtons(rows, k, Smith::kRepair, Smith::kClose, w, h);
     return {mode, uint16_t(w), uint16_t(h), rows};
 }
 
@@ -78,17 +83,18 @@ SLayoutMode repairShop(uint16_t mode, const Metrics& k, int screenW, int screenH
 SLayoutMode selfRepair(uint16_t mode, const Metrics& k, int screenW, int screenH, bool large) {
     const int w = std::min(screenW - 8, large ? 440 : 232), h = std::min(screenH - 8, large ? 520 : 300);
     const int m = k.margin, titleH = k.line + 6;
-    std::vector<SLayoutRow> rows{row(19, 0, 0, w, h), row(23, m, m, w - 2 * m, titleH)};
+    std::vector<SLayoutRow> rows{row(kOuterFrameId, 0, 0, w, h), row(SelfRepair::kTitle, m, m, w - 2 * m, titleH)};
     const int promptY = m + titleH + m / 2;
-    rows.push_back(row(31, m, promptY, w - 2 * m, k.line + 2));
-    int ids[4] = {29, 27, 30, 28};
+    rows.push_back(row(SelfRepair::kHammerPrompt, m, promptY, w - 2 * m, k.line + 2));
+    int ids[4] = {SelfRepair::kPreviousHammer, SelfRepair::kHammerPicture, SelfRepair::kNextHammer,
+                  SelfRepair::kHammerText};
     const int toolY = promptY + k.line + 2 + m / 2;
     const int toolH = addToolRow(rows, k, ids, m, toolY, w - 2 * m, toolTextHeight(k, large));
     const int itemsY = toolY + toolH + m;
-    rows.push_back(row(32, m, itemsY, w - 2 * m, k.line + 2));
+    rows.push_back(row(SelfRepair::kPrompt, m, itemsY, w - 2 * m, k.line + 2));
     const int listY = itemsY + k.line + 2 + m / 2;
-    addPagedList(rows, k, 24, m, listY, w - 2 * m, h - listY - k.button - 2 * m);
-    addBottomButtons(rows, k, 25, 26, w, h);
+    addPagedList(rows, k, SelfRepair::kList, m, listY, w - 2 * m, h - listY - k.button - 2 * m);
+    addBottomButtons(rows, k, SelfRepair::kRepair, SelfRepair::kClose, w, h);
     return {mode, uint16_t(w), uint16_t(h), rows};
 }
 
@@ -182,8 +188,8 @@ void AddToolDialogModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int 
                         const SLayoutRow& view) {
     const bool large = IsLargeScreenMode(mode);
     const Metrics& k = large ? kLarge : kSmall;
-    LayoutDialogOf(dialogs, 29).modes.push_back(repairShop(mode, k, screenWidth, screenHeight, large));
-    LayoutDialogOf(dialogs, 5).modes.push_back(selfRepair(mode, k, screenWidth, screenHeight, large));
+    LayoutDialogOf(dialogs, Smith::kLayout).modes.push_back(repairShop(mode, k, screenWidth, screenHeight, large));
+    LayoutDialogOf(dialogs, SelfRepair::kLayout).modes.push_back(selfRepair(mode, k, screenWidth, screenHeight, large));
     LayoutDialogOf(dialogs, Pick::kLayout).modes.push_back(lockpick(mode, k, view, large));
     LayoutDialogOf(dialogs, 38).modes.push_back(alchemy(mode, k, screenWidth, screenHeight, large));
     LayoutDialogOf(dialogs, 31).modes.push_back(reading(mode, k, screenWidth, screenHeight, false));
