@@ -4,6 +4,7 @@
 
 #include "engine/files/settings.h"
 #include "tools/sampledata/layout_rows.h"
+#include "ui/dialogs/dialog_item_read.h"
 #include "ui/dialogs/dialog_lockpick.h"
 #include "ui/dialogs/dialog_placing.h"
 #include "ui/dialogs/dialog_repair.h"
@@ -12,6 +13,7 @@
 namespace {
 
 using Pick = SDialogLockpick;
+using Reading = SDialogItemRead;
 using RepairBase = SRepairDialogBase;
 using SelfRepair = SDialogRepair;
 using Smith = SDialogRepairShop;
@@ -176,10 +178,11 @@ SLayoutMode reading(uint16_t mode, const Metrics& k, int screenW, int screenH, b
     return {mode,
             uint16_t(screenW),
             uint16_t(screenH),
-            {row(19, 0, 0, screenW, screenH), row(302, pageX, pageY, pageW, pageH),
-             row(40, pageX + m, pageY + m, pageW - 2 * m, pageH - 2 * m), row(303, pageX, buttonY, k.button, k.button),
-             row(304, pageX + pageW - k.button, buttonY, k.button, k.button),
-             row(25, (screenW - k.button) / 2, buttonY, k.button, k.button)}};
+            {row(kOuterFrameId, 0, 0, screenW, screenH), row(Reading::kPage, pageX, pageY, pageW, pageH),
+             row(Reading::kPageText, pageX + m, pageY + m, pageW - 2 * m, pageH - 2 * m),
+             row(Reading::kPreviousPage, pageX, buttonY, k.button, k.button),
+             row(Reading::kNextPage, pageX + pageW - k.button, buttonY, k.button, k.button),
+             row(Reading::kClose, (screenW - k.button) / 2, buttonY, k.button, k.button)}};
 }
 
 }  // namespace
@@ -192,6 +195,6 @@ void AddToolDialogModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int 
     LayoutDialogOf(dialogs, SelfRepair::kLayout).modes.push_back(selfRepair(mode, k, screenWidth, screenHeight, large));
     LayoutDialogOf(dialogs, Pick::kLayout).modes.push_back(lockpick(mode, k, view, large));
     LayoutDialogOf(dialogs, 38).modes.push_back(alchemy(mode, k, screenWidth, screenHeight, large));
-    LayoutDialogOf(dialogs, 31).modes.push_back(reading(mode, k, screenWidth, screenHeight, false));
-    LayoutDialogOf(dialogs, 32).modes.push_back(reading(mode, k, screenWidth, screenHeight, true));
+    LayoutDialogOf(dialogs, Reading::kBookLayout).modes.push_back(reading(mode, k, screenWidth, screenHeight, false));
+    LayoutDialogOf(dialogs, Reading::kLetterLayout).modes.push_back(reading(mode, k, screenWidth, screenHeight, true));
 }
