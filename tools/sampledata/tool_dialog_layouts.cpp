@@ -4,6 +4,7 @@
 
 #include "engine/files/settings.h"
 #include "tools/sampledata/layout_rows.h"
+#include "ui/dialogs/dialog_alchemy.h"
 #include "ui/dialogs/dialog_item_read.h"
 #include "ui/dialogs/dialog_lockpick.h"
 #include "ui/dialogs/dialog_placing.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+using Alchemy = SDialogAlchemy;
 using Pick = SDialogLockpick;
 using Reading = SDialogItemRead;
 using RepairBase = SRepairDialogBase;
@@ -131,7 +133,8 @@ int addStep(std::vector<SLayoutRow>& rows, const Metrics& k, int frameId, int te
 SLayoutMode alchemy(uint16_t mode, const Metrics& k, int screenW, int screenH, bool large) {
     // Tight: on the low screens the title, the mortar and the three slots must share 240 pixels.
     const int m = k.margin, titleH = k.line + 4, inner = 4;
-    std::vector<SLayoutRow> rows{row(19, 0, 0, screenW, screenH), row(476, m, m / 2, screenW - 2 * m, titleH)};
+    std::vector<SLayoutRow> rows{row(kOuterFrameId, 0, 0, screenW, screenH),
+                                 row(Alchemy::kTitle, m, m / 2, screenW - 2 * m, titleH)};
     const bool wide = screenW >= screenH;
     const int leftW = wide ? screenW * 3 / 5 - m : screenW - 2 * m;
     const bool stepsAcross = wide && screenW < 300;
@@ -140,9 +143,10 @@ SLayoutMode alchemy(uint16_t mode, const Metrics& k, int screenW, int screenH, b
     const int stepTextH = 3 + k.line + 1;
 
     const int step1Y = m / 2 + titleH, step1H = stepTextH + toolH + inner;
-    int ids[4] = {478, 475, 479, 477};
-    addToolRow(rows, k, ids, m + inner, addStep(rows, k, 497, 492, m, step1Y, stepsW, step1H), stepsW - 2 * inner,
-               toolH);
+    int ids[4] = {Alchemy::kPreviousMortar, Alchemy::kMortarPicture, Alchemy::kNextMortar, Alchemy::kMortarText};
+    addToolRow(rows, k, ids, m + inner,
+               addStep(rows, k, Alchemy::kStepFrames[0], Alchemy::kStepTexts[0], m, step1Y, stepsW, step1H),
+               stepsW - 2 * inner, toolH);
 
     // The large screens have room for a second line of an ingredient's effects, where the three
     // slots still end on the screen (above step 3 on a tall one).
@@ -150,10 +154,11 @@ SLayoutMode alchemy(uint16_t mode, const Metrics& k, int screenW, int screenH, b
     const int slotsRoom = (wide ? screenH - m : screenH * 3 / 4) - step2Y - stepTextH - 2 - inner;
     const int slotH = large ? std::max(std::min(4 * k.line + 6, slotsRoom / 3 - 1), toolH) : toolH;
     const int step2H = stepsAcross ? screenH - m / 2 - step2Y : stepTextH + 3 * slotH + 2 + inner;
-    int slotY = addStep(rows, k, 496, 493, m, step2Y, stepsW, step2H);
+    int slotY = addStep(rows, k, Alchemy::kStepFrames[1], Alchemy::kStepTexts[1], m, step2Y, stepsW, step2H);
     const int slotsTop = slotY;
-    for (int s = 0; s < 3; ++s, slotY += slotH + 1) {
-        int slotIds[4] = {482 + 4 * s, 480 + 4 * s, 483 + 4 * s, 481 + 4 * s};
+    for (int s = 0; s < Alchemy::kSlots; ++s, slotY += slotH + 1) {
+        const int first = int(Alchemy::kFirstSlotCtrl) + 4 * s;
+        int slotIds[4] = {first + 2, first, first + 3, first + 1};
         addToolRow(rows, k, slotIds, m + inner, slotY, leftW - 2 * inner, slotH);
     }
 
@@ -161,11 +166,13 @@ SLayoutMode alchemy(uint16_t mode, const Metrics& k, int screenW, int screenH, b
     const int step3Y = stepsAcross ? slotsTop : wide ? step1Y : step2Y + step2H + m / 2;
     const int step3W = wide ? screenW - step3X - m - (stepsAcross ? inner : 0) : leftW;
     const int step3H = screenH - m - step3Y - (stepsAcross ? inner : 0);
-    const int listY = addStep(rows, k, 495, 494, step3X, step3Y, step3W, step3H, wide ? 2 : 1);
+    const int listY =
+        addStep(rows, k, Alchemy::kStepFrames[2], Alchemy::kStepTexts[2], step3X, step3Y, step3W, step3H, wide ? 2 : 1);
     const int buttonsX = step3X + step3W - inner - 2 * k.button - m / 2, buttonY = step3Y + step3H - inner - k.button;
-    rows.push_back(row(226, step3X + inner, listY, buttonsX - m - step3X - inner, step3Y + step3H - inner - listY));
-    rows.push_back(row(25, buttonsX, buttonY, k.button, k.button));
-    rows.push_back(row(26, buttonsX + k.button + m / 2, buttonY, k.button, k.button));
+    rows.push_back(row(Alchemy::kPotionList, step3X + inner, listY, buttonsX - m - step3X - inner,
+                       step3Y + step3H - inner - listY));
+    rows.push_back(row(Alchemy::kCreate, buttonsX, buttonY, k.button, k.button));
+    rows.push_back(row(Alchemy::kClose, buttonsX + k.button + m / 2, buttonY, k.button, k.button));
     return {mode, uint16_t(screenW), uint16_t(screenH), rows};
 }
 
@@ -194,7 +201,7 @@ void AddToolDialogModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int 
     LayoutDialogOf(dialogs, Smith::kLayout).modes.push_back(repairShop(mode, k, screenWidth, screenHeight, large));
     LayoutDialogOf(dialogs, SelfRepair::kLayout).modes.push_back(selfRepair(mode, k, screenWidth, screenHeight, large));
     LayoutDialogOf(dialogs, Pick::kLayout).modes.push_back(lockpick(mode, k, view, large));
-    LayoutDialogOf(dialogs, 38).modes.push_back(alchemy(mode, k, screenWidth, screenHeight, large));
+    LayoutDialogOf(dialogs, Alchemy::kLayout).modes.push_back(alchemy(mode, k, screenWidth, screenHeight, large));
     LayoutDialogOf(dialogs, Reading::kBookLayout).modes.push_back(reading(mode, k, screenWidth, screenHeight, false));
     LayoutDialogOf(dialogs, Reading::kLetterLayout).modes.push_back(reading(mode, k, screenWidth, screenHeight, true));
 }
