@@ -9,6 +9,7 @@
 #include "tools/sampledata/interface_art.h"
 #include "tools/sampledata/layout_rows.h"
 #include "ui/dialogs/dialog_card_bet.h"
+#include "ui/dialogs/dialog_placing.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ SLayoutMode betLayout(uint16_t mode, int width, int height) {
     const int middle = m + titleH + (h - 2 * m - titleH - k.pageButton) / 2;
     const int amountX = m + k.pageButton + arrowW + 2 * m, amountW = w - 2 * amountX;
     std::vector<SLayoutRow> rows{
-        ClampedRow(19, 0, 0, w, h),
+        ClampedRow(kOuterFrameId, 0, 0, w, h),
         ClampedRow(Bet::kTitle, m, m, w - 2 * m, titleH),
         ClampedRow(Bet::kMinimum, m, middle - k.pageButton / 2, k.pageButton, k.pageButton),
         ClampedRow(Bet::kLower, m + k.pageButton + m, middle - arrowH / 2, arrowW, arrowH),

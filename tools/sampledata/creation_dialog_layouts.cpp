@@ -4,8 +4,23 @@
 
 #include "engine/files/settings.h"
 #include "tools/sampledata/layout_rows.h"
+#include "ui/dialogs/choice_dialog.h"
+#include "ui/dialogs/dialog_face_select.h"
+#include "ui/dialogs/dialog_placing.h"
+#include "ui/dialogs/dialog_race_select.h"
+#include "ui/dialogs/dialog_select_class.h"
+#include "ui/dialogs/dialog_select_skill.h"
+#include "ui/dialogs/dialog_text_edit.h"
+#include "ui/dialogs/dialog_training.h"
 
 namespace {
+
+using Face = SDialogFaceSelect;
+using Classes = SDialogSelectClass;
+using Races = SDialogRaceSelect;
+using Skills = SDialogSelectSkill;
+using Keys = SDialogTextEdit;
+using Training = SDialogTraining;
 
 // What the dialogs are built around on a screen mode, in pixels: the sample pictures' sizes (as
 // interface_art.cpp draws them) and the height of a line of text.
@@ -39,28 +54,28 @@ void addButtonPair(std::vector<SLayoutRow>& rows, const Metrics& k, int w, int y
 SLayoutMode keyboard(uint16_t mode, const Metrics& k) {
     const int w = widthFor(k, 232, 440), m = k.margin, pad = 4;
     const int indicatorW = k.line + 4, fieldH = k.line + 8;
-    std::vector<SLayoutRow> rows{ClampedRow(19, 0, 0, w, 0)};
-    rows.push_back(ClampedRow(199, m, m, w - 2 * m - indicatorW - 4, fieldH));
-    rows.push_back(ClampedRow(40, m + 4, m + 4, w - 2 * m - indicatorW - 12, fieldH - 8));
-    rows.push_back(ClampedRow(196, w - m - indicatorW, m, indicatorW, fieldH));
+    std::vector<SLayoutRow> rows{ClampedRow(kOuterFrameId, 0, 0, w, 0)};
+    rows.push_back(ClampedRow(Keys::kFieldFrame, m, m, w - 2 * m - indicatorW - 4, fieldH));
+    rows.push_back(ClampedRow(Keys::kField, m + 4, m + 4, w - 2 * m - indicatorW - 12, fieldH - 8));
+    rows.push_back(ClampedRow(Keys::kShiftIndicator, w - m - indicatorW, m, indicatorW, fieldH));
     const int top = m + fieldH + m / 2, keyW = (w - 2 * m - 2 * pad) / 11, pitch = k.keyH + 2;
     const int height = 5 * pitch + 2 * pad;
-    rows.push_back(ClampedRow(197, m, top, w - 2 * m, height));
-    rows.push_back(ClampedRow(198, m, top, w - 2 * m, height - 2));
+    rows.push_back(ClampedRow(Keys::kKeyboardFrame, m, top, w - 2 * m, height));
+    rows.push_back(ClampedRow(Keys::kKeyboardBackground, m, top, w - 2 * m, height - 2));
     const int left = m + pad, keyTop = top + pad;
     auto key = [&](int id, int column2, int line, int span) {
         // Columns in half keys, so that the second and third letter rows sit between the first's.
         rows.push_back(ClampedRow(id, left + column2 * keyW / 2, keyTop + line * pitch, span * keyW - 2, k.keyH));
     };
-    for (int i = 0; i < 10; ++i) key(183 + i, 2 * i, 0, 1);
-    for (int i = 0; i < 10; ++i) key(157 + i, 2 * i, 1, 1);
-    key(195, 20, 1, 1);
-    for (int i = 0; i < 9; ++i) key(167 + i, 2 * i + 1, 2, 1);
-    for (int i = 0; i < 7; ++i) key(176 + i, 2 * i + 2, 3, 1);
-    key(194, 16, 3, 2);
-    key(193, 6, 4, 5);
+    for (int i = 0; i < 10; ++i) key(Keys::kFirstDigit + i, 2 * i, 0, 1);
+    for (int i = 0; i < 10; ++i) key(Keys::kFirstKey + i, 2 * i, 1, 1);
+    key(Keys::kBackspace, 20, 1, 1);
+    for (int i = 0; i < 9; ++i) key(Keys::kFirstKey + 10 + i, 2 * i + 1, 2, 1);
+    for (int i = 0; i < 7; ++i) key(Keys::kFirstKey + 19 + i, 2 * i + 2, 3, 1);
+    key(Keys::kShift, 16, 3, 2);
+    key(Keys::kSpace, 6, 4, 5);
     const int buttonsY = top + height + m / 2;
-    addButtonPair(rows, k, w, buttonsY, 25, 26);
+    addButtonPair(rows, k, w, buttonsY, kChoiceOk, kChoiceCancel);
     const int h = buttonsY + k.button + m;
     rows[0].height = uint16_t(h);
     return {mode, uint16_t(w), uint16_t(h), rows};
@@ -72,22 +87,23 @@ SLayoutMode keyboard(uint16_t mode, const Metrics& k) {
 SLayoutMode skillChoice(uint16_t mode, const Metrics& k) {
     const bool shortScreen = k.screenH < 300;
     const int w = widthFor(k, 232, 460), m = shortScreen ? 4 : k.margin, pad = shortScreen ? 2 : 4;
-    std::vector<SLayoutRow> rows{ClampedRow(19, 0, 0, w, 0), ClampedRow(16, m, m, w - 2 * m, k.line + 2)};
+    std::vector<SLayoutRow> rows{ClampedRow(kOuterFrameId, 0, 0, w, 0),
+                                 ClampedRow(Skills::kTitle, m, m, w - 2 * m, k.line + 2)};
     const int listY = m + k.line + 4, listH = 10 * k.line + 2 * pad, columnW = (w - 2 * m - 8) / 2;
-    rows.push_back(ClampedRow(83, m, listY, w - 2 * m, listH));
-    for (int i = 0; i < 20; ++i)
-        rows.push_back(
-            ClampedRow(63 + i, m + 4 + (i / 10) * columnW, listY + pad + (i % 10) * k.line, columnW - 4, k.line));
+    rows.push_back(ClampedRow(Skills::kListFrame, m, listY, w - 2 * m, listH));
+    for (int i = 0; i < Skills::kSkillCount; ++i)
+        rows.push_back(ClampedRow(int(Skills::kEntryBase) + 1 + i, m + 4 + (i / 10) * columnW,
+                                  listY + pad + (i % 10) * k.line, columnW - 4, k.line));
     const int textY = listY + listH + 2, textW = w - 3 * m - 2 * k.button - m / 2;
     int descriptionY = textY, descriptionH = k.screenH - m - textY;
     if (!shortScreen) {
-        rows.push_back(ClampedRow(85, m, textY, textW, k.line));
+        rows.push_back(ClampedRow(Skills::kDescriptionLabel, m, textY, textW, k.line));
         descriptionY = textY + k.line;
         descriptionH = 3 * k.line;
     }
-    rows.push_back(ClampedRow(84, m, descriptionY, textW, descriptionH));
-    rows.push_back(ClampedRow(25, w - m - 2 * k.button - m / 2, textY, k.button, k.button));
-    rows.push_back(ClampedRow(26, w - m - k.button, textY, k.button, k.button));
+    rows.push_back(ClampedRow(Skills::kDescription, m, descriptionY, textW, descriptionH));
+    rows.push_back(ClampedRow(kChoiceOk, w - m - 2 * k.button - m / 2, textY, k.button, k.button));
+    rows.push_back(ClampedRow(kChoiceCancel, w - m - k.button, textY, k.button, k.button));
     const int h = std::max(descriptionY + descriptionH, textY + k.button) + m;
     rows[0].height = uint16_t(h);
     return {mode, uint16_t(w), uint16_t(h), rows};
@@ -96,17 +112,19 @@ SLayoutMode skillChoice(uint16_t mode, const Metrics& k) {
 // The title, the classes on the left, the primary skills in a frame on the right, OK and Cancel.
 SLayoutMode classChoice(uint16_t mode, const Metrics& k) {
     const int w = widthFor(k, 232, 440), m = k.margin;
-    std::vector<SLayoutRow> rows{ClampedRow(19, 0, 0, w, 0), ClampedRow(16, m, m, w - 2 * m, k.line + 2)};
+    std::vector<SLayoutRow> rows{ClampedRow(kOuterFrameId, 0, 0, w, 0),
+                                 ClampedRow(Classes::kTitle, m, m, w - 2 * m, k.line + 2)};
     const int top = m + k.line + 2 + m / 2, listW = (w - 3 * m) * 2 / 5, skillsX = 2 * m + listW;
     const int skillsW = w - m - skillsX, skillsH = 7 * k.line + 8;
-    rows.push_back(ClampedRow(55, m, top, listW, 6 * k.line + 8));
-    rows.push_back(ClampedRow(54, skillsX, top, skillsW, skillsH));
-    rows.push_back(ClampedRow(53, m + 4, top + 4, listW - 8, 6 * k.line));
-    rows.push_back(ClampedRow(56, skillsX + 4, top + 4, skillsW - 8, k.line));
-    for (int i = 0; i < 6; ++i)
-        rows.push_back(ClampedRow(57 + i, skillsX + 4, top + 4 + (i + 1) * k.line, skillsW - 8, k.line));
+    rows.push_back(ClampedRow(Classes::kListFrame, m, top, listW, 6 * k.line + 8));
+    rows.push_back(ClampedRow(Classes::kSkillsFrame, skillsX, top, skillsW, skillsH));
+    rows.push_back(ClampedRow(Classes::kList, m + 4, top + 4, listW - 8, 6 * k.line));
+    rows.push_back(ClampedRow(Classes::kSkillsLabel, skillsX + 4, top + 4, skillsW - 8, k.line));
+    for (int i = 0; i < Classes::kPrimarySkills; ++i)
+        rows.push_back(ClampedRow(int(Classes::kFirstSkillName) + i, skillsX + 4, top + 4 + (i + 1) * k.line,
+                                  skillsW - 8, k.line));
     const int buttonsY = top + skillsH + m / 2;
-    addButtonPair(rows, k, w, buttonsY, 25, 26);
+    addButtonPair(rows, k, w, buttonsY, kChoiceOk, kChoiceCancel);
     const int h = buttonsY + k.button + m;
     rows[0].height = uint16_t(h);
     return {mode, uint16_t(w), uint16_t(h), rows};
@@ -116,20 +134,21 @@ SLayoutMode classChoice(uint16_t mode, const Metrics& k) {
 // columns in a frame across the dialog, OK and Cancel.
 SLayoutMode raceChoice(uint16_t mode, const Metrics& k) {
     const int w = widthFor(k, 232, 440), m = k.margin;
-    std::vector<SLayoutRow> rows{ClampedRow(19, 0, 0, w, 0), ClampedRow(16, m, m, w - 2 * m, k.line + 2)};
+    std::vector<SLayoutRow> rows{ClampedRow(kOuterFrameId, 0, 0, w, 0),
+                                 ClampedRow(Races::kTitle, m, m, w - 2 * m, k.line + 2)};
     const int top = m + k.line + 2 + m / 2, listW = (w - 3 * m) * 2 / 5, listH = 5 * k.line + 8;
-    rows.push_back(ClampedRow(205, m, top, listW, listH));
+    rows.push_back(ClampedRow(Races::kListFrame, m, top, listW, listH));
     const int abilityY = top + std::max(listH, k.portrait) + m / 2, abilityH = 4 * k.line + 8;
-    rows.push_back(ClampedRow(201, m, abilityY, w - 2 * m, abilityH));
-    rows.push_back(ClampedRow(200, m + 4, top + 4, listW - 8, 5 * k.line));
+    rows.push_back(ClampedRow(Races::kDetailsFrame, m, abilityY, w - 2 * m, abilityH));
+    rows.push_back(ClampedRow(Races::kList, m + 4, top + 4, listW - 8, 5 * k.line));
     const int pictureX = 2 * m + listW, nameX = pictureX + k.portrait + m;
-    rows.push_back(ClampedRow(202, pictureX, top, k.portrait, k.portrait));
-    rows.push_back(ClampedRow(203, nameX, top, w - m - nameX, k.line));
+    rows.push_back(ClampedRow(Races::kPicture, pictureX, top, k.portrait, k.portrait));
+    rows.push_back(ClampedRow(Races::kName, nameX, top, w - m - nameX, k.line));
     const int columnW = (w - 2 * m - 8) / 2;
-    rows.push_back(ClampedRow(204, m + 4, abilityY + 4, columnW, 4 * k.line));
-    rows.push_back(ClampedRow(206, m + 4 + columnW, abilityY + 4, columnW, 4 * k.line));
+    rows.push_back(ClampedRow(Races::kAbilityFirst, m + 4, abilityY + 4, columnW, 4 * k.line));
+    rows.push_back(ClampedRow(Races::kAbilitySecond, m + 4 + columnW, abilityY + 4, columnW, 4 * k.line));
     const int buttonsY = abilityY + abilityH + m / 2;
-    addButtonPair(rows, k, w, buttonsY, 25, 26);
+    addButtonPair(rows, k, w, buttonsY, kChoiceOk, kChoiceCancel);
     const int h = buttonsY + k.button + m;
     rows[0].height = uint16_t(h);
     return {mode, uint16_t(w), uint16_t(h), rows};
@@ -138,13 +157,14 @@ SLayoutMode raceChoice(uint16_t mode, const Metrics& k) {
 // The title, the portrait between the step buttons, OK and Cancel.
 SLayoutMode faceSelect(uint16_t mode, const Metrics& k) {
     const int w = widthFor(k, 180, 300), m = k.margin;
-    std::vector<SLayoutRow> rows{ClampedRow(19, 0, 0, w, 0), ClampedRow(35, m, m, w - 2 * m, k.line + 4)};
+    std::vector<SLayoutRow> rows{ClampedRow(kOuterFrameId, 0, 0, w, 0),
+                                 ClampedRow(Face::kTitle, m, m, w - 2 * m, k.line + 4)};
     const int faceY = m + k.line + 4 + m / 2, stepY = faceY + (k.portrait - k.button) / 2;
-    rows.push_back(ClampedRow(36, (w - k.portrait) / 2, faceY, k.portrait, k.portrait));
-    rows.push_back(ClampedRow(37, m, stepY, k.button, k.button));
-    rows.push_back(ClampedRow(38, w - m - k.button, stepY, k.button, k.button));
+    rows.push_back(ClampedRow(Face::kFace, (w - k.portrait) / 2, faceY, k.portrait, k.portrait));
+    rows.push_back(ClampedRow(Face::kPrevious, m, stepY, k.button, k.button));
+    rows.push_back(ClampedRow(Face::kNext, w - m - k.button, stepY, k.button, k.button));
     const int buttonsY = faceY + k.portrait + m / 2;
-    addButtonPair(rows, k, w, buttonsY, 25, 26);
+    addButtonPair(rows, k, w, buttonsY, kChoiceOk, kChoiceCancel);
     const int h = buttonsY + k.button + m;
     rows[0].height = uint16_t(h);
     return {mode, uint16_t(w), uint16_t(h), rows};
@@ -154,13 +174,14 @@ SLayoutMode faceSelect(uint16_t mode, const Metrics& k) {
 // Close.
 SLayoutMode training(uint16_t mode, const Metrics& k) {
     const int w = widthFor(k, 232, 440), m = k.margin, inner = w - 2 * m;
-    std::vector<SLayoutRow> rows{ClampedRow(19, 0, 0, w, 0), ClampedRow(16, m, m, inner, 2 * k.line + 4)};
+    std::vector<SLayoutRow> rows{ClampedRow(kOuterFrameId, 0, 0, w, 0),
+                                 ClampedRow(Training::kTitle, m, m, inner, 2 * k.line + 4)};
     const int levelY = m + 2 * k.line + 4 + m / 2, statusY = levelY + k.line + 2, goldY = statusY + 2 * k.line + 2;
-    rows.push_back(ClampedRow(20, m, levelY, inner, k.line));
-    rows.push_back(ClampedRow(21, m, statusY, inner, 2 * k.line));
-    rows.push_back(ClampedRow(22, m, goldY, inner, k.line));
+    rows.push_back(ClampedRow(Training::kLevel, m, levelY, inner, k.line));
+    rows.push_back(ClampedRow(Training::kStatus, m, statusY, inner, 2 * k.line));
+    rows.push_back(ClampedRow(Training::kGold, m, goldY, inner, k.line));
     const int buttonsY = goldY + k.line + m / 2;
-    addButtonPair(rows, k, w, buttonsY, 17, 18);
+    addButtonPair(rows, k, w, buttonsY, Training::kTrain, Training::kClose);
     const int h = buttonsY + k.button + m;
     rows[0].height = uint16_t(h);
     return {mode, uint16_t(w), uint16_t(h), rows};
@@ -171,10 +192,10 @@ SLayoutMode training(uint16_t mode, const Metrics& k) {
 void AddCreationDialogModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int screenWidth, int screenHeight,
                             int fontHeight) {
     const Metrics k = metricsOf(mode, screenWidth, screenHeight, fontHeight);
-    LayoutDialogOf(dialogs, 17).modes.push_back(keyboard(mode, k));
-    LayoutDialogOf(dialogs, 10).modes.push_back(skillChoice(mode, k));
-    LayoutDialogOf(dialogs, 9).modes.push_back(classChoice(mode, k));
-    LayoutDialogOf(dialogs, 18).modes.push_back(raceChoice(mode, k));
-    LayoutDialogOf(dialogs, 6).modes.push_back(faceSelect(mode, k));
-    LayoutDialogOf(dialogs, 4).modes.push_back(training(mode, k));
+    LayoutDialogOf(dialogs, Keys::kLayout).modes.push_back(keyboard(mode, k));
+    LayoutDialogOf(dialogs, Skills::kLayout).modes.push_back(skillChoice(mode, k));
+    LayoutDialogOf(dialogs, Classes::kLayout).modes.push_back(classChoice(mode, k));
+    LayoutDialogOf(dialogs, Races::kLayout).modes.push_back(raceChoice(mode, k));
+    LayoutDialogOf(dialogs, Face::kLayout).modes.push_back(faceSelect(mode, k));
+    LayoutDialogOf(dialogs, Training::kLayout).modes.push_back(training(mode, k));
 }

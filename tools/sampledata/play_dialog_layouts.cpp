@@ -4,8 +4,19 @@
 
 #include "engine/files/settings.h"
 #include "tools/sampledata/layout_rows.h"
+#include "ui/dialogs/dialog_mark_recall.h"
+#include "ui/dialogs/dialog_potion.h"
+#include "ui/dialogs/dialog_rest.h"
+#include "ui/dialogs/dialog_ship_travel.h"
+#include "ui/dialogs/dialog_spellbook.h"
 
 namespace {
+
+using Rest = SDialogRest;
+using Book = SDialogSpellbook;
+using Potions = SDialogPotion;
+using Ship = SDialogShipTravel;
+using Marks = SDialogMarkRecall;
 
 // What the dialogs are built around on a screen mode, in pixels: the sample pictures' sizes (as
 // interface_art.cpp draws them) and the height of a line of text.
@@ -40,15 +51,17 @@ SLayoutMode spellBook(uint16_t mode, const Metrics& k, const SLayoutRow& view, b
     const int w = std::min(int(view.width) - 4, large ? 420 : 228);
     const int h = std::min(int(view.height) - 4, large ? 380 : 210);
     const int m = k.margin;
-    std::vector<SLayoutRow> rows{ClampedRow(207, 0, 0, w, h)};
-    const int gap = (w - 2 * m - 7 * k.tabW) / 6;
-    for (int i = 0; i < 7; ++i) rows.push_back(ClampedRow(208 + i, m + i * (k.tabW + gap), m, k.tabW, k.tabH));
+    std::vector<SLayoutRow> rows{ClampedRow(Book::kBackground, 0, 0, w, h)};
+    const int tabs = int(Book::kTabs), gap = (w - 2 * m - tabs * k.tabW) / (tabs - 1);
+    for (int i = 0; i < tabs; ++i)
+        rows.push_back(ClampedRow(int(Book::kFirstTabCommand) + i, m + i * (k.tabW + gap), m, k.tabW, k.tabH));
     const int messageY = m + k.tabH + m / 2;
-    rows.push_back(ClampedRow(220, m, messageY, w - 2 * m, 2 * k.line));
+    rows.push_back(ClampedRow(Book::kMessage, m, messageY, w - 2 * m, 2 * k.line));
     const int listY = messageY + 2 * k.line + m / 2;
-    addPagedList(rows, k, 215, 216, 217, m, listY, w - 2 * m, h - listY - k.button - m - m / 2);
-    rows.push_back(ClampedRow(218, m, h - m - k.button, k.button, k.button));
-    rows.push_back(ClampedRow(219, w - m - k.button, h - m - k.button, k.button, k.button));
+    addPagedList(rows, k, Book::kList, Book::kScrollUp, Book::kScrollDown, m, listY, w - 2 * m,
+                 h - listY - k.button - m - m / 2);
+    rows.push_back(ClampedRow(Book::kCast, m, h - m - k.button, k.button, k.button));
+    rows.push_back(ClampedRow(Book::kClose, w - m - k.button, h - m - k.button, k.button, k.button));
     return modeBlock(mode, w, h, rows);
 }
 
@@ -57,11 +70,13 @@ SLayoutMode potions(uint16_t mode, const Metrics& k, const SLayoutRow& view, boo
     const int w = std::min(int(view.width), large ? 400 : 200);
     const int h = std::min(int(view.height), large ? 300 : 160);
     const int m = k.margin;
-    std::vector<SLayoutRow> rows{ClampedRow(221, 0, 0, w, h), ClampedRow(16, m, m, w - 2 * m, k.line)};
+    std::vector<SLayoutRow> rows{ClampedRow(Potions::kBackground, 0, 0, w, h),
+                                 ClampedRow(Potions::kPrompt, m, m, w - 2 * m, k.line)};
     const int listY = m + k.line + m / 2;
-    addPagedList(rows, k, 226, 222, 223, m, listY, w - 2 * m, h - listY - k.button - m - m / 2);
-    rows.push_back(ClampedRow(224, m, h - m - k.button, k.button, k.button));
-    rows.push_back(ClampedRow(225, w - m - k.button, h - m - k.button, k.button, k.button));
+    addPagedList(rows, k, Potions::kList, Potions::kScrollUp, Potions::kScrollDown, m, listY, w - 2 * m,
+                 h - listY - k.button - m - m / 2);
+    rows.push_back(ClampedRow(Potions::kDrink, m, h - m - k.button, k.button, k.button));
+    rows.push_back(ClampedRow(Potions::kClose, w - m - k.button, h - m - k.button, k.button, k.button));
     return modeBlock(mode, w, h, rows);
 }
 
@@ -74,32 +89,32 @@ SLayoutRow sceneBox(int id, int screenW, int screenH, int wantW, int wantH, cons
 // The fire, "Resting...", the counter and its unit, the report and Continue, in a box on the screen.
 // The small screens give the box what width they have, for the report's lines on the low ones.
 SLayoutMode rest(uint16_t mode, const Metrics& k, int screenW, int screenH, bool large) {
-    const SLayoutRow box = sceneBox(6, screenW, screenH, large ? 400 : 280, large ? 380 : 240, k);
+    const SLayoutRow box = sceneBox(Rest::kInnerFrame, screenW, screenH, large ? 400 : 280, large ? 380 : 240, k);
     const int m = k.margin, left = box.x + m, inner = box.width - 2 * m, centre = box.x + box.width / 2;
     const int fireY = box.y + 2 * m, titleY = fireY + k.fire + m / 2, countY = titleY + k.line + 4;
     const int reportY = countY + k.line + 4 + m / 2, buttonY = box.y + box.height - m - k.button;
     const int counterW = 2 * k.line;
     return modeBlock(mode, screenW, screenH,
-                     {ClampedRow(19, 0, 0, screenW, screenH), box,
-                      ClampedRow(1, centre - k.fire / 2, fireY, k.fire, k.fire),
-                      ClampedRow(2, left, titleY, inner, k.line + 4),
-                      ClampedRow(3, centre - counterW - 2, countY, counterW, k.line + 4),
-                      ClampedRow(4, centre + 2, countY, box.width / 2 - m, k.line + 4),
-                      ClampedRow(7, left, reportY, inner, buttonY - reportY - m / 2),
-                      ClampedRow(5, centre - k.button / 2, buttonY, k.button, k.button)});
+                     {ClampedRow(Rest::kOuterFrame, 0, 0, screenW, screenH), box,
+                      ClampedRow(Rest::kFire, centre - k.fire / 2, fireY, k.fire, k.fire),
+                      ClampedRow(Rest::kTitle, left, titleY, inner, k.line + 4),
+                      ClampedRow(Rest::kCounter, centre - counterW - 2, countY, counterW, k.line + 4),
+                      ClampedRow(Rest::kUnit, centre + 2, countY, box.width / 2 - m, k.line + 4),
+                      ClampedRow(Rest::kReport, left, reportY, inner, buttonY - reportY - m / 2),
+                      ClampedRow(Rest::kContinue, centre - k.button / 2, buttonY, k.button, k.button)});
 }
 
 // The framed ship, the voyage's text and OK, in a box on the screen.
 SLayoutMode shipTravel(uint16_t mode, const Metrics& k, int screenW, int screenH, bool large) {
-    const SLayoutRow box = sceneBox(229, screenW, screenH, large ? 420 : 210, large ? 380 : 220, k);
+    const SLayoutRow box = sceneBox(Ship::kInnerFrame, screenW, screenH, large ? 420 : 210, large ? 380 : 220, k);
     const int m = k.margin, frame = 8;
     const int shipY = box.y + m + frame, textY = shipY + k.shipH + frame + m;
     const int buttonY = box.y + box.height - m - k.button;
     return modeBlock(mode, screenW, screenH,
-                     {ClampedRow(19, 0, 0, screenW, screenH), box,
-                      ClampedRow(228, box.x + (box.width - k.button) / 2, buttonY, k.button, k.button),
-                      ClampedRow(227, box.x + (box.width - k.shipW) / 2, shipY, k.shipW, k.shipH),
-                      ClampedRow(230, box.x + m, textY, box.width - 2 * m, buttonY - textY - m / 2)});
+                     {ClampedRow(Ship::kOuterFrame, 0, 0, screenW, screenH), box,
+                      ClampedRow(Ship::kOk, box.x + (box.width - k.button) / 2, buttonY, k.button, k.button),
+                      ClampedRow(Ship::kShip, box.x + (box.width - k.shipW) / 2, shipY, k.shipW, k.shipH),
+                      ClampedRow(Ship::kText, box.x + m, textY, box.width - 2 * m, buttonY - textY - m / 2)});
 }
 
 // The title, the slots with page buttons, OK and Cancel, on the parchment.
@@ -107,11 +122,13 @@ SLayoutMode markRecall(uint16_t mode, const Metrics& k, const SLayoutRow& view, 
     const int w = std::min(int(view.width) - 8, large ? 400 : 200);
     const int h = std::min(int(view.height) - 8, large ? 320 : 170);
     const int m = k.margin, titleH = k.line + 6;
-    std::vector<SLayoutRow> rows{ClampedRow(19, 0, 0, w, h), ClampedRow(16, m, m, w - 2 * m, titleH)};
+    std::vector<SLayoutRow> rows{ClampedRow(Marks::kBackground, 0, 0, w, h),
+                                 ClampedRow(Marks::kTitle, m, m, w - 2 * m, titleH)};
     const int listY = m + titleH + m / 2;
-    addPagedList(rows, k, 233, 234, 235, m, listY, w - 2 * m, h - listY - k.button - m - m / 2);
-    rows.push_back(ClampedRow(231, w / 2 - k.button - m, h - m - k.button, k.button, k.button));
-    rows.push_back(ClampedRow(232, w / 2 + m, h - m - k.button, k.button, k.button));
+    addPagedList(rows, k, Marks::kList, Marks::kPageUp, Marks::kPageDown, m, listY, w - 2 * m,
+                 h - listY - k.button - m - m / 2);
+    rows.push_back(ClampedRow(Marks::kOk, w / 2 - k.button - m, h - m - k.button, k.button, k.button));
+    rows.push_back(ClampedRow(Marks::kCancel, w / 2 + m, h - m - k.button, k.button, k.button));
     return modeBlock(mode, w, h, rows);
 }
 
@@ -121,9 +138,9 @@ void AddPlayDialogModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int 
                         const SLayoutRow& view) {
     const bool large = IsLargeScreenMode(mode);
     const Metrics& k = large ? kLarge : kSmall;
-    LayoutDialogOf(dialogs, 1).modes.push_back(rest(mode, k, screenWidth, screenHeight, large));
-    LayoutDialogOf(dialogs, 19).modes.push_back(spellBook(mode, k, view, large));
-    LayoutDialogOf(dialogs, 20).modes.push_back(potions(mode, k, view, large));
-    LayoutDialogOf(dialogs, 21).modes.push_back(shipTravel(mode, k, screenWidth, screenHeight, large));
-    LayoutDialogOf(dialogs, 22).modes.push_back(markRecall(mode, k, view, large));
+    LayoutDialogOf(dialogs, Rest::kLayout).modes.push_back(rest(mode, k, screenWidth, screenHeight, large));
+    LayoutDialogOf(dialogs, Book::kLayout).modes.push_back(spellBook(mode, k, view, large));
+    LayoutDialogOf(dialogs, Potions::kLayout).modes.push_back(potions(mode, k, view, large));
+    LayoutDialogOf(dialogs, Ship::kLayout).modes.push_back(shipTravel(mode, k, screenWidth, screenHeight, large));
+    LayoutDialogOf(dialogs, Marks::kLayout).modes.push_back(markRecall(mode, k, view, large));
 }

@@ -4,8 +4,21 @@
 
 #include "engine/files/settings.h"
 #include "tools/sampledata/layout_rows.h"
+#include "ui/dialogs/dialog_alchemy.h"
+#include "ui/dialogs/dialog_item_read.h"
+#include "ui/dialogs/dialog_lockpick.h"
+#include "ui/dialogs/dialog_placing.h"
+#include "ui/dialogs/dialog_repair.h"
+#include "ui/dialogs/dialog_repair_shop.h"
 
 namespace {
+
+using Alchemy = SDialogAlchemy;
+using Pick = SDialogLockpick;
+using Reading = SDialogItemRead;
+using RepairBase = SRepairDialogBase;
+using SelfRepair = SDialogRepair;
+using Smith = SDialogRepairShop;
 
 // What the dialogs are built around on a screen mode, in pixels: the sample pictures' sizes (as
 // interface_art.cpp draws them), the item cell SItemCtrl draws and the height of a line of text.
@@ -25,8 +38,8 @@ SLayoutRow row(int id, int x, int y, int w, int h) { return ClampedRow(id, x, y,
 // A list with its page buttons at its right edge, top and bottom.
 void addPagedList(std::vector<SLayoutRow>& rows, const Metrics& k, int listId, int x, int y, int w, int h) {
     rows.push_back(row(listId, x, y, w - k.arrowW - k.margin / 2, h));
-    rows.push_back(row(33, x + w - k.arrowW, y, k.arrowW, k.arrowH));
-    rows.push_back(row(34, x + w - k.arrowW, y + h - k.arrowH, k.arrowW, k.arrowH));
+    rows.push_back(row(RepairBase::kScrollUp, x + w - k.arrowW, y, k.arrowW, k.arrowH));
+    rows.push_back(row(RepairBase::kScrollDown, x + w - k.arrowW, y + h - k.arrowH, k.arrowW, k.arrowH));
 }
 
 // The button on the left and the one on the right of the bottom edge.
@@ -57,15 +70,15 @@ int addToolRow(std::vector<SLayoutRow>& rows, const Metrics& k, int ids[4], int 
 SLayoutMode repairShop(uint16_t mode, const Metrics& k, int screenW, int screenH, bool large) {
     const int w = std::min(screenW - 8, large ? 420 : 228), h = std::min(screenH - 8, large ? 380 : 230);
     const int m = k.margin, goldW = large ? 150 : 92, goldH = 2 * k.line + 10, goldX = w - m - goldW;
-    std::vector<SLayoutRow> rows{row(19, 0, 0, w, h),
-                                 row(23, m, m + (goldH - k.line - 6) / 2, goldX - 2 * m, k.line + 6)};
-    rows.push_back(row(294, goldX, m, goldW, goldH));
-    rows.push_back(row(22, goldX + 4, m + 4, goldW - 8, goldH - 8));
+    std::vector<SLayoutRow> rows{row(kOuterFrameId, 0, 0, w, h),
+                                 row(Smith::kTitle, m, m + (goldH - k.line - 6) / 2, goldX - 2 * m, k.line + 6)};
+    rows.push_back(row(Smith::kGoldFrame, goldX, m, goldW, goldH));
+    rows.push_back(row(Smith::kGold, goldX + 4, m + 4, goldW - 8, goldH - 8));
     const int promptY = m + goldH + m / 2;
-    rows.push_back(row(32, m, promptY, w - 2 * m, k.line + 2));
+    rows.push_back(row(Smith::kPrompt, m, promptY, w - 2 * m, k.line + 2));
     const int listY = promptY + k.line + 2 + m / 2;
-    addPagedList(rows, k, 24, m, listY, w - 2 * m, h - listY - k.button - 2 * m);
-    addBottomButtons(rows, k, 25, 26, w, h);
+    addPagedList(rows, k, Smith::kList, m, listY, w - 2 * m, h - listY - k.button - 2 * m);
+    addBottomButtons(rows, k, Smith::kRepair, Smith::kClose, w, h);
     return {mode, uint16_t(w), uint16_t(h), rows};
 }
 
@@ -74,17 +87,18 @@ SLayoutMode repairShop(uint16_t mode, const Metrics& k, int screenW, int screenH
 SLayoutMode selfRepair(uint16_t mode, const Metrics& k, int screenW, int screenH, bool large) {
     const int w = std::min(screenW - 8, large ? 440 : 232), h = std::min(screenH - 8, large ? 520 : 300);
     const int m = k.margin, titleH = k.line + 6;
-    std::vector<SLayoutRow> rows{row(19, 0, 0, w, h), row(23, m, m, w - 2 * m, titleH)};
+    std::vector<SLayoutRow> rows{row(kOuterFrameId, 0, 0, w, h), row(SelfRepair::kTitle, m, m, w - 2 * m, titleH)};
     const int promptY = m + titleH + m / 2;
-    rows.push_back(row(31, m, promptY, w - 2 * m, k.line + 2));
-    int ids[4] = {29, 27, 30, 28};
+    rows.push_back(row(SelfRepair::kHammerPrompt, m, promptY, w - 2 * m, k.line + 2));
+    int ids[4] = {SelfRepair::kPreviousHammer, SelfRepair::kHammerPicture, SelfRepair::kNextHammer,
+                  SelfRepair::kHammerText};
     const int toolY = promptY + k.line + 2 + m / 2;
     const int toolH = addToolRow(rows, k, ids, m, toolY, w - 2 * m, toolTextHeight(k, large));
     const int itemsY = toolY + toolH + m;
-    rows.push_back(row(32, m, itemsY, w - 2 * m, k.line + 2));
+    rows.push_back(row(SelfRepair::kPrompt, m, itemsY, w - 2 * m, k.line + 2));
     const int listY = itemsY + k.line + 2 + m / 2;
-    addPagedList(rows, k, 24, m, listY, w - 2 * m, h - listY - k.button - 2 * m);
-    addBottomButtons(rows, k, 25, 26, w, h);
+    addPagedList(rows, k, SelfRepair::kList, m, listY, w - 2 * m, h - listY - k.button - 2 * m);
+    addBottomButtons(rows, k, SelfRepair::kRepair, SelfRepair::kClose, w, h);
     return {mode, uint16_t(w), uint16_t(h), rows};
 }
 
@@ -93,12 +107,12 @@ SLayoutMode lockpick(uint16_t mode, const Metrics& k, const SLayoutRow& view, bo
     const int m = k.margin, titleH = k.line + 6, toolH = toolTextHeight(k, large);
     const int w = std::min(int(view.width) - 8, large ? 380 : 232);
     const int h = std::min(int(view.height) - 8, 3 * m + titleH + toolH + k.line + 4 + k.button + 2 * m);
-    std::vector<SLayoutRow> rows{row(19, 0, 0, w, h), row(16, m, m, w - 2 * m, titleH)};
-    int ids[4] = {101, 100, 102, 105};
+    std::vector<SLayoutRow> rows{row(kOuterFrameId, 0, 0, w, h), row(Pick::kTitle, m, m, w - 2 * m, titleH)};
+    int ids[4] = {Pick::kPreviousPick, Pick::kPickPicture, Pick::kNextPick, Pick::kPickText};
     const int toolY = m + titleH + m;
     addToolRow(rows, k, ids, m, toolY, w - 2 * m, toolH);
-    rows.push_back(row(106, m, toolY + toolH + m / 2, w - 2 * m, k.line + 4));
-    addBottomButtons(rows, k, 103, 104, w, h);
+    rows.push_back(row(Pick::kChance, m, toolY + toolH + m / 2, w - 2 * m, k.line + 4));
+    addBottomButtons(rows, k, Pick::kTry, Pick::kClose, w, h);
     return {mode, uint16_t(w), uint16_t(h), rows};
 }
 
@@ -119,7 +133,8 @@ int addStep(std::vector<SLayoutRow>& rows, const Metrics& k, int frameId, int te
 SLayoutMode alchemy(uint16_t mode, const Metrics& k, int screenW, int screenH, bool large) {
     // Tight: on the low screens the title, the mortar and the three slots must share 240 pixels.
     const int m = k.margin, titleH = k.line + 4, inner = 4;
-    std::vector<SLayoutRow> rows{row(19, 0, 0, screenW, screenH), row(476, m, m / 2, screenW - 2 * m, titleH)};
+    std::vector<SLayoutRow> rows{row(kOuterFrameId, 0, 0, screenW, screenH),
+                                 row(Alchemy::kTitle, m, m / 2, screenW - 2 * m, titleH)};
     const bool wide = screenW >= screenH;
     const int leftW = wide ? screenW * 3 / 5 - m : screenW - 2 * m;
     const bool stepsAcross = wide && screenW < 300;
@@ -128,9 +143,10 @@ SLayoutMode alchemy(uint16_t mode, const Metrics& k, int screenW, int screenH, b
     const int stepTextH = 3 + k.line + 1;
 
     const int step1Y = m / 2 + titleH, step1H = stepTextH + toolH + inner;
-    int ids[4] = {478, 475, 479, 477};
-    addToolRow(rows, k, ids, m + inner, addStep(rows, k, 497, 492, m, step1Y, stepsW, step1H), stepsW - 2 * inner,
-               toolH);
+    int ids[4] = {Alchemy::kPreviousMortar, Alchemy::kMortarPicture, Alchemy::kNextMortar, Alchemy::kMortarText};
+    addToolRow(rows, k, ids, m + inner,
+               addStep(rows, k, Alchemy::kStepFrames[0], Alchemy::kStepTexts[0], m, step1Y, stepsW, step1H),
+               stepsW - 2 * inner, toolH);
 
     // The large screens have room for a second line of an ingredient's effects, where the three
     // slots still end on the screen (above step 3 on a tall one).
@@ -138,10 +154,11 @@ SLayoutMode alchemy(uint16_t mode, const Metrics& k, int screenW, int screenH, b
     const int slotsRoom = (wide ? screenH - m : screenH * 3 / 4) - step2Y - stepTextH - 2 - inner;
     const int slotH = large ? std::max(std::min(4 * k.line + 6, slotsRoom / 3 - 1), toolH) : toolH;
     const int step2H = stepsAcross ? screenH - m / 2 - step2Y : stepTextH + 3 * slotH + 2 + inner;
-    int slotY = addStep(rows, k, 496, 493, m, step2Y, stepsW, step2H);
+    int slotY = addStep(rows, k, Alchemy::kStepFrames[1], Alchemy::kStepTexts[1], m, step2Y, stepsW, step2H);
     const int slotsTop = slotY;
-    for (int s = 0; s < 3; ++s, slotY += slotH + 1) {
-        int slotIds[4] = {482 + 4 * s, 480 + 4 * s, 483 + 4 * s, 481 + 4 * s};
+    for (int s = 0; s < Alchemy::kSlots; ++s, slotY += slotH + 1) {
+        const int first = int(Alchemy::kFirstSlotCtrl) + 4 * s;
+        int slotIds[4] = {first + 2, first, first + 3, first + 1};
         addToolRow(rows, k, slotIds, m + inner, slotY, leftW - 2 * inner, slotH);
     }
 
@@ -149,11 +166,13 @@ SLayoutMode alchemy(uint16_t mode, const Metrics& k, int screenW, int screenH, b
     const int step3Y = stepsAcross ? slotsTop : wide ? step1Y : step2Y + step2H + m / 2;
     const int step3W = wide ? screenW - step3X - m - (stepsAcross ? inner : 0) : leftW;
     const int step3H = screenH - m - step3Y - (stepsAcross ? inner : 0);
-    const int listY = addStep(rows, k, 495, 494, step3X, step3Y, step3W, step3H, wide ? 2 : 1);
+    const int listY =
+        addStep(rows, k, Alchemy::kStepFrames[2], Alchemy::kStepTexts[2], step3X, step3Y, step3W, step3H, wide ? 2 : 1);
     const int buttonsX = step3X + step3W - inner - 2 * k.button - m / 2, buttonY = step3Y + step3H - inner - k.button;
-    rows.push_back(row(226, step3X + inner, listY, buttonsX - m - step3X - inner, step3Y + step3H - inner - listY));
-    rows.push_back(row(25, buttonsX, buttonY, k.button, k.button));
-    rows.push_back(row(26, buttonsX + k.button + m / 2, buttonY, k.button, k.button));
+    rows.push_back(row(Alchemy::kPotionList, step3X + inner, listY, buttonsX - m - step3X - inner,
+                       step3Y + step3H - inner - listY));
+    rows.push_back(row(Alchemy::kCreate, buttonsX, buttonY, k.button, k.button));
+    rows.push_back(row(Alchemy::kClose, buttonsX + k.button + m / 2, buttonY, k.button, k.button));
     return {mode, uint16_t(screenW), uint16_t(screenH), rows};
 }
 
@@ -166,10 +185,11 @@ SLayoutMode reading(uint16_t mode, const Metrics& k, int screenW, int screenH, b
     return {mode,
             uint16_t(screenW),
             uint16_t(screenH),
-            {row(19, 0, 0, screenW, screenH), row(302, pageX, pageY, pageW, pageH),
-             row(40, pageX + m, pageY + m, pageW - 2 * m, pageH - 2 * m), row(303, pageX, buttonY, k.button, k.button),
-             row(304, pageX + pageW - k.button, buttonY, k.button, k.button),
-             row(25, (screenW - k.button) / 2, buttonY, k.button, k.button)}};
+            {row(kOuterFrameId, 0, 0, screenW, screenH), row(Reading::kPage, pageX, pageY, pageW, pageH),
+             row(Reading::kPageText, pageX + m, pageY + m, pageW - 2 * m, pageH - 2 * m),
+             row(Reading::kPreviousPage, pageX, buttonY, k.button, k.button),
+             row(Reading::kNextPage, pageX + pageW - k.button, buttonY, k.button, k.button),
+             row(Reading::kClose, (screenW - k.button) / 2, buttonY, k.button, k.button)}};
 }
 
 }  // namespace
@@ -178,10 +198,10 @@ void AddToolDialogModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int 
                         const SLayoutRow& view) {
     const bool large = IsLargeScreenMode(mode);
     const Metrics& k = large ? kLarge : kSmall;
-    LayoutDialogOf(dialogs, 29).modes.push_back(repairShop(mode, k, screenWidth, screenHeight, large));
-    LayoutDialogOf(dialogs, 5).modes.push_back(selfRepair(mode, k, screenWidth, screenHeight, large));
-    LayoutDialogOf(dialogs, 12).modes.push_back(lockpick(mode, k, view, large));
-    LayoutDialogOf(dialogs, 38).modes.push_back(alchemy(mode, k, screenWidth, screenHeight, large));
-    LayoutDialogOf(dialogs, 31).modes.push_back(reading(mode, k, screenWidth, screenHeight, false));
-    LayoutDialogOf(dialogs, 32).modes.push_back(reading(mode, k, screenWidth, screenHeight, true));
+    LayoutDialogOf(dialogs, Smith::kLayout).modes.push_back(repairShop(mode, k, screenWidth, screenHeight, large));
+    LayoutDialogOf(dialogs, SelfRepair::kLayout).modes.push_back(selfRepair(mode, k, screenWidth, screenHeight, large));
+    LayoutDialogOf(dialogs, Pick::kLayout).modes.push_back(lockpick(mode, k, view, large));
+    LayoutDialogOf(dialogs, Alchemy::kLayout).modes.push_back(alchemy(mode, k, screenWidth, screenHeight, large));
+    LayoutDialogOf(dialogs, Reading::kBookLayout).modes.push_back(reading(mode, k, screenWidth, screenHeight, false));
+    LayoutDialogOf(dialogs, Reading::kLetterLayout).modes.push_back(reading(mode, k, screenWidth, screenHeight, true));
 }

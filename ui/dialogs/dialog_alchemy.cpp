@@ -8,6 +8,7 @@
 #include "engine/draw/screen_type.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
+#include "ui/dialogs/dialog_placing.h"
 #include "ui/dialogs/scene_frames.h"
 
 namespace {
@@ -36,10 +37,10 @@ void SDialogAlchemy::Init(SGameData* game) {
             ctrl->Attach(this);
 }
 
-void SDialogAlchemy::placeStep(int step, uint32_t frameId, uint32_t textId, const char* text) {
+void SDialogAlchemy::placeStep(int step, const char* text) {
     m_stepFrames[step].Setup(m_game->InterfaceSet<9>(SInterfaceRole::kSmallFrameSet), 0, 0, SBorderSides::kAll);
-    PlaceCtrl(m_stepFrames[step], frameId);
-    PlaceCtrl(m_stepTexts[step], textId);
+    PlaceCtrl(m_stepFrames[step], kStepFrames[step]);
+    PlaceCtrl(m_stepTexts[step], kStepTexts[step]);
     m_stepTexts[step].SetTextEx(text, STextAlign::kCentred, 1, kWhite, kShade);
 }
 
@@ -62,18 +63,18 @@ void SDialogAlchemy::Open(const SItem* mortar) {
     const bool small = IsSmallScreenType(m_game->m_screenMode);
 
     m_frame.Setup(SceneFrameSet(*m_game), 0, 0, SBorderSides::kAll);
-    PlaceCtrl(m_frame, 19);
-    PlaceCtrl(m_title, 476);
+    PlaceCtrl(m_frame, kOuterFrameId);
+    PlaceCtrl(m_title, kTitle);
     m_title.SetTextEx("Alchemy", STextAlign::kCentred, 2, kWhite, kShade);
-    placeStep(0, 497, 492, "1. Select the mortar/pestle");
-    PlaceCtrl(m_mortarPicture, 475);
+    placeStep(0, "1. Select the mortar/pestle");
+    PlaceCtrl(m_mortarPicture, kMortarPicture);
     if (PlaceCtrl(m_previousMortar, kPreviousMortar)) SetupStepButton(m_previousMortar, *m_game, true, kPreviousMortar);
     if (PlaceCtrl(m_nextMortar, kNextMortar)) SetupStepButton(m_nextMortar, *m_game, false, kNextMortar);
-    PlaceCtrl(m_mortarText, 477);
+    PlaceCtrl(m_mortarText, kMortarText);
     m_mortarText.Setup(1, kLightGrey, kLightGrey, 0, 0, 0, 0, kLightGrey, kLightGrey);
-    placeStep(1, 496, 493, small ? "2. Select the ingredients" : "2. Select the alchemy ingredients");
+    placeStep(1, small ? "2. Select the ingredients" : "2. Select the alchemy ingredients");
     for (int k = 0; k < kSlots; ++k) placeSlot(k);
-    placeStep(2, 495, 494, small ? "3. Select the potion" : "3. Select the potion to be created");
+    placeStep(2, small ? "3. Select the potion" : "3. Select the potion to be created");
     m_potions.SetStyle(1, kLightGrey, kShade, nullptr);
     PlaceCtrl(m_potions, kPotionList);
     if (PlaceCtrl(m_create, kCreate))

@@ -26,11 +26,17 @@ public:
     static constexpr uint32_t kCreate = 25;
     static constexpr uint32_t kClose = 26;
     static constexpr uint32_t kPotionList = 226;
+    static constexpr uint32_t kMortarPicture = 475;
+    static constexpr uint32_t kTitle = 476;
+    static constexpr uint32_t kMortarText = 477;
     static constexpr uint32_t kPreviousMortar = 478;
     static constexpr uint32_t kNextMortar = 479;
     // Slot k's controls: picture 480 + 4k, text 481 + 4k, previous 482 + 4k, next 483 + 4k.
     static constexpr uint32_t kFirstSlotCtrl = 480;
     static constexpr int kSlots = 3;
+    // Each step's heading and the small frame around the step.
+    static constexpr uint32_t kStepTexts[3] = {492, 493, 494};
+    static constexpr uint32_t kStepFrames[3] = {497, 496, 495};
 
     // What the dialog waits for while its message box is open.
     enum Pending : uint32_t { kNothing, kQuestion, kResult };
@@ -86,7 +92,7 @@ public:
     Pending m_pending = kNothing;
 
 private:
-    void placeStep(int step, uint32_t frameId, uint32_t textId, const char* text);
+    void placeStep(int step, const char* text);
     void placeSlot(int slot);
     // The ingredient type in the slot; null for an empty one.
     const SItemType* slotType(int slot) const;

@@ -9,8 +9,6 @@
 namespace {
 
 constexpr uint32_t kTitleBlend = kDarkGrey;
-constexpr uint32_t kFaceSelectTitle = 35;
-constexpr uint32_t kFace = 36;
 
 }  // namespace
 
@@ -24,7 +22,7 @@ void SDialogFaceSelect::Init(SGameData* game) {
 void SDialogFaceSelect::Open() {
     OpenCentred(*this, kLayout);
     PlaceOuterFrame(*this, m_frame);
-    PlaceCtrl(m_title, kFaceSelectTitle);
+    PlaceCtrl(m_title, kTitle);
     m_title.SetTextEx("Select player face", STextAlign::kCentred, 2, kWhite, kTitleBlend);
     PlaceCtrl(m_face, kFace);
     PlacePictureButton(*this, m_previous, kPrevious, SInterfaceRole::kPreviousPageButton);

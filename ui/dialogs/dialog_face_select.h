@@ -16,6 +16,8 @@
 class SDialogFaceSelect : public SDialog {
 public:
     static constexpr uint32_t kLayout = 6;
+    static constexpr uint32_t kTitle = 35;
+    static constexpr uint32_t kFace = 36;
     static constexpr uint32_t kPrevious = 37;
     static constexpr uint32_t kNext = 38;
 

@@ -3,6 +3,7 @@
 #include "engine/draw/screen_type.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
+#include "ui/dialogs/dialog_placing.h"
 #include "ui/dialogs/scene_frames.h"
 
 namespace {
@@ -30,8 +31,8 @@ void SDialogItemRead::Open(uint32_t kind) {
     SetLayout(kind == kLetter ? kLetterLayout : kBookLayout);
     SetBackgroundBitmap(m_game->InterfacePicture(SInterfaceRole::kDialogBackground));
     m_frame.Setup(SceneFrameSet(*m_game), 0, 0, SBorderSides::kAll);
-    PlaceCtrl(m_frame, 19);
-    PlaceCtrl(m_page, 302);
+    PlaceCtrl(m_frame, kOuterFrameId);
+    PlaceCtrl(m_page, kPage);
     m_page.m_tileMode = SFillBmpCtrl::kTiled;
     const bool letter = kind == kLetter;
     m_page.SetTile(m_game->InterfacePicture(letter               ? SInterfaceRole::kParchment
@@ -39,7 +40,7 @@ void SDialogItemRead::Open(uint32_t kind) {
                                                                  : SInterfaceRole::kBookPage));
     m_game->PlaySound(letter ? "bsnd_letteropenclose" : "bsnd_bookopen", 10);
 
-    PlaceCtrl(m_pageText, 40);
+    PlaceCtrl(m_pageText, kPageText);
     const uint32_t margin = IsSmallScreenType(m_game->m_screenMode) ? 1 : 2;
     m_pageText.Setup(2, letter ? kLetterInk : kBookTitle, kLetterInk,
                      letter ? m_game->m_interfaceTextColour : kBookBlend, 0, margin, margin, kWhite, kWhite);

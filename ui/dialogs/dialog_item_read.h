@@ -19,6 +19,8 @@ public:
     enum Kind : uint32_t { kBook = 1, kSpellbook = 2, kLetter = 3 };
     static constexpr uint32_t kBookLayout = 31;
     static constexpr uint32_t kLetterLayout = 32;
+    static constexpr uint32_t kPageText = 40;
+    static constexpr uint32_t kPage = 302;
     static constexpr uint32_t kPreviousPage = 303;
     static constexpr uint32_t kNextPage = 304;
     static constexpr uint32_t kClose = 25;

@@ -7,6 +7,7 @@
 #include "game/game_data.h"
 #include "platform/clock.h"
 #include "ui/colour_word.h"
+#include "ui/dialogs/dialog_placing.h"
 #include "ui/dialogs/scene_frames.h"
 #include "ui/play_screen_view.h"
 
@@ -38,15 +39,15 @@ void SDialogLockpick::Open() {
     CenterInView();
     SetBackgroundBitmap(m_game->InterfacePicture(SInterfaceRole::kDialogBackground));
     m_frame.Setup(SceneFrameSet(*m_game), 0, 0, SBorderSides::kAll);
-    PlaceCtrl(m_frame, 19);
-    PlaceCtrl(m_title, 16);
+    PlaceCtrl(m_frame, kOuterFrameId);
+    PlaceCtrl(m_title, kTitle);
     m_title.SetTextEx("Picking a lock", STextAlign::kCentred, 2, kWhite, kTitleShade);
-    PlaceCtrl(m_pickPicture, 100);
-    PlaceCtrl(m_pickText, 105);
+    PlaceCtrl(m_pickPicture, kPickPicture);
+    PlaceCtrl(m_pickText, kPickText);
     m_pickText.Setup(1, kLightGrey, kLightGrey, 0, 0, 0, 0, kLightGrey, kLightGrey);
     if (PlaceCtrl(m_previousPick, kPreviousPick)) SetupStepButton(m_previousPick, *m_game, true, kPreviousPick);
     if (PlaceCtrl(m_nextPick, kNextPick)) SetupStepButton(m_nextPick, *m_game, false, kNextPick);
-    PlaceCtrl(m_chance, 106);
+    PlaceCtrl(m_chance, kChance);
     m_chance.SetTextEx("", STextAlign::kCentred, 1, kLightGrey, 0);
     if (PlaceCtrl(m_try, kTry)) m_try.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kOkButton), kTry, 0);
     if (PlaceCtrl(m_close, kClose))

@@ -20,10 +20,14 @@ struct SPlacedObject;
 class SDialogLockpick : public SDialog {
 public:
     static constexpr uint32_t kLayout = 12;
+    static constexpr uint32_t kTitle = 16;
+    static constexpr uint32_t kPickPicture = 100;
     static constexpr uint32_t kPreviousPick = 101;
     static constexpr uint32_t kNextPick = 102;
     static constexpr uint32_t kTry = 103;
     static constexpr uint32_t kClose = 104;
+    static constexpr uint32_t kPickText = 105;
+    static constexpr uint32_t kChance = 106;
     static constexpr uint32_t kFailedMilliseconds = 1000;
 
     void Init(SGameData* game) override;

@@ -29,8 +29,8 @@ void SDialogMarkRecall::Open(uint32_t markMode) {
 
     m_background.SetTile(m_game->InterfacePicture(SInterfaceRole::kParchment));
     m_background.m_tileMode = SFillBmpCtrl::kTiled;
-    PlaceCtrl(m_background, 19);
-    PlaceCtrl(m_title, 16);
+    PlaceCtrl(m_background, kBackground);
+    PlaceCtrl(m_title, kTitle);
     m_title.SetTextEx("", STextAlign::kCentred, 2, kInk, m_game->m_interfaceTextColour);
     m_list.SetStyle(1, kInk, kListBackground, nullptr);
     m_list.m_bgOn = 0;

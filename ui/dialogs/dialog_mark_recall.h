@@ -15,6 +15,8 @@
 class SDialogMarkRecall : public SDialog {
 public:
     static constexpr uint32_t kLayout = 22;
+    static constexpr uint32_t kTitle = 16;
+    static constexpr uint32_t kBackground = 19;
     static constexpr uint32_t kOk = 231;
     static constexpr uint32_t kCancel = 232;
     static constexpr uint32_t kList = 233;

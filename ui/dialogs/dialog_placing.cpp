@@ -6,12 +6,6 @@
 #include "ui/widgets/border_ctrl.h"
 #include "ui/widgets/button_ctrl.h"
 
-namespace {
-
-constexpr uint32_t kOuterFrameId = 19;
-
-}  // namespace
-
 void PlaceOuterFrame(SDialog& dialog, SBorderCtrl& frame) {
     if (dialog.PlaceCtrl(frame, kOuterFrameId)) frame.Setup(SceneFrameSet(*dialog.m_game), 0, 0, SBorderSides::kAll);
 }

@@ -8,8 +8,11 @@ class SBorderCtrl;
 class SButtonCtrl;
 class SDialog;
 
-// The frame 19 around the dialog: the small frame set on the small screen types, the large one on
-// the others; all four sides, not filled.
+// The layout control id of the frame around a dialog, the same in every dialog that has one.
+constexpr uint32_t kOuterFrameId = 19;
+
+// The frame around the dialog: the small frame set on the small screen types, the large one on the
+// others; all four sides, not filled.
 void PlaceOuterFrame(SDialog& dialog, SBorderCtrl& frame);
 // A frame of the small set on every screen type, filled with colour 0 when `fill` is 1.
 void PlaceSmallFrame(SDialog& dialog, SBorderCtrl& frame, uint32_t controlId, uint32_t fill, uint32_t sides);

@@ -34,8 +34,8 @@ void SDialogPotion::Open() {
 
     m_background.SetTile(m_game->InterfacePicture(SInterfaceRole::kPotionBackground));
     m_background.m_tileMode = SFillBmpCtrl::kTiled;
-    PlaceCtrl(m_background, 221);
-    PlaceCtrl(m_prompt, 16);
+    PlaceCtrl(m_background, kBackground);
+    PlaceCtrl(m_prompt, kPrompt);
     m_list.SetStyle(1, kPageInk, kRowBackground, nullptr);
     m_list.m_id = kList;
     PlaceCtrl(m_list, kList);

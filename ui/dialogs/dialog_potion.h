@@ -16,10 +16,12 @@ class SItem;
 class SDialogPotion : public SDialog {
 public:
     static constexpr uint32_t kLayout = 20;
+    static constexpr uint32_t kPrompt = 16;
     static constexpr uint32_t kScrollUp = 222;
     static constexpr uint32_t kScrollDown = 223;
     static constexpr uint32_t kDrink = 224;
     static constexpr uint32_t kClose = 225;
+    static constexpr uint32_t kBackground = 221;
     static constexpr uint32_t kList = 226;
 
     void Init(SGameData* game) override;

@@ -6,14 +6,6 @@
 
 namespace {
 
-constexpr uint32_t kRaceSelectTitle = 16;
-constexpr uint32_t kDetailsFrame = 201;
-constexpr uint32_t kPicture = 202;
-constexpr uint32_t kRaceSelectName = 203;
-constexpr uint32_t kAbilityFirst = 204;
-constexpr uint32_t kRaceSelectListFrame = 205;
-constexpr uint32_t kAbilitySecond = 206;
-
 // The dialog's own rows: the race table's names show only in the name label.
 constexpr const char* kRaceRows[] = {"Rasvim", "Etherim", "Seiry", "Derth", "Nogur"};
 constexpr uint32_t kPlayableRaces = 5;
@@ -31,15 +23,15 @@ void SDialogRaceSelect::Init(SGameData* game) {
 void SDialogRaceSelect::Open(uint32_t race) {
     OpenCentred(*this, kLayout);
     PlaceOuterFrame(*this, m_outerFrame);
-    PlaceCtrl(m_title, kRaceSelectTitle);
+    PlaceCtrl(m_title, kTitle);
     m_title.SetTextEx("Select a race", STextAlign::kLeft, 2, kWhite, kInk);
-    PlaceSmallFrame(*this, m_listFrame, kRaceSelectListFrame, 0, SBorderSides::kLeft);
+    PlaceSmallFrame(*this, m_listFrame, kListFrame, 0, SBorderSides::kLeft);
     PlaceSmallFrame(*this, m_detailsFrame, kDetailsFrame, 1, SBorderSides::kAll);
     m_list.SetStyle(1, kLightGrey, 0, nullptr);
     m_list.m_id = kList;
     PlaceCtrl(m_list, kList);
     PlaceCtrl(m_picture, kPicture);
-    for (auto [text, id] : {std::pair{&m_name, kRaceSelectName}, std::pair{&m_abilityFirst, kAbilityFirst},
+    for (auto [text, id] : {std::pair{&m_name, kName}, std::pair{&m_abilityFirst, kAbilityFirst},
                             std::pair{&m_abilitySecond, kAbilitySecond}}) {
         PlaceCtrl(*text, id);
         text->SetTextEx("", STextAlign::kLeft, 1, kLightGrey, kInk);

@@ -15,7 +15,14 @@
 class SDialogRaceSelect : public SDialog {
 public:
     static constexpr uint32_t kLayout = 18;
+    static constexpr uint32_t kTitle = 16;
     static constexpr uint32_t kList = 200;
+    static constexpr uint32_t kDetailsFrame = 201;
+    static constexpr uint32_t kPicture = 202;
+    static constexpr uint32_t kName = 203;
+    static constexpr uint32_t kAbilityFirst = 204;
+    static constexpr uint32_t kListFrame = 205;
+    static constexpr uint32_t kAbilitySecond = 206;
 
     void Init(SGameData* game) override;
     // Race 0, or one past the five, selects no row.

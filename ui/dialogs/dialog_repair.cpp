@@ -28,12 +28,12 @@ void SDialogRepair::Init(SGameData* game) {
 
 void SDialogRepair::Open(const SItem* hammer) {
     placeHead(kLayout);
-    PlaceCtrl(m_hammerPrompt, 31);
+    PlaceCtrl(m_hammerPrompt, kHammerPrompt);
     m_hammerPrompt.SetTextEx("Select a repair hammer to use:", STextAlign::kLeft, 1, kWhite, 0);
-    PlaceCtrl(m_hammerPicture, 27);
+    PlaceCtrl(m_hammerPicture, kHammerPicture);
     if (PlaceCtrl(m_previousHammer, kPreviousHammer)) SetupStepButton(m_previousHammer, *m_game, true, kPreviousHammer);
     if (PlaceCtrl(m_nextHammer, kNextHammer)) SetupStepButton(m_nextHammer, *m_game, false, kNextHammer);
-    PlaceCtrl(m_hammerText, 28);
+    PlaceCtrl(m_hammerText, kHammerText);
     m_hammerText.Setup(1, kLightGrey, kLightGrey, 0, 0, 0, 0, kLightGrey, kLightGrey);
     placeList(IsLargeScreenType(m_game->m_screenMode) ? 100 : 80);
 

@@ -14,8 +14,11 @@
 class SDialogRepair : public SRepairDialogBase {
 public:
     static constexpr uint32_t kLayout = 5;
+    static constexpr uint32_t kHammerPicture = 27;
+    static constexpr uint32_t kHammerText = 28;
     static constexpr uint32_t kPreviousHammer = 29;
     static constexpr uint32_t kNextHammer = 30;
+    static constexpr uint32_t kHammerPrompt = 31;
 
     void Init(SGameData* game) override;
     // Starts afresh from the pack, with the hammer chosen when it is usable.

@@ -26,8 +26,8 @@ void SDialogRepairShop::Open(uint32_t priceFactor) {
     placeHead(kLayout);
     m_goldFrame.Setup(m_game->InterfaceSet<9>(SInterfaceRole::kSmallFrameSet), 0, 0,
                       SBorderSides::kAll | SBorderSides::kFill);
-    PlaceCtrl(m_goldFrame, 294);
-    PlaceCtrl(m_gold, 22);
+    PlaceCtrl(m_goldFrame, kGoldFrame);
+    PlaceCtrl(m_gold, kGold);
     m_gold.SetTextEx("", STextAlign::kCentred | STextAlign::kMiddle, 1, kLightGrey, 0);
     placeList(kSideWidth);
     m_priceFactor = priceFactor;

@@ -11,6 +11,8 @@
 class SDialogRepairShop : public SRepairDialogBase {
 public:
     static constexpr uint32_t kLayout = 29;
+    static constexpr uint32_t kGold = 22;
+    static constexpr uint32_t kGoldFrame = 294;
 
     void Init(SGameData* game) override;
     void Open(uint32_t priceFactor);

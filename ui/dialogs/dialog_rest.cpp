@@ -27,19 +27,19 @@ void SDialogRest::Open(const char* host) {
     SetBackgroundBitmap(m_game->InterfacePicture(SInterfaceRole::kDialogBackground));
 
     const SFrameSet frames = SceneFrameSet(*m_game);
-    if (PlaceCtrl(m_outerFrame, 19)) m_outerFrame.Setup(frames, 0, 0, SBorderSides::kAll);
-    if (PlaceCtrl(m_innerFrame, 6)) m_innerFrame.Setup(frames, 1, 0, SBorderSides::kAll);
-    PlaceCtrl(m_title, 2);
+    if (PlaceCtrl(m_outerFrame, kOuterFrame)) m_outerFrame.Setup(frames, 0, 0, SBorderSides::kAll);
+    if (PlaceCtrl(m_innerFrame, kInnerFrame)) m_innerFrame.Setup(frames, 1, 0, SBorderSides::kAll);
+    PlaceCtrl(m_title, kTitle);
     m_title.SetTextEx("Resting...", STextAlign::kCentred, 2, kWhite, 0);
-    PlaceCtrl(m_counter, 3);
+    PlaceCtrl(m_counter, kCounter);
     m_counter.SetTextEx("", STextAlign::kCentred, 2, kCounterColour, 0);
-    PlaceCtrl(m_unit, 4);
+    PlaceCtrl(m_unit, kUnit);
     m_unit.SetTextEx("hours", STextAlign::kLeft, 2, kLightGrey, 0);
-    PlaceCtrl(m_report, 7);
+    PlaceCtrl(m_report, kReport);
     m_report.SetTextEx("", kCentredMiddle, 1, kLightGrey, 0);
     if (PlaceCtrl(m_continue, kContinue))
         m_continue.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kOkButton), kContinue, 0);
-    if (PlaceCtrl(m_fire, 1)) {
+    if (PlaceCtrl(m_fire, kFire)) {
         const auto fire = m_game->InterfaceSet<SAnimCtrl::kListPictures>(SInterfaceRole::kFireFrames);
         m_fire.SetPictures(fire);
     }

@@ -8,6 +8,7 @@
 
 #include "engine/base/string.h"
 #include "ui/dialog.h"
+#include "ui/dialogs/dialog_placing.h"
 #include "ui/widgets/anim_ctrl.h"
 #include "ui/widgets/border_ctrl.h"
 #include "ui/widgets/button_ctrl.h"
@@ -16,7 +17,16 @@
 class SDialogRest : public SDialog {
 public:
     static constexpr uint32_t kLayout = 1;
-    static constexpr uint32_t kContinue = 5;
+    enum Element : uint32_t {
+        kFire = 1,
+        kTitle = 2,
+        kCounter = 3,
+        kUnit = 4,
+        kContinue = 5,
+        kInnerFrame = 6,
+        kReport = 7,
+        kOuterFrame = kOuterFrameId,
+    };
     static constexpr uint32_t kLastHour = 8;
     static constexpr uint32_t kHourTime = 1000;  // ms
 

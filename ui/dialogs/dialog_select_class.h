@@ -14,7 +14,12 @@
 class SDialogSelectClass : public SDialog {
 public:
     static constexpr uint32_t kLayout = 9;
+    static constexpr uint32_t kTitle = 16;
     static constexpr uint32_t kList = 53;
+    static constexpr uint32_t kSkillsFrame = 54;
+    static constexpr uint32_t kListFrame = 55;
+    static constexpr uint32_t kSkillsLabel = 56;
+    static constexpr uint32_t kFirstSkillName = 57;
     static constexpr int kPrimarySkills = 6;
 
     void Init(SGameData* game) override;

@@ -5,15 +5,6 @@
 #include "ui/colour_word.h"
 #include "ui/dialogs/choice_dialog.h"
 
-namespace {
-
-constexpr uint32_t kSelectSkillTitle = 16;
-constexpr uint32_t kSelectSkillListFrame = 83;
-constexpr uint32_t kDescription = 84;
-constexpr uint32_t kDescriptionLabel = 85;
-
-}  // namespace
-
 void SDialogSelectSkill::Init(SGameData* game) {
     SDialog::Init(game);
     for (SCtrl* ctrl : std::initializer_list<SCtrl*>{&m_outerFrame, &m_title, &m_listFrame, &m_descriptionLabel,
@@ -28,9 +19,9 @@ void SDialogSelectSkill::Open(uint32_t skill) {
 
     OpenCentred(*this, kLayout);
     PlaceOuterFrame(*this, m_outerFrame);
-    PlaceCtrl(m_title, kSelectSkillTitle);
+    PlaceCtrl(m_title, kTitle);
     m_title.SetTextEx("Select a skill", STextAlign::kLeft, 2, kWhite, kInk);
-    PlaceSmallFrame(*this, m_listFrame, kSelectSkillListFrame, 1, SBorderSides::kAll);
+    PlaceSmallFrame(*this, m_listFrame, kListFrame, 1, SBorderSides::kAll);
     const bool small = IsSmallScreenType(m_game->m_screenMode);
     for (int k = 1; k <= kSkillCount; ++k) {
         STopicButtonCtrl& entry = m_entries[size_t(k - 1)];

@@ -14,9 +14,13 @@
 class SDialogSelectSkill : public SDialog {
 public:
     static constexpr uint32_t kLayout = 10;
+    static constexpr uint32_t kTitle = 16;
     static constexpr int kSkillCount = 20;
     // Skill k's entry has this id and command plus k.
     static constexpr uint32_t kEntryBase = 62;
+    static constexpr uint32_t kListFrame = 83;
+    static constexpr uint32_t kDescription = 84;
+    static constexpr uint32_t kDescriptionLabel = 85;
 
     void Init(SGameData* game) override;
     // Skill 0 (or one past the twenty) chooses none.

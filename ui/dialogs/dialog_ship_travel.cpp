@@ -25,11 +25,11 @@ void SDialogShipTravel::Open(const char* text, const char* destination) {
     SetBackgroundBitmap(m_game->InterfacePicture(SInterfaceRole::kDialogBackground));
 
     const SFrameSet frames = SceneFrameSet(*m_game);
-    if (PlaceCtrl(m_outerFrame, 19)) m_outerFrame.Setup(frames, 0, 0, SBorderSides::kAll);
-    if (PlaceCtrl(m_innerFrame, 229)) m_innerFrame.Setup(frames, 1, 0, SBorderSides::kAll);
+    if (PlaceCtrl(m_outerFrame, kOuterFrame)) m_outerFrame.Setup(frames, 0, 0, SBorderSides::kAll);
+    if (PlaceCtrl(m_innerFrame, kInnerFrame)) m_innerFrame.Setup(frames, 1, 0, SBorderSides::kAll);
     if (PlaceCtrl(m_ok, kOk)) m_ok.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kOkButton), kOk, 0);
-    PlaceCtrl(m_ship, 227);
-    PlaceCtrl(m_text, 230);
+    PlaceCtrl(m_ship, kShip);
+    PlaceCtrl(m_text, kText);
     m_text.SetTextEx(nullptr, kShipTravelCentredMiddle, 1, kShipTravelTextColour, 0);
 
     if (SPlayScreenView* play = PlayScreenView(*m_game)) play->StopAmbientSounds(true);

@@ -7,6 +7,7 @@
 
 #include "engine/base/string.h"
 #include "ui/dialog.h"
+#include "ui/dialogs/dialog_placing.h"
 #include "ui/widgets/border_ctrl.h"
 #include "ui/widgets/button_ctrl.h"
 #include "ui/widgets/pic_ctrl.h"
@@ -15,7 +16,11 @@
 class SDialogShipTravel : public SDialog {
 public:
     static constexpr uint32_t kLayout = 21;
+    static constexpr uint32_t kOuterFrame = kOuterFrameId;
+    static constexpr uint32_t kShip = 227;
     static constexpr uint32_t kOk = 228;
+    static constexpr uint32_t kInnerFrame = 229;
+    static constexpr uint32_t kText = 230;
 
     void Init(SGameData* game) override;
     // Starts the voyage. A null text or destination keeps the one of the last voyage.

@@ -44,9 +44,9 @@ void SDialogSpellbook::Open() {
 
     m_background.SetTile(m_game->InterfacePicture(SInterfaceRole::kSpellBookBackground));
     m_background.m_tileMode = SFillBmpCtrl::kTiled;
-    PlaceCtrl(m_background, 207);
+    PlaceCtrl(m_background, kBackground);
     m_message.SetTextEx("", STextAlign::kLeft, 1, kPageInk, kPage);
-    PlaceCtrl(m_message, 220);
+    PlaceCtrl(m_message, kMessage);
     for (uint32_t i = 0; i < kTabs; ++i) {
         SButtonCtrl& tab = m_tabButtons[i];
         if (!PlaceCtrl(tab, kFirstTabCommand + i)) continue;

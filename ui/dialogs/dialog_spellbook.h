@@ -19,6 +19,7 @@ class SSpellType;
 class SDialogSpellbook : public SDialog {
 public:
     static constexpr uint32_t kLayout = 19;
+    static constexpr uint32_t kBackground = 207;
     static constexpr uint32_t kFirstTabCommand = 208;
     static constexpr uint32_t kTabs = 7;
     static constexpr uint32_t kItemsTab = 7;
@@ -27,6 +28,7 @@ public:
     static constexpr uint32_t kScrollDown = 217;
     static constexpr uint32_t kCast = 218;
     static constexpr uint32_t kClose = 219;
+    static constexpr uint32_t kMessage = 220;
 
     void Init(SGameData* game) override;
     // Builds the book over the bottom right of the 3-D view and fills the list for the current tab,

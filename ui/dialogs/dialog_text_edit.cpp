@@ -11,11 +11,6 @@ constexpr char kDigits[] = "1234567890";
 constexpr uint32_t kKeyInk = 0x000000;
 constexpr uint32_t kKeyBlendUp = 0x666E80;
 constexpr uint32_t kKeyBlendDown = 0x8CA5CE;
-constexpr uint32_t kField = 40;
-constexpr uint32_t kShiftIndicator = 196;
-constexpr uint32_t kKeyboardFrame = 197;
-constexpr uint32_t kKeyboardBackground = 198;
-constexpr uint32_t kFieldFrame = 199;
 // The device's Select button (Return at a desktop) and the desktop's Escape.
 constexpr uint32_t kTextEditUseKey = 3006;
 constexpr uint32_t kTextEditRefuseKey = 3007;

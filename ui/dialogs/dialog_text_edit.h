@@ -18,6 +18,7 @@
 class SDialogTextEdit : public SDialog {
 public:
     static constexpr uint32_t kLayout = 17;
+    static constexpr uint32_t kField = 40;
     // A key's command is its layout control id: the 26 letters from 157 (q w e .. p, a s .. l,
     // z x .. m), the digits 1 .. 9 and 0 from 183, then space, shift and backspace.
     static constexpr uint32_t kFirstKey = 157;
@@ -25,6 +26,10 @@ public:
     static constexpr uint32_t kSpace = 193;
     static constexpr uint32_t kShift = 194;
     static constexpr uint32_t kBackspace = 195;
+    static constexpr uint32_t kShiftIndicator = 196;
+    static constexpr uint32_t kKeyboardFrame = 197;
+    static constexpr uint32_t kKeyboardBackground = 198;
+    static constexpr uint32_t kFieldFrame = 199;
     static constexpr int kKeyCount = 39;
     static constexpr int kLetterCount = 26;
 

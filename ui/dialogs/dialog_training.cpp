@@ -11,10 +11,6 @@
 namespace {
 
 constexpr char kTrainingGoldGlyph = 9;
-constexpr uint32_t kTrainingTitle = 16;
-constexpr uint32_t kLevel = 20;
-constexpr uint32_t kStatus = 21;
-constexpr uint32_t kGold = 22;
 
 }  // namespace
 
@@ -28,7 +24,7 @@ void SDialogTraining::Init(SGameData* game) {
 void SDialogTraining::Open(const SNpcType& trainer) {
     OpenCentred(*this, kLayout);
     PlaceOuterFrame(*this, m_frame);
-    for (auto [text, id, font] : {std::tuple{&m_title, kTrainingTitle, 2u}, std::tuple{&m_level, kLevel, 1u},
+    for (auto [text, id, font] : {std::tuple{&m_title, kTitle, 2u}, std::tuple{&m_level, kLevel, 1u},
                                   std::tuple{&m_status, kStatus, 1u}, std::tuple{&m_gold, kGold, 1u}}) {
         PlaceCtrl(*text, id);
         text->SetTextEx("", STextAlign::kCentred, font, text == &m_title ? kWhite : kLightGrey, kInk);

@@ -16,8 +16,12 @@ class SNpcType;
 class SDialogTraining : public SDialog {
 public:
     static constexpr uint32_t kLayout = 4;
+    static constexpr uint32_t kTitle = 16;
     static constexpr uint32_t kTrain = 17;
     static constexpr uint32_t kClose = 18;
+    static constexpr uint32_t kLevel = 20;
+    static constexpr uint32_t kStatus = 21;
+    static constexpr uint32_t kGold = 22;
 
     void Init(SGameData* game) override;
     // The trainer stays the caller's while the dialog is open.

@@ -5,6 +5,7 @@
 #include "data/items/item_type.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
+#include "ui/dialogs/dialog_placing.h"
 #include "ui/dialogs/paged_list.h"
 #include "ui/dialogs/scene_frames.h"
 
@@ -36,13 +37,13 @@ void SRepairDialogBase::placeHead(uint32_t layoutId) {
     CenterOnScreen();
     SetBackgroundBitmap(m_game->InterfacePicture(SInterfaceRole::kDialogBackground));
     m_frame.Setup(SceneFrameSet(*m_game), 0, 0, SBorderSides::kAll);
-    PlaceCtrl(m_frame, 19);
-    PlaceCtrl(m_title, 23);
+    PlaceCtrl(m_frame, kOuterFrameId);
+    PlaceCtrl(m_title, kTitle);
     m_title.SetTextEx("Repair", STextAlign::kCentred, 2, kWhite, 0);
 }
 
 void SRepairDialogBase::placeList(uint32_t sideWidth) {
-    PlaceCtrl(m_prompt, 32);
+    PlaceCtrl(m_prompt, kPrompt);
     m_prompt.SetTextEx("Select the item to be repaired:", STextAlign::kLeft, 1, kWhite, kShade);
     m_list.SetStyle(1, kLightGrey, kShade, nullptr);
     m_list.SetSideText(sideWidth);

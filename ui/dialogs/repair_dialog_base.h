@@ -14,9 +14,11 @@ class SItem;
 
 class SRepairDialogBase : public SDialog {
 public:
+    static constexpr uint32_t kTitle = 23;
     static constexpr uint32_t kList = 24;
     static constexpr uint32_t kRepair = 25;
     static constexpr uint32_t kClose = 26;
+    static constexpr uint32_t kPrompt = 32;
     static constexpr uint32_t kScrollUp = 33;
     static constexpr uint32_t kScrollDown = 34;
 
