@@ -24,6 +24,7 @@
 #include "screens/inventory/skills_page.h"
 #include "screens/inventory/spells_page.h"
 #include "screens/status_timer.h"
+#include "screens/text_page_arrows.h"
 #include "ui/dialogs/dialog_alchemy.h"
 #include "ui/dialogs/dialog_face_select.h"
 #include "ui/dialogs/dialog_item_read.h"
@@ -240,6 +241,7 @@ private:
     void closeCharacterDialog();
     void placeFrame();
     void placeButton(SButtonCtrl& button, uint32_t element, const SPictureSet& pictures);
+    STextPageArrows textArrows() { return {m_textUp, m_textDown}; }
 
     SInventoryHost* m_host = nullptr;
     SPlayScreenHost m_playHost;

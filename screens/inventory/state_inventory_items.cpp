@@ -140,12 +140,10 @@ uint32_t SStateInventory::OnItemsCommand(uint32_t id) {
         case kTextUp:
         case kTextDown:
             playSound("bsnd_click");
-            if (id == kTextUp && m_info.m_page > 0) --m_info.m_page;
-            if (id == kTextDown && int(m_info.m_page) + 1 < m_info.PageCount()) ++m_info.m_page;
+            textArrows().Turn(m_info, id);
             // The panel's text lies on the page's own background: the page repaints under it, so
             // that the page left leaves no letters behind.
             SetDirty();
-            UpdateTextArrows();
             break;
         default: break;
     }
@@ -193,21 +191,7 @@ void SStateInventory::UpdatePageArrows() {
     m_nextPage.SetEnabled(paging.CanPageDown());
 }
 
-void SStateInventory::UpdateTextArrows() {
-    const bool hidden = (!m_pages.descriptionView && !m_containerView) ||
-                        (m_info.m_page == 0 && m_info.PageCount() <= 1);
-    if (hidden) {
-        if (m_textUp.IsShown() || m_textDown.IsShown()) {
-            m_textUp.Hide();
-            m_textDown.Hide();
-        }
-        return;
-    }
-    m_textUp.SetVisible(true);
-    m_textDown.SetVisible(true);
-    m_textUp.SetEnabled(m_info.m_page > 0);
-    m_textDown.SetEnabled(int(m_info.m_page) + 1 < m_info.PageCount());
-}
+void SStateInventory::UpdateTextArrows() { textArrows().Update(m_info, m_pages.descriptionView || m_containerView); }
 
 void SStateInventory::UpdateCategoryTabs() {
     bool present[kCategoryTabs] = {true};
@@ -255,11 +239,7 @@ void SStateInventory::LayoutInfoPanel() {
             const int bottom = beside ? m_info.m_y + m_info.m_h : m_doll.m_y + m_doll.m_h;
             m_info.SetRect(m_doll.m_x, m_doll.m_y, m_doll.m_w, uint16_t(std::max(bottom - m_doll.m_y, 0)));
         }
-        // The text arrows in the panel's corner: its lines end above them, the rest on the next page.
-        const bool arrowsInside = m_textUp.m_w > 0 && m_textUp.m_x >= m_info.m_x &&
-                                  m_textUp.m_x < m_info.m_x + m_info.m_w && m_textUp.m_y > m_info.m_y &&
-                                  m_textUp.m_y < m_info.m_y + m_info.m_h;
-        if (arrowsInside) m_info.SetRect(m_info.m_x, m_info.m_y, m_info.m_w, uint16_t(m_textUp.m_y - m_info.m_y - 1));
+        textArrows().EndPanelAbove(m_info);
         if (mode != 16) m_doll.Hide();
         m_descriptionView.Hide();
         m_compactView.SetVisible(true);

@@ -63,7 +63,7 @@ void SStateShop::Init(SGameData* game) {
     for (SCtrl* ctrl :
          std::initializer_list<SCtrl*>{&m_gridFrame, &m_infoFrame, &m_nameFrame, &m_portraitFrame, &m_statusFrame,
                                        &m_portrait, &m_name, &m_grid, &m_info, &m_status, &m_previousPage, &m_nextPage,
-                                       &m_back, &m_buy, &m_sell, &m_yes, &m_no})
+                                       &m_textUp, &m_textDown, &m_back, &m_buy, &m_sell, &m_yes, &m_no})
         ctrl->Attach(this);
 }
 
@@ -129,6 +129,11 @@ void SStateShop::build() {
         m_previousPage.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kPreviousPageButton), kPreviousPage, 0);
     if (PlaceCtrl(m_nextPage, kNextPage))
         m_nextPage.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kNextPageButton), kNextPage, 0);
+    if (PlaceCtrl(m_textUp, kTextUp))
+        m_textUp.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kUpArrowButton), kTextUp, 0);
+    if (PlaceCtrl(m_textDown, kTextDown))
+        m_textDown.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kDownArrowButton), kTextDown, 0);
+    textArrows().EndPanelAbove(m_info);
     if (PlaceCtrl(m_back, kBack))
         m_back.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCloseButton), kBack, kBackKey);
     placeTextButton(m_buy, kBuy, "Buy");
@@ -211,6 +216,7 @@ void SStateShop::showItemInfo() {
         const bool magic = isWearable(type.m_class) && type.EffectsOf(entry->item) != nullptr;
         m_info.SetText(title.Text(), body.Text(), magic ? 1 : 0, (type.m_flags & kNoSaleFlag) ? 1 : 0);
     }
+    textArrows().Update(m_info, true);
     m_infoTimer = false;
     m_info.SetDirty();
     SetDirty();
@@ -218,6 +224,7 @@ void SStateShop::showItemInfo() {
 
 void SStateShop::showInfoMessage(const char* text, uint32_t ms) {
     m_info.SetText("", text, 0, 0);
+    textArrows().Update(m_info, true);
     m_info.SetDirty();
     SetDirty();
     m_infoTimer = ms > 0;
@@ -371,6 +378,13 @@ uint32_t SStateShop::OnCommand(uint32_t id) {
         case kGrid:
             m_game->PlaySound("bsnd_click", 10);
             showItemInfo();
+            break;
+        case kTextUp:
+        case kTextDown:
+            m_game->PlaySound("bsnd_click", 10);
+            textArrows().Turn(m_info, id);
+            // The panel's ground is the screen's: the page left is painted over with it.
+            SetDirty();
             break;
         case kNextPage:
         case kPreviousPage:

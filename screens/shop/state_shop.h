@@ -8,6 +8,7 @@
 
 #include "screens/inventory/item_grid_geometry.h"
 #include "screens/shop/shop_rules.h"
+#include "screens/text_page_arrows.h"
 #include "ui/state.h"
 #include "ui/widgets/border_ctrl.h"
 #include "ui/widgets/button_ctrl.h"
@@ -45,6 +46,8 @@ public:
         kNextPage = 319,
         kPreviousPage = 320,
         kInfo = 322,
+        kTextUp = 331,
+        kTextDown = 332,
         kBuy = 529,
         kSell = 530,
         kBack = 531,
@@ -85,6 +88,9 @@ public:
     STextCtrl m_status;
     SButtonCtrl m_previousPage;
     SButtonCtrl m_nextPage;
+    // Turn the panel's pages where the description is longer than the panel.
+    SButtonCtrl m_textUp;
+    SButtonCtrl m_textDown;
     SButtonCtrl m_back;
     SButtonCtrl m_buy;
     SButtonCtrl m_sell;
@@ -105,6 +111,7 @@ private:
     void askDeal(uint32_t maxPrice);
     void closeDeal();
     void updateArrows();
+    STextPageArrows textArrows() { return {m_textUp, m_textDown}; }
     void buy();
     void sell(bool forced);
     // The grid from the list of the mode, nothing selected.

@@ -25,6 +25,9 @@ constexpr int kSmallFrameBorder = 3;
 // The shop's status line has the small frame on every screen type (a line inside the large frame's
 // border would take the panel's room); its text stays this far inside.
 constexpr int kStatusBorder = kSmallFrameBorder + 1;
+// The description's text arrows, as the sample pictures draw them.
+constexpr int kTextArrowW = 20;
+constexpr int kTextArrowH = 12;
 
 // `border`: how far a text stays inside its frame, the border of the frame set the screens draw
 // (the small set on the small screen types, the large one elsewhere) and a pixel more.
@@ -166,8 +169,17 @@ SLayoutMode shopLayout(uint16_t mode, int width, int height, const Metrics& k) {
     const int statusY = height - k.margin - statusH;
     const int buttonsY = buttonsTop(statusH), infoH = infoHeight(statusH);
     rows.push_back(ClampedRow(Shop::kInfoFrame, columnX, columnY, infoW, infoH));
-    rows.push_back(
-        ClampedRow(Shop::kInfo, columnX + k.border, columnY + k.border, infoW - 2 * k.border, infoH - 2 * k.border));
+    // The text arrows in the panel's bottom right corner, one over the other, or side by side in a
+    // panel too low for that; the lines end left of them, a low panel would lose a line above them.
+    const bool arrowsStacked = infoH - 2 * k.border >= 2 * kTextArrowH + 1;
+    const int arrowsW = arrowsStacked ? kTextArrowW : 2 * kTextArrowW + 1;
+    const int arrowsH = arrowsStacked ? 2 * kTextArrowH + 1 : kTextArrowH;
+    rows.push_back(ClampedRow(Shop::kInfo, columnX + k.border, columnY + k.border, infoW - 2 * k.border - arrowsW - 1,
+                              infoH - 2 * k.border));
+    const int arrowX = columnX + infoW - k.border - arrowsW, arrowY = columnY + infoH - k.border - arrowsH;
+    rows.push_back(ClampedRow(Shop::kTextUp, arrowX, arrowY, kTextArrowW, kTextArrowH));
+    rows.push_back(ClampedRow(Shop::kTextDown, arrowsStacked ? arrowX : arrowX + kTextArrowW + 1,
+                              arrowsStacked ? arrowY + kTextArrowH + 1 : arrowY, kTextArrowW, kTextArrowH));
     const int statusX = statusBeside ? columnX + infoW + k.margin : columnX;
     const int statusTop = statusBeside ? columnY : statusY, statusHeight = statusBeside ? infoH : statusH;
     // The status holds the answers where they stand in it: on the smallest screens it reaches into
