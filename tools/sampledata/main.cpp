@@ -1,6 +1,7 @@
 // brimvale-sampledata [FOLDER]: writes the sample data packages into FOLDER, by default the game's
 // program folder.
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/files/file_layer.h"
@@ -9,8 +10,14 @@
 #include "tools/sampledata/world_packages.h"
 
 int main(int argc, char** argv) {
-    if (argc > 2) {
-        std::fprintf(stderr, "usage: brimvale-sampledata [FOLDER]\n");
+    constexpr const char* kUsage = "usage: brimvale-sampledata [FOLDER]\n";
+    // An option is no folder: "--help" once wrote the packages into a folder of that name.
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::printf("%s", kUsage);
+        return 0;
+    }
+    if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
+        std::fprintf(stderr, "%s", kUsage);
         return 2;
     }
     if (argc == 2) {
