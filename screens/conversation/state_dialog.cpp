@@ -70,7 +70,10 @@ void SStateDialog::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4)
     SState::Enter(p1, p2, p3, p4);
     m_subMode = kNone;
     m_greetingPending = false;
-    if (SStateGame* play = SStateGame::Of(*m_game)) play->StopAmbientSounds(false);
+    if (SStateGame* play = SStateGame::Of(*m_game)) {
+        play->StopAmbientSounds(false);
+        if (play->TakeCityDoorEntry()) m_door = true;
+    }
     m_person = reinterpret_cast<SNpcType*>(p2);
     m_trader = p3;
     m_ended = m_goNext = m_goFirst = false;

@@ -16,7 +16,7 @@ public:
 
     explicit SPlayObjectScreen(SStateGame& play) : m_play(play) {}
 
-    // The nearby-cell update counts both counters up.
+    // The nearby-cell update counts both counters up when it builds the animated records again.
     void CountAnimationTicks() {
         ++m_tick;
         ++m_secondTick;

@@ -533,6 +533,9 @@ public:
     // The embedded lock-picking dialog works on m_lockTarget.
     SDialogLockpick m_lockpick;
     SPlayObjectScreen m_objectScreen{*this};
+    // Whether the conversation or building about to open was reached through a city door that let
+    // the player in; asking forgets it, so the screen entered first takes it.
+    bool TakeCityDoorEntry() { return m_objectScreen.TakeCityDoorEntry(); }
 
     // What the player faces, into the two target panels.
     void UpdateLookTarget();

@@ -40,6 +40,9 @@ void SStateGame::nearbyWindow(int& left, int& top, int& right, int& bottom) cons
 void SStateGame::UpdateNearbyCells(bool rebuildAnimated, bool spreadLight) {
     SWorldGrid* grid = OwnGrid();
     if (grid == nullptr || m_currentMap == nullptr) return;
+    // Fires, teleports and decorations pick their frame from the animation ticks: each update that
+    // builds the animated records again moves them on a frame.
+    if (rebuildAnimated) m_objectScreen.CountAnimationTicks();
     int left = 0, top = 0, right = 0, bottom = 0;
     nearbyWindow(left, top, right, bottom);
     for (int y = top; y <= bottom; ++y) {

@@ -225,6 +225,22 @@ TEST_F(ConversationScreenTest, aCityDoorsConversationEndsWithTheDoorClosing) {
     EXPECT_EQ(m_rig->Sounds().Lines().back(), "bsnd_clickh 10") << "the door closed once";
 }
 
+// The city door marks its entry on the play screen's side when its person lets the player in; the
+// conversation that opens takes the mark, and only that one.
+TEST_F(ConversationScreenTest, aConversationOpenedThroughACityDoorEndsWithTheDoorClosing) {
+    StartTalk(7);
+    SMapObjectScreen& objects = Play().m_objectScreen;
+    objects.MarkEnteredThroughCityDoor();
+    Open();
+    m_rig->Sounds().Clear();
+    Command(SStateDialog::kGoodbye);
+    EXPECT_EQ(m_rig->Sounds().Lines().back(), "bsnd_cdoorclose 10");
+    Open();
+    m_rig->Sounds().Clear();
+    Command(SStateDialog::kGoodbye);
+    EXPECT_EQ(m_rig->Sounds().Lines().back(), "bsnd_clickh 10") << "the next talk came through no door";
+}
+
 TEST_F(ConversationScreenTest, aFailingScriptQueuesScriptErrorAndTheTalkGoesOn) {
     StartTalk(7);
     SDialogTopic& broken = AddTopic("broken", "Broken", {"Hm?"});

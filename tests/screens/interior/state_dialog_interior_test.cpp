@@ -146,6 +146,27 @@ TEST_F(InteriorScreenTest, aKeeperWithoutWelcomeSaysSoAndAHugeLevelNeverWrapsThe
     EXPECT_EQ(Player().Gold(), 500u);
 }
 
+// A building entered through its city door closes it behind the player on leaving; the talk held
+// inside is not the door's and ends with a click.
+TEST_F(InteriorScreenTest, aBuildingEnteredThroughACityDoorClosesItOnLeaving) {
+    StartInn(7, SNpcType::kTrade);
+    SMapObjectScreen& objects = Play().m_objectScreen;
+    objects.MarkEnteredThroughCityDoor();
+    Open();
+    Command(Inside::kTalk);
+    m_rig->Frame();
+    m_rig->Sounds().Clear();
+    Command(SStateDialog::kGoodbye);
+    EXPECT_EQ(m_rig->Sounds().Lines().back(), "bsnd_clickh 10");
+    m_rig->Sounds().Clear();
+    Command(Inside::kLeave);
+    EXPECT_EQ(m_rig->Sounds().Lines().back(), "bsnd_cdoorclose 10");
+    Open();
+    m_rig->Sounds().Clear();
+    Command(Inside::kLeave);
+    EXPECT_EQ(m_rig->Sounds().Lines().back(), "bsnd_clickh 10") << "the next visit came through no door";
+}
+
 TEST_F(InteriorScreenTest, talkOpensTheConversationWithBackAndAMissingBuildingTalksInstead) {
     StartInn(7, SNpcType::kTrade);
     Open();

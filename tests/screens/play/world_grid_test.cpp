@@ -165,6 +165,19 @@ TEST_F(WorldGridTest, aDimMapGivesLight192) {
     EXPECT_EQ(grid().View(2, 2).m_light, 192) << "the nearby update dims once, not again";
 }
 
+// Fires, teleports and decorations take their frame from the animation ticks, which the nearby
+// update moves on each time it builds the animated records again (and only then).
+TEST_F(WorldGridTest, theNearbyUpdateMovesTheAnimationsOnAFrame) {
+    Start();
+    const SMapObjectScreen& objects = play().m_objectScreen;
+    const uint32_t tick = objects.AnimationTick(), second = objects.SecondAnimationTick();
+    play().UpdateNearbyCells(true, false);
+    EXPECT_EQ(objects.AnimationTick(), tick + 1);
+    EXPECT_EQ(objects.SecondAnimationTick(), second + 1);
+    play().UpdateNearbyCells(false, true);
+    EXPECT_EQ(objects.AnimationTick(), tick + 1) << "spreading the light alone moves nothing";
+}
+
 // A script hung a banner on the west side of wall (6, 3): the change of that side builds again the
 // east side of the floor cell (5, 3) in front of it, and only that.
 TEST_F(WorldGridTest, aChangedSideRebuildsTheSideOfTheNeighbourFacingIt) {
