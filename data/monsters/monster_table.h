@@ -47,7 +47,6 @@ public:
     SMonster* FindMonster(const char* name) const { return m_monsters.FindByName(name); }
     // In name-hash order; null outside 0 .. count-1.
     SMonsterBaseType* BaseTypeAt(int index) const { return m_baseTypes.At(index); }
-    SMonster* MonsterAt(int index) const { return m_monsters.At(index); }
     int BaseTypeCount() const { return m_baseTypes.Count(); }
     int MonsterCount() const { return m_monsters.Count(); }
 

@@ -89,10 +89,6 @@ void StrNCopy(char* dst, const char* src, int n) {
     dst[i] = '\0';
 }
 
-void StrCat(char* dst, const char* src) {
-    if (dst && src) std::strcat(dst, src);
-}
-
 void StrNCat(char* dst, const char* src, int n) {
     if (dst && src) StrNCopy(dst + StrLen(dst), src, n);
 }

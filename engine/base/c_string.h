@@ -25,7 +25,6 @@ int StrICount(const char* text, const char* sub);
 // room for the result and its terminator.
 void StrCopy(char* dst, const char* src);
 void StrNCopy(char* dst, const char* src, int n);
-void StrCat(char* dst, const char* src);
 void StrNCat(char* dst, const char* src, int n);
 void StrAppendChar(char* text, char c);
 

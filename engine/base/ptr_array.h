@@ -40,7 +40,6 @@ public:
     uint16_t Count() const { return m_count; }
     uint16_t Capacity() const { return m_capacity; }
     uint16_t Step() const { return m_step; }
-    bool OwnsElements() const { return m_owns; }
     T* operator[](int index) const { return m_items[index]; }
     // Null outside 0 .. count-1.
     T* At(int index) const { return index >= 0 && index < m_count ? m_items[index] : nullptr; }

@@ -224,7 +224,3 @@ int SText::DrawText(int left, int top, int right, int bottom, const char* text, 
     }
     return count;
 }
-
-int SText::DrawTextCentred(int left, int top, int right, int bottom, const char* text) {
-    return DrawText(left, top, right, bottom, text, kTextCentred);
-}

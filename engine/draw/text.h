@@ -53,7 +53,6 @@ public:
     void WrapToString(const char* text, int width, SString& out) const;
     // Returns the number of lines drawn.
     int DrawText(int left, int top, int right, int bottom, const char* text, int flags);
-    int DrawTextCentred(int left, int top, int right, int bottom, const char* text);
 
     int GlyphWidth(uint8_t c) const { return m_current->m_glyphWidth[c]; }
     int LineHeight() const { return m_current->m_height; }

@@ -12,7 +12,6 @@ public:
 
     explicit SHandPicture(const SFpsItem* picture) : m_picture(picture) {}
 
-    bool Exists() const { return m_picture != nullptr; }
     int FrameCount() const { return m_picture ? int(m_picture->m_frameSlots.size()) : 0; }
     // The cache slot of frame i; 0 past the frames.
     uint16_t Frame(int i) const {
