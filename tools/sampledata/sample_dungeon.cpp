@@ -35,7 +35,7 @@ cell T floor=base_stone centre=base_plaguedoor centre-id=6 centre-extra=8 upper=
 cell l centre=base_brick wall-e=base_lever wall-e-id=7 shadow-floor=base_brick shadow-centre=base_brick
 cell G floor=base_stone centre=base_door centre-id=8 upper=base_gatebars shadow-floor=base_brick shadow-centre=base_brick shadow-upper=base_ceiling
 cell q centre=base_brick wall-n=base_chest wall-n-id=9 shadow-floor=base_brick shadow-centre=base_brick
-cell p floor=base_stone centre=base_plate centre-id=10 centre-extra=3
+cell p floor=base_stone centre=base_portal centre-id=10 centre-extra=3
 cell V floor=base_stone centre=base_stairs centre-id=11 shadow-floor=base_brick shadow-centre=base_brick shadow-upper=base_ceiling
 cell W floor=base_stone centre=base_position centre-id=12 centre-extra=2
 cells 8 10

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tools/sampledata/art_canvas.h"
 #include "tools/sampledata/plain_textures.h"
 #include "tools/sampledata/sample_package.h"
 #include "tools/sampledata/sprite_art.h"
@@ -29,6 +30,16 @@ const SSpritePicture kSpritePictures[] = {
     {"bres_gate", SSpriteArt::Fireball},
 };
 
+// The dungeon's way back to Eastbrook: a blue glow whose rings swell and shrink as the frames turn.
+SArtCanvas portalGlow(int frame) {
+    SArtCanvas canvas(64, 64);
+    const int swell = 2 * frame;
+    canvas.Disc(32, 32, 24 + swell, ArtColour(30, 60, 170));
+    canvas.Disc(32, 32, 15 + swell, ArtColour(70, 130, 230));
+    canvas.Disc(32, 32, 5 + 2 * swell, ArtColour(200, 230, 255));
+    return canvas;
+}
+
 // The goblins' 64 rows enlarged to 144: four fifths of the 180 at which a creature's picture
 // stands as tall as the player, where the tiny worlds' goblin came up to the player's knee.
 constexpr int kGoblinEnlarged = 9, kGoblinDrawn = 4;
@@ -51,6 +62,8 @@ void AddWorldPictures(SSamplePackage& resources) {
     pictures.push_back({"bres_innsign", world_door_art::InnSign().Record(kSignFoot)});
     for (const SSpritePicture& picture : kSpritePictures)
         pictures.push_back({picture.name, SpriteArtPicture(picture.art)});
+    int frame = 0;
+    for (const char* name : kPortalFramePictures) pictures.push_back({name, portalGlow(frame++).Record()});
     pictures.push_back({"bres_goblin", EnlargedGoblinPicture(false, kGoblinEnlarged, kGoblinDrawn)});
     pictures.push_back({"bres_goblin-raised", EnlargedGoblinPicture(true, kGoblinEnlarged, kGoblinDrawn)});
 }

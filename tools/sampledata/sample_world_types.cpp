@@ -15,6 +15,7 @@
 #include "tools/sampledata/sample_merchant_places.h"
 #include "tools/sampledata/sample_package.h"
 #include "tools/sampledata/sample_village.h"
+#include "tools/sampledata/sample_world_art.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ const SSampleType kTypes[] = {
     // The cellar's glowing plate, and the stairs between the cellar and the surface (an arch, the
     // steps up and the steps down), which the player uses by walking into them.
     {"base_plate", 25, {"bres_gate"}},
+    // The dungeon's plate back to Eastbrook glows through its frames, rings swelling and shrinking.
+    {"base_portal", 25, {"bres_gate", kPortalFramePictures[0], kPortalFramePictures[1], kPortalFramePictures[2]}},
     {"base_stairs", 33, {"bres_doorframe", "bres_stairs-up", "bres_stairs-down"}, SMapObjectType::kLeadsSomewhere},
     {"base_position", 39, {}},
 };

@@ -19,17 +19,6 @@ constexpr uint32_t kEast = 270;
 
 class DungeonFightTest : public SampleWorldPlayTest {
 protected:
-    // Down the stairs in the cellar's east wall; true once the player stands in the dungeon.
-    bool GoDown() {
-        PlayDriver& driver = StartSampleWorld();
-        Play().m_playerX = 21;
-        Play().m_playerY = 15;
-        Play().m_heading = kEast;
-        driver.Press(kActionForward);
-        driver.RunUntilIdle(120);
-        driver.Frame();
-        return Play().m_currentMap != nullptr && std::string(Play().m_currentMap->Name()) == "base_dungeon";
-    }
     // Only the brute is left in the dungeon, standing two cells east of the player.
     SCreature* BruteAlone() {
         SMap& map = *Play().m_currentMap;
@@ -57,7 +46,7 @@ protected:
 };
 
 TEST_F(DungeonFightTest, theHeldAttackKillsTheBruteWhichLeavesItsLoot) {
-    ASSERT_TRUE(GoDown());
+    ASSERT_TRUE(GoDownToTheDungeon());
     SCreature* brute = BruteAlone();
     ASSERT_NE(brute, nullptr);
     const uint8_t id = brute->id;
@@ -77,6 +66,8 @@ TEST_F(DungeonFightTest, theHeldAttackKillsTheBruteWhichLeavesItsLoot) {
     int frames = 0;
     for (; frames < 6000 && Locate(id, x, y); ++frames) {
         Game().m_player.ChangeHp(100, false);
+        // A blow that infects the player says so in a box, which the player closes to fight on.
+        if (driver.OpenDialogKind() == "message") driver.Press(kActionUse);
         driver.Frame();
     }
     driver.Release();
@@ -87,7 +78,7 @@ TEST_F(DungeonFightTest, theHeldAttackKillsTheBruteWhichLeavesItsLoot) {
 }
 
 TEST_F(DungeonFightTest, aBruteTooStrongEndsTheGameOnTheDeathScreen) {
-    ASSERT_TRUE(GoDown());
+    ASSERT_TRUE(GoDownToTheDungeon());
     SCreature* brute = BruteAlone();
     ASSERT_NE(brute, nullptr);
     brute->monster->m_stats[kStatDamageMin] = brute->monster->m_stats[kStatDamageMax] = 400;

@@ -4,9 +4,13 @@
 // sound that plays written down in the rig's sound log.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "data/maps/map.h"
 #include "data/player/character_choice.h"
 #include "engine/files/file_layer.h"
 #include "game/game_data.h"
+#include "game/key_actions.h"
 #include "screens/play/state_game.h"
 #include "support/play_driver.h"
 #include "support/step_counter.h"
@@ -15,6 +19,7 @@
 
 class SampleWorldPlayTest : public PlayDriverTest {
 protected:
+    static constexpr uint32_t kFacingEast = 270;
     static SCharacterChoice ayla() {
         SCharacterChoice choice;
         choice.name = "Ayla";
@@ -33,6 +38,18 @@ protected:
         driver.Play().Enter(1, 0, 0, 0);
         driver.Frame();
         return driver;
+    }
+    // A new game, then down the stairs in the cellar's east wall; true once the player stands in
+    // the dungeon.
+    bool GoDownToTheDungeon() {
+        PlayDriver& driver = StartSampleWorld();
+        Play().m_playerX = 21;
+        Play().m_playerY = 15;
+        Play().m_heading = kFacingEast;
+        driver.Press(kActionForward);
+        driver.RunUntilIdle(120);
+        driver.Frame();
+        return Play().m_currentMap != nullptr && std::string(Play().m_currentMap->Name()) == "base_dungeon";
     }
     SStateGame& Play() { return m_driver->Play(); }
     SGameData& Game() { return m_driver->Game(); }
