@@ -87,6 +87,12 @@ std::pair<int, int> statusSize(const std::vector<SLayoutRow>& rows) {
     return {0, 0};
 }
 
+int statusFrameWidth(const std::vector<SLayoutRow>& rows) {
+    for (const SLayoutRow& row : rows)
+        if (row.id == SStateInventory::kStatusFrame) return row.width;
+    return 0;
+}
+
 int bandBottom(const std::vector<SLayoutRow>& rows) {
     for (const SLayoutRow& row : rows)
         if (row.id == SStateInventory::kPageFrame) return row.y;
@@ -196,26 +202,31 @@ int addValues(Page& page, const Metrics& k, Area area) {
 // The attributes with their raise buttons and the unspent points, framed; answers the bottom.
 int addAttributes(Page& page, const Metrics& k, Area area) {
     constexpr uint32_t kLabelIds[Main::kAttributes] = {369, 371, 375, 383, 386};
-    const int m = k.margin;
-    int y = area.y + m;
-    page.Add(563, area.x + m, y, area.w - 2 * m, k.line);
+    // The rows keep a margin inside the frame's pieces, whose lines and corners lie anywhere
+    // within their thickness.
+    const int inset = k.frame + k.margin;
+    const int left = area.x + inset, width = area.w - 2 * inset;
+    int y = area.y + inset;
+    page.Add(563, left, y, width, k.line);
     y += k.line;
     // The labels as wide as the widest this screen shows, so that the values ("15 (15)") keep the rest.
     int widest = 0;
     for (uint32_t id : kLabelIds) widest = std::max(widest, k.TextW(Main::LabelText(id, k.mode)));
-    const int labelW = std::min(widest, area.w / 2 + area.w / 8);
+    const int labelW = std::min(widest, width / 2 + width / 8);
+    const int buttonX = left + width - k.raise;
     for (int i = 0; i < Main::kAttributes; ++i) {
-        page.Add(kLabelIds[i], area.x + m, y, labelW, k.line);
-        const int buttonX = area.x + area.w - m - k.raise;
-        page.Add(Main::kValueIds[Main::kFirstAttribute + i], area.x + m + labelW, y, buttonX - area.x - m - labelW,
-                 k.line);
+        page.Add(kLabelIds[i], left, y, labelW, k.line);
+        page.Add(Main::kValueIds[Main::kFirstAttribute + i], left + labelW, y, buttonX - left - labelW, k.line);
         page.Add(Main::kRaises[i], buttonX, y + (k.line - k.raise) / 2, k.raise, k.raise);
         y += k.line;
     }
-    addPair(page, k, 398, 399, "Available points:", area.x + m, y, area.w - 2 * m);
-    y += k.line + m;
+    // The points' label takes all the line but the count, however long the screen's text is.
+    const int countW = k.TextW("99");
+    page.Add(398, left, y, width - countW, k.line);
+    page.Add(Main::kValueIds[Main::kPoints], left + width - countW, y, countW, k.line);
+    y += k.line + inset;
     page.Add(Main::kAttributeFrame, area.x, area.y, area.w, y - area.y);
-    return y + m;
+    return y + k.margin;
 }
 
 // The resistances and the undo button; answers the bottom.
@@ -265,6 +276,17 @@ Columns columnsOf(int width, int height, int top, const Metrics& k) {
     return {{m, top + m, width - 2 * m}, {m, 0, width - 2 * m}, {m, 0, half}, {2 * m + half, 0, half}};
 }
 
+// Side by side, the attributes' column takes up to seven twelfths of the two: its rows hold a label,
+// a value, a raise button and the frame around them, the resistances beside it only a label and a
+// percentage. The resistances keep room for the status's frame centred under them.
+void widenAttributes(Columns& columns, const Metrics& k, int statusFrameW) {
+    const int shared = columns.left.w + columns.right.w;
+    const int rightW = std::max(shared - shared * 7 / 12, std::min(statusFrameW + 2 * k.margin, shared / 2));
+    columns.left.w = shared - rightW;
+    columns.right.x = columns.left.x + columns.left.w + k.margin;
+    columns.right.w = rightW;
+}
+
 SLayoutMode characterLayout(uint16_t mode, int width, int height, int fontHeight, uint32_t subPage) {
     SLayoutMode layout = InventoryFramePageLayout(mode, width, height, fontHeight);
     const Metrics k = metricsOf(mode, fontHeight);
@@ -278,7 +300,10 @@ SLayoutMode characterLayout(uint16_t mode, int width, int height, int fontHeight
         case 0: {
             columns.values.y = headerBottom;
             const int valuesBottom = addValues(page, k, columns.values);
-            if (!wide) columns.left.y = columns.right.y = valuesBottom;
+            if (!wide) {
+                columns.left.y = columns.right.y = valuesBottom;
+                widenAttributes(columns, k, statusFrameWidth(layout.rows));
+            }
             const int attributesBottom = addAttributes(page, k, columns.left);
             if (wide) columns.right.y = attributesBottom;
             const int undoBottom = addResistances(page, k, columns.right);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/feldmar2.h"
 #include "data/player/experience_table.h"
@@ -224,6 +225,49 @@ TEST_P(CharacterNewGameTest, theJournalsFiltersReadOnItsPage) {
         const double letters = i == 0 ? lightest : darkest;
         EXPECT_GE(contrast(letters, luminance(ground)), 3.0) << "filter " << i;
     }
+}
+
+// Nothing the attributes' rows write lands on their frame, with the raise buttons shown: the
+// pixels the rows draw and the pixels the frame draws are told apart by drawing the page without
+// each in turn.
+TEST_P(CharacterNewGameTest, theAttributesRowsWriteNothingOnTheirFrame) {
+    StartSampleWorld(GetParam());
+    WalkOntoThePlate();  // the quest's level brings points to raise
+    OpenBag();
+    Command(SStateInventory::kCharacterTab);
+    SStateInventory& inventory = Inventory();
+    SCharacterPage& page = inventory.m_characterPage;
+    SBorderCtrl& frame = page.m_attributeFrame;
+    ASSERT_TRUE(frame.IsShown());
+    const auto inFrame = [&](const SCtrl& ctrl) {
+        return ctrl.IsShown() && ctrl.m_x < frame.m_x + frame.m_w && frame.m_x < ctrl.m_x + ctrl.m_w &&
+               ctrl.m_y < frame.m_y + frame.m_h && frame.m_y < ctrl.m_y + ctrl.m_h;
+    };
+    std::vector<SCtrl*> rows;
+    for (STextCtrl& label : page.m_labels)
+        if (inFrame(label)) rows.push_back(&label);
+    for (STextCtrl& value : page.m_values)
+        if (inFrame(value)) rows.push_back(&value);
+    for (SButtonCtrl& raise : page.m_raiseButtons)
+        if (inFrame(raise)) rows.push_back(&raise);
+    ASSERT_GE(rows.size(), 17u) << "the title, five attributes with their raises, and the points";
+    const auto redrawn = [&] {
+        inventory.SetDirty();
+        m_driver->Frame();
+        return m_driver->Rig().Capture();
+    };
+    const std::vector<uint16_t> whole = redrawn();
+    m_driver->Rig().Shot("character_attributes_frame" + Mode());
+    for (SCtrl* row : rows) row->Hide();
+    const std::vector<uint16_t> frameAlone = redrawn();
+    frame.Hide();
+    const std::vector<uint16_t> neither = redrawn();
+    const int width = m_driver->Rig().Width();
+    int clashes = 0, firstX = -1, firstY = -1;
+    for (size_t i = 0; i < whole.size(); ++i)
+        if (whole[i] != frameAlone[i] && frameAlone[i] != neither[i] && clashes++ == 0)
+            firstX = int(i) % width, firstY = int(i) / width;
+    EXPECT_EQ(clashes, 0) << "the rows write on the frame, first at " << firstX << "," << firstY;
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CharacterNewGameTest, ::testing::Values(7u, 10u));
