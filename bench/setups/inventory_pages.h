@@ -2,15 +2,17 @@
 // The inventory's pages at 800x600, shared by their benchmarks and the test that checks what a
 // redraw draws: the items page with a pack of thirty pictured items in its 7 x 8 grid, and the
 // journal's list pages, each with more rows than a page holds and a description (the Active
-// effects sheet under the character header with twenty effects, the Quests page with thirty
-// quests, the Spells page with twenty known spells). Each is opened over the play screen and then
-// painted again whole, as after a page switch.
+// effects sheet under the character header with nineteen kinds of effect and twenty skills
+// fortified, the Quests page with thirty quests, the Spells page with twenty known spells). Each is opened over the
+// play screen and then painted again whole, as after a page switch.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/setups/large_screen.h"
+#include "data/effects/effect_type.h"
 #include "data/items/item_classes.h"
+#include "data/player/active_effect.h"
 #include "data/quests/quest_table.h"
 #include "screens/inventory/state_inventory.h"
 #include "support/pictured_items.h"
@@ -18,7 +20,6 @@
 
 namespace inventory_pages {
 
-constexpr uint32_t kFortifySkillKind = 1;
 constexpr int kPackItems = 30;
 
 inline void FillPack(SGameData& game) {
@@ -33,8 +34,15 @@ inline void FillPack(SGameData& game) {
 inline void FillJournal(SGameData& game) {
     SPlayer& player = game.m_player;
     player.SetRace(3);
+    // Twenty skills fortified, which the effects list shows as one row, and an effect of every other
+    // kind the list has a row for, but the harmful ones: more rows than the list shows.
     for (uint8_t skill = 1; skill <= 20; ++skill)
-        player.AddTimedEffect(kFromSpell, nullptr, skill, 30, kFortifySkillKind, skill, nullptr);
+        player.AddTimedEffect(kFromSpell, nullptr, skill, 30, kEffectFortifySkill, skill, nullptr);
+    for (uint32_t kind = 0; kind < uint32_t(kEffectTypeCount); ++kind) {
+        const SPlayerEffect type = PlayerEffectOfKind(kind);
+        if (type == kNoPlayerEffect || type == kPlayerFortifySkill || type >= kPlayerParalysis) continue;
+        player.AddTimedEffect(kFromSpell, nullptr, 5, 30, kind, 0, nullptr);
+    }
     for (int i = 0; i < 30; ++i) {
         const std::string name = "base_quest" + std::to_string(i);
         auto quest = std::make_unique<SQuest>();
@@ -54,20 +62,25 @@ inline void FillJournal(SGameData& game) {
     }
 }
 
+inline SJournalList* EffectsList(SStateInventory& inventory) { return &inventory.m_characterLists.m_effects; }
+inline SJournalList* QuestsList(SStateInventory& inventory) { return &inventory.m_questsPage.m_list; }
+inline SJournalList* SpellsList(SStateInventory& inventory) { return &inventory.m_spellsPage.m_list; }
+
 struct InventoryPage {
     std::string name;
     void (*fill)(SGameData&);
-    uint32_t tab = 0;  // 0 for the page the inventory opens on
-    int sheet = -1;    // the character sheet shown, if any
-    int pictured = 0;  // the items whose pictures the page shows
+    uint32_t tab = 0;                                   // 0 for the page the inventory opens on
+    int sheet = -1;                                     // the character sheet shown, if any
+    int pictured = 0;                                   // the items whose pictures the page shows
+    SJournalList* (*list)(SStateInventory&) = nullptr;  // the journal's list the page shows, if any
 };
 
 inline std::vector<InventoryPage> InventoryPages() {
     return {
         {"ItemsPage", FillPack, 0, -1, kPackItems},
-        {"EffectsSheet", FillJournal, SStateInventory::kCharacterTab, int(SCharacterLists::kEffects)},
-        {"QuestsPage", FillJournal, SStateInventory::kQuestsTab},
-        {"SpellsPage", FillJournal, SStateInventory::kSpellsTab},
+        {"EffectsSheet", FillJournal, SStateInventory::kCharacterTab, int(SCharacterLists::kEffects), 0, EffectsList},
+        {"QuestsPage", FillJournal, SStateInventory::kQuestsTab, -1, 0, QuestsList},
+        {"SpellsPage", FillJournal, SStateInventory::kSpellsTab, -1, 0, SpellsList},
     };
 }
 

@@ -1,5 +1,6 @@
 // Each inventory page's benchmark set-up redraws what it claims: a full redraw paints every pixel
-// of the inventory screen, the items page with the picture of every item in the pack.
+// of the inventory screen, the items page with the picture of every item in the pack, a journal
+// page with more rows than its list shows and a description of the first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +28,11 @@ TEST(InventoryPagesBenchSetupTest, aFullRedrawPaintsTheWholeScreen) {
                   size_t(inventory.m_w) * size_t(inventory.m_h))
             << page.name;
         EXPECT_EQ(size_t(inventory.m_w) * size_t(inventory.m_h), pixels.size()) << page.name;
+        if (page.list != nullptr) {
+            const SJournalList& list = *page.list(inventory);
+            EXPECT_TRUE(list.m_pageDown.IsEnabled()) << page.name;
+            EXPECT_STRNE(list.SelectedKey(), "") << page.name;
+        }
         for (int item = 0; item < page.pictured; ++item)
             EXPECT_NE(std::find(pixels.begin(), pixels.end(), DiscItemColour(item)), pixels.end())
                 << page.name << " item " << item;
