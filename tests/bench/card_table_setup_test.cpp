@@ -1,6 +1,6 @@
-// The card table's benchmark set-ups do what their names claim: an entry lays a dealt table that
-// covers the whole screen and a leave lets it go, so that the next entry loads afresh; a full
-// redraw of the dealt table paints every pixel of the screen.
+// The card table's benchmark set-ups do what their names claim: an entry loads every card's
+// picture and lays a dealt table that covers the whole screen, and a leave lets it all go, so that
+// the next entry loads afresh; a full redraw of the dealt table paints every pixel of the screen.
 #include <gtest/gtest.h>
 
 #include "bench/setups/card_table.h"
@@ -12,6 +12,14 @@ namespace card_table_setup_test {
 namespace {
 
 using namespace card_table;
+
+// How many of the cards have their pictures loaded.
+int LoadedCardPictures(const SCardTable& cards) {
+    int loaded = 0;
+    for (uint32_t deck = 0; deck < kCardDecks; ++deck)
+        for (uint32_t index = 0; index < kCardsPerDeck; ++index) loaded += cards.Get(deck, index).picture != nullptr;
+    return loaded;
+}
 
 // Whether both hands hold a card in every slot.
 bool HandsDealt(const SCardGame& rules) {
@@ -32,10 +40,12 @@ TEST(CardTableBenchSetupTest, anEntryDealsAndDrawsTheWholeTableAndTheLeaveLetsIt
     int entries = 0;
     const size_t written = CountWrittenPixels(pixels, [&] {
         table.Enter();
-        entries += game.m_currentScreen == &screen && screen.Rules() != nullptr && !screen.IsOver();
+        entries += game.m_currentScreen == &screen && screen.Rules() != nullptr && !screen.IsOver() &&
+                   LoadedCardPictures(game.m_cards) == int(kCardDecks * kCardsPerDeck);
         game.SwitchState(kGoBack);
     });
     EXPECT_EQ(entries, 2);
+    EXPECT_EQ(LoadedCardPictures(game.m_cards), 0);
     EXPECT_EQ(screen.Rules(), nullptr);
     EXPECT_NE(game.m_currentScreen, &screen);
     EXPECT_EQ(written, pixels.size());
