@@ -1,48 +1,46 @@
-// The card table at 800x600: entering it (the 75 card pictures and the table's own loaded from
-// the interface package, the controls laid, the hands dealt; left again after each entry so that
-// every entry loads afresh), and a full redraw of the table with both hands dealt, each against a
-// memset of the whole 800 x 584 screen in the same run (BM_MemsetPlayScreen). Read the ratios:
-// the redraw should stay within ten memsets; an entry should take under 20 ms.
+// The card table at 800x600 (setups/card_table.h): entering it (the 75 card pictures and the
+// table's own loaded from the interface package, the controls laid, the hands dealt; left again
+// after each entry so that every entry loads afresh), and a full redraw of the table with both
+// hands dealt, each against a memset of the whole 800 x 584 screen in the same run
+// (BM_MemsetPlayScreen). Read the ratios: the redraw should stay within ten memsets; an entry
+// should take under 20 ms.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "data/persons/npc_type.h"
-#include "large_screen_rig.h"
-#include "screens/cards/card_table_driver.h"
+#include "setups/card_table.h"
 
 namespace {
 
-// A rig at 800x600 whose current screen is the play screen, with a person who plays for 250.
+using namespace card_table;
+using large_screen::FullRedraw;
+
 template <class Body>
 void onTable(benchmark::State& state, Body body) {
-    OnLargeScreenRig(state, [&](UiRig& rig) {
-        CardTableDriver driver(rig);
-        rig.Game().m_player.ReceiveGold(1000000, false, false);
-        SNpcType person;
-        person.signedValue = 250;
-        body(rig, driver, person);
-    });
+    CardTable table;
+    std::string error;
+    if (!table.Start(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    body(table);
 }
 
 void BM_CardTableEnterAndLeave(benchmark::State& state) {
-    onTable(state, [&](UiRig& rig, CardTableDriver& driver, const SNpcType& person) {
-        SGameData& game = rig.Game();
-        for (auto _ : state) {
-            driver.Open(10, &person);
-            game.SwitchState(kGoBack);
-        }
+    onTable(state, [&](CardTable& table) {
+        for (auto _ : state) table.EnterAndLeave();
     });
 }
 
 void BM_CardTableFullRedraw(benchmark::State& state) {
-    onTable(state, [&](UiRig&, CardTableDriver& driver, const SNpcType& person) {
-        driver.Open(10, &person);
-        driver.RunFlights();
-        SStateCard& table = driver.Table();
+    onTable(state, [&](CardTable& table) {
+        if (!table.Deal()) {
+            state.SkipWithError("the cards never landed");
+            return;
+        }
+        SStateCard& screen = table.Driver().Table();
         for (auto _ : state) {
-            table.SetDirty();
-            table.Draw();
+            FullRedraw(screen);
             benchmark::ClobberMemory();
         }
     });

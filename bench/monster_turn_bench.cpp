@@ -32,12 +32,9 @@ void BM_MonsterTurnStart(benchmark::State& state) {
         SStateGame& play = driver.Play();
         for (auto _ : state) {
             state.PauseTiming();
-            play.ClearActingMonsters();
-            play.m_monsterPassRequest = 0;
-            for (int i = 0; i < play.m_currentMap->Creatures().Count(); ++i)
-                play.m_currentMap->Creatures()[i]->displayTimer = 0;
+            ReadyTurn(play);
             state.ResumeTiming();
-            play.StartMonsterTurn(false, play.m_playerX, play.m_playerY);
+            StartTurn(play);
             benchmark::DoNotOptimize(play.ActingMonsters().size());
         }
     });
@@ -49,9 +46,7 @@ void BM_MonsterTurnTick(benchmark::State& state) {
         for (auto _ : state) {
             if (play.ActingMonsters().empty()) {
                 state.PauseTiming();
-                FillCrowd(driver);
-                play.m_monsterPassRequest = 0;
-                play.StartMonsterTurn(false, play.m_playerX, play.m_playerY);
+                StartFreshTurn(driver);
                 state.ResumeTiming();
             }
             play.MonsterTurnTick();

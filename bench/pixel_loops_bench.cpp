@@ -8,7 +8,6 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/draw/pixel_loops.h"
 #include "setups/bench_surface.h"
 #include "setups/screen_pictures.h"
 
@@ -43,7 +42,7 @@ void BM_Memset(benchmark::State& state) {
 void BM_FillRect(benchmark::State& state) {
     Surface surface;
     for (auto _ : state) {
-        SPixelLoops::FillRectRaw(surface.target, 0, 0, kWidth, kHeight, 0x5A5A);
+        FillWholeArea(surface.target);
         benchmark::ClobberMemory();
     }
     Finish(state);
@@ -85,8 +84,7 @@ void BM_DecodePicture(benchmark::State& state) {
     ScreenPicture picture(int(state.range(0)), Keys::Scattered);
     SDecodedPicture pixels;
     for (auto _ : state) {
-        pixels.Release();
-        pixels.Update(picture.Entry().picture, SColourSource::OwnTable);
+        DecodeAnew(pixels, picture.Entry());
         benchmark::DoNotOptimize(pixels.Opaque().data());
     }
     Finish(state);

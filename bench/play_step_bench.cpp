@@ -1,70 +1,46 @@
 // One whole step of the player at 800x600 (30 ms frames, 4 movement ticks a step), frame by frame
-// as the main loop runs them: a walk across the driver's walled room, and a walk over the edge of
-// the middle surface section, where the grid is filled again around the next section; and entering
-// the full surface block (nine sections, both layers' records of every cell), which must fit in one
-// 30 ms frame with room to spare. The baseline in the same run is memset of the whole screen
-// (BM_MemsetPlayScreen); read step / memset, and compare the crossing with the plain walk.
+// as the main loop runs them (setups/play_step.h): a walk across the driver's walled room, and a
+// walk over the edge of the middle surface section, where the grid is filled again around the next
+// section; and entering the full surface block (nine sections, both layers' records of every cell),
+// which must fit in one 30 ms frame with room to spare. The baseline in the same run is memset of
+// the whole screen (BM_MemsetPlayScreen); read step / memset, and compare the crossing with the
+// plain walk.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "app/feldmar2.h"
-#include "platform/headless/headless.h"
-#include "screens/play/state_game.h"
-#include "support/play_driver.h"
-#include "support/temp_folder.h"
+#include "setups/play_step.h"
 
 namespace {
 
-constexpr uint32_t kLargeScreenMode = 15;
-constexpr uint32_t kEast = 270;
+using namespace play_step;
+
+template <class Body>
+void inSession(benchmark::State& state, bool onSurface, Body body) {
+    StepSession session;
+    std::string error;
+    if (!session.Start(onSurface, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    body(session.Driver());
+}
 
 void runSteps(benchmark::State& state, bool overSectionEdge) {
-    STempFolder folder;
-    setenv("BRIMVALE_HOME", folder.Path().c_str(), 1);
-    platform::headless::Reset();
-    {
-        PlayDriver driver;
-        std::string error;
-        if (!driver.Start(kLargeScreenMode, error) || (overSectionEdge && !driver.OpenStoneSurface(error))) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        SStateGame& play = driver.Play();
+    inSession(state, overSectionEdge, [&](PlayDriver& driver) {
         for (auto _ : state) {
             state.PauseTiming();
-            if (overSectionEdge) {
-                play.TravelToPosition(PlayDriver::kMiddlePosition, 0);
-                driver.Frame();
-            }
-            play.m_playerX = overSectionEdge ? 27 : 3;
-            play.m_playerY = overSectionEdge ? 10 : 3;
-            play.m_heading = kEast;
+            PlaceForStep(driver, overSectionEdge);
             state.ResumeTiming();
-            driver.Press(kActionForward);
-            driver.RunUntilIdle(20);
+            Step(driver);
         }
-    }
-    platform::headless::Reset();
-    unsetenv("BRIMVALE_HOME");
+    });
 }
 
 void BM_EnterSurfaceBlock(benchmark::State& state) {
-    STempFolder folder;
-    setenv("BRIMVALE_HOME", folder.Path().c_str(), 1);
-    platform::headless::Reset();
-    {
-        PlayDriver driver;
-        std::string error;
-        if (!driver.Start(kLargeScreenMode, error) || !driver.OpenStoneSurface(error)) {
-            state.SkipWithError(error.c_str());
-        } else {
-            for (auto _ : state) driver.Play().TravelToPosition(PlayDriver::kMiddlePosition, 0);
-        }
-    }
-    platform::headless::Reset();
-    unsetenv("BRIMVALE_HOME");
+    inSession(state, true, [&](PlayDriver& driver) {
+        for (auto _ : state) EnterSurfaceBlock(driver);
+    });
 }
 
 void BM_PlayStepWalk(benchmark::State& state) { runSteps(state, false); }

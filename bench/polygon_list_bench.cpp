@@ -5,6 +5,7 @@
 // ratios. The frames are in setups/sky_frame.h.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -17,13 +18,12 @@ using namespace sky_frame;
 // The copy of the unsorted keys alone (the baseline), or the copy and then the sort.
 template <bool kSort>
 void BM_SortKeys(benchmark::State& state) {
-    Frame frame;
-    frame.Fill();
-    SRenderSortKey* sortKeys = frame.render->m_frame.sortKeys;
-    const std::vector<SRenderSortKey> keys(sortKeys, sortKeys + SRender::kMaxPolygons);
+    SortFrame frame;
     for (auto _ : state) {
-        std::memcpy(sortKeys, keys.data(), keys.size() * sizeof(SRenderSortKey));
-        if constexpr (kSort) frame.render->SortPolygons();
+        if constexpr (kSort)
+            frame.Sort();
+        else
+            std::copy(frame.unsorted.begin(), frame.unsorted.end(), frame.render->m_frame.sortKeys);
         benchmark::ClobberMemory();
     }
 }
@@ -39,9 +39,8 @@ void BM_CopyVertices(benchmark::State& state) {
 }
 
 void BM_CullHidden(benchmark::State& state) {
-    Frame frame;
-    frame.Fill();
-    frame.render->SortPolygons();
+    SortFrame frame;
+    frame.Sort();
     for (auto _ : state) {
         frame.render->CullHidden();
         benchmark::ClobberMemory();

@@ -1,6 +1,6 @@
 #pragma once
-// A fight in a crowd, shared by the monster-turn benchmarks and the test that checks what a fight
-// frame draws: about 60 hostile creatures, one in every other cell within 5 of the player, in an
+// A fight in a crowd, shared by the monster-turn benchmarks and the tests that check what a turn
+// does and what a fight frame draws: about 60 hostile creatures, one in every other cell within 5 of the player, in an
 // open 35 x 35 cave at 800x600.
 #include <string>
 
@@ -77,6 +77,25 @@ private:
 
 // Whether the crowd has finished its turn, and a new one is to be asked for.
 inline bool TurnOver(SStateGame& play) { return play.ActingMonsters().empty() && play.m_monsterPassRequest == 0; }
+
+// The crowd ready for a new turn: none acting, none asked for, every creature's sprite at rest.
+inline void ReadyTurn(SStateGame& play) {
+    play.ClearActingMonsters();
+    play.m_monsterPassRequest = 0;
+    for (int i = 0; i < play.m_currentMap->Creatures().Count(); ++i)
+        play.m_currentMap->Creatures()[i]->displayTimer = 0;
+}
+
+// The turn's start: the creatures collected, their actions decided, the steps chosen and the walks
+// started.
+inline void StartTurn(SStateGame& play) { play.StartMonsterTurn(false, play.m_playerX, play.m_playerY); }
+
+// A new turn of the crowd placed afresh, for the ticks of a turn once the last one is over.
+inline void StartFreshTurn(PlayDriver& driver) {
+    FillCrowd(driver);
+    driver.Play().m_monsterPassRequest = 0;
+    StartTurn(driver.Play());
+}
 
 // One play-screen frame of the fight, a new turn asked for when the last is over. The player is
 // healed before every frame: the crowd's blows kill within a few turns, and the game-over screen

@@ -1,6 +1,7 @@
 #pragma once
-// The 2-D blits' benchmark set-ups, shared with the test that counts the pixels each one writes: a
-// full-screen 640x480 picture drawn through the game's display into a back buffer of packed rows.
+// The 2-D benchmarks' set-ups, shared with the test that counts the pixels each one writes: a
+// full-screen 640x480 picture drawn through the game's display into a back buffer of packed rows,
+// its decoding alone, and the whole area filled with one colour.
 #include <algorithm>
 #include <random>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 
 #include "bench/setups/bench_surface.h"
 #include "engine/draw/display.h"
+#include "engine/draw/pixel_loops.h"
 #include "engine/packages/resource_cache.h"
 #include "tests/support/memory_display.h"
 #include "tests/support/picture_record.h"
@@ -78,5 +80,13 @@ inline void FirstDraw(SDisplay& display, const SPictureEntry& picture, bool keye
     else
         display.BlitOpaque(picture, 0, 0);
 }
+
+// The picture decoded afresh into pixels of its own, as a first draw decodes it.
+inline void DecodeAnew(SDecodedPicture& pixels, const SPictureEntry& picture) {
+    pixels.Release();
+    pixels.Update(picture.picture, SColourSource::OwnTable);
+}
+
+inline void FillWholeArea(SRasterTarget& target) { SPixelLoops::FillRectRaw(target, 0, 0, kWidth, kHeight, 0x5A5A); }
 
 }  // namespace screen_pictures

@@ -1,6 +1,9 @@
 #pragma once
 // A render context over a 640x480 surface with seven cells of view, shared by the polygon list's
-// benchmarks and the test that checks the outdoor frame of the sky covers the whole view.
+// benchmarks and the tests that check what they do: the sort puts a full frame of 500 polygons in
+// order, the occlusion pass hides some of them, and the outdoor frame of the sky covers the whole
+// view.
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -51,6 +54,21 @@ struct Frame {
                               (sortClass == SSortClass::FirstLayer || sortClass == SSortClass::SecondLayer);
             render->AddPolygon(4, wall ? SPolygonType::Wall : SPolygonType::Billboard, 256, sortClass);
         }
+    }
+};
+
+// A full frame whose sort keys stand as the polygons were added, put back before every sort.
+struct SortFrame : Frame {
+    std::vector<SRenderSortKey> unsorted;
+
+    SortFrame() {
+        Fill();
+        const SRenderSortKey* keys = render->m_frame.sortKeys;
+        unsorted.assign(keys, keys + render->m_frame.polygonCount);
+    }
+    void Sort() {
+        std::copy(unsorted.begin(), unsorted.end(), render->m_frame.sortKeys);
+        render->SortPolygons();
     }
 };
 

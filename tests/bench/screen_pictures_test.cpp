@@ -1,5 +1,6 @@
-// The blit benchmarks' set-ups write what they claim: an opaque blit every pixel of the screen, a
-// keyed one every pixel but the key colour's, and a first draw the same as any later one.
+// The 2-D benchmarks' set-ups write what they claim: an opaque blit every pixel of the screen, a
+// keyed one every pixel but the key colour's, a first draw the same as any later one, the decoding
+// alone every pixel the opaque blit shows, and the fill every pixel of the area.
 #include "bench/setups/screen_pictures.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,24 @@ TEST(ScreenPictureBenchSetupsTest, blitsWriteEveryPixelTheyShow) {
             EXPECT_EQ(CountWrittenPixels(screen.pixels, [&] { FirstDraw(screen.display, entry, true); }), shown);
         }
     }
+}
+
+TEST(ScreenPictureBenchSetupsTest, theDecodingGivesEveryPixelTheBlitShows) {
+    for (int format = 0; format <= 2; ++format) {
+        ScreenDisplay screen;
+        const ScreenPicture picture(format, Keys::Scattered);
+        screen.display.BlitOpaque(picture.Entry(), 0, 0);
+        SDecodedPicture pixels;
+        DecodeAnew(pixels, picture.Entry());
+        const std::span<const uint16_t> decoded = pixels.Opaque();
+        EXPECT_TRUE(std::equal(decoded.begin(), decoded.end(), screen.pixels.begin(), screen.pixels.end()))
+            << "format " << format;
+    }
+}
+
+TEST(ScreenPictureBenchSetupsTest, theFillWritesTheWholeArea) {
+    bench_surface::Surface surface;
+    EXPECT_EQ(CountWrittenPixels(surface.pixels, [&] { FillWholeArea(surface.target); }), bench_surface::kPixels);
 }
 
 }  // namespace

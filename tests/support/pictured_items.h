@@ -33,10 +33,13 @@ inline SItemType& AddPicturedItemType(SGameData& game, const std::string& name, 
     return *game.m_items.FindItemType(name.c_str());
 }
 
+// The colour of the disc DiscItemPicture draws for the seed.
+inline uint16_t DiscItemColour(int seed) { return ArtColour(40 + seed * 6, 200 - seed * 5, 90); }
+
 // A 50x50 item picture: a disc whose size and colour the seed picks, on a dark ground.
 inline std::unique_ptr<SPictureEntry> DiscItemPicture(int seed) {
     SArtCanvas art(50, 50, ArtColour(24, 22, 28));
-    art.Disc(25, 25, 12 + seed % 8, ArtColour(40 + seed * 6, 200 - seed * 5, 90));
+    art.Disc(25, 25, 12 + seed % 8, DiscItemColour(seed));
     auto entry = std::make_unique<SPictureEntry>();
     entry->record = std::make_unique<SPdbRecord>();
     entry->record->bytes = art.Record();
