@@ -22,39 +22,7 @@ bool refuseInterfacePackage(const SReadError& fault, std::string& error) {
 }  // namespace
 
 // The game object is made and destroyed here, where the class of the screens it holds is whole.
-SGameData::SGameData() {
-    // The packages' chunks go straight into the game's tables.
-    auto& tables = m_moduleContext.tables;
-    tables[int(SModuleTable::Abilities)] = [this](SRecordCursor& cursor) { return m_abilities.Load(cursor); };
-    tables[int(SModuleTable::Recipes)] = [this](SRecordCursor& cursor) { return m_recipes.Load(cursor); };
-    tables[int(SModuleTable::Diseases)] = [this](SRecordCursor& cursor) { return m_diseases.Load(cursor); };
-    tables[int(SModuleTable::Globals)] = [this](SRecordCursor& cursor) { return m_globals.Load(cursor); };
-    tables[int(SModuleTable::Items)] = [this](SRecordCursor& cursor) { return m_items.Load(cursor); };
-    tables[int(SModuleTable::SpellEffects)] = [this](SRecordCursor& cursor) { return m_spellEffects.Load(cursor); };
-    tables[int(SModuleTable::Spells)] = [this](SRecordCursor& cursor) { return m_spells.Load(cursor); };
-    tables[int(SModuleTable::MapObjectTypes)] = [this](SRecordCursor& cursor) { return m_mapObjectTypes.Load(cursor); };
-    tables[int(SModuleTable::Monsters)] = [this](SRecordCursor& cursor) { return m_monsters.Load(cursor); };
-    tables[int(SModuleTable::Interiors)] = [this](SRecordCursor& cursor) { return m_interiors.Load(cursor); };
-    tables[int(SModuleTable::Races)] = [this](SRecordCursor& cursor) { return m_races.Load(cursor); };
-    tables[int(SModuleTable::Skills)] = [this](SRecordCursor& cursor) { return m_skills.Load(cursor); };
-    tables[int(SModuleTable::Attributes)] = [this](SRecordCursor& cursor) { return m_attributes.Load(cursor); };
-    tables[int(SModuleTable::Quests)] = [this](SRecordCursor& cursor) { return m_questTable.Load(cursor); };
-    tables[int(SModuleTable::Scenes)] = [this](SRecordCursor& cursor) { return m_sceneTable.Load(cursor); };
-    tables[int(SModuleTable::Skies)] = [this](SRecordCursor& cursor) { return m_skyTable.Load(cursor); };
-    tables[int(SModuleTable::Scripts)] = [this](SRecordCursor& cursor) { return m_scriptTable.Load(cursor); };
-    tables[int(SModuleTable::Sounds)] = [this](SRecordCursor& cursor) { return m_soundTable.Load(cursor); };
-    tables[int(SModuleTable::Dialogue)] = [this](SRecordCursor& cursor) { return m_dialogue.Load(cursor); };
-    tables[int(SModuleTable::Faces)] = [this](SRecordCursor& cursor) { return m_faces.Load(cursor); };
-    tables[int(SModuleTable::NpcTypes)] = [this](SRecordCursor& cursor) { return m_npcTypes.Load(cursor); };
-    // Map data names its map-object types through the packages' name indexes and the maps record.
-    m_moduleContext.mapObjectTypes = &m_mapObjectTypes;
-    m_moduleContext.findItemType = [this](const char* name) { return m_items.FindItemType(name); };
-    m_moduleContext.findMonster = [this](const char* name) { return m_monsters.FindMonster(name); };
-    // Monsters' loot names item types through the package's item-type index, which older packages
-    // read only after their last table.
-    m_moduleContext.afterTables = [this](const SModule& module) { m_monsters.ResolveLoot(module.ItemTypeIndex()); };
-    m_moduleContext.items = &m_items;
-}
+SGameData::SGameData() { m_tables.ReceivePackages(m_moduleContext); }
 
 SGameData::~SGameData() = default;
 
@@ -64,20 +32,8 @@ void SGameData::LoadSettings() {
 }
 
 void SGameData::InitTables() {
-    m_attributes.InitDefaults();
-    m_skills.InitDefaults();
-    m_races.InitDefaults();
-    m_classes.InitDefaults();
-    m_cache.Init();
-    m_monsters.CreatureClasses().Init();
-    m_mapObjectTypes.Attach(&m_cache);
-    m_skyTable.Attach(&m_cache);
-    m_faces.Attach(&m_cache);
-    m_npcTypes.Attach(&m_dialogue);
-    m_moduleContext.cache = &m_cache;
-    m_spells.Schools().Init();
-    m_items.InitCategories();
-    m_effectTypes.Init();
+    m_tables.Init();
+    m_moduleContext.cache = &m_tables.cache;
 }
 
 bool SGameData::Init(uint32_t screenMode, platform::Window* window, uint32_t screenWidth, uint32_t screenHeight,
@@ -147,33 +103,34 @@ bool SGameData::Init(uint32_t screenMode, platform::Window* window, uint32_t scr
 
     if (!LoadInterfaceRecords(fault)) return refuseInterfacePackage(fault, error);
 
-    m_cards.Init(m_screenMode);
-    m_soundTable.Attach(m_sound.get());
-    m_sound->Attach(&m_soundTable);
-    m_music.Attach(m_sound.get(), &m_soundTable);
+    m_tables.cards.Init(m_screenMode);
+    m_tables.soundTable.Attach(m_sound.get());
+    m_sound->Attach(&m_tables.soundTable);
+    m_music.Attach(m_sound.get(), &m_tables.soundTable);
     InitTables();
     m_moduleContext.folder = m_fileFolder.get();
     m_moduleContext.random = m_random.get();
-    m_mapItems = std::make_unique<SMapItems>(m_items, *m_random);
-    m_mapObjectTypes.SetItems(m_mapItems.get());
+    m_tables.mapItems = std::make_unique<SMapItems>(m_tables.items, *m_random);
+    m_tables.mapObjectTypes.SetItems(m_tables.mapItems.get());
 
     m_script = std::make_unique<SScript>();
     m_scriptContext = std::make_unique<SScriptContext>();
     // "Script error!" reaches the play screen's message queue through the context.
     m_script->Init(m_scriptContext.get());
-    m_scriptContext->Init({&m_player, &m_npcTypes, &m_monsters, &m_mapObjectTypes, &m_globals, &m_scriptTable,
-                           &m_spells, &m_items, &m_diseases, m_random.get(), &m_soundTable, &m_packages},
+    m_scriptContext->Init({&m_player, &m_tables.npcTypes, &m_tables.monsters, &m_tables.mapObjectTypes,
+                           &m_tables.globals, &m_tables.scriptTable, &m_tables.spells, &m_tables.items,
+                           &m_tables.diseases, m_random.get(), &m_tables.soundTable, &m_packages},
                           *m_script);
     bindPlayScreenToScripts();
-    m_scriptTable.Attach(m_script.get());
+    m_tables.scriptTable.Attach(m_script.get());
 
     for (ScreenId id : kScreensAfterPlay) {
         SetScreen(id, MakeScreen(id));
         Screen(id)->Init(this);
     }
     Screen(kPlayScreen)->Init(this);
-    m_player.Attach({&m_attributes, &m_skills, &m_races, &m_packages, m_random.get(), &m_items, &m_spells,
-                     &m_questTable, &m_abilities, &m_diseases},
+    m_player.Attach({&m_tables.attributes, &m_tables.skills, &m_tables.races, &m_packages, m_random.get(),
+                     &m_tables.items, &m_tables.spells, &m_tables.questTable, &m_tables.abilities, &m_tables.diseases},
                     m_scriptContext.get(), SStateGame::Of(*this));
     m_player.SetHeaderKind();
 

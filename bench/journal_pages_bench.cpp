@@ -28,7 +28,7 @@ void fillJournal(SGameData& game) {
         quest->name.Set(name.c_str());
         quest->title.Assign(("Quest number " + std::to_string(i)).c_str());
         quest->text.Assign("A long way to go, with many turns, and a reward at its end for the one who walks it.");
-        game.m_questTable.Add(std::move(quest));
+        game.Tables().questTable.Add(std::move(quest));
         player.AddQuest(name.c_str());
     }
     for (int i = 0; i < 20; ++i) {
@@ -36,7 +36,7 @@ void fillJournal(SGameData& game) {
         auto spell = MakeSpell(name.c_str(), kSchoolHeal, {{3, int16_t(10 + i)}});
         spell->m_displayName.Assign(("Mending " + std::to_string(i)).c_str());
         spell->m_description.Assign("Closes wounds.");
-        game.m_spells.Add(std::move(spell));
+        game.Tables().spells.Add(std::move(spell));
         player.LearnSpell(name.c_str(), false);
     }
 }

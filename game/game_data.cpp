@@ -5,6 +5,11 @@
 #include "game/script/script_context.h"
 #include "render/render.h"
 
+void SGameData::ClearTables() {
+    m_packages.Clear();
+    m_tables.Clear(m_sound.get());
+}
+
 uint16_t SGameData::LayoutRecordId() const {
     const bool squareOrLarge = m_screenMode == 8 || m_screenMode == 11 || m_screenMode == 14 || m_screenMode == 15 ||
                                m_screenMode == 16;

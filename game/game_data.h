@@ -10,35 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "cards/card_table.h"
-#include "data/alchemy/recipe_table.h"
-#include "data/dialogue/dialog_table.h"
-#include "data/effects/ability.h"
-#include "data/effects/disease.h"
 #include "data/effects/effect_lookups.h"
-#include "data/effects/effect_types.h"
-#include "data/items/item_database.h"
-#include "data/map_objects/map_object_type_table.h"
-#include "data/maps/map_items.h"
-#include "data/monsters/monster_table.h"
 #include "data/package/module_context.h"
 #include "data/package/module_list.h"
-#include "data/persons/face_table.h"
-#include "data/persons/npc_table.h"
 #include "data/player/player.h"
-#include "data/quests/quest_table.h"
-#include "data/rules/attribute_table.h"
-#include "data/rules/class_table.h"
-#include "data/rules/race_table.h"
-#include "data/rules/skill_table.h"
-#include "data/scenes/scene_table.h"
-#include "data/scripts/script_table.h"
-#include "data/spells/spell_effect.h"
-#include "data/spells/spell_table.h"
-#include "data/world/global_table.h"
-#include "data/world/interior.h"
-#include "data/world/sky_table.h"
-#include "data/world/sound_table.h"
 #include "engine/audio/sound.h"
 #include "engine/audio/sound_type.h"
 #include "engine/base/format_count.h"
@@ -50,14 +25,12 @@
 #include "engine/files/file_layer.h"
 #include "engine/files/pdb.h"
 #include "engine/files/settings.h"
-#include "engine/packages/loading_steps.h"
-#include "engine/packages/resource_cache.h"
 #include "game/game_music.h"
-#include "game/game_portraits.h"
 #include "game/interface_roles.h"
 #include "game/layout_record.h"
 #include "game/save_names.h"
 #include "game/screen_id.h"
+#include "game/world_tables.h"
 #include "render/view_descriptor.h"
 #include "script/script.h"
 
@@ -141,10 +114,9 @@ public:
     // Empties the world tables before a new game or a load: the packages close, the resource cache
     // forgets its entries, sounds stop. Harmless when run twice.
     void ClearTables();
-    // Loads the pictures the tables draw with, one loading step per table group.
-    void LoadTablePictures(SLoadingSteps* loading);
-    // Numbers the resource cache's slots and resolves the tables' pictures after packages opened.
-    void BuildTables(SLoadingSteps* loading);
+    // The world's type tables, the resource cache and what the tables lend the rest of the game.
+    SWorldTables& Tables() { return m_tables; }
+    const SWorldTables& Tables() const { return m_tables; }
     // A new empty package at the end of the package list.
     SModule* AddModule() { return m_packages.Add(); }
 
@@ -166,7 +138,8 @@ public:
 
     // The tables effect texts and enchanting costs read, and the player whose Alchemy they ask.
     SEffectLookups EffectLookups() const {
-        return {&m_skills, &m_attributes, &m_diseases, &m_spells, &m_monsters, &m_player};
+        return {&m_tables.skills, &m_tables.attributes, &m_tables.diseases,
+                &m_tables.spells, &m_tables.monsters,   &m_player};
     }
 
     // The play screen's view record: where the 3-D view lies on the screen, and the screen's size.
@@ -213,40 +186,13 @@ public:
     std::array<std::unique_ptr<SPictureEntry>, kInterfacePictures> m_interfacePictures;
     SSoundType m_interfaceSound1;
     SSoundType m_interfaceSound2;
-    SResourceCache m_cache;
-    SAttributeTable m_attributes;
-    SSkillTable m_skills;
-    SRaceTable m_races;
-    SClassTable m_classes;
-    SRecipeTable m_recipes;
-    SItemDatabase m_items;
-    SEffectTypes m_effectTypes;
-    SSpellEffectTable m_spellEffects;
-    SSpellTable m_spells;
-    SDiseaseTable m_diseases;
-    SAbilityTable m_abilities;
-    SMapObjectTypeTable m_mapObjectTypes;
-    SMonsterTable m_monsters;
-    // What map objects ask of the items in the maps' containers; made with the generator.
-    std::unique_ptr<SMapItems> m_mapItems;
-    SInteriorTable m_interiors;
-    SGlobalTable m_globals;
-    SScriptTable m_scriptTable;
-    SSkyTable m_skyTable;
-    SQuestTable m_questTable;
-    SSoundTable m_soundTable;
+
+private:
+    SWorldTables m_tables;
+
+public:
     // The piece of music that plays, from the sound table's songs.
     SGameMusic m_music;
-    SSceneTable m_sceneTable;
-    // The world's topics before the persons, whose sets point into them.
-    SDialogTable m_dialogue;
-    SFaceTable m_faces;
-    SNpcTable m_npcTypes;
-    // Where face controls find portraits by name: the face and monster tables once they are built;
-    // until then every name is unknown.
-    const SPortraitSource* m_portraits = nullptr;
-    SGamePortraits m_worldPortraits{m_faces, m_monsters};
-    SCardTable m_cards;
     // Reports to the script context and the play screen once they take its messages.
     SPlayer m_player;
     // New games, saved games and their name tables.

@@ -39,9 +39,9 @@ bool SSaveNames::prepareWorld(SLoadingSteps& loading, std::string& error) {
         error += ".";
         return false;
     }
-    game.LoadTablePictures(&loading);
+    game.Tables().LoadPictures(&loading);
     loading.Step();
-    game.BuildTables(&loading);
+    game.Tables().Build(&loading);
     if (m_playScreen) m_playScreen->LoadDoorAndDropResources();
     loading.Step();
     game.m_player.ResetForNewGame();

@@ -167,7 +167,7 @@ bool SSaveNames::readSave(SCheckedSave& save, std::string& fault) {
     current->SetCurrentMap(current->FindMap(save.index.currentMap.c_str()));
 
     record.Load(file, kSaveGlobalsRecord);
-    if (!game.m_globals.LoadValues(record.archive)) {
+    if (!game.Tables().globals.LoadValues(record.archive)) {
         fault = CutShort(file, kSaveGlobalsRecord, recordContents(kSaveGlobalsRecord), record.archive).Message();
         return false;
     }

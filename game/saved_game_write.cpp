@@ -84,7 +84,7 @@ bool SSaveNames::SaveGame(uint32_t slot, std::string& error) {
         listed[i]->SaveSaveState(writer, archive, version, uint16_t(index.packages[i].firstId), *this);
 
     archive.Rewind();
-    game.m_globals.SaveValues(archive);
+    game.Tables().globals.SaveValues(archive);
     writer.AddRecordFromArchive(kSaveGlobalsRecord, archive);
     archive.Rewind();
     game.m_player.WriteSaveRecord(archive, version, *this);

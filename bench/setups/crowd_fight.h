@@ -36,8 +36,9 @@ inline std::string CaveLevel() {
 inline void FillCrowd(PlayDriver& driver) {
     SGameData& game = driver.Game();
     SStateGame& play = driver.Play();
-    if (game.m_monsters.FindMonster("base_brute") == nullptr) game.m_monsters.Add(MakeMapMonster("base_brute", 500));
-    SMonster* brute = game.m_monsters.FindMonster("base_brute");
+    if (game.Tables().monsters.FindMonster("base_brute") == nullptr)
+        game.Tables().monsters.Add(MakeMapMonster("base_brute", 500));
+    SMonster* brute = game.Tables().monsters.FindMonster("base_brute");
     SMap& map = *play.m_currentMap;
     while (map.Creatures().Count() > 0) {
         SCreature& creature = *map.Creatures()[0];

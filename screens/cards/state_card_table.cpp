@@ -38,7 +38,7 @@ bool SStateCard::loadPictures(uint16_t& missing) {
             return false;
         }
     }
-    if (package == nullptr || !m_game->m_cards.LoadPictures(*package, missing)) {
+    if (package == nullptr || !m_game->Tables().cards.LoadPictures(*package, missing)) {
         releasePictures();
         return false;
     }
@@ -50,7 +50,7 @@ bool SStateCard::loadPictures(uint16_t& missing) {
 }
 
 void SStateCard::releasePictures() {
-    m_game->m_cards.ReleasePictures();
+    m_game->Tables().cards.ReleasePictures();
     for (std::unique_ptr<SPictureEntry>& picture : m_pictures) picture.reset();
     m_faces = SCardFaces{};
 }

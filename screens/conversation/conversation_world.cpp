@@ -68,7 +68,7 @@ int32_t SConversationWorld::RainIntensity() const {
 std::optional<uint32_t> SConversationWorld::PriceEntry(int32_t) const { return std::nullopt; }
 
 std::optional<int32_t> SConversationWorld::GlobalValue(const char* name) const {
-    const SGlobalVar* global = name ? m_game.m_globals.Find(name) : nullptr;
+    const SGlobalVar* global = name ? m_game.Tables().globals.Find(name) : nullptr;
     return global ? std::optional<int32_t>(global->m_value.Number()) : std::nullopt;
 }
 int32_t SConversationWorld::Random(int32_t n) { return m_game.m_random ? m_game.m_random->Next(n) : 0; }

@@ -331,7 +331,7 @@ uint32_t SStateDialog::OnCommand(uint32_t id) {
         case kRepair:
             if (m_person == nullptr) return kStay;
             m_subMode = kRepairOpen;
-            m_repair.Open(MerchantLevel(*m_person, m_game->m_globals));
+            m_repair.Open(MerchantLevel(*m_person, m_game->Tables().globals));
             SetChild(&m_repair);
             return kStay;
         case kCards:

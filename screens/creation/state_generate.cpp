@@ -157,7 +157,7 @@ void SStateGenerate::build() {
 }
 
 void SStateGenerate::collectFaces() {
-    m_faces = m_game->m_faces.PlayerPortraitNames();
+    m_faces = m_game->Tables().faces.PlayerPortraitNames();
     const auto found = std::find(m_faces.begin(), m_faces.end(), m_choice.face);
     if (found != m_faces.end()) {
         m_faceIndex = int32_t(found - m_faces.begin());
@@ -209,7 +209,7 @@ void SStateGenerate::UpdateSkillLabels() {
     const bool small = IsSmallScreenType(m_game->m_screenMode);
     for (int i = 0; i < kSlots; ++i) {
         const int skill = m_choice.majorSkills[size_t(i)];
-        const char* name = small ? m_game->m_skills.ShortName(skill) : m_game->m_skills.Name(skill);
+        const char* name = small ? m_game->Tables().skills.ShortName(skill) : m_game->Tables().skills.Name(skill);
         m_slots[size_t(i)].SetText(name ? name : "");
     }
     SetDirty();
@@ -225,7 +225,7 @@ void SStateGenerate::SetPrimarySkill(uint8_t skill) {
 }
 
 void SStateGenerate::ApplyClass(uint32_t classId) {
-    const SClassDef* entry = m_game->m_classes.Entry(int(classId));
+    const SClassDef* entry = m_game->Tables().classes.Entry(int(classId));
     if (entry == nullptr || !entry->available) return;
     m_choice.majorSkills = entry->primarySkills;
     FixSkillsForRace();
@@ -300,7 +300,7 @@ uint32_t SStateGenerate::closeDialog(uint32_t id) {
 }
 
 void SStateGenerate::takeRace(uint32_t race) {
-    const SRaceDef* entry = m_game->m_races.Entry(int(race));
+    const SRaceDef* entry = m_game->Tables().races.Entry(int(race));
     // No row chosen, or the creatures' race: nothing a player can be.
     if (entry == nullptr || race == 0) return;
     m_choice.race = race;

@@ -65,9 +65,9 @@ void SStateDialogInterior::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintp
         if (auto* talk = dynamic_cast<SStateDialog*>(m_game->Screen(kConversationScreen))) talk->SetDoor(false);
     m_keeper = reinterpret_cast<SNpcType*>(p2);
     m_trader = p3;
-    m_building = m_keeper ? m_game->m_interiors.Find(m_keeper->BuildingName()) : nullptr;
+    m_building = m_keeper ? m_game->Tables().interiors.Find(m_keeper->BuildingName()) : nullptr;
     // Pictures the package lacks are drawn as nothing; the building still opens.
-    if (m_building) m_building->LoadPictures(m_game->m_cache);
+    if (m_building) m_building->LoadPictures(m_game->Tables().cache);
     if (play) play->UpdateMusic();
     placeCtrls();
     m_game->m_screenChanged = 0;
@@ -82,7 +82,7 @@ void SStateDialogInterior::Leave() {
 }
 
 void SStateDialogInterior::releaseBuilding() {
-    if (m_building) m_building->ReleasePictures(m_game->m_cache);
+    if (m_building) m_building->ReleasePictures(m_game->Tables().cache);
     m_building = nullptr;
     m_picture.SetAnimation({});
 }
@@ -97,7 +97,7 @@ void SStateDialogInterior::placeCtrls() {
     if (PlaceCtrl(m_portraitFrame, kPortraitFrame)) m_portraitFrame.Setup(frames, 0, 0, SBorderSides::kAll);
     if (PlaceCtrl(m_welcomeFrame, kWelcomeFrame)) m_welcomeFrame.Setup(frames, 0, 0, SBorderSides::kAll);
     if (PlaceCtrl(m_picture, kPicture) && m_building) {
-        const std::vector<SAnimFrame> animation = InteriorAnimation(*m_building, m_game->m_cache);
+        const std::vector<SAnimFrame> animation = InteriorAnimation(*m_building, m_game->Tables().cache);
         m_picture.SetAnimation(animation);
     }
     if (PlaceCtrl(m_portrait, kPortrait)) {
@@ -141,7 +141,7 @@ void SStateDialogInterior::placeMenu() {
 }
 
 uint32_t SStateDialogInterior::RoomPrice() const {
-    const uint64_t level = m_keeper ? MerchantLevel(*m_keeper, m_game->m_globals) : 0;
+    const uint64_t level = m_keeper ? MerchantLevel(*m_keeper, m_game->Tables().globals) : 0;
     return m_game->m_player.AdjustPrice(ClampGold(level * kRoomTenths / 10), true);
 }
 
@@ -222,7 +222,7 @@ uint32_t SStateDialogInterior::onMenuCommand(uint32_t id) {
         case kRepair:
             if (m_keeper == nullptr) return kStay;
             m_subMode = kRepairOpen;
-            m_repair.Open(MerchantLevel(*m_keeper, m_game->m_globals));
+            m_repair.Open(MerchantLevel(*m_keeper, m_game->Tables().globals));
             SetChild(&m_repair);
             return kStay;
         case kTraining:

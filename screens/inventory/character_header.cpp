@@ -59,7 +59,7 @@ void SCharacterHeader::Build(SDialog& owner, SGameData& game, uint32_t subPage) 
 
 void SCharacterHeader::ShowPortrait(SGameData& game) {
     const char* face = game.m_player.Face().Text();
-    const char* picture = face && *face ? game.m_faces.PictureName(face) : nullptr;
+    const char* picture = face && *face ? game.Tables().faces.PictureName(face) : nullptr;
     if (picture) m_portrait.SetPictureName(picture);
     if (picture == nullptr || m_portrait.m_portrait == nullptr)
         m_portrait.SetPicture(game.InterfacePicture(SInterfaceRole::kDefaultPicture));

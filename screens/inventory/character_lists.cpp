@@ -110,13 +110,13 @@ void SCharacterLists::describe() {
     SString body;
     switch (m_sheet) {
         case kAbilities: {
-            const SAbility* ability = *key ? m_game->m_abilities.Find(key) : nullptr;
+            const SAbility* ability = *key ? m_game->Tables().abilities.Find(key) : nullptr;
             if (ability) ability->Describe(lookups, body);
             describeRecord(ability ? ability->Title() : nullptr, body);
             return;
         }
         case kDiseases: {
-            const SDisease* disease = *key ? m_game->m_diseases.Find(key) : nullptr;
+            const SDisease* disease = *key ? m_game->Tables().diseases.Find(key) : nullptr;
             if (disease) disease->Describe(lookups, body);
             describeRecord(disease ? disease->Title() : nullptr, body);
             return;

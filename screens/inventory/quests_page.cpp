@@ -76,7 +76,7 @@ void SQuestsPage::fill() {
         const SQuestState state = QuestStateOf(*entry);
         if (m_filter != 0 && filterOf(state) != m_filter) continue;
         // A quest the table lacks (a save from other data) keeps its row under the name it was saved with.
-        const SQuest* quest = m_game->m_questTable.Find(entry->name.Text());
+        const SQuest* quest = m_game->Tables().questTable.Find(entry->name.Text());
         m_list.AddRow(entry->name.Text(), quest ? quest->title.Text() : entry->name.Text(), state);
     }
     m_list.ShowFirstPage();
@@ -85,7 +85,7 @@ void SQuestsPage::fill() {
 
 void SQuestsPage::describe() {
     const char* key = m_list.SelectedKey();
-    const SQuest* quest = *key ? m_game->m_questTable.Find(key) : nullptr;
+    const SQuest* quest = *key ? m_game->Tables().questTable.Find(key) : nullptr;
     m_list.Describe(quest ? quest->title.Text() : "", quest ? quest->text.Text() : "");
 }
 

@@ -37,7 +37,7 @@ uint32_t SSkillsPage::SkillOf(int row) const {
 }
 
 const char* SSkillsPage::labelName(uint32_t skill) const {
-    const SSkillDef* def = m_game->m_skills.Entry(int(skill));
+    const SSkillDef* def = m_game->Tables().skills.Entry(int(skill));
     if (def == nullptr) return "";
     switch (m_game->m_screenMode) {
         case 14: return def->name.Text();
@@ -135,8 +135,8 @@ void SSkillsPage::Increase(uint32_t command, SString& refusal) {
     if (player.CanRaiseSkill(skill)) {
         m_raises.Record(skill, player.RaiseSkill(skill));
     } else {
-        const SSkillDef* def = m_game->m_skills.Entry(int(skill));
-        const char* attribute = def ? m_game->m_attributes.FullName(def->attribute) : nullptr;
+        const SSkillDef* def = m_game->Tables().skills.Entry(int(skill));
+        const char* attribute = def ? m_game->Tables().attributes.FullName(def->attribute) : nullptr;
         refusal.Format(
             "You can't improve this skill.\rThe %s skill's base value cannot be higher than the double of its "
             "governing attribute's base value (%s).",

@@ -60,7 +60,7 @@ void SSpellsPage::Build(SDialog& owner, SGameData& game) {
 void SSpellsPage::setSchool(uint32_t school) {
     m_school = school;
     for (uint32_t i = 0; i < kSchools; ++i) m_schoolButtons[i].SetChecked(i + 1 == school);
-    m_schoolName.SetText(m_game->m_spells.GetSchoolName(int(school)));
+    m_schoolName.SetText(m_game->Tables().spells.GetSchoolName(int(school)));
     // The name has no ground of its own: the page repaints under it.
     m_owner->SetDirty();
     fill();
@@ -70,7 +70,7 @@ void SSpellsPage::fill() {
     m_list.Clear();
     const SPlayer& player = m_game->m_player;
     if (m_school == kMagicItems) {
-        AddMagicItemRows(m_list.m_list, player, m_game->m_spells, true);
+        AddMagicItemRows(m_list.m_list, player, m_game->Tables().spells, true);
     } else {
         for (const SSpellType* spell : player.KnownSpells(int(m_school)))
             if (spell) m_list.AddRow(spell->m_name.Text(), spell->m_displayName.Text());
@@ -90,13 +90,13 @@ void SSpellsPage::describe() {
 }
 
 void SSpellsPage::describeSpell(const char* key) {
-    const SSpellType* spell = m_game->m_spells.FindSpell(key);
+    const SSpellType* spell = m_game->Tables().spells.FindSpell(key);
     if (spell == nullptr) {
         m_list.Describe("", "");
         return;
     }
     const SPlayer& player = m_game->m_player;
-    const uint32_t skill = m_game->m_spells.GetSchoolSkill(*spell);
+    const uint32_t skill = m_game->Tables().spells.GetSchoolSkill(*spell);
     const int32_t level = skill >= 1 ? player.GetSkillValue(skill) : 0;
     const SEffectLookups lookups = m_game->EffectLookups();
     SString body(spell->m_description.Text());
@@ -109,7 +109,7 @@ void SSpellsPage::describeSpell(const char* key) {
         body.Append(text.Text());
     }
     // What casting it costs this player, as the play screen charges it.
-    text.Format("\rCosts %u sp", unsigned(spell->GetCost(m_game->m_spells.Schools(), player)));
+    text.Format("\rCosts %u sp", unsigned(spell->GetCost(m_game->Tables().spells.Schools(), player)));
     ToDigitGlyphs(text);
     body.Append(text.Text());
     m_list.Describe(spell->m_displayName.Text(), body.Text());
@@ -123,7 +123,7 @@ void SSpellsPage::describeItem(const char* key) {
     }
     const SItemType& type = *item->m_type;
     SString title, body;
-    type.GetDisplayName(item, title, false, m_game->m_spells);
+    type.GetDisplayName(item, title, false, m_game->Tables().spells);
     if (const SEffectList* effects = castEffects(*item))
         effects->Describe(m_game->EffectLookups(), type.GetEffectContext(), int32_t(item->m_amount), body, false);
     ToDigitGlyphs(body);

@@ -109,7 +109,7 @@ void SStateInventory::EquipOrRemove() {
         FormatItemPhrase(type, 1, text);
     } else {
         SString name;
-        type.GetDisplayName(item, name, false, m_game->m_spells);
+        type.GetDisplayName(item, name, false, m_game->Tables().spells);
         const char* past = EquipPastVerb(type);
         text.Format("%c%s: %s", toupper(past[0]), past + 1, name.Text());
     }
@@ -169,7 +169,7 @@ void SStateInventory::UseItem() {
             if (subtype < 1 || subtype > 3) return;
             OpenReading(type);
             if (subtype != kBookSubtypeBook) return;
-            if (TeachSkillBook(m_game->m_player, type, m_game->m_skills, m_game->m_attributes, text) !=
+            if (TeachSkillBook(m_game->m_player, type, m_game->Tables().skills, m_game->Tables().attributes, text) !=
                 SBookLesson::kNone)
                 m_reader.ShowResult(text.Text());
             return;
@@ -189,7 +189,8 @@ void SStateInventory::UseItem() {
             if (threatened("You cannot read spellbooks when there might be immediate threat.")) return;
             if (unusable) return refuse("You cannot read this spellbook.");
             OpenReading(type);
-            if (TeachSpellbook(m_game->m_player, type, m_game->m_spells, text) != SBookLesson::kNone && !text.IsEmpty())
+            if (TeachSpellbook(m_game->m_player, type, m_game->Tables().spells, text) != SBookLesson::kNone &&
+                !text.IsEmpty())
                 m_reader.ShowResult(text.Text());
             return;
         case kItemRepair:
@@ -206,7 +207,7 @@ void SStateInventory::OpenReading(const SItemType& type) {
     m_pages.page = SInventoryPages::kReading;
     m_reader.Open(letter ? SDialogItemRead::kLetter : spellbook ? SDialogItemRead::kSpellbook : SDialogItemRead::kBook);
     SString title;
-    if (!letter) type.GetDisplayName(nullptr, title, false, m_game->m_spells);
+    if (!letter) type.GetDisplayName(nullptr, title, false, m_game->Tables().spells);
     m_reader.SetText(title.Text(), type.m_firstText.Text());
     SetChild(&m_reader);
 }

@@ -255,7 +255,7 @@ void SStateInventory::RefreshItems() {
         const SItemType& type = *entry->type;
         const uint32_t mode = m_game->m_screenMode;
         SString title, body;
-        type.GetDisplayName(entry->item, title, false, m_game->m_spells);
+        type.GetDisplayName(entry->item, title, false, m_game->Tables().spells);
         if (m_pages.descriptionView || m_containerView || showsBodyInCompactView(mode)) {
             type.GetDescription(entry->item, m_game->EffectLookups(), m_game->m_player, mode,
                                 m_pages.descriptionView != 0, body);

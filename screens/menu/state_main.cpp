@@ -134,7 +134,7 @@ uint32_t SStateMain::chooseRow(uint32_t row) {
         case kAddOnWorlds: return pushTo(kAddOnWorldsScreen, 0);
         case kCredits:
             return pushTo(kSceneScreen, kCreditsMode,
-                          reinterpret_cast<uintptr_t>(m_game->m_sceneTable.Find("bmus_credits")));
+                          reinterpret_cast<uintptr_t>(m_game->Tables().sceneTable.Find("bmus_credits")));
         default: return kStay;
     }
 }
@@ -238,7 +238,7 @@ uint32_t SStateMain::StartNewGame() {
     ResetOpen();
     m_openFrame = m_game->m_frameCounter;
     m_param[0] = kIntroMode;
-    m_param[1] = reinterpret_cast<uintptr_t>(m_game->m_sceneTable.Find("bres_intro"));
+    m_param[1] = reinterpret_cast<uintptr_t>(m_game->Tables().sceneTable.Find("bres_intro"));
     m_param[2] = 0;
     m_param[3] = 0;
     return kSceneScreen;

@@ -103,7 +103,7 @@ void SPlayObjectScreen::OpenContainer(SMap* map, SPlacedObject* object) {
 const SSpellType* SPlayObjectScreen::SpellBeingCast() const {
     const SScriptContext* context = m_play.m_game->m_scriptContext.get();
     if (context == nullptr || context->SpellName().IsEmpty()) return nullptr;
-    return m_play.m_game->m_spells.FindSpell(context->SpellName().Text());
+    return m_play.m_game->Tables().spells.FindSpell(context->SpellName().Text());
 }
 
 int32_t SPlayObjectScreen::CasterLevel() const {

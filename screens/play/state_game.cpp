@@ -40,11 +40,11 @@ void SStateGame::Init(SGameData* game) {
     takeViewRectangle();
     for (SDialog* dialog : embeddedDialogs()) dialog->Init(game);
     game->m_saveNames.SetPlayScreen(this);
-    game->m_mapObjectTypes.SetScreen(&m_objectScreen);
+    game->Tables().mapObjectTypes.SetScreen(&m_objectScreen);
 }
 
 void SStateGame::LoadDoorAndDropResources() {
-    const SMapObjectType* door = m_game->m_mapObjectTypes.Find("bres_doormain");
+    const SMapObjectType* door = m_game->Tables().mapObjectTypes.Find("bres_doormain");
     if (door == nullptr) return;
     for (int i = 0; i < 3; ++i) m_doorPictures[size_t(i)] = door->PictureId(i);
 }

@@ -96,7 +96,7 @@ void SStateGame::PlayLayerOneAmbient(const char* sound, int x, int y) { playAmbi
 void SStateGame::PlayLayerTwoAmbient(const char* sound, int x, int y) { playAmbient(sound, x, y, kLayerTwoQuieter); }
 
 void SStateGame::playAmbient(const char* name, int x, int y, int quieter) {
-    SSoundType* sound = m_game->m_soundTable.FindSound(name);
+    SSoundType* sound = m_game->Tables().soundTable.FindSound(name);
     if (sound == nullptr) return;
     const int volume = std::max(SoundVolumeAt(x, y) - quieter, 1);
     if (FindAmbient(*sound, volume) != nullptr) return;
@@ -135,7 +135,7 @@ void SStateGame::UpdateRainSound() {
     if (m_rainChannel != 0 && heavy == m_heavyRain) return;
     StopRainSound();
     m_heavyRain = heavy;
-    SSoundType* sound = m_game->m_soundTable.FindSound(heavy ? "bsnd_rainheavy" : "bsnd_rain");
+    SSoundType* sound = m_game->Tables().soundTable.FindSound(heavy ? "bsnd_rainheavy" : "bsnd_rain");
     if (sound != nullptr && m_game->m_sound) m_rainChannel = m_game->m_sound->PlayLooped(*sound, kLoudestVolume);
 }
 

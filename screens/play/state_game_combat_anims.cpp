@@ -382,7 +382,7 @@ void SStateGame::QueueMonsterAttackAnim(int x, int y, int side, SMap& map, SCrea
         anim->subX += sign * apart * kSideDx[across];
         anim->subY += sign * apart * kSideDy[across];
         const std::string suffixed = std::string(missile.m_name.Text()) + (sign > 0 ? "left" : "right");
-        if (const SFpsItem* own = m_game->m_items.FindFpsItem(suffixed.c_str())) anim->picture2 = own;
+        if (const SFpsItem* own = m_game->Tables().items.FindFpsItem(suffixed.c_str())) anim->picture2 = own;
     }
     QueueCombatAnim(std::move(anim));
 }

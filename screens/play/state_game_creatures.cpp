@@ -67,9 +67,9 @@ void SStateGame::animateCreature(SMap& map, SCreature& creature, SItemPileRecord
                             *screen,
                             m_game->m_player,
                             *m_game->m_random,
-                            m_game->m_spells,
-                            m_game->m_items,
-                            m_game->m_diseases};
+                            m_game->Tables().spells,
+                            m_game->Tables().items,
+                            m_game->Tables().diseases};
     if (strikes) creature.monster->Attack(context, creature);
     creature.monster->SelectSprite(context, creature, sprite);
 }

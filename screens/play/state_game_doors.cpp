@@ -97,7 +97,7 @@ void SStateGame::SpringDoorTrap() {
 void SStateGame::SpringTrap(SPlacedObject& object, const SMapObjectType& type) {
     const STrapSpell& trap = kTrapSpells[(type.m_initialState >> kTrapShift4) & 7];
     if (trap.name == nullptr) return;
-    const SSpellType* spell = m_game->m_spells.FindSpell(trap.name);
+    const SSpellType* spell = m_game->Tables().spells.FindSpell(trap.name);
     if (spell == nullptr) return;
     CastSpellOnPlayer(*spell, trapLevel(object) * 10 / trap.divisor);
 }

@@ -104,7 +104,7 @@ void SStateGame::AppendMessage(const char* text, bool firstLine) {
 }
 
 void SStateGame::QueueTalkNpc(const char* name) {
-    const SNpcType* person = m_game->m_npcTypes.Find(name);
+    const SNpcType* person = m_game->Tables().npcTypes.Find(name);
     if (person == nullptr || person->topics == nullptr) {
         QueueMessage("No answer", kOk, nullptr);
         return;
@@ -260,14 +260,14 @@ void SStateGame::showMessage(SGameEvent& event) {
 }
 
 uint32_t SStateGame::talkTo(const std::string& name) {
-    SNpcType* person = m_game->m_npcTypes.Find(name.c_str());
+    SNpcType* person = m_game->Tables().npcTypes.Find(name.c_str());
     if (person == nullptr) return kStay;
     if (m_game->m_scriptContext) m_game->m_scriptContext->SetupForConversation(person);
     return TalkToPerson(m_currentMap, *person, nullptr);
 }
 
 uint32_t SStateGame::StartScene(const SGameEvent& event) {
-    SScene* scene = m_game->m_sceneTable.Find(event.name.c_str());
+    SScene* scene = m_game->Tables().sceneTable.Find(event.name.c_str());
     if (scene == nullptr) return kStay;
     m_param[0] = 1;
     m_param[1] = reinterpret_cast<uintptr_t>(scene);
@@ -281,8 +281,8 @@ void SStateGame::showCreatureInfo(const SCreatureRef& target, uint32_t knowledge
     const SCreature* creature = target.map != nullptr ? target.map->FindCreature(target.id) : nullptr;
     if (creature == nullptr) return;
     SString text;
-    FormatCreatureInfo(*target.map, *creature, knowledge, {m_game->m_skills, m_game->m_attributes, m_game->m_diseases},
-                       text);
+    FormatCreatureInfo(*target.map, *creature, knowledge,
+                       {m_game->Tables().skills, m_game->Tables().attributes, m_game->Tables().diseases}, text);
     ShowMessage(text.Text(), kOk);
 }
 

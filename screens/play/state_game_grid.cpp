@@ -49,7 +49,7 @@ void SStateGame::ClearGrid() {
 
 void SStateGame::CollectAnimatedGround() {
     m_animatedGround.clear();
-    const SMapObjectTypeTable& types = m_game->m_mapObjectTypes;
+    const SMapObjectTypeTable& types = m_game->Tables().mapObjectTypes;
     for (int i = 0; i < types.Count(); ++i)
         if (SMapObjectType* type = types.GetTypeAt(i); type->m_typeCode == kAnimatedGroundCode)
             m_animatedGround.push_back({type, 0});

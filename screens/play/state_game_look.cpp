@@ -97,7 +97,7 @@ bool SStateGame::lookStopsAt(int x, int y, uint32_t side) {
         const SPlacedObject* character = FindObjectAt(x, y, facing.objectId);
         const bool characterShown = facing.wallType != nullptr && facing.wallType->m_typeCode == kWallCharacter &&
                                     character != nullptr && absentOrVisible(character);
-        const SNpcType* person = characterShown ? m_game->m_npcTypes.Find(character->textA.Text()) : nullptr;
+        const SNpcType* person = characterShown ? m_game->Tables().npcTypes.Find(character->textA.Text()) : nullptr;
         if (person != nullptr && person->DisplayName() != nullptr && *person->DisplayName() != 0) {
             SLookTarget& label = m_lookTargets[0];
             label.shown = true;

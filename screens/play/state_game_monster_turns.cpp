@@ -137,7 +137,7 @@ void SStateGame::DecideAction(SActingMonster& record, int px, int py) {
 
     if (x != px && y != py) {
         const bool casts = kind == kAttackSpell || kind == kAttackMeleeWhenAdjacent;
-        if (casts && (besideColumn || besideRow) && monster->CanCastAtRange(m_game->m_spells, 2)) {
+        if (casts && (besideColumn || besideRow) && monster->CanCastAtRange(m_game->Tables().spells, 2)) {
             // One step off the player's line: it may turn and shoot along it.
             const int side = besideColumn ? (y > py ? 0 : 2) : (x > px ? 3 : 1);
             FindMissileTarget(x, y, side, endX, endY, false);

@@ -27,9 +27,9 @@ std::optional<SMonsterContext> SStateGame::monsterContext(SMap& map) {
                            *this,
                            m_game->m_player,
                            *m_game->m_random,
-                           m_game->m_spells,
-                           m_game->m_items,
-                           m_game->m_diseases,
+                           m_game->Tables().spells,
+                           m_game->Tables().items,
+                           m_game->Tables().diseases,
                            m_hitValues};
 }
 

@@ -102,13 +102,14 @@ void SStateGame::ServeSentence() {
         for (size_t i = 0; i < lowerAttributes.size(); ++i) {
             const uint32_t a = lowerAttributes[i];
             player.SetBaseAttribute(a, uint16_t(player.BaseAttribute(a) - 1));
-            text.AppendFormat(i + 1 < lowerAttributes.size() ? "%s, " : "%s ", m_game->m_attributes.FullName(int(a)));
+            text.AppendFormat(i + 1 < lowerAttributes.size() ? "%s, " : "%s ",
+                              m_game->Tables().attributes.FullName(int(a)));
         }
         for (size_t i = 0; i < lowerSkills.size(); ++i) {
             const uint32_t s = lowerSkills[i];
             player.SetBaseSkill(s, uint16_t(player.SkillValue(s) - 1));
             text.AppendFormat(i + 1 < lowerSkills.size() ? "%s skill, " : "and %s skill ",
-                              m_game->m_skills.Name(int(s)));
+                              m_game->Tables().skills.Name(int(s)));
         }
         text.Append("have been decreased.");
     }

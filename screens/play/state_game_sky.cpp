@@ -29,7 +29,7 @@ void SStateGame::UpdateSkyAndFog(bool refresh) {
         // A storm's sky first, then a script's; a script's sky the table does not know is dropped
         // for good, so the hour's sky shows from then on.
         SSkyView sky;
-        const SSkyTable& skies = m_game->m_skyTable;
+        const SSkyTable& skies = m_game->Tables().skyTable;
         const bool thunderSky = m_thunder != 0 && skies.Get(kThunderSky, sky);
         if (!thunderSky && !m_skyOverride.empty() && !skies.Get(m_skyOverride.c_str(), sky)) m_skyOverride.clear();
         if (!thunderSky && m_skyOverride.empty()) skies.PickForHour(int(GetHour()), int(m_weatherRoll), sky);

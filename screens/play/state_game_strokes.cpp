@@ -42,13 +42,13 @@ uint16_t percentStrokes(int32_t value) { return uint16_t(std::clamp(value, 0, 20
 
 const SFpsItem* SStateGame::handPicture(const SItem* item) const {
     if (item == nullptr || item->m_type == nullptr) return nullptr;
-    const SEquipPicture* equipment = m_game->m_items.FindEquipPicture(item->m_type->m_equipName.Text());
-    return equipment ? m_game->m_items.FindFpsItem(equipment->m_spriteName.Text()) : nullptr;
+    const SEquipPicture* equipment = m_game->Tables().items.FindEquipPicture(item->m_type->m_equipName.Text());
+    return equipment ? m_game->Tables().items.FindFpsItem(equipment->m_spriteName.Text()) : nullptr;
 }
 
 uint16_t SStateGame::itemPalette(const SItem* item) const {
     if (item == nullptr || item->m_type == nullptr || item->m_type->m_paletteName.IsEmpty()) return 0;
-    return uint16_t(m_game->m_cache.FindPaletteSlot(item->m_type->m_paletteName.Text()));
+    return uint16_t(m_game->Tables().cache.FindPaletteSlot(item->m_type->m_paletteName.Text()));
 }
 
 void SStateGame::UpdateHandSprites(bool skipOffHand, bool skipWeapon) {
@@ -63,13 +63,14 @@ void SStateGame::UpdateHandSprites(bool skipOffHand, bool skipWeapon) {
         picture = palette = 0;
         if (!paralysed) across = up = 0;
         const bool bare = item == nullptr || hand_items::IsThrown(item);
-        const SFpsItem* record = bare ? m_game->m_items.FindFpsItem(kFist) : handPicture(item);
+        const SFpsItem* record = bare ? m_game->Tables().items.FindFpsItem(kFist) : handPicture(item);
         if (record == nullptr) return nullptr;
         const SHandPicture hand(record);
         picture = hand.Frame(hand.RestFrame());
         palette = bare ? uint16_t(0) : itemPalette(item);
         if (paralysed) {
-            if (const char* name = hand.ParalysedPalette()) palette = uint16_t(m_game->m_cache.FindPaletteSlot(name));
+            if (const char* name = hand.ParalysedPalette())
+                palette = uint16_t(m_game->Tables().cache.FindPaletteSlot(name));
         } else {
             across = percentStrokes(base - hand.HorizontalOffset());
             up = percentStrokes(base - hand.VerticalOffset());
@@ -147,10 +148,10 @@ void SStateGame::QueueAttack() {
     anim->handActive = 1;
 
     if (weapon == nullptr) {
-        anim->picture = m_game->m_items.FindFpsItem(kFist);
+        anim->picture = m_game->Tables().items.FindFpsItem(kFist);
         anim->fullSequence = 1;
     } else if (anim->thrown != 0) {
-        anim->picture = m_game->m_items.FindFpsItem(kThrow);
+        anim->picture = m_game->Tables().items.FindFpsItem(kThrow);
     } else {
         anim->picture = handPicture(weapon);
         anim->palette = itemPalette(weapon);
@@ -169,7 +170,7 @@ void SStateGame::QueueAttack() {
     SItem* off = player.EquippedItem(kSlotSecondHand);
     anim->thrownItem = off;
     if (off == nullptr) {
-        anim->picture2 = m_game->m_items.FindFpsItem(kFist);
+        anim->picture2 = m_game->Tables().items.FindFpsItem(kFist);
         anim->offHandMode = SCombatAnim::kOffHandFollows;
         anim->offHandIsShield = 1;
     } else {
@@ -349,7 +350,7 @@ void SStateGame::CastAnimation(const SSpellType& spell, int32_t strength) {
     anim->spell = &spell;
     anim->strength = strength;
     const int gesture = std::clamp<int>(spell.m_targetKind, kTargetSelf, kTargetRanged) - 1;
-    anim->picture2 = m_game->m_items.FindFpsItem(kGestures[gesture]);
+    anim->picture2 = m_game->Tables().items.FindFpsItem(kGestures[gesture]);
     anim->picture = anim->picture2;
     SItem* weapon = m_game->m_player.EquippedItem(kSlotMainHand);
     if (hand_items::IsStaff(weapon)) {
@@ -364,7 +365,7 @@ void SStateGame::CastAnimation(const SSpellType& spell, int32_t strength) {
 void SStateGame::QueueItemCast(SItem& item) {
     const SEffectList* effects = item.Effects();
     const SEffect* effect = effects != nullptr && effects->Count() > 0 ? effects->Get(0) : nullptr;
-    const SSpellType* spell = effect ? m_game->m_spells.FindSpell(effect->m_target.Text()) : nullptr;
+    const SSpellType* spell = effect ? m_game->Tables().spells.FindSpell(effect->m_target.Text()) : nullptr;
     if (spell == nullptr) return;
     if (m_game->m_player.IsParalyzed() && spell->m_targetKind != kTargetSelf) {
         auto lunge = std::make_unique<SCombatAnim>();

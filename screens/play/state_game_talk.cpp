@@ -20,13 +20,13 @@ bool answersAtAll(const SNpcType& person) { return person.HasDialogue() || perso
 }  // namespace
 
 bool SStateGame::KeepsBuilding(const SNpcType& person) const {
-    return person.KeepsBuilding() && m_game->m_interiors.Find(person.BuildingName()) != nullptr;
+    return person.KeepsBuilding() && m_game->Tables().interiors.Find(person.BuildingName()) != nullptr;
 }
 
 void SStateGame::TalkToCreature(SMap& map, SCreature& creature) {
     const SMonster* monster = creature.monster;
     SNpcType* person = monster != nullptr && !monster->m_talkText.IsEmpty()
-                           ? m_game->m_npcTypes.Find(monster->m_talkText.Text())
+                           ? m_game->Tables().npcTypes.Find(monster->m_talkText.Text())
                            : nullptr;
     if (person == nullptr || (!answersAtAll(*person) && !KeepsBuilding(*person))) {
         QueueMessage("No answer", kNoButtons, nullptr);
@@ -39,7 +39,7 @@ void SStateGame::TalkToCreature(SMap& map, SCreature& creature) {
 }
 
 void SStateGame::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapObjectType& type, bool& silent) {
-    SNpcType* person = object != nullptr ? m_game->m_npcTypes.Find(object->textA.Text()) : nullptr;
+    SNpcType* person = object != nullptr ? m_game->Tables().npcTypes.Find(object->textA.Text()) : nullptr;
     const auto refuse = [&](const char* text) { QueueMessage(text, kNoButtons, silent ? "" : nullptr); };
     if (person == nullptr || (!answersAtAll(*person) && !KeepsBuilding(*person))) return refuse("No answer");
     if (KeepsBuilding(*person)) {

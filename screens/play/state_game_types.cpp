@@ -42,7 +42,7 @@ void SStateGame::RefreshTypePictures() {
     markMap(m_currentMap);
     for (const SMap* section : m_sectionMaps) markMap(section);
     if (m_package != nullptr) keepLoadedTypes(m_package->DefaultFloorType());
-    LoadMarkedTypes(m_game->m_mapObjectTypes, m_game->m_monsters, m_game->m_cache);
+    LoadMarkedTypes(m_game->Tables().mapObjectTypes, m_game->Tables().monsters, m_game->Tables().cache);
 }
 
-void SStateGame::ClearTypeMarks() { ResetTypeMarks(m_game->m_mapObjectTypes, m_game->m_monsters); }
+void SStateGame::ClearTypeMarks() { ResetTypeMarks(m_game->Tables().mapObjectTypes, m_game->Tables().monsters); }

@@ -183,7 +183,7 @@ void SStateGame::renderView() {
     if (const SWorldGrid* grid = OwnGrid()) {
         grid->AttachView(view);
         // The cache's tables grow as packages open, so they are taken afresh for every frame.
-        const SResourceCache& cache = m_game->m_cache;
+        const SResourceCache& cache = m_game->Tables().cache;
         view.m_pictures = {cache.Pictures().data(), uint32_t(cache.Pictures().size())};
         view.m_palettes = {cache.Palettes().data(), uint32_t(cache.Palettes().size())};
     }

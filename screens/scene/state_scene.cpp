@@ -100,15 +100,16 @@ void SStateScene::Leave() {
 }
 
 void SStateScene::releasePagePicture() {
-    SPictureEntry* picture = m_pagePicture.empty() ? nullptr : m_game->m_cache.FindPicture(m_pagePicture.c_str());
-    if (picture != nullptr && picture->data != nullptr) m_game->m_cache.UnloadPicture(*picture);
+    SPictureEntry* picture = m_pagePicture.empty() ? nullptr
+                                                   : m_game->Tables().cache.FindPicture(m_pagePicture.c_str());
+    if (picture != nullptr && picture->data != nullptr) m_game->Tables().cache.UnloadPicture(*picture);
     m_pagePicture.clear();
 }
 
 const SPictureEntry* SStateScene::pagePicture(const SScenePage& page) {
-    SPictureEntry* picture = m_game->m_cache.FindPicture(page.pictureName.Text());
+    SPictureEntry* picture = m_game->Tables().cache.FindPicture(page.pictureName.Text());
     if (picture == nullptr || picture->data != nullptr) return picture;
-    if (!m_game->m_cache.LoadPicture(*picture)) return nullptr;
+    if (!m_game->Tables().cache.LoadPicture(*picture)) return nullptr;
     m_pagePicture = page.pictureName.Text();
     return picture;
 }
@@ -135,7 +136,7 @@ void SStateScene::ShowPage() {
     }
     if (!m_page->scriptName.IsEmpty()) {
         m_game->m_scriptContext->SetupForScene();
-        m_game->m_scriptTable.Run(m_page->scriptName.Text());
+        m_game->Tables().scriptTable.Run(m_page->scriptName.Text());
     }
 }
 

@@ -77,10 +77,10 @@ void SStateShop::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     auto* map = reinterpret_cast<SMap*>(p4);
     m_stock = nullptr;
     if (m_merchant && trader && map && trader->containerId != 0) {
-        m_merchant->RestockShop(*map, *trader, m_game->m_items, *m_game->m_random);
+        m_merchant->RestockShop(*map, *trader, m_game->Tables().items, *m_game->m_random);
         m_stock = map->FindContainer(trader->containerId);
     }
-    m_level = m_merchant ? MerchantLevel(*m_merchant, m_game->m_globals) : 0;
+    m_level = m_merchant ? MerchantLevel(*m_merchant, m_game->Tables().globals) : 0;
     m_mode = kBuyMode;
     build();
     updateStatus();
@@ -210,7 +210,7 @@ void SStateShop::showItemInfo() {
     } else {
         const SItemType& type = *entry->type;
         SString title, body;
-        type.GetDisplayName(entry->item, title, false, m_game->m_spells);
+        type.GetDisplayName(entry->item, title, false, m_game->Tables().spells);
         type.GetDescription(entry->item, m_game->EffectLookups(), m_game->m_player, m_game->m_screenMode, false, body);
         ToDigitGlyphs(body);
         const bool magic = isWearable(type.m_class) && type.EffectsOf(entry->item) != nullptr;
@@ -270,7 +270,7 @@ SSaleOffer SStateShop::offerOf(const SItemEntry& entry, bool forced) const {
     SSaleOffer offer;
     offer.neverSold = entry.type->m_flags & kNoSaleFlag;
     offer.merchantTrades = m_merchant &&
-                           (m_game->m_items.CategoryBit(entry.type->m_class) & m_merchant->classMask) != 0;
+                           (m_game->Tables().items.CategoryBit(entry.type->m_class) & m_merchant->classMask) != 0;
     offer.maxPrice = m_merchant ? m_merchant->MaxPrice() : 0;
     offer.price = entry.price;
     offer.forced = forced;

@@ -8,8 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SGameData game;
     game.InitTables();
     if (!game.m_packages.Open(path.c_str())) return 0;
-    game.LoadTablePictures(nullptr);
-    game.BuildTables(nullptr);
+    game.Tables().LoadPictures(nullptr);
+    game.Tables().Build(nullptr);
     game.ClearTables();
     return 0;
 }

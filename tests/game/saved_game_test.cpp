@@ -46,7 +46,7 @@ protected:
         ASSERT_TRUE(StartGame(choice)) << error;
         SPlayer& player = game.m_player;
         player.ReceiveGold(250, false, false);
-        player.AddTimedEffect(kFromSpell, game.m_spells.FindSpell("base_spellfeather"), 3, 40, 2, 1, nullptr);
+        player.AddTimedEffect(kFromSpell, game.Tables().spells.FindSpell("base_spellfeather"), 3, 40, 2, 1, nullptr);
         player.UpdateMarkSlots();
         cave = game.m_packages.FindMap("base_s0101");
         ASSERT_NE(cave, nullptr);
@@ -58,9 +58,9 @@ protected:
         cave->FindCreature(1)->hp = 5;
         SItemList* chest = cave->FindContainer(1);
         ASSERT_NE(chest, nullptr);
-        chest->AddItems(*game.m_items.FindItemType("base_gem_amethyst"), 2, *game.m_random);
+        chest->AddItems(*game.Tables().items.FindItemType("base_gem_amethyst"), 2, *game.m_random);
         cave->SetExplored(2, 1);
-        game.m_globals.Find("base_bridgeopen")->m_value.SetNumber(7);
+        game.Tables().globals.Find("base_bridgeopen")->m_value.SetNumber(7);
     }
 
     // What the tests compare before a save and after a load.
@@ -98,7 +98,7 @@ protected:
                 map->FindCreature(1)->hp,
                 map->FindContainer(1) ? map->FindContainer(1)->Count() : -1,
                 map->IsExplored(2, 1),
-                game.m_globals.Find("base_bridgeopen")->m_value.Number(),
+                game.Tables().globals.Find("base_bridgeopen")->m_value.Number(),
                 current && current->CurrentMap() ? current->CurrentMap()->Name() : ""};
     }
 

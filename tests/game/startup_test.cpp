@@ -127,16 +127,16 @@ TEST_F(StartupTest, theSplashScreenIsCurrentAndTheStackEmpty) {
 TEST_F(StartupTest, theRuleTablesHoldTheirBuiltInEntries) {
     std::string error;
     ASSERT_TRUE(start(7, 240, 320, error)) << error;
-    EXPECT_EQ(game->m_attributes.Find("str"), 1);
-    EXPECT_STREQ(game->m_skills.Name(20), "Stealth");
-    EXPECT_STREQ(game->m_races.Entry(1)->name.Text(), "Rasvim");
-    EXPECT_TRUE(game->m_classes.Entry(6)->available);
-    EXPECT_STREQ(game->m_effectTypes.Name(58), "Fortify outfit");
-    EXPECT_EQ(game->m_effectTypes.Permissions(kContextSpell).size(), 43u);
-    EXPECT_STREQ(game->m_spells.GetSchoolName(kSchoolUndead), "Undead spells");
-    EXPECT_EQ(game->m_spells.Schools().Skill(kSchoolHeal), 8u);
-    EXPECT_EQ(game->m_items.CategoryBit(kItemCard), 16384);
-    EXPECT_EQ(game->m_items.BaseStock(kItemWeapon), 10);
+    EXPECT_EQ(game->Tables().attributes.Find("str"), 1);
+    EXPECT_STREQ(game->Tables().skills.Name(20), "Stealth");
+    EXPECT_STREQ(game->Tables().races.Entry(1)->name.Text(), "Rasvim");
+    EXPECT_TRUE(game->Tables().classes.Entry(6)->available);
+    EXPECT_STREQ(game->Tables().effectTypes.Name(58), "Fortify outfit");
+    EXPECT_EQ(game->Tables().effectTypes.Permissions(kContextSpell).size(), 43u);
+    EXPECT_STREQ(game->Tables().spells.GetSchoolName(kSchoolUndead), "Undead spells");
+    EXPECT_EQ(game->Tables().spells.Schools().Skill(kSchoolHeal), 8u);
+    EXPECT_EQ(game->Tables().items.CategoryBit(kItemCard), 16384);
+    EXPECT_EQ(game->Tables().items.BaseStock(kItemWeapon), 10);
 }
 
 TEST_F(StartupTest, thePlayerIsMarkedAsTheGamesOwnAndReadsItsTables) {

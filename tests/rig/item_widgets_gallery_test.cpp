@@ -102,7 +102,7 @@ public:
         doll.SetupSlots();
 
         add(item, margin + dollW + margin, margin, large ? 60 : 40, large ? 60 : 40);
-        item.SetItem(game.m_cache.FindPicture("potion_pic"), nullptr, 3);
+        item.SetItem(game.Tables().cache.FindPicture("potion_pic"), nullptr, 3);
         item.m_marked = 1;
 
         add(pack, margin, dollH + 2 * margin, columns * cell + (columns + 1) * piece, rows * cell + (rows + 1) * piece);
@@ -272,7 +272,7 @@ TEST_F(ItemWidgetsGallery, theShopShowsPricesAndTheCardWidgetsShowAPileALiftedCa
             cards.kindPictures[deck] = record(uint16_t((small ? 3942 : 3048) + deck));
         cards.specialFace = record(small ? 3948 : 3054);
         cards.plainFace = record(small ? 3949 : 3055);
-        const SCard& shown = game.m_cards.Get(1, 4);
+        const SCard& shown = game.Tables().cards.Get(1, 4);
         const SPictureEntry* shownPicture = record(shown.pictureId);
         ASSERT_FALSE(HasFailure());
 

@@ -126,7 +126,7 @@ TEST_F(UiRigTests, theSoundLogHoldsEachSoundWithItsVolumeAndLoopAndEveryStop) {
     sound->name = "bsnd_click";
     sound->sampleImage = MakeWave(11025, 1, FadingTone(11025, 800, 0.02, 8000));
     SSoundType& click = *sound;
-    rig.Game().m_soundTable.AddSound(std::move(sound));
+    rig.Game().Tables().soundTable.AddSound(std::move(sound));
 
     EXPECT_NE(rig.Game().PlaySound("bsnd_click", 10), 0);
     EXPECT_EQ(rig.Game().PlaySound("bsnd_missing", 10), 0) << "a name the table lacks plays nothing";

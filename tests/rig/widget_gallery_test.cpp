@@ -192,9 +192,9 @@ protected:
         auto click = std::make_unique<SSoundType>();
         click->name = "bsnd_click";
         click->sampleImage = MakeWave(11025, 1, FadingTone(11025, 1200, 0.02, 8000));
-        rig.Game().m_soundTable.AddSound(std::move(click));
+        rig.Game().Tables().soundTable.AddSound(std::move(click));
         portraits = std::make_unique<GuardPortraits>(rig.Game());
-        rig.Game().m_portraits = portraits.get();
+        rig.Game().Tables().portraits = portraits.get();
         rig.PlayScreen().m_heading = 90;
         dialog = std::make_unique<GalleryDialog>();
         dialog->Open(rig.Game());

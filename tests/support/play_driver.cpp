@@ -92,7 +92,7 @@ bool PlayDriver::OpenWorld(const char* fileName, const std::vector<TestMap>& map
         error = Game().m_packages.Error().Message();
         return false;
     }
-    Game().BuildTables(nullptr);
+    Game().Tables().Build(nullptr);
     m_play->TravelToPosition(kStartPosition, 0);
     if (m_play->m_currentMap == nullptr) {
         error = "the room's start position is missing from the world package";
@@ -102,7 +102,7 @@ bool PlayDriver::OpenWorld(const char* fileName, const std::vector<TestMap>& map
     m_play->m_positionTravels.clear();
     // Until the play screen loads the pictures of the types it shows, the room's are loaded here,
     // and until it chooses sky and fog, the room is seen through a fixed fog.
-    const SMapObjectTypeTable& types = Game().m_mapObjectTypes;
+    const SMapObjectTypeTable& types = Game().Tables().mapObjectTypes;
     for (int i = 0; i < types.Count(); ++i) types.GetTypeAt(i)->LoadPictures();
     SViewDescriptor& view = Game().PlayView();
     view.m_fogDistance = kFogCells * kCell;

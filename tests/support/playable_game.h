@@ -14,10 +14,11 @@ inline void PrepareGameWithoutWindow(SGameData& game, const std::string& folder,
     game.m_random = std::make_unique<SRandom>();
     game.m_random->Seed(seed);
     game.m_moduleContext.random = game.m_random.get();
-    game.m_mapItems = std::make_unique<SMapItems>(game.m_items, *game.m_random);
-    game.m_mapObjectTypes.SetItems(game.m_mapItems.get());
-    game.m_player.Attach({&game.m_attributes, &game.m_skills, &game.m_races, &game.m_packages, game.m_random.get(),
-                          &game.m_items, &game.m_spells, &game.m_questTable, &game.m_abilities, &game.m_diseases},
+    game.Tables().mapItems = std::make_unique<SMapItems>(game.Tables().items, *game.m_random);
+    game.Tables().mapObjectTypes.SetItems(game.Tables().mapItems.get());
+    game.m_player.Attach({&game.Tables().attributes, &game.Tables().skills, &game.Tables().races, &game.m_packages,
+                          game.m_random.get(), &game.Tables().items, &game.Tables().spells, &game.Tables().questTable,
+                          &game.Tables().abilities, &game.Tables().diseases},
                          nullptr, nullptr);
     game.m_saveNames.Attach(&game);
 }

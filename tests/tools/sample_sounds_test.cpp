@@ -51,7 +51,7 @@ protected:
     std::set<std::string> Missing(const std::set<std::string>& names) const {
         std::set<std::string> missing;
         for (const std::string& name : names)
-            if (game.m_soundTable.FindSound(name.c_str()) == nullptr) missing.insert(name);
+            if (game.Tables().soundTable.FindSound(name.c_str()) == nullptr) missing.insert(name);
         return missing;
     }
 

@@ -159,7 +159,8 @@ void SDialogAlchemy::RefreshPotions() {
     if (types[1] == types[0]) types[1] = nullptr;
     if (types[2] == types[0] || types[2] == types[1]) types[2] = nullptr;
     if (types[0] != nullptr || types[1] != nullptr || types[2] != nullptr)
-        m_matches = m_game->m_recipes.FindMatching(m_skill, types[0], types[1], types[2], m_game->m_items);
+        m_matches =
+            m_game->Tables().recipes.FindMatching(m_skill, types[0], types[1], types[2], m_game->Tables().items);
     for (const SRecipeMatch& match : m_matches) m_potions.AddRow3("", match.text.Text(), "");
     m_potions.Layout(false);
     MarkIngredients();
@@ -205,7 +206,7 @@ void SDialogAlchemy::Brew(bool confirmed) {
     m_pending = kResult;
     std::unique_ptr<SItem> potion;
     if (m_game->m_random->Next(100) <= BrewThreshold(m_skill, recipe.m_level))
-        potion = recipe.CreatePotion(m_game->m_items, m_skill, *m_game->m_random);
+        potion = recipe.CreatePotion(m_game->Tables().items, m_skill, *m_game->m_random);
     if (potion == nullptr) {
         m_game->PlaySound("bsnd_alchemyfailed", 10);
         ShowMessage("You have failed to create the potion.", SDialogMessage::kOk);

@@ -56,7 +56,7 @@ void SDialogEnchantEntryWandScroll::FillSpells() {
 
 void SDialogEnchantEntryWandScroll::SelectSpell() {
     m_entry.m_target.Assign(m_spells.GetSelectedKey());
-    const SSpellType* spell = m_game->m_spells.FindSpell(m_entry.m_target.Text());
+    const SSpellType* spell = m_game->Tables().spells.FindSpell(m_entry.m_target.Text());
     m_level.Show(*this, spell != nullptr && spell->HasScaledEffect());
     showNeededStorage(context());
 }

@@ -80,7 +80,7 @@ void SDialogEnchantItem::FillItems() {
         if (!m_recharge && isEnchantable(item)) {
             m_list.AddRowId(uint32_t(i), item.m_type->m_displayName.Text());
         } else if (IsRechargeable(item)) {
-            item.m_type->GetDisplayName(&item, name, false, m_game->m_spells);
+            item.m_type->GetDisplayName(&item, name, false, m_game->Tables().spells);
             m_list.AddRowId(uint32_t(i), name.Text());
         }
     }
@@ -100,7 +100,7 @@ void SDialogEnchantItem::FormatItem() {
         return;
     }
     SString name, body;
-    item->m_type->GetDisplayName(item, name, false, m_game->m_spells);
+    item->m_type->GetDisplayName(item, name, false, m_game->Tables().spells);
     if (IsEnchantedWand(*item)) {
         if (IsRechargeable(*item)) body.Format(" (%u/%u charges)", item->m_amount, FullWandCharges(*item));
     } else {

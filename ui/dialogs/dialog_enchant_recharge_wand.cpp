@@ -36,7 +36,7 @@ void SDialogEnchantRechargeWand::Open(const SNpcType& host, SItem& wand) {
     // charges shown and the price follow it.
     m_fullCharges = FullWandCharges(wand);
     SString name, charges;
-    wand.m_type->GetDisplayName(&wand, name, false, m_game->m_spells);
+    wand.m_type->GetDisplayName(&wand, name, false, m_game->Tables().spells);
     charges.Format("%u/%u charges", wand.m_amount, m_fullCharges);
     m_wandText.SetText(name.Text(), charges.Text(), 0, 0);
 

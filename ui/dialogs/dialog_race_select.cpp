@@ -50,15 +50,15 @@ void SDialogRaceSelect::Open(uint32_t race) {
 
 void SDialogRaceSelect::Refresh() {
     m_picture.SetPicture(m_game->InterfacePicture(SInterfaceRole::kRacePictures, int(m_race)), 0, 0, 1);
-    const SRaceDef* race = m_game->m_races.Entry(int(m_race));
+    const SRaceDef* race = m_game->Tables().races.Entry(int(m_race));
     if (race != nullptr && !race->name.IsEmpty()) m_name.SetText(race->name.Text());
     showAbility();
     SetDirty();
 }
 
 void SDialogRaceSelect::showAbility() {
-    const SRaceDef* race = m_game->m_races.Entry(int(m_race));
-    const SAbility* ability = race ? m_game->m_abilities.Find(race->AbilityName().Text()) : nullptr;
+    const SRaceDef* race = m_game->Tables().races.Entry(int(m_race));
+    const SAbility* ability = race ? m_game->Tables().abilities.Find(race->AbilityName().Text()) : nullptr;
     SString first, second;
     if (ability != nullptr) {
         const int count = ability->m_effects.Count();

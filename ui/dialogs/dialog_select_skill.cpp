@@ -26,7 +26,7 @@ void SDialogSelectSkill::Open(uint32_t skill) {
     for (int k = 1; k <= kSkillCount; ++k) {
         STopicButtonCtrl& entry = m_entries[size_t(k - 1)];
         if (!PlaceCtrl(entry, m_entryIds[k])) continue;
-        const char* name = small ? m_game->m_skills.ShortName(k) : m_game->m_skills.Name(k);
+        const char* name = small ? m_game->Tables().skills.ShortName(k) : m_game->Tables().skills.Name(k);
         entry.SetupSimple(name, m_entryIds[k], kLightGrey, STopicButtonCtrl::kHighlight, kInk);
     }
     PlaceCtrl(m_descriptionLabel, kDescriptionLabel);
@@ -58,7 +58,7 @@ void SDialogSelectSkill::Select(uint32_t command) {
 }
 
 void SDialogSelectSkill::UpdateDescription() {
-    const SSkillDef* skill = m_game->m_skills.Entry(int(m_selected));
+    const SSkillDef* skill = m_game->Tables().skills.Entry(int(m_selected));
     // A skill without a description leaves the last one shown.
     if (skill != nullptr && !skill->furtherText.IsEmpty()) m_description.SetText(skill->furtherText.Text());
     SetDirty();

@@ -3,7 +3,7 @@
 #include "game/game_data.h"
 
 void PlayLoopedSound(SGameData& game, const char* name, int volume) {
-    SSoundType* sound = game.m_soundTable.FindSound(name);
+    SSoundType* sound = game.Tables().soundTable.FindSound(name);
     if (sound && game.m_sound) game.m_sound->PlayLooped(*sound, volume);
 }
 

@@ -66,7 +66,7 @@ void SDialogSpellbook::Open() {
     m_list.ClearRows();
     if (!tabBarred()) {
         if (m_tab == kItemsTab) {
-            AddMagicItemRows(m_list, m_game->m_player, m_game->m_spells, false);
+            AddMagicItemRows(m_list, m_game->m_player, m_game->Tables().spells, false);
         } else {
             addSpellRows();
         }
@@ -94,7 +94,7 @@ void SDialogSpellbook::showMessage() {
     else if (m_tab == kItemsTab)
         text.Assign("You don't have any magical items.");
     else
-        text.Format("You don't know any %s.", m_game->m_spells.GetSchoolName(int(m_tab)));
+        text.Format("You don't know any %s.", m_game->Tables().spells.GetSchoolName(int(m_tab)));
     m_message.SetText(text.Text());
     m_message.Layout();
     SetDirty();
@@ -121,7 +121,7 @@ void SDialogSpellbook::PageDown() { PageListDown(m_list, m_scrollUp, m_scrollDow
 
 const SSpellType* SDialogSpellbook::GetSelectedSpell() const {
     if (m_tab == kItemsTab) return nullptr;
-    return m_game->m_spells.FindSpell(m_list.GetSelectedKey());
+    return m_game->Tables().spells.FindSpell(m_list.GetSelectedKey());
 }
 
 SItem* SDialogSpellbook::GetSelectedItem() const {

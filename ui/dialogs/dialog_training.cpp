@@ -34,7 +34,7 @@ void SDialogTraining::Open(const SNpcType& trainer) {
 
     m_trainer = &trainer;
     m_skill = trainer.TrainedSkill();
-    const char* name = m_game->m_skills.Name(int(m_skill));
+    const char* name = m_game->Tables().skills.Name(int(m_skill));
     m_skillName.Assign(name ? name : "");
     SString title;
     title.Format("%s trains %s.", trainer.DisplayName(), m_skillName.Text());
@@ -47,7 +47,7 @@ bool SDialogTraining::isBarred() const { return m_skill == m_game->m_player.Excl
 
 SString SDialogTraining::refusal(uint32_t level) const {
     const SPlayer& player = m_game->m_player;
-    const SSkillDef* skill = m_game->m_skills.Entry(int(m_skill));
+    const SSkillDef* skill = m_game->Tables().skills.Entry(int(m_skill));
     SString text;
     // A trainer of a skill the table lacks teaches nothing, as one of a barred skill.
     if (skill == nullptr || isBarred()) {
@@ -55,7 +55,7 @@ SString SDialogTraining::refusal(uint32_t level) const {
     } else if (level >= m_trainer->TrainingLimit()) {
         text.Format("%s cannot train you anymore.", m_trainer->DisplayName());
     } else if (uint32_t(player.SkillValue(m_skill)) >= 2 * player.BaseAttribute(skill->attribute)) {
-        const char* attribute = m_game->m_attributes.FullName(int(skill->attribute));
+        const char* attribute = m_game->Tables().attributes.FullName(int(skill->attribute));
         text.Format("You need higher %s to learn %s.", attribute ? attribute : "", m_skillName.Text());
     }
     return text;

@@ -8,7 +8,7 @@
 #include "game/game_data.h"
 
 uint32_t EnchantPriceFactor(const SGameData& game, const SNpcType& host) {
-    const SGlobalVar* global = host.globalName.IsEmpty() ? nullptr : game.m_globals.Find(host.globalName.Text());
+    const SGlobalVar* global = host.globalName.IsEmpty() ? nullptr : game.Tables().globals.Find(host.globalName.Text());
     if (global != nullptr && global->m_value.Number() > 0) return uint32_t(global->m_value.Number());
     return host.roomPrice;
 }

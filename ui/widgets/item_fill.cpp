@@ -110,7 +110,8 @@ void FillItemEntries(SItemEntries& entries, const SItemList& list, const SItemFi
         if (type == nullptr) continue;
         const uint8_t kind = type->m_class, subkind = type->m_subtype;
         if (!ItemCategoryTakes(rules.category, kind, subkind)) continue;
-        if (rules.merchantCategories && (game.m_items.CategoryBit(kind) & *rules.merchantCategories) == 0) continue;
+        if (rules.merchantCategories && (game.Tables().items.CategoryBit(kind) & *rules.merchantCategories) == 0)
+            continue;
         // A worn piece keeps a cell of its own, so the grid can show and choose exactly it.
         const bool worn = marksEquipment && isWearableItemFill(kind) && game.m_player.HasInSlots(item);
         if (!worn) {

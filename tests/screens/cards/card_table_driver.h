@@ -18,7 +18,7 @@ public:
     static constexpr int kMostTicks = 1000;
 
     explicit CardTableDriver(UiRig& rig) : m_rig(rig) {
-        AddToneSounds(rig.Game().m_soundTable,
+        AddToneSounds(rig.Game().Tables().soundTable,
                       {"bsnd_click", "bsnd_clickh", "bsnd_card", "bsnd_cardselect", "bsnd_carddamage"});
     }
 

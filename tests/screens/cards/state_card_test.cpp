@@ -51,7 +51,7 @@ protected:
     uint32_t Gold() { return Game().m_player.Gold(); }
     uint32_t Minutes() { return SStateGame::Of(Game())->GameMinutes(); }
     SCardGame& Rules() { return m_driver->Rules(); }
-    const SCard& Card(uint32_t deck, uint32_t index) { return Game().m_cards.Get(deck, index); }
+    const SCard& Card(uint32_t deck, uint32_t index) { return Game().Tables().cards.Get(deck, index); }
     // The player's hand made of these cards, slot by slot.
     void GiveHand(std::initializer_list<const SCard*> cards) {
         int32_t slot = 0;
@@ -361,7 +361,7 @@ namespace {
 void addPortrait(SGameData& game, const char* name, int race) {
     auto face = std::make_unique<SFaceType>();
     face->name.Set(name);
-    game.m_faces.Add(std::move(face));
+    game.Tables().faces.Add(std::move(face));
     auto picture = std::make_unique<SPictureEntry>();
     picture->record = std::make_unique<SPdbRecord>();
     picture->record->bytes = interface_art::Portrait(race).Record();
@@ -369,8 +369,8 @@ void addPortrait(SGameData& game, const char* name, int race) {
     ASSERT_TRUE(picture->Bind(picture->record->bytes, 0, error)) << error.Message();
     picture->name.SetOwned();
     picture->name.Set(name);
-    game.m_cache.AddPicture(std::move(picture));
-    game.m_portraits = &game.m_worldPortraits;
+    game.Tables().cache.AddPicture(std::move(picture));
+    game.Tables().portraits = &game.Tables().worldPortraits;
 }
 
 // For a person to look at: a duel some turns in, with both faces, hit marks, markers on the table

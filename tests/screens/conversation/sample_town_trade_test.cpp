@@ -37,7 +37,7 @@ protected:
     }
     // What the play screen does when the player uses the counter: the person's screen opens.
     void TalkTo(const char* name, ScreenId screen) {
-        SNpcType* person = Game().m_npcTypes.Find(name);
+        SNpcType* person = Game().Tables().npcTypes.Find(name);
         ASSERT_NE(person, nullptr) << name;
         Game().m_scriptContext->SetupForConversation(person);
         SState& play = *Current();

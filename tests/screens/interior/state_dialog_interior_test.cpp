@@ -34,7 +34,7 @@ protected:
         auto inn = std::make_unique<SInterior>();
         inn->m_name.Set("base_inn");
         inn->m_text.Assign("The Sleeping Ox");
-        Game().m_interiors.Add(std::move(inn));
+        Game().Tables().interiors.Add(std::move(inn));
         SetGold(500);
         return rig;
     }
@@ -136,7 +136,7 @@ TEST_F(InteriorScreenTest, aKeeperWithoutWelcomeSaysSoAndAHugeLevelNeverWrapsThe
     auto global = std::make_unique<SGlobalVar>();
     global->m_name.Set("base_halelevel");
     global->m_value = SScriptValue(INT32_MAX);
-    Game().m_globals.Add(std::move(global));
+    Game().Tables().globals.Add(std::move(global));
     keeper.globalName.Assign("base_halelevel");
     Inside& inn = Open();
     EXPECT_EQ(std::string(inn.m_welcome.m_words.Text()), "- welcome message not found -");

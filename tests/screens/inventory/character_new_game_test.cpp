@@ -103,7 +103,8 @@ TEST_P(CharacterNewGameTest, theSampleQuestsLevelIsSpentAndStaysSpentThroughASav
     Command(SStateInventory::kClose);
     ASSERT_EQ(Game().m_currentScreen, &Play());
     m_driver->Frame();
-    EXPECT_EQ(Play().m_portrait.m_portrait, Game().m_cache.FindPicture(face.c_str())) << "the play screen follows";
+    EXPECT_EQ(Play().m_portrait.m_portrait, Game().Tables().cache.FindPicture(face.c_str()))
+        << "the play screen follows";
 
     std::string error;
     ASSERT_TRUE(Game().m_saveNames.SaveGame(1, error)) << error;
@@ -151,7 +152,7 @@ TEST_P(CharacterNewGameTest, theJournalFollowsTheQuestsAndTheAfflictionsThroughA
     WalkOntoThePlate();
     player.AddQuest(kSampleQuest);
     player.InfectDisease(kCellarRot, false);
-    player.AddTimedEffect(kFromUsedItem, Game().m_items.FindItemType(kPoisonPotion), 150, 30, 15, 0, nullptr);
+    player.AddTimedEffect(kFromUsedItem, Game().Tables().items.FindItemType(kPoisonPotion), 150, 30, 15, 0, nullptr);
     OpenBag();
     Command(SStateInventory::kQuestsTab);
     const SDialogListCtrl& quests = inventory.m_questsPage.m_list.m_list;

@@ -113,7 +113,7 @@ TEST_P(InventoryPlayTest, theChestEmptiedAndTheAnvilDroppedStayThatWayThroughASa
     const std::multiset<std::string> chest = Names(&Chest());
     ASSERT_EQ(chest.count(kAnvil), 1u);
     const uint32_t capacity = uint32_t(Game().m_player.GetMaxCarryWeight());
-    const uint32_t anvil = Game().m_items.FindItemType(kAnvil)->m_weight;
+    const uint32_t anvil = Game().Tables().items.FindItemType(kAnvil)->m_weight;
     ASSERT_GT(anvil, capacity) << "the anvil alone is too heavy";
     ASSERT_LE(anvil, capacity * 3 / 2) << "but not so heavy that the player cannot move";
 

@@ -82,8 +82,9 @@ protected:
     // The sample songs in the sound table, as the music package that start-up opens brings them.
     void AddSongs() {
         SGameData& game = m_rig->Game();
-        game.m_soundTable.AddBank(std::make_unique<SMusicBank>(SampleBank()));
-        for (const SMusicSong& song : SampleSongs()) game.m_soundTable.AddSong(std::make_unique<SMusicSong>(song));
+        game.Tables().soundTable.AddBank(std::make_unique<SMusicBank>(SampleBank()));
+        for (const SMusicSong& song : SampleSongs())
+            game.Tables().soundTable.AddSong(std::make_unique<SMusicSong>(song));
     }
     bool MusicPlays(int channel) { return m_rig->Game().m_sound->Speaker()->FindChannel(channel).has_value(); }
     SStateMain& Menu() { return static_cast<SStateMain&>(*m_rig->Game().Screen(kMainMenuScreen)); }

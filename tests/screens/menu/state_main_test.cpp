@@ -139,8 +139,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, MainMenuPushTest,
 
 TEST_F(MainMenuTest, theMenuPlaysItsMusicAndKeepsItPlayingWhenItComesBack) {
     UiRig& rig = Start(7);
-    rig.Game().m_soundTable.AddBank(std::make_unique<SMusicBank>(SampleBank()));
-    for (const SMusicSong& song : SampleSongs()) rig.Game().m_soundTable.AddSong(std::make_unique<SMusicSong>(song));
+    rig.Game().Tables().soundTable.AddBank(std::make_unique<SMusicBank>(SampleBank()));
+    for (const SMusicSong& song : SampleSongs())
+        rig.Game().Tables().soundTable.AddSong(std::make_unique<SMusicSong>(song));
     rig.Game().m_gameRunning = false;
     rig.Game().SwitchState(kSplashScreen);
     rig.Key(3);

@@ -73,14 +73,15 @@ protected:
         game.m_script = std::make_unique<SScript>();
         game.m_scriptContext = std::make_unique<SScriptContext>();
         game.m_script->Init(game.m_scriptContext.get());
-        game.m_scriptContext->Init({&game.m_player, &game.m_npcTypes, &game.m_monsters, &game.m_mapObjectTypes,
-                                    &game.m_globals, &game.m_scriptTable, &game.m_spells, &game.m_items,
-                                    &game.m_diseases, game.m_random.get(), &game.m_soundTable, &game.m_packages},
+        game.m_scriptContext->Init({&game.m_player, &game.Tables().npcTypes, &game.Tables().monsters,
+                                    &game.Tables().mapObjectTypes, &game.Tables().globals, &game.Tables().scriptTable,
+                                    &game.Tables().spells, &game.Tables().items, &game.Tables().diseases,
+                                    game.m_random.get(), &game.Tables().soundTable, &game.m_packages},
                                    *game.m_script);
         SPlayerRules rules;
         rules.random = game.m_random.get();
-        rules.items = &game.m_items;
-        rules.spells = &game.m_spells;
+        rules.items = &game.Tables().items;
+        rules.spells = &game.Tables().spells;
         game.m_player.Attach(rules, nullptr, &play);
     }
     // Seeds the generator so that its next rolls of 100 pass the checks, in order.

@@ -319,7 +319,7 @@ private:
     }
 
     void cast(const std::string& name) {
-        const SSpellType* spell = Game().m_spells.FindSpell(kSampleMissileSpell);
+        const SSpellType* spell = Game().Tables().spells.FindSpell(kSampleMissileSpell);
         ASSERT_NE(spell, nullptr);
         ASSERT_TRUE(Game().m_player.KnowsSpell(*spell)) << "the kit's attack-magic book taught it";
         for (int frame = 0; frame < 2000; ++frame) {

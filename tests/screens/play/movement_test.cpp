@@ -68,14 +68,14 @@ protected:
         global->m_name.Set(name);
         global->m_value = SScriptValue(int32_t(0));
         const SGlobalVar& kept = *global;
-        m_driver->Game().m_globals.Add(std::move(global));
+        m_driver->Game().Tables().globals.Add(std::move(global));
         return kept;
     }
     void AddScript(const char* name, const char* listing) {
         auto script = std::make_unique<SNamedScript>();
         script->name.Set(name);
         script->program = SScriptAssembler::Assemble(listing, GameScriptCommands());
-        m_driver->Game().m_scriptTable.Add(std::move(script));
+        m_driver->Game().Tables().scriptTable.Add(std::move(script));
     }
     void OpenSurface() {
         std::string error;
@@ -307,7 +307,8 @@ TEST_F(MovementTest, aHeldKeyStepsAtTheFramePace) {
 // the second, below ground, two movement ticks later at 6; the floor sounds fainter from afar.
 TEST_F(MovementTest, footstepsSoundByTheCellAndTheDistance) {
     PlayDriver& driver = Start();
-    AddToneSounds(driver.Game().m_soundTable, {"bsnd_stepbarefoot-right", "bsnd_stepbarefoot-left", "bsnd_ground"});
+    AddToneSounds(driver.Game().Tables().soundTable,
+                  {"bsnd_stepbarefoot-right", "bsnd_stepbarefoot-left", "bsnd_ground"});
     driver.Rig().Sounds().Clear();
     stepTicks(kActionForward);  // to (4, 3)
     stepTicks(kActionForward);  // to (5, 3)
@@ -316,11 +317,11 @@ TEST_F(MovementTest, footstepsSoundByTheCellAndTheDistance) {
                                         "bsnd_stepbarefoot-right 10", "bsnd_stepbarefoot-right 6"}));
 
     driver.Rig().Sounds().Clear();
-    driver.Game().m_mapObjectTypes.Find("base_stone")->m_param4 = "bsnd_ground";
+    driver.Game().Tables().mapObjectTypes.Find("base_stone")->m_param4 = "bsnd_ground";
     play().PlayFloorSoundFrom(5 + 2, 3 + 1);
     play().PlayFloorSoundFrom(5 - 20, 3);
     EXPECT_EQ(driver.Rig().Sounds().Lines(), (std::vector<std::string>{"bsnd_ground 7", "bsnd_ground 1"}));
-    driver.Game().m_mapObjectTypes.Find("base_stone")->m_param4 = nullptr;
+    driver.Game().Tables().mapObjectTypes.Find("base_stone")->m_param4 = nullptr;
 }
 
 // A travel that arrives facing another way shows the new heading on the compass at once.

@@ -42,7 +42,7 @@ class PlayEventsTest : public PlayDriverTest {
 protected:
     PlayDriver& StartWithSounds() {
         PlayDriver& driver = Start();
-        AddToneSounds(driver.Game().m_soundTable,
+        AddToneSounds(driver.Game().Tables().soundTable,
                       {"bsnd_click", "bsnd_door", "bsnd_spellteleport", "bsnd_fallmale", "bsnd_fallfemale",
                        "bsnd_ladderdown", "bsnd_ladderup", "bsnd_stairdown", "bsnd_stairdownbare", "bsnd_stairup",
                        "bsnd_stairupbare", "bsnd_shiptravel"});
@@ -344,8 +344,9 @@ TEST_F(PlayEventsTest, eachTravelFadeTakesItsFramesAndPlaysItsSound) {
             player.GiveStartingKit(choice);
         }
         if (row.booted) {
-            driver.Game().m_items.AddItemType(MakeItemType("base_boots", kItemLightArmour, kArmourBoots, "Boots"));
-            player.EquipItem(player.AddItems(*driver.Game().m_items.FindItemType("base_boots"), 1), false);
+            driver.Game().Tables().items.AddItemType(
+                MakeItemType("base_boots", kItemLightArmour, kArmourBoots, "Boots"));
+            player.EquipItem(player.AddItems(*driver.Game().Tables().items.FindItemType("base_boots"), 1), false);
             ASSERT_NE(player.EquippedItem(kSlotBoots), nullptr);
         }
         driver.Rig().Sounds().Clear();
@@ -464,14 +465,14 @@ TEST_F(PlayEventsTest, talkAndScenesOpenTheirScreensAndPlayComesBack) {
     person->name.Set("base_innkeeper");
     person->topics = std::make_unique<SDialogTopicSet>();
     SNpcType* innkeeper = person.get();
-    game.m_npcTypes.Add(std::move(person));
+    game.Tables().npcTypes.Add(std::move(person));
     auto mute = std::make_unique<SNpcType>();
     mute->name.Set("base_mute");
-    game.m_npcTypes.Add(std::move(mute));
+    game.Tables().npcTypes.Add(std::move(mute));
     auto scene = std::make_unique<SScene>();
     scene->name.Set("base_dawn");
     SScene* dawn = scene.get();
-    game.m_sceneTable.Add(std::move(scene));
+    game.Tables().sceneTable.Add(std::move(scene));
 
     play().QueueTalkNpc("base_nobody");
     play().QueueTalkNpc("base_mute");
@@ -560,13 +561,13 @@ TEST_F(PlayEventsTest, aQuestionsAnswerRunsTheWaitingScriptAgainWithIt) {
     out->m_name.Set("base_out");
     out->m_value = SScriptValue(int32_t(-1));
     const SGlobalVar& result = *out;
-    game.m_globals.Add(std::move(out));
+    game.Tables().globals.Add(std::move(out));
     auto script = std::make_unique<SNamedScript>();
     script->name.Set("base_ask");
     script->program = SScriptAssembler::Assemble(
         "if ( answer ( ) == 0 ) questionyesno ( \"Enter?\" ) ; setglobal ( \"base_out\" , answer ( ) ) ;",
         GameScriptCommands());
-    game.m_scriptTable.Add(std::move(script));
+    game.Tables().scriptTable.Add(std::move(script));
     SPlacedObject* sign = play().m_currentMap->FindObjectByName(PlayDriver::kStartPosition);
     ASSERT_NE(sign, nullptr);
     sign->textB.Assign("base_ask");
@@ -596,7 +597,7 @@ TEST_F(PlayEventsTest, aChoiceMenusKeyRunsTheWaitingScriptAgainWithIt) {
     out->m_name.Set("base_out");
     out->m_value = SScriptValue("unset");
     const SGlobalVar& result = *out;
-    game.m_globals.Add(std::move(out));
+    game.Tables().globals.Add(std::move(out));
     auto script = std::make_unique<SNamedScript>();
     script->name.Set("base_choose");
     script->program = SScriptAssembler::Assemble(
@@ -604,7 +605,7 @@ TEST_F(PlayEventsTest, aChoiceMenusKeyRunsTheWaitingScriptAgainWithIt) {
         "createobjectlist ( \"Pick\" ) ; addobjecttolist ( \"base_left\" , \"Left\" ) ; "
         "addobjecttolist ( \"base_right\" , \"Right\" ) ; showobjectlist ( ) ; }",
         GameScriptCommands());
-    game.m_scriptTable.Add(std::move(script));
+    game.Tables().scriptTable.Add(std::move(script));
     SPlacedObject* sign = play().m_currentMap->FindObjectByName(PlayDriver::kStartPosition);
     ASSERT_NE(sign, nullptr);
     sign->textB.Assign("base_choose");

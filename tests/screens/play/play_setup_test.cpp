@@ -41,17 +41,17 @@ TEST_F(PlaySetupTest, theDoorPicturesComeFromTheWorldAndStayWhenTheDoorTypeIsMis
     ASSERT_TRUE(game.m_packages.Open("BrimvaleDoors")) << game.m_packages.Error().Message();
     StepCounter loading;
     loading.Start(5);
-    game.BuildTables(&loading);
+    game.Tables().Build(&loading);
     play.LoadDoorAndDropResources();
     uint16_t ids[3];
     for (int i = 0; i < 3; ++i) {
         ids[i] = play.DoorPictureId(i);
         EXPECT_NE(ids[i], 0) << i;
     }
-    EXPECT_EQ(ids[1], game.m_cache.FindPicture("bres_doorhalf")->slot);
+    EXPECT_EQ(ids[1], game.Tables().cache.FindPicture("bres_doorhalf")->slot);
 
     game.ClearTables();
-    ASSERT_EQ(game.m_mapObjectTypes.Find("bres_doormain"), nullptr);
+    ASSERT_EQ(game.Tables().mapObjectTypes.Find("bres_doormain"), nullptr);
     play.LoadDoorAndDropResources();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(play.DoorPictureId(i), ids[i]) << i;
 }

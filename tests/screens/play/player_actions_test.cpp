@@ -210,13 +210,13 @@ TEST_P(BuildingHoursTest, aBuildingLetsThePlayerInOnlyInItsHours) {
     Open("");
     auto inn = std::make_unique<SInterior>();
     inn->m_name.Set("base_inn");
-    game.m_interiors.Add(std::move(inn));
+    game.Tables().interiors.Add(std::move(inn));
     auto keeper = std::make_unique<SNpcType>();
     keeper->name.Set("base_innkeeper");
     keeper->texts[2].Assign("base_inn");
     keeper->lateValues[0] = row.opening;
     SNpcType& person = *keeper;
-    game.m_npcTypes.Add(std::move(keeper));
+    game.Tables().npcTypes.Add(std::move(keeper));
     SPlacedObject object;
     object.textA.Assign("base_innkeeper");
     SMapObjectType type;

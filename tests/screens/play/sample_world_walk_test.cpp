@@ -32,8 +32,9 @@ protected:
         ASSERT_TRUE(WriteWorldPackage(SFileFolder(), error)) << error;
         SGameData& game = driver.Game();
         ASSERT_TRUE(game.m_packages.Open("Brimvale")) << game.m_packages.Error().Message();
-        game.BuildTables(nullptr);
-        AddToneSounds(game.m_soundTable, {"bsnd_spellteleport", "bsnd_stairup", "bsnd_stairupbare", "bsnd_click"});
+        game.Tables().Build(nullptr);
+        AddToneSounds(game.Tables().soundTable,
+                      {"bsnd_spellteleport", "bsnd_stairup", "bsnd_stairupbare", "bsnd_click"});
         play().TravelToPosition("base_start", 0);
         driver.Frame();
         driver.Rig().Sounds().Clear();

@@ -40,7 +40,7 @@ TEST_F(VillageTest, ringingTheRainBellBringsHeavyRain) {
     // The rain falls from the sky a rainy day's roll gives, not from the clear one it found.
     EXPECT_GT(Play().GetWeatherRoll(), kLastDryRoll);
     SSkyView rainy;
-    Game().m_skyTable.PickForHour(int(Play().GetHour()), Play().GetWeatherRoll(), rainy);
+    Game().Tables().skyTable.PickForHour(int(Play().GetHour()), Play().GetWeatherRoll(), rainy);
     EXPECT_EQ(Game().PlayView().m_skyPicture, rainy.pictureSlot);
     EXPECT_NE(Game().PlayView().m_skyPicture, clearSky);
     driver.Frames(30);

@@ -63,9 +63,9 @@ TEST_F(VillageTest, theMortarBrewsAHealingPotionFromPowerBerries) {
     player.SetBaseSkill(kAlchemySkill, 10);
     player.ReceiveItems("base_alc_mortarbeginner", 1, false);
     player.ReceiveItems("base_alc_powerberries", 2, false);
-    const SItemType* mortarType = Game().m_items.FindItemType("base_alc_mortarbeginner");
-    const SItemType* potion = Game().m_items.FindItemType("base_phealsmall");
-    const SItemType* berries = Game().m_items.FindItemType("base_alc_powerberries");
+    const SItemType* mortarType = Game().Tables().items.FindItemType("base_alc_mortarbeginner");
+    const SItemType* potion = Game().Tables().items.FindItemType("base_phealsmall");
+    const SItemType* berries = Game().Tables().items.FindItemType("base_alc_powerberries");
     ASSERT_NE(potion, nullptr);
     const int potions = player.Pack().CountOfType(potion);
 

@@ -29,7 +29,7 @@ protected:
     SStateGame& play() { return m_driver->Play(); }
     SWorldGrid& grid() { return *play().OwnGrid(); }
     SMap& room() { return *play().m_currentMap; }
-    SMapObjectType* type(const char* name) { return m_driver->Game().m_mapObjectTypes.Find(name); }
+    SMapObjectType* type(const char* name) { return m_driver->Game().Tables().mapObjectTypes.Find(name); }
     int sideNumber(int x, int y) { return SWorldGrid::RecordNumber(x, y, false); }
 };
 

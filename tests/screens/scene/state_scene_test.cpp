@@ -34,7 +34,7 @@ protected:
         return Scene();
     }
     SStateScene& Scene() { return static_cast<SStateScene&>(*m_rig->Game().Screen(kSceneScreen)); }
-    const SScene* Named(const char* name) { return m_rig->Game().m_sceneTable.Find(name); }
+    const SScene* Named(const char* name) { return m_rig->Game().Tables().sceneTable.Find(name); }
     // A scene of the test's own: pages of (picture name or "", text).
     static std::unique_ptr<SScene> MakeScene(std::initializer_list<std::pair<const char*, const char*>> pages,
                                              const char* music = "") {

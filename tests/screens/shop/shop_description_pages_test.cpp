@@ -55,8 +55,8 @@ protected:
         SGameData& game = m_rig->Game();
         const SItemType* longest = nullptr;
         int most = 0;
-        for (int i = 0; i < game.m_items.ItemTypeCount(); ++i) {
-            const SItemType& type = *game.m_items.ItemTypeAt(i);
+        for (int i = 0; i < game.Tables().items.ItemTypeCount(); ++i) {
+            const SItemType& type = *game.Tables().items.ItemTypeAt(i);
             SString body;
             type.GetDescription(nullptr, game.EffectLookups(), game.m_player, game.m_screenMode, false, body);
             ToDigitGlyphs(body);
@@ -96,7 +96,7 @@ TEST_P(ShopDescriptionPagesTest, everyLineOfTheLongestItemShows) {
     ASSERT_NE(Town(), nullptr);
     SPlacedObject* counter = Counter();
     ASSERT_NE(counter, nullptr);
-    SNpcType* tobin = m_rig->Game().m_npcTypes.Find(kSampleMerchant);
+    SNpcType* tobin = m_rig->Game().Tables().npcTypes.Find(kSampleMerchant);
     ASSERT_NE(tobin, nullptr);
     m_rig->Game().m_scriptContext->SetupForConversation(tobin);
     SState& play = *Current();

@@ -96,7 +96,7 @@ protected:
         auto global = std::make_unique<SGlobalVar>();
         global->m_name.Set(name);
         global->m_value = SScriptValue(value);
-        Game().m_globals.Add(std::move(global));
+        Game().Tables().globals.Add(std::move(global));
         merchant.globalName.Assign(name);
     }
 

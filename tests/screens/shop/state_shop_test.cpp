@@ -289,12 +289,12 @@ TEST_F(ShopScreenTest, refusalsComeInTheirOrder) {
     EXPECT_EQ(SaleAmount({false, true, 5, 10, true}), 5u);
 
     StartShop(7);
-    merchant.classMask = uint16_t(Game().m_items.CategoryBit(8));
+    merchant.classMask = uint16_t(Game().Tables().items.CategoryBit(8));
     Give(Type("ring", 4, 2, 100));
     Open();
     ToSellMode();
     EXPECT_EQ(Shop().m_grid.EntryCount(), 0) << "the pack shows only what the merchant trades in";
-    merchant.classMask = uint16_t(Game().m_items.CategoryBit(4));
+    merchant.classMask = uint16_t(Game().Tables().items.CategoryBit(4));
     merchant.wideValue = 0;
     Command(SStateShop::kBuy);
     Command(SStateShop::kSell);

@@ -97,8 +97,8 @@ TEST_F(LoadingDialogTest, theGamesLoadersStepTheBar) {
     EXPECT_EQ(platform::headless::PresentCount(), presents + 5);
 
     dialog.Start(8);
-    rig.Game().LoadTablePictures(&dialog);
-    rig.Game().BuildTables(&dialog);
+    rig.Game().Tables().LoadPictures(&dialog);
+    rig.Game().Tables().Build(&dialog);
     EXPECT_EQ(dialog.m_bar.m_current, 8);
     EXPECT_EQ(platform::headless::PresentCount(), presents + 5 + 9);
 }

@@ -17,8 +17,9 @@ protected:
         game.InitTables();
         game.m_random = std::make_unique<SRandom>();
         game.m_random->Seed(51);
-        game.m_player.Attach({&game.m_attributes, &game.m_skills, &game.m_races, &game.m_packages, game.m_random.get(),
-                              &game.m_items, &game.m_spells, &game.m_questTable, &game.m_abilities, &game.m_diseases},
+        game.m_player.Attach({&game.Tables().attributes, &game.Tables().skills, &game.Tables().races, &game.m_packages,
+                              game.m_random.get(), &game.Tables().items, &game.Tables().spells,
+                              &game.Tables().questTable, &game.Tables().abilities, &game.Tables().diseases},
                              nullptr, nullptr);
     }
 

@@ -150,7 +150,8 @@ TEST_F(ItemGridTest, eachCategoryAndAMerchantsMaskTakeTheirKindsOnly) {
         grid.Fill(list, category, std::nullopt, wands);
         EXPECT_EQ(listed(), expected) << "category " << category;
     }
-    const uint16_t weaponsAndPotions = game.m_items.CategoryBit(kItemWeapon) | game.m_items.CategoryBit(kItemPotion);
+    const uint16_t weaponsAndPotions = game.Tables().items.CategoryBit(kItemWeapon) |
+                                       game.Tables().items.CategoryBit(kItemPotion);
     grid.Fill(list, 0, weaponsAndPotions, wands);
     EXPECT_EQ(listed(), "1 8");
     grid.Fill(list, 2, weaponsAndPotions, wands);

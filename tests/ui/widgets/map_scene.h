@@ -71,9 +71,9 @@ public:
     bool Open(SGameData& game, SStateGame& play, std::string& error) {
         for (auto [code, name] : {std::pair{1, "base_floor"}, std::pair{5, "base_wall"}, std::pair{9, "base_torch"},
                                   std::pair{18, "base_sign"}}) {
-            std::unique_ptr<SMapObjectType> type = game.m_mapObjectTypes.CreateType(code);
+            std::unique_ptr<SMapObjectType> type = game.Tables().mapObjectTypes.CreateType(code);
             type->m_name.Set(name);
-            game.m_mapObjectTypes.Add(std::move(type));
+            game.Tables().mapObjectTypes.Add(std::move(type));
         }
         TestWorldPackage package;
         package.name = "The Brim";
