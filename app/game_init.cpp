@@ -66,7 +66,7 @@ bool SGameData::Init(uint32_t screenMode, platform::Window* window, uint32_t scr
     }
     // Every start goes on to the main menu, which cannot be laid out without its layout.
     uint32_t menuWidth = 0, menuHeight = 0;
-    if (!m_layout.FindSize(uint16_t(screenMode), SStateMain::kLayout, menuWidth, menuHeight)) {
+    if (!m_interface.layout.FindSize(uint16_t(screenMode), SStateMain::kLayout, menuWidth, menuHeight)) {
         error = "The interface package " + m_fileFolder->Resolve("BrimvaleData.pdb") + " has no layout " +
                 std::to_string(SStateMain::kLayout) + " (the main menu) for screen mode " + std::to_string(screenMode) +
                 " in its layout record " + std::to_string(LayoutRecordId()) + ".";

@@ -16,18 +16,14 @@ uint16_t SGameData::LayoutRecordId() const {
     return squareOrLarge ? 3003 : 3001;
 }
 
-bool SGameData::LoadLayoutRecord() {
-    m_layoutBytes = m_dataPackage ? m_dataPackage->LoadRecord(LayoutRecordId()) : nullptr;
-    m_layout = m_layoutBytes ? SLayoutRecord({m_layoutBytes->Data(), m_layoutBytes->Size()}) : SLayoutRecord();
-    return m_layoutBytes != nullptr;
-}
+bool SGameData::LoadLayoutRecord() { return m_interface.LoadLayout(m_dataPackage.get(), LayoutRecordId()); }
 
 void SGameData::GetLayoutSize(uint32_t dialogId, uint32_t& width, uint32_t& height) const {
-    m_layout.FindSize(uint16_t(m_screenMode), uint16_t(dialogId), width, height);
+    m_interface.layout.FindSize(uint16_t(m_screenMode), uint16_t(dialogId), width, height);
 }
 
 std::optional<SLayoutRow> SGameData::GetLayoutCtrl(uint32_t dialogId, uint32_t controlId) const {
-    return m_layout.FindCtrl(uint16_t(m_screenMode), uint16_t(dialogId), uint16_t(controlId));
+    return m_interface.layout.FindCtrl(uint16_t(m_screenMode), uint16_t(dialogId), uint16_t(controlId));
 }
 
 const SStepTables& StepTables() {
@@ -46,6 +42,10 @@ const SStepTables& StepTables() {
         return t;
     }();
     return tables;
+}
+
+bool SGameData::LoadInterfaceRecords(SReadError& error) {
+    return m_interface.Load(*m_dataPackage, m_screenMode, error);
 }
 
 std::array<const SPictureEntry*, 9> SGameData::ScreenFrameSet() const {

@@ -26,8 +26,7 @@
 #include "engine/files/pdb.h"
 #include "engine/files/settings.h"
 #include "game/game_music.h"
-#include "game/interface_roles.h"
-#include "game/layout_record.h"
+#include "game/interface_resources.h"
 #include "game/save_names.h"
 #include "game/screen_id.h"
 #include "game/world_tables.h"
@@ -45,8 +44,6 @@ class SString;
 
 class SGameData {
 public:
-    static constexpr int kInterfacePictures = 480;
-
     SGameData();
     ~SGameData();
     SGameData(const SGameData&) = delete;
@@ -65,9 +62,14 @@ public:
     // interface package. False, with the fault naming the record, when one is missing or damaged.
     bool LoadInterfaceRecords(SReadError& error);
 
+    // The layout, pictures, sounds and colours of the interface package for the screen mode.
+    SInterfaceResources& Interface() { return m_interface; }
+    const SInterfaceResources& Interface() const { return m_interface; }
     // The index-th interface picture of a role (interface_roles.h); null past the role's pictures
     // or for a slot without a picture.
-    const SPictureEntry* InterfacePicture(SInterfaceRole role, int index = 0) const;
+    const SPictureEntry* InterfacePicture(SInterfaceRole role, int index = 0) const {
+        return m_interface.Picture(role, index);
+    }
     // The pictures of a role in the role's order; places past the role's count stay null.
     template <size_t N>
     std::array<const SPictureEntry*, N> InterfaceSet(SInterfaceRole role) const {
@@ -179,15 +181,9 @@ public:
     SSettings m_settings;
     SModuleContext m_moduleContext;
     SModuleList m_packages{m_moduleContext};
-    std::unique_ptr<SPdbRecord> m_layoutBytes;
-    SLayoutRecord m_layout;
-    uint32_t m_interfaceTextColour = 0x94D6EF;
-    uint32_t m_interfaceShadeColour = 0x4294C6;
-    std::array<std::unique_ptr<SPictureEntry>, kInterfacePictures> m_interfacePictures;
-    SSoundType m_interfaceSound1;
-    SSoundType m_interfaceSound2;
 
 private:
+    SInterfaceResources m_interface;
     SWorldTables m_tables;
 
 public:

@@ -133,7 +133,7 @@ uint32_t SStateLoadSave::OnPen(int32_t x, int32_t y, uint32_t down, uint32_t dra
         for (int slot = 0; slot < kSlots; ++slot) {
             const SBorderCtrl& frame = m_rows[slot].frame;
             if (frame.m_flags == 0 || !frame.Contains(x, y)) continue;
-            playSound(m_game->m_interfaceSound2);
+            playSound(m_game->Interface().sound2);
             SelectSlot(slot);
             break;
         }
@@ -144,15 +144,15 @@ uint32_t SStateLoadSave::OnCommand(uint32_t id) {
     if (m_subMode != kList) return answer(id);
     switch (id) {
         case kAction:
-            playSound(m_game->m_interfaceSound1);
+            playSound(m_game->Interface().sound1);
             if (LoadMode()) return load();
             askOverwrite();
             return kStay;
         case kRemove:
-            playSound(m_game->m_interfaceSound1);
+            playSound(m_game->Interface().sound1);
             askRemove();
             return kStay;
-        case kBack: playSound(m_game->m_interfaceSound1); return kGoBack;
+        case kBack: playSound(m_game->Interface().sound1); return kGoBack;
         default: return kStay;
     }
 }

@@ -108,7 +108,7 @@ uint32_t SStateMain::OnCommand(uint32_t id) {
     m_display->Present();
     if (m_list.m_selected < 0) return kStay;
     if (m_list.m_action != 1) {
-        if (m_game->m_sound) m_game->m_sound->Play(m_game->m_interfaceSound1, 10);
+        if (m_game->m_sound) m_game->m_sound->Play(m_game->Interface().sound1, 10);
         return kStay;
     }
     return chooseRow(m_list.GetSelectedId());
@@ -149,7 +149,7 @@ uint32_t SStateMain::pushTo(ScreenId screen, uintptr_t p1, uintptr_t p2) {
 }
 
 void SStateMain::ask(const char* text, uint32_t buttons, SubMode subMode) {
-    if (m_game->m_sound) m_game->m_sound->Play(m_game->m_interfaceSound2, 10);
+    if (m_game->m_sound) m_game->m_sound->Play(m_game->Interface().sound2, 10);
     m_subMode = subMode;
     m_game->ShowChildMessageBox(text, buttons, m_messageText, m_message, *this);
     m_message.m_openFrame = m_game->m_frameCounter;

@@ -61,7 +61,7 @@ void SStateGame::SetLabelText(SLookTarget& label, const char* text) const {
     if (text == nullptr || *text == 0) return;
     SString wrapped;
     if (m_text != nullptr) {
-        m_text->SelectFont(kPanelFont, m_game->m_interfaceTextColour, m_game->m_interfaceShadeColour);
+        m_text->SelectFont(kPanelFont, m_game->Interface().textColour, m_game->Interface().shadeColour);
         m_text->WrapToString(text, m_targetPanels.left.textWidth, wrapped);
     } else {
         wrapped.Assign(text);

@@ -47,7 +47,7 @@ void SStateGame::layoutTargetPanels() {
     // The panels' text is in font 1; their icons are not drawn yet, so no room is kept for one.
     int32_t fontHeight = 0;
     if (m_text != nullptr) {
-        m_text->SelectFont(1, m_game->m_interfaceTextColour, m_game->m_interfaceShadeColour);
+        m_text->SelectFont(1, m_game->Interface().textColour, m_game->Interface().shadeColour);
         fontHeight = m_text->LineHeight();
     }
     m_targetPanels = LayoutTargetPanels(m_viewX, m_viewY, m_viewW, m_viewH, fontHeight, 0);
@@ -113,7 +113,7 @@ void SStateGame::BuildView() {
 void SStateGame::placeButtons() {
     const SBarSet up = m_game->InterfaceSet<3>(SInterfaceRole::kTextButtonBarUp);
     const SBarSet down = m_game->InterfaceSet<3>(SInterfaceRole::kTextButtonBarDown);
-    const uint32_t ink = m_game->m_interfaceTextColour, shade = m_game->m_interfaceShadeColour;
+    const uint32_t ink = m_game->Interface().textColour, shade = m_game->Interface().shadeColour;
     auto place = [&](SButtonCtrl& button, uint32_t row, const char* caption) {
         if (PlaceCtrl(button, row)) button.SetupBar(down, up, caption, row, 1, ink, shade, 0xFFFFFF, shade, 0);
     };

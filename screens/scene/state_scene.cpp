@@ -177,7 +177,7 @@ void SStateScene::TogglePause() {
 }
 
 void SStateScene::clickSound() {
-    if (m_game->m_sound) m_game->m_sound->Play(m_game->m_interfaceSound1, 10);
+    if (m_game->m_sound) m_game->m_sound->Play(m_game->Interface().sound1, 10);
 }
 
 uint32_t SStateScene::OnCommand(uint32_t id) {

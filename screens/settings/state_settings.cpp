@@ -72,7 +72,7 @@ void SStateSettings::SetKey(int row, uint32_t value) {
 }
 
 void SStateSettings::playClick() {
-    if (m_game->m_sound) m_game->m_sound->Play(m_game->m_interfaceSound1, 10);
+    if (m_game->m_sound) m_game->m_sound->Play(m_game->Interface().sound1, 10);
 }
 
 void SStateSettings::save() { m_game->SaveSettings(); }
@@ -218,7 +218,7 @@ uint32_t SStateSettings::OnCommand(uint32_t id) {
     } else if (id == kDefaultKeys) {
         SetDefaultKeys();
     } else if (id == kClose) {
-        if (m_game->m_sound) m_game->m_sound->Play(m_game->m_interfaceSound2, 10);
+        if (m_game->m_sound) m_game->m_sound->Play(m_game->Interface().sound2, 10);
         save();
         return kGoBack;
     }

@@ -98,14 +98,14 @@ TEST_F(StartupTest, theSlotsHoldTheRecordsOfTheScreenModeClass) {
                     Row{9, 480, 640, 3015, 4088, {}, 3001}, Row{16, 640, 240, 3670, 3918, {}, 3003}}) {
         std::string error;
         ASSERT_TRUE(start(row.mode, row.width, row.height, error)) << error;
-        EXPECT_EQ(game->m_interfacePictures[1]->recordId, row.slot1) << "mode " << row.mode;
-        EXPECT_EQ(game->m_interfacePictures[405]->recordId, row.slot405) << "mode " << row.mode;
-        EXPECT_EQ(game->m_interfacePictures[0]->recordId, 3200);
+        EXPECT_EQ(game->Interface().pictures[1]->recordId, row.slot1) << "mode " << row.mode;
+        EXPECT_EQ(game->Interface().pictures[405]->recordId, row.slot405) << "mode " << row.mode;
+        EXPECT_EQ(game->Interface().pictures[0]->recordId, 3200);
         int loaded = 0;
-        for (const auto& picture : game->m_interfacePictures) loaded += picture != nullptr;
+        for (const auto& picture : game->Interface().pictures) loaded += picture != nullptr;
         EXPECT_EQ(loaded, 468);
-        EXPECT_EQ(game->m_interfacePictures[20], nullptr);
-        EXPECT_EQ(game->m_layoutBytes->bytes, game->m_dataPackage->LoadRecord(row.layoutId)->bytes)
+        EXPECT_EQ(game->Interface().pictures[20], nullptr);
+        EXPECT_EQ(game->Interface().layoutBytes->bytes, game->m_dataPackage->LoadRecord(row.layoutId)->bytes)
             << "mode " << row.mode;
         HAL::VideoDetect::Forget();
     }
@@ -120,7 +120,7 @@ TEST_F(StartupTest, theSplashScreenIsCurrentAndTheStackEmpty) {
     EXPECT_NE(game->Screen(kPlayScreen), nullptr);
     for (ScreenId id : kScreensAfterPlay) EXPECT_NE(game->Screen(id), nullptr) << id;
     EXPECT_EQ(game->Screen(ScreenId(13)), nullptr);
-    EXPECT_FALSE(game->m_interfaceSound1.sampleImage.empty());
+    EXPECT_FALSE(game->Interface().sound1.sampleImage.empty());
     EXPECT_GT(platform::headless::PresentCount(), 0) << "the Starting frame was shown";
 }
 

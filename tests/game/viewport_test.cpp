@@ -14,7 +14,7 @@ class ViewportTest : public ::testing::Test {
 protected:
     void useLayout(uint16_t mode, SLayoutRow viewRow) {
         layoutBytes = SLayoutRecord::Build({{43, {{mode, 0, 0, {viewRow}}}}});
-        game.m_layout = SLayoutRecord(layoutBytes);
+        game.Interface().layout = SLayoutRecord(layoutBytes);
         game.m_screenMode = mode;
     }
 

@@ -264,7 +264,7 @@ TEST_F(DialogTest, aDirtyDialogRepaintsItsChildAndACleanOneOnlyItsChild) {
 TEST_F(DialogTest, theLayoutGivesTheSizeAndPlacesTheControls) {
     const std::vector<uint8_t> bytes =
         SLayoutRecord::Build({{12, {{7, 200, 120, {{301, 4, 8, 50, 20}}}, {9, 400, 240, {}}}}});
-    game.m_layout = SLayoutRecord(bytes);
+    game.Interface().layout = SLayoutRecord(bytes);
     game.m_screenMode = 7;
     dialog.m_w = 1;
     dialog.m_h = 2;

@@ -29,7 +29,7 @@ void SDialogGameMap::Open() {
     SetLayout(kLayout);
     // The background control covers the dialog.
     NoBackground();
-    const uint32_t blend = m_game->m_interfaceTextColour;
+    const uint32_t blend = m_game->Interface().textColour;
 
     PlaceCtrl(m_background, 44);
     m_background.m_tileMode = SFillBmpCtrl::kTiled;

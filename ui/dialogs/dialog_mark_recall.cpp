@@ -31,7 +31,7 @@ void SDialogMarkRecall::Open(uint32_t markMode) {
     m_background.m_tileMode = SFillBmpCtrl::kTiled;
     PlaceCtrl(m_background, kBackground);
     PlaceCtrl(m_title, kTitle);
-    m_title.SetTextEx("", STextAlign::kCentred, 2, kInk, m_game->m_interfaceTextColour);
+    m_title.SetTextEx("", STextAlign::kCentred, 2, kInk, m_game->Interface().textColour);
     m_list.SetStyle(1, kInk, kListBackground, nullptr);
     m_list.m_bgOn = 0;
     m_list.m_frameOn = 0;

@@ -24,7 +24,7 @@ void SSceneTextCtrl::selectFont(uint32_t color) const {
 }
 
 void SSceneTextCtrl::Start(const char* text) {
-    m_blendColor = m_game->m_interfaceTextColour;
+    m_blendColor = m_game->Interface().textColour;
     m_textColor = kInk;
     m_finished = 0;
     m_holding = 0;

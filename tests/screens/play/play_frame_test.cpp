@@ -341,7 +341,7 @@ TEST_F(PlayFrameTest, aLayoutWithRowsMissingGivesAScreenWithoutThoseControls) {
         SLayoutMode mode{kHandheld, 240, 320, {}};
         for (uint16_t id : row.ids) mode.rows.push_back({id, 10, 10, 40, 40});
         records.push_back(SLayoutRecord::Build({SLayoutDialog{43, {mode}}}));
-        driver.Game().m_layout = SLayoutRecord(records.back());
+        driver.Game().Interface().layout = SLayoutRecord(records.back());
         driver.Game().SwitchState(kPlayScreen);
         driver.Frames(2);
 

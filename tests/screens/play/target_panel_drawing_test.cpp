@@ -17,7 +17,7 @@ using TargetPanelDrawingTest = PlayDriverTest;
 // The width of each CR-separated line of the text in the panel font.
 std::vector<int> lineWidths(SGameData& game, const std::string& text) {
     std::vector<int> widths;
-    game.m_text->SelectFont(1, game.m_interfaceTextColour, game.m_interfaceShadeColour);
+    game.m_text->SelectFont(1, game.Interface().textColour, game.Interface().shadeColour);
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('\r', start);

@@ -71,7 +71,7 @@ TEST_F(LoadingDialogTest, aLayoutWithoutElement12ShowsOnlyThePictures) {
     ASSERT_FALSE(HasFailure());
     SLayoutMode mode{7, 240, 320, {{10, 0, 0, 240, 120}, {11, 60, 46, 120, 28}, {13, 0, 124, 118, 60}}};
     const std::vector<uint8_t> bytes = SLayoutRecord::Build({{3, {mode}}});
-    rig.Game().m_layout = SLayoutRecord(bytes);
+    rig.Game().Interface().layout = SLayoutRecord(bytes);
     dialog.Open();
     ASSERT_EQ(dialog.m_ctrls.Count(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_NE(dialog.m_ctrls[i], &dialog.m_bar);

@@ -186,14 +186,14 @@ TEST_F(TextEditTest, aKeyTheLayoutLacksIsLeftOutAndTheOthersStillType) {
             if (d.id == SDialogTextEdit::kLayout && mode.mode == 7)
                 std::erase_if(mode.rows, [](const SLayoutRow& row) { return row.id == commandOf('e'); });
     const std::vector<uint8_t> bytes = SLayoutRecord::Build(dialogs);
-    Game().m_layout = SLayoutRecord(bytes);
+    Game().Interface().layout = SLayoutRecord(bytes);
     dialog.Init(&Game());
     show("");
     rig.Frame();
     EXPECT_FALSE(dialog.m_keys[commandOf('e') - SDialogTextEdit::kFirstKey].IsShown());
     for (char c : std::string("red")) tapKey(c);
     EXPECT_STREQ(dialog.GetText(), "Rd");
-    Game().m_layout = SLayoutRecord();
+    Game().Interface().layout = SLayoutRecord();
 }
 
 TEST_F(TextEditTest, onlyTheOuterFrameFollowsTheScreenType) {

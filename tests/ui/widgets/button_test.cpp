@@ -227,7 +227,7 @@ TEST_F(MessageButtonTest, itIsSizedByItsCaptionAndTheScreenType) {
     std::unique_ptr<SPictureEntry> bars[6];
     for (int i = 0; i < 6; ++i) {
         bars[i] = SolidPicture(4, 22, uint16_t(0x1000 + i));
-        game.m_interfacePictures[43 + i].reset(bars[i].release());
+        game.Interface().pictures[43 + i].reset(bars[i].release());
     }
     SCtrlMessageButton message;
     place(message, 30, 30, 0, 0);

@@ -16,7 +16,7 @@ constexpr uint16_t kBeltCover = 0x07FF, kRingCover = 0xF81F;
 class ItemCtrlTest : public ItemWidgetTest {};
 
 TEST_F(ItemCtrlTest, anItemIsShrunkOnSmallScreensPlacedInsetOnLargeOnesAndCentredOnTheOthers) {
-    game.m_interfacePictures[InterfaceRoleSlots(SInterfaceRole::kEmptyItemSlot).first] =
+    game.Interface().pictures[InterfaceRoleSlots(SInterfaceRole::kEmptyItemSlot).first] =
         SolidPicture(40, 40, kEmptySlot);
     auto picture = SolidPicture(50, 50, kItem);
     struct Row {
@@ -39,7 +39,7 @@ TEST_F(ItemCtrlTest, anItemIsShrunkOnSmallScreensPlacedInsetOnLargeOnesAndCentre
 }
 
 TEST_F(ItemCtrlTest, theMarkLiesOverAnItemButNotOverAnEmptySlot) {
-    game.m_interfacePictures[InterfaceRoleSlots(SInterfaceRole::kItemMark).first] =
+    game.Interface().pictures[InterfaceRoleSlots(SInterfaceRole::kItemMark).first] =
         MakePictureEntry(40, 40, [](int x, int y) { return x < 2 || y < 2 ? kMark : uint16_t(0xFFFF); });
     auto picture = SolidPicture(50, 50, kItem);
     SItemCtrl ctrl;
@@ -110,16 +110,16 @@ TEST_F(PaperDollTest, whereTwoSquaresOverlapTheLowerSlotWins) {
 
 TEST_F(PaperDollTest, wornItemsLieAtTheirSlotsWithTheirOverlaysAndEmptySlotsShowNeither) {
     const SRoleSlots dollSlots = InterfaceRoleSlots(SInterfaceRole::kPaperDoll);
-    game.m_interfacePictures[dollSlots.first] = SolidPicture(140, 110, kDoll);
+    game.Interface().pictures[dollSlots.first] = SolidPicture(140, 110, kDoll);
     // Each overlay is a keyed ring: its edge shows, its middle lets the item through.
     auto cover = [](uint16_t colour) {
         return MakePictureEntry(30, 30, [colour](int x, int y) {
             return x == 0 || y == 0 || x == 29 || y == 29 ? colour : uint16_t(0xFFFF);
         });
     };
-    game.m_interfacePictures[dollSlots.first + 1] = cover(kBeltCover);
-    game.m_interfacePictures[dollSlots.first + 2] = cover(kRingCover);
-    game.m_interfacePictures[dollSlots.first + 3] = cover(kRingCover);
+    game.Interface().pictures[dollSlots.first + 1] = cover(kBeltCover);
+    game.Interface().pictures[dollSlots.first + 2] = cover(kRingCover);
+    game.Interface().pictures[dollSlots.first + 3] = cover(kRingCover);
     game.m_player.EquipItem(give(addType("belt", kItemLightArmour, kArmourBelt, 10, kBelt)), false);
     game.m_screenMode = 7;
     doll.SetupSlots();

@@ -30,9 +30,9 @@ protected:
     void SetUp() override {
         ItemWidgetTest::SetUp();
         const SRoleSlots marks = InterfaceRoleSlots(SInterfaceRole::kEquipMarks);
-        game.m_interfacePictures[marks.first] = SolidPicture(6, 6, kEquippedMark);
-        game.m_interfacePictures[marks.first + 1] = SolidPicture(6, 6, kEquippableMark);
-        game.m_interfacePictures[marks.first + 2] = SolidPicture(6, 6, kUnusableMark);
+        game.Interface().pictures[marks.first] = SolidPicture(6, 6, kEquippedMark);
+        game.Interface().pictures[marks.first + 1] = SolidPicture(6, 6, kEquippableMark);
+        game.Interface().pictures[marks.first + 2] = SolidPicture(6, 6, kUnusableMark);
         for (auto& piece : framePieces) piece = SolidPicture(2, 2, 0x4208);
         for (size_t i = 0; i < frame.size(); ++i) frame[i] = framePieces[i].get();
         grid.m_id = kGridId;

@@ -155,7 +155,7 @@ public:
 // their side, decorations a 2 x 2 dot in the middle.
 inline void UseSolidMapPictures(SGameData& game, int cell) {
     auto set = [&](SInterfaceRole role, int index, std::unique_ptr<SPictureEntry> picture) {
-        game.m_interfacePictures[size_t(InterfaceRoleSlots(role).first + index)] = std::move(picture);
+        game.Interface().pictures[size_t(InterfaceRoleSlots(role).first + index)] = std::move(picture);
     };
     set(SInterfaceRole::kAutomapTile, 0, SolidPicture(cell, cell, kTile));
     set(SInterfaceRole::kAutomapPictures, 0, SolidPicture(cell, cell, kFloor));

@@ -100,7 +100,7 @@ TEST_F(PicCtrlTest, aRawImageLargerThanTheControlShowsItsMiddle) {
 }
 
 TEST_F(PicCtrlTest, withoutAPictureTheDefaultPictureStandsKeyedInTheMiddle) {
-    game.m_interfacePictures[0] = SolidPicture(10, 10, kYellow);
+    game.Interface().pictures[0] = SolidPicture(10, 10, kYellow);
     SPicCtrl pic;
     place(pic, 0, 0, 30, 20);
     pic.SetPicture(nullptr, 0, 0, 0);
@@ -219,7 +219,7 @@ TEST_F(FaceCtrlTest, aPortraitIsDrawnAsItIsShrunkOrStretchedByTheControlsSize) {
 }
 
 TEST_F(FaceCtrlTest, anOverlayBlocksTapsUntilItIsCleared) {
-    game.m_interfacePictures[49] =
+    game.Interface().pictures[49] =
         MakePictureEntry(50, 50, [](int x, int) { return x < 2 ? kRed : SPicture::kTransparent; });
     face.m_id = 31;
     face.SetFace("bres_lira");
