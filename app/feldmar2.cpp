@@ -109,12 +109,12 @@ bool Feldmar2::OnInitialize() {
 
 bool Feldmar2::playScreenIdle() const {
     auto* play = SStateGame::Of(*m_game);
-    return play != nullptr && m_game->m_currentScreen == play && !play->IsBusy();
+    return play != nullptr && m_game->CurrentScreen() == play && !play->IsBusy();
 }
 
 void Feldmar2::tickIdlePlayScreen() {
     SState* play = m_game->Screen(kPlayScreen);
-    if (play != nullptr && m_game->m_currentScreen == play && play->m_child == nullptr) m_game->OnTimer();
+    if (play != nullptr && m_game->CurrentScreen() == play && play->m_child == nullptr) m_game->OnTimer();
 }
 
 bool Feldmar2::OnFrame() {

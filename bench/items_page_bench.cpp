@@ -22,10 +22,10 @@ void BM_ItemsPageRedraw(benchmark::State& state) {
             SItemType& type = AddPicturedItemType(game, name, classes[i % 6], 1, uint32_t(10 + i), DiscItemPicture(i));
             game.m_player.AddItems(type, 1);
         }
-        game.m_currentScreen->m_keep = 1;
+        game.CurrentScreen()->m_keep = 1;
         game.SwitchState(kInventoryScreen);
         rig.Frame();
-        SState& inventory = *game.m_currentScreen;
+        SState& inventory = *game.CurrentScreen();
         for (auto _ : state) {
             inventory.SetDirty();
             inventory.Draw();

@@ -46,9 +46,9 @@ void redrawPage(benchmark::State& state, uint32_t tab, int sheet) {
     OnLargeScreenRig(state, [&](UiRig& rig) {
         SGameData& game = rig.Game();
         fillJournal(game);
-        game.m_currentScreen->m_keep = 1;
+        game.CurrentScreen()->m_keep = 1;
         game.SwitchState(kInventoryScreen);
-        auto& inventory = static_cast<SStateInventory&>(*game.m_currentScreen);
+        auto& inventory = static_cast<SStateInventory&>(*game.CurrentScreen());
         inventory.OnCommand(tab);
         if (sheet >= 0) inventory.OnCommand(SCharacterHeader::kTabs[sheet]);
         rig.Frame();

@@ -37,14 +37,14 @@ void BM_ShopRedraw(benchmark::State& state) {
             item->m_amount = 1000;
             stock.Add(std::move(item));
         }
-        SState& play = *game.m_currentScreen;
+        SState& play = *game.CurrentScreen();
         play.m_keep = 1;
         play.m_param[1] = reinterpret_cast<uintptr_t>(&merchant);
         play.m_param[2] = reinterpret_cast<uintptr_t>(&trader);
         play.m_param[3] = reinterpret_cast<uintptr_t>(&map);
         game.SwitchState(kShopScreen);
         rig.Frame();
-        SState& shop = *game.m_currentScreen;
+        SState& shop = *game.CurrentScreen();
         for (auto _ : state) {
             shop.SetDirty();
             shop.Draw();

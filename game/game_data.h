@@ -112,6 +112,15 @@ public:
     void PopAllStates();
     void PopStatesAboveFirst();
     int StackDepth() const { return m_stateStack.Count(); }
+    // The screen that gets the ticks, keys and stylus events; null before the first switch.
+    SState* CurrentScreen() const { return m_currentScreen; }
+    // Makes a screen current as it stands, without leaving the old one or entering the new: for a
+    // screen that was set up by hand.
+    void MakeCurrentWithoutEntering(SState* screen) { m_currentScreen = screen; }
+    // Screens set the flag when they are entered or left and clear it once they settled again.
+    bool ScreenChanged() const { return m_screenChanged; }
+    void MarkScreenChanged() { m_screenChanged = true; }
+    void ClearScreenChanged() { m_screenChanged = false; }
 
     // Empties the world tables before a new game or a load: the packages close, the resource cache
     // forgets its entries, sounds stop. Harmless when run twice.
@@ -166,16 +175,20 @@ public:
     std::unique_ptr<SPdb> m_dataPackage;  // "BrimvaleData"
     std::unique_ptr<SSound> m_sound;
     std::unique_ptr<SFileFolder> m_fileFolder;
+
+private:
     SPtrArray<SState> m_stateStack{4, false};
     std::array<std::unique_ptr<SState>, kScreenTableSize> m_screens;
     SState* m_currentScreen = nullptr;
+    bool m_screenChanged = false;  // set when a screen was entered or left, cleared on resume
+
+public:
     // Set once the play screen has been entered since the last new game or load: every quit path
     // writes the auto-save only then.
     bool m_gameRunning = false;
     // The named position a new game begins at: the play screen takes the player there when a new
     // game enters it.
     std::string m_startPosition;
-    uint32_t m_screenChanged = 0;  // set when a screen was entered or left, cleared on resume
     uint32_t m_screenMode = 0;
     uint32_t m_frameCounter = 0;
     SSettings m_settings;

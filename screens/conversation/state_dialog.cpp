@@ -85,7 +85,7 @@ void SStateDialog::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4)
     }
     placeCtrls();
     m_greetingPending = true;
-    m_game->m_screenChanged = 0;
+    m_game->ClearScreenChanged();
     m_openFrame = m_game->m_frameCounter;
     SetDirty();
     Draw();

@@ -70,7 +70,7 @@ void SStateDialogInterior::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintp
     if (m_building) m_building->LoadPictures(m_game->Tables().cache);
     if (play) play->UpdateMusic();
     placeCtrls();
-    m_game->m_screenChanged = 0;
+    m_game->ClearScreenChanged();
     m_openFrame = m_game->m_frameCounter;
     SetDirty();
     Draw();

@@ -49,7 +49,7 @@ void SStateLoadSave::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p
     build();
     SelectSlot(-1);
     Draw();
-    m_game->m_screenChanged = 0;
+    m_game->ClearScreenChanged();
     m_openFrame = m_game->m_frameCounter;
 }
 

@@ -89,7 +89,7 @@ void SStateMain::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     }
     SetDirty();
     Draw();
-    m_game->m_screenChanged = 0;
+    m_game->ClearScreenChanged();
     m_openFrame = m_game->m_frameCounter;
 }
 

@@ -53,7 +53,7 @@ void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     SState::Enter(p1, p2, p3, p4);
     m_entered = 1;
     m_game->m_gameRunning = true;
-    m_game->m_screenChanged = 1;
+    m_game->MarkScreenChanged();
     m_game->ComputeViewport();
     takeViewRectangle();
     BuildView();
@@ -81,7 +81,7 @@ void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     SetDirty();
     Draw();
     m_fast = IsLargeScreenMode(int(m_game->m_screenMode)) || m_game->m_screenMode == 16;
-    m_game->m_screenChanged = 0;
+    m_game->ClearScreenChanged();
     ResetPenGate();
 }
 

@@ -6,7 +6,7 @@
 
 void SStateGame::UpdateMusic() {
     // Another screen on top chooses its own piece.
-    if (m_game->m_currentScreen != nullptr && m_game->m_currentScreen != this) return;
+    if (m_game->CurrentScreen() != nullptr && m_game->CurrentScreen() != this) return;
     const char* piece = m_fightCounter != 0 ? "bmus_fight"
                         : !OnSurface()      ? "bmus_dungeon"
                         : IsDay()           ? "bmus_surfaceday"

@@ -96,7 +96,7 @@ uint32_t SStateGame::tellObject(uint32_t event, SMap& map, SMapCell& cell, SMapO
 void SStateGame::finishObjectEvent(SScriptContext& context) {
     context.RunObjectScript();
     m_redrawRequest = 1;
-    if (m_game->m_currentScreen != this) return;
+    if (m_game->CurrentScreen() != this) return;
     ApplyPendingCellChanges();
     Draw();
 }

@@ -83,7 +83,7 @@ void SStateSettings::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p
     const int32_t orientation = m_display ? m_display->m_orientation : 0;
     m_orientation = !keyboard() && orientation >= 0 && orientation <= 2 ? uint32_t(orientation) : 0;
     Build();
-    m_game->m_screenChanged = 0;
+    m_game->ClearScreenChanged();
     m_openFrame = m_game->m_frameCounter;
 }
 

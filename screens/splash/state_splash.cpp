@@ -42,7 +42,7 @@ void SStateSplash::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4)
     m_extra = loadPictures() ? kGrowing : kSkipping;
     m_lastStep = platform::TickCount();
     Draw();
-    m_game->m_screenChanged = 0;
+    m_game->ClearScreenChanged();
     m_openFrame = m_game->m_frameCounter;
 }
 

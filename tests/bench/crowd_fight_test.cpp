@@ -24,7 +24,7 @@ TEST(CrowdFightBenchSetupTest, thePlayScreenStaysUpThroughTheTurnsAndAFrameDraws
         FightFrame(driver);
     }
     EXPECT_GE(turns, 5);
-    ASSERT_EQ(driver.Game().m_currentScreen, &driver.Play());
+    ASSERT_EQ(driver.Game().CurrentScreen(), &driver.Play());
     EXPECT_EQ(driver.OpenDialogKind(), "");
 
     const std::span<uint16_t> pixels = BackBufferPixels(*driver.Game().m_display);

@@ -73,7 +73,7 @@ TEST_F(ScreenSwitchingTest, theNewScreenGetsTheWordsTheOldOneHeldBeforeLeaving) 
     screen(kSplashScreen).m_param[3] = 44;
     game.SwitchState(kMainMenuScreen);
     EXPECT_EQ(log, (std::vector<std::string>{"s6 enter 0,0,0,0", "s6 leave", "s9 enter 11,0,0,44"}));
-    EXPECT_EQ(game.m_currentScreen, game.Screen(kMainMenuScreen));
+    EXPECT_EQ(game.CurrentScreen(), game.Screen(kMainMenuScreen));
 }
 
 TEST_F(ScreenSwitchingTest, keptScreensArePushedAndComeBackInReverseOrder) {
@@ -97,7 +97,7 @@ TEST_F(ScreenSwitchingTest, nowhereToGoKeepsTheCurrentScreen) {
     log.clear();
     game.SwitchState(kGoBack);       // the stack is empty
     game.SwitchState(ScreenId(13));  // no screen has this id
-    EXPECT_EQ(game.m_currentScreen, game.Screen(kSplashScreen));
+    EXPECT_EQ(game.CurrentScreen(), game.Screen(kSplashScreen));
     EXPECT_EQ(log, (std::vector<std::string>{"s6 leave", "s6 enter 0,0,0,0", "s6 leave", "s6 enter 0,0,0,0"}));
 }
 
@@ -105,10 +105,10 @@ TEST_F(ScreenSwitchingTest, answersOfTicksAndKeysSwitchScreens) {
     game.SwitchState(kSplashScreen);
     screen(kSplashScreen).m_answer = kMainMenuScreen;
     EXPECT_EQ(game.OnTimer(), uint32_t(kMainMenuScreen));
-    EXPECT_EQ(game.m_currentScreen, game.Screen(kMainMenuScreen));
+    EXPECT_EQ(game.CurrentScreen(), game.Screen(kMainMenuScreen));
     screen(kMainMenuScreen).m_answer = kInventoryScreen;
     game.OnKey(1000);
-    EXPECT_EQ(game.m_currentScreen, game.Screen(kInventoryScreen));
+    EXPECT_EQ(game.CurrentScreen(), game.Screen(kInventoryScreen));
     EXPECT_EQ(log[1], "s6 tick 1");
 }
 

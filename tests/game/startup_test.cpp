@@ -114,7 +114,7 @@ TEST_F(StartupTest, theSlotsHoldTheRecordsOfTheScreenModeClass) {
 TEST_F(StartupTest, theSplashScreenIsCurrentAndTheStackEmpty) {
     std::string error;
     ASSERT_TRUE(start(7, 240, 320, error)) << error;
-    EXPECT_EQ(game->m_currentScreen, game->Screen(kSplashScreen));
+    EXPECT_EQ(game->CurrentScreen(), game->Screen(kSplashScreen));
     EXPECT_EQ(game->StackDepth(), 0);
     EXPECT_EQ(game->m_frameCounter, 0u);
     EXPECT_NE(game->Screen(kPlayScreen), nullptr);

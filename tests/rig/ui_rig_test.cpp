@@ -69,7 +69,7 @@ TEST_F(UiRigTests, theRecordingPlayScreenIsCurrentWithTheViewWhereTheLayoutPutsI
     for (Row row : {Row{7, 240, 320, 240, 240}, Row{10, 480, 640, 480, 480}}) {
         UiRig& rig = Start(row.mode);
         ASSERT_FALSE(HasFailure());
-        EXPECT_EQ(rig.Game().m_currentScreen, &rig.PlayScreen());
+        EXPECT_EQ(rig.Game().CurrentScreen(), &rig.PlayScreen());
         EXPECT_EQ(rig.Width(), row.width);
         EXPECT_EQ(rig.Height(), row.height);
         EXPECT_EQ(rig.Game().PlayView().m_viewWidth, row.viewW);

@@ -40,14 +40,14 @@ protected:
         choice.name = "Tamsin";
         choice.race = 3;
         ASSERT_TRUE(m_rig->Game().m_saveNames.NewGame(m_steps, choice, error)) << error;
-        m_rig->Game().m_currentScreen->m_param[0] = 1;
+        m_rig->Game().CurrentScreen()->m_param[0] = 1;
         m_rig->Game().SwitchState(kPlayScreen);
         m_rig->Frame();
         ASSERT_EQ(Current(), m_rig->Game().Screen(kPlayScreen));
     }
     // Taps the middle of a control.
     void TapOn(const SCtrl& ctrl) { m_rig->Tap(ctrl.m_x + ctrl.m_w / 2, ctrl.m_y + ctrl.m_h / 2); }
-    SState* Current() { return m_rig->Game().m_currentScreen; }
+    SState* Current() { return m_rig->Game().CurrentScreen(); }
 
     StepCounter m_steps;
 };

@@ -136,7 +136,7 @@ bool PlayDriver::OpenStoneSurface(std::string& error) {
 
 void PlayDriver::tickIfIdle() {
     // The main class ticks at once after input, unless a dialog is open over the play screen.
-    if (Game().m_currentScreen == m_play && m_play->m_child == nullptr) Game().OnTimer();
+    if (Game().CurrentScreen() == m_play && m_play->m_child == nullptr) Game().OnTimer();
     Game().m_display->Present();
 }
 
@@ -163,7 +163,7 @@ void PlayDriver::Tap(int x, int y) {
 }
 
 bool PlayDriver::repeatHeld(uint32_t now) {
-    if (m_held == 0 || Game().m_currentScreen != m_play || m_play->IsBusy()) return false;
+    if (m_held == 0 || Game().CurrentScreen() != m_play || m_play->IsBusy()) return false;
     if (now - m_lastRepeat < Feldmar2::kRepeatMs) return false;
     m_lastRepeat = now;
     Game().OnKey(m_held);

@@ -78,7 +78,7 @@ public:
     }
 
     SGameData& Game() { return *m_app->Game(); }
-    SState* Current() { return Game().m_currentScreen; }
+    SState* Current() { return Game().CurrentScreen(); }
     SStateMain& Menu() { return static_cast<SStateMain&>(*Game().Screen(kMainMenuScreen)); }
     SStateGame& Play() { return *SStateGame::Of(Game()); }
 

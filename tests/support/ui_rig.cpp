@@ -69,7 +69,7 @@ int UiRig::Width() const { return m_game->m_display->m_width; }
 int UiRig::Height() const { return m_game->m_display->m_height; }
 uint32_t UiRig::FrameInterval() const { return frameInterval(m_game->m_screenMode); }
 
-void UiRig::OpenDialog(SDialog& dialog) { m_game->m_currentScreen->SetChild(&dialog); }
+void UiRig::OpenDialog(SDialog& dialog) { m_game->CurrentScreen()->SetChild(&dialog); }
 
 void UiRig::Key(uint32_t action) {
     BeginScene();
@@ -137,8 +137,8 @@ uint16_t UiRig::Pixel(int x, int y) const {
     const std::vector<uint16_t> shown = Capture();
     m_game->m_display->BeginFrame();
     m_game->m_display->FillRect(0, 0, Width(), Height(), kPoison);
-    m_game->m_currentScreen->SetDirty();
-    m_game->m_currentScreen->Draw();
+    m_game->CurrentScreen()->SetDirty();
+    m_game->CurrentScreen()->Draw();
     present();
     const std::vector<uint16_t> repainted = Capture();
     int differing = 0, firstX = -1, firstY = -1;

@@ -167,7 +167,7 @@ TEST_F(DialogTest, aCommandRedrawsAgainOnlyOnTheCurrentScreen) {
         int drawsAfterKey;
     };
     for (Case c : {Case{&screen, true, 2}, Case{&screen, false, 1}, Case{&other, true, 1}, Case{nullptr, true, 1}}) {
-        game.m_currentScreen = c.current;
+        game.MakeCurrentWithoutEntering(c.current);
         screen.m_child = c.open ? &dialog : nullptr;
         log.clear();
         dialog.OnKey(1);

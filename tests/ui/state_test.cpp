@@ -19,7 +19,7 @@ protected:
         screen.Init(&game);
         dialog.Init(&game);
         ctrl.Attach(&screen);
-        game.m_currentScreen = &screen;
+        game.MakeCurrentWithoutEntering(&screen);
         game.m_frameCounter = 20;
     }
 
@@ -34,7 +34,7 @@ TEST_F(StateTest, enteringAgainTakesTheNewWordsAndStartsWithoutADialog) {
     screen.Enter(1, 2, 3, 4);
     screen.SetChild(&dialog);
     screen.Draw();
-    game.m_screenChanged = 0;
+    game.ClearScreenChanged();
     game.m_frameCounter = 25;
 
     screen.Enter(5, 6, 7, 8);
@@ -42,7 +42,7 @@ TEST_F(StateTest, enteringAgainTakesTheNewWordsAndStartsWithoutADialog) {
     EXPECT_EQ(screen.m_param[3], 8u);
     EXPECT_EQ(screen.m_child, nullptr);
     EXPECT_TRUE(screen.IsDirty());
-    EXPECT_EQ(game.m_screenChanged, 1u);
+    EXPECT_TRUE(game.ScreenChanged());
     EXPECT_EQ(screen.m_openFrame, 25u);
 }
 
@@ -66,11 +66,11 @@ TEST_F(StateTest, penEventsInTheFrameOfEnterOrResumeAreIgnored) {
 TEST_F(StateTest, aResumedScreenIsDrawnAtOnce) {
     screen.AddCtrl(&ctrl);
     screen.Draw();
-    game.m_screenChanged = 1;
+    game.MarkScreenChanged();
     log.clear();
     screen.Resume();
     EXPECT_EQ(log, (Log{"screen draw", "ctrl draw"}));
-    EXPECT_EQ(game.m_screenChanged, 0u);
+    EXPECT_FALSE(game.ScreenChanged());
     EXPECT_FALSE(screen.IsDirty());
 }
 
@@ -81,7 +81,7 @@ TEST_F(StateTest, leavingDropsTheControlsAndTheKeepFlag) {
     EXPECT_EQ(screen.m_keep, 0u);
     EXPECT_EQ(screen.m_ctrls.Count(), 0);
     EXPECT_FALSE(ctrl.IsShown());
-    EXPECT_EQ(game.m_screenChanged, 1u);
+    EXPECT_TRUE(game.ScreenChanged());
 }
 
 }  // namespace

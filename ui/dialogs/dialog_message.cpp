@@ -107,7 +107,7 @@ void SDialogMessage::Show(SDialogTextCtrl* textCtrl, uint32_t buttonSet, bool ce
     if (centreOnScreen) {
         SetPos((view.m_screenWidth - m_w) / 2, (view.m_screenHeight - m_h) / 2);
         const SState* menu = m_game->Screen(kMainMenuScreen);
-        if (type == 16 && menu != nullptr && m_game->m_currentScreen == menu) m_x += view.m_screenWidth / 4;
+        if (type == 16 && menu != nullptr && m_game->CurrentScreen() == menu) m_x += view.m_screenWidth / 4;
     } else {
         CenterInView();
     }

@@ -26,7 +26,7 @@ protected:
             world.official = i % 3 == 0;
             world.enabled = i % 2 == 0;
         }
-        rig.Game().m_currentScreen->m_keep = 1;
+        rig.Game().CurrentScreen()->m_keep = 1;
         rig.Game().SwitchState(kAddOnWorldsScreen);
         rig.Frame();
         rig.Sounds().Clear();
@@ -115,7 +115,7 @@ TEST_F(AddWorldsScreenTest, rowButtonsChangeNothing) {
     ASSERT_EQ(worlds.size(), 2u);
     EXPECT_EQ(worlds[0].enabled, 1);
     EXPECT_EQ(worlds[1].enabled, 0);
-    EXPECT_EQ(m_rig->Game().m_currentScreen, &screen);
+    EXPECT_EQ(m_rig->Game().CurrentScreen(), &screen);
     EXPECT_EQ(ShownNames(), (std::vector<std::string>{"World 0", "World 1"}));
     EXPECT_TRUE(m_rig->Sounds().Lines().empty());
 }
@@ -123,7 +123,7 @@ TEST_F(AddWorldsScreenTest, rowButtonsChangeNothing) {
 TEST_F(AddWorldsScreenTest, backClicksAndReturns) {
     SStateAddWorlds& screen = Open(10, 0);
     TapCtrl(screen.m_back);
-    EXPECT_EQ(m_rig->Game().m_currentScreen, m_rig->Game().Screen(kPlayScreen));
+    EXPECT_EQ(m_rig->Game().CurrentScreen(), m_rig->Game().Screen(kPlayScreen));
     EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"interface sound 1 10"});
 }
 

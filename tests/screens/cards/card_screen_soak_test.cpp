@@ -65,7 +65,7 @@ TEST_F(CardScreenSoak, aThousandSeededDuelsAllEndAndSettleOnceWithinTheGoldBound
                                       : goldBefore - stake;
         wrongSettlements += player.Gold() != expected || play.GameMinutes() != minutesBefore + 60;
         game.SwitchState(ScreenId(table.OnCommand(SDialogMessage::kOk)));
-        ASSERT_EQ(game.m_currentScreen, game.Screen(kPlayScreen)) << "duel " << duel;
+        ASSERT_EQ(game.CurrentScreen(), game.Screen(kPlayScreen)) << "duel " << duel;
     }
     target.m_pixels = pixels;
     EXPECT_EQ(unfinished, 0);

@@ -29,7 +29,7 @@ public:
     // The current screen keeps itself and hands the stake and the person over, as the conversation
     // does; the table is entered within the frame.
     void Open(uintptr_t stake, const SNpcType* person) {
-        SState& opener = *Game().m_currentScreen;
+        SState& opener = *Game().CurrentScreen();
         opener.m_keep = 1;
         opener.m_param[0] = stake;
         opener.m_param[1] = reinterpret_cast<uintptr_t>(person);

@@ -204,7 +204,7 @@ TEST_F(CardScreenTest, winningAStakeOf50LeavesThePlayer50AboveAndOkGoesBack) {
     EXPECT_EQ(Minutes(), minutes + 60);
 
     TapMessageButton(table.m_message, SDialogMessage::kOk);
-    EXPECT_EQ(Game().m_currentScreen, Game().Screen(kPlayScreen)) << "Ok returns to the caller";
+    EXPECT_EQ(Game().CurrentScreen(), Game().Screen(kPlayScreen)) << "Ok returns to the caller";
 }
 
 TEST_F(CardScreenTest, giveUpAsksAndNoChangesNothingWhileYesLosesTheStake) {
@@ -229,7 +229,7 @@ TEST_F(CardScreenTest, giveUpAsksAndNoChangesNothingWhileYesLosesTheStake) {
     EXPECT_EQ(Gold(), 900u) << "the stake taken on entering stays lost";
     EXPECT_EQ(Minutes(), minutes + 60);
     TapMessageButton(table.m_message, SDialogMessage::kOk);
-    EXPECT_EQ(Game().m_currentScreen, Game().Screen(kPlayScreen));
+    EXPECT_EQ(Game().CurrentScreen(), Game().Screen(kPlayScreen));
 }
 
 // The outcome's box is smaller than the question it answers: nothing of the question's frame may
@@ -303,7 +303,7 @@ TEST_F(CardScreenTest, aMissingPictureEndsTheDuelBeforeItStartsWithTheGoldUntouc
         EXPECT_EQ(Gold(), 1000u) << missing;
         for (int i = 0; i < 75; ++i) EXPECT_EQ(Card(uint32_t(i / 25), uint32_t(i % 25)).picture, nullptr);
         TapMessageButton(table.m_message, SDialogMessage::kOk);
-        EXPECT_EQ(Game().m_currentScreen, Game().Screen(kPlayScreen)) << missing;
+        EXPECT_EQ(Game().CurrentScreen(), Game().Screen(kPlayScreen)) << missing;
         EXPECT_EQ(Gold(), 1000u) << missing;
         Game().m_dataPackage = std::move(kept);
     }

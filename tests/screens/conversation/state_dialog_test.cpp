@@ -210,7 +210,7 @@ TEST_F(ConversationScreenTest, notEnoughGoldForTheStakeSaysSoAndTheTopicsStayUsa
     Player().ReceiveGold(1000, false, false);
     Command(SStateDialog::kCards);
     EXPECT_EQ(Command(SDialogCardBet::kAccept), uint32_t(kCardGameScreen));
-    EXPECT_EQ(Game().m_currentScreen, Game().Screen(kCardGameScreen));
+    EXPECT_EQ(Game().CurrentScreen(), Game().Screen(kCardGameScreen));
 }
 
 TEST_F(ConversationScreenTest, aCityDoorsConversationEndsWithTheDoorClosing) {
@@ -243,10 +243,10 @@ TEST_F(ConversationScreenTest, servicesHandTheMerchantOverToTheShop) {
     Open();
     EXPECT_EQ(Command(SStateDialog::kBuySell), uint32_t(kShopScreen));
     SState& shop = *Game().Screen(kShopScreen);
-    EXPECT_EQ(Game().m_currentScreen, &shop);
+    EXPECT_EQ(Game().CurrentScreen(), &shop);
     EXPECT_EQ(shop.m_param[1], reinterpret_cast<uintptr_t>(&person));
     EXPECT_EQ(Command(531), uint32_t(kGoBack));
-    EXPECT_EQ(Game().m_currentScreen, &Talk());
+    EXPECT_EQ(Game().CurrentScreen(), &Talk());
 }
 
 }  // namespace

@@ -43,13 +43,13 @@ protected:
     // What the play screen hands over when its portrait opens the bag (its own opening of the
     // inventory is still to come).
     void OpenBag() {
-        SState& play = *Game().m_currentScreen;
+        SState& play = *Game().CurrentScreen();
         play.m_keep = 1;
         play.m_param[0] = SStateInventory::kOpenBag;
         play.m_param[1] = play.m_param[2] = play.m_param[3] = 0;
         Game().SwitchState(kInventoryScreen);
         m_driver->Frame();
-        ASSERT_EQ(Game().m_currentScreen, &Inventory());
+        ASSERT_EQ(Game().CurrentScreen(), &Inventory());
     }
     void Command(uint32_t id) {
         const uint32_t answer = Inventory().OnCommand(id);
@@ -101,7 +101,7 @@ TEST_P(CharacterNewGameTest, theSampleQuestsLevelIsSpentAndStaysSpentThroughASav
     m_driver->Rig().Shot("character_skills" + Mode());
 
     Command(SStateInventory::kClose);
-    ASSERT_EQ(Game().m_currentScreen, &Play());
+    ASSERT_EQ(Game().CurrentScreen(), &Play());
     m_driver->Frame();
     EXPECT_EQ(Play().m_portrait.m_portrait, Game().Tables().cache.FindPicture(face.c_str()))
         << "the play screen follows";
@@ -120,7 +120,7 @@ TEST_P(CharacterNewGameTest, theSampleQuestsLevelIsSpentAndStaysSpentThroughASav
     EXPECT_EQ(player.Face().Text(), face);
 
     // Back on the sheet, the loaded raises are final: undo gives nothing back.
-    Game().m_currentScreen->m_param[0] = 0;
+    Game().CurrentScreen()->m_param[0] = 0;
     Game().SwitchState(kPlayScreen);
     m_driver->Frame();
     OpenBag();

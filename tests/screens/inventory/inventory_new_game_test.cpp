@@ -94,7 +94,7 @@ TEST_P(InventoryNewGameTest, theChestsItemsTakenIntoThePackSurviveASaveAndALoad)
     ASSERT_NE(map->FindContainer(2), nullptr);
     EXPECT_EQ(map->FindContainer(2)->Count(), 0) << "the chest stays empty";
 
-    Game().m_currentScreen->m_param[0] = 0;
+    Game().CurrentScreen()->m_param[0] = 0;
     Game().SwitchState(kPlayScreen);
     m_rig->Frame();
     OpenBagOnChest();

@@ -26,7 +26,7 @@ constexpr const char* kTooMuch = "You carry too much - your attack capabilities 
 class InventoryPlayTest : public SampleWorldPlayTest, public ::testing::WithParamInterface<uint32_t> {
 protected:
     SStateInventory& Inventory() { return static_cast<SStateInventory&>(*Game().Screen(kInventoryScreen)); }
-    bool InventoryOpen() { return Game().m_currentScreen == &Inventory(); }
+    bool InventoryOpen() { return Game().CurrentScreen() == &Inventory(); }
 
     void Walk(std::initializer_list<uint32_t> actions) {
         for (uint32_t action : actions) {
@@ -56,7 +56,7 @@ protected:
     // Closes the inventory with its X and runs play on to the first message or to rest.
     void Close() {
         TapOn(Inventory().m_close);
-        ASSERT_EQ(Game().m_currentScreen, &Play());
+        ASSERT_EQ(Game().CurrentScreen(), &Play());
         m_driver->RunUntilIdle(40);
     }
     // The message the play screen shows, on one line.

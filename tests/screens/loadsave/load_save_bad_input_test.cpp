@@ -71,7 +71,7 @@ TEST_F(LoadSaveBadInputTest, damagedSavesAreListedEmptyOrRefusedAtLoadAndTheGood
     TapOn(screen.m_action);
     ASSERT_EQ(screen.CurrentSubMode(), Screen::kLoadFailed);
     EXPECT_NE(MessageText().find("3004"), std::string::npos) << MessageText();
-    EXPECT_EQ(Game().m_currentScreen, &screen);
+    EXPECT_EQ(Game().CurrentScreen(), &screen);
     EXPECT_EQ(Game().StackDepth(), 2) << "nothing was popped";
     EXPECT_EQ(Play().m_playerX, x - 1) << "the running game is as it was";
     EXPECT_TRUE(Game().m_gameRunning);
@@ -82,7 +82,7 @@ TEST_F(LoadSaveBadInputTest, damagedSavesAreListedEmptyOrRefusedAtLoadAndTheGood
 
     TapRow(3);
     TapOn(screen.m_action);
-    EXPECT_EQ(Game().m_currentScreen, &Play());
+    EXPECT_EQ(Game().CurrentScreen(), &Play());
     EXPECT_EQ(Play().m_playerX, x);
     EXPECT_EQ(Play().m_playerY, y);
     EXPECT_EQ(FolderBytes(), files) << "a load writes nothing";

@@ -42,7 +42,7 @@ TEST_F(LoadSaveTest, inSaveModeAnEmptySlotIsWrittenAtOnceAndTheBoxClosesTheScree
     EXPECT_TRUE(screen.m_remove.IsShown()) << "the row is selected again in its new state";
 
     AnswerYes();
-    EXPECT_EQ(Game().m_currentScreen, &Play()) << "the screen closes after a save";
+    EXPECT_EQ(Game().CurrentScreen(), &Play()) << "the screen closes after a save";
 }
 
 TEST_F(LoadSaveTest, aUsedSlotAsksFirstAndNoLeavesItsFileAsItWas) {
@@ -106,7 +106,7 @@ TEST_F(LoadSaveTest, removeAndYesLeaveAnEmptyRowThatOffersNeitherRemoveNorLoad) 
 
     // A command that still arrived for the emptied row loads nothing.
     EXPECT_EQ(screen.OnCommand(Screen::kAction), kStay);
-    EXPECT_EQ(Game().m_currentScreen, &screen);
+    EXPECT_EQ(Game().CurrentScreen(), &screen);
     TapRow(0);
     EXPECT_FALSE(screen.m_action.IsShown());
 }
@@ -123,7 +123,7 @@ TEST_F(LoadSaveTest, aLoadPopsEveryKeptScreenAndEntersThePlayScreenWithP1Zero) {
     ASSERT_EQ(Game().StackDepth(), 2) << "the play screen and the menu";
     TapRow(1);
     TapOn(screen.m_action);
-    EXPECT_EQ(Game().m_currentScreen, &Play());
+    EXPECT_EQ(Game().CurrentScreen(), &Play());
     EXPECT_EQ(Game().StackDepth(), 0);
     EXPECT_EQ(Play().m_param[0], 0u);
     EXPECT_EQ(Play().m_playerX, x);
@@ -154,7 +154,7 @@ TEST_F(LoadSaveTest, aSaveThatCannotBeWrittenSaysSoAndTheSlotKeepsItsOldGame) {
     EXPECT_TRUE(screen.m_remove.IsShown());
     AnswerYes();
     EXPECT_EQ(screen.CurrentSubMode(), Screen::kList);
-    EXPECT_EQ(Game().m_currentScreen, &screen) << "a failed save does not close the screen";
+    EXPECT_EQ(Game().CurrentScreen(), &screen) << "a failed save does not close the screen";
 }
 
 TEST_F(LoadSaveTest, theListWithASelectedRowEqualsAFullRepaintOnEveryScreenClass) {

@@ -88,7 +88,7 @@ protected:
     }
     bool MusicPlays(int channel) { return m_rig->Game().m_sound->Speaker()->FindChannel(channel).has_value(); }
     SStateMain& Menu() { return static_cast<SStateMain&>(*m_rig->Game().Screen(kMainMenuScreen)); }
-    SState* Current() { return m_rig->Game().m_currentScreen; }
+    SState* Current() { return m_rig->Game().CurrentScreen(); }
     // Chooses the row by its id through the keys: down to it, then the choose key.
     void Choose(uint32_t id) {
         SDialogListCtrl& list = Menu().m_list;
@@ -172,7 +172,7 @@ TEST_F(MainMenuGameTest, aNewGameWithAGamesPackagesOpenDoesNotReopenThem) {
 TEST_F(MainMenuGameTest, aNewGameDuringAGameAsksFirst) {
     WritePackages();
     UiRig& rig = Start(7);
-    rig.Game().m_currentScreen->m_keep = 1;
+    rig.Game().CurrentScreen()->m_keep = 1;
     rig.Game().SwitchState(kMainMenuScreen);
     rig.Frame();
     Choose(SStateMain::kNewGame);
@@ -200,7 +200,7 @@ TEST_F(MainMenuGameTest, exitDuringAGameWritesTheAutoSave) {
     SaveAGameInSlot0();
     std::filesystem::remove(Folder() + "BrimvaleSave0.pdb");
     m_rig->Game().m_gameRunning = true;
-    m_rig->Game().m_currentScreen->m_keep = 1;
+    m_rig->Game().CurrentScreen()->m_keep = 1;
     m_rig->Game().SwitchState(kMainMenuScreen);
     m_rig->Frame();
     Choose(SStateMain::kExit);
@@ -217,7 +217,7 @@ TEST_F(MainMenuGameTest, exitWhenTheAutoSaveFailsAsksBeforeLeavingWithoutIt) {
     std::filesystem::remove(Folder() + "BrimvaleSave0.pdb");
     std::filesystem::create_directories(Folder() + "BrimvaleSave0.pdb/in the way");
     m_rig->Game().m_gameRunning = true;
-    m_rig->Game().m_currentScreen->m_keep = 1;
+    m_rig->Game().CurrentScreen()->m_keep = 1;
     m_rig->Game().SwitchState(kMainMenuScreen);
     m_rig->Frame();
     Choose(SStateMain::kExit);

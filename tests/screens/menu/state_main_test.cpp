@@ -30,13 +30,13 @@ protected:
         UiRig& rig = Start(mode);
         rig.Game().m_gameRunning = true;
         rig.Game().m_player.SetHp(hp, false);
-        rig.Game().m_currentScreen->m_keep = 1;
+        rig.Game().CurrentScreen()->m_keep = 1;
         rig.Game().SwitchState(kMainMenuScreen);
         rig.Frame();
         return Menu();
     }
     SStateMain& Menu() { return static_cast<SStateMain&>(*m_rig->Game().Screen(kMainMenuScreen)); }
-    bool OnMenu() { return m_rig->Game().m_currentScreen == &Menu(); }
+    bool OnMenu() { return m_rig->Game().CurrentScreen() == &Menu(); }
     std::vector<std::string> Rows() {
         std::vector<std::string> rows;
         for (int i = 0; i < Menu().m_list.RowCount(); ++i) rows.push_back(Menu().m_list.Row(i).text.Text());
@@ -116,8 +116,8 @@ TEST_P(MainMenuPushTest, aRowOpensItsScreenAndComesBackToTheMenu) {
     StartMenu();
     TapRow(GetParam().row);
     SGameData& game = m_rig->Game();
-    ASSERT_EQ(game.m_currentScreen, game.Screen(GetParam().screen));
-    EXPECT_EQ(game.m_currentScreen->m_param[0], GetParam().firstWord);
+    ASSERT_EQ(game.CurrentScreen(), game.Screen(GetParam().screen));
+    EXPECT_EQ(game.CurrentScreen()->m_param[0], GetParam().firstWord);
     EXPECT_EQ(game.StackDepth(), 1);
     game.SwitchState(kGoBack);
     m_rig->Frame();
@@ -169,15 +169,15 @@ TEST_F(MainMenuTest, saveGameOpensTheSaveScreen) {
     StartMenuInGame(30);
     TapRow("Save Game");
     SGameData& game = m_rig->Game();
-    ASSERT_EQ(game.m_currentScreen, game.Screen(kLoadSaveScreen));
-    EXPECT_EQ(game.m_currentScreen->m_param[0], 0u);
+    ASSERT_EQ(game.CurrentScreen(), game.Screen(kLoadSaveScreen));
+    EXPECT_EQ(game.CurrentScreen()->m_param[0], 0u);
 }
 
 TEST_F(MainMenuTest, continueResumesThePlayScreen) {
     StartMenuInGame(30);
     TapRow("Continue game");
     SGameData& game = m_rig->Game();
-    EXPECT_EQ(game.m_currentScreen, game.Screen(kPlayScreen));
+    EXPECT_EQ(game.CurrentScreen(), game.Screen(kPlayScreen));
     EXPECT_EQ(game.StackDepth(), 0);
 }
 

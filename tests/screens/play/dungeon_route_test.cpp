@@ -139,7 +139,7 @@ protected:
                 m_driver->Press(kActionUse);
                 m_driver->Frame();
                 SState* inventory = Game().Screen(kInventoryScreen);
-                ASSERT_EQ(Game().m_currentScreen, inventory) << "the container opens in the inventory";
+                ASSERT_EQ(Game().CurrentScreen(), inventory) << "the container opens in the inventory";
                 auto* list = reinterpret_cast<SItemList*>(inventory->m_param[1]);
                 m_opened = list;
                 lootFrom(list);

@@ -424,7 +424,7 @@ TEST_F(PlayEventsTest, placesAndTravelsThatDoNotExistChangeNothing) {
         ASSERT_TRUE(driver.RunUntilIdle(30)) << row.name;
         EXPECT_EQ(stance(), before) << row.name;
         EXPECT_EQ(play().m_currentMap, map) << row.name;
-        EXPECT_EQ(driver.Game().m_currentScreen, &play()) << row.name;
+        EXPECT_EQ(driver.Game().CurrentScreen(), &play()) << row.name;
         EXPECT_EQ(play().m_child, nullptr) << row.name;
     }
 }
@@ -492,11 +492,11 @@ TEST_F(PlayEventsTest, talkAndScenesOpenTheirScreensAndPlayComesBack) {
     for (const auto& row : rows) {
         row.queue();
         EXPECT_EQ(driver.Frame(), uint32_t(row.screen));
-        EXPECT_EQ(game.m_currentScreen, game.Screen(row.screen));
+        EXPECT_EQ(game.CurrentScreen(), game.Screen(row.screen));
         EXPECT_EQ(game.StackDepth(), 1) << "the play screen is kept";
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(game.m_currentScreen->m_param[i], row.words[i]) << i;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(game.CurrentScreen()->m_param[i], row.words[i]) << i;
         game.SwitchState(kGoBack);
-        EXPECT_EQ(game.m_currentScreen, &play());
+        EXPECT_EQ(game.CurrentScreen(), &play());
         EXPECT_EQ(game.StackDepth(), 0);
         driver.Frame();
         EXPECT_FALSE(play().IsBusy());

@@ -190,7 +190,7 @@ TEST_F(PlayFrameTest, atZeroHitPointsTheNextFrameGoesToTheDeathScreenEvenOverADi
     play().UpdateMusic();
     EXPECT_EQ(driver.Frame(), kDeathScreen);
     EXPECT_TRUE(driver.Game().m_music.Paused());
-    EXPECT_EQ(driver.Game().m_currentScreen, driver.Game().Screen(kDeathScreen));
+    EXPECT_EQ(driver.Game().CurrentScreen(), driver.Game().Screen(kDeathScreen));
 }
 
 // Each embedded dialog closes with its own command straight into free play, and the commands of
@@ -266,9 +266,9 @@ TEST_F(PlayFrameTest, comingBackFromAnotherScreenRedrawsEverything) {
     ASSERT_TRUE(forward.IsPressed());
     play().m_keep = 1;
     game.SwitchState(kInventoryScreen);
-    ASSERT_EQ(game.m_currentScreen, game.Screen(kInventoryScreen));
+    ASSERT_EQ(game.CurrentScreen(), game.Screen(kInventoryScreen));
     game.SwitchState(kGoBack);
-    ASSERT_EQ(game.m_currentScreen, &play());
+    ASSERT_EQ(game.CurrentScreen(), &play());
     EXPECT_FALSE(forward.IsPressed());
     EXPECT_TRUE(forward.IsShown());
     driver.Frames(2);

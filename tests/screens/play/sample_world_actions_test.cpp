@@ -32,7 +32,7 @@ TEST_F(SampleWorldPlayTest, aTapOnThePileUnderfootOpensItInTheInventoryAndPlayRe
     const SViewDescriptor& view = Game().PlayView();
     driver.Tap(view.m_viewX + view.m_viewWidth / 2, view.m_viewY + view.m_viewHeight * 9 / 10);
     SState* inventory = Game().Screen(kInventoryScreen);
-    ASSERT_EQ(Game().m_currentScreen, inventory);
+    ASSERT_EQ(Game().CurrentScreen(), inventory);
     EXPECT_EQ(inventory->m_param[0], 0u);
     EXPECT_EQ(inventory->m_param[1], reinterpret_cast<uintptr_t>(pile));
     EXPECT_EQ(inventory->m_param[2], 0u);
@@ -40,7 +40,7 @@ TEST_F(SampleWorldPlayTest, aTapOnThePileUnderfootOpensItInTheInventoryAndPlayRe
     EXPECT_EQ(LinesOf("bsnd_bagopen").size(), 1u);
 
     Game().SwitchState(kGoBack);
-    EXPECT_EQ(Game().m_currentScreen, &Play());
+    EXPECT_EQ(Game().CurrentScreen(), &Play());
     EXPECT_TRUE(driver.RunUntilIdle(20));
 }
 

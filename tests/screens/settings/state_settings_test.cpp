@@ -31,7 +31,7 @@ protected:
     // opens it over itself.
     SStateSettings& Open(uint32_t mode) {
         UiRig& rig = Start(mode);
-        rig.Game().m_currentScreen->m_keep = 1;
+        rig.Game().CurrentScreen()->m_keep = 1;
         rig.Game().SwitchState(kSettingsScreen);
         rig.Frame();
         rig.Sounds().Clear();
@@ -81,8 +81,8 @@ protected:
         SDisplay& display = *Game().m_display;
         display.BeginFrame();
         display.FillRect(0, 0, display.m_width, display.m_height, 0xF81F);
-        Game().m_currentScreen->SetDirty();
-        Game().m_currentScreen->Draw();
+        Game().CurrentScreen()->SetDirty();
+        Game().CurrentScreen()->Draw();
         display.Present();
         const std::vector<uint16_t>& repainted = platform::headless::Screen();
         size_t differing = 0;
@@ -102,7 +102,7 @@ TEST_F(SettingsScreenTest, musicCellZeroSilencesTheMusicAndLeavesTheSoundVolume)
     EXPECT_EQ(Settings().m_musicCells[0].m_color, kLitCell);
     for (int i = 1; i < SStateSettings::kVolumeCells; ++i) EXPECT_EQ(Settings().m_musicCells[i].m_color, kDarkCell);
     EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"interface sound 1 10"});
-    EXPECT_EQ(Game().m_currentScreen, &Settings());
+    EXPECT_EQ(Game().CurrentScreen(), &Settings());
 }
 
 TEST_F(SettingsScreenTest, soundCellTenLightsAllElevenCells) {
@@ -343,7 +343,7 @@ TEST_F(SettingsScreenTest, closingSavesAndGoesBackWithTheQuestionSound) {
     Open(7);
     Record().keys[2] = uint32_t(kActionAttack);
     m_rig->Key(kActionUse);
-    EXPECT_EQ(Game().m_currentScreen, Game().Screen(kPlayScreen));
+    EXPECT_EQ(Game().CurrentScreen(), Game().Screen(kPlayScreen));
     EXPECT_EQ(RegGetDword("Key3", 0), uint32_t(kActionAttack));
     EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"interface sound 2 10"});
 }

@@ -313,7 +313,7 @@ TEST_F(ShopScreenTest, aShopWithoutTraderShowsAnEmptyStock) {
     Command(SStateShop::kBuy);
     EXPECT_EQ(Player().Gold(), 1000u);
     EXPECT_EQ(Command(SStateShop::kBack), uint32_t(kGoBack));
-    EXPECT_EQ(Game().m_currentScreen, SStateGame::Of(Game()));
+    EXPECT_EQ(Game().CurrentScreen(), SStateGame::Of(Game()));
 }
 
 TEST_F(ShopScreenTest, aHugeLevelGlobalNeverWrapsAPriceAndTheGoldNeverGoesBelowNothing) {

@@ -117,7 +117,7 @@ TEST_F(TextEditTest, theDesktopKeyboardTypesIntoTheOpenField) {
     for (bool shifted : {false, true})
         EXPECT_FALSE(TypeIntoOpenField(Game(), TypedCharacter('A', {shifted, true}))) << "a shortcut types nothing";
     EXPECT_STREQ(dialog.GetText(), "Ann O7");
-    Game().m_currentScreen->SetChild(nullptr);
+    Game().CurrentScreen()->SetChild(nullptr);
     EXPECT_FALSE(TypeIntoOpenField(Game(), 'a')) << "without a field the key goes to its binding";
 }
 
