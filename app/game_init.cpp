@@ -44,15 +44,15 @@ bool SGameData::Init(uint32_t screenMode, platform::Window* window, uint32_t scr
     m_saveNames.Attach(this);
     m_saveNames.RegisterQuitAutoSave();
 
-    m_fileFolder = std::make_unique<SFileFolder>();
-    m_random = std::make_unique<SRandom>();
-    m_random->Seed(GetUnixTime());
+    m_services.fileFolder = std::make_unique<SFileFolder>();
+    m_services.random = std::make_unique<SRandom>();
+    m_services.random->Seed(GetUnixTime());
 
-    m_dataPackage = std::make_unique<SPdb>();
-    m_dataPackage->Attach(*m_fileFolder);
-    if (!m_dataPackage->Open("BrimvaleData")) {
-        error = "The game's interface package cannot be read: " + m_dataPackage->Error().Message() +
-                ". It belongs in the folder " + m_fileFolder->ProgramFolder() + ".";
+    m_services.dataPackage = std::make_unique<SPdb>();
+    m_services.dataPackage->Attach(*m_services.fileFolder);
+    if (!m_services.dataPackage->Open("BrimvaleData")) {
+        error = "The game's interface package cannot be read: " + m_services.dataPackage->Error().Message() +
+                ". It belongs in the folder " + m_services.fileFolder->ProgramFolder() + ".";
         return false;
     }
 
@@ -60,78 +60,79 @@ bool SGameData::Init(uint32_t screenMode, platform::Window* window, uint32_t scr
     m_settings.startMode = 0;
     LoadSettings();
     if (!LoadLayoutRecord()) {
-        error = "The interface package " + m_fileFolder->Resolve("BrimvaleData.pdb") +
+        error = "The interface package " + m_services.fileFolder->Resolve("BrimvaleData.pdb") +
                 " has no layout record for screen mode " + std::to_string(screenMode) + ".";
         return false;
     }
     // Every start goes on to the main menu, which cannot be laid out without its layout.
     uint32_t menuWidth = 0, menuHeight = 0;
     if (!m_interface.layout.FindSize(uint16_t(screenMode), SStateMain::kLayout, menuWidth, menuHeight)) {
-        error = "The interface package " + m_fileFolder->Resolve("BrimvaleData.pdb") + " has no layout " +
+        error = "The interface package " + m_services.fileFolder->Resolve("BrimvaleData.pdb") + " has no layout " +
                 std::to_string(SStateMain::kLayout) + " (the main menu) for screen mode " + std::to_string(screenMode) +
                 " in its layout record " + std::to_string(LayoutRecordId()) + ".";
         return false;
     }
 
-    m_display = std::make_unique<SDisplay>();
+    m_services.display = std::make_unique<SDisplay>();
     // The stored start mode is the display orientation, on the devices that can be turned.
-    m_display->SetOrientation(int(DisplayOrientationFor(m_settings, int(m_screenMode))));
-    m_display->Init(window, int(screenWidth), int(screenHeight), int(m_screenMode));
-    m_render = std::make_unique<SRender>();
-    m_render->SetView(&m_playView);
-    m_render->SetSurface(&m_display->Target());
+    m_services.display->SetOrientation(int(DisplayOrientationFor(m_settings, int(m_screenMode))));
+    m_services.display->Init(window, int(screenWidth), int(screenHeight), int(m_screenMode));
+    m_services.render = std::make_unique<SRender>();
+    m_services.render->SetView(&m_playView);
+    m_services.render->SetSurface(&m_services.display->Target());
     // A back buffer that moves takes the 3-D view's addresses with it.
-    m_display->SetSurfaceMoved([this] { m_render->UpdateProjection(); });
-    m_display->SetRotatedDraw(
-        [this](const SPicture& picture, int x, int y, int32_t angle) { m_render->DrawRotated(x, y, picture, angle); });
+    m_services.display->SetSurfaceMoved([this] { m_services.render->UpdateProjection(); });
+    m_services.display->SetRotatedDraw([this](const SPicture& picture, int x, int y, int32_t angle) {
+        m_services.render->DrawRotated(x, y, picture, angle);
+    });
     SetDisplayMode(true);
 
-    m_sound = std::make_unique<SSound>();
-    m_sound->Open(m_settings);
+    m_services.sound = std::make_unique<SSound>();
+    m_services.sound->Open(m_settings);
 
-    m_text = std::make_unique<SText>();
+    m_services.text = std::make_unique<SText>();
     SReadError fault;
-    if (!m_text->Init(m_display.get(), int(m_screenMode), m_dataPackage.get(), fault))
+    if (!m_services.text->Init(m_services.display.get(), int(m_screenMode), m_services.dataPackage.get(), fault))
         return refuseInterfacePackage(fault, error);
 
-    if (m_display->BeginFrame()) {
-        m_display->FillRect(0, 0, m_display->m_width, m_display->m_height, 0);
-        m_text->SelectFont(1, 0xFFFFFF, 0);
-        m_text->DrawText(30, 40, 300, 120, "Starting\rBrim Vale...", 0);
-        m_display->Present();
+    if (m_services.display->BeginFrame()) {
+        m_services.display->FillRect(0, 0, m_services.display->m_width, m_services.display->m_height, 0);
+        m_services.text->SelectFont(1, 0xFFFFFF, 0);
+        m_services.text->DrawText(30, 40, 300, 120, "Starting\rBrim Vale...", 0);
+        m_services.display->Present();
     }
 
     if (!LoadInterfaceRecords(fault)) return refuseInterfacePackage(fault, error);
 
     m_tables.cards.Init(m_screenMode);
-    m_tables.soundTable.Attach(m_sound.get());
-    m_sound->Attach(&m_tables.soundTable);
-    m_music.Attach(m_sound.get(), &m_tables.soundTable);
+    m_tables.soundTable.Attach(m_services.sound.get());
+    m_services.sound->Attach(&m_tables.soundTable);
+    m_services.music.Attach(m_services.sound.get(), &m_tables.soundTable);
     InitTables();
-    m_moduleContext.folder = m_fileFolder.get();
-    m_moduleContext.random = m_random.get();
-    m_tables.mapItems = std::make_unique<SMapItems>(m_tables.items, *m_random);
+    m_moduleContext.folder = m_services.fileFolder.get();
+    m_moduleContext.random = m_services.random.get();
+    m_tables.mapItems = std::make_unique<SMapItems>(m_tables.items, *m_services.random);
     m_tables.mapObjectTypes.SetItems(m_tables.mapItems.get());
 
-    m_script = std::make_unique<SScript>();
-    m_scriptContext = std::make_unique<SScriptContext>();
+    m_services.script = std::make_unique<SScript>();
+    m_services.scriptContext = std::make_unique<SScriptContext>();
     // "Script error!" reaches the play screen's message queue through the context.
-    m_script->Init(m_scriptContext.get());
-    m_scriptContext->Init({&m_player, &m_tables.npcTypes, &m_tables.monsters, &m_tables.mapObjectTypes,
-                           &m_tables.globals, &m_tables.scriptTable, &m_tables.spells, &m_tables.items,
-                           &m_tables.diseases, m_random.get(), &m_tables.soundTable, &m_packages},
-                          *m_script);
+    m_services.script->Init(m_services.scriptContext.get());
+    m_services.scriptContext->Init({&m_player, &m_tables.npcTypes, &m_tables.monsters, &m_tables.mapObjectTypes,
+                                    &m_tables.globals, &m_tables.scriptTable, &m_tables.spells, &m_tables.items,
+                                    &m_tables.diseases, m_services.random.get(), &m_tables.soundTable, &m_packages},
+                                   *m_services.script);
     bindPlayScreenToScripts();
-    m_tables.scriptTable.Attach(m_script.get());
+    m_tables.scriptTable.Attach(m_services.script.get());
 
     for (ScreenId id : kScreensAfterPlay) {
         SetScreen(id, MakeScreen(id));
         Screen(id)->Init(this);
     }
     Screen(kPlayScreen)->Init(this);
-    m_player.Attach({&m_tables.attributes, &m_tables.skills, &m_tables.races, &m_packages, m_random.get(),
+    m_player.Attach({&m_tables.attributes, &m_tables.skills, &m_tables.races, &m_packages, m_services.random.get(),
                      &m_tables.items, &m_tables.spells, &m_tables.questTable, &m_tables.abilities, &m_tables.diseases},
-                    m_scriptContext.get(), SStateGame::Of(*this));
+                    m_services.scriptContext.get(), SStateGame::Of(*this));
     m_player.SetHeaderKind();
 
     m_frameCounter = 0;
@@ -140,6 +141,6 @@ bool SGameData::Init(uint32_t screenMode, platform::Window* window, uint32_t scr
     // silent, and a new game names the damage.
     m_packages.Open(SModuleList::kMusicPackage);
     SwitchState(kSplashScreen);
-    m_render->UpdateProjection();
+    m_services.render->UpdateProjection();
     return true;
 }

@@ -36,11 +36,11 @@ std::unique_ptr<SPictureEntry> itemPicture(int seed) {
 struct ShopGrid {
     ShopGrid() {
         game.m_screenMode = 10;
-        game.m_display = std::make_unique<SDisplay>();
-        DrawIntoMemory(*game.m_display, pixels, kWidth, kHeight);
-        game.m_text = std::make_unique<SText>();
-        game.m_text->SetDisplay(game.m_display.get());
-        UseBlockFont(*game.m_text);
+        game.Services().display = std::make_unique<SDisplay>();
+        DrawIntoMemory(*game.Services().display, pixels, kWidth, kHeight);
+        game.Services().text = std::make_unique<SText>();
+        game.Services().text->SetDisplay(game.Services().display.get());
+        UseBlockFont(*game.Services().text);
         game.InitTables();
         dialog.Init(&game);
         for (int i = 0; i < kColumns * kRows; ++i) {

@@ -29,7 +29,7 @@ void BM_ItemsPageRedraw(benchmark::State& state) {
         for (auto _ : state) {
             inventory.SetDirty();
             inventory.Draw();
-            benchmark::DoNotOptimize(game.m_display.get());
+            benchmark::DoNotOptimize(game.Services().display.get());
         }
     });
 }

@@ -55,7 +55,7 @@ void redrawPage(benchmark::State& state, uint32_t tab, int sheet) {
         for (auto _ : state) {
             inventory.SetDirty();
             inventory.Draw();
-            benchmark::DoNotOptimize(game.m_display.get());
+            benchmark::DoNotOptimize(game.Services().display.get());
         }
     });
 }

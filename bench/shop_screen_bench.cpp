@@ -48,7 +48,7 @@ void BM_ShopRedraw(benchmark::State& state) {
         for (auto _ : state) {
             shop.SetDirty();
             shop.Draw();
-            benchmark::DoNotOptimize(game.m_display.get());
+            benchmark::DoNotOptimize(game.Services().display.get());
         }
         game.SwitchState(kGoBack);
     });

@@ -7,7 +7,7 @@
 
 void SGameData::ClearTables() {
     m_packages.Clear();
-    m_tables.Clear(m_sound.get());
+    m_tables.Clear(m_services.sound.get());
 }
 
 uint16_t SGameData::LayoutRecordId() const {
@@ -16,7 +16,7 @@ uint16_t SGameData::LayoutRecordId() const {
     return squareOrLarge ? 3003 : 3001;
 }
 
-bool SGameData::LoadLayoutRecord() { return m_interface.LoadLayout(m_dataPackage.get(), LayoutRecordId()); }
+bool SGameData::LoadLayoutRecord() { return m_interface.LoadLayout(m_services.dataPackage.get(), LayoutRecordId()); }
 
 void SGameData::GetLayoutSize(uint32_t dialogId, uint32_t& width, uint32_t& height) const {
     m_interface.layout.FindSize(uint16_t(m_screenMode), uint16_t(dialogId), width, height);
@@ -45,7 +45,7 @@ const SStepTables& StepTables() {
 }
 
 bool SGameData::LoadInterfaceRecords(SReadError& error) {
-    return m_interface.Load(*m_dataPackage, m_screenMode, error);
+    return m_interface.Load(*m_services.dataPackage, m_screenMode, error);
 }
 
 std::array<const SPictureEntry*, 9> SGameData::ScreenFrameSet() const {

@@ -14,24 +14,17 @@
 #include "data/package/module_context.h"
 #include "data/package/module_list.h"
 #include "data/player/player.h"
-#include "engine/audio/sound.h"
 #include "engine/audio/sound_type.h"
 #include "engine/base/format_count.h"
 #include "engine/base/ptr_array.h"
-#include "engine/base/random.h"
 #include "engine/draw/digit_glyphs.h"
-#include "engine/draw/display.h"
-#include "engine/draw/text.h"
-#include "engine/files/file_layer.h"
-#include "engine/files/pdb.h"
 #include "engine/files/settings.h"
-#include "game/game_music.h"
+#include "game/game_services.h"
 #include "game/interface_resources.h"
 #include "game/save_names.h"
 #include "game/screen_id.h"
 #include "game/world_tables.h"
 #include "render/view_descriptor.h"
-#include "script/script.h"
 
 class SDialog;
 class SDialogMessage;
@@ -163,20 +156,12 @@ public:
     // projection.
     void SetDisplayMode(bool keepDisplay);
 
-    std::unique_ptr<SRandom> m_random;
-    std::unique_ptr<SDisplay> m_display;
-    // The 3-D view's render context, made with the display; it reads the play view and draws into
-    // the display's target.
-    std::unique_ptr<SRender> m_render;
-    std::unique_ptr<SText> m_text;
-    std::unique_ptr<SScript> m_script;
-    // The one context every script runs against; it hands the interpreter's command calls on.
-    std::unique_ptr<SScriptContext> m_scriptContext;
-    std::unique_ptr<SPdb> m_dataPackage;  // "BrimvaleData"
-    std::unique_ptr<SSound> m_sound;
-    std::unique_ptr<SFileFolder> m_fileFolder;
+    // The engine services, made by Init.
+    SGameServices& Services() { return m_services; }
+    const SGameServices& Services() const { return m_services; }
 
 private:
+    SGameServices m_services;
     SPtrArray<SState> m_stateStack{4, false};
     std::array<std::unique_ptr<SState>, kScreenTableSize> m_screens;
     SState* m_currentScreen = nullptr;
@@ -200,8 +185,6 @@ private:
     SWorldTables m_tables;
 
 public:
-    // The piece of music that plays, from the sound table's songs.
-    SGameMusic m_music;
     // Reports to the script context and the play screen once they take its messages.
     SPlayer m_player;
     // New games, saved games and their name tables.

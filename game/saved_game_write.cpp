@@ -47,7 +47,7 @@ bool SSaveNames::SaveGame(uint32_t slot, std::string& error) {
     SGameData& game = *m_game;
     const std::string fileName = SaveFileName(slot);
     SPdbWriter writer;
-    if (game.m_fileFolder) writer.Attach(*game.m_fileFolder);
+    if (game.Services().fileFolder) writer.Attach(*game.Services().fileFolder);
     writer.InitSaveHeader(fileName.c_str());
     const int version = kSaveVersion;
     const SModule* world = game.m_packages.Current();
@@ -102,7 +102,7 @@ bool SSaveNames::SaveGame(uint32_t slot, std::string& error) {
     Clear();
 
     if (!writer.Write(fileName.c_str())) {
-        const SFileFolder folder = game.m_fileFolder ? *game.m_fileFolder : SFileFolder();
+        const SFileFolder folder = game.Services().fileFolder ? *game.Services().fileFolder : SFileFolder();
         error = "The game could not be saved to " + folder.Resolve(CompletePdbName(fileName.c_str()).c_str()) + ".";
         return false;
     }

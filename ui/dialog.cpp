@@ -17,8 +17,8 @@ SDialog::~SDialog() = default;
 
 void SDialog::Init(SGameData* game) {
     m_game = game;
-    m_display = game->m_display.get();
-    m_text = game->m_text.get();
+    m_display = game->Services().display.get();
+    m_text = game->Services().text.get();
 }
 
 uint32_t SDialog::OnCommand(uint32_t) { return 0; }

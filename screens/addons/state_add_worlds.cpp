@@ -125,7 +125,7 @@ void SStateAddWorlds::showPage(int page) {
 uint32_t SStateAddWorlds::OnCommand(uint32_t id) {
     switch (id) {
         case kBack:
-            if (m_game->m_sound) m_game->m_sound->Play(m_game->Interface().sound1, 10);
+            if (m_game->Services().sound) m_game->Services().sound->Play(m_game->Interface().sound1, 10);
             return kGoBack;
         case kPreviousPage:
             if (m_page > 0) showPage(m_page - 1);

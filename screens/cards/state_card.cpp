@@ -51,7 +51,7 @@ void SStateCard::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
         player.RemoveGold(m_stake, false);
 
         placeCtrls();
-        m_rules = std::make_unique<SCardGame>(m_game->Tables().cards, *m_game->m_random, *this);
+        m_rules = std::make_unique<SCardGame>(m_game->Tables().cards, *m_game->Services().random, *this);
         m_rules->Start();
         for (uint32_t side : {kCardOpponent, kCardPlayer}) {
             showHp(side);

@@ -29,7 +29,7 @@ constexpr std::array<uint16_t, SStateCard::kPictureCount> kSmallRecords{3051, 39
 bool SStateCard::loadPictures(uint16_t& missing) {
     const bool small = IsSmallScreenType(m_game->m_screenMode);
     const std::array<uint16_t, kPictureCount>& records = small ? kSmallRecords : kLargeRecords;
-    SPdb* package = m_game->m_dataPackage.get();
+    SPdb* package = m_game->Services().dataPackage.get();
     for (size_t i = 0; i < m_pictures.size(); ++i) {
         m_pictures[i] = package ? LoadDataPicture(*package, records[i]) : nullptr;
         if (m_pictures[i] == nullptr) {
@@ -128,7 +128,7 @@ void SStateCard::showOpponentPortrait() {
         return;
     }
     // A person without a face of its own shows whoever the script that opened the table speaks for.
-    const char* face = m_game->m_scriptContext ? m_game->m_scriptContext->GetPartnerFace() : nullptr;
+    const char* face = m_game->Services().scriptContext ? m_game->Services().scriptContext->GetPartnerFace() : nullptr;
     portrait.SetPictureName(face ? face : SScriptContext::kUnknownFace);
 }
 

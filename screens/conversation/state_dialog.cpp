@@ -50,9 +50,9 @@ void SStateDialog::Init(SGameData* game) {
     SState::Init(game);
     m_world = std::make_unique<SConversationWorld>(*game);
     m_answerScript = [this](const SDialogAnswer& answer) {
-        if (answer.script.empty() || !m_game->m_script) return int(kScriptOk);
-        const int loaded = m_game->m_script->Load(answer.script.data(), uint32_t(answer.script.size()));
-        return loaded != 0 ? loaded : m_game->m_script->RunToEnd();
+        if (answer.script.empty() || !m_game->Services().script) return int(kScriptOk);
+        const int loaded = m_game->Services().script->Load(answer.script.data(), uint32_t(answer.script.size()));
+        return loaded != 0 ? loaded : m_game->Services().script->RunToEnd();
     };
     for (SCtrl* ctrl :
          std::initializer_list<SCtrl*>{&m_portraitFrame, &m_textFrame, &m_nameFrame, &m_portrait, &m_name, &m_text,
@@ -79,7 +79,7 @@ void SStateDialog::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4)
     m_answer = nullptr;
     m_choiceLines = 0;
     if (m_person) m_person->UpdateShopOpen(*m_world);
-    if (SScriptContext* context = m_game->m_scriptContext.get()) {
+    if (SScriptContext* context = m_game->Services().scriptContext.get()) {
         context->AttachConversation(this);
         context->SetTextOutput(SScriptOutputMode::Conversation, this);
     }
@@ -95,7 +95,7 @@ void SStateDialog::Leave() {
     clearTopics();
     m_topics.clear();
     m_list.ClearRows();
-    if (SScriptContext* context = m_game->m_scriptContext.get()) {
+    if (SScriptContext* context = m_game->Services().scriptContext.get()) {
         // Scripts that run after the talk write to the play screen's log again.
         context->AttachConversation(nullptr);
         context->SetTextOutput(SScriptOutputMode::Conversation, nullptr);
@@ -116,7 +116,8 @@ void SStateDialog::placeCtrls() {
         if (PlaceCtrl(*frame, element)) frame->Setup(frames, 0, 0, SBorderSides::kAll);
     if (PlaceCtrl(m_portrait, kPortrait)) {
         const char* face = m_person && *m_person->FaceName() ? m_person->FaceName() : nullptr;
-        if (face == nullptr && m_game->m_scriptContext) face = m_game->m_scriptContext->GetPartnerFace();
+        if (face == nullptr && m_game->Services().scriptContext)
+            face = m_game->Services().scriptContext->GetPartnerFace();
         m_portrait.SetFace(face ? face : SScriptContext::kUnknownFace);
     }
     if (PlaceCtrl(m_name, kName))

@@ -32,7 +32,7 @@ bool choicesTightOnScreen(uint32_t type) { return type == 5 || type == 8; }
 }  // namespace
 
 void SStateDialog::setQuestionState(int32_t state) {
-    if (m_game->m_scriptContext) m_game->m_scriptContext->SetAnswer(state);
+    if (m_game->Services().scriptContext) m_game->Services().scriptContext->SetAnswer(state);
 }
 
 const SDialogAnswer* SStateDialog::followingAnswer() const {
@@ -64,7 +64,7 @@ void SStateDialog::runTopicScript() {
 bool SStateDialog::runOneAnswer() {
     const SDialogAnswer& answer = *m_answer;
     SString text(answer.text.Text());
-    if (m_game->m_scriptContext) m_game->m_scriptContext->SubstituteText(text);
+    if (m_game->Services().scriptContext) m_game->Services().scriptContext->SubstituteText(text);
     // An answer the topic went on to continues the paragraph before it, without a new bullet.
     m_text.AddText(text.Text(), 0, m_goNext || m_goFirst ? 0 : 1);
     m_goNext = m_goFirst = false;
@@ -120,15 +120,15 @@ int SStateDialog::measureChoices() {
     SDialogAnswer::SChoiceSlots slots{};
     const SDialogPerson person = m_person->Person();
     m_answer->GetChoices(slots, &person, *m_world);
-    m_game->m_text->SelectFont(1, kChoiceColour, kAnswersTopicBlend);
+    m_game->Services().text->SelectFont(1, kChoiceColour, kAnswersTopicBlend);
     const int width = std::max(int(m_text.m_w) - int(m_text.m_bulletWidth), 1);
     int total = 0;
     for (const SDialogChoice* choice : slots) {
         if (choice == nullptr) continue;
         SString text(choice->text.Text());
-        if (m_game->m_scriptContext) m_game->m_scriptContext->SubstituteText(text);
+        if (m_game->Services().scriptContext) m_game->Services().scriptContext->SubstituteText(text);
         int widest = 0, lines = 0;
-        m_game->m_text->Measure(text.Text(), width, widest, lines);
+        m_game->Services().text->Measure(text.Text(), width, widest, lines);
         total += std::max(lines, 1);
     }
     return total;
@@ -149,7 +149,7 @@ void SStateDialog::showAnswerButtons() {
     for (size_t i = 0; i < slots.size(); ++i) {
         if (slots[i] == nullptr) continue;
         SString text(slots[i]->text.Text());
-        if (m_game->m_scriptContext) m_game->m_scriptContext->SubstituteText(text);
+        if (m_game->Services().scriptContext) m_game->Services().scriptContext->SubstituteText(text);
         STopicButtonCtrl& button = m_answers[i];
         button.Setup(text.Text(), kFirstAnswer + uint32_t(i), int16_t(m_text.m_x), int16_t(m_text.m_y), m_text.m_w, 0,
                      kChoiceColour, kAnswersTopicBlend, 0);
@@ -176,8 +176,8 @@ void SStateDialog::removeAnswerButtons() {
 
 void SStateDialog::showContinueButton() {
     const bool small = IsSmallScreenType(m_game->m_screenMode);
-    m_game->m_text->SelectFont(1, kButtonInk, kButtonShade);
-    const int w = m_game->m_text->TextWidth("Continue") + 16, h = int(m_text.m_fontHeight) + 4;
+    m_game->Services().text->SelectFont(1, kButtonInk, kButtonShade);
+    const int w = m_game->Services().text->TextWidth("Continue") + 16, h = int(m_text.m_fontHeight) + 4;
     const int lineH = int(m_text.m_fontHeight) + 1;
     const int x = m_text.m_x + m_text.m_w - w + (small ? 1 : -5);
     const int y = m_text.m_y + lineH * (int(m_text.m_visibleLines) - 1) + (small ? 2 : -3);
@@ -284,9 +284,10 @@ void SStateDialog::showChoiceList() {
         AddCtrl(&m_listUp);
         AddCtrl(&m_listDown);
     }
-    m_game->m_text->SelectFont(1, kButtonInk, kButtonShade);
+    m_game->Services().text->SelectFont(1, kButtonInk, kButtonShade);
     const int buttonH = int(m_text.m_fontHeight) + 4;
-    const int okW = m_game->m_text->TextWidth("Ok") + 16, cancelW = m_game->m_text->TextWidth("Cancel") + 16;
+    const int okW = m_game->Services().text->TextWidth("Ok") + 16,
+              cancelW = m_game->Services().text->TextWidth("Cancel") + 16;
     const int buttonsY = m_list.m_y + m_list.m_h + 5;
     for (auto [button, caption, command, x, w] :
          {std::tuple{&m_listOk, "Ok", kListOk, m_list.m_x + 20, okW},
@@ -321,7 +322,8 @@ uint32_t SStateDialog::onListChoice(bool ok) {
     } else {
         addLogText("...", 1);
     }
-    if (m_game->m_scriptContext) m_game->m_scriptContext->SetListResult(ok ? m_list.GetSelectedKey() : "");
+    if (m_game->Services().scriptContext)
+        m_game->Services().scriptContext->SetListResult(ok ? m_list.GetSelectedKey() : "");
     closeChoiceList();
     goOn();
     return kStay;

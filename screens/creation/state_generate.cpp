@@ -314,7 +314,7 @@ void SStateGenerate::takeRace(uint32_t race) {
 
 uint32_t SStateGenerate::startGame() {
     m_game->PlaySound("bsnd_clickh", 10);
-    m_game->m_music.Stop();
+    m_game->Services().music.Stop();
     m_loading.Open();
     SetChild(&m_loading);
     std::string error;

@@ -102,7 +102,8 @@ void SStateDialogInterior::placeCtrls() {
     }
     if (PlaceCtrl(m_portrait, kPortrait)) {
         const char* face = m_keeper && *m_keeper->FaceName() ? m_keeper->FaceName() : nullptr;
-        if (face == nullptr && m_game->m_scriptContext) face = m_game->m_scriptContext->GetPartnerFace();
+        if (face == nullptr && m_game->Services().scriptContext)
+            face = m_game->Services().scriptContext->GetPartnerFace();
         m_portrait.SetFace(face ? face : SScriptContext::kUnknownFace);
     }
     if (PlaceCtrl(m_name, kName))

@@ -233,8 +233,8 @@ uint32_t SStateLoadSave::load() {
     const int slot = m_selected;
     // An emptied row offers no load; a key or a stale tap must not reach one either.
     if (slot < 0 || m_summaries[slot] == nullptr) return kStay;
-    const std::string music = m_game->m_music.Name();
-    m_game->m_music.Stop();
+    const std::string music = m_game->Services().music.Name();
+    m_game->Services().music.Stop();
     m_loading.Open();
     SetChild(&m_loading);
     std::string error;
@@ -243,7 +243,7 @@ uint32_t SStateLoadSave::load() {
     const bool loaded = m_game->m_saveNames.LoadGame(fileOf(slot), m_loading, error);
     ResetOpen();
     if (!loaded) {
-        m_game->m_music.Play(music.c_str());
+        m_game->Services().music.Play(music.c_str());
         tell(error.c_str(), SDialogMessage::kOk, kLoadFailed);
         SetDirty();
         Draw();
@@ -256,5 +256,5 @@ uint32_t SStateLoadSave::load() {
 }
 
 void SStateLoadSave::playSound(SSoundType& sound) const {
-    if (m_game->m_sound) m_game->m_sound->Play(sound, 10);
+    if (m_game->Services().sound) m_game->Services().sound->Play(sound, 10);
 }

@@ -82,7 +82,7 @@ void SStateMain::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     SState::Enter(p1, p2, p3, p4);
     m_subMode = kPlain;
     Build();
-    m_game->m_music.Play(kMenuMusic);
+    m_game->Services().music.Play(kMenuMusic);
     if (!m_game->m_gameRunning && m_game->m_saveNames.ReadSaveSlotInfo(0)) {
         m_list.Hide();
         ask("Do you want to load\rthe auto-saved game?", kMainYesNo, kAskAutoSave);
@@ -95,7 +95,7 @@ void SStateMain::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
 
 void SStateMain::Resume() {
     Build();
-    m_game->m_music.Play(kMenuMusic);
+    m_game->Services().music.Play(kMenuMusic);
     SState::Resume();
     m_openFrame = m_game->m_frameCounter;
 }
@@ -108,7 +108,7 @@ uint32_t SStateMain::OnCommand(uint32_t id) {
     m_display->Present();
     if (m_list.m_selected < 0) return kStay;
     if (m_list.m_action != 1) {
-        if (m_game->m_sound) m_game->m_sound->Play(m_game->Interface().sound1, 10);
+        if (m_game->Services().sound) m_game->Services().sound->Play(m_game->Interface().sound1, 10);
         return kStay;
     }
     return chooseRow(m_list.GetSelectedId());
@@ -149,7 +149,7 @@ uint32_t SStateMain::pushTo(ScreenId screen, uintptr_t p1, uintptr_t p2) {
 }
 
 void SStateMain::ask(const char* text, uint32_t buttons, SubMode subMode) {
-    if (m_game->m_sound) m_game->m_sound->Play(m_game->Interface().sound2, 10);
+    if (m_game->Services().sound) m_game->Services().sound->Play(m_game->Interface().sound2, 10);
     m_subMode = subMode;
     m_game->ShowChildMessageBox(text, buttons, m_messageText, m_message, *this);
     m_message.m_openFrame = m_game->m_frameCounter;
@@ -184,7 +184,7 @@ uint32_t SStateMain::exitGame() {
 }
 
 uint32_t SStateMain::loadAutoSave() {
-    m_game->m_music.Stop();
+    m_game->Services().music.Stop();
     m_loading.Open();
     SetChild(&m_loading);
     std::string error;
@@ -194,7 +194,7 @@ uint32_t SStateMain::loadAutoSave() {
         // The running state is untouched by a refused load: the menu stays, with its music, and
         // says so. The box answering now is not the menu, so the menu repaints itself under the
         // new one.
-        m_game->m_music.Play(kMenuMusic);
+        m_game->Services().music.Play(kMenuMusic);
         ask("The auto-saved game\rcould not be loaded.", SDialogMessage::kOk, kLoadFailed);
         SetDirty();
         Draw();
@@ -211,7 +211,7 @@ uint32_t SStateMain::refuseNewGame(const SReadError& damage) {
     // package is whole.
     m_game->ClearTables();
     m_game->m_packages.Open(SModuleList::kMusicPackage);
-    m_game->m_music.Play(kMenuMusic);
+    m_game->Services().music.Play(kMenuMusic);
     ask(message.c_str(), SDialogMessage::kOk, kNewGameFailed);
     SetDirty();
     Draw();
@@ -223,7 +223,7 @@ uint32_t SStateMain::StartNewGame() {
     // Only the music package of the start-up is open: no game's packages are.
     if (current == nullptr || current->Identifier().Equals("bmus")) {
         // The game about to start chooses its own music; the menu's does not play on meanwhile.
-        m_game->m_music.Stop();
+        m_game->Services().music.Stop();
         m_loading.Open();
         SetChild(&m_loading);
         m_loading.m_caption.SetText("Loading...");

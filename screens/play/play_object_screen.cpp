@@ -29,7 +29,7 @@ const SMapCell* SPlayObjectScreen::PlayerCell() const { return m_play.GetCell(m_
 const SModule* SPlayObjectScreen::CurrentWorld() const { return m_play.CurrentWorld(); }
 
 int32_t SPlayObjectScreen::Random(int32_t n) {
-    SRandom* random = m_play.m_game->m_random.get();
+    SRandom* random = m_play.m_game->Services().random.get();
     return random != nullptr ? random->Next(n) : 0;
 }
 
@@ -38,7 +38,7 @@ void SPlayObjectScreen::PlaySound(const char* name, int volume) { m_play.m_game-
 void SPlayObjectScreen::ShowMessage(const char* text) { m_play.AppendMessage(text, false); }
 
 void SPlayObjectScreen::SubstituteText(SString& text) {
-    if (SScriptContext* context = m_play.m_game->m_scriptContext.get()) context->SubstituteText(text);
+    if (SScriptContext* context = m_play.m_game->Services().scriptContext.get()) context->SubstituteText(text);
 }
 
 bool SPlayObjectScreen::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapObjectType& type) {
@@ -101,13 +101,13 @@ void SPlayObjectScreen::OpenContainer(SMap* map, SPlacedObject* object) {
 }
 
 const SSpellType* SPlayObjectScreen::SpellBeingCast() const {
-    const SScriptContext* context = m_play.m_game->m_scriptContext.get();
+    const SScriptContext* context = m_play.m_game->Services().scriptContext.get();
     if (context == nullptr || context->SpellName().IsEmpty()) return nullptr;
     return m_play.m_game->Tables().spells.FindSpell(context->SpellName().Text());
 }
 
 int32_t SPlayObjectScreen::CasterLevel() const {
-    const SScriptContext* context = m_play.m_game->m_scriptContext.get();
+    const SScriptContext* context = m_play.m_game->Services().scriptContext.get();
     return context != nullptr ? context->SpellValue() : 0;
 }
 

@@ -58,8 +58,8 @@ void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     takeViewRectangle();
     BuildView();
     for (SDialog* dialog : embeddedDialogs()) dialog->m_parent = this;
-    if (m_game->m_render && m_game->m_random)
-        m_game->m_render->ResetRain(m_rain.intensity, rainColour(), *m_game->m_random);
+    if (m_game->Services().render && m_game->Services().random)
+        m_game->Services().render->ResetRain(m_rain.intensity, rainColour(), *m_game->Services().random);
     if (p1 != 0) {
         // A new game begins dry, for the longest spell a roll gives.
         m_rain = {};

@@ -292,7 +292,7 @@ bool SStateGame::advanceShieldRaise(SCombatAnim& anim) {
         const int32_t sign = anim.frame < c ? 2 : -1;  // up by the step, down by half of it
         fps.m_secondWidthPercent = uint16_t(std::clamp(fps.m_secondWidthPercent + sign * anim.stepX / 2, 0, 200));
         fps.m_secondHeightPercent = uint16_t(std::clamp(fps.m_secondHeightPercent + sign * anim.stepY / 2, 0, 200));
-        if (m_game->m_render) m_game->m_render->UpdateProjection();
+        if (m_game->Services().render) m_game->Services().render->UpdateProjection();
         m_viewStale = 1;
     }
     ++anim.frame;

@@ -61,12 +61,12 @@ void SStateGame::animateCreature(SMap& map, SCreature& creature, SItemPileRecord
             uint16_t((sprite.m_flags & ~kCreaturesFrameBits) | ((frame % kWalkFrames) << kCreaturesFrameShift));
     }
     SMonsterScreen* screen = MonsterScreen();
-    if (creature.monster == nullptr || screen == nullptr || !m_game->m_random) return;
+    if (creature.monster == nullptr || screen == nullptr || !m_game->Services().random) return;
     SMonsterContext context{map,
                             *m_grid,
                             *screen,
                             m_game->m_player,
-                            *m_game->m_random,
+                            *m_game->Services().random,
                             m_game->Tables().spells,
                             m_game->Tables().items,
                             m_game->Tables().diseases};

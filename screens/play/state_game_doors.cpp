@@ -63,7 +63,7 @@ void SStateGame::DisarmTrap() {
     SPlayer& player = m_game->m_player;
     const int32_t value = std::max(0, player.GetSkillValue(kSkillDisarm));
     const int level = trapLevel(*object);
-    SRandom* random = m_game->m_random.get();
+    SRandom* random = m_game->Services().random.get();
     const int32_t roll = random != nullptr ? random->Next(value / 5) : 0;
     if (value * 9 / 10 + roll > level * 10) {
         const bool door = m_doorChoice.kind == grid_rules::kDoorCode ||

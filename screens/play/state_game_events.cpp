@@ -262,7 +262,7 @@ void SStateGame::showMessage(SGameEvent& event) {
 uint32_t SStateGame::talkTo(const std::string& name) {
     SNpcType* person = m_game->Tables().npcTypes.Find(name.c_str());
     if (person == nullptr) return kStay;
-    if (m_game->m_scriptContext) m_game->m_scriptContext->SetupForConversation(person);
+    if (m_game->Services().scriptContext) m_game->Services().scriptContext->SetupForConversation(person);
     return TalkToPerson(m_currentMap, *person, nullptr);
 }
 
@@ -295,7 +295,7 @@ void SStateGame::openTownPortal() {
 }
 
 void SStateGame::ResumeScript(uint32_t answer) {
-    SScriptContext* context = m_game->m_scriptContext.get();
+    SScriptContext* context = m_game->Services().scriptContext.get();
     if (context == nullptr) return;
     context->SetAnswer(int32_t(answer));
     context->RunObjectScript();

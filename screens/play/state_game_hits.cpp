@@ -76,7 +76,7 @@ void SStateGame::recordHitItems(int32_t damage) {
     m_hitValues.damage = damage;
     m_hitValues.weapons[0] = weapon;
     m_hitValues.weapons[1] = second;
-    if (SScriptContext* context = m_game->m_scriptContext.get()) {
+    if (SScriptContext* context = m_game->Services().scriptContext.get()) {
         context->SetHitWeapons(weapon, second);
         context->SetDamage(damage);
     }
@@ -116,7 +116,7 @@ void SStateGame::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
     }
     int32_t least = 0, most = 0;
     player.GetDamageRange(least, most, false);
-    int32_t damage = least + int32_t(m_game->m_random->Next(uint32_t(std::max(most - least + 1, 1))));
+    int32_t damage = least + int32_t(m_game->Services().random->Next(uint32_t(std::max(most - least + 1, 1))));
     damage -= damage * penalty / 100;
     recordHitItems(damage);
     bool taken = false;
@@ -150,7 +150,7 @@ void SStateGame::MissileHitsCreature(SMap& map, int x, int y, SCreature& attacke
     m_hitValues = {};
     m_hitValues.damage = attacker.monster->RollDamage(*rules, attacker);
     rules->event = m_hitValues;
-    if (SScriptContext* context = m_game->m_scriptContext.get()) context->SetDamage(m_hitValues.damage);
+    if (SScriptContext* context = m_game->Services().scriptContext.get()) context->SetDamage(m_hitValues.damage);
     if (!target->IsPerson()) {
         target->monster->OnAttacked(*rules, *target);
         RemoveActiveMonster(*target);

@@ -72,8 +72,8 @@ void SStateGame::StartMonsterTurn(bool withStep, int x, int y) {
         x = m_playerX;
         y = m_playerY;
     }
-    if (m_grid == nullptr || m_game == nullptr || m_game->m_random == nullptr) return;
-    SRandom& random = *m_game->m_random;
+    if (m_grid == nullptr || m_game == nullptr || m_game->Services().random == nullptr) return;
+    SRandom& random = *m_game->Services().random;
 
     // Each place's creatures join in a random order, the first places' before the second places'.
     std::vector<std::unique_ptr<SActingMonster>> bySlot[2];
@@ -129,7 +129,7 @@ void SStateGame::DecideAction(SActingMonster& record, int px, int py) {
     record.action = SActingMonster::kStay;
     if (monster == nullptr || creature.IsPerson() || record.map->SumEffect(creature.id, kEffectParalyze) != 0) return;
     if (!creature.IsHostile()) return;
-    SRandom& random = *m_game->m_random;
+    SRandom& random = *m_game->Services().random;
     const int kind = monster->m_attackKind;
     const int x = record.startX, y = record.startY;
     const bool besideColumn = std::abs(x - px) == 1, besideRow = std::abs(y - py) == 1;
@@ -181,7 +181,7 @@ void SStateGame::ChooseStep(SActingMonster& record, int px, int py) {
     record.targetY = record.startY;
     record.slotChoice = record.slot;
     if (!SActingMonster::Walks(record.action)) return;
-    SRandom& random = *m_game->m_random;
+    SRandom& random = *m_game->Services().random;
     const int x = record.startX, y = record.startY;
     int preference = 0;
     if (x == px || y == py) {
@@ -298,13 +298,13 @@ void SStateGame::attackNow(SActingMonster& record) {
 void SStateGame::pickDrawnMonster() {
     m_chosenMonster = {};
     for (const auto& record : m_actingMonsters) {
-        if (m_chosenMonster.creature == nullptr || m_game->m_random->Next(100) >= 51)
+        if (m_chosenMonster.creature == nullptr || m_game->Services().random->Next(100) >= 51)
             m_chosenMonster = {record->creature, record->currentX, record->currentY};
     }
 }
 
 void SStateGame::MonsterTurnTick() {
-    if (m_grid == nullptr || m_game->m_random == nullptr) return;
+    if (m_grid == nullptr || m_game->Services().random == nullptr) return;
     if (m_combatAnims.size() > 1 && std::none_of(m_combatAnims.begin(), m_combatAnims.end(), [](const auto& anim) {
             return anim->kind == SCombatAnim::kShieldRaise;
         }))

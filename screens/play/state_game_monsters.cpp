@@ -21,12 +21,12 @@ int SStateGame::SoundVolumeAt(int x, int y) const {
 void SStateGame::PlaySound(const char* name, int volume) { m_game->PlaySound(name, volume); }
 
 std::optional<SMonsterContext> SStateGame::monsterContext(SMap& map) {
-    if (m_grid == nullptr || m_game == nullptr || m_game->m_random == nullptr) return std::nullopt;
+    if (m_grid == nullptr || m_game == nullptr || m_game->Services().random == nullptr) return std::nullopt;
     return SMonsterContext{map,
                            *m_grid,
                            *this,
                            m_game->m_player,
-                           *m_game->m_random,
+                           *m_game->Services().random,
                            m_game->Tables().spells,
                            m_game->Tables().items,
                            m_game->Tables().diseases,

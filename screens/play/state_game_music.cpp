@@ -11,8 +11,8 @@ void SStateGame::UpdateMusic() {
                         : !OnSurface()      ? "bmus_dungeon"
                         : IsDay()           ? "bmus_surfaceday"
                                             : "bmus_surfacenight";
-    m_game->m_music.Play(piece);
+    m_game->Services().music.Play(piece);
 }
 
-void SStateGame::StopMusic() { m_game->m_music.Stop(); }
-void SStateGame::PauseMusic() { m_game->m_music.Pause(); }
+void SStateGame::StopMusic() { m_game->Services().music.Stop(); }
+void SStateGame::PauseMusic() { m_game->Services().music.Pause(); }

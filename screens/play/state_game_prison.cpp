@@ -93,8 +93,8 @@ void SStateGame::ServeSentence() {
         if (player.BaseAttribute(a) > 1) attributes.push_back(a);
     for (uint32_t s = kSkillBlock; s <= kLastSkill; ++s)
         if (player.SkillValue(s) > 0 && s != player.ExcludedSkill()) skills.push_back(s);
-    const std::vector<uint32_t> lowerAttributes = drawDistinct(attributes, lowered, m_game->m_random.get());
-    const std::vector<uint32_t> lowerSkills = drawDistinct(skills, lowered, m_game->m_random.get());
+    const std::vector<uint32_t> lowerAttributes = drawDistinct(attributes, lowered, m_game->Services().random.get());
+    const std::vector<uint32_t> lowerSkills = drawDistinct(skills, lowered, m_game->Services().random.get());
 
     SString text("You have served your sentence. ");
     if (!lowerAttributes.empty() || !lowerSkills.empty()) {

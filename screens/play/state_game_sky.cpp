@@ -49,10 +49,11 @@ void SStateGame::UpdateSkyAndFog(bool refresh) {
         view.m_skyPalette = PaletteSlot(m_currentMap->CeilingPalette());
     }
     setDistances(view, m_fog);
-    SRender* render = m_game->m_render.get();
+    SRender* render = m_game->Services().render.get();
     if (render != nullptr) {
         render->UpdateProjection();
-        if (surface && m_game->m_random) render->SetRainCount(m_rain.intensity, rainColour(), *m_game->m_random);
+        if (surface && m_game->Services().random)
+            render->SetRainCount(m_rain.intensity, rainColour(), *m_game->Services().random);
     }
     m_viewStale = 1;
     if (!refresh) return;

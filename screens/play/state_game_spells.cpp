@@ -66,7 +66,7 @@ void SStateGame::spellOnCreature(const SSpellType& spell, int32_t strength, SMap
     m_hitValues.damage = spell.DamageAgainst(strength, &target);
     m_hitValues.spell = spell.m_name.Text();
     m_hitValues.spellLevel = strength;
-    if (SScriptContext* context = m_game->m_scriptContext.get()) {
+    if (SScriptContext* context = m_game->Services().scriptContext.get()) {
         context->SetSpell(spell.m_name.Text(), strength);
         context->SetDamage(m_hitValues.damage);
     }
@@ -88,7 +88,7 @@ void SStateGame::SpellHitsCell(const SSpellType& spell, int32_t strength, SMap& 
     } else if (cell->creatures[0] == 0) {
         m_hitValues = {};
         m_hitValues.damage = spell.DamageAgainst(strength, nullptr);
-        if (SScriptContext* context = m_game->m_scriptContext.get()) {
+        if (SScriptContext* context = m_game->Services().scriptContext.get()) {
             context->SetSpell(spell.m_name.Text(), strength);
             context->SetDamage(m_hitValues.damage);
         }

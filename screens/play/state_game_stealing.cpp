@@ -77,9 +77,9 @@ void SStateGame::AnswerStealQuestion(uint32_t answer) {
 void SStateGame::Steal() {
     SPlayer& player = m_game->m_player;
     SCreature* person = stealTargetCreature();
-    if (person == nullptr || !m_game->m_random) return;
+    if (person == nullptr || !m_game->Services().random) return;
     player.CountSkillUse(kStealth);
-    SRandom& random = *m_game->m_random;
+    SRandom& random = *m_game->Services().random;
     if (random.Next(100) >= m_stealTarget.chance) {
         QueueMessage("You failed!", SDialogMessage::kOk, nullptr);
         player.AddCrime(kCaughtCrime);

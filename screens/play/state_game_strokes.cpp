@@ -91,7 +91,7 @@ void SStateGame::UpdateHandSprites(bool skipOffHand, bool skipWeapon) {
             fps.m_secondMirrored = off == nullptr || hand_items::IsShield(off) ? 1 : 0;
         }
     }
-    if (m_game->m_render) m_game->m_render->UpdateProjection();
+    if (m_game->Services().render) m_game->Services().render->UpdateProjection();
     m_viewStale = 1;
 }
 
@@ -157,7 +157,7 @@ void SStateGame::QueueAttack() {
         anim->palette = itemPalette(weapon);
         if (anim->firesAmmunition == 0) {
             const SHandPicture hand(anim->picture);
-            const bool either = hand.EitherWay() && m_game->m_random->Next(100) < 50;
+            const bool either = hand.EitherWay() && m_game->Services().random->Next(100) < 50;
             anim->fullSequence = hand.StrikeFrame() == SHandPicture::kNoStrikeFrame || either ? 1 : 0;
             if (anim->fullSequence == 0) anim->frame = int8_t(hand.StrikeFrame());
         }
@@ -185,7 +185,7 @@ void SStateGame::QueueAttack() {
             if (hand.StrikeFrame() == SHandPicture::kNoStrikeFrame)
                 anim->offHandFullSequence = 1;
             else if (hand.EitherWay() && anim->fullSequence == 0)
-                anim->offHandFullSequence = m_game->m_random->Next(100) < 50 ? 1 : 0;
+                anim->offHandFullSequence = m_game->Services().random->Next(100) < 50 ? 1 : 0;
             if (anim->offHandFullSequence == 0) anim->offHandFrame = int8_t(hand.StrikeFrame());
         } else {
             anim->offHandMode = SCombatAnim::kOffHandFollows;
@@ -286,7 +286,7 @@ void SStateGame::weaponFrame(SCombatAnim& anim) {
         fps.m_secondPalette = anim.palette2;
     }
     anim.frame = int8_t(f + (anim.returning != 0 ? -1 : 1));
-    if (m_game->m_render) m_game->m_render->UpdateProjection();
+    if (m_game->Services().render) m_game->Services().render->UpdateProjection();
     m_viewStale = 1;
 }
 
@@ -316,7 +316,7 @@ void SStateGame::advanceOffHand(SCombatAnim& anim, uint32_t) {
     }
     fps.m_secondPalette = anim.palette2;
     anim.offHandFrame = int8_t(f + (anim.offHandReturning != 0 ? -1 : 1));
-    if (m_game->m_render) m_game->m_render->UpdateProjection();
+    if (m_game->Services().render) m_game->Services().render->UpdateProjection();
     m_viewStale = 1;
 }
 
@@ -417,7 +417,7 @@ bool SStateGame::advanceGesture(SCombatAnim& anim) {
     fps.m_firstPalette = fps.m_secondPalette = 0;
     fps.m_secondWithFirst = fps.m_secondMirrored = 0;
     anim.frame = int8_t(anim.frame + (anim.returning != 0 ? -1 : 1));
-    if (m_game->m_render) m_game->m_render->UpdateProjection();
+    if (m_game->Services().render) m_game->Services().render->UpdateProjection();
     m_viewStale = 1;
     return false;
 }

@@ -32,7 +32,7 @@ void SStateGame::TalkToCreature(SMap& map, SCreature& creature) {
         QueueMessage("No answer", kNoButtons, nullptr);
         return;
     }
-    if (SScriptContext* context = m_game->m_scriptContext.get())
+    if (SScriptContext* context = m_game->Services().scriptContext.get())
         context->SetupForCreature(kEventUse, map.FindObject(creature.ownerId), &map, &creature,
                                   SScriptOutputMode::Conversation);
     m_pendingScreen = TalkToPerson(&map, *person, nullptr);
@@ -53,7 +53,7 @@ void SStateGame::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapObjectTyp
     // The object's own event made it the script context's target for the play screen; the talk's
     // scripts keep that target and write to the conversation, so that its choice lists, goodbye
     // and gonext reach the screen that asked.
-    if (SScriptContext* context = m_game->m_scriptContext.get()) {
+    if (SScriptContext* context = m_game->Services().scriptContext.get()) {
         const SGridPlace place = context->Place();
         context->SetupForObjectNpc(context->Event(), object, map, context->Cell(), &type, place,
                                    SScriptOutputMode::Conversation);

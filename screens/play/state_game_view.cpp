@@ -187,25 +187,25 @@ void SStateGame::renderView() {
         view.m_pictures = {cache.Pictures().data(), uint32_t(cache.Pictures().size())};
         view.m_palettes = {cache.Palettes().data(), uint32_t(cache.Palettes().size())};
     }
-    if (m_game->m_render == nullptr) return;
+    if (m_game->Services().render == nullptr) return;
     // The view's polygons may leave a stray pixel uncovered at their seams; cleared to the fog's
     // colour it shows the same in every frame instead of keeping what was there before.
     if (m_display != nullptr && m_viewW > 0 && m_viewH > 0 && !sceneUnchanged)
         m_display->FillRect(m_viewX, m_viewY, m_viewW, m_viewH, view.m_fogColour);
-    m_game->m_render->RenderFrame(sceneUnchanged);
+    m_game->Services().render->RenderFrame(sceneUnchanged);
     if (m_rain.intensity != 0 && m_currentMap != nullptr && m_currentMap->IsSurface())
         advanceRain(platform::TickCount());
     if (!sceneUnchanged) MakeThumbnail();
 }
 
 void SStateGame::MakeThumbnail() {
-    if (m_game->m_render == nullptr || m_thumbnail.size() != size_t(kThumbWidth) * kThumbHeight) return;
-    m_game->m_render->MakeViewThumbnail(SThumbnail(m_thumbnail.data(), m_thumbnail.size()));
+    if (m_game->Services().render == nullptr || m_thumbnail.size() != size_t(kThumbWidth) * kThumbHeight) return;
+    m_game->Services().render->MakeViewThumbnail(SThumbnail(m_thumbnail.data(), m_thumbnail.size()));
 }
 
 void SStateGame::advanceRain(uint32_t now) {
     uint32_t elapsed = now - m_lastRainTick;
     m_lastRainTick = now;
     if (elapsed > kRainStallMs) elapsed = kRainStallStep;
-    m_game->m_render->UpdateRain(int32_t(elapsed * 65536 / 1000), *m_game->m_random);
+    m_game->Services().render->UpdateRain(int32_t(elapsed * 65536 / 1000), *m_game->Services().random);
 }

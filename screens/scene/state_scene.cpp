@@ -74,7 +74,8 @@ void SStateScene::loadPictures() {
     for (int i = 0; i < kCount; ++i) {
         const uint16_t id = i < kSlowerPair ? uint16_t(kFirstPieceRecord + i) : uint16_t(buttons + i - kSlowerPair);
         // A missing picture draws nothing; the scene still plays.
-        m_pictures[size_t(i)] = m_game->m_dataPackage ? LoadDataPicture(*m_game->m_dataPackage, id) : nullptr;
+        m_pictures[size_t(i)] = m_game->Services().dataPackage ? LoadDataPicture(*m_game->Services().dataPackage, id)
+                                                               : nullptr;
     }
 }
 
@@ -85,8 +86,8 @@ SPictureSet SStateScene::pair(int first) const {
 void SStateScene::startMusic() {
     if (m_scene == nullptr || m_scene->musicName.IsEmpty()) return;
     // The music of the game is set aside for the scene's own.
-    m_game->m_music.Pause();
-    m_game->m_music.Play(m_scene->musicName.Text());
+    m_game->Services().music.Pause();
+    m_game->Services().music.Play(m_scene->musicName.Text());
 }
 
 uint32_t SStateScene::pageCount() const { return m_scene ? uint32_t(m_scene->pages.Count()) : 0; }
@@ -135,7 +136,7 @@ void SStateScene::ShowPage() {
         if (m_credits) centreTextEnd();
     }
     if (!m_page->scriptName.IsEmpty()) {
-        m_game->m_scriptContext->SetupForScene();
+        m_game->Services().scriptContext->SetupForScene();
         m_game->Tables().scriptTable.Run(m_page->scriptName.Text());
     }
 }
@@ -177,7 +178,7 @@ void SStateScene::TogglePause() {
 }
 
 void SStateScene::clickSound() {
-    if (m_game->m_sound) m_game->m_sound->Play(m_game->Interface().sound1, 10);
+    if (m_game->Services().sound) m_game->Services().sound->Play(m_game->Interface().sound1, 10);
 }
 
 uint32_t SStateScene::OnCommand(uint32_t id) {

@@ -72,7 +72,7 @@ void SStateSettings::SetKey(int row, uint32_t value) {
 }
 
 void SStateSettings::playClick() {
-    if (m_game->m_sound) m_game->m_sound->Play(m_game->Interface().sound1, 10);
+    if (m_game->Services().sound) m_game->Services().sound->Play(m_game->Interface().sound1, 10);
 }
 
 void SStateSettings::save() { m_game->SaveSettings(); }
@@ -218,7 +218,7 @@ uint32_t SStateSettings::OnCommand(uint32_t id) {
     } else if (id == kDefaultKeys) {
         SetDefaultKeys();
     } else if (id == kClose) {
-        if (m_game->m_sound) m_game->m_sound->Play(m_game->Interface().sound2, 10);
+        if (m_game->Services().sound) m_game->Services().sound->Play(m_game->Interface().sound2, 10);
         save();
         return kGoBack;
     }
@@ -228,7 +228,7 @@ uint32_t SStateSettings::OnCommand(uint32_t id) {
 void SStateSettings::SetSoundVolume(uint32_t level) {
     m_game->m_settings.soundVolume = level;
     save();
-    if (m_game->m_sound) m_game->m_sound->SetVolumes(int(level), int(m_game->m_settings.musicVolume));
+    if (m_game->Services().sound) m_game->Services().sound->SetVolumes(int(level), int(m_game->m_settings.musicVolume));
     playClick();
     updateVolumeBars();
 }
@@ -237,7 +237,7 @@ void SStateSettings::SetMusicVolume(uint32_t level) {
     SSettings& settings = m_game->m_settings;
     settings.musicVolume = level;
     save();
-    if (SSound* sound = m_game->m_sound.get()) {
+    if (SSound* sound = m_game->Services().sound.get()) {
         // The click starts with the sound volume at the new music level, so that a sound library
         // that takes the volume as a sound starts plays it as loud as the music will be. (The
         // program's own mixer applies the sound volume while it mixes: there the click keeps the

@@ -77,7 +77,7 @@ void SStateShop::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     auto* map = reinterpret_cast<SMap*>(p4);
     m_stock = nullptr;
     if (m_merchant && trader && map && trader->containerId != 0) {
-        m_merchant->RestockShop(*map, *trader, m_game->Tables().items, *m_game->m_random);
+        m_merchant->RestockShop(*map, *trader, m_game->Tables().items, *m_game->Services().random);
         m_stock = map->FindContainer(trader->containerId);
     }
     m_level = m_merchant ? MerchantLevel(*m_merchant, m_game->Tables().globals) : 0;
@@ -109,7 +109,8 @@ void SStateShop::build() {
         if (PlaceCtrl(*frame, element)) frame->Setup(*set, 0, 0, SBorderSides::kAll);
     if (PlaceCtrl(m_portrait, kPortrait)) {
         const char* face = m_merchant && *m_merchant->FaceName() ? m_merchant->FaceName() : nullptr;
-        if (face == nullptr && m_game->m_scriptContext) face = m_game->m_scriptContext->GetPartnerFace();
+        if (face == nullptr && m_game->Services().scriptContext)
+            face = m_game->Services().scriptContext->GetPartnerFace();
         m_portrait.SetFace(face ? face : SScriptContext::kUnknownFace);
     }
     if (PlaceCtrl(m_name, kName))

@@ -53,7 +53,7 @@ bool SStateSplash::loadPictures() {
                                               : uint16_t(kFirstSparkleRecord + i - kFirstSparkle);
         auto entry = std::make_unique<SPictureEntry>();
         entry->recordId = id;
-        entry->record = m_game->m_dataPackage->LoadRecord(id);
+        entry->record = m_game->Services().dataPackage->LoadRecord(id);
         SReadError fault;
         if (!entry->record || !entry->Bind(entry->record->bytes, 0, fault)) return false;
         m_pictures[i] = std::move(entry);
@@ -100,7 +100,7 @@ bool SStateSplash::step() {
         const SSplashPoint& point = points[progress.next];
         revealDot(point);
         if (progress.next + 1u < points.size()) {
-            const SPictureEntry& sparkle = *m_pictures[kFirstSparkle + m_game->m_random->Next(4)];
+            const SPictureEntry& sparkle = *m_pictures[kFirstSparkle + m_game->Services().random->Next(4)];
             m_display->BlitKeyed(sparkle, m_logoX + point.x, m_logoY + point.y);
             sparkled = true;
         }

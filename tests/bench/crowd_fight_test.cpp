@@ -27,7 +27,7 @@ TEST(CrowdFightBenchSetupTest, thePlayScreenStaysUpThroughTheTurnsAndAFrameDraws
     ASSERT_EQ(driver.Game().CurrentScreen(), &driver.Play());
     EXPECT_EQ(driver.OpenDialogKind(), "");
 
-    const std::span<uint16_t> pixels = BackBufferPixels(*driver.Game().m_display);
+    const std::span<uint16_t> pixels = BackBufferPixels(*driver.Game().Services().display);
     ASSERT_FALSE(pixels.empty());
     const SViewDescriptor& view = driver.Game().PlayView();
     EXPECT_GE(CountWrittenPixels(pixels, [&] { FightFrame(driver); }),

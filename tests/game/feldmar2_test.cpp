@@ -146,8 +146,8 @@ protected:
         platform::Window* window = OpenTestWindow(240, 320);
         auto game = std::make_unique<SGameData>();
         game->m_screenMode = 7;
-        game->m_display = std::make_unique<SDisplay>();
-        game->m_display->Init(window, 240, 320, 7);
+        game->Services().display = std::make_unique<SDisplay>();
+        game->Services().display->Init(window, 240, 320, 7);
         game->SetDisplayMode(true);
         auto screen = std::make_unique<RecordingPlayScreen>();
         play = screen.get();
@@ -177,9 +177,9 @@ TEST_F(Feldmar2Test, keysMapThroughTheTableOfTheOrientation) {
     EXPECT_EQ(app.MapKey(platform::kVkReturn), 3006u);
     EXPECT_EQ(app.MapKey(platform::kVkApp4), 3000u);
     EXPECT_EQ(app.MapKey('W'), 0u);
-    app.Game()->m_display->SetOrientation(1);
+    app.Game()->Services().display->SetOrientation(1);
     EXPECT_EQ(app.MapKey(platform::kVkUp), 1004u);
-    app.Game()->m_display->SetOrientation(2);
+    app.Game()->Services().display->SetOrientation(2);
     EXPECT_EQ(app.MapKey(platform::kVkUp), 1006u);
     EXPECT_EQ(app.MapKey(platform::kVkApp1), 3000u);
 }

@@ -12,7 +12,7 @@ using NewGameTest = SavedGameTest;
 TEST_F(NewGameTest, opensExactlyTheFourPackagesWithTheBaseWorldCurrentAndCountsNineteenSteps) {
     TestWorldPackage addOn;
     addOn.identifier = "isle";
-    ASSERT_TRUE(addOn.Write(*game.m_fileFolder, "Isle"));
+    ASSERT_TRUE(addOn.Write(*game.Services().fileFolder, "Isle"));
     ASSERT_TRUE(game.m_packages.Open("Isle"));
     game.m_gameRunning = true;
 
@@ -119,11 +119,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartingKitTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NewGameTest, theSameSeedGivesTheSameCharacter) {
-    game.m_random->Seed(5);
+    game.Services().random->Seed(5);
     ASSERT_TRUE(StartGame()) << error;
     std::vector<int32_t> first;
     for (uint32_t skill = 1; skill <= 20; ++skill) first.push_back(game.m_player.GetSkillValue(skill));
-    game.m_random->Seed(5);
+    game.Services().random->Seed(5);
     ASSERT_TRUE(StartGame()) << error;
     for (uint32_t skill = 1; skill <= 20; ++skill) EXPECT_EQ(game.m_player.GetSkillValue(skill), first[skill - 1]);
 }
@@ -162,8 +162,10 @@ protected:
     void SetUp() override {
         TempFolderTest::SetUp();
         std::string written;
-        ASSERT_TRUE(WriteSoundPackage(*game.m_fileFolder, written) && WriteMusicPackage(*game.m_fileFolder, written) &&
-                    WriteResourcePackage(*game.m_fileFolder, written) && WriteWorldPackage(*game.m_fileFolder, written))
+        ASSERT_TRUE(WriteSoundPackage(*game.Services().fileFolder, written) &&
+                    WriteMusicPackage(*game.Services().fileFolder, written) &&
+                    WriteResourcePackage(*game.Services().fileFolder, written) &&
+                    WriteWorldPackage(*game.Services().fileFolder, written))
             << written;
     }
 };

@@ -43,9 +43,9 @@ protected:
                                         std::pair{"BrimvaleRes", "bres"}}) {
             TestWorldPackage package;
             package.identifier = identifier;
-            ASSERT_TRUE(package.Write(*game.m_fileFolder, file));
+            ASSERT_TRUE(package.Write(*game.Services().fileFolder, file));
         }
-        ASSERT_TRUE(World().Write(*game.m_fileFolder, "Brimvale"));
+        ASSERT_TRUE(World().Write(*game.Services().fileFolder, "Brimvale"));
     }
 
     // The base world: the sample world with spells, a monster, a global and maps of the tests' own;
@@ -93,7 +93,7 @@ creature base_rat 1 1
     // The saved game's records by id, as the file holds them.
     std::map<uint16_t, std::vector<uint8_t>> SavedRecords(uint32_t slot = 1) {
         SPdb file;
-        file.Attach(*game.m_fileFolder);
+        file.Attach(*game.Services().fileFolder);
         EXPECT_TRUE(file.Open(SaveFileName(slot).c_str(), kSaveTag)) << file.Error().Message();
         std::map<uint16_t, std::vector<uint8_t>> records;
         for (uint32_t id = kSaveHeaderRecord; id < kSaveFirstPackageRecord + 16; ++id)
@@ -103,7 +103,7 @@ creature base_rat 1 1
     // Writes the records as the slot's file, in id order.
     void WriteSave(const std::map<uint16_t, std::vector<uint8_t>>& records, uint32_t slot = 1) {
         SPdbWriter writer;
-        writer.Attach(*game.m_fileFolder);
+        writer.Attach(*game.Services().fileFolder);
         writer.InitSaveHeader(SaveFileName(slot).c_str());
         for (const auto& [id, bytes] : records) writer.AddRecord(id, bytes.data(), uint32_t(bytes.size()));
         ASSERT_TRUE(writer.Write(SaveFileName(slot).c_str()));

@@ -58,7 +58,7 @@ protected:
         cave->FindCreature(1)->hp = 5;
         SItemList* chest = cave->FindContainer(1);
         ASSERT_NE(chest, nullptr);
-        chest->AddItems(*game.Tables().items.FindItemType("base_gem_amethyst"), 2, *game.m_random);
+        chest->AddItems(*game.Tables().items.FindItemType("base_gem_amethyst"), 2, *game.Services().random);
         cave->SetExplored(2, 1);
         game.Tables().globals.Find("base_bridgeopen")->m_value.SetNumber(7);
     }
@@ -147,7 +147,7 @@ TEST_F(SaveLoadTest, anAddOnWorldTakesItsFirstIdAfterTheBaseWorldsMaps) {
     addOn.identifier = "isle";
     addOn.mapPrefix = "isle_s";
     addOn.maps = {{"isle_s0101", "The isle", ""}};
-    ASSERT_TRUE(addOn.Write(*game.m_fileFolder, "Isle"));
+    ASSERT_TRUE(addOn.Write(*game.Services().fileFolder, "Isle"));
     ASSERT_TRUE(game.m_packages.Open("Isle"));
     ASSERT_TRUE(Save()) << error;
     auto records = SavedRecords();
@@ -258,7 +258,7 @@ TEST_P(BadSlotTest, theSlotListOffersNothing) {
     ASSERT_TRUE(Save()) << error;
     auto records = SavedRecords();
     SPdbWriter writer;
-    writer.Attach(*game.m_fileFolder);
+    writer.Attach(*game.Services().fileFolder);
     writer.InitSaveHeader("BrimvaleSave1");
     GetParam().apply(records, writer);
     for (const auto& [id, bytes] : records) writer.AddRecord(id, bytes.data(), uint32_t(bytes.size()));

@@ -54,7 +54,7 @@ private:
 class ScreenSwitchingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game.m_display = std::make_unique<SDisplay>();
+        game.Services().display = std::make_unique<SDisplay>();
         for (ScreenId id : {kPlayScreen, kInventoryScreen, kSplashScreen, kMainMenuScreen}) {
             auto screen = std::make_unique<LoggingScreen>(std::string("s").append(std::to_string(id)), log);
             screen->Init(&game);
@@ -114,7 +114,7 @@ TEST_F(ScreenSwitchingTest, answersOfTicksAndKeysSwitchScreens) {
 
 TEST_F(ScreenSwitchingTest, withoutADisplayNothingReachesTheScreensButFramesCount) {
     game.SwitchState(kSplashScreen);
-    game.m_display.reset();
+    game.Services().display.reset();
     log.clear();
     EXPECT_EQ(game.OnTimer(), 0u);
     EXPECT_EQ(game.OnTimer(), 0u);
@@ -129,14 +129,14 @@ TEST_F(ScreenSwitchingTest, withoutADisplayNothingReachesTheScreensButFramesCoun
 // other landscape side of a landscape panel two.
 TEST_F(ScreenSwitchingTest, stylusPositionsTurnBackAsTheDrawingWasTurned) {
     game.SwitchState(kSplashScreen);
-    game.m_display->m_width = 320;  // screen mode 6
-    game.m_display->m_height = 240;
+    game.Services().display->m_width = 320;  // screen mode 6
+    game.Services().display->m_height = 240;
     log.clear();
     for (int turns : {1, 3, 0}) {
-        game.m_display->m_turns = turns;
+        game.Services().display->m_turns = turns;
         game.OnStylus(10, 300, 1, 0);
     }
-    game.m_display->m_turns = 2;
+    game.Services().display->m_turns = 2;
     game.OnStylus(10, 200, 0, 0);
     EXPECT_EQ(log, (std::vector<std::string>{"s6 pen 300,230 10", "s6 pen 20,10 10", "s6 pen 10,300 10",
                                              "s6 pen 310,40 00"}));

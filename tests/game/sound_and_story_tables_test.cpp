@@ -45,7 +45,7 @@ protected:
 TEST_F(GameSoundAndStoryTablesTest, aSongFoundByNameInTheMusicPackageIsHeard) {
     const SMusicSong* song = game->Tables().soundTable.FindSong("bmus_main");
     ASSERT_NE(song, nullptr) << "the music package opens at start-up";
-    ASSERT_GT(game->m_sound->PlayMusic(*song), 0);
+    ASSERT_GT(game->Services().sound->PlayMusic(*song), 0);
     // Every half second of the first eight holds a note of the lead, which sounds on both sides.
     for (int half = 0; half < 16; ++half) {
         StereoPeak heard = PeakPerSide(PullAudio(44100 / 2));
@@ -58,7 +58,7 @@ TEST_F(GameSoundAndStoryTablesTest, everySampleSongPlaysOnItsBank) {
     for (const char* name : {"bmus_main", "bmus_surfaceday"}) {
         const SMusicSong* song = game->Tables().soundTable.FindSong(name);
         ASSERT_NE(song, nullptr) << name;
-        EXPECT_GT(game->m_sound->PlayMusic(*song), 0) << name;
+        EXPECT_GT(game->Services().sound->PlayMusic(*song), 0) << name;
         EXPECT_GT(Peak(PullAudio(44100)), 2000) << name;
     }
 }
@@ -69,13 +69,13 @@ TEST_F(GameSoundAndStoryTablesTest, theInterfaceClicksPlayByNameFromTheSoundPack
     for (const char* name : {"bsnd_click", "bsnd_clickh", "bsnd_clicks"}) {
         EXPECT_GT(game->Tables().soundTable.PlaySound(name, 10), 0) << name;
         EXPECT_GT(Peak(PullAudio(200)), 1000) << name;
-        game->m_sound->StopAllSounds();
+        game->Services().sound->StopAllSounds();
     }
 }
 
 TEST_F(GameSoundAndStoryTablesTest, clearingTheTablesStopsTheSoundsAndForgetsTheRecords) {
     ASSERT_TRUE(game->m_packages.Open("BrimvaleSound"));
-    game->m_sound->PlayLooped(*game->Tables().soundTable.FindSound("bsnd_thunderclose"), 10);
+    game->Services().sound->PlayLooped(*game->Tables().soundTable.FindSound("bsnd_thunderclose"), 10);
     game->ClearTables();
     EXPECT_EQ(Peak(PullAudio(200)), 0);
     EXPECT_EQ(game->Tables().soundTable.FindSound("bsnd_thunderclose"), nullptr);

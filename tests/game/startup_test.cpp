@@ -105,7 +105,7 @@ TEST_F(StartupTest, theSlotsHoldTheRecordsOfTheScreenModeClass) {
         for (const auto& picture : game->Interface().pictures) loaded += picture != nullptr;
         EXPECT_EQ(loaded, 468);
         EXPECT_EQ(game->Interface().pictures[20], nullptr);
-        EXPECT_EQ(game->Interface().layoutBytes->bytes, game->m_dataPackage->LoadRecord(row.layoutId)->bytes)
+        EXPECT_EQ(game->Interface().layoutBytes->bytes, game->Services().dataPackage->LoadRecord(row.layoutId)->bytes)
             << "mode " << row.mode;
         HAL::VideoDetect::Forget();
     }
@@ -159,9 +159,9 @@ TEST_F(StartupTest, aFailedScriptTellsThePlayScreenAndTheScriptsReachTheWorldThr
     const uint32_t gold = game->m_player.Gold();
     const std::vector<uint8_t> image = SScriptAssembler::Assemble("@player . receivegold ( 5 ) ; @nobody . close ( ) ;",
                                                                   {{"receivegold", 147}, {"close", 104}});
-    ASSERT_EQ(game->m_script->Load(image.data(), uint32_t(image.size())), kScriptOk);
-    game->m_scriptContext->SetupForScene();
-    EXPECT_FALSE(game->m_script->Execute());
+    ASSERT_EQ(game->Services().script->Load(image.data(), uint32_t(image.size())), kScriptOk);
+    game->Services().scriptContext->SetupForScene();
+    EXPECT_FALSE(game->Services().script->Execute());
     ASSERT_EQ(play->Events().size(), 2u);
     EXPECT_EQ(TextCtrlLines(*play->Events()[1]->textCtrl), "Script error!");
     // The player's commands reach the player through the play screen, before the error stops the script.
@@ -171,9 +171,10 @@ TEST_F(StartupTest, aFailedScriptTellsThePlayScreenAndTheScriptsReachTheWorldThr
     game->SetScreen(kPlayScreen, std::make_unique<SStateGame>());
     auto* replaced = dynamic_cast<SStateGame*>(game->Screen(kPlayScreen));
     replaced->Init(game.get());
-    EXPECT_FALSE(game->m_script->Execute());
+    EXPECT_FALSE(game->Services().script->Execute());
     ASSERT_EQ(replaced->Events().size(), 1u);
-    game->m_scriptContext->SetupForCreature(kEventUse, nullptr, nullptr, nullptr, SScriptOutputMode::PlayScreen);
+    game->Services().scriptContext->SetupForCreature(kEventUse, nullptr, nullptr, nullptr,
+                                                     SScriptOutputMode::PlayScreen);
     game->m_player.ReceiveGold(3, true, false);
     // The player's line joins the error's box.
     ASSERT_EQ(replaced->Events().size(), 1u);
@@ -211,9 +212,9 @@ TEST_F(StartupTest, theStartingFrameKeepsItsPixels) {
 TEST_F(StartupTest, theViewFollowsTheViewportAndTheBackBuffer) {
     std::string error;
     ASSERT_TRUE(start(9, 640, 480, error)) << error;
-    ASSERT_NE(game->m_render, nullptr);
-    const SRender::SProjection& projection = game->m_render->Projection();
-    const SRasterTarget& target = game->m_display->Target();
+    ASSERT_NE(game->Services().render, nullptr);
+    const SRender::SProjection& projection = game->Services().render->Projection();
+    const SRasterTarget& target = game->Services().display->Target();
     EXPECT_EQ(projection.viewTarget.m_pixels, target.PixelAddress(0, 0));
     EXPECT_EQ(projection.viewTarget.m_width, 640);
 
@@ -223,7 +224,7 @@ TEST_F(StartupTest, theViewFollowsTheViewportAndTheBackBuffer) {
     EXPECT_EQ(projection.viewTarget.m_width, 380);
 
     std::vector<uint16_t> moved(640 * 480);
-    game->m_display->SetBackBuffer(moved.data(), 640);
+    game->Services().display->SetBackBuffer(moved.data(), 640);
     EXPECT_EQ(projection.viewTarget.m_pixels, moved.data() + 130 + 40 * 640);
     game.reset();  // before the buffer it now draws into goes
 }
@@ -233,9 +234,9 @@ TEST_F(StartupTest, theDisplaysRotatedBlitIsTheRenderersRotatedPicture) {
     std::string error;
     ASSERT_TRUE(start(9, 640, 480, error)) << error;
     std::vector<uint16_t> pixels(640 * 480, 0);
-    game->m_display->SetBackBuffer(pixels.data(), 640);
+    game->Services().display->SetBackBuffer(pixels.data(), 640);
     auto picture = SolidPicture(4, 2, 0x07E0);
-    game->m_display->BlitRotated(*picture, 100, 50, 90);
+    game->Services().display->BlitRotated(*picture, 100, 50, 90);
     EXPECT_EQ(pixels[size_t(48) * 640 + 99], 0x07E0);  // turned upright: 2 wide, 4 high
     EXPECT_EQ(pixels[size_t(51) * 640 + 100], 0x07E0);
     EXPECT_EQ(pixels[size_t(50) * 640 + 102], 0);

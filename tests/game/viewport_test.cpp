@@ -50,8 +50,8 @@ TEST_F(ViewportTest, theOrientationPicksItsOwnViewSize) {
     useLayout(9, {550, 0, 0, 640, 400});
     game.m_settings.viewSize = 0;
     game.m_settings.leftViewSize = 2;
-    game.m_display = std::make_unique<SDisplay>();
-    game.m_display->SetOrientation(1);
+    game.Services().display = std::make_unique<SDisplay>();
+    game.Services().display->SetOrientation(1);
     game.ComputeViewport();
     EXPECT_EQ(game.PlayView().m_viewWidth, 380);
 }
@@ -59,7 +59,7 @@ TEST_F(ViewportTest, theOrientationPicksItsOwnViewSize) {
 // The view record learns the screen's size from the display, which takes it from the mode.
 TEST_F(ViewportTest, settingTheDisplayModeGivesTheViewTheScreenSize) {
     useLayout(7, {550, 0, 0, 240, 200});
-    game.m_display = std::make_unique<SDisplay>();
+    game.Services().display = std::make_unique<SDisplay>();
     game.SetDisplayMode(true);
     EXPECT_EQ(game.PlayView().m_screenWidth, 240);
     EXPECT_EQ(game.PlayView().m_screenHeight, 320);

@@ -200,7 +200,7 @@ protected:
     }
 
     std::unique_ptr<SPictureEntry> interfaceRecord(SGameData& game, uint16_t id) {
-        std::unique_ptr<SPdbRecord> record = game.m_dataPackage->LoadRecord(id);
+        std::unique_ptr<SPdbRecord> record = game.Services().dataPackage->LoadRecord(id);
         EXPECT_NE(record, nullptr) << "record " << id;
         return record ? entryOf(std::move(record->bytes)) : nullptr;
     }
@@ -258,7 +258,7 @@ TEST_F(ItemWidgetsGallery, theShopShowsPricesAndTheCardWidgetsShowAPileALiftedCa
         addItems(game);
         SItemList stock;
         for (SItemType* type : {sword, sword, potion, belt, ring, book, crown, arrows})
-            stock.Add(SItem::Create(*type, SItem::kFullCondition, *game.m_random));
+            stock.Add(SItem::Create(*type, SItem::kFullCondition, *game.Services().random));
         stock.At(stock.Count() - 1)->m_amount = 24;
 
         const bool small = !IsLargeScreenMode(int(mode));

@@ -111,7 +111,7 @@ TEST_F(UiRigTests, theRepaintCheckFindsPixelsThatNoRepaintWouldDraw) {
     ASSERT_TRUE(rig.MatchesFullRepaint());
 
     // A stray mark, as a text changed on a clean dialog leaves behind.
-    rig.Game().m_display->FillRect(dialog.m_x + 60, dialog.m_y + 30, 3, 2, 0xFFFF);
+    rig.Game().Services().display->FillRect(dialog.m_x + 60, dialog.m_y + 30, 3, 2, 0xFFFF);
     rig.Frame();
     const ::testing::AssertionResult check = rig.MatchesFullRepaint();
     EXPECT_FALSE(check);
@@ -130,9 +130,9 @@ TEST_F(UiRigTests, theSoundLogHoldsEachSoundWithItsVolumeAndLoopAndEveryStop) {
 
     EXPECT_NE(rig.Game().PlaySound("bsnd_click", 10), 0);
     EXPECT_EQ(rig.Game().PlaySound("bsnd_missing", 10), 0) << "a name the table lacks plays nothing";
-    const int channel = rig.Game().m_sound->PlayLooped(click, 14);
-    rig.Game().m_sound->StopChannel(channel);
-    rig.Game().m_sound->StopAllSounds();
+    const int channel = rig.Game().Services().sound->PlayLooped(click, 14);
+    rig.Game().Services().sound->StopChannel(channel);
+    rig.Game().Services().sound->StopAllSounds();
     EXPECT_EQ(rig.Sounds().Lines(), (std::vector<std::string>{"bsnd_click 10", "bsnd_click 10 looped",
                                                               "stop " + std::to_string(channel), "stop all"}));
 }

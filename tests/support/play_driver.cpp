@@ -74,7 +74,7 @@ bool PlayDriver::Start(uint32_t screenMode, std::string& error, uint32_t seed) {
         error = "the play screen is not the game's own";
         return false;
     }
-    Game().m_random->Seed(seed);
+    Game().Services().random->Seed(seed);
 
     if (!OpenWorld(kWorldFile, {{kRoomMap, "The Room", kRoom}}, error)) return false;
     m_play->m_redrawRequest = 1;
@@ -137,7 +137,7 @@ bool PlayDriver::OpenStoneSurface(std::string& error) {
 void PlayDriver::tickIfIdle() {
     // The main class ticks at once after input, unless a dialog is open over the play screen.
     if (Game().CurrentScreen() == m_play && m_play->m_child == nullptr) Game().OnTimer();
-    Game().m_display->Present();
+    Game().Services().display->Present();
 }
 
 void PlayDriver::Press(uint32_t action) {
@@ -173,10 +173,10 @@ bool PlayDriver::repeatHeld(uint32_t now) {
 
 uint32_t PlayDriver::Frame() {
     m_rig.AdvanceClock(m_rig.FrameInterval());
-    Game().m_display->BeginFrame();
+    Game().Services().display->BeginFrame();
     if (repeatHeld(platform::TickCount())) return 0;
     const uint32_t answer = Game().OnTimer();
-    Game().m_display->Present();
+    Game().Services().display->Present();
     return answer;
 }
 

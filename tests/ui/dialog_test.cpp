@@ -300,9 +300,9 @@ TEST_F(DialogTest, centringDividesTowardZero) {
     EXPECT_EQ(dialog.m_x, 45);
     EXPECT_EQ(dialog.m_y, 8);
 
-    game.m_display = std::make_unique<SDisplay>();
-    game.m_display->m_width = 240;
-    game.m_display->m_height = 320;
+    game.Services().display = std::make_unique<SDisplay>();
+    game.Services().display->m_width = 240;
+    game.Services().display->m_height = 320;
     dialog.Init(&game);
     dialog.CenterOnScreen();
     EXPECT_EQ(dialog.m_x, 95);
@@ -316,8 +316,8 @@ protected:
     static constexpr uint16_t kUntouched = 0x0001;
 
     void SetUp() override {
-        game.m_display = std::make_unique<SDisplay>();
-        DrawIntoMemory(*game.m_display, pixels, kWidth, kHeight);
+        game.Services().display = std::make_unique<SDisplay>();
+        DrawIntoMemory(*game.Services().display, pixels, kWidth, kHeight);
         DialogTest::SetUp();
         dialog.SetPos(1, 2);
         dialog.m_w = 7;

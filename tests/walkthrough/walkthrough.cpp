@@ -768,7 +768,8 @@ Look DoorDrawnOpenAhead() {
         int x = 0, y = 0;
         cellAhead(t, x, y);
         const int nearSide = int(t.Play().FacingSide() + 2) % 4;
-        const ViewArea face = FaceArea(*t.Game().m_render, x, y, nearSide, SRender::kLevels[2], SRender::kLevels[3]);
+        const ViewArea face =
+            FaceArea(*t.Game().Services().render, x, y, nearSide, SRender::kLevels[2], SRender::kLevels[3]);
         // The door slides open over frames in which no key is pressed.
         for (int frame = 0; frame < kDoorSlideFrames; ++frame) t.Frame();
         const ViewShot shown = t.ShownView();

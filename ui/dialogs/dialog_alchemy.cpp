@@ -205,8 +205,8 @@ void SDialogAlchemy::Brew(bool confirmed) {
 
     m_pending = kResult;
     std::unique_ptr<SItem> potion;
-    if (m_game->m_random->Next(100) <= BrewThreshold(m_skill, recipe.m_level))
-        potion = recipe.CreatePotion(m_game->Tables().items, m_skill, *m_game->m_random);
+    if (m_game->Services().random->Next(100) <= BrewThreshold(m_skill, recipe.m_level))
+        potion = recipe.CreatePotion(m_game->Tables().items, m_skill, *m_game->Services().random);
     if (potion == nullptr) {
         m_game->PlaySound("bsnd_alchemyfailed", 10);
         ShowMessage("You have failed to create the potion.", SDialogMessage::kOk);

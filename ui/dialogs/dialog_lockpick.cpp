@@ -102,7 +102,7 @@ uint32_t SDialogLockpick::Try() {
     const SToolEntry* chosen = SelectedPick();
     if (chosen == nullptr) return 0;
     SItem& pick = *chosen->item;
-    SRandom& random = *m_game->m_random;
+    SRandom& random = *m_game->Services().random;
     SPlayer& player = m_game->m_player;
     const int32_t skill = player.GetSkillValue(kLockpickSkill);
     const int32_t wear = random.Next(20) + random.Next(100 - skill) * 3 / 2 + 10;

@@ -148,7 +148,8 @@ void SDialogMessage::Draw() {
 }
 
 void SDialogMessage::playClick(bool first) {
-    if (m_game->m_sound) m_game->m_sound->Play(first ? m_game->Interface().sound1 : m_game->Interface().sound2, 10);
+    if (m_game->Services().sound)
+        m_game->Services().sound->Play(first ? m_game->Interface().sound1 : m_game->Interface().sound2, 10);
 }
 
 uint32_t SDialogMessage::OnCommand(uint32_t id) {

@@ -91,7 +91,7 @@ void SDialogRepair::showRepairedRow(int32_t row) {
 void SDialogRepair::DoRepair() {
     const int32_t row = selectedRow();
     if (SelectedHammer() == nullptr || row < 0) return;
-    SRandom& random = *m_game->m_random;
+    SRandom& random = *m_game->Services().random;
     const int32_t wear = (120 - m_skill) / 2;
     if (WearTool(*SelectedHammer()->item, random.Next(wear) + wear)) RemoveToolAt(m_hammers, m_hammerIndex);
     ShowHammer();

@@ -4,9 +4,9 @@
 
 void PlayLoopedSound(SGameData& game, const char* name, int volume) {
     SSoundType* sound = game.Tables().soundTable.FindSound(name);
-    if (sound && game.m_sound) game.m_sound->PlayLooped(*sound, volume);
+    if (sound && game.Services().sound) game.Services().sound->PlayLooped(*sound, volume);
 }
 
 void StopAllSounds(SGameData& game) {
-    if (game.m_sound) game.m_sound->StopAllSounds();
+    if (game.Services().sound) game.Services().sound->StopAllSounds();
 }

@@ -37,7 +37,7 @@ protected:
         SPlayer& player = Game().m_player;
         player.RemoveGold(player.Gold(), false);
         player.ReceiveGold(gold, false, false);
-        Game().m_random->Seed(seed);
+        Game().Services().random->Seed(seed);
         return *m_driver;
     }
     // Opens the table and lets the first deal land.
@@ -279,9 +279,9 @@ TEST_F(CardScreenTest, aMissingPictureEndsTheDuelBeforeItStartsWithTheGoldUntouc
     for (uint16_t missing : {uint16_t(3952 + 10), uint16_t(3051), uint16_t(3655)}) {
         CardTableDriver& driver = Start(7, 250, 1000);
         // The interface package again, without that record.
-        SPdb& full = *Game().m_dataPackage;
+        SPdb& full = *Game().Services().dataPackage;
         SPdbWriter writer;
-        writer.Attach(*Game().m_fileFolder);
+        writer.Attach(*Game().Services().fileFolder);
         writer.SetTypeAndCreator("DATA", "BrVa");
         for (uint32_t id = 3000; id <= 4100; ++id)
             if (id != missing)
@@ -289,10 +289,10 @@ TEST_F(CardScreenTest, aMissingPictureEndsTheDuelBeforeItStartsWithTheGoldUntouc
                     writer.AddRecord(uint16_t(id), record->Data(), record->Size());
         ASSERT_TRUE(writer.Write("BrimvaleBroken"));
         auto broken = std::make_unique<SPdb>();
-        broken->Attach(*Game().m_fileFolder);
+        broken->Attach(*Game().Services().fileFolder);
         ASSERT_TRUE(broken->Open("BrimvaleBroken"));
-        std::unique_ptr<SPdb> kept = std::move(Game().m_dataPackage);
-        Game().m_dataPackage = std::move(broken);
+        std::unique_ptr<SPdb> kept = std::move(Game().Services().dataPackage);
+        Game().Services().dataPackage = std::move(broken);
 
         driver.Open(50, &person);
         SStateCard& table = driver.Table();
@@ -305,7 +305,7 @@ TEST_F(CardScreenTest, aMissingPictureEndsTheDuelBeforeItStartsWithTheGoldUntouc
         TapMessageButton(table.m_message, SDialogMessage::kOk);
         EXPECT_EQ(Game().CurrentScreen(), Game().Screen(kPlayScreen)) << missing;
         EXPECT_EQ(Gold(), 1000u) << missing;
-        Game().m_dataPackage = std::move(kept);
+        Game().Services().dataPackage = std::move(kept);
     }
 }
 

@@ -68,7 +68,7 @@ protected:
         opener.m_param[1] = reinterpret_cast<uintptr_t>(&person);
         opener.m_param[2] = 0;
         opener.m_param[3] = 0;
-        if (Game().m_scriptContext) Game().m_scriptContext->SetupForConversation(&person);
+        if (Game().Services().scriptContext) Game().Services().scriptContext->SetupForConversation(&person);
         Talk().SetAnswerScript([this](const SDialogAnswer& answer) {
             ++runs;
             auto found = m_scripts.find(&answer);

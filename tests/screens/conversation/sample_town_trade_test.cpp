@@ -39,7 +39,7 @@ protected:
     void TalkTo(const char* name, ScreenId screen) {
         SNpcType* person = Game().Tables().npcTypes.Find(name);
         ASSERT_NE(person, nullptr) << name;
-        Game().m_scriptContext->SetupForConversation(person);
+        Game().Services().scriptContext->SetupForConversation(person);
         SState& play = *Current();
         play.m_keep = 1;
         play.m_param[0] = 0;

@@ -139,7 +139,7 @@ TEST_F(ConversationScreenTest, answerButtonsSetTheQuestionStateAndOnlyTheFourOfT
     EXPECT_NE(Text().find("A pity."), std::string::npos) << Text();
     EXPECT_EQ(Text().find("Thank you!"), std::string::npos);
     EXPECT_FALSE(talk.m_answers[0].IsShown());
-    EXPECT_EQ(Game().m_scriptContext->Answer(), 0) << "the topic is over";
+    EXPECT_EQ(Game().Services().scriptContext->Answer(), 0) << "the topic is over";
     EXPECT_EQ(Topics(), "Quest");
 }
 
@@ -170,7 +170,7 @@ TEST_F(ConversationScreenTest, theChoiceListTakesARowAndOkWithNoRowDoesNothing) 
     });
     std::string chosen;
     Script(AnswerOf(trip, 1), [&](SStateDialog&) {
-        chosen = Game().m_scriptContext->ListResult().Text();
+        chosen = Game().Services().scriptContext->ListResult().Text();
         return 0;
     });
     SStateDialog& talk = Open();

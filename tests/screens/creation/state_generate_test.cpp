@@ -238,8 +238,8 @@ TEST_F(CreationScreenTest, okStartsTheNewGameOnThePlayScreenWithTheCharacterChos
     const SCharacterChoice chosen = creation.Choice();
 
     SGameData& game = m_rig->Game();
-    game.m_music.Play("bmus_main");
-    const int music = game.m_music.Channel();
+    game.Services().music.Play("bmus_main");
+    const int music = game.Services().music.Channel();
     ASSERT_GT(music, 0);
     TapOn(creation.m_ok);
 

@@ -25,10 +25,10 @@ protected:
     // Saved game `file` written again with record 3004 cut to 30 bytes: its header still reads.
     void CutPlayScreenRecord(uint32_t file) {
         SPdb save;
-        save.Attach(*Game().m_fileFolder);
+        save.Attach(*Game().Services().fileFolder);
         ASSERT_TRUE(save.Open(SaveFileName(file).c_str(), "BrVS")) << save.Error().Message();
         SPdbWriter writer;
-        writer.Attach(*Game().m_fileFolder);
+        writer.Attach(*Game().Services().fileFolder);
         writer.InitSaveHeader(SaveFileName(file).c_str());
         int found = 0;
         for (uint32_t id = kSaveHeaderRecord; found < save.RecordCount() && id < 0x10000; ++id) {

@@ -86,7 +86,7 @@ protected:
         for (const SMusicSong& song : SampleSongs())
             game.Tables().soundTable.AddSong(std::make_unique<SMusicSong>(song));
     }
-    bool MusicPlays(int channel) { return m_rig->Game().m_sound->Speaker()->FindChannel(channel).has_value(); }
+    bool MusicPlays(int channel) { return m_rig->Game().Services().sound->Speaker()->FindChannel(channel).has_value(); }
     SStateMain& Menu() { return static_cast<SStateMain&>(*m_rig->Game().Screen(kMainMenuScreen)); }
     SState* Current() { return m_rig->Game().CurrentScreen(); }
     // Chooses the row by its id through the keys: down to it, then the choose key.
@@ -135,7 +135,7 @@ TEST_F(MainMenuGameTest, theMenusMusicStopsBeforeTheNewGamesPackagesOpen) {
     m_rig->Game().m_gameRunning = false;
     m_rig->Game().SwitchState(kSplashScreen);
     m_rig->Key(3);
-    const int channel = m_rig->Game().m_music.Channel();
+    const int channel = m_rig->Game().Services().music.Channel();
     ASSERT_GT(channel, 0);
     ASSERT_TRUE(MusicPlays(channel));
     Choose(SStateMain::kNewGame);
@@ -145,7 +145,7 @@ TEST_F(MainMenuGameTest, theMenusMusicStopsBeforeTheNewGamesPackagesOpen) {
 
 TEST_F(MainMenuGameTest, theMenusMusicStopsBeforeTheAutoSaveLoads) {
     StartWithAnAutoSave([this] { AddSongs(); });
-    const int channel = m_rig->Game().m_music.Channel();
+    const int channel = m_rig->Game().Services().music.Channel();
     ASSERT_GT(channel, 0);
     AnswerNo();
     EXPECT_TRUE(MusicPlays(channel)) << "only a load stops it";

@@ -146,7 +146,7 @@ TEST_F(MainMenuTest, theMenuPlaysItsMusicAndKeepsItPlayingWhenItComesBack) {
     rig.Game().SwitchState(kSplashScreen);
     rig.Key(3);
     ASSERT_TRUE(OnMenu());
-    SGameMusic& music = rig.Game().m_music;
+    SGameMusic& music = rig.Game().Services().music;
     EXPECT_EQ(music.Name(), "bmus_main");
     const int channel = music.Channel();
     ASSERT_GT(channel, 0);

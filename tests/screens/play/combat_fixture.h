@@ -70,16 +70,16 @@ protected:
     }
     // The script context and the player's rules, which blows and spells that land reach.
     void AttachScriptsAndPlayer() {
-        game.m_script = std::make_unique<SScript>();
-        game.m_scriptContext = std::make_unique<SScriptContext>();
-        game.m_script->Init(game.m_scriptContext.get());
-        game.m_scriptContext->Init({&game.m_player, &game.Tables().npcTypes, &game.Tables().monsters,
-                                    &game.Tables().mapObjectTypes, &game.Tables().globals, &game.Tables().scriptTable,
-                                    &game.Tables().spells, &game.Tables().items, &game.Tables().diseases,
-                                    game.m_random.get(), &game.Tables().soundTable, &game.m_packages},
-                                   *game.m_script);
+        game.Services().script = std::make_unique<SScript>();
+        game.Services().scriptContext = std::make_unique<SScriptContext>();
+        game.Services().script->Init(game.Services().scriptContext.get());
+        game.Services().scriptContext->Init(
+            {&game.m_player, &game.Tables().npcTypes, &game.Tables().monsters, &game.Tables().mapObjectTypes,
+             &game.Tables().globals, &game.Tables().scriptTable, &game.Tables().spells, &game.Tables().items,
+             &game.Tables().diseases, game.Services().random.get(), &game.Tables().soundTable, &game.m_packages},
+            *game.Services().script);
         SPlayerRules rules;
-        rules.random = game.m_random.get();
+        rules.random = game.Services().random.get();
         rules.items = &game.Tables().items;
         rules.spells = &game.Tables().spells;
         game.m_player.Attach(rules, nullptr, &play);
@@ -92,7 +92,7 @@ protected:
             bool all = true;
             for (const auto& check : checks) all = all && check(probe.Next(100));
             if (all) {
-                game.m_random->Seed(seed);
+                game.Services().random->Seed(seed);
                 return;
             }
         }

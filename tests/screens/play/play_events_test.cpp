@@ -574,9 +574,9 @@ TEST_F(PlayEventsTest, aQuestionsAnswerRunsTheWaitingScriptAgainWithIt) {
 
     const std::pair<uint32_t, int32_t> answers[] = {{kActionUse, 1}, {kCancelKey, 2}};
     for (const auto& [key, answer] : answers) {
-        game.m_scriptContext->SetupForObjectNpc(kEventUse, sign, play().m_currentMap, nullptr, nullptr, {},
-                                                SScriptOutputMode::PlayScreen);
-        game.m_scriptContext->RunObjectScript();
+        game.Services().scriptContext->SetupForObjectNpc(kEventUse, sign, play().m_currentMap, nullptr, nullptr, {},
+                                                         SScriptOutputMode::PlayScreen);
+        game.Services().scriptContext->RunObjectScript();
         EXPECT_EQ(result.m_value.Number(), 0);
         driver.Frames(2);
         EXPECT_EQ(driver.OpenMessageText(), "Enter?");
@@ -609,9 +609,9 @@ TEST_F(PlayEventsTest, aChoiceMenusKeyRunsTheWaitingScriptAgainWithIt) {
     SPlacedObject* sign = play().m_currentMap->FindObjectByName(PlayDriver::kStartPosition);
     ASSERT_NE(sign, nullptr);
     sign->textB.Assign("base_choose");
-    game.m_scriptContext->SetupForObjectNpc(kEventUse, sign, play().m_currentMap, nullptr, nullptr, {},
-                                            SScriptOutputMode::PlayScreen);
-    game.m_scriptContext->RunObjectScript();
+    game.Services().scriptContext->SetupForObjectNpc(kEventUse, sign, play().m_currentMap, nullptr, nullptr, {},
+                                                     SScriptOutputMode::PlayScreen);
+    game.Services().scriptContext->RunObjectScript();
     EXPECT_EQ(driver.QueuedEventTypes(), std::vector<uint32_t>{SGameEvent::kChoiceMenu});
 
     auto openMenu = [&]() -> SDialogList* {

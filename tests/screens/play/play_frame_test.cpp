@@ -189,7 +189,7 @@ TEST_F(PlayFrameTest, atZeroHitPointsTheNextFrameGoesToTheDeathScreenEvenOverADi
     driver.Game().m_player.SetHp(0, false);
     play().UpdateMusic();
     EXPECT_EQ(driver.Frame(), kDeathScreen);
-    EXPECT_TRUE(driver.Game().m_music.Paused());
+    EXPECT_TRUE(driver.Game().Services().music.Paused());
     EXPECT_EQ(driver.Game().CurrentScreen(), driver.Game().Screen(kDeathScreen));
 }
 

@@ -37,7 +37,7 @@ protected:
     }
     std::map<uint16_t, std::vector<uint8_t>> records(uint32_t slot) {
         SPdb file;
-        file.Attach(*Game().m_fileFolder);
+        file.Attach(*Game().Services().fileFolder);
         EXPECT_TRUE(file.Open(SaveFileName(slot).c_str(), "BrVS")) << file.Error().Message();
         std::map<uint16_t, std::vector<uint8_t>> found;
         for (uint32_t id = kSaveHeaderRecord; found.size() < size_t(file.RecordCount()) && id < 0x10000; ++id)
@@ -46,7 +46,7 @@ protected:
     }
     void rewrite(uint32_t slot, const std::map<uint16_t, std::vector<uint8_t>>& found) {
         SPdbWriter writer;
-        writer.Attach(*Game().m_fileFolder);
+        writer.Attach(*Game().Services().fileFolder);
         writer.InitSaveHeader(SaveFileName(slot).c_str());
         for (const auto& [id, bytes] : found) writer.AddRecord(id, bytes.data(), uint32_t(bytes.size()));
         ASSERT_TRUE(writer.Write(SaveFileName(slot).c_str()));
@@ -112,7 +112,7 @@ TEST_F(PlaySaveLoadTest, aSavedGameComesBackWhereItWasWithItsClockWeatherAndSent
     EXPECT_EQ(Play().m_currentMap->Name(), std::string("base_s0202"));
     EXPECT_EQ(Play().SubMode(), SPlaySubMode::kFree);
     EXPECT_EQ(Play().RainChannel() != 0, true) << "the rain sounds again";
-    EXPECT_EQ(Game().m_music.Name(), "bmus_surfaceday");
+    EXPECT_EQ(Game().Services().music.Name(), "bmus_surfaceday");
 }
 
 TEST_F(PlaySaveLoadTest, aGameSavedWhileAMessageWasOpenLoadsInFreePlayWithNothingQueued) {

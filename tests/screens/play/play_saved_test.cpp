@@ -139,9 +139,9 @@ TEST_F(PlaySavedTest, theThumbnailIsTheLastViewDrawn) {
     PlayDriver& driver = Start();
     SStateGame& play = driver.Play();
     std::array<uint16_t, kSaveThumbWidth * kSaveThumbHeight> view;
-    driver.Game().m_render->MakeViewThumbnail(view);
+    driver.Game().Services().render->MakeViewThumbnail(view);
     ASSERT_NE(std::count(view.begin(), view.end(), 0), int(view.size())) << "the room is drawn";
-    driver.Game().m_display->FillRect(0, 0, driver.Rig().Width(), driver.Rig().Height(), 0);
+    driver.Game().Services().display->FillRect(0, 0, driver.Rig().Width(), driver.Rig().Height(), 0);
     std::array<uint16_t, kSaveThumbWidth * kSaveThumbHeight> pixels;
     pixels.fill(0xFFFF);
     play.ViewThumbnail(pixels);

@@ -27,7 +27,7 @@ protected:
                              WriteResourcePackage(SFileFolder(), error) && WriteWorldPackage(SFileFolder(), error);
         EXPECT_TRUE(written) << error;
         // As the menus do before a new game: the piece the room's world could not play is let go.
-        driver.Game().m_music.Stop();
+        driver.Game().Services().music.Stop();
         StepCounter loading;
         EXPECT_TRUE(driver.Game().m_saveNames.NewGame(loading, choice, error)) << error;
         driver.Play().Enter(1, 0, 0, 0);

@@ -52,7 +52,7 @@ TEST_F(VillageTest, ringingTheRainBellBringsHeavyRain) {
 TEST_F(VillageTest, restingInTownMeetsRainWithinThreeDays) {
     StartInTown();
     for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
-        Game().m_random->Seed(seed);
+        Game().Services().random->Seed(seed);
         Play().SetWeatherRain(0);
         ASSERT_EQ(Play().GetRainIntensity(), 0);
         int rests = 0;

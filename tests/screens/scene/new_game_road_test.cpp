@@ -74,7 +74,7 @@ TEST_F(NewGameRoadTest, aNewGameGoesThroughTheIntroAndCreationToThePlayScreen) {
     ASSERT_EQ(Current(), &Scene());
     ASSERT_NE(Scene().Scene(), nullptr);
     EXPECT_STREQ(Scene().Scene()->name.Text(), "bres_intro");
-    EXPECT_EQ(m_rig->Game().m_music.Name(), "bmus_surfaceday") << "the intro's own music";
+    EXPECT_EQ(m_rig->Game().Services().music.Name(), "bmus_surfaceday") << "the intro's own music";
     m_rig->Frames(30);
     TapOn(Scene().m_picture);
     EXPECT_EQ(Scene().PageIndex(), 1u);

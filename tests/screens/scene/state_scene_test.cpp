@@ -159,7 +159,7 @@ TEST_F(SceneScreenTest, pauseHoldsTheTextWhereItStoodAndResumeGoesOnFromThere) {
 
 TEST_F(SceneScreenTest, aSceneWithMusicSetsThePlayMusicAsideAndOneWithoutLeavesIt) {
     StartWithSampleWorld(7);
-    SGameMusic& music = m_rig->Game().m_music;
+    SGameMusic& music = m_rig->Game().Services().music;
     music.Play("bmus_main");
     const std::unique_ptr<SScene> silent = MakeScene({{"", "Quiet."}});
     Play(SStateScene::kFromPlay, silent.get());

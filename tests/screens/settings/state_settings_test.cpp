@@ -46,8 +46,8 @@ protected:
     void TapCtrl(const SCtrl& ctrl) {
         ASSERT_TRUE(ctrl.IsShown()) << "control " << ctrl.m_id << " is not on the screen";
         const int x = ctrl.m_x + ctrl.m_w / 2, y = ctrl.m_y + ctrl.m_h / 2;
-        const int width = Game().m_display->m_width, height = Game().m_display->m_height;
-        switch (Game().m_display->m_orientation) {
+        const int width = Game().Services().display->m_width, height = Game().Services().display->m_height;
+        switch (Game().Services().display->m_orientation) {
             case 1: m_rig->Tap(height - y, x); break;
             case 2: m_rig->Tap(y, width - x); break;
             default: m_rig->Tap(x, y); break;
@@ -67,8 +67,8 @@ protected:
         }
     }
     int TextWidth(const STextCtrl& ctrl, const char* text) {
-        Game().m_text->SelectFont(int(ctrl.m_font), 0, 0);
-        return Game().m_text->TextWidth(text);
+        Game().Services().text->SelectFont(int(ctrl.m_font), 0, 0);
+        return Game().Services().text->TextWidth(text);
     }
     std::vector<std::string> RowValues() {
         std::vector<std::string> values;
@@ -78,7 +78,7 @@ protected:
     // Whether the whole device screen, turned or not, equals what a full repaint draws.
     ::testing::AssertionResult DeviceScreenMatchesFullRepaint() {
         const std::vector<uint16_t> shown = platform::headless::Screen();
-        SDisplay& display = *Game().m_display;
+        SDisplay& display = *Game().Services().display;
         display.BeginFrame();
         display.FillRect(0, 0, display.m_width, display.m_height, 0xF81F);
         Game().CurrentScreen()->SetDirty();
@@ -214,8 +214,8 @@ TEST_F(SettingsScreenTest, everyOptionTakesOneLineInEveryModeAndOrientation) {
         for (const STopicButtonCtrl& option : Settings().m_orientations) options.push_back(&option);
         for (const STopicButtonCtrl* option : options) {
             if (!option->IsShown()) continue;
-            Game().m_text->SelectFont(int(option->m_font), 0, 0);
-            EXPECT_EQ(int(option->m_h), Game().m_text->LineHeight() + 1)
+            Game().Services().text->SelectFont(int(option->m_font), 0, 0);
+            EXPECT_EQ(int(option->m_h), Game().Services().text->LineHeight() + 1)
                 << name << ": \"" << option->m_topic.Text() << "\"";
         }
     });
@@ -235,11 +235,11 @@ TEST_F(SettingsScreenTest, everyKeyChoiceFitsBetweenItsRowsButtons) {
 
 TEST_F(SettingsScreenTest, choosingTheCheckedOrientationDoesNothing) {
     Open(7);
-    const HAL::Display* display = Game().m_display->m_display.get();
+    const HAL::Display* display = Game().Services().display->m_display.get();
     TapCtrl(Settings().m_orientations[0]);
     EXPECT_TRUE(m_rig->Sounds().Lines().empty());
     EXPECT_EQ(Game().m_screenMode, 7u);
-    EXPECT_EQ(Game().m_display->m_display.get(), display) << "the display was not made again";
+    EXPECT_EQ(Game().Services().display->m_display.get(), display) << "the display was not made again";
     EXPECT_TRUE(Settings().m_orientations[0].IsChecked());
 }
 
@@ -250,9 +250,9 @@ TEST_F(SettingsScreenTest, leftLandscapeTurnsTheDisplayAndRedrawsItAllWithinTheF
     m_rig->Shot("settings_portrait_240x320");
     TapCtrl(Settings().m_orientations[1]);
     EXPECT_EQ(Game().m_screenMode, 6u);
-    EXPECT_EQ(Game().m_display->m_orientation, 1);
-    EXPECT_EQ(Game().m_display->m_width, 320);
-    EXPECT_EQ(Game().m_display->m_height, 240);
+    EXPECT_EQ(Game().Services().display->m_orientation, 1);
+    EXPECT_EQ(Game().Services().display->m_width, 320);
+    EXPECT_EQ(Game().Services().display->m_height, 240);
     EXPECT_EQ(Game().PlayView().m_screenWidth, 320);
     EXPECT_EQ(Record().startMode, 1u);
     EXPECT_EQ(RegGetDword("StartMode", 0), 1u);
@@ -270,7 +270,7 @@ TEST_F(SettingsScreenTest, leftLandscapeTurnsTheDisplayAndRedrawsItAllWithinTheF
 
     TapCtrl(Settings().m_orientations[0]);
     EXPECT_EQ(Game().m_screenMode, 7u);
-    EXPECT_EQ(Game().m_display->m_orientation, 0);
+    EXPECT_EQ(Game().Services().display->m_orientation, 0);
     EXPECT_TRUE(DeviceScreenMatchesFullRepaint());
 }
 
@@ -309,7 +309,7 @@ TEST_F(SettingsScreenTest, keyboardRowsAreActionsSteppingThroughKeys) {
 TEST_F(SettingsScreenTest, keyboardsBindKeyCodesWhateverTheStoredOrientation) {
     RegSetDword("StartMode", 2);
     Open(15);
-    EXPECT_EQ(Game().m_display->m_orientation, 0);
+    EXPECT_EQ(Game().Services().display->m_orientation, 0);
     EXPECT_EQ(Settings().EditedOrientation(), 0u);
     const std::vector<uint32_t> right(Record().rightKeys, Record().rightKeys + 9);
     TapCtrl(Settings().m_rows[6].next);
@@ -364,7 +364,7 @@ TEST_F(SettingsScreenTest, valuesSurviveARestartThroughTheRegistryFile) {
     EXPECT_EQ(Record().viewSize, 1u);
     EXPECT_EQ(Record().keys[5], uint32_t(kActionAttack));
     EXPECT_EQ(Record().startMode, 2u);
-    EXPECT_EQ(Game().m_display->m_orientation, 2);
+    EXPECT_EQ(Game().Services().display->m_orientation, 2);
     EXPECT_TRUE(settings.m_orientations[2].IsChecked());
     EXPECT_EQ(settings.m_soundCells[4].m_color, kLitCell);
     EXPECT_EQ(settings.m_soundCells[5].m_color, kDarkCell);
@@ -380,7 +380,7 @@ TEST_F(SettingsScreenTest, aDamagedRegistryFileShowsSaneSettingsAndIsRepairedOnT
                                                 "ViewSize=5\nKey12=1\nKey1=5555\nKey2=1002\nKey3=garbage\n";
     EXPECT_EQ(ChooseScreenMode(480, 640, RegGetDword("StartMode", 0)).screenMode, 10u);
     SStateSettings& settings = Open(10);
-    EXPECT_EQ(Game().m_display->m_orientation, 0);
+    EXPECT_EQ(Game().Services().display->m_orientation, 0);
     EXPECT_TRUE(settings.m_orientations[0].IsChecked());
     for (int i = 0; i < SStateSettings::kVolumeCells; ++i) {
         EXPECT_EQ(settings.m_soundCells[i].m_color, kLitCell);

@@ -78,7 +78,7 @@ TEST_F(ShopScreenTest, aFullRedrawPaintsTheWholeScreenAsOverAClearedOne) {
         for (bool selling : {false, true}) {
             if (selling) ToSellMode();
             m_rig->BeginScene();
-            Game().m_display->FillRect(0, 0, m_rig->Width(), m_rig->Height(), 0);
+            Game().Services().display->FillRect(0, 0, m_rig->Width(), m_rig->Height(), 0);
             Shop().SetDirty();
             Shop().Draw();
             m_rig->Frame();

@@ -152,7 +152,7 @@ protected:
         auto package = std::make_unique<SPdb>();
         package->Attach(m_folder);
         ASSERT_TRUE(package->Open("SplashPictures"));
-        m_rig->Game().m_dataPackage = std::move(package);
+        m_rig->Game().Services().dataPackage = std::move(package);
     }
 
     SFileFolder m_folder;

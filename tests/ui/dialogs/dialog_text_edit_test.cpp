@@ -80,8 +80,8 @@ TEST_F(TextEditTest, typingGivesTextAndShiftMode) {
     };
     open(7, "");
     ASSERT_FALSE(HasFailure());
-    Game().m_text->SelectFont(1, 0, 0);
-    const int justAb = Game().m_text->TextWidth("Ab") + 3;
+    Game().Services().text->SelectFont(1, 0, 0);
+    const int justAb = Game().Services().text->TextWidth("Ab") + 3;
     for (const Case& c : cases) {
         show(c.initial);
         if (c.fieldWidth) dialog.m_field.m_w = uint16_t(c.fieldWidth > 0 ? c.fieldWidth : justAb);

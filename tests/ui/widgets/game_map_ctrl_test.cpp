@@ -287,7 +287,7 @@ TEST_F(AutomapTest, aMapThatForbidsTheAutomapShowsOnlyTheRefusal) {
                 right = std::max(right, x), bottom = std::max(bottom, y);
             }
         }
-        SText& text = *rig.Game().m_text;
+        SText& text = *rig.Game().Services().text;
         text.SelectFont(1, 0, 0);
         const int width = text.TextWidth(row.text);
         EXPECT_GE(left, 8 + row.inset) << row.mode;

@@ -15,10 +15,10 @@ protected:
     void SetUp() override {
         WidgetTest::SetUp();
         game.InitTables();
-        game.m_random = std::make_unique<SRandom>();
-        game.m_random->Seed(51);
+        game.Services().random = std::make_unique<SRandom>();
+        game.Services().random->Seed(51);
         game.m_player.Attach({&game.Tables().attributes, &game.Tables().skills, &game.Tables().races, &game.m_packages,
-                              game.m_random.get(), &game.Tables().items, &game.Tables().spells,
+                              game.Services().random.get(), &game.Tables().items, &game.Tables().spells,
                               &game.Tables().questTable, &game.Tables().abilities, &game.Tables().diseases},
                              nullptr, nullptr);
     }

@@ -437,7 +437,7 @@ TEST_F(ItemGridTest, aRedrawPaintsEveryPixelOfTheGridWhateverWasUnderIt) {
         grid.Draw();
         const std::vector<uint16_t> overPoison = pixels;
         std::fill(pixels.begin(), pixels.end(), kPoison);
-        game.m_display->FillRect(4, 4, kW, kH, ground);
+        game.Services().display->FillRect(4, 4, kW, kH, ground);
         grid.Draw();
         const std::string name = "screen " + std::to_string(look.screenMode) + " shop " + std::to_string(look.shopMode);
         EXPECT_EQ(pixels, overPoison) << name;

@@ -21,11 +21,11 @@ protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         game.m_screenMode = 7;
-        game.m_display = std::make_unique<SDisplay>();
-        DrawIntoMemory(*game.m_display, pixels, kScreenW, kScreenH);
-        game.m_text = std::make_unique<SText>();
-        game.m_text->SetDisplay(game.m_display.get());
-        UseBlockFont(*game.m_text);
+        game.Services().display = std::make_unique<SDisplay>();
+        DrawIntoMemory(*game.Services().display, pixels, kScreenW, kScreenH);
+        game.Services().text = std::make_unique<SText>();
+        game.Services().text->SetDisplay(game.Services().display.get());
+        UseBlockFont(*game.Services().text);
         dialog.Init(&game);
     }
 
