@@ -164,7 +164,7 @@ bool Feldmar2::runFrame(uint32_t now) {
 }
 
 uint32_t Feldmar2::heldKeyboardAction() const {
-    const uint32_t* letters = m_game->m_settings.keys;
+    const uint32_t* letters = m_game->Settings().keys;
     for (int position = 0; position < 9; ++position) {
         const uint32_t character = letters[position] & 0xFF;
         if (character != 0 && platform::IsKeyDown(keyOfBinding(character))) return kPositionActions[position];
@@ -176,7 +176,7 @@ uint32_t Feldmar2::heldKeyboardAction() const {
 
 uint32_t Feldmar2::MapKey(uint32_t virtualKey) const {
     if (!m_game) return 0;
-    const SSettings& settings = m_game->m_settings;
+    const SSettings& settings = m_game->Settings();
     if (m_keyboard) {
         uint32_t lowered = virtualKey & 0xFF;
         if (lowered >= 'A' && lowered <= 'Z') lowered += 'a' - 'A';
@@ -251,7 +251,7 @@ void Feldmar2::OnResume() {
 }
 
 void Feldmar2::OnShutdown() {
-    if (m_game) m_game->m_saveNames.AutoSave();
+    if (m_game) m_game->SaveNames().AutoSave();
 }
 
 void Feldmar2::Quit() { QuitNow(); }

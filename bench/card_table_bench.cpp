@@ -18,7 +18,7 @@ template <class Body>
 void onTable(benchmark::State& state, Body body) {
     OnLargeScreenRig(state, [&](UiRig& rig) {
         CardTableDriver driver(rig);
-        rig.Game().m_player.ReceiveGold(1000000, false, false);
+        rig.Game().Player().ReceiveGold(1000000, false, false);
         SNpcType person;
         person.signedValue = 250;
         body(rig, driver, person);

@@ -35,7 +35,7 @@ std::unique_ptr<SPictureEntry> itemPicture(int seed) {
 // A shop grid of thirty stacks of two, drawn once.
 struct ShopGrid {
     ShopGrid() {
-        game.m_screenMode = 10;
+        game.SetScreenMode(10);
         game.Services().display = std::make_unique<SDisplay>();
         DrawIntoMemory(*game.Services().display, pixels, kWidth, kHeight);
         game.Services().text = std::make_unique<SText>();

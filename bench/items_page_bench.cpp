@@ -20,7 +20,7 @@ void BM_ItemsPageRedraw(benchmark::State& state) {
         for (int i = 0; i < 30; ++i) {
             const std::string name = "ware" + std::to_string(i);
             SItemType& type = AddPicturedItemType(game, name, classes[i % 6], 1, uint32_t(10 + i), DiscItemPicture(i));
-            game.m_player.AddItems(type, 1);
+            game.Player().AddItems(type, 1);
         }
         game.CurrentScreen()->m_keep = 1;
         game.SwitchState(kInventoryScreen);

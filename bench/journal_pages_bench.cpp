@@ -18,7 +18,7 @@ namespace {
 constexpr uint32_t kFortifySkillKind = 1;
 
 void fillJournal(SGameData& game) {
-    SPlayer& player = game.m_player;
+    SPlayer& player = game.Player();
     player.SetRace(3);
     for (uint8_t skill = 1; skill <= 20; ++skill)
         player.AddTimedEffect(kFromSpell, nullptr, skill, 30, kFortifySkillKind, skill, nullptr);

@@ -28,7 +28,7 @@ void withFourSaves(benchmark::State& state, Body body) {
         PlayDriver driver;
         std::string error;
         bool ready = StartSampleWorld(driver, kLargeScreenMode, "base_surface", error);
-        for (uint32_t slot = 1; ready && slot <= 4; ++slot) ready = driver.Game().m_saveNames.SaveGame(slot, error);
+        for (uint32_t slot = 1; ready && slot <= 4; ++slot) ready = driver.Game().SaveNames().SaveGame(slot, error);
         if (ready)
             body(driver);
         else
@@ -52,7 +52,7 @@ void BM_LoadSaveSaveASlot(benchmark::State& state) {
     withFourSaves(state, [&](PlayDriver& driver) {
         std::string error;
         for (auto _ : state)
-            if (!driver.Game().m_saveNames.SaveGame(2, error)) state.SkipWithError(error.c_str());
+            if (!driver.Game().SaveNames().SaveGame(2, error)) state.SkipWithError(error.c_str());
     });
 }
 
@@ -62,7 +62,7 @@ void BM_LoadSaveLoadASlot(benchmark::State& state) {
         std::string error;
         StepCounter loading;
         for (auto _ : state) {
-            if (!driver.Game().m_saveNames.LoadGame(2, loading, error)) state.SkipWithError(error.c_str());
+            if (!driver.Game().SaveNames().LoadGame(2, loading, error)) state.SkipWithError(error.c_str());
             driver.Play().Enter(0, 0, 0, 0);
         }
     });

@@ -28,7 +28,7 @@ inline bool StartSampleWorld(PlayDriver& driver, uint32_t screenMode, const char
     StepCounter loading;
     SCharacterChoice choice;
     choice.name = "Ayla";
-    if (!driver.Game().m_saveNames.NewGame(loading, choice, error)) return false;
+    if (!driver.Game().SaveNames().NewGame(loading, choice, error)) return false;
     driver.Play().Enter(1, 0, 0, 0);
     driver.Play().TravelToPosition(position, 0);
     driver.Frames(3);

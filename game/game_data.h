@@ -156,44 +156,59 @@ public:
     // projection.
     void SetDisplayMode(bool keepDisplay);
 
+    // The screen mode the game runs in; the settings screen changes it when the display turns.
+    uint32_t ScreenMode() const { return m_screenMode; }
+    void SetScreenMode(uint32_t screenMode) { m_screenMode = screenMode; }
+    // The frame ticks counted since start-up.
+    uint32_t FrameCounter() const { return m_frameCounter; }
+    void SetFrameCounter(uint32_t frames) { m_frameCounter = frames; }
+    // Set once the play screen has been entered since the last new game or load: every quit path
+    // writes the auto-save only then.
+    bool GameRunning() const { return m_gameRunning; }
+    void SetGameRunning(bool running) { m_gameRunning = running; }
+    // The named position a new game begins at: the play screen takes the player there when a new
+    // game enters it.
+    const std::string& StartPosition() const { return m_startPosition; }
+    void SetStartPosition(std::string position) { m_startPosition = std::move(position); }
+
+    SSettings& Settings() { return m_settings; }
+    const SSettings& Settings() const { return m_settings; }
+    // What opening a package needs of the game, and the open packages.
+    SModuleContext& ModuleContext() { return m_moduleContext; }
+    SModuleList& Packages() { return m_packages; }
+    const SModuleList& Packages() const { return m_packages; }
+    // Reports to the script context and the play screen once they take its messages.
+    SPlayer& Player() { return m_player; }
+    const SPlayer& Player() const { return m_player; }
+    // New games, saved games and their name tables.
+    SSaveNames& SaveNames() { return m_saveNames; }
+    const SSaveNames& SaveNames() const { return m_saveNames; }
+
     // The engine services, made by Init.
     SGameServices& Services() { return m_services; }
     const SGameServices& Services() const { return m_services; }
 
 private:
+    // Scripts reach the current play screen object, for requests and for their messages.
+    void bindPlayScreenToScripts();
+
+    // Made first and destroyed last: the screens, tables and player hold on to the services.
     SGameServices m_services;
     SPtrArray<SState> m_stateStack{4, false};
     std::array<std::unique_ptr<SState>, kScreenTableSize> m_screens;
     SState* m_currentScreen = nullptr;
     bool m_screenChanged = false;  // set when a screen was entered or left, cleared on resume
-
-public:
-    // Set once the play screen has been entered since the last new game or load: every quit path
-    // writes the auto-save only then.
     bool m_gameRunning = false;
-    // The named position a new game begins at: the play screen takes the player there when a new
-    // game enters it.
     std::string m_startPosition;
     uint32_t m_screenMode = 0;
     uint32_t m_frameCounter = 0;
     SSettings m_settings;
     SModuleContext m_moduleContext;
     SModuleList m_packages{m_moduleContext};
-
-private:
     SInterfaceResources m_interface;
     SWorldTables m_tables;
-
-public:
-    // Reports to the script context and the play screen once they take its messages.
     SPlayer m_player;
-    // New games, saved games and their name tables.
     SSaveNames m_saveNames;
-
-private:
-    // Scripts reach the current play screen object, for requests and for their messages.
-    void bindPlayScreenToScripts();
-
     SViewDescriptor m_playView;
 };
 

@@ -50,7 +50,7 @@ bool SSaveNames::SaveGame(uint32_t slot, std::string& error) {
     if (game.Services().fileFolder) writer.Attach(*game.Services().fileFolder);
     writer.InitSaveHeader(fileName.c_str());
     const int version = kSaveVersion;
-    const SModule* world = game.m_packages.Current();
+    const SModule* world = game.Packages().Current();
 
     SArchive archive;
     archive.OpenWrite();
@@ -63,8 +63,8 @@ bool SSaveNames::SaveGame(uint32_t slot, std::string& error) {
     if (world) index.current = world->Identifier().Text();
     if (world && world->CurrentMap()) index.currentMap = world->CurrentMap()->Name();
     uint32_t nextId = kSaveFirstPackageRecord;
-    for (int i = 0; i < game.m_packages.Count(); ++i) {
-        SModule* package = game.m_packages.At(i);
+    for (int i = 0; i < game.Packages().Count(); ++i) {
+        SModule* package = game.Packages().At(i);
         if (!isListed(*package)) continue;
         // Record ids are 16 bits: a world too large to number is not saved in part.
         if (nextId + uint32_t(package->Maps().Count()) > 0xFFFF) {
@@ -87,7 +87,7 @@ bool SSaveNames::SaveGame(uint32_t slot, std::string& error) {
     game.Tables().globals.SaveValues(archive);
     writer.AddRecordFromArchive(kSaveGlobalsRecord, archive);
     archive.Rewind();
-    game.m_player.WriteSaveRecord(archive, version, *this);
+    game.Player().WriteSaveRecord(archive, version, *this);
     writer.AddRecordFromArchive(kSavePlayerRecord, archive);
     archive.Rewind();
     if (m_playScreen) m_playScreen->SerializeForSave(archive, version);

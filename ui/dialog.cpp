@@ -109,7 +109,7 @@ void SDialog::SetChild(SDialog* child) {
 }
 
 void SDialog::ResetPenGate() {
-    m_openFrame = m_game->m_frameCounter;
+    m_openFrame = m_game->FrameCounter();
     m_penArmed = 0;
 }
 
@@ -123,7 +123,7 @@ void SDialog::Reopen() {
     SetDirty();
 }
 
-bool SDialog::IsOpenFrame() const { return m_game->m_frameCounter == m_openFrame; }
+bool SDialog::IsOpenFrame() const { return m_game->FrameCounter() == m_openFrame; }
 
 bool SDialog::PenBlocked(uint32_t down, uint32_t drag) {
     if (IsOpenFrame()) return true;

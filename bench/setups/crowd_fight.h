@@ -65,7 +65,7 @@ public:
         if (!m_driver.Start(kLargeScreenMode, error) ||
             !m_driver.OpenWorld("BrimvaleCrowd", {{"base_room", "The crowded cave", CaveLevel()}}, error))
             return false;
-        m_driver.Game().m_player.SetFullHp(false);
+        m_driver.Game().Player().SetFullHp(false);
         FillCrowd(m_driver);
         return true;
     }
@@ -84,7 +84,7 @@ inline bool TurnOver(SStateGame& play) { return play.ActingMonsters().empty() &&
 // that follows does next to nothing in a frame.
 inline void FightFrame(PlayDriver& driver) {
     if (TurnOver(driver.Play())) driver.Play().m_monsterPassRequest = 1;
-    driver.Game().m_player.SetFullHp(false);
+    driver.Game().Player().SetFullHp(false);
     driver.Frame();
 }
 

@@ -27,7 +27,7 @@ constexpr std::array<uint16_t, SStateCard::kPictureCount> kSmallRecords{3051, 39
 }  // namespace
 
 bool SStateCard::loadPictures(uint16_t& missing) {
-    const bool small = IsSmallScreenType(m_game->m_screenMode);
+    const bool small = IsSmallScreenType(m_game->ScreenMode());
     const std::array<uint16_t, kPictureCount>& records = small ? kSmallRecords : kLargeRecords;
     SPdb* package = m_game->Services().dataPackage.get();
     for (size_t i = 0; i < m_pictures.size(); ++i) {
@@ -92,7 +92,7 @@ void SStateCard::placeSide(uint32_t side) {
         ctrls.pile.SetPicture(m_pictures[kPilePicture].get());
     PlaceCtrl(ctrls.portrait, player ? kPlayerPortrait : kOpponentPortrait);
     if (PlaceCtrl(ctrls.hp, player ? kPlayerHp : kOpponentHp)) {
-        const uint32_t mode = m_game->m_screenMode;
+        const uint32_t mode = m_game->ScreenMode();
         ctrls.hp.SetTextEx("", STextAlign::kCentred | STextAlign::kMiddle, mode == 5 || mode == 8 ? 2 : 1, kHpColour,
                            kInk);
     }
@@ -105,7 +105,7 @@ void SStateCard::placeSide(uint32_t side) {
         marker.SetSecondMark(m_pictures[kTickMark].get());
     }
     if (player)
-        ctrls.portrait.SetFace(m_game->m_player.Face().Text());
+        ctrls.portrait.SetFace(m_game->Player().Face().Text());
     else
         showOpponentPortrait();
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-const SPlayer& playerOf(const SGameData& game) { return game.m_player; }
+const SPlayer& playerOf(const SGameData& game) { return game.Player(); }
 
 }  // namespace
 

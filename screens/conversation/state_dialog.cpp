@@ -86,7 +86,7 @@ void SStateDialog::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4)
     placeCtrls();
     m_greetingPending = true;
     m_game->ClearScreenChanged();
-    m_openFrame = m_game->m_frameCounter;
+    m_openFrame = m_game->FrameCounter();
     SetDirty();
     Draw();
 }
@@ -108,7 +108,7 @@ void SStateDialog::placeCtrls() {
     m_y = 0;
     SetLayout(kLayout);
     SetBackgroundColor();
-    const uint32_t type = m_game->m_screenMode;
+    const uint32_t type = m_game->ScreenMode();
     const bool small = IsSmallScreenType(type);
     const SFrameSet frames = m_game->ScreenFrameSet();
     for (auto [frame, element] : {std::pair{&m_portraitFrame, kPortraitFrame}, std::pair{&m_textFrame, kTextFrame},
@@ -187,7 +187,7 @@ void SStateDialog::rebuildTopics() {
     clearTopics();
     m_topics = m_person ? m_person->CollectTopics(*m_world) : std::vector<SDialogTopicEntry>();
     int32_t y = m_area.y;
-    const uint32_t type = m_game->m_screenMode;
+    const uint32_t type = m_game->ScreenMode();
     const bool large = IsLargeScreenType(type);
     // A keeper's services are in the building's menu, not in the talk.
     if (m_person && m_person->ServiceMask() != 0 && !m_person->KeepsBuilding()) {
@@ -215,7 +215,7 @@ void SStateDialog::rebuildTopics() {
 }
 
 void SStateDialog::placeGoodbyeButton() {
-    const uint32_t type = m_game->m_screenMode;
+    const uint32_t type = m_game->ScreenMode();
     const bool small = IsSmallScreenType(type);
     const bool large = IsLargeScreenType(type);
     if (!goodbyeUnderPortrait(type)) {
@@ -281,7 +281,7 @@ uint32_t SStateDialog::onServiceDialogCommand(uint32_t id) {
     Reopen();
     if (!cardBet || id != SDialogCardBet::kAccept) return kStay;
     const uint32_t stake = m_cardBet.Stake();
-    if (!m_game->m_player.HasGold(stake)) {
+    if (!m_game->Player().HasGold(stake)) {
         showMessage("You don't have enough money.");
         return kStay;
     }

@@ -84,7 +84,7 @@ void SStateGenerate::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p
     SetDirty();
     Draw();
     m_game->ClearScreenChanged();
-    m_openFrame = m_game->m_frameCounter;
+    m_openFrame = m_game->FrameCounter();
 }
 
 void SStateGenerate::resetChoice() {
@@ -115,7 +115,7 @@ void SStateGenerate::placeOption(STopicButtonCtrl& option, uint32_t element, con
 
 void SStateGenerate::build() {
     ClearCtrls();
-    const bool small = IsSmallScreenType(m_game->m_screenMode);
+    const bool small = IsSmallScreenType(m_game->ScreenMode());
     const SFrameSet frameSet = m_game->ScreenFrameSet();
     for (size_t i = 0; i < m_frames.size(); ++i)
         if (PlaceCtrl(m_frames[i], kFrameElements[i])) m_frames[i].Setup(frameSet, 0, 0, SBorderSides::kAll);
@@ -206,7 +206,7 @@ void SStateGenerate::FixSkillsForRace() {
 
 void SStateGenerate::UpdateSkillLabels() {
     // The small screens have room for the short names only, as the skill choice shows them there.
-    const bool small = IsSmallScreenType(m_game->m_screenMode);
+    const bool small = IsSmallScreenType(m_game->ScreenMode());
     for (int i = 0; i < kSlots; ++i) {
         const int skill = m_choice.majorSkills[size_t(i)];
         const char* name = small ? m_game->Tables().skills.ShortName(skill) : m_game->Tables().skills.Name(skill);
@@ -282,7 +282,7 @@ uint32_t SStateGenerate::closeDialog(uint32_t id) {
     const SubMode closed = m_subMode;
     m_subMode = kPlain;
     Reopen();
-    m_openFrame = m_game->m_frameCounter;
+    m_openFrame = m_game->FrameCounter();
     if (id != kOk) return kStay;
     switch (closed) {
         case kNaming:
@@ -318,7 +318,7 @@ uint32_t SStateGenerate::startGame() {
     m_loading.Open();
     SetChild(&m_loading);
     std::string error;
-    const bool started = m_game->m_saveNames.NewGame(m_loading, m_choice, error);
+    const bool started = m_game->SaveNames().NewGame(m_loading, m_choice, error);
     ResetOpen();
     if (!started) {
         // The tables went with the failed world: the portrait is looked up again, in what is left.

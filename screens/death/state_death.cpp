@@ -34,7 +34,7 @@ void SStateDeath::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) 
     SetDirty();
     Draw();
     m_game->ClearScreenChanged();
-    m_openFrame = m_game->m_frameCounter;
+    m_openFrame = m_game->FrameCounter();
 }
 
 uint32_t SStateDeath::OnCommand(uint32_t id) {

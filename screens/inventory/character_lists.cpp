@@ -84,7 +84,7 @@ void SCharacterLists::fill() {
     SJournalList* list = shownList();
     if (list == nullptr) return;
     list->Clear();
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     switch (m_sheet) {
         case kAbilities: addRecordRows(m_abilities, player.Abilities()); break;
         case kDiseases: addRecordRows(m_diseases, player.Diseases()); break;
@@ -127,7 +127,7 @@ void SCharacterLists::describe() {
                 describeRecord(nullptr, body);
                 return;
             }
-            for (const SActiveEffect& effect : m_game->m_player.Effects().List(kind))
+            for (const SActiveEffect& effect : m_game->Player().Effects().List(kind))
                 if (PassesEffectsFilter(effect, m_filter)) AppendEffectLine(effect, lookups, body);
             ToDigitGlyphs(body);
             describeRecord(PlayerEffectName(kind), body);
@@ -138,7 +138,7 @@ void SCharacterLists::describe() {
 
 void SCharacterLists::describeRecord(const char* title, const SString& body) {
     // Small screens leave the title out, for room.
-    const bool titled = title && !IsSmallScreenType(m_game->m_screenMode);
+    const bool titled = title && !IsSmallScreenType(m_game->ScreenMode());
     shownList()->Describe(titled ? title : "", title ? body.Text() : "");
 }
 

@@ -69,7 +69,7 @@ void SQuestsPage::setFilter(uint32_t filter) {
 
 void SQuestsPage::fill() {
     m_list.Clear();
-    const SPtrArray<SQuestEntry>& quests = m_game->m_player.Quests();
+    const SPtrArray<SQuestEntry>& quests = m_game->Player().Quests();
     for (int i = 0; i < quests.Count(); ++i) {
         const SQuestEntry* entry = quests[i];
         if (entry == nullptr) continue;

@@ -68,7 +68,7 @@ void SSpellsPage::setSchool(uint32_t school) {
 
 void SSpellsPage::fill() {
     m_list.Clear();
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     if (m_school == kMagicItems) {
         AddMagicItemRows(m_list.m_list, player, m_game->Tables().spells, true);
     } else {
@@ -95,7 +95,7 @@ void SSpellsPage::describeSpell(const char* key) {
         m_list.Describe("", "");
         return;
     }
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     const uint32_t skill = m_game->Tables().spells.GetSchoolSkill(*spell);
     const int32_t level = skill >= 1 ? player.GetSkillValue(skill) : 0;
     const SEffectLookups lookups = m_game->EffectLookups();
@@ -116,7 +116,7 @@ void SSpellsPage::describeSpell(const char* key) {
 }
 
 void SSpellsPage::describeItem(const char* key) {
-    const SItem* item = m_game->m_player.Item(StrToInt(key));
+    const SItem* item = m_game->Player().Item(StrToInt(key));
     if (item == nullptr || item->m_type == nullptr) {
         m_list.Describe("", "");
         return;

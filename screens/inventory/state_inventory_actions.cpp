@@ -60,7 +60,7 @@ void SStateInventory::EquipOrRemove() {
     if (entry == nullptr || entry->item == nullptr || (entry->flags & SItemEntryFlags::kUnusable)) return;
     SItem* item = entry->item;
     const SItemType& type = *entry->type;
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     SString text;
     if (UnderThreat() && type.m_class != kItemWeapon && !isShield(type)) {
         ReloadItemList(true);
@@ -127,7 +127,7 @@ void SStateInventory::OnHandChosen(uint32_t id) {
 void SStateInventory::WieldItem(bool leftHand) {
     const SItemEntry* entry = SelectedEntry();
     if (entry == nullptr || entry->item == nullptr) return;
-    m_game->m_player.EquipItem(entry->item, leftHand);
+    m_game->Player().EquipItem(entry->item, leftHand);
     SString text("You have wielded ");
     FormatItemPhrase(*entry->type, 1, text);
     text.AppendFormat(" in your %s hand.", leftHand ? "left" : "right");
@@ -169,7 +169,7 @@ void SStateInventory::UseItem() {
             if (subtype < 1 || subtype > 3) return;
             OpenReading(type);
             if (subtype != kBookSubtypeBook) return;
-            if (TeachSkillBook(m_game->m_player, type, m_game->Tables().skills, m_game->Tables().attributes, text) !=
+            if (TeachSkillBook(m_game->Player(), type, m_game->Tables().skills, m_game->Tables().attributes, text) !=
                 SBookLesson::kNone)
                 m_reader.ShowResult(text.Text());
             return;
@@ -189,7 +189,7 @@ void SStateInventory::UseItem() {
             if (threatened("You cannot read spellbooks when there might be immediate threat.")) return;
             if (unusable) return refuse("You cannot read this spellbook.");
             OpenReading(type);
-            if (TeachSpellbook(m_game->m_player, type, m_game->Tables().spells, text) != SBookLesson::kNone &&
+            if (TeachSpellbook(m_game->Player(), type, m_game->Tables().spells, text) != SBookLesson::kNone &&
                 !text.IsEmpty())
                 m_reader.ShowResult(text.Text());
             return;
@@ -240,7 +240,7 @@ void SStateInventory::DropItem() {
     const SItemEntry* entry = SelectedEntry();
     if (entry == nullptr || entry->item == nullptr) return;
     const SItemType& type = *entry->type;
-    std::unique_ptr<SItem> item = m_game->m_player.RemoveOwnedItem(entry->item);
+    std::unique_ptr<SItem> item = m_game->Player().RemoveOwnedItem(entry->item);
     if (item == nullptr) return;
     m_container->Add(std::move(item));
     SString text("You have dropped ");
@@ -262,7 +262,7 @@ void SStateInventory::PickUpItem() {
     const SItemType& type = *entry->type;
     std::unique_ptr<SItem> item = m_container->Take(entry->item);
     if (item == nullptr) return;
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     SString text("You have taken ");
     if (type.m_class == kItemMoney) {
         // All gold goes through the one routine that holds it at the cap.

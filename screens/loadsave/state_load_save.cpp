@@ -50,7 +50,7 @@ void SStateLoadSave::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p
     SelectSlot(-1);
     Draw();
     m_game->ClearScreenChanged();
-    m_openFrame = m_game->m_frameCounter;
+    m_openFrame = m_game->FrameCounter();
 }
 
 void SStateLoadSave::Leave() {
@@ -58,7 +58,7 @@ void SStateLoadSave::Leave() {
     SState::Leave();
 }
 
-void SStateLoadSave::readSummary(int slot) { m_summaries[slot] = m_game->m_saveNames.ReadSaveSlotInfo(fileOf(slot)); }
+void SStateLoadSave::readSummary(int slot) { m_summaries[slot] = m_game->SaveNames().ReadSaveSlotInfo(fileOf(slot)); }
 
 void SStateLoadSave::build() {
     ClearCtrls();
@@ -68,7 +68,7 @@ void SStateLoadSave::build() {
     m_bgBitmap = nullptr;
     m_bgColor = kDark;
     m_bgOn = 1;
-    const uint32_t type = m_game->m_screenMode;
+    const uint32_t type = m_game->ScreenMode();
     if (PlaceCtrl(m_title, kTitle))
         m_title.SetTextEx(LoadMode() ? "Load a game" : "Save a game", STextAlign::kCentred | STextAlign::kMiddle, 2,
                           kLoadSaveTitleColour, kDark);
@@ -161,7 +161,7 @@ uint32_t SStateLoadSave::answer(uint32_t id) {
     const SubMode open = m_subMode;
     m_subMode = kList;
     Reopen();
-    m_openFrame = m_game->m_frameCounter;
+    m_openFrame = m_game->FrameCounter();
     switch (open) {
         case kAskOverwrite:
             if (id == SDialogMessage::kYes) save();
@@ -177,7 +177,7 @@ uint32_t SStateLoadSave::answer(uint32_t id) {
 void SStateLoadSave::tell(const char* text, uint32_t buttons, SubMode subMode) {
     m_subMode = subMode;
     m_game->ShowChildMessageBox(text, buttons, m_messageText, m_message, *this);
-    m_message.m_openFrame = m_game->m_frameCounter;
+    m_message.m_openFrame = m_game->FrameCounter();
 }
 
 void SStateLoadSave::askOverwrite() {
@@ -194,7 +194,7 @@ void SStateLoadSave::save() {
     if (slot < 0) return;
     m_summaries[slot].reset();
     std::string error;
-    const bool saved = m_game->m_saveNames.SaveGame(fileOf(slot), error);
+    const bool saved = m_game->SaveNames().SaveGame(fileOf(slot), error);
     // A failed save leaves the old file: the row shows what it still holds.
     readSummary(slot);
     UpdateSlot(slot);
@@ -216,7 +216,7 @@ void SStateLoadSave::remove() {
     const int slot = m_selected;
     if (slot < 0) return;
     m_summaries[slot].reset();
-    m_game->m_saveNames.DeleteSaveSlot(fileOf(slot));
+    m_game->SaveNames().DeleteSaveSlot(fileOf(slot));
     // A file the folder would not give up is still listed, and said so.
     readSummary(slot);
     UpdateSlot(slot);
@@ -240,7 +240,7 @@ uint32_t SStateLoadSave::load() {
     std::string error;
     // The saved game is read and checked before anything of the running game changes: a refused
     // load leaves the kept screens, the world and this list as they were.
-    const bool loaded = m_game->m_saveNames.LoadGame(fileOf(slot), m_loading, error);
+    const bool loaded = m_game->SaveNames().LoadGame(fileOf(slot), m_loading, error);
     ResetOpen();
     if (!loaded) {
         m_game->Services().music.Play(music.c_str());
@@ -251,7 +251,7 @@ uint32_t SStateLoadSave::load() {
     }
     m_game->PopAllStates();
     m_param[0] = 0;
-    m_openFrame = m_game->m_frameCounter;
+    m_openFrame = m_game->FrameCounter();
     return kPlayScreen;
 }
 

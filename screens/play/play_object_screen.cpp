@@ -111,23 +111,23 @@ int32_t SPlayObjectScreen::CasterLevel() const {
     return context != nullptr ? context->SpellValue() : 0;
 }
 
-int32_t SPlayObjectScreen::PlayerSkill(uint32_t skill) const { return m_play.m_game->m_player.GetSkillValue(skill); }
+int32_t SPlayObjectScreen::PlayerSkill(uint32_t skill) const { return m_play.m_game->Player().GetSkillValue(skill); }
 
 bool SPlayObjectScreen::PlayerOwnsItem(const char* itemType) const {
-    return m_play.m_game->m_player.CountOwnedItemsByName(itemType) > 0;
+    return m_play.m_game->Player().CountOwnedItemsByName(itemType) > 0;
 }
 
-bool SPlayObjectScreen::PlayerHasLockpick() const { return m_play.m_game->m_player.HasLockpick(); }
+bool SPlayObjectScreen::PlayerHasLockpick() const { return m_play.m_game->Player().HasLockpick(); }
 
-void SPlayObjectScreen::PlayerLoseItem(const char* itemType) { m_play.m_game->m_player.RemoveItems(itemType, 1); }
+void SPlayObjectScreen::PlayerLoseItem(const char* itemType) { m_play.m_game->Player().RemoveItems(itemType, 1); }
 
-int32_t SPlayObjectScreen::PlayerArmourClass() const { return m_play.m_game->m_player.GetArmorClass(); }
+int32_t SPlayObjectScreen::PlayerArmourClass() const { return m_play.m_game->Player().GetArmorClass(); }
 
-void SPlayObjectScreen::HurtPlayer(int32_t damage) { m_play.m_game->m_player.ApplyTrapDamage(damage, -1); }
+void SPlayObjectScreen::HurtPlayer(int32_t damage) { m_play.m_game->Player().ApplyTrapDamage(damage, -1); }
 
-void SPlayObjectScreen::AddPlayerCrime(int32_t amount) { m_play.m_game->m_player.AddCrime(amount); }
+void SPlayObjectScreen::AddPlayerCrime(int32_t amount) { m_play.m_game->Player().AddCrime(amount); }
 
-void SPlayObjectScreen::GiveItems(SItemType& type, int32_t count) { m_play.m_game->m_player.AddItems(type, count); }
+void SPlayObjectScreen::GiveItems(SItemType& type, int32_t count) { m_play.m_game->Player().AddItems(type, count); }
 
 void SPlayObjectScreen::AppendItemPhrase(const SItemType& type, uint32_t count, SString& text) {
     FormatItemPhrase(type, count, text);

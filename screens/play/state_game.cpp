@@ -39,7 +39,7 @@ void SStateGame::Init(SGameData* game) {
     ResetWorld();
     takeViewRectangle();
     for (SDialog* dialog : embeddedDialogs()) dialog->Init(game);
-    game->m_saveNames.SetPlayScreen(this);
+    game->SaveNames().SetPlayScreen(this);
     game->Tables().mapObjectTypes.SetScreen(&m_objectScreen);
 }
 
@@ -52,7 +52,7 @@ void SStateGame::LoadDoorAndDropResources() {
 void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     SState::Enter(p1, p2, p3, p4);
     m_entered = 1;
-    m_game->m_gameRunning = true;
+    m_game->SetGameRunning(true);
     m_game->MarkScreenChanged();
     m_game->ComputeViewport();
     takeViewRectangle();
@@ -80,7 +80,7 @@ void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     ChooseHandSprites();
     SetDirty();
     Draw();
-    m_fast = IsLargeScreenMode(int(m_game->m_screenMode)) || m_game->m_screenMode == 16;
+    m_fast = IsLargeScreenMode(int(m_game->ScreenMode())) || m_game->ScreenMode() == 16;
     m_game->ClearScreenChanged();
     ResetPenGate();
 }

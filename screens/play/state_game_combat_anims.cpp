@@ -123,7 +123,7 @@ bool SStateGame::advanceMissile(SCombatAnim& anim) {
         } else if (attackerStands(anim)) {
             if (anim.cellX == m_playerX && anim.cellY == m_playerY) {
                 if (std::optional<SMonsterContext> rules = monsterContext(*anim.attackerMap))
-                    m_game->m_player.TakeHit(*rules, *anim.attacker, attackSideOf(anim.side), true);
+                    m_game->Player().TakeHit(*rules, *anim.attacker, attackSideOf(anim.side), true);
             } else if (SMap* map = GetZoneMap(anim.cellX, anim.cellY)) {
                 MissileHitsCreature(*map, anim.cellX, anim.cellY, *anim.attacker);
             }
@@ -317,7 +317,7 @@ void SStateGame::QueueShieldRaise(int delay, int side) {
     const int32_t parts = fast ? 2 : 4;
     anim->stepX = (100 - int32_t(fps.m_secondWidthPercent)) / parts;
     anim->stepY = (100 - int32_t(fps.m_secondHeightPercent)) / parts;
-    anim->picture = handPicture(m_game->m_player.EquippedItem(kSlotSecondHand));
+    anim->picture = handPicture(m_game->Player().EquippedItem(kSlotSecondHand));
     QueueCombatAnim(std::move(anim));
 }
 

@@ -65,7 +65,7 @@ void SStateGame::animateCreature(SMap& map, SCreature& creature, SItemPileRecord
     SMonsterContext context{map,
                             *m_grid,
                             *screen,
-                            m_game->m_player,
+                            m_game->Player(),
                             *m_game->Services().random,
                             m_game->Tables().spells,
                             m_game->Tables().items,

@@ -60,7 +60,7 @@ void SStateGame::OpenDoorFromChoice() {
 void SStateGame::DisarmTrap() {
     SPlacedObject* object = m_doorChoice.object;
     if (object == nullptr || m_doorChoice.objectType == nullptr) return;
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     const int32_t value = std::max(0, player.GetSkillValue(kSkillDisarm));
     const int level = trapLevel(*object);
     SRandom* random = m_game->Services().random.get();

@@ -206,7 +206,7 @@ uint32_t SStateGame::handle(SGameEvent& event) {
         case SGameEvent::kRecall:
             if (mapFlags & map_flags::kNoTeleport)
                 refuse(kTeleportDeniedText);
-            else if (!m_game->m_player.HasMarkedPosition())
+            else if (!m_game->Player().HasMarkedPosition())
                 refuse("You haven't marked any positions to recall.");
             else
                 OpenMarkRecall(0);

@@ -57,7 +57,7 @@ void SStateGame::CollectAnimatedGround() {
 
 void SStateGame::FillGrid() {
     m_sectionMaps.fill(nullptr);
-    m_package = m_game->m_packages.Current();
+    m_package = m_game->Packages().Current();
     m_currentMap = m_package != nullptr ? m_package->CurrentMap() : nullptr;
     CollectAnimatedGround();
     ClearGrid();

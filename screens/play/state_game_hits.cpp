@@ -65,7 +65,7 @@ SCreature* SStateGame::selectedCreature(int x, int y, int& slot) {
 }
 
 void SStateGame::recordHitItems(int32_t damage) {
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     SItem* weapon = player.EquippedItem(kSlotMainHand);
     SItem* second = nullptr;
     if (hand_items::FiresAmmunition(weapon))
@@ -91,7 +91,7 @@ void SStateGame::playStrokeSounds() {
 void SStateGame::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
     const SMapCell* cell = GetCell(x, y);
     if (cell == nullptr) return;
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     if (cell->creatures[0] != 0) {
         int slot = 0;
         SCreature* creature = selectedCreature(x, y, slot);

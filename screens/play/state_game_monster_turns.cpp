@@ -283,7 +283,7 @@ void SStateGame::attackNow(SActingMonster& record) {
     if (const char* sound = monster_traits::AttackSound(creature.monster))
         PlaySound(sound, std::clamp(10 - distance, 1, 10));
     const bool inLine = record.startX == m_playerX || record.startY == m_playerY;
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     const int faced = int((4 - m_heading / 90) % 4);
     if (record.action == SActingMonster::kStrike && inLine &&
         hand_items::IsShield(player.EquippedItem(kSlotSecondHand)) && FindPendingAttack(-1) == nullptr &&

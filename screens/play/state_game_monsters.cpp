@@ -25,7 +25,7 @@ std::optional<SMonsterContext> SStateGame::monsterContext(SMap& map) {
     return SMonsterContext{map,
                            *m_grid,
                            *this,
-                           m_game->m_player,
+                           m_game->Player(),
                            *m_game->Services().random,
                            m_game->Tables().spells,
                            m_game->Tables().items,

@@ -79,7 +79,7 @@ void SStateGame::SendToPrison(const char* town) {
 }
 
 void SStateGame::ServeSentence() {
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     ClearPrison();
     TravelToPosition((m_prisonName + "exit").c_str(), 0);
     Draw();

@@ -83,7 +83,7 @@ void SStateGame::SpellHitsCell(const SSpellType& spell, int32_t strength, SMap& 
     const SMapCell* cell = GetCell(x, y);
     if (cell == nullptr) return;
     if (x == m_playerX && y == m_playerY) {
-        m_game->m_player.ApplySpell(spell, strength, m_playerCast != 0, side, false);
+        m_game->Player().ApplySpell(spell, strength, m_playerCast != 0, side, false);
         refreshBars();
     } else if (cell->creatures[0] == 0) {
         m_hitValues = {};
@@ -120,7 +120,7 @@ void SStateGame::SpellHitsArea(const SSpellType& spell, int32_t strength, SMap& 
 
 void SStateGame::SpellHitsAreaCell(const SSpellType& spell, int32_t strength, SMap& map, int x, int y) {
     if (x == m_playerX && y == m_playerY) {
-        m_game->m_player.ApplySpell(spell, strength, m_playerCast != 0, -1, false);
+        m_game->Player().ApplySpell(spell, strength, m_playerCast != 0, -1, false);
         refreshBars();
         return;
     }
@@ -157,7 +157,7 @@ void SStateGame::CastSpell(const SSpellType& spell, int32_t strength, bool adjac
         if (!spell.m_castSound.IsEmpty()) PlaySound(spell.m_castSound.Text(), kLoudestVolume);
     };
     if (spell.m_targetKind == kTargetSelf) {
-        m_game->m_player.ApplySpell(spell, strength, true, -1, false);
+        m_game->Player().ApplySpell(spell, strength, true, -1, false);
         refreshBars();
         const SSpellEffect* effect = m_game->Tables().spellEffects.Find(spell.m_strikeEffect.Text());
         if (effect == nullptr || effect->m_frameSlots.empty()) {
@@ -313,7 +313,7 @@ void SStateGame::QueueSpellMissile(const SSpellType& spell, int32_t value) {
 }
 
 void SStateGame::BeginCast(const SSpellType& spell, SItem* item) {
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     if (player.IsParalyzed() && spell.m_targetKind != kTargetSelf) {
         QueueMessage("You can cast spells only on yourself when you're paralyzed.", SPlayerScreen::kOkButton, nullptr);
         return;

@@ -54,7 +54,7 @@ uint16_t SStateGame::itemPalette(const SItem* item) const {
 void SStateGame::UpdateHandSprites(bool skipOffHand, bool skipWeapon) {
     if (m_game == nullptr) return;
     SFpsBlock& fps = m_game->PlayView().m_fps;
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     const bool paralysed = player.IsParalyzed();
     const SItem* weapon = player.EquippedItem(kSlotMainHand);
     // The hand shows its rest frame: in the paralysed colours, or placed by its offsets.
@@ -110,7 +110,7 @@ uint32_t SStateGame::Attack() {
 }
 
 void SStateGame::QueueAttack() {
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     auto anim = std::make_unique<SCombatAnim>();
     anim->side = int8_t(FacingSide());
     if (player.IsParalyzed()) {
@@ -321,7 +321,7 @@ void SStateGame::advanceOffHand(SCombatAnim& anim, uint32_t) {
 }
 
 void SStateGame::QueuePlayerMissile(const SCombatAnim& stroke) {
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     SItem* item = stroke.firesAmmunition != 0 ? player.EquippedItem(kSlotAmmunition) : stroke.item;
     if (item == nullptr) return;
     auto anim = std::make_unique<SCombatAnim>();
@@ -352,7 +352,7 @@ void SStateGame::CastAnimation(const SSpellType& spell, int32_t strength) {
     const int gesture = std::clamp<int>(spell.m_targetKind, kTargetSelf, kTargetRanged) - 1;
     anim->picture2 = m_game->Tables().items.FindFpsItem(kGestures[gesture]);
     anim->picture = anim->picture2;
-    SItem* weapon = m_game->m_player.EquippedItem(kSlotMainHand);
+    SItem* weapon = m_game->Player().EquippedItem(kSlotMainHand);
     if (hand_items::IsStaff(weapon)) {
         anim->wieldedPicture = 1;
         anim->item = weapon;
@@ -367,7 +367,7 @@ void SStateGame::QueueItemCast(SItem& item) {
     const SEffect* effect = effects != nullptr && effects->Count() > 0 ? effects->Get(0) : nullptr;
     const SSpellType* spell = effect ? m_game->Tables().spells.FindSpell(effect->m_target.Text()) : nullptr;
     if (spell == nullptr) return;
-    if (m_game->m_player.IsParalyzed() && spell->m_targetKind != kTargetSelf) {
+    if (m_game->Player().IsParalyzed() && spell->m_targetKind != kTargetSelf) {
         auto lunge = std::make_unique<SCombatAnim>();
         lunge->kind = SCombatAnim::kParalysedLunge;
         lunge->side = int8_t(FacingSide());
@@ -430,7 +430,7 @@ void SStateGame::spendSpellItem(SCombatAnim& anim) {
     if (subtype == kMagicWand) {
         if (anim.item->m_amount != 0) --anim.item->m_amount;
     } else if (subtype == kMagicScroll || subtype == kMagicBlankScroll) {
-        m_game->m_player.RemoveOwnedItem(anim.item);
+        m_game->Player().RemoveOwnedItem(anim.item);
         anim.item = nullptr;
     }
 }

@@ -90,7 +90,7 @@ void SStateGame::BuildView() {
         m_automapCtrl.ComputeCenter();
     }
     if (PlaceCtrl(m_portrait, kPortrait)) {
-        m_portrait.SetFace(m_game->m_player.Face().Text());
+        m_portrait.SetFace(m_game->Player().Face().Text());
         // A player whose face the world does not know still shows a portrait to tap.
         if (m_portrait.m_portrait == nullptr)
             m_portrait.SetPicture(m_game->InterfacePicture(SInterfaceRole::kDefaultPicture));
@@ -122,14 +122,14 @@ void SStateGame::placeButtons() {
 }
 
 void SStateGame::refreshBars() {
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     m_hpBar.SetPercent(uint32_t(std::max(0, player.GetHpPercent())));
     m_manaBar.SetPercent(uint32_t(std::max(0, player.GetManaPercent())));
 }
 
 bool SStateGame::sidePanelsShown() const {
-    if (!IsLargeScreenMode(int(m_game->m_screenMode)) || m_display == nullptr) return false;
-    const SSettings& settings = m_game->m_settings;
+    if (!IsLargeScreenMode(int(m_game->ScreenMode())) || m_display == nullptr) return false;
+    const SSettings& settings = m_game->Settings();
     const uint32_t sizes[] = {settings.viewSize, settings.leftViewSize, settings.rightViewSize};
     const int orientation = m_display->m_orientation;
     return orientation >= 0 && orientation <= 2 && sizes[orientation] != 0 && m_viewSideFill.IsActive();

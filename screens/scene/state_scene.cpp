@@ -34,7 +34,7 @@ void SStateScene::Init(SGameData* game) {
 void SStateScene::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     SState::Enter(p1, p2, p3, p4);
     m_scene = reinterpret_cast<const SScene*>(p2);
-    m_speed = IsSmallScreenType(m_game->m_screenMode) ? 150 : 100;
+    m_speed = IsSmallScreenType(m_game->ScreenMode()) ? 150 : 100;
     if (SStateGame* play = SStateGame::Of(*m_game)) play->StopAmbientSounds(false);
     m_credits = p1 == kCredits;
     loadPictures();
@@ -66,11 +66,11 @@ void SStateScene::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) 
     SetDirty();
     Draw();
     m_game->ClearScreenChanged();
-    m_openFrame = m_game->m_frameCounter;
+    m_openFrame = m_game->FrameCounter();
 }
 
 void SStateScene::loadPictures() {
-    const uint16_t buttons = IsSmallScreenType(m_game->m_screenMode) ? kSmallButtonRecords : kLargeButtonRecords;
+    const uint16_t buttons = IsSmallScreenType(m_game->ScreenMode()) ? kSmallButtonRecords : kLargeButtonRecords;
     for (int i = 0; i < kCount; ++i) {
         const uint16_t id = i < kSlowerPair ? uint16_t(kFirstPieceRecord + i) : uint16_t(buttons + i - kSlowerPair);
         // A missing picture draws nothing; the scene still plays.
@@ -127,11 +127,11 @@ void SStateScene::ShowPage() {
         m_picture.m_keepAspect = 1;
         m_picture.SetPicture(picture, 0, 1, 0);
         m_picture.SetFrame(m_game->InterfaceSet<9>(SInterfaceRole::kPictureFrameSet));
-        if (m_game->m_screenMode != kSideBySideMode) placeTextBelowPicture();
+        if (m_game->ScreenMode() != kSideBySideMode) placeTextBelowPicture();
         m_text.Start(m_page->text.Text());
     } else {
         m_picture.Hide();
-        if (m_game->m_screenMode == kSideBySideMode) placeTextBesidePicture();
+        if (m_game->ScreenMode() == kSideBySideMode) placeTextBesidePicture();
         m_text.Start(m_page->text.Text());
         if (m_credits) centreTextEnd();
     }
@@ -142,7 +142,7 @@ void SStateScene::ShowPage() {
 }
 
 void SStateScene::placeTextBelowPicture() {
-    const int margin = IsLargeScreenType(m_game->m_screenMode) ? 25 : 5;
+    const int margin = IsLargeScreenType(m_game->ScreenMode()) ? 25 : 5;
     const int top = m_picture.m_y + m_picture.m_picH + margin;
     const int height = std::max(0, int(m_text.m_h) - (top - m_text.m_y));
     m_text.SetRect(m_text.m_x, int16_t(top), m_text.m_w, uint16_t(height));
@@ -218,7 +218,7 @@ uint32_t SStateScene::NextPage() {
     ++m_pageIndex;
     if (m_pageIndex < pageCount()) {
         ShowPage();
-        m_openFrame = m_game->m_frameCounter;
+        m_openFrame = m_game->FrameCounter();
         return kStay;
     }
     if (m_param[0] != kIntro) return kGoBack;

@@ -88,7 +88,7 @@ void SStateShop::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     SetDirty();
     Draw();
     m_game->ClearScreenChanged();
-    m_openFrame = m_game->m_frameCounter;
+    m_openFrame = m_game->FrameCounter();
 }
 
 void SStateShop::build() {
@@ -98,7 +98,7 @@ void SStateShop::build() {
     // Draw fills the black ground itself, around the grid.
     NoBackground();
     m_bgColor = 0;
-    const uint32_t type = m_game->m_screenMode;
+    const uint32_t type = m_game->ScreenMode();
     const SFrameSet frames = m_game->ScreenFrameSet();
     // The status is one line: the small frame leaves it room inside on every screen type.
     const SFrameSet statusFrames = m_game->InterfaceSet<9>(SInterfaceRole::kSmallFrameSet);
@@ -159,9 +159,9 @@ SItemEntry* SStateShop::selectedEntry() const {
 }
 
 void SStateShop::updateStatus() {
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     SString text;
-    FormatShopStatus(m_game->m_screenMode, player.Gold(), player.SumItemWeights(),
+    FormatShopStatus(m_game->ScreenMode(), player.Gold(), player.SumItemWeights(),
                      uint32_t(std::max(player.GetMaxCarryWeight(), 0)), text);
     ToDigitGlyphs(text);
     // A status too narrow for the gold and the pack side by side puts the pack under the gold, where
@@ -185,7 +185,7 @@ void SStateShop::fillGrid() {
     if (m_mode == kBuyMode)
         m_grid.Fill(m_stock ? *m_stock : kNoStock, 0, std::nullopt, wands);
     else
-        m_grid.Fill(m_game->m_player.Pack(), 0, m_merchant ? m_merchant->classMask : uint16_t(0), wands);
+        m_grid.Fill(m_game->Player().Pack(), 0, m_merchant ? m_merchant->classMask : uint16_t(0), wands);
 }
 
 void SStateShop::fillList() {
@@ -212,7 +212,7 @@ void SStateShop::showItemInfo() {
         const SItemType& type = *entry->type;
         SString title, body;
         type.GetDisplayName(entry->item, title, false, m_game->Tables().spells);
-        type.GetDescription(entry->item, m_game->EffectLookups(), m_game->m_player, m_game->m_screenMode, false, body);
+        type.GetDescription(entry->item, m_game->EffectLookups(), m_game->Player(), m_game->ScreenMode(), false, body);
         ToDigitGlyphs(body);
         const bool magic = isWearable(type.m_class) && type.EffectsOf(entry->item) != nullptr;
         m_info.SetText(title.Text(), body.Text(), magic ? 1 : 0, (type.m_flags & kNoSaleFlag) ? 1 : 0);
@@ -282,7 +282,7 @@ void SStateShop::buy() {
     if (m_mode == kSellMode) return switchMode(kBuyMode, "Shop items");
     SItemEntry* entry = selectedEntry();
     if (entry == nullptr || entry->item == nullptr || m_stock == nullptr) return;
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     const uint32_t price = entry->price;
     if (!player.HasGold(price)) {
         m_game->PlaySound("bsnd_clickh", 10);
@@ -327,7 +327,7 @@ void SStateShop::sell(bool forced) {
         case SSaleVerdict::kAskDeal: m_game->PlaySound("bsnd_clickh", 10); return askDeal(offer.maxPrice);
         case SSaleVerdict::kSell: break;
     }
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     const SItemType& type = *entry->type;
     const uint32_t paid = SaleAmount(offer);
     std::unique_ptr<SItem> item = player.RemoveOwnedItem(entry->item);

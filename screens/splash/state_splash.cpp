@@ -20,7 +20,7 @@ constexpr uint16_t kFirstSparkleRecord = 3524;
 
 void SStateSplash::Init(SGameData* game) {
     SState::Init(game);
-    m_tracks = &SplashTracks(IsSmallScreenType(game->m_screenMode));
+    m_tracks = &SplashTracks(IsSmallScreenType(game->ScreenMode()));
 }
 
 void SStateSplash::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
@@ -43,11 +43,11 @@ void SStateSplash::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4)
     m_lastStep = platform::TickCount();
     Draw();
     m_game->ClearScreenChanged();
-    m_openFrame = m_game->m_frameCounter;
+    m_openFrame = m_game->FrameCounter();
 }
 
 bool SStateSplash::loadPictures() {
-    const bool small = IsSmallScreenType(m_game->m_screenMode);
+    const bool small = IsSmallScreenType(m_game->ScreenMode());
     for (int i = 0; i < kPictureCount; ++i) {
         const uint16_t id = i < kFirstSparkle ? (small ? kSmallPictures : kLargePictures)[i]
                                               : uint16_t(kFirstSparkleRecord + i - kFirstSparkle);

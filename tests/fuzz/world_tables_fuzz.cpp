@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = WriteFuzzFile("Brimvale.pdb", data, size);
     SGameData game;
     game.InitTables();
-    if (!game.m_packages.Open(path.c_str())) return 0;
+    if (!game.Packages().Open(path.c_str())) return 0;
     game.Tables().LoadPictures(nullptr);
     game.Tables().Build(nullptr);
     game.ClearTables();

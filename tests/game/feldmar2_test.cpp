@@ -145,7 +145,7 @@ protected:
         HAL::VideoDetect::Forget();
         platform::Window* window = OpenTestWindow(240, 320);
         auto game = std::make_unique<SGameData>();
-        game->m_screenMode = 7;
+        game->SetScreenMode(7);
         game->Services().display = std::make_unique<SDisplay>();
         game->Services().display->Init(window, 240, 320, 7);
         game->SetDisplayMode(true);
@@ -186,7 +186,7 @@ TEST_F(Feldmar2Test, keysMapThroughTheTableOfTheOrientation) {
 
 TEST_F(Feldmar2Test, keyboardsMapLettersOfEitherCaseToThePositionsAction) {
     app.m_keyboard = 1;
-    uint32_t* keys = app.Game()->m_settings.keys;
+    uint32_t* keys = app.Game()->Settings().keys;
     const uint32_t letters[9] = {'w', 's', 'q', 'e', ' ', 'c', 13, 'a', 'd'};
     std::copy(std::begin(letters), std::end(letters), keys);
     EXPECT_EQ(app.MapKey('C'), 3001u);
@@ -231,7 +231,7 @@ TEST_F(Feldmar2Test, escapeSendsTheRefuseKey) {
 
 TEST_F(Feldmar2Test, aBoundLetterHeldOnAKeyboardRepeats) {
     app.m_keyboard = 1;
-    app.Game()->m_settings.keys[5] = 'c';
+    app.Game()->Settings().keys[5] = 'c';
     app.OnKeyDown('C');
     platform::headless::SetKeyDown('C', true);
     runFor(100);

@@ -15,8 +15,8 @@ protected:
     GameMapObjectTypesTest() {
         game.Tables().cache.Init();
         game.Tables().mapObjectTypes.Attach(&game.Tables().cache);
-        game.m_moduleContext.folder = &folder;
-        game.m_moduleContext.cache = &game.Tables().cache;
+        game.ModuleContext().folder = &folder;
+        game.ModuleContext().cache = &game.Tables().cache;
     }
 
     // A world whose map data names its types: "base_grass" and a name no type has.
@@ -41,8 +41,8 @@ protected:
 
 TEST_F(GameMapObjectTypesTest, aWorldsTypesAnswerItsNamesAndItsDefaultFloor) {
     ASSERT_TRUE(world().Write(folder, "Brimvale"));
-    ASSERT_TRUE(game.m_packages.Open("Brimvale")) << game.m_packages.Error().Message();
-    const SModule& module = *game.m_packages.Current();
+    ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
+    const SModule& module = *game.Packages().Current();
     SMapObjectType* grass = game.Tables().mapObjectTypes.Find("base_grass");
     ASSERT_NE(grass, nullptr);
     EXPECT_EQ(module.MapObjectTypeIndex(), (std::vector<SMapObjectType*>{nullptr, grass, nullptr}));
@@ -53,7 +53,7 @@ TEST_F(GameMapObjectTypesTest, aWorldsTypesAnswerItsNamesAndItsDefaultFloor) {
 
 TEST_F(GameMapObjectTypesTest, buildingTheTablesResolvesThePicturesAndClearingEmptiesTheTable) {
     ASSERT_TRUE(world().Write(folder, "Brimvale"));
-    ASSERT_TRUE(game.m_packages.Open("Brimvale")) << game.m_packages.Error().Message();
+    ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
     StepCounter loading;
     loading.Start(5);
     game.Tables().Build(&loading);

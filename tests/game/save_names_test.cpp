@@ -45,7 +45,7 @@ protected:
     }
 
     SGameData game;
-    SSaveNames& names = game.m_saveNames;
+    SSaveNames& names = game.SaveNames();
 };
 
 TEST_F(SaveNamesTest, internedNamesCountFromOneAfterTheResetAndRepeatTheirIndex) {

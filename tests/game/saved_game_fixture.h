@@ -79,15 +79,15 @@ creature base_rat 1 1
     // A new game of the choice; the loading steps counted.
     bool StartGame(const SCharacterChoice& choice = {}) {
         error.clear();
-        return game.m_saveNames.NewGame(steps, choice, error);
+        return game.SaveNames().NewGame(steps, choice, error);
     }
     bool Save(uint32_t slot = 1) {
         error.clear();
-        return game.m_saveNames.SaveGame(slot, error);
+        return game.SaveNames().SaveGame(slot, error);
     }
     bool Load(uint32_t slot = 1) {
         error.clear();
-        return game.m_saveNames.LoadGame(slot, steps, error);
+        return game.SaveNames().LoadGame(slot, steps, error);
     }
 
     // The saved game's records by id, as the file holds them.

@@ -121,7 +121,7 @@ TEST_F(ScreenSwitchingTest, withoutADisplayNothingReachesTheScreensButFramesCoun
     game.OnKey(1000);
     game.OnStylus(1, 2, 1, 0);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(game.m_frameCounter, 2u);
+    EXPECT_EQ(game.FrameCounter(), 2u);
 }
 
 // The framework turns the drawing by quarter turns on its way to the screen: left landscape on a

@@ -65,7 +65,7 @@ TEST_F(GameSoundAndStoryTablesTest, everySampleSongPlaysOnItsBank) {
 
 TEST_F(GameSoundAndStoryTablesTest, theInterfaceClicksPlayByNameFromTheSoundPackage) {
     EXPECT_EQ(game->Tables().soundTable.PlaySound("bsnd_click", 10), 0) << "the sound package opens with a new game";
-    ASSERT_TRUE(game->m_packages.Open("BrimvaleSound")) << game->m_packages.Error().Message();
+    ASSERT_TRUE(game->Packages().Open("BrimvaleSound")) << game->Packages().Error().Message();
     for (const char* name : {"bsnd_click", "bsnd_clickh", "bsnd_clicks"}) {
         EXPECT_GT(game->Tables().soundTable.PlaySound(name, 10), 0) << name;
         EXPECT_GT(Peak(PullAudio(200)), 1000) << name;
@@ -74,7 +74,7 @@ TEST_F(GameSoundAndStoryTablesTest, theInterfaceClicksPlayByNameFromTheSoundPack
 }
 
 TEST_F(GameSoundAndStoryTablesTest, clearingTheTablesStopsTheSoundsAndForgetsTheRecords) {
-    ASSERT_TRUE(game->m_packages.Open("BrimvaleSound"));
+    ASSERT_TRUE(game->Packages().Open("BrimvaleSound"));
     game->Services().sound->PlayLooped(*game->Tables().soundTable.FindSound("bsnd_thunderclose"), 10);
     game->ClearTables();
     EXPECT_EQ(Peak(PullAudio(200)), 0);
@@ -98,7 +98,7 @@ TEST_F(GameSoundAndStoryTablesTest, aWorldPackagesChunksReachEveryTable) {
                     {SModuleTable::Skies, skies.Write(world.version)},
                     {SModuleTable::Scripts, scripts.Write(world.version)}};
     ASSERT_TRUE(world.Write(SFileFolder(Folder()), "Brimvale"));
-    ASSERT_TRUE(game->m_packages.Open("Brimvale")) << game->m_packages.Error().Message();
+    ASSERT_TRUE(game->Packages().Open("Brimvale")) << game->Packages().Error().Message();
     EXPECT_NE(game->Tables().questTable.Find("base_ring"), nullptr);
     EXPECT_NE(game->Tables().sceneTable.Find("bres_intro"), nullptr);
     EXPECT_NE(game->Tables().skyTable.Find("base_sky"), nullptr);

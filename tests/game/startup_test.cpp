@@ -116,7 +116,7 @@ TEST_F(StartupTest, theSplashScreenIsCurrentAndTheStackEmpty) {
     ASSERT_TRUE(start(7, 240, 320, error)) << error;
     EXPECT_EQ(game->CurrentScreen(), game->Screen(kSplashScreen));
     EXPECT_EQ(game->StackDepth(), 0);
-    EXPECT_EQ(game->m_frameCounter, 0u);
+    EXPECT_EQ(game->FrameCounter(), 0u);
     EXPECT_NE(game->Screen(kPlayScreen), nullptr);
     for (ScreenId id : kScreensAfterPlay) EXPECT_NE(game->Screen(id), nullptr) << id;
     EXPECT_EQ(game->Screen(ScreenId(13)), nullptr);
@@ -142,8 +142,8 @@ TEST_F(StartupTest, theRuleTablesHoldTheirBuiltInEntries) {
 TEST_F(StartupTest, thePlayerIsMarkedAsTheGamesOwnAndReadsItsTables) {
     std::string error;
     ASSERT_TRUE(start(7, 240, 320, error)) << error;
-    EXPECT_EQ(game->m_player.HeaderKind(), SPlayer::kHeaderKindInGame);
-    EXPECT_STREQ(game->m_player.RaceName(), "Rasvim");
+    EXPECT_EQ(game->Player().HeaderKind(), SPlayer::kHeaderKindInGame);
+    EXPECT_STREQ(game->Player().RaceName(), "Rasvim");
 }
 
 TEST_F(StartupTest, aFailedScriptTellsThePlayScreenAndTheScriptsReachTheWorldThroughTheContext) {
@@ -152,11 +152,11 @@ TEST_F(StartupTest, aFailedScriptTellsThePlayScreenAndTheScriptsReachTheWorldThr
     auto* play = dynamic_cast<SStateGame*>(game->Screen(kPlayScreen));
     ASSERT_NE(play, nullptr);
     // The context starts out writing to the play screen's log, where the player's messages go.
-    game->m_player.ReceiveGold(3, true, false);
+    game->Player().ReceiveGold(3, true, false);
     ASSERT_EQ(play->Events().size(), 1u);
     EXPECT_EQ(play->Events()[0]->type, SGameEvent::kMessage);
 
-    const uint32_t gold = game->m_player.Gold();
+    const uint32_t gold = game->Player().Gold();
     const std::vector<uint8_t> image = SScriptAssembler::Assemble("@player . receivegold ( 5 ) ; @nobody . close ( ) ;",
                                                                   {{"receivegold", 147}, {"close", 104}});
     ASSERT_EQ(game->Services().script->Load(image.data(), uint32_t(image.size())), kScriptOk);
@@ -165,7 +165,7 @@ TEST_F(StartupTest, aFailedScriptTellsThePlayScreenAndTheScriptsReachTheWorldThr
     ASSERT_EQ(play->Events().size(), 2u);
     EXPECT_EQ(TextCtrlLines(*play->Events()[1]->textCtrl), "Script error!");
     // The player's commands reach the player through the play screen, before the error stops the script.
-    EXPECT_EQ(game->m_player.Gold(), gold + 5);
+    EXPECT_EQ(game->Player().Gold(), gold + 5);
 
     // A play screen put in later is the one scripts reach.
     game->SetScreen(kPlayScreen, std::make_unique<SStateGame>());
@@ -175,7 +175,7 @@ TEST_F(StartupTest, aFailedScriptTellsThePlayScreenAndTheScriptsReachTheWorldThr
     ASSERT_EQ(replaced->Events().size(), 1u);
     game->Services().scriptContext->SetupForCreature(kEventUse, nullptr, nullptr, nullptr,
                                                      SScriptOutputMode::PlayScreen);
-    game->m_player.ReceiveGold(3, true, false);
+    game->Player().ReceiveGold(3, true, false);
     // The player's line joins the error's box.
     ASSERT_EQ(replaced->Events().size(), 1u);
     const std::string joined = TextCtrlLines(*replaced->Events()[0]->textCtrl);
@@ -218,7 +218,7 @@ TEST_F(StartupTest, theViewFollowsTheViewportAndTheBackBuffer) {
     EXPECT_EQ(projection.viewTarget.m_pixels, target.PixelAddress(0, 0));
     EXPECT_EQ(projection.viewTarget.m_width, 640);
 
-    game->m_settings.viewSize = 2;  // the smallest view, 380x320 in the middle of 640x400
+    game->Settings().viewSize = 2;  // the smallest view, 380x320 in the middle of 640x400
     game->SetDisplayMode(true);
     EXPECT_EQ(projection.viewTarget.m_pixels, target.PixelAddress(130, 40));
     EXPECT_EQ(projection.viewTarget.m_width, 380);

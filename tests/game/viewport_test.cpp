@@ -15,7 +15,7 @@ protected:
     void useLayout(uint16_t mode, SLayoutRow viewRow) {
         layoutBytes = SLayoutRecord::Build({{43, {{mode, 0, 0, {viewRow}}}}});
         game.Interface().layout = SLayoutRecord(layoutBytes);
-        game.m_screenMode = mode;
+        game.SetScreenMode(mode);
     }
 
     SGameData game;
@@ -36,7 +36,7 @@ TEST_F(ViewportTest, theViewportShrinksWithTheViewSizeOnLargeModes) {
     };
     for (const Row& row : rows) {
         useLayout(row.mode, row.layout);
-        game.m_settings.viewSize = row.viewSize;
+        game.Settings().viewSize = row.viewSize;
         game.ComputeViewport();
         const SViewDescriptor& view = game.PlayView();
         EXPECT_EQ(view.m_viewX, row.x) << "mode " << row.mode << " size " << row.viewSize;
@@ -48,8 +48,8 @@ TEST_F(ViewportTest, theViewportShrinksWithTheViewSizeOnLargeModes) {
 
 TEST_F(ViewportTest, theOrientationPicksItsOwnViewSize) {
     useLayout(9, {550, 0, 0, 640, 400});
-    game.m_settings.viewSize = 0;
-    game.m_settings.leftViewSize = 2;
+    game.Settings().viewSize = 0;
+    game.Settings().leftViewSize = 2;
     game.Services().display = std::make_unique<SDisplay>();
     game.Services().display->SetOrientation(1);
     game.ComputeViewport();

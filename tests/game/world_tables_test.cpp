@@ -33,8 +33,8 @@ class GameTablesTest : public TempFolderTest {
 protected:
     GameTablesTest() {
         game.Tables().cache.Init();
-        game.m_moduleContext.folder = &folder;
-        game.m_moduleContext.cache = &game.Tables().cache;
+        game.ModuleContext().folder = &folder;
+        game.ModuleContext().cache = &game.Tables().cache;
     }
 
     SFileFolder folder{Folder()};
@@ -95,14 +95,14 @@ TestWorldPackage worldWithEveryTable() {
 TEST_F(GameTablesTest, aWorldFillsTheGamesTablesAndClearingGoesBackToTheBuiltInOnes) {
     game.ClearTables();
     ASSERT_TRUE(worldWithEveryTable().Write(folder, "Brimvale"));
-    ASSERT_TRUE(game.m_packages.Open("Brimvale")) << game.m_packages.Error().Message();
+    ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
     EXPECT_NE(game.Tables().diseases.Find("base_plague"), nullptr);
     EXPECT_NE(game.Tables().abilities.Find("base_nightsight"), nullptr);
     EXPECT_NE(game.Tables().interiors.Find("base_smithy"), nullptr);
     EXPECT_NE(game.Tables().globals.Find("base_bridgeopen"), nullptr);
     SItemType* bread = game.Tables().items.FindItemType("base_bread");
     ASSERT_NE(bread, nullptr);
-    EXPECT_EQ(game.m_packages.Current()->ItemTypeIndex(), std::vector<SItemType*>({nullptr, bread}));
+    EXPECT_EQ(game.Packages().Current()->ItemTypeIndex(), std::vector<SItemType*>({nullptr, bread}));
     EXPECT_NE(game.Tables().recipes.Find("base_breadcrumbs"), nullptr);
     EXPECT_STREQ(game.Tables().skills.Name(4), "Two Blades");
     EXPECT_STREQ(game.Tables().attributes.FullName(2), "Agility");
@@ -138,8 +138,8 @@ container 1 255 255 loot=base_bread
 creature base_rat 0 0
 )"}};
     ASSERT_TRUE(world.Write(folder, "Brimvale"));
-    ASSERT_TRUE(game.m_packages.Open("Brimvale")) << game.m_packages.Error().Message();
-    const SMap* cave = game.m_packages.FindMap("base_cave");
+    ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
+    const SMap* cave = game.Packages().FindMap("base_cave");
     ASSERT_NE(cave, nullptr);
     EXPECT_EQ(cave->FloorType(), game.Tables().mapObjectTypes.Find("base_grass"));
     ASSERT_NE(cave->FindContainer(1), nullptr);
@@ -163,7 +163,7 @@ TEST_F(GameTablesTest, aWorldsSpellsAndEffectsArriveWithTheirPicturesAndGoWithTh
     world.tables[SModuleTable::Spells] = spells.Write(world.version);
     ASSERT_TRUE(world.Write(folder, "Brimvale"));
 
-    ASSERT_TRUE(game.m_packages.Open("Brimvale")) << game.m_packages.Error().Message();
+    ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
     const SSpellType* spell = game.Tables().spells.FindSpell("base_sparkbolt");
     ASSERT_NE(spell, nullptr);
     SSpellEffect* spark = game.Tables().spellEffects.Find(spell->m_castEffect.Text());
@@ -202,7 +202,7 @@ TEST_F(GameTablesTest, anItemsPicturesLoadWithTheTablePicturesAndItsListsAreBuil
     items.AddItemType(std::move(bread));
     world.tables[SModuleTable::Items] = items.Write(world.version);
     ASSERT_TRUE(world.Write(folder, "Brimvale"));
-    ASSERT_TRUE(game.m_packages.Open("Brimvale")) << game.m_packages.Error().Message();
+    ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
 
     StepCounter loading;
     loading.Start(8);
@@ -238,11 +238,11 @@ TEST_F(GameTablesTest, aWorldsMonstersArriveWithTheirLootAndPicturesAndFaceContr
     world.names[SNameIndex::ItemTypes] = {"base_bread"};
     world.names[SNameIndex::Monsters] = {"base_grizzly"};
     ASSERT_TRUE(world.Write(folder, "Brimvale"));
-    ASSERT_TRUE(game.m_packages.Open("Brimvale")) << game.m_packages.Error().Message();
+    ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
 
     SMonster* monster = game.Tables().monsters.FindMonster("base_grizzly");
     ASSERT_NE(monster, nullptr);
-    EXPECT_EQ(game.m_packages.Current()->MonsterIndex(), std::vector<SMonster*>({nullptr, monster}));
+    EXPECT_EQ(game.Packages().Current()->MonsterIndex(), std::vector<SMonster*>({nullptr, monster}));
     ASSERT_EQ(monster->m_loot.m_rules.Count(), 1);
     EXPECT_STREQ(monster->m_loot.m_rules[0]->m_itemType.Text(), "base_bread");
 
@@ -276,7 +276,7 @@ TEST_F(GameTablesTest, aWorldsPeopleTalkOfTheWorldsTopicsAndTheirFacesShow) {
     TestWorldPackage world;
     AddSamplePeople(world);
     ASSERT_TRUE(world.Write(folder, "Brimvale"));
-    ASSERT_TRUE(game.m_packages.Open("Brimvale")) << game.m_packages.Error().Message();
+    ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
 
     SNpcType* baker = game.Tables().npcTypes.Find("base_baker");
     ASSERT_NE(baker, nullptr);

@@ -88,7 +88,7 @@ class InventoryDialog : public PlacingDialog {
 public:
     void Open(SGameData& game, const SWandPricing& wands) {
         Init(&game);
-        const bool large = IsLargeScreenMode(int(game.m_screenMode));
+        const bool large = IsLargeScreenMode(int(game.ScreenMode()));
         const int cell = large ? 60 : 40, columns = 5, rows = 2, piece = 3;
         const int dollW = large ? 216 : 130, dollH = large ? 250 : 150;
         m_w = uint16_t(columns * cell + (columns + 1) * piece + (large ? 20 : 10));
@@ -109,7 +109,7 @@ public:
         pack.m_id = kPackId;
         pack.Setup(game.InterfaceSet<9>(R::kPictureFrameSet), game.InterfaceSet<9>(R::kSmallFrameSet), cell, cell,
                    columns, rows, 0x0F, 10, 0);
-        pack.Fill(game.m_player.Pack(), 0, std::nullopt, wands);
+        pack.Fill(game.Player().Pack(), 0, std::nullopt, wands);
         pack.Select(1);
         Reopen();
     }
@@ -126,7 +126,7 @@ public:
               const SPictureEntry* sign, const SPictureEntry* tick, const SCard& shown,
               const SPictureEntry* shownPicture) {
         Init(&game);
-        const bool large = IsLargeScreenMode(int(game.m_screenMode));
+        const bool large = IsLargeScreenMode(int(game.ScreenMode()));
         // Tall enough that the selection frame stays clear of the price.
         const int cellW = large ? 64 : 50, cellH = large ? 70 : 58, columns = 4, rows = 2, piece = 3;
         const int cardW = PictureWidth(cards.plainFace), cardH = PictureHeight(cards.plainFace);
@@ -216,7 +216,7 @@ TEST_F(ItemWidgetsGallery, thePackAndTheDollShowStacksMarksAndWornItemsAndATapAs
         ASSERT_FALSE(HasFailure());
         SGameData& game = rig.Game();
         addItems(game);
-        SPlayer& player = game.m_player;
+        SPlayer& player = game.Player();
         player.EquipItem(player.AddItems(*sword, 1), false);
         player.AddItems(*sword, 1);
         player.AddItems(*potion, 3);

@@ -83,10 +83,10 @@ TEST_F(UiRigTests, everyFrameMovesTheClockByTheModesIntervalAndTheFrameCounterBy
     for (auto [mode, interval] : {std::pair{7u, 40u}, std::pair{10u, 30u}}) {
         UiRig& rig = Start(mode);
         ASSERT_FALSE(HasFailure());
-        const uint32_t before = platform::TickCount(), frame = rig.Game().m_frameCounter;
+        const uint32_t before = platform::TickCount(), frame = rig.Game().FrameCounter();
         rig.Frames(3);
         EXPECT_EQ(platform::TickCount() - before, 3 * interval) << "mode " << mode;
-        EXPECT_EQ(rig.Game().m_frameCounter, frame + 3);
+        EXPECT_EQ(rig.Game().FrameCounter(), frame + 3);
     }
 }
 

@@ -54,7 +54,7 @@ class GalleryDialog : public SDialog {
 public:
     void Open(SGameData& game) {
         Init(&game);
-        const bool large = IsLargeScreenMode(int(game.m_screenMode));
+        const bool large = IsLargeScreenMode(int(game.ScreenMode()));
         s = large ? 2 : 1;
         m_w = m_h = 232 * s;
         CenterInView();

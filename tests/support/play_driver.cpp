@@ -88,8 +88,8 @@ bool PlayDriver::OpenWorld(const char* fileName, const std::vector<TestMap>& map
     world.mapPrefix = "base_s";
     world.maps = maps;
     if (!world.Write(SFileFolder(), fileName, &error)) return false;
-    if (!Game().m_packages.Open(fileName)) {
-        error = Game().m_packages.Error().Message();
+    if (!Game().Packages().Open(fileName)) {
+        error = Game().Packages().Error().Message();
         return false;
     }
     Game().Tables().Build(nullptr);

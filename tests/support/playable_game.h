@@ -10,15 +10,15 @@
 inline void PrepareGameWithoutWindow(SGameData& game, const std::string& folder, uint32_t seed) {
     game.InitTables();
     game.Services().fileFolder = std::make_unique<SFileFolder>(folder);
-    game.m_moduleContext.folder = game.Services().fileFolder.get();
+    game.ModuleContext().folder = game.Services().fileFolder.get();
     game.Services().random = std::make_unique<SRandom>();
     game.Services().random->Seed(seed);
-    game.m_moduleContext.random = game.Services().random.get();
+    game.ModuleContext().random = game.Services().random.get();
     game.Tables().mapItems = std::make_unique<SMapItems>(game.Tables().items, *game.Services().random);
     game.Tables().mapObjectTypes.SetItems(game.Tables().mapItems.get());
-    game.m_player.Attach({&game.Tables().attributes, &game.Tables().skills, &game.Tables().races, &game.m_packages,
+    game.Player().Attach({&game.Tables().attributes, &game.Tables().skills, &game.Tables().races, &game.Packages(),
                           game.Services().random.get(), &game.Tables().items, &game.Tables().spells,
                           &game.Tables().questTable, &game.Tables().abilities, &game.Tables().diseases},
                          nullptr, nullptr);
-    game.m_saveNames.Attach(&game);
+    game.SaveNames().Attach(&game);
 }

@@ -67,7 +67,7 @@ bool UiRig::Start(uint32_t screenMode, std::string& error, bool recording) {
 
 int UiRig::Width() const { return m_game->Services().display->m_width; }
 int UiRig::Height() const { return m_game->Services().display->m_height; }
-uint32_t UiRig::FrameInterval() const { return frameInterval(m_game->m_screenMode); }
+uint32_t UiRig::FrameInterval() const { return frameInterval(m_game->ScreenMode()); }
 
 void UiRig::OpenDialog(SDialog& dialog) { m_game->CurrentScreen()->SetChild(&dialog); }
 
@@ -103,7 +103,7 @@ void UiRig::Tap(int x, int y) {
 }
 
 void UiRig::Frame() {
-    platform::headless::AdvanceTime(frameInterval(m_game->m_screenMode));
+    platform::headless::AdvanceTime(frameInterval(m_game->ScreenMode()));
     m_game->Services().display->BeginFrame();
     m_game->OnTimer();
     present();

@@ -44,7 +44,7 @@ protected:
         game.InitTables();
         std::string error;
         ASSERT_TRUE(WriteSoundPackage(folder, error)) << error;
-        ASSERT_TRUE(game.m_packages.Open("BrimvaleSound")) << game.m_packages.Error().Message();
+        ASSERT_TRUE(game.Packages().Open("BrimvaleSound")) << game.Packages().Error().Message();
     }
 
     // The names of `names` the sound package lacks.

@@ -53,14 +53,14 @@ protected:
     void SetUp() override {
         TempFolderTest::SetUp();
         game.InitTables();
-        game.m_moduleContext.folder = &folder;
-        game.m_moduleContext.random = &random;
+        game.ModuleContext().folder = &folder;
+        game.ModuleContext().random = &random;
         std::string error;
         ASSERT_TRUE(WriteResourcePackage(folder, error)) << error;
         ASSERT_TRUE(WriteWorldPackage(folder, error)) << error;
-        ASSERT_TRUE(game.m_packages.Open("BrimvaleRes")) << game.m_packages.Error().Message();
-        ASSERT_TRUE(game.m_packages.Open("Brimvale")) << game.m_packages.Error().Message();
-        world = game.m_packages.Current();
+        ASSERT_TRUE(game.Packages().Open("BrimvaleRes")) << game.Packages().Error().Message();
+        ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
+        world = game.Packages().Current();
         ASSERT_NE(world, nullptr);
         game.Tables().LoadPictures(nullptr);
         game.Tables().Build(nullptr);
@@ -83,7 +83,7 @@ protected:
 
 TEST_F(SampleWorldPackagesTest, bothPackagesOpenAndTheWorldIsTheBaseWorld) {
     EXPECT_STREQ(world->Identifier().Text(), "base");
-    EXPECT_EQ(game.m_packages.Count(), 2);
+    EXPECT_EQ(game.Packages().Count(), 2);
 }
 
 // Every record the sample writes comes back from the game's loaders and is written again as it was:
@@ -239,7 +239,7 @@ TEST_F(SampleWorldPackagesTest, everyItemsDescriptionNamesThingsAsThePlayerKnows
     for (int i = 0; i < game.Tables().items.ItemTypeCount(); ++i) {
         const SItemType& type = *game.Tables().items.ItemTypeAt(i);
         SString out;
-        type.GetDescription(nullptr, lookups, game.m_player, 10, false, out);
+        type.GetDescription(nullptr, lookups, game.Player(), 10, false, out);
         EXPECT_EQ(std::string(out.Text()).find("base_"), std::string::npos) << type.m_name.Text() << ": " << out.Text();
         described += out.IsEmpty() ? 0 : 1;
     }
@@ -369,7 +369,7 @@ TEST_F(SampleWorldPackagesTest, theKitsWeaponsDealDamageAndTheBladesAreLight) {
 // closed door in the north wall with a banner west of it and a sign east of it, a pile and a
 // goblin between the door and the start, which faces north.
 TEST_F(SampleWorldPackagesTest, theCellarHoldsEverythingAPlayerLooksAtOnItsCell) {
-    SMap* cellar = game.m_packages.FindMap("base_cellar");
+    SMap* cellar = game.Packages().FindMap("base_cellar");
     ASSERT_NE(cellar, nullptr);
     EXPECT_FALSE(cellar->IsSurface());
     EXPECT_STREQ(cellar->Title().Text(), "The cellar");
@@ -430,7 +430,7 @@ TEST_F(SampleWorldPackagesTest, theCellarHoldsEverythingAPlayerLooksAtOnItsCell)
 // No way leads out of the cellar into cells that no map fills: from the start every open cell is
 // fenced by walls and the closed door.
 TEST_F(SampleWorldPackagesTest, theCellarIsWalledIn) {
-    SMap* cellar = game.m_packages.FindMap("base_cellar");
+    SMap* cellar = game.Packages().FindMap("base_cellar");
     ASSERT_NE(cellar, nullptr);
     Load(*cellar);
     std::set<std::pair<int, int>> reached;
@@ -452,7 +452,7 @@ TEST_F(SampleWorldPackagesTest, theCellarIsWalledIn) {
 // A stair is used from the one open cell in front of it; on every other side lies rock, so that no
 // floor past the room shows through the stairs' arch.
 TEST_F(SampleWorldPackagesTest, theCellarsStairsStandInTheRock) {
-    SMap* cellar = game.m_packages.FindMap("base_cellar");
+    SMap* cellar = game.Packages().FindMap("base_cellar");
     ASSERT_NE(cellar, nullptr);
     Load(*cellar);
     int stairs = 0;
@@ -499,7 +499,7 @@ TEST_F(SampleWorldPackagesTest, theStartAndTheSurfacePositionsAreFoundByName) {
 
 // From the middle section the eight around it are found by their offsets, and nothing beyond them.
 TEST_F(SampleWorldPackagesTest, theNineSectionsLieRoundTheMiddleOne) {
-    SMap* middle = game.m_packages.FindMap("base_s0202");
+    SMap* middle = game.Packages().FindMap("base_s0202");
     ASSERT_NE(middle, nullptr);
     world->SetCurrentMap(middle);
     for (int dy = -1; dy <= 1; ++dy) {
@@ -522,7 +522,7 @@ TEST_F(SampleWorldPackagesTest, theNineSectionsLieRoundTheMiddleOne) {
 TEST_F(SampleWorldPackagesTest, theSectionsAreFilledAndTheirRoadsJoin) {
     for (const char* name : {"base_s0101", "base_s0202", "base_s0303"}) {
         SCOPED_TRACE(name);
-        SMap* section = game.m_packages.FindMap(name);
+        SMap* section = game.Packages().FindMap(name);
         ASSERT_NE(section, nullptr);
         grid = {};
         Load(*section);
@@ -536,8 +536,8 @@ TEST_F(SampleWorldPackagesTest, theSectionsAreFilledAndTheirRoadsJoin) {
         EXPECT_GT(centres["base_tree"], 0);
         EXPECT_GT(centres["base_brick"], 0);
     }
-    SMap* middle = game.m_packages.FindMap("base_s0202");
-    SMap* north = game.m_packages.FindMap("base_s0201");
+    SMap* middle = game.Packages().FindMap("base_s0202");
+    SMap* north = game.Packages().FindMap("base_s0201");
     grid = {};
     Load(*middle);
     EXPECT_EQ(TypeName(Cell(10, 0).floorType), "base_sand");

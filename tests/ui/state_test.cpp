@@ -20,7 +20,7 @@ protected:
         dialog.Init(&game);
         ctrl.Attach(&screen);
         game.MakeCurrentWithoutEntering(&screen);
-        game.m_frameCounter = 20;
+        game.SetFrameCounter(20);
     }
 
     SGameData game;
@@ -35,7 +35,7 @@ TEST_F(StateTest, enteringAgainTakesTheNewWordsAndStartsWithoutADialog) {
     screen.SetChild(&dialog);
     screen.Draw();
     game.ClearScreenChanged();
-    game.m_frameCounter = 25;
+    game.SetFrameCounter(25);
 
     screen.Enter(5, 6, 7, 8);
     EXPECT_EQ(screen.m_param[0], 5u);
@@ -50,12 +50,12 @@ TEST_F(StateTest, enteringAgainTakesTheNewWordsAndStartsWithoutADialog) {
 TEST_F(StateTest, penEventsInTheFrameOfEnterOrResumeAreIgnored) {
     for (auto open : {+[](SState& s) { s.Enter(0, 0, 0, 0); }, +[](SState& s) { s.Resume(); }}) {
         screen.AddCtrl(&ctrl);
-        game.m_frameCounter += 1;
+        game.SetFrameCounter(game.FrameCounter() + 1);
         open(screen);
         log.clear();
         EXPECT_EQ(screen.OnPen(2, 2, 0, 0), 0u);
         EXPECT_EQ(screen.OnPen(2, 2, 1, 0), 0u);
-        game.m_frameCounter += 1;
+        game.SetFrameCounter(game.FrameCounter() + 1);
         EXPECT_EQ(screen.OnPen(2, 2, 0, 0), 0u) << "the release of that press";
         EXPECT_TRUE(log.empty());
         screen.m_result = 99;

@@ -60,7 +60,7 @@ void SDialogAlchemy::Open(const SItem* mortar) {
     // The dialog keeps its place: the layout's rows are where the controls stand on the screen.
     SetLayout(kLayout);
     SetBackgroundBitmap(m_game->InterfacePicture(SInterfaceRole::kDialogBackground));
-    const bool small = IsSmallScreenType(m_game->m_screenMode);
+    const bool small = IsSmallScreenType(m_game->ScreenMode());
 
     m_frame.Setup(SceneFrameSet(*m_game), 0, 0, SBorderSides::kAll);
     PlaceCtrl(m_frame, kOuterFrameId);
@@ -83,7 +83,7 @@ void SDialogAlchemy::Open(const SItem* mortar) {
         m_close.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCloseButton), kClose, 0);
     m_pending = kNothing;
 
-    m_skill = m_game->m_player.GetSkillValue(kAlchemySkill);
+    m_skill = m_game->Player().GetSkillValue(kAlchemySkill);
     CollectItems();
     m_mortarIndex = -1;
     for (size_t i = 0; i < m_mortars.size() && mortar != nullptr && m_mortarIndex < 0; ++i)
@@ -98,7 +98,7 @@ void SDialogAlchemy::Open(const SItem* mortar) {
 void SDialogAlchemy::CollectItems() {
     m_mortars.clear();
     m_ingredients.clear();
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     for (int i = 0; i < player.ItemCount(); ++i) {
         SItem& item = *player.Item(i);
         if (item.m_type->m_class == kItemAlchemy) {
@@ -196,7 +196,7 @@ void SDialogAlchemy::Brew(bool confirmed) {
         m_pending = kQuestion;
         return;
     }
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     std::vector<const SItemType*> used;
     for (const SItemType* type : match->ingredients)
         if (type && std::find(used.begin(), used.end(), type) == used.end()) used.push_back(type);

@@ -41,7 +41,7 @@ void SDialogEnchantEntryWandScroll::Open(const SEffect& entry, int32_t available
 
 void SDialogEnchantEntryWandScroll::FillSpells() {
     m_spells.ClearRows();
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     // The row's text is what the player reads, its key the name the entry keeps.
     for (int school = kSchoolHeal; school <= kSchoolEnvironment; ++school)
         for (const SSpellType* spell : player.KnownSpells(school))

@@ -72,7 +72,7 @@ void SDialogEnchantItem::Open(const SNpcType* host, uint32_t level, bool recharg
 
 void SDialogEnchantItem::FillItems() {
     m_list.ClearRows();
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     SString name;
     for (int i = 0; i < player.ItemCount(); ++i) {
         const SItem& item = *player.Item(i);
@@ -89,7 +89,7 @@ void SDialogEnchantItem::FillItems() {
 }
 
 SItem* SDialogEnchantItem::SelectedItem() const {
-    return m_list.m_selected < 0 ? nullptr : m_game->m_player.Item(int(m_list.GetSelectedId()));
+    return m_list.m_selected < 0 ? nullptr : m_game->Player().Item(int(m_list.GetSelectedId()));
 }
 
 void SDialogEnchantItem::FormatItem() {
@@ -129,7 +129,7 @@ void SDialogEnchantItem::Select() {
         Draw();
         return;
     }
-    if (item->m_type->m_class == kItemMagic && !m_game->m_player.KnowsAnySpell()) {
+    if (item->m_type->m_class == kItemMagic && !m_game->Player().KnowsAnySpell()) {
         showMessage("You don't know any spells - this item cannot be enchanted.");
         return;
     }
@@ -147,7 +147,7 @@ void SDialogEnchantItem::showMessage(const char* text) {
 }
 
 uint32_t SDialogEnchantItem::close(uint32_t id) {
-    m_game->m_player.RecomputeEquipment();
+    m_game->Player().RecomputeEquipment();
     return m_parent ? m_parent->OnCommand(id) : 0;
 }
 
@@ -158,7 +158,7 @@ uint32_t SDialogEnchantItem::OnCommand(uint32_t id) {
             Reopen();
             // The player's own magic serves one item; an enchanter offers the rest again.
             if (m_host == nullptr) return close(kClose);
-            m_game->m_player.RecomputeEquipment();
+            m_game->Player().RecomputeEquipment();
             FillItems();
             UpdateScrollButtons();
             FormatItem();

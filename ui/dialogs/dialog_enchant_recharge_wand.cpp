@@ -50,7 +50,7 @@ void SDialogEnchantRechargeWand::Open(const SNpcType& host, SItem& wand) {
 
     SString cost, gold, text;
     FormatGoldAmount(m_cost, cost);
-    FormatGoldAmount(m_game->m_player.Gold(), gold);
+    FormatGoldAmount(m_game->Player().Gold(), gold);
     text.Format("Recharge cost: %s\rYour gold: %s", cost.Text(), gold.Text());
     m_costText.SetText(text.Text());
     SetDirty();
@@ -58,7 +58,7 @@ void SDialogEnchantRechargeWand::Open(const SNpcType& host, SItem& wand) {
 }
 
 void SDialogEnchantRechargeWand::Recharge() {
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     if (!player.HasGold(m_cost)) {
         showMessage("You don't have enough gold.");
         return;

@@ -31,7 +31,7 @@ void SDialogFaceSelect::Open() {
     PlacePictureButton(*this, m_cancel, kChoiceCancel, SInterfaceRole::kCancelButton);
 
     m_names = m_game->Tables().faces.PlayerPortraitNames();
-    const char* current = m_game->m_player.Face().Text();
+    const char* current = m_game->Player().Face().Text();
     // No face is named by an empty name, not even a face without a name.
     const auto found = current == nullptr || *current == 0 ? m_names.end()
                                                            : std::find(m_names.begin(), m_names.end(), current);

@@ -58,14 +58,14 @@ void SDialogMessage::addSetButtons() {
 }
 
 int SDialogMessage::buttonsWidth() const {
-    const int gap = MessageButtonGap(m_game->m_screenMode);
+    const int gap = MessageButtonGap(m_game->ScreenMode());
     int width = 0;
     for (int i = 0; i < m_ctrls.Count(); ++i) width += m_ctrls[i]->m_w + (i > 0 ? gap : 0);
     return width;
 }
 
 void SDialogMessage::placeButtons() {
-    const int gap = MessageButtonGap(m_game->m_screenMode);
+    const int gap = MessageButtonGap(m_game->ScreenMode());
     int cursor = (m_w - buttonsWidth()) / 2;
     for (int i = 0; i < m_ctrls.Count(); ++i) {
         SCtrl& b = *m_ctrls[i];
@@ -81,7 +81,7 @@ void SDialogMessage::Show(SDialogTextCtrl* textCtrl, uint32_t buttonSet, bool ce
     ClearCtrls();
     addSetButtons();
 
-    const uint32_t type = m_game->m_screenMode;
+    const uint32_t type = m_game->ScreenMode();
     const bool small = IsSmallScreenType(type), wide = IsLargeScreenType(type);
     const SViewDescriptor& view = m_game->PlayView();
     const int rowWidth = buttonsWidth();

@@ -63,8 +63,8 @@ void SDialogRaceSelect::showAbility() {
     if (ability != nullptr) {
         const int count = ability->m_effects.Count();
         const SEffectLookups lookups = m_game->EffectLookups();
-        ability->DescribeForRace(lookups, m_game->m_screenMode, first, 0, count / 2);
-        ability->DescribeForRace(lookups, m_game->m_screenMode, second, count / 2, count);
+        ability->DescribeForRace(lookups, m_game->ScreenMode(), first, 0, count / 2);
+        ability->DescribeForRace(lookups, m_game->ScreenMode(), second, count / 2, count);
     }
     m_abilityFirst.SetText(first.Text());
     m_abilitySecond.SetText(second.Text());

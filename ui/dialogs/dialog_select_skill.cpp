@@ -22,7 +22,7 @@ void SDialogSelectSkill::Open(uint32_t skill) {
     PlaceCtrl(m_title, kTitle);
     m_title.SetTextEx("Select a skill", STextAlign::kLeft, 2, kWhite, kInk);
     PlaceSmallFrame(*this, m_listFrame, kListFrame, 1, SBorderSides::kAll);
-    const bool small = IsSmallScreenType(m_game->m_screenMode);
+    const bool small = IsSmallScreenType(m_game->ScreenMode());
     for (int k = 1; k <= kSkillCount; ++k) {
         STopicButtonCtrl& entry = m_entries[size_t(k - 1)];
         if (!PlaceCtrl(entry, m_entryIds[k])) continue;

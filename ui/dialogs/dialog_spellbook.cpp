@@ -31,7 +31,7 @@ void SDialogSpellbook::Init(SGameData* game) {
 }
 
 bool SDialogSpellbook::tabBarred() const {
-    return m_game->m_player.IsUndead() ? m_tab == kSchoolHeal : m_tab == kSchoolUndead;
+    return m_game->Player().IsUndead() ? m_tab == kSchoolHeal : m_tab == kSchoolUndead;
 }
 
 void SDialogSpellbook::Open() {
@@ -66,7 +66,7 @@ void SDialogSpellbook::Open() {
     m_list.ClearRows();
     if (!tabBarred()) {
         if (m_tab == kItemsTab) {
-            AddMagicItemRows(m_list, m_game->m_player, m_game->Tables().spells, false);
+            AddMagicItemRows(m_list, m_game->Player(), m_game->Tables().spells, false);
         } else {
             addSpellRows();
         }
@@ -79,15 +79,15 @@ void SDialogSpellbook::Open() {
 }
 
 void SDialogSpellbook::addSpellRows() {
-    for (const SSpellType* spell : m_game->m_player.KnownSpells(int(m_tab)))
+    for (const SSpellType* spell : m_game->Player().KnownSpells(int(m_tab)))
         m_list.AddRowLabel(spell->NameKey().Text(), spell->m_displayName.Text(), 0);
 }
 
 void SDialogSpellbook::showMessage() {
     SString text;
-    if (m_tab == kSchoolHeal && m_game->m_player.IsUndead())
+    if (m_tab == kSchoolHeal && m_game->Player().IsUndead())
         text.Assign("You can't have any heal spells, since you're undead.");
-    else if (m_tab == kSchoolUndead && !m_game->m_player.IsUndead())
+    else if (m_tab == kSchoolUndead && !m_game->Player().IsUndead())
         text.Assign("You can't have any undead spells, since you aren't undead.");
     else if (m_list.RowCount() > 0)
         text.Assign("");
@@ -128,7 +128,7 @@ SItem* SDialogSpellbook::GetSelectedItem() const {
     if (m_tab != kItemsTab) return nullptr;
     const char* key = m_list.GetSelectedKey();
     if (key[0] == '\0') return nullptr;
-    return m_game->m_player.Item(StrToInt(key));
+    return m_game->Player().Item(StrToInt(key));
 }
 
 void SDialogSpellbook::Draw() {

@@ -43,10 +43,10 @@ void SDialogTraining::Open(const SNpcType& trainer) {
     ResetPenGate();
 }
 
-bool SDialogTraining::isBarred() const { return m_skill == m_game->m_player.ExcludedSkill(); }
+bool SDialogTraining::isBarred() const { return m_skill == m_game->Player().ExcludedSkill(); }
 
 SString SDialogTraining::refusal(uint32_t level) const {
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     const SSkillDef* skill = m_game->Tables().skills.Entry(int(m_skill));
     SString text;
     // A trainer of a skill the table lacks teaches nothing, as one of a barred skill.
@@ -62,7 +62,7 @@ SString SDialogTraining::refusal(uint32_t level) const {
 }
 
 void SDialogTraining::Refresh() {
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     const uint32_t level = isBarred() ? 0 : uint32_t(player.SkillValue(m_skill));
     SString text;
     text.Format("Your skill level: %u", level);
@@ -87,7 +87,7 @@ void SDialogTraining::Refresh() {
 
 void SDialogTraining::Train() {
     if (!m_canTrain) return;
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     player.AddSkillValue(m_skill, 1, false);
     player.RemoveGold(m_cost, false);
     Refresh();

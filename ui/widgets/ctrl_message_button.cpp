@@ -40,7 +40,7 @@ void SCtrlMessageButton::SetupDefault(const char* caption, uint32_t command) {
     SetPos(0, 0);
     setup(caption, command, m_game->InterfaceSet<3>(SInterfaceRole::kMessageButtonBarDown),
           m_game->InterfaceSet<3>(SInterfaceRole::kMessageButtonBarUp),
-          IsSmallScreenType(m_game->m_screenMode) ? 26 : 40);
+          IsSmallScreenType(m_game->ScreenMode()) ? 26 : 40);
 }
 
 uint32_t SCtrlMessageButton::OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) {

@@ -113,7 +113,7 @@ void FillItemEntries(SItemEntries& entries, const SItemList& list, const SItemFi
         if (rules.merchantCategories && (game.Tables().items.CategoryBit(kind) & *rules.merchantCategories) == 0)
             continue;
         // A worn piece keeps a cell of its own, so the grid can show and choose exactly it.
-        const bool worn = marksEquipment && isWearableItemFill(kind) && game.m_player.HasInSlots(item);
+        const bool worn = marksEquipment && isWearableItemFill(kind) && game.Player().HasInSlots(item);
         if (!worn) {
             SItemEntry* stack = FindItemStack(entries, type, item->m_amount, item->m_effects.get());
             if (stack && stack->count < UINT16_MAX) {
@@ -134,12 +134,12 @@ void FillItemEntries(SItemEntries& entries, const SItemList& list, const SItemFi
             entry->flags |= SItemEntryFlags::kMagic;
         if (type->m_flags & kTypeSecondFlag) entry->flags |= SItemEntryFlags::kSecondTypeFlag;
         const uint32_t price = ShopPrice(type->GetValue(item, wands), item->m_amount, kind, subkind, rules);
-        entry->price = game.m_player.AdjustPrice(price, rules.merchantPays != 0);
+        entry->price = game.Player().AdjustPrice(price, rules.merchantPays != 0);
         if (marksEquipment && isWearableItemFill(kind)) {
             entry->flags |= SItemEntryFlags::kEquippable;
             if (worn)
                 entry->flags |= SItemEntryFlags::kNeverStacks | SItemEntryFlags::kEquipped;
-            else if (!game.m_player.CanUseByAlignment(*item))
+            else if (!game.Player().CanUseByAlignment(*item))
                 entry->flags |= SItemEntryFlags::kUnusable;
         }
         entries.push_back(std::move(entry));

@@ -19,7 +19,7 @@ protected:
     // third official, every other enabled), and the screen opened over the play screen.
     SStateAddWorlds& Open(uint32_t mode, int count) {
         UiRig& rig = Start(mode);
-        std::vector<SAddOnWorld>& worlds = rig.Game().m_packages.AddOnWorlds();
+        std::vector<SAddOnWorld>& worlds = rig.Game().Packages().AddOnWorlds();
         for (int i = 0; i < count; ++i) {
             SAddOnWorld& world = worlds.emplace_back();
             world.name.Assign(("World " + std::to_string(i)).c_str());
@@ -111,7 +111,7 @@ TEST_F(AddWorldsScreenTest, rowButtonsChangeNothing) {
     TapCtrl(screen.m_rows[0].enabled);
     TapCtrl(screen.m_rows[1].disabled);
     TapCtrl(screen.m_rows[0].remove);
-    const std::vector<SAddOnWorld>& worlds = m_rig->Game().m_packages.AddOnWorlds();
+    const std::vector<SAddOnWorld>& worlds = m_rig->Game().Packages().AddOnWorlds();
     ASSERT_EQ(worlds.size(), 2u);
     EXPECT_EQ(worlds[0].enabled, 1);
     EXPECT_EQ(worlds[1].enabled, 0);

@@ -24,7 +24,7 @@ TEST_F(CardScreenSoak, aThousandSeededDuelsAllEndAndSettleOnceWithinTheGoldBound
     ASSERT_FALSE(HasFailure());
     CardTableDriver driver(rig);
     SGameData& game = rig.Game();
-    SPlayer& player = game.m_player;
+    SPlayer& player = game.Player();
     const SStateGame& play = *SStateGame::Of(game);
     SNpcType person;
     person.signedValue = int16_t(1000);

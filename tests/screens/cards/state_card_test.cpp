@@ -34,7 +34,7 @@ protected:
         person.texts[0].Assign("Wenna");
         person.signedValue = int16_t(maximum);
         m_driver = std::make_unique<CardTableDriver>(*m_rig);
-        SPlayer& player = Game().m_player;
+        SPlayer& player = Game().Player();
         player.RemoveGold(player.Gold(), false);
         player.ReceiveGold(gold, false, false);
         Game().Services().random->Seed(seed);
@@ -48,7 +48,7 @@ protected:
         return m_driver->Table();
     }
     SGameData& Game() { return m_rig->Game(); }
-    uint32_t Gold() { return Game().m_player.Gold(); }
+    uint32_t Gold() { return Game().Player().Gold(); }
     uint32_t Minutes() { return SStateGame::Of(Game())->GameMinutes(); }
     SCardGame& Rules() { return m_driver->Rules(); }
     const SCard& Card(uint32_t deck, uint32_t index) { return Game().Tables().cards.Get(deck, index); }
@@ -382,7 +382,7 @@ TEST_F(CardScreenTest, aDuelInProgressShowsBothFacesTheMarkersAndTheHits) {
         addPortrait(Game(), "bres_hero", 1);
         ASSERT_FALSE(HasFailure());
         person.texts[1].Assign("bres_cardplayer");
-        Game().m_player.SetFace("bres_hero");
+        Game().Player().SetFace("bres_hero");
         SStateCard& table = Open(50);
         EXPECT_NE(table.Side(kCardOpponent).portrait.m_portrait, nullptr);
         EXPECT_NE(table.Side(kCardPlayer).portrait.m_portrait, nullptr);
@@ -435,7 +435,7 @@ TEST_F(CardScreenTest, onEveryScreenModeEachHandCardShowsItsWholePictureOnItsFac
             ASSERT_TRUE(card && card->picture && ctrl.m_picture) << "mode " << mode << " slot " << slot;
             const SPicture& picture = card->picture->picture;
             // The picture is printed 8, 5 pixels into the face on the small screens, 10, 6 on the others.
-            const bool small = IsSmallScreenType(Game().m_screenMode);
+            const bool small = IsSmallScreenType(Game().ScreenMode());
             const int left = ctrl.m_x + (small ? 8 : 10), top = ctrl.m_y + (small ? 5 : 6);
             EXPECT_LE(left + picture.Width(), ctrl.m_x + ctrl.m_picture->picture.Width()) << "mode " << mode;
             EXPECT_LE(top + picture.Height(), ctrl.m_y + ctrl.m_picture->picture.Height()) << "mode " << mode;

@@ -250,7 +250,7 @@ TEST_F(CreationScreenTest, okStartsTheNewGameOnThePlayScreenWithTheCharacterChos
     const std::vector<std::string> sounds = m_rig->Sounds().Lines();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "stop " + std::to_string(music)), sounds.end())
         << "OK stops the music";
-    const SPlayer& player = game.m_player;
+    const SPlayer& player = game.Player();
     EXPECT_STREQ(player.Name().Text(), "Wren");
     EXPECT_FALSE(player.IsMale());
     EXPECT_EQ(player.Race(), 4);
@@ -274,7 +274,7 @@ TEST_F(CreationScreenTest, aNewGameWithoutTheBaseWorldKeepsThePlayerHereWithTheR
     for (char c : MessageText())
         if (c != ' ') unbroken += c;
     EXPECT_NE(unbroken.find("Brimvale.pdb"), std::string::npos) << MessageText();
-    EXPECT_FALSE(game.m_gameRunning);
+    EXPECT_FALSE(game.GameRunning());
     m_rig->Shot("creation_new_game_failed_240x320");
     m_rig->Key(3006);
     EXPECT_EQ(creation.m_child, nullptr);

@@ -61,7 +61,7 @@ protected:
 
 TEST_P(CharacterNewGameTest, theSampleQuestsLevelIsSpentAndStaysSpentThroughASaveAndALoad) {
     StartSampleWorld(GetParam());
-    SPlayer& player = Game().m_player;
+    SPlayer& player = Game().Player();
     ASSERT_EQ(player.Level(), 1u);
     WalkOntoThePlate();
     EXPECT_TRUE(player.IsQuestSolved(kCellarQuest));
@@ -107,9 +107,9 @@ TEST_P(CharacterNewGameTest, theSampleQuestsLevelIsSpentAndStaysSpentThroughASav
         << "the play screen follows";
 
     std::string error;
-    ASSERT_TRUE(Game().m_saveNames.SaveGame(1, error)) << error;
+    ASSERT_TRUE(Game().SaveNames().SaveGame(1, error)) << error;
     StepCounter loading;
-    ASSERT_TRUE(Game().m_saveNames.LoadGame(1, loading, error)) << error;
+    ASSERT_TRUE(Game().SaveNames().LoadGame(1, loading, error)) << error;
     EXPECT_EQ(player.Level(), 2u);
     EXPECT_EQ(player.BaseAttribute(1), strength + 1);
     EXPECT_EQ(player.AttributePoints(), 4u);
@@ -134,7 +134,7 @@ TEST_P(CharacterNewGameTest, theSampleQuestsLevelIsSpentAndStaysSpentThroughASav
 // resistance with its rounds, and the quests as they are given and solved, kept by a save.
 TEST_P(CharacterNewGameTest, theJournalFollowsTheQuestsAndTheAfflictionsThroughASaveAndALoad) {
     StartSampleWorld(GetParam());
-    SPlayer& player = Game().m_player;
+    SPlayer& player = Game().Player();
     SStateInventory& inventory = Inventory();
     OpenBag();
     Command(SStateInventory::kQuestsTab);
@@ -182,10 +182,10 @@ TEST_P(CharacterNewGameTest, theJournalFollowsTheQuestsAndTheAfflictionsThroughA
     m_driver->Frame();
 
     std::string error;
-    ASSERT_TRUE(Game().m_saveNames.SaveGame(1, error)) << error;
+    ASSERT_TRUE(Game().SaveNames().SaveGame(1, error)) << error;
     inventory.m_pages = SInventoryPages();
     StepCounter loading;
-    ASSERT_TRUE(Game().m_saveNames.LoadGame(1, loading, error)) << error;
+    ASSERT_TRUE(Game().SaveNames().LoadGame(1, loading, error)) << error;
     EXPECT_EQ(inventory.m_pages.questFilter, 2u);
     EXPECT_EQ(inventory.m_pages.effectsFilter, uint32_t(kAllEffects));
     EXPECT_FALSE(player.IsQuestSolved(kSampleQuest));

@@ -134,7 +134,7 @@ TEST_F(SkillsPageTest, aBarredOtherSkillShowsZeroAndNoButton) {
 // past 20 is refused when the record is read.
 TEST_F(SkillsPageTest, rowsWithoutASkillStayEmpty) {
     OpenSkills(kLargeTall, 2);
-    SSaveNames& names = Game().m_saveNames;
+    SSaveNames& names = Game().SaveNames();
     std::vector<uint8_t> bytes =
         WrittenBytes([&](SArchive& archive) { Player().WriteSaveRecord(archive, SSaveNames::kSaveVersion, names); });
     const std::vector<uint8_t> order = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};

@@ -74,7 +74,7 @@ TEST_F(LoadSaveBadInputTest, damagedSavesAreListedEmptyOrRefusedAtLoadAndTheGood
     EXPECT_EQ(Game().CurrentScreen(), &screen);
     EXPECT_EQ(Game().StackDepth(), 2) << "nothing was popped";
     EXPECT_EQ(Play().m_playerX, x - 1) << "the running game is as it was";
-    EXPECT_TRUE(Game().m_gameRunning);
+    EXPECT_TRUE(Game().GameRunning());
     AnswerYes();
     EXPECT_EQ(screen.CurrentSubMode(), Screen::kList);
     EXPECT_EQ(screen.Selected(), 1);

@@ -32,7 +32,7 @@ protected:
     SStateLoadSave& Screen() { return static_cast<SStateLoadSave&>(*Game().Screen(kLoadSaveScreen)); }
     bool Saved(uint32_t file) {
         std::string error;
-        const bool saved = Game().m_saveNames.SaveGame(file, error);
+        const bool saved = Game().SaveNames().SaveGame(file, error);
         EXPECT_TRUE(saved) << error;
         return saved;
     }

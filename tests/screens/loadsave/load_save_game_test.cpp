@@ -57,7 +57,7 @@ protected:
     };
     SPlace Now() {
         std::multiset<std::string> items;
-        const SPlayer& player = Game().m_player;
+        const SPlayer& player = Game().Player();
         for (int i = 0; i < player.ItemCount(); ++i) items.insert(player.Item(i)->m_type->m_name.Text());
         return {Play().m_playerX, Play().m_playerY, Play().m_heading, Play().m_minutes, player.Gold(), items};
     }
@@ -83,7 +83,7 @@ TEST_F(LoadSaveGameTest, aGameSavedToSlot2ThroughTheMenusComesBackWhereItWas) {
 
     Walk({kActionTurnRight, kActionForward});
     ASSERT_NE(Play().m_playerX * 100 + Play().m_playerY, saved.x * 100 + saved.y) << "walked on";
-    Game().m_player.ReceiveGold(250, false, false);
+    Game().Player().ReceiveGold(250, false, false);
     OpenMenuThroughTheInventory();
     Choose(SStateMain::kLoadGame);
     ASSERT_EQ(Menu().CurrentSubMode(), SStateMain::kAskLoad);
@@ -100,7 +100,7 @@ TEST_F(LoadSaveGameTest, aGameSavedToSlot2ThroughTheMenusComesBackWhereItWas) {
 
 TEST_F(LoadSaveGameTest, atZeroHitPointsTheDeathScreenLeadsToAMenuWithoutContinueOrSave) {
     StartSampleWorld();
-    Game().m_player.SetHp(0, false);
+    Game().Player().SetHp(0, false);
     EXPECT_EQ(m_driver->Frame(), kDeathScreen);
     auto& death = static_cast<SStateDeath&>(*Game().Screen(kDeathScreen));
     ASSERT_EQ(Game().CurrentScreen(), &death);

@@ -32,7 +32,7 @@ TEST_F(LoadSaveTest, inSaveModeAnEmptySlotIsWrittenAtOnceAndTheBoxClosesTheScree
     TapOn(screen.m_action);
     ASSERT_EQ(screen.CurrentSubMode(), Screen::kSaved);
     EXPECT_EQ(MessageText(), "Game saved.");
-    const auto summary = Game().m_saveNames.ReadSaveSlotInfo(2);
+    const auto summary = Game().SaveNames().ReadSaveSlotInfo(2);
     ASSERT_NE(summary, nullptr) << "the row stands for saved game 2";
     EXPECT_FALSE(summary->mapTitle.empty());
     EXPECT_NE(std::count(summary->thumbnail.begin(), summary->thumbnail.end(), 0), std::ptrdiff_t(kSaveThumbBytes / 2))
@@ -49,7 +49,7 @@ TEST_F(LoadSaveTest, aUsedSlotAsksFirstAndNoLeavesItsFileAsItWas) {
     StartSampleWorld();
     ASSERT_TRUE(Saved(3));
     const auto before = FileBytes("BrimvaleSave3.pdb");
-    Game().m_player.ReceiveGold(500, false, false);
+    Game().Player().ReceiveGold(500, false, false);
     SStateLoadSave& screen = Open(Screen::kSaveMode);
     TapRow(2);
     EXPECT_TRUE(screen.m_remove.IsShown());
@@ -128,7 +128,7 @@ TEST_F(LoadSaveTest, aLoadPopsEveryKeptScreenAndEntersThePlayScreenWithP1Zero) {
     EXPECT_EQ(Play().m_param[0], 0u);
     EXPECT_EQ(Play().m_playerX, x);
     EXPECT_EQ(Play().m_playerY, y);
-    EXPECT_TRUE(Game().m_gameRunning);
+    EXPECT_TRUE(Game().GameRunning());
 }
 
 TEST_F(LoadSaveTest, aSaveThatCannotBeWrittenSaysSoAndTheSlotKeepsItsOldGame) {

@@ -54,7 +54,7 @@ protected:
     // The rig at its first start (no game running), then the menu entered from the splash.
     SStateMain& StartAtFirstStart() {
         UiRig& rig = Start(7);
-        rig.Game().m_gameRunning = false;
+        rig.Game().SetGameRunning(false);
         rig.Game().SwitchState(kSplashScreen);
         rig.Key(3);
         return Menu();
@@ -64,10 +64,10 @@ protected:
         SGameData& game = m_rig->Game();
         StepCounter steps;
         std::string error;
-        ASSERT_TRUE(game.m_saveNames.NewGame(steps, SCharacterChoice{}, error)) << error;
-        game.m_gameRunning = true;
-        ASSERT_TRUE(game.m_saveNames.SaveGame(0, error)) << error;
-        game.m_gameRunning = false;
+        ASSERT_TRUE(game.SaveNames().NewGame(steps, SCharacterChoice{}, error)) << error;
+        game.SetGameRunning(true);
+        ASSERT_TRUE(game.SaveNames().SaveGame(0, error)) << error;
+        game.SetGameRunning(false);
     }
     // A game saved in slot 0, the program folder changed as the test asks, then a start as the
     // next run makes it: the splash, and a tap to the menu.
@@ -113,8 +113,8 @@ TEST_F(MainMenuGameTest, aNewGameAtTheFirstStartOpensTheFourPackagesAndPlaysTheI
     // The packages hold no intro: the scene screen goes straight on to creation.
     ASSERT_EQ(Current(), game.Screen(kCharacterCreationScreen));
     EXPECT_EQ(Current()->m_param[0], 0u);
-    ASSERT_NE(game.m_packages.Current(), nullptr);
-    EXPECT_STREQ(game.m_packages.Current()->Identifier().Text(), "base");
+    ASSERT_NE(game.Packages().Current(), nullptr);
+    EXPECT_STREQ(game.Packages().Current()->Identifier().Text(), "base");
     EXPECT_EQ(game.StackDepth(), 0) << "the menu is left, not set aside";
     EXPECT_EQ(Menu().m_loading.m_child, nullptr);
 }
@@ -132,7 +132,7 @@ TEST_F(MainMenuGameTest, theMenusMusicStopsBeforeTheNewGamesPackagesOpen) {
     WritePackages();
     Start(7);
     AddSongs();
-    m_rig->Game().m_gameRunning = false;
+    m_rig->Game().SetGameRunning(false);
     m_rig->Game().SwitchState(kSplashScreen);
     m_rig->Key(3);
     const int channel = m_rig->Game().Services().music.Channel();
@@ -161,12 +161,12 @@ TEST_F(MainMenuGameTest, aNewGameWithAGamesPackagesOpenDoesNotReopenThem) {
     WritePackages();
     StartAtFirstStart();
     Choose(SStateMain::kNewGame);
-    const int opened = m_rig->Game().m_packages.Count();
+    const int opened = m_rig->Game().Packages().Count();
     m_rig->Game().SwitchState(kMainMenuScreen);
     m_rig->Frame();
     Choose(SStateMain::kNewGame);
     EXPECT_EQ(Current(), m_rig->Game().Screen(kCharacterCreationScreen));
-    EXPECT_EQ(m_rig->Game().m_packages.Count(), opened);
+    EXPECT_EQ(m_rig->Game().Packages().Count(), opened);
 }
 
 TEST_F(MainMenuGameTest, aNewGameDuringAGameAsksFirst) {
@@ -199,13 +199,13 @@ TEST_F(MainMenuGameTest, exitDuringAGameWritesTheAutoSave) {
     Start(7);
     SaveAGameInSlot0();
     std::filesystem::remove(Folder() + "BrimvaleSave0.pdb");
-    m_rig->Game().m_gameRunning = true;
+    m_rig->Game().SetGameRunning(true);
     m_rig->Game().CurrentScreen()->m_keep = 1;
     m_rig->Game().SwitchState(kMainMenuScreen);
     m_rig->Frame();
     Choose(SStateMain::kExit);
     EXPECT_EQ(g_exitStatus, 0);
-    EXPECT_NE(m_rig->Game().m_saveNames.ReadSaveSlotInfo(0), nullptr);
+    EXPECT_NE(m_rig->Game().SaveNames().ReadSaveSlotInfo(0), nullptr);
 }
 
 // A save that fails (here a folder stands where the auto-save goes) ended the program without a
@@ -216,7 +216,7 @@ TEST_F(MainMenuGameTest, exitWhenTheAutoSaveFailsAsksBeforeLeavingWithoutIt) {
     SaveAGameInSlot0();
     std::filesystem::remove(Folder() + "BrimvaleSave0.pdb");
     std::filesystem::create_directories(Folder() + "BrimvaleSave0.pdb/in the way");
-    m_rig->Game().m_gameRunning = true;
+    m_rig->Game().SetGameRunning(true);
     m_rig->Game().CurrentScreen()->m_keep = 1;
     m_rig->Game().SwitchState(kMainMenuScreen);
     m_rig->Frame();
@@ -275,7 +275,7 @@ TEST_F(MainMenuGameTest, aDamagedAutoSaveRaisesNoQuestion) {
     Start(7);
     std::ofstream(Folder() + "BrimvaleSave0.pdb", std::ios::binary) << "not a saved game";
     const std::vector<char> slot = FileBytes("BrimvaleSave0.pdb");
-    m_rig->Game().m_gameRunning = false;
+    m_rig->Game().SetGameRunning(false);
     m_rig->Game().SwitchState(kSplashScreen);
     m_rig->Key(3);
     EXPECT_EQ(Menu().CurrentSubMode(), SStateMain::kPlain);

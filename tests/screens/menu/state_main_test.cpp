@@ -21,15 +21,15 @@ protected:
     SStateMain& StartMenu(uint32_t mode = 7) {
         UiRig& rig = Start(mode);
         // The rig's play screen counts as a game; the first start has none.
-        rig.Game().m_gameRunning = false;
+        rig.Game().SetGameRunning(false);
         rig.Game().SwitchState(kSplashScreen);
         rig.Key(3);
         return Menu();
     }
     SStateMain& StartMenuInGame(int32_t hp, uint32_t mode = 7) {
         UiRig& rig = Start(mode);
-        rig.Game().m_gameRunning = true;
-        rig.Game().m_player.SetHp(hp, false);
+        rig.Game().SetGameRunning(true);
+        rig.Game().Player().SetHp(hp, false);
         rig.Game().CurrentScreen()->m_keep = 1;
         rig.Game().SwitchState(kMainMenuScreen);
         rig.Frame();
@@ -142,7 +142,7 @@ TEST_F(MainMenuTest, theMenuPlaysItsMusicAndKeepsItPlayingWhenItComesBack) {
     rig.Game().Tables().soundTable.AddBank(std::make_unique<SMusicBank>(SampleBank()));
     for (const SMusicSong& song : SampleSongs())
         rig.Game().Tables().soundTable.AddSong(std::make_unique<SMusicSong>(song));
-    rig.Game().m_gameRunning = false;
+    rig.Game().SetGameRunning(false);
     rig.Game().SwitchState(kSplashScreen);
     rig.Key(3);
     ASSERT_TRUE(OnMenu());

@@ -74,15 +74,15 @@ protected:
         game.Services().scriptContext = std::make_unique<SScriptContext>();
         game.Services().script->Init(game.Services().scriptContext.get());
         game.Services().scriptContext->Init(
-            {&game.m_player, &game.Tables().npcTypes, &game.Tables().monsters, &game.Tables().mapObjectTypes,
+            {&game.Player(), &game.Tables().npcTypes, &game.Tables().monsters, &game.Tables().mapObjectTypes,
              &game.Tables().globals, &game.Tables().scriptTable, &game.Tables().spells, &game.Tables().items,
-             &game.Tables().diseases, game.Services().random.get(), &game.Tables().soundTable, &game.m_packages},
+             &game.Tables().diseases, game.Services().random.get(), &game.Tables().soundTable, &game.Packages()},
             *game.Services().script);
         SPlayerRules rules;
         rules.random = game.Services().random.get();
         rules.items = &game.Tables().items;
         rules.spells = &game.Tables().spells;
-        game.m_player.Attach(rules, nullptr, &play);
+        game.Player().Attach(rules, nullptr, &play);
     }
     // Seeds the generator so that its next rolls of 100 pass the checks, in order.
     void RollsThat(const std::vector<std::function<bool(int)>>& checks) {

@@ -206,9 +206,9 @@ TEST_F(CombatSpellTest, theWarningOptionGuardsPeacefulPeopleFromSpells) {
     townsman.state = 0;
     for (const bool warns : {false, true}) {
         play.m_warnOfPeaceful = warns;
-        game.m_player.ClearCrime();
+        game.Player().ClearCrime();
         play.SpellHitsCell(*spell, 10, *play.m_currentMap, 10, 9, kNorth, false);
-        EXPECT_EQ(game.m_player.Crime() > 0, warns) << "warns " << warns;
+        EXPECT_EQ(game.Player().Crime() > 0, warns) << "warns " << warns;
         EXPECT_EQ(townsman.hp, 20) << "people are never harmed by the spell";
     }
 }

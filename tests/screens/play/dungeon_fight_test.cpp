@@ -76,7 +76,7 @@ TEST_F(DungeonFightTest, theHeldAttackKillsTheBruteWhichLeavesItsLoot) {
     driver.Hold(kActionAttack);
     int frames = 0;
     for (; frames < 6000 && Locate(id, x, y); ++frames) {
-        Game().m_player.ChangeHp(100, false);
+        Game().Player().ChangeHp(100, false);
         driver.Frame();
     }
     driver.Release();

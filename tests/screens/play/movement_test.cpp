@@ -207,7 +207,7 @@ TEST_F(MovementTest, stepOffAndOnReachTheScriptOncePerStep) {
 TEST_F(MovementTest, aPackOfThreeHalvesTheMostCarriedStillWalks) {
     for (const int32_t extra : {0, 1}) {
         PlayDriver& driver = Start();
-        SPlayer& player = driver.Game().m_player;
+        SPlayer& player = driver.Game().Player();
         SItemType load;
         load.m_weight = uint32_t(int64_t(player.GetMaxCarryWeight()) * 3 / 2 + extra);
         ASSERT_NE(player.AddItems(load, 1), nullptr);
@@ -348,7 +348,7 @@ TEST_F(MovementTest, refusedStepsStartNothingOrBumpSilently) {
     }
     EXPECT_EQ(play().m_minutes, minutes);
 
-    SPlayer& player = driver.Game().m_player;
+    SPlayer& player = driver.Game().Player();
     player.AddTimedEffect(kFromSpell, nullptr, 1, 30, 28, 0, nullptr);
     ASSERT_TRUE(player.IsParalyzed());
     play().ClearEvents();

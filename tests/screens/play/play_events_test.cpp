@@ -337,7 +337,7 @@ TEST_F(PlayEventsTest, eachTravelFadeTakesItsFramesAndPlaysItsSound) {
     };
     for (const Row& row : rows) {
         PlayDriver& driver = StartWithSounds();
-        SPlayer& player = driver.Game().m_player;
+        SPlayer& player = driver.Game().Player();
         if (row.female) {
             SCharacterChoice choice;
             choice.gender = 0;
@@ -446,7 +446,7 @@ TEST_F(PlayEventsTest, placingAndTravellingToCoordinatesMoveThePlayer) {
 
 TEST_F(PlayEventsTest, arrivingFreesAParalysedPlayer) {
     PlayDriver& driver = StartWithSounds();
-    SPlayer& player = driver.Game().m_player;
+    SPlayer& player = driver.Game().Player();
     player.AddTimedEffect(kFromSpell, nullptr, 1, 30, 28, 0, nullptr);
     ASSERT_TRUE(player.IsParalyzed());
     play().ClearEvents();
@@ -530,8 +530,8 @@ TEST_F(PlayEventsTest, theTownPortalTeleportsToTheNearestTownUnlessTheMapDeniesI
                   {"isle_s0201", "Fields", "surface\nflags 0x80\n"},
                   {"isle_s0301", "Tower", "surface\nflags 0x480\n"}};
     ASSERT_TRUE(towns.Write(SFileFolder(), "Isle"));
-    ASSERT_TRUE(driver.Game().m_packages.Open("Isle")) << driver.Game().m_packages.Error().Message();
-    SModule* isle = driver.Game().m_packages.Current();
+    ASSERT_TRUE(driver.Game().Packages().Open("Isle")) << driver.Game().Packages().Error().Message();
+    SModule* isle = driver.Game().Packages().Current();
     for (const char* here : {"isle_s0201", "isle_s0301"}) {
         play().m_package = isle;
         play().m_currentMap = isle->FindMap(here);

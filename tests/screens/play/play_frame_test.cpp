@@ -186,7 +186,7 @@ TEST_F(PlayFrameTest, atZeroHitPointsTheNextFrameGoesToTheDeathScreenEvenOverADi
     PlayDriver& driver = Start();
     play().OnCommand(SStateGame::kSpellBook);
     ASSERT_EQ(driver.OpenDialogKind(), "spellbook");
-    driver.Game().m_player.SetHp(0, false);
+    driver.Game().Player().SetHp(0, false);
     play().UpdateMusic();
     EXPECT_EQ(driver.Frame(), kDeathScreen);
     EXPECT_TRUE(driver.Game().Services().music.Paused());

@@ -23,14 +23,14 @@ class PlaySaveLoadTest : public SampleWorldPlayTest {
 protected:
     bool save(uint32_t slot) {
         std::string error;
-        const bool saved = Game().m_saveNames.SaveGame(slot, error);
+        const bool saved = Game().SaveNames().SaveGame(slot, error);
         EXPECT_TRUE(saved) << error;
         return saved;
     }
     // Loads the slot and enters the play screen as the load screen does after a load.
     bool load(uint32_t slot, std::string& error) {
         StepCounter loading;
-        if (!Game().m_saveNames.LoadGame(slot, loading, error)) return false;
+        if (!Game().SaveNames().LoadGame(slot, loading, error)) return false;
         Play().Enter(0, 0, 0, 0);
         m_driver->Frame();
         return true;
@@ -160,9 +160,9 @@ TEST_P(PlayBadSaveTest, isRefusedWithAMessageTheSlotsStayListedAndNothingChanges
     EXPECT_NE(error.find("BrimvaleSave1.pdb"), std::string::npos) << error;
     EXPECT_EQ(state(), before);
     EXPECT_EQ(Play().m_currentMap, before.map);
-    EXPECT_TRUE(Game().m_gameRunning);
-    EXPECT_NE(Game().m_saveNames.ReadSaveSlotInfo(1), nullptr);
-    EXPECT_NE(Game().m_saveNames.ReadSaveSlotInfo(2), nullptr);
+    EXPECT_TRUE(Game().GameRunning());
+    EXPECT_NE(Game().SaveNames().ReadSaveSlotInfo(1), nullptr);
+    EXPECT_NE(Game().SaveNames().ReadSaveSlotInfo(2), nullptr);
     EXPECT_EQ(folderBytes(), files) << "no file changed";
 
     EXPECT_TRUE(load(2, error)) << error << ": the good slot still loads";

@@ -163,9 +163,9 @@ TEST_F(PlaySavedTest, aNewGameResetsThePlayScreenAndEnteringItTravelsToTheStartP
     StepCounter loading;
     SCharacterChoice choice;
     choice.name = "Ayla";
-    ASSERT_TRUE(game.m_saveNames.NewGame(loading, choice, error)) << error;
+    ASSERT_TRUE(game.SaveNames().NewGame(loading, choice, error)) << error;
     EXPECT_EQ(play.m_minutes, 14u * 60 + 40);
-    EXPECT_EQ(game.m_startPosition, "base_start");
+    EXPECT_EQ(game.StartPosition(), "base_start");
     play.Enter(1, 0, 0, 0);
     EXPECT_EQ(play.m_positionTravels, std::vector<std::string>{"base_start"});
     // The first frame of the new game, for a person to look at.

@@ -38,7 +38,7 @@ TEST_F(PlaySetupTest, theDoorPicturesComeFromTheWorldAndStayWhenTheDoorTypeIsMis
     SGameData& game = driver.Game();
     SStateGame& play = driver.Play();
     ASSERT_TRUE(doorWorld().Write(SFileFolder(), "BrimvaleDoors"));
-    ASSERT_TRUE(game.m_packages.Open("BrimvaleDoors")) << game.m_packages.Error().Message();
+    ASSERT_TRUE(game.Packages().Open("BrimvaleDoors")) << game.Packages().Error().Message();
     StepCounter loading;
     loading.Start(5);
     game.Tables().Build(&loading);
@@ -78,7 +78,7 @@ TEST_F(PlaySetupTest, theControlsLieOutsideTheViewInEveryScreenMode) {
 // repaints as the whole screen would.
 TEST_F(PlaySetupTest, aSmallerViewOnALargeScreenIsFramed) {
     PlayDriver& driver = Start(15);
-    driver.Game().m_settings.viewSize = 2;
+    driver.Game().Settings().viewSize = 2;
     driver.Game().SwitchState(kPlayScreen);
     driver.Play().m_redrawRequest = 1;
     driver.Frames(3);

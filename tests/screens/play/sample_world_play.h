@@ -29,7 +29,7 @@ protected:
         // As the menus do before a new game: the piece the room's world could not play is let go.
         driver.Game().Services().music.Stop();
         StepCounter loading;
-        EXPECT_TRUE(driver.Game().m_saveNames.NewGame(loading, choice, error)) << error;
+        EXPECT_TRUE(driver.Game().SaveNames().NewGame(loading, choice, error)) << error;
         driver.Play().Enter(1, 0, 0, 0);
         driver.Frame();
         return driver;

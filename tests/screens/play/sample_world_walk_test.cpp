@@ -31,7 +31,7 @@ protected:
         std::string error;
         ASSERT_TRUE(WriteWorldPackage(SFileFolder(), error)) << error;
         SGameData& game = driver.Game();
-        ASSERT_TRUE(game.m_packages.Open("Brimvale")) << game.m_packages.Error().Message();
+        ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
         game.Tables().Build(nullptr);
         AddToneSounds(game.Tables().soundTable,
                       {"bsnd_spellteleport", "bsnd_stairup", "bsnd_stairupbare", "bsnd_click"});

@@ -21,7 +21,7 @@ constexpr uint32_t kAlchemySkill = 16;
 
 TEST_F(VillageTest, orlasStallSellsASpellbook) {
     PlayDriver& driver = StartInTown();
-    SPlayer& player = Game().m_player;
+    SPlayer& player = Game().Player();
     player.ReceiveGold(500, false, false);
     // On the sand before her counter, facing it.
     StandInTown(16, 3, kEast);
@@ -58,7 +58,7 @@ TEST_F(VillageTest, orlasStallSellsASpellbook) {
 
 TEST_F(VillageTest, theMortarBrewsAHealingPotionFromPowerBerries) {
     PlayDriver& driver = StartInTown();
-    SPlayer& player = Game().m_player;
+    SPlayer& player = Game().Player();
     // Above the recipe's level the brew never fails.
     player.SetBaseSkill(kAlchemySkill, 10);
     player.ReceiveItems("base_alc_mortarbeginner", 1, false);

@@ -39,7 +39,7 @@ protected:
     }
     SStateSettings& Settings() { return static_cast<SStateSettings&>(*m_rig->Game().Screen(kSettingsScreen)); }
     SGameData& Game() { return m_rig->Game(); }
-    SSettings& Record() { return Game().m_settings; }
+    SSettings& Record() { return Game().Settings(); }
 
     // Taps the middle of a control. The rig taps in window coordinates, which the game turns for
     // the display's orientation, so the tap is turned back first.
@@ -238,7 +238,7 @@ TEST_F(SettingsScreenTest, choosingTheCheckedOrientationDoesNothing) {
     const HAL::Display* display = Game().Services().display->m_display.get();
     TapCtrl(Settings().m_orientations[0]);
     EXPECT_TRUE(m_rig->Sounds().Lines().empty());
-    EXPECT_EQ(Game().m_screenMode, 7u);
+    EXPECT_EQ(Game().ScreenMode(), 7u);
     EXPECT_EQ(Game().Services().display->m_display.get(), display) << "the display was not made again";
     EXPECT_TRUE(Settings().m_orientations[0].IsChecked());
 }
@@ -249,7 +249,7 @@ TEST_F(SettingsScreenTest, leftLandscapeTurnsTheDisplayAndRedrawsItAllWithinTheF
     Open(7);
     m_rig->Shot("settings_portrait_240x320");
     TapCtrl(Settings().m_orientations[1]);
-    EXPECT_EQ(Game().m_screenMode, 6u);
+    EXPECT_EQ(Game().ScreenMode(), 6u);
     EXPECT_EQ(Game().Services().display->m_orientation, 1);
     EXPECT_EQ(Game().Services().display->m_width, 320);
     EXPECT_EQ(Game().Services().display->m_height, 240);
@@ -269,7 +269,7 @@ TEST_F(SettingsScreenTest, leftLandscapeTurnsTheDisplayAndRedrawsItAllWithinTheF
     EXPECT_EQ(ChooseScreenMode(240, 320, RegGetDword("StartMode", 0)).screenMode, 6u);
 
     TapCtrl(Settings().m_orientations[0]);
-    EXPECT_EQ(Game().m_screenMode, 7u);
+    EXPECT_EQ(Game().ScreenMode(), 7u);
     EXPECT_EQ(Game().Services().display->m_orientation, 0);
     EXPECT_TRUE(DeviceScreenMatchesFullRepaint());
 }

@@ -44,7 +44,7 @@ std::vector<std::string> LinesOf(const SString& page) {
 
 class ShopDescriptionPagesTest : public NewGameRigTest, public ::testing::WithParamInterface<uint32_t> {
 protected:
-    SMap* Town() { return m_rig->Game().m_packages.Current()->FindMap("base_s0303"); }
+    SMap* Town() { return m_rig->Game().Packages().Current()->FindMap("base_s0303"); }
     SPlacedObject* Counter() {
         for (int i = 0; i < Town()->Objects().Count(); ++i)
             if (Town()->Objects()[i]->textA.Equals(kSampleMerchant)) return Town()->Objects()[i];
@@ -58,7 +58,7 @@ protected:
         for (int i = 0; i < game.Tables().items.ItemTypeCount(); ++i) {
             const SItemType& type = *game.Tables().items.ItemTypeAt(i);
             SString body;
-            type.GetDescription(nullptr, game.EffectLookups(), game.m_player, game.m_screenMode, false, body);
+            type.GetDescription(nullptr, game.EffectLookups(), game.Player(), game.ScreenMode(), false, body);
             ToDigitGlyphs(body);
             game.Services().text->SelectFont(int(panel.m_bodyFont), 0, 0);
             int widest = 0, lines = 0;

@@ -35,7 +35,7 @@ protected:
         if (listWidth) list.m_w = uint16_t(listWidth);
         box.Init(&game);
         box.Open(list);
-        game.m_frameCounter += 1;
+        game.SetFrameCounter(game.FrameCounter() + 1);
         return box;
     }
 

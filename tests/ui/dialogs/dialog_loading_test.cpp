@@ -91,8 +91,8 @@ TEST_F(LoadingDialogTest, theGamesLoadersStepTheBar) {
     const int presents = platform::headless::PresentCount();
     dialog.Start(4);
     // There is no world package yet: its step is taken all the same.
-    EXPECT_FALSE(rig.Game().m_packages.OpenAll(dialog));
-    EXPECT_EQ(rig.Game().m_packages.Count(), 2);
+    EXPECT_FALSE(rig.Game().Packages().OpenAll(dialog));
+    EXPECT_EQ(rig.Game().Packages().Count(), 2);
     EXPECT_EQ(dialog.m_bar.m_current, 4);
     EXPECT_EQ(platform::headless::PresentCount(), presents + 5);
 

@@ -28,7 +28,7 @@ protected:
     void AddSounds(std::initializer_list<const char*> names) { AddToneSounds(Game().Tables().soundTable, names); }
 
     SGameData& Game() { return m_rig->Game(); }
-    SPlayer& Player() { return m_rig->Game().m_player; }
+    SPlayer& Player() { return m_rig->Game().Player(); }
     RecordingPlayScreen& Play() { return m_rig->PlayScreen(); }
 
     // An item type the game's item database owns.

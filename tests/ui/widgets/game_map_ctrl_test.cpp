@@ -85,7 +85,7 @@ TEST(AutomapSetupTest, cellSizeHalfExtentsAndMarkerPlacesFollowTheScreenType) {
                         {7, 4, 4, 8, 0, 0, -1, 7, -9}};
     for (const Row& row : rows) {
         SGameData game;
-        game.m_screenMode = row.mode;
+        game.SetScreenMode(row.mode);
         SDialog owner;
         owner.Init(&game);
         SGameMapCtrl map;

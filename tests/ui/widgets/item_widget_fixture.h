@@ -17,7 +17,7 @@ protected:
         game.InitTables();
         game.Services().random = std::make_unique<SRandom>();
         game.Services().random->Seed(51);
-        game.m_player.Attach({&game.Tables().attributes, &game.Tables().skills, &game.Tables().races, &game.m_packages,
+        game.Player().Attach({&game.Tables().attributes, &game.Tables().skills, &game.Tables().races, &game.Packages(),
                               game.Services().random.get(), &game.Tables().items, &game.Tables().spells,
                               &game.Tables().questTable, &game.Tables().abilities, &game.Tables().diseases},
                              nullptr, nullptr);
@@ -29,7 +29,7 @@ protected:
         return AddPicturedItemType(game, name, kind, subkind, value, colour ? SolidPicture(50, 50, colour) : nullptr);
     }
     // n new items of the type in the pack; the last of them.
-    SItem* give(const SItemType& type, int n = 1) { return game.m_player.AddItems(type, n); }
+    SItem* give(const SItemType& type, int n = 1) { return game.Player().AddItems(type, n); }
 
     TestWandPricing wands;
 };

@@ -84,11 +84,11 @@ public:
         package.maps = {{"base_s0101", "Greenvale", sectionLevel(true, greenvaleFlags)},
                         {"base_s0201", "East Marsh", sectionLevel(false)}};
         if (!package.Write(SFileFolder(), "Brimvale", &error)) return false;
-        if (!game.m_packages.Open("Brimvale")) {
-            error = game.m_packages.Error().Message();
+        if (!game.Packages().Open("Brimvale")) {
+            error = game.Packages().Error().Message();
             return false;
         }
-        SModule& world = *game.m_packages.Current();
+        SModule& world = *game.Packages().Current();
         greenvale = world.FindMap("base_s0101");
         marsh = world.FindMap("base_s0201");
         if (!greenvale || !marsh) {

@@ -159,8 +159,8 @@ protected:
         world.pictures = {{"bres_lira", PictureRecord(0, 50, 50, std::vector<uint32_t>(2500, 0), {kGreen})}};
         world.tables[SModuleTable::Faces] = {TableRecord(faces, world.version)};
         ASSERT_TRUE(world.Write(folder, "Brimvale"));
-        game.m_moduleContext.folder = &folder;
-        ASSERT_TRUE(game.m_packages.Open("Brimvale")) << game.m_packages.Error().Message();
+        game.ModuleContext().folder = &folder;
+        ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
         ASSERT_TRUE(game.Tables().cache.LoadPicture("bres_lira"));
         liraPicture = game.Tables().cache.FindPicture("bres_lira");
 

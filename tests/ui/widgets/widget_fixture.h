@@ -20,7 +20,7 @@ protected:
 
     void SetUp() override {
         HeadlessTest::SetUp();
-        game.m_screenMode = 7;
+        game.SetScreenMode(7);
         game.Services().display = std::make_unique<SDisplay>();
         DrawIntoMemory(*game.Services().display, pixels, kScreenW, kScreenH);
         game.Services().text = std::make_unique<SText>();
