@@ -5,6 +5,7 @@
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "render/render.h"
 #include "screens/menu/state_main.h"
 #include "screens/play/state_game.h"
@@ -22,7 +23,7 @@ bool refuseInterfacePackage(const SReadError& fault, std::string& error) {
 }  // namespace
 
 // The game object is made and destroyed here, where the class of the screens it holds is whole.
-SGameData::SGameData() { m_tables.ReceivePackages(m_moduleContext); }
+SGameData::SGameData() : m_tables(std::make_unique<SWorldTables>()) { m_tables->ReceivePackages(m_moduleContext); }
 
 SGameData::~SGameData() = default;
 
@@ -32,8 +33,8 @@ void SGameData::LoadSettings() {
 }
 
 void SGameData::InitTables() {
-    m_tables.Init();
-    m_moduleContext.cache = &m_tables.cache;
+    m_tables->Init();
+    m_moduleContext.cache = &m_tables->cache;
 }
 
 bool SGameData::Init(uint32_t screenMode, platform::Window* window, uint32_t screenWidth, uint32_t screenHeight,
@@ -104,34 +105,35 @@ bool SGameData::Init(uint32_t screenMode, platform::Window* window, uint32_t scr
 
     if (!LoadInterfaceRecords(fault)) return refuseInterfacePackage(fault, error);
 
-    m_tables.cards.Init(m_screenMode);
-    m_tables.soundTable.Attach(m_services.sound.get());
-    m_services.sound->Attach(&m_tables.soundTable);
-    m_services.music.Attach(m_services.sound.get(), &m_tables.soundTable);
+    m_tables->cards.Init(m_screenMode);
+    m_tables->soundTable.Attach(m_services.sound.get());
+    m_services.sound->Attach(&m_tables->soundTable);
+    m_services.music.Attach(m_services.sound.get(), &m_tables->soundTable);
     InitTables();
     m_moduleContext.folder = m_services.fileFolder.get();
     m_moduleContext.random = m_services.random.get();
-    m_tables.mapItems = std::make_unique<SMapItems>(m_tables.items, *m_services.random);
-    m_tables.mapObjectTypes.SetItems(m_tables.mapItems.get());
+    m_tables->mapItems = std::make_unique<SMapItems>(m_tables->items, *m_services.random);
+    m_tables->mapObjectTypes.SetItems(m_tables->mapItems.get());
 
     m_services.script = std::make_unique<SScript>();
     m_services.scriptContext = std::make_unique<SScriptContext>();
     // "Script error!" reaches the play screen's message queue through the context.
     m_services.script->Init(m_services.scriptContext.get());
-    m_services.scriptContext->Init({&m_player, &m_tables.npcTypes, &m_tables.monsters, &m_tables.mapObjectTypes,
-                                    &m_tables.globals, &m_tables.scriptTable, &m_tables.spells, &m_tables.items,
-                                    &m_tables.diseases, m_services.random.get(), &m_tables.soundTable, &m_packages},
+    m_services.scriptContext->Init({&m_player, &m_tables->npcTypes, &m_tables->monsters, &m_tables->mapObjectTypes,
+                                    &m_tables->globals, &m_tables->scriptTable, &m_tables->spells, &m_tables->items,
+                                    &m_tables->diseases, m_services.random.get(), &m_tables->soundTable, &m_packages},
                                    *m_services.script);
     bindPlayScreenToScripts();
-    m_tables.scriptTable.Attach(m_services.script.get());
+    m_tables->scriptTable.Attach(m_services.script.get());
 
     for (ScreenId id : kScreensAfterPlay) {
         SetScreen(id, MakeScreen(id));
         Screen(id)->Init(this);
     }
     Screen(kPlayScreen)->Init(this);
-    m_player.Attach({&m_tables.attributes, &m_tables.skills, &m_tables.races, &m_packages, m_services.random.get(),
-                     &m_tables.items, &m_tables.spells, &m_tables.questTable, &m_tables.abilities, &m_tables.diseases},
+    m_player.Attach({&m_tables->attributes, &m_tables->skills, &m_tables->races, &m_packages, m_services.random.get(),
+                     &m_tables->items, &m_tables->spells, &m_tables->questTable, &m_tables->abilities,
+                     &m_tables->diseases},
                     m_services.scriptContext.get(), SStateGame::Of(*this));
     m_player.SetHeaderKind();
 

@@ -1,13 +1,14 @@
 // Screen switching and the routing of ticks, keys and stylus events to the current screen.
 #include "game/game_data.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "ui/state.h"
 
 void SGameData::SetScreen(ScreenId id, std::unique_ptr<SState> screen) {
     if (id >= kScreenTableSize) return;
     // Map objects must never ask a play screen that is going away; the new one binds itself in Init.
-    if (id == kPlayScreen) m_tables.mapObjectTypes.SetScreen(nullptr);
+    if (id == kPlayScreen) m_tables->mapObjectTypes.SetScreen(nullptr);
     m_screens[id] = std::move(screen);
     // The script context must never keep a play screen that was replaced.
     if (id == kPlayScreen) bindPlayScreenToScripts();

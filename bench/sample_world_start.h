@@ -8,6 +8,7 @@
 #include "data/player/character_choice.h"
 #include "engine/files/file_layer.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "platform/headless/headless.h"
 #include "screens/play/state_game.h"
 #include "support/play_driver.h"

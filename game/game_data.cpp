@@ -3,11 +3,17 @@
 #include "engine/base/string.h"
 #include "engine/draw/screen_type.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "render/render.h"
+
+SEffectLookups SGameData::EffectLookups() const {
+    return {&m_tables->skills, &m_tables->attributes, &m_tables->diseases,
+            &m_tables->spells, &m_tables->monsters,   &m_player};
+}
 
 void SGameData::ClearTables() {
     m_packages.Clear();
-    m_tables.Clear(m_services.sound.get());
+    m_tables->Clear(m_services.sound.get());
 }
 
 uint16_t SGameData::LayoutRecordId() const {

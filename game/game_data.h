@@ -1,7 +1,8 @@
 #pragma once
 // SGameData: the one game object. It owns everything that lives for the whole run (generator,
 // drawing surface, text, interface package, sound, settings, resource cache, tables, screens) and
-// every screen and dialog reaches the rest of the game through it.
+// every screen and dialog reaches the rest of the game through it. What belongs together is a
+// record of its own: the engine services, the interface resources and the world tables.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -14,7 +15,6 @@
 #include "data/package/module_context.h"
 #include "data/package/module_list.h"
 #include "data/player/player.h"
-#include "engine/audio/sound_type.h"
 #include "engine/base/format_count.h"
 #include "engine/base/ptr_array.h"
 #include "engine/draw/digit_glyphs.h"
@@ -23,7 +23,6 @@
 #include "game/interface_resources.h"
 #include "game/save_names.h"
 #include "game/screen_id.h"
-#include "game/world_tables.h"
 #include "render/view_descriptor.h"
 
 class SDialog;
@@ -31,9 +30,9 @@ class SDialogMessage;
 class SDialogTextCtrl;
 class SRender;
 class SScriptContext;
-class SPortraitSource;
 class SState;
 class SString;
+struct SWorldTables;
 
 class SGameData {
 public:
@@ -119,8 +118,9 @@ public:
     // forgets its entries, sounds stop. Harmless when run twice.
     void ClearTables();
     // The world's type tables, the resource cache and what the tables lend the rest of the game.
-    SWorldTables& Tables() { return m_tables; }
-    const SWorldTables& Tables() const { return m_tables; }
+    // Held apart, so that only the files that read the tables include them (game/world_tables.h).
+    SWorldTables& Tables() { return *m_tables; }
+    const SWorldTables& Tables() const { return *m_tables; }
     // A new empty package at the end of the package list.
     SModule* AddModule() { return m_packages.Add(); }
 
@@ -141,10 +141,7 @@ public:
     int PlaySound(const char* name, int volume);
 
     // The tables effect texts and enchanting costs read, and the player whose Alchemy they ask.
-    SEffectLookups EffectLookups() const {
-        return {&m_tables.skills, &m_tables.attributes, &m_tables.diseases,
-                &m_tables.spells, &m_tables.monsters,   &m_player};
-    }
+    SEffectLookups EffectLookups() const;
 
     // The play screen's view record: where the 3-D view lies on the screen, and the screen's size.
     SViewDescriptor& PlayView() { return m_playView; }
@@ -206,7 +203,7 @@ private:
     SModuleContext m_moduleContext;
     SModuleList m_packages{m_moduleContext};
     SInterfaceResources m_interface;
-    SWorldTables m_tables;
+    std::unique_ptr<SWorldTables> m_tables;
     SPlayer m_player;
     SSaveNames m_saveNames;
     SViewDescriptor m_playView;

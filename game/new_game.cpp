@@ -6,6 +6,7 @@
 #include "game/game_data.h"
 #include "game/save_names.h"
 #include "game/saved_screens.h"
+#include "game/world_tables.h"
 
 namespace {
 

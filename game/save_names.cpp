@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 
 namespace {
 

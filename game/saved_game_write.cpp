@@ -12,6 +12,7 @@
 #include "game/save_package_index.h"
 #include "game/saved_game_layout.h"
 #include "game/saved_screens.h"
+#include "game/world_tables.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "data/player/item_phrase.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
+#include "game/world_tables.h"
 #include "platform/clock.h"
 #include "screens/play/state_game.h"
 

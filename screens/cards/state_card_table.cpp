@@ -10,6 +10,7 @@
 #include "game/data_picture.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "screens/cards/state_card.h"
 #include "ui/colour_word.h"
 

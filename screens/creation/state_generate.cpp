@@ -6,6 +6,7 @@
 #include "data/rules/undead.h"
 #include "engine/draw/screen_type.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_placing.h"
 

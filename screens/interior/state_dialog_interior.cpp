@@ -9,6 +9,7 @@
 #include "game/gold_rules.h"
 #include "game/screen_id.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "screens/conversation/state_dialog.h"
 #include "screens/merchant_level.h"
 #include "screens/play/state_game.h"

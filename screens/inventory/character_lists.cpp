@@ -4,6 +4,7 @@
 #include "engine/draw/digit_glyphs.h"
 #include "engine/draw/screen_type.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/inventory/active_effect_text.h"
 #include "ui/colour_word.h"
 #include "ui/dialog.h"

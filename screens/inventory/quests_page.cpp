@@ -2,6 +2,7 @@
 
 #include "data/quests/quest_table.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/dialog.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/base/number_text.h"
 #include "engine/draw/digit_glyphs.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/dialog.h"
 #include "ui/dialogs/magic_item_rows.h"
 

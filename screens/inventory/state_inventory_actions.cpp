@@ -12,6 +12,7 @@
 #include "engine/draw/digit_glyphs.h"
 #include "game/game_data.h"
 #include "game/gold_rules.h"
+#include "game/world_tables.h"
 #include "screens/inventory/book_lessons.h"
 #include "screens/inventory/equip_side.h"
 #include "screens/inventory/item_page_rules.h"

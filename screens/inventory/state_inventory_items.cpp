@@ -9,6 +9,7 @@
 #include "engine/files/settings.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
+#include "game/world_tables.h"
 #include "platform/clock.h"
 #include "screens/inventory/item_grid_geometry.h"
 #include "screens/inventory/item_page_rules.h"

@@ -11,6 +11,7 @@
 #include "game/game_data.h"
 #include "game/save_names.h"
 #include "game/save_slot_info.h"
+#include "game/world_tables.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "data/player/item_phrase.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 
 namespace {

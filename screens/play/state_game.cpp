@@ -6,6 +6,7 @@
 #include "data/maps/placed_object.h"
 #include "engine/base/string.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "platform/clock.h"
 #include "render/render.h"
 #include "screens/play/grid_sections.h"

@@ -14,6 +14,7 @@
 #include "engine/base/random.h"
 #include "engine/files/unix_time.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "screens/play/wall_clock.h"
 

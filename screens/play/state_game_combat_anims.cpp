@@ -16,6 +16,7 @@
 #include "data/spells/spell_type.h"
 #include "engine/audio/volume.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "platform/clock.h"
 #include "render/render.h"
 #include "render/view_descriptor.h"

@@ -8,6 +8,7 @@
 #include "data/monsters/monster.h"
 #include "data/monsters/monster_context.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "render/view_descriptor.h"
 #include "screens/play/state_game.h"
 

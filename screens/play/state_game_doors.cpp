@@ -8,6 +8,7 @@
 #include "data/spells/spell_table.h"
 #include "engine/audio/volume.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/grid_cell_rules.h"
 #include "screens/play/state_game.h"
 #include "ui/dialogs/dialog_message.h"

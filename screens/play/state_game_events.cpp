@@ -9,6 +9,7 @@
 #include "engine/audio/volume.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "screens/play/creature_info.h"
 #include "screens/play/map_flags.h"
 #include "screens/play/state_game.h"

@@ -7,6 +7,7 @@
 #include "data/maps/map.h"
 #include "data/package/module.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/grid_cell_rules.h"
 #include "screens/play/play_tables.h"
 #include "screens/play/state_game.h"

@@ -15,6 +15,7 @@
 #include "data/spells/spell_table.h"
 #include "engine/base/random.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "render/view_descriptor.h"
 #include "screens/play/hand_items.h"
 #include "screens/play/monster_traits.h"

@@ -9,6 +9,7 @@
 #include "data/monsters/creature_pose.h"
 #include "engine/audio/volume.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 
 bool SStateGame::OnSurface() const { return m_currentMap != nullptr && m_currentMap->IsSurface(); }

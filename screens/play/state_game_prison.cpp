@@ -9,6 +9,7 @@
 #include "data/rules/character_ids.h"
 #include "data/rules/skill_table.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "screens/play/travel_fade.h"
 

@@ -5,6 +5,7 @@
 #include "data/map_objects/draw_records.h"
 #include "data/maps/map.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "render/render.h"
 #include "screens/play/state_game.h"
 

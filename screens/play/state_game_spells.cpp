@@ -19,6 +19,7 @@
 #include "engine/audio/volume.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "screens/play/monster_steps.h"
 #include "screens/play/monster_traits.h"
 #include "screens/play/play_tables.h"

@@ -13,6 +13,7 @@
 #include "engine/audio/volume.h"
 #include "engine/base/random.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "platform/clock.h"
 #include "render/render.h"
 #include "render/view_descriptor.h"

@@ -8,6 +8,7 @@
 #include "data/rules/day_hours.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 
 namespace {

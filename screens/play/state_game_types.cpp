@@ -8,6 +8,7 @@
 #include "data/maps/map_grid.h"
 #include "data/package/module.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "screens/play/type_pictures.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "platform/clock.h"
 #include "render/render.h"
 #include "screens/play/state_game.h"

@@ -16,6 +16,7 @@
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "platform/clock.h"
 #include "screens/merchant_level.h"
 #include "screens/play/state_game.h"

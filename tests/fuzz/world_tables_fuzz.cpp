@@ -2,6 +2,7 @@
 // table chunk into its table, then the tables' pictures loaded and resolved.
 #include "fuzz/fuzz_folder.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = WriteFuzzFile("Brimvale.pdb", data, size);

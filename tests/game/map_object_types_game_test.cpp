@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "support/picture_record.h"
 #include "support/step_counter.h"
 #include "support/temp_folder.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "support/item_records.h"
 #include "support/monster_records.h"
 #include "support/record_bytes.h"

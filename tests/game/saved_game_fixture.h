@@ -14,6 +14,7 @@
 #include "engine/files/pdb_writer.h"
 #include "game/game_data.h"
 #include "game/saved_game_layout.h"
+#include "game/world_tables.h"
 #include "support/item_records.h"
 #include "support/monster_records.h"
 #include "support/playable_game.h"

@@ -5,6 +5,7 @@
 
 #include "framework/drivers/video_detect.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "platform/headless/headless.h"
 #include "support/audio_level.h"
 #include "support/named_record.h"

@@ -10,6 +10,7 @@
 #include "game/interface_pictures.h"
 #include "game/script/script_context.h"
 #include "game/script/script_text_output.h"
+#include "game/world_tables.h"
 #include "platform/device.h"
 #include "platform/headless/headless.h"
 #include "platform/window.h"

@@ -1,3 +1,5 @@
+#include "game/world_tables.h"
+
 #include <gtest/gtest.h>
 
 #include "game/game_data.h"

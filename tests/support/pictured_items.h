@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "support/item_records.h"
 #include "tools/sampledata/art_canvas.h"
 

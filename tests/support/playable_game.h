@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 
 inline void PrepareGameWithoutWindow(SGameData& game, const std::string& folder, uint32_t seed) {
     game.InitTables();

@@ -18,6 +18,7 @@
 #include "framework/drivers/video_detect.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
+#include "game/world_tables.h"
 #include "platform/device.h"
 #include "platform/headless/headless.h"
 #include "screens/menu/state_main.h"

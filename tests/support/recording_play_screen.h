@@ -9,6 +9,7 @@
 #include "engine/draw/display.h"
 #include "engine/draw/picture.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 
 class RecordingPlayScreen : public SStateGame {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "support/temp_folder.h"
 #include "tools/sampledata/audio_packages.h"
 #include "tools/sampledata/interface_package.h"

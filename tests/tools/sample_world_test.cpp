@@ -26,6 +26,7 @@
 #include "data/spells/spell_type.h"
 #include "engine/base/archive.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "render/render.h"
 #include "screens/play/rain_weather.h"
 #include "support/fake_dialog_world.h"

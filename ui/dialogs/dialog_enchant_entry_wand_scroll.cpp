@@ -4,6 +4,7 @@
 
 #include "data/spells/spell_schools.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/dialogs/enchant_dialog_parts.h"
 #include "ui/dialogs/paged_list.h"
 

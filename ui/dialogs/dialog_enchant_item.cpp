@@ -4,6 +4,7 @@
 #include "data/items/item_classes.h"
 #include "data/items/item_type.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/dialogs/enchant_dialog_parts.h"
 #include "ui/dialogs/paged_list.h"
 #include "ui/dialogs/wand_charges.h"

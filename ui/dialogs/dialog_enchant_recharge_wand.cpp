@@ -5,6 +5,7 @@
 #include "data/items/item_type.h"
 #include "data/player/item_phrase.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/dialogs/enchant_dialog_parts.h"
 #include "ui/dialogs/enchant_pricing.h"
 #include "ui/dialogs/wand_charges.h"

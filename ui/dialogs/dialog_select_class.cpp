@@ -1,6 +1,7 @@
 #include "ui/dialogs/dialog_select_class.h"
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/choice_dialog.h"
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/dialog_sounds.h"
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 
 void PlayLoopedSound(SGameData& game, const char* name, int volume) {
     SSoundType* sound = game.Tables().soundTable.FindSound(name);

@@ -4,6 +4,7 @@
 #include "data/items/item_classes.h"
 #include "engine/base/number_text.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/magic_item_rows.h"
 #include "ui/dialogs/paged_list.h"

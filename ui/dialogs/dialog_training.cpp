@@ -5,6 +5,7 @@
 #include "data/persons/npc_type.h"
 #include "engine/draw/digit_glyphs.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/choice_dialog.h"
 

@@ -6,6 +6,7 @@
 #include "data/player/item_phrase.h"
 #include "engine/base/format_count.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 
 uint32_t EnchantPriceFactor(const SGameData& game, const SNpcType& host) {
     const SGlobalVar* global = host.globalName.IsEmpty() ? nullptr : game.Tables().globals.Find(host.globalName.Text());

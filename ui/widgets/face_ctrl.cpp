@@ -3,6 +3,7 @@
 #include "engine/draw/display.h"
 #include "game/game_data.h"
 #include "game/portrait_source.h"
+#include "game/world_tables.h"
 #include "ui/colour_word.h"
 #include "ui/picture_sets.h"
 

@@ -6,6 +6,7 @@
 
 #include "data/items/item_classes.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/widgets/item_type_picture.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "ui/widgets/item_type_picture.h"
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 
 const SPictureEntry* ItemTypePicture(const SGameData& game, const SItemType& type) {
     if (type.m_equipName.Length() == 0) return nullptr;

@@ -7,6 +7,7 @@
 
 #include "game/game_data.h"
 #include "game/screen_id.h"
+#include "game/world_tables.h"
 #include "screens/cards/state_card.h"
 #include "support/sound_fixtures.h"
 #include "support/text_ctrl_lines.h"

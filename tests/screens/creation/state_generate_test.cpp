@@ -13,6 +13,7 @@
 
 #include "game/game_data.h"
 #include "game/screen_id.h"
+#include "game/world_tables.h"
 #include "screens/new_game_rig.h"
 #include "screens/play/state_game.h"
 

@@ -13,6 +13,7 @@
 #include "game/game_data.h"
 #include "game/save_names.h"
 #include "game/screen_id.h"
+#include "game/world_tables.h"
 #include "screens/menu/state_main.h"
 #include "support/step_counter.h"
 #include "support/text_ctrl_lines.h"

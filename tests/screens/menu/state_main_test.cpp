@@ -7,6 +7,7 @@
 
 #include "game/game_data.h"
 #include "game/screen_id.h"
+#include "game/world_tables.h"
 #include "support/ui_rig.h"
 #include "tools/sampledata/sample_music.h"
 

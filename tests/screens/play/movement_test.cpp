@@ -14,6 +14,7 @@
 #include "data/scripts/named_script.h"
 #include "data/world/global_table.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "support/play_driver.h"
 #include "support/sound_fixtures.h"

@@ -3,6 +3,7 @@
 #include "app/feldmar2.h"
 #include "engine/files/file_layer.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "support/picture_record.h"
 #include "support/play_driver.h"

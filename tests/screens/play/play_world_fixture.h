@@ -8,6 +8,7 @@
 
 #include "data/monsters/monster_fixture.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "support/block_font.h"
 #include "support/map_fixture.h"

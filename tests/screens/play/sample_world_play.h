@@ -7,6 +7,7 @@
 #include "data/player/character_choice.h"
 #include "engine/files/file_layer.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "support/play_driver.h"
 #include "support/step_counter.h"

@@ -5,6 +5,7 @@
 
 #include "data/world/sky_table.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "render/view_descriptor.h"
 #include "screens/play/rain_weather.h"
 #include "screens/play/village_play.h"

@@ -12,6 +12,7 @@
 #include "data/package/module.h"
 #include "engine/base/archive.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "support/play_driver.h"
 #include "support/record_bytes.h"

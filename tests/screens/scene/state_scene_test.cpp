@@ -12,6 +12,7 @@
 #include "data/scenes/scene.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
+#include "game/world_tables.h"
 #include "screens/new_game_rig.h"
 #include "ui/colour_word.h"
 

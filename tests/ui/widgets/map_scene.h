@@ -9,6 +9,7 @@
 
 #include "data/maps/map.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "support/map_fixture.h"
 #include "support/picture_entry.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "support/block_font.h"
 #include "support/headless_fixture.h"
 #include "support/memory_display.h"
