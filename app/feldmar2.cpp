@@ -109,12 +109,12 @@ bool Feldmar2::OnInitialize() {
 
 bool Feldmar2::playScreenIdle() const {
     auto* play = SStateGame::Of(*m_game);
-    return play != nullptr && m_game->m_currentScreen == play && !play->IsBusy();
+    return play != nullptr && m_game->CurrentScreen() == play && !play->IsBusy();
 }
 
 void Feldmar2::tickIdlePlayScreen() {
     SState* play = m_game->Screen(kPlayScreen);
-    if (play != nullptr && m_game->m_currentScreen == play && play->m_child == nullptr) m_game->OnTimer();
+    if (play != nullptr && m_game->CurrentScreen() == play && play->m_child == nullptr) m_game->OnTimer();
 }
 
 bool Feldmar2::OnFrame() {
@@ -126,7 +126,8 @@ bool Feldmar2::OnFrame() {
         return HAL::Game::OnFrame();
     }
     m_lastFrame = now;
-    if (m_game && m_game->m_display && m_game->m_display->BeginFrame() && runFrame(now)) platform::Sleep(1);
+    if (m_game && m_game->Services().display && m_game->Services().display->BeginFrame() && runFrame(now))
+        platform::Sleep(1);
     return HAL::Game::OnFrame();
 }
 
@@ -153,17 +154,17 @@ bool Feldmar2::runFrame(uint32_t now) {
         }
         if (repeated) {
             tickIdlePlayScreen();
-            m_game->m_display->Present();
+            m_game->Services().display->Present();
             return false;
         }
     }
     m_game->OnTimer();
-    m_game->m_display->Present();
+    m_game->Services().display->Present();
     return true;
 }
 
 uint32_t Feldmar2::heldKeyboardAction() const {
-    const uint32_t* letters = m_game->m_settings.keys;
+    const uint32_t* letters = m_game->Settings().keys;
     for (int position = 0; position < 9; ++position) {
         const uint32_t character = letters[position] & 0xFF;
         if (character != 0 && platform::IsKeyDown(keyOfBinding(character))) return kPositionActions[position];
@@ -175,7 +176,7 @@ uint32_t Feldmar2::heldKeyboardAction() const {
 
 uint32_t Feldmar2::MapKey(uint32_t virtualKey) const {
     if (!m_game) return 0;
-    const SSettings& settings = m_game->m_settings;
+    const SSettings& settings = m_game->Settings();
     if (m_keyboard) {
         uint32_t lowered = virtualKey & 0xFF;
         if (lowered >= 'A' && lowered <= 'Z') lowered += 'a' - 'A';
@@ -187,7 +188,7 @@ uint32_t Feldmar2::MapKey(uint32_t virtualKey) const {
             if (kPositionKeys[position] == virtualKey) return kPositionActions[position];
         return 0;
     }
-    const int orientation = m_game->m_display ? m_game->m_display->m_orientation : 0;
+    const int orientation = m_game->Services().display ? m_game->Services().display->m_orientation : 0;
     const uint32_t* table = orientation == 1   ? settings.leftKeys
                             : orientation == 2 ? settings.rightKeys
                                                : settings.keys;
@@ -204,11 +205,11 @@ void Feldmar2::OnKeyDown(uint32_t virtualKey) {
     if (action == 0 && typed == 0) return;
     if (!m_keyboard) m_heldAction = isMovement(action) ? uint16_t(action) : 0;
     m_lastKeyRepeat = HAL::GetTime();
-    if (!m_game->m_display || !m_game->m_display->BeginFrame()) return;
+    if (!m_game->Services().display || !m_game->Services().display->BeginFrame()) return;
     // An open text field takes what the desktop keyboard types before any binding does.
     if (!TypeIntoOpenField(*m_game, typed) && action != 0) m_game->OnKey(action);
     tickIdlePlayScreen();
-    m_game->m_display->Present();
+    m_game->Services().display->Present();
 }
 
 void Feldmar2::OnKeyUp(uint32_t virtualKey) {
@@ -222,10 +223,10 @@ void Feldmar2::stylus(int32_t x, int32_t y, uint32_t pressed, uint32_t moved) {
     m_lastStylusX = x;
     m_lastStylusY = y;
     m_lastStylusRepeat = HAL::GetTime();
-    if (!m_game || !m_game->m_display || !m_game->m_display->BeginFrame()) return;
+    if (!m_game || !m_game->Services().display || !m_game->Services().display->BeginFrame()) return;
     m_game->OnStylus(x & ~1, y & ~1, pressed, moved);
     tickIdlePlayScreen();
-    m_game->m_display->Present();
+    m_game->Services().display->Present();
 }
 
 void Feldmar2::OnStylusDown(int32_t x, int32_t y) {
@@ -241,16 +242,16 @@ void Feldmar2::OnStylusUp(int32_t x, int32_t y) {
 }
 
 void Feldmar2::OnSuspend() {
-    if (m_game && m_game->m_sound) m_game->m_sound->Suspend();
+    if (m_game && m_game->Services().sound) m_game->Services().sound->Suspend();
 }
 
 void Feldmar2::OnResume() {
     HAL::Game::OnResume();
-    if (m_game && m_game->m_sound) m_game->m_sound->Resume();
+    if (m_game && m_game->Services().sound) m_game->Services().sound->Resume();
 }
 
 void Feldmar2::OnShutdown() {
-    if (m_game) m_game->m_saveNames.AutoSave();
+    if (m_game) m_game->SaveNames().AutoSave();
 }
 
 void Feldmar2::Quit() { QuitNow(); }

@@ -5,6 +5,7 @@
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "render/render.h"
 #include "screens/menu/state_main.h"
 #include "screens/play/state_game.h"
@@ -22,39 +23,7 @@ bool refuseInterfacePackage(const SReadError& fault, std::string& error) {
 }  // namespace
 
 // The game object is made and destroyed here, where the class of the screens it holds is whole.
-SGameData::SGameData() {
-    // The packages' chunks go straight into the game's tables.
-    auto& tables = m_moduleContext.tables;
-    tables[int(SModuleTable::Abilities)] = [this](SRecordCursor& cursor) { return m_abilities.Load(cursor); };
-    tables[int(SModuleTable::Recipes)] = [this](SRecordCursor& cursor) { return m_recipes.Load(cursor); };
-    tables[int(SModuleTable::Diseases)] = [this](SRecordCursor& cursor) { return m_diseases.Load(cursor); };
-    tables[int(SModuleTable::Globals)] = [this](SRecordCursor& cursor) { return m_globals.Load(cursor); };
-    tables[int(SModuleTable::Items)] = [this](SRecordCursor& cursor) { return m_items.Load(cursor); };
-    tables[int(SModuleTable::SpellEffects)] = [this](SRecordCursor& cursor) { return m_spellEffects.Load(cursor); };
-    tables[int(SModuleTable::Spells)] = [this](SRecordCursor& cursor) { return m_spells.Load(cursor); };
-    tables[int(SModuleTable::MapObjectTypes)] = [this](SRecordCursor& cursor) { return m_mapObjectTypes.Load(cursor); };
-    tables[int(SModuleTable::Monsters)] = [this](SRecordCursor& cursor) { return m_monsters.Load(cursor); };
-    tables[int(SModuleTable::Interiors)] = [this](SRecordCursor& cursor) { return m_interiors.Load(cursor); };
-    tables[int(SModuleTable::Races)] = [this](SRecordCursor& cursor) { return m_races.Load(cursor); };
-    tables[int(SModuleTable::Skills)] = [this](SRecordCursor& cursor) { return m_skills.Load(cursor); };
-    tables[int(SModuleTable::Attributes)] = [this](SRecordCursor& cursor) { return m_attributes.Load(cursor); };
-    tables[int(SModuleTable::Quests)] = [this](SRecordCursor& cursor) { return m_questTable.Load(cursor); };
-    tables[int(SModuleTable::Scenes)] = [this](SRecordCursor& cursor) { return m_sceneTable.Load(cursor); };
-    tables[int(SModuleTable::Skies)] = [this](SRecordCursor& cursor) { return m_skyTable.Load(cursor); };
-    tables[int(SModuleTable::Scripts)] = [this](SRecordCursor& cursor) { return m_scriptTable.Load(cursor); };
-    tables[int(SModuleTable::Sounds)] = [this](SRecordCursor& cursor) { return m_soundTable.Load(cursor); };
-    tables[int(SModuleTable::Dialogue)] = [this](SRecordCursor& cursor) { return m_dialogue.Load(cursor); };
-    tables[int(SModuleTable::Faces)] = [this](SRecordCursor& cursor) { return m_faces.Load(cursor); };
-    tables[int(SModuleTable::NpcTypes)] = [this](SRecordCursor& cursor) { return m_npcTypes.Load(cursor); };
-    // Map data names its map-object types through the packages' name indexes and the maps record.
-    m_moduleContext.mapObjectTypes = &m_mapObjectTypes;
-    m_moduleContext.findItemType = [this](const char* name) { return m_items.FindItemType(name); };
-    m_moduleContext.findMonster = [this](const char* name) { return m_monsters.FindMonster(name); };
-    // Monsters' loot names item types through the package's item-type index, which older packages
-    // read only after their last table.
-    m_moduleContext.afterTables = [this](const SModule& module) { m_monsters.ResolveLoot(module.ItemTypeIndex()); };
-    m_moduleContext.items = &m_items;
-}
+SGameData::SGameData() : m_tables(std::make_unique<SWorldTables>()) { m_tables->ReceivePackages(m_moduleContext); }
 
 SGameData::~SGameData() = default;
 
@@ -64,20 +33,8 @@ void SGameData::LoadSettings() {
 }
 
 void SGameData::InitTables() {
-    m_attributes.InitDefaults();
-    m_skills.InitDefaults();
-    m_races.InitDefaults();
-    m_classes.InitDefaults();
-    m_cache.Init();
-    m_monsters.CreatureClasses().Init();
-    m_mapObjectTypes.Attach(&m_cache);
-    m_skyTable.Attach(&m_cache);
-    m_faces.Attach(&m_cache);
-    m_npcTypes.Attach(&m_dialogue);
-    m_moduleContext.cache = &m_cache;
-    m_spells.Schools().Init();
-    m_items.InitCategories();
-    m_effectTypes.Init();
+    m_tables->Init();
+    m_moduleContext.cache = &m_tables->cache;
 }
 
 bool SGameData::Init(uint32_t screenMode, platform::Window* window, uint32_t screenWidth, uint32_t screenHeight,
@@ -88,15 +45,15 @@ bool SGameData::Init(uint32_t screenMode, platform::Window* window, uint32_t scr
     m_saveNames.Attach(this);
     m_saveNames.RegisterQuitAutoSave();
 
-    m_fileFolder = std::make_unique<SFileFolder>();
-    m_random = std::make_unique<SRandom>();
-    m_random->Seed(GetUnixTime());
+    m_services.fileFolder = std::make_unique<SFileFolder>();
+    m_services.random = std::make_unique<SRandom>();
+    m_services.random->Seed(GetUnixTime());
 
-    m_dataPackage = std::make_unique<SPdb>();
-    m_dataPackage->Attach(*m_fileFolder);
-    if (!m_dataPackage->Open("BrimvaleData")) {
-        error = "The game's interface package cannot be read: " + m_dataPackage->Error().Message() +
-                ". It belongs in the folder " + m_fileFolder->ProgramFolder() + ".";
+    m_services.dataPackage = std::make_unique<SPdb>();
+    m_services.dataPackage->Attach(*m_services.fileFolder);
+    if (!m_services.dataPackage->Open("BrimvaleData")) {
+        error = "The game's interface package cannot be read: " + m_services.dataPackage->Error().Message() +
+                ". It belongs in the folder " + m_services.fileFolder->ProgramFolder() + ".";
         return false;
     }
 
@@ -104,77 +61,80 @@ bool SGameData::Init(uint32_t screenMode, platform::Window* window, uint32_t scr
     m_settings.startMode = 0;
     LoadSettings();
     if (!LoadLayoutRecord()) {
-        error = "The interface package " + m_fileFolder->Resolve("BrimvaleData.pdb") +
+        error = "The interface package " + m_services.fileFolder->Resolve("BrimvaleData.pdb") +
                 " has no layout record for screen mode " + std::to_string(screenMode) + ".";
         return false;
     }
     // Every start goes on to the main menu, which cannot be laid out without its layout.
     uint32_t menuWidth = 0, menuHeight = 0;
-    if (!m_layout.FindSize(uint16_t(screenMode), SStateMain::kLayout, menuWidth, menuHeight)) {
-        error = "The interface package " + m_fileFolder->Resolve("BrimvaleData.pdb") + " has no layout " +
+    if (!m_interface.layout.FindSize(uint16_t(screenMode), SStateMain::kLayout, menuWidth, menuHeight)) {
+        error = "The interface package " + m_services.fileFolder->Resolve("BrimvaleData.pdb") + " has no layout " +
                 std::to_string(SStateMain::kLayout) + " (the main menu) for screen mode " + std::to_string(screenMode) +
                 " in its layout record " + std::to_string(LayoutRecordId()) + ".";
         return false;
     }
 
-    m_display = std::make_unique<SDisplay>();
+    m_services.display = std::make_unique<SDisplay>();
     // The stored start mode is the display orientation, on the devices that can be turned.
-    m_display->SetOrientation(int(DisplayOrientationFor(m_settings, int(m_screenMode))));
-    m_display->Init(window, int(screenWidth), int(screenHeight), int(m_screenMode));
-    m_render = std::make_unique<SRender>();
-    m_render->SetView(&m_playView);
-    m_render->SetSurface(&m_display->Target());
+    m_services.display->SetOrientation(int(DisplayOrientationFor(m_settings, int(m_screenMode))));
+    m_services.display->Init(window, int(screenWidth), int(screenHeight), int(m_screenMode));
+    m_services.render = std::make_unique<SRender>();
+    m_services.render->SetView(&m_playView);
+    m_services.render->SetSurface(&m_services.display->Target());
     // A back buffer that moves takes the 3-D view's addresses with it.
-    m_display->SetSurfaceMoved([this] { m_render->UpdateProjection(); });
-    m_display->SetRotatedDraw(
-        [this](const SPicture& picture, int x, int y, int32_t angle) { m_render->DrawRotated(x, y, picture, angle); });
+    m_services.display->SetSurfaceMoved([this] { m_services.render->UpdateProjection(); });
+    m_services.display->SetRotatedDraw([this](const SPicture& picture, int x, int y, int32_t angle) {
+        m_services.render->DrawRotated(x, y, picture, angle);
+    });
     SetDisplayMode(true);
 
-    m_sound = std::make_unique<SSound>();
-    m_sound->Open(m_settings);
+    m_services.sound = std::make_unique<SSound>();
+    m_services.sound->Open(m_settings);
 
-    m_text = std::make_unique<SText>();
+    m_services.text = std::make_unique<SText>();
     SReadError fault;
-    if (!m_text->Init(m_display.get(), int(m_screenMode), m_dataPackage.get(), fault))
+    if (!m_services.text->Init(m_services.display.get(), int(m_screenMode), m_services.dataPackage.get(), fault))
         return refuseInterfacePackage(fault, error);
 
-    if (m_display->BeginFrame()) {
-        m_display->FillRect(0, 0, m_display->m_width, m_display->m_height, 0);
-        m_text->SelectFont(1, 0xFFFFFF, 0);
-        m_text->DrawText(30, 40, 300, 120, "Starting\rBrim Vale...", 0);
-        m_display->Present();
+    if (m_services.display->BeginFrame()) {
+        m_services.display->FillRect(0, 0, m_services.display->m_width, m_services.display->m_height, 0);
+        m_services.text->SelectFont(1, 0xFFFFFF, 0);
+        m_services.text->DrawText(30, 40, 300, 120, "Starting\rBrim Vale...", 0);
+        m_services.display->Present();
     }
 
     if (!LoadInterfaceRecords(fault)) return refuseInterfacePackage(fault, error);
 
-    m_cards.Init(m_screenMode);
-    m_soundTable.Attach(m_sound.get());
-    m_sound->Attach(&m_soundTable);
-    m_music.Attach(m_sound.get(), &m_soundTable);
+    m_tables->cards.Init(m_screenMode);
+    m_tables->soundTable.Attach(m_services.sound.get());
+    m_services.sound->Attach(&m_tables->soundTable);
+    m_services.music.Attach(m_services.sound.get(), &m_tables->soundTable);
     InitTables();
-    m_moduleContext.folder = m_fileFolder.get();
-    m_moduleContext.random = m_random.get();
-    m_mapItems = std::make_unique<SMapItems>(m_items, *m_random);
-    m_mapObjectTypes.SetItems(m_mapItems.get());
+    m_moduleContext.folder = m_services.fileFolder.get();
+    m_moduleContext.random = m_services.random.get();
+    m_tables->mapItems = std::make_unique<SMapItems>(m_tables->items, *m_services.random);
+    m_tables->mapObjectTypes.SetItems(m_tables->mapItems.get());
 
-    m_script = std::make_unique<SScript>();
-    m_scriptContext = std::make_unique<SScriptContext>();
+    m_services.script = std::make_unique<SScript>();
+    m_services.scriptContext = std::make_unique<SScriptContext>();
     // "Script error!" reaches the play screen's message queue through the context.
-    m_script->Init(m_scriptContext.get());
-    m_scriptContext->Init({&m_player, &m_npcTypes, &m_monsters, &m_mapObjectTypes, &m_globals, &m_scriptTable,
-                           &m_spells, &m_items, &m_diseases, m_random.get(), &m_soundTable, &m_packages},
-                          *m_script);
+    m_services.script->Init(m_services.scriptContext.get());
+    m_services.scriptContext->Init({&m_player, &m_tables->npcTypes, &m_tables->monsters, &m_tables->mapObjectTypes,
+                                    &m_tables->globals, &m_tables->scriptTable, &m_tables->spells, &m_tables->items,
+                                    &m_tables->diseases, m_services.random.get(), &m_tables->soundTable, &m_packages},
+                                   *m_services.script);
     bindPlayScreenToScripts();
-    m_scriptTable.Attach(m_script.get());
+    m_tables->scriptTable.Attach(m_services.script.get());
 
     for (ScreenId id : kScreensAfterPlay) {
         SetScreen(id, MakeScreen(id));
         Screen(id)->Init(this);
     }
     Screen(kPlayScreen)->Init(this);
-    m_player.Attach({&m_attributes, &m_skills, &m_races, &m_packages, m_random.get(), &m_items, &m_spells,
-                     &m_questTable, &m_abilities, &m_diseases},
-                    m_scriptContext.get(), SStateGame::Of(*this));
+    m_player.Attach({&m_tables->attributes, &m_tables->skills, &m_tables->races, &m_packages, m_services.random.get(),
+                     &m_tables->items, &m_tables->spells, &m_tables->questTable, &m_tables->abilities,
+                     &m_tables->diseases},
+                    m_services.scriptContext.get(), SStateGame::Of(*this));
     m_player.SetHeaderKind();
 
     m_frameCounter = 0;
@@ -183,6 +143,6 @@ bool SGameData::Init(uint32_t screenMode, platform::Window* window, uint32_t scr
     // silent, and a new game names the damage.
     m_packages.Open(SModuleList::kMusicPackage);
     SwitchState(kSplashScreen);
-    m_render->UpdateProjection();
+    m_services.render->UpdateProjection();
     return true;
 }

@@ -19,7 +19,7 @@ void RedrawPage(benchmark::State& state, const InventoryPage& page) {
         SState& inventory = OpenPage(rig, page);
         for (auto _ : state) {
             FullRedraw(inventory);
-            benchmark::DoNotOptimize(rig.Game().m_display.get());
+            benchmark::DoNotOptimize(rig.Game().Services().display.get());
         }
     });
 }

@@ -8,6 +8,7 @@
 #include "data/player/character_choice.h"
 #include "engine/files/file_layer.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "platform/headless/headless.h"
 #include "screens/play/state_game.h"
 #include "support/play_driver.h"
@@ -28,7 +29,7 @@ inline bool StartSampleWorld(PlayDriver& driver, uint32_t screenMode, const char
     StepCounter loading;
     SCharacterChoice choice;
     choice.name = "Ayla";
-    if (!driver.Game().m_saveNames.NewGame(loading, choice, error)) return false;
+    if (!driver.Game().SaveNames().NewGame(loading, choice, error)) return false;
     driver.Play().Enter(1, 0, 0, 0);
     driver.Play().TravelToPosition(position, 0);
     driver.Frames(3);

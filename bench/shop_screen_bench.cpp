@@ -18,7 +18,7 @@ void BM_ShopRedraw(benchmark::State& state) {
         SState& shop = wares.Open(rig);
         for (auto _ : state) {
             FullRedraw(shop);
-            benchmark::DoNotOptimize(rig.Game().m_display.get());
+            benchmark::DoNotOptimize(rig.Game().Services().display.get());
         }
         rig.Game().SwitchState(kGoBack);
     });

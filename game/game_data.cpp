@@ -3,7 +3,18 @@
 #include "engine/base/string.h"
 #include "engine/draw/screen_type.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "render/render.h"
+
+SEffectLookups SGameData::EffectLookups() const {
+    return {&m_tables->skills, &m_tables->attributes, &m_tables->diseases,
+            &m_tables->spells, &m_tables->monsters,   &m_player};
+}
+
+void SGameData::ClearTables() {
+    m_packages.Clear();
+    m_tables->Clear(m_services.sound.get());
+}
 
 uint16_t SGameData::LayoutRecordId() const {
     const bool squareOrLarge = m_screenMode == 8 || m_screenMode == 11 || m_screenMode == 14 || m_screenMode == 15 ||
@@ -11,18 +22,14 @@ uint16_t SGameData::LayoutRecordId() const {
     return squareOrLarge ? 3003 : 3001;
 }
 
-bool SGameData::LoadLayoutRecord() {
-    m_layoutBytes = m_dataPackage ? m_dataPackage->LoadRecord(LayoutRecordId()) : nullptr;
-    m_layout = m_layoutBytes ? SLayoutRecord({m_layoutBytes->Data(), m_layoutBytes->Size()}) : SLayoutRecord();
-    return m_layoutBytes != nullptr;
-}
+bool SGameData::LoadLayoutRecord() { return m_interface.LoadLayout(m_services.dataPackage.get(), LayoutRecordId()); }
 
 void SGameData::GetLayoutSize(uint32_t dialogId, uint32_t& width, uint32_t& height) const {
-    m_layout.FindSize(uint16_t(m_screenMode), uint16_t(dialogId), width, height);
+    m_interface.layout.FindSize(uint16_t(m_screenMode), uint16_t(dialogId), width, height);
 }
 
 std::optional<SLayoutRow> SGameData::GetLayoutCtrl(uint32_t dialogId, uint32_t controlId) const {
-    return m_layout.FindCtrl(uint16_t(m_screenMode), uint16_t(dialogId), uint16_t(controlId));
+    return m_interface.layout.FindCtrl(uint16_t(m_screenMode), uint16_t(dialogId), uint16_t(controlId));
 }
 
 const SStepTables& StepTables() {
@@ -41,6 +48,10 @@ const SStepTables& StepTables() {
         return t;
     }();
     return tables;
+}
+
+bool SGameData::LoadInterfaceRecords(SReadError& error) {
+    return m_interface.Load(*m_services.dataPackage, m_screenMode, error);
 }
 
 std::array<const SPictureEntry*, 9> SGameData::ScreenFrameSet() const {

@@ -1,7 +1,8 @@
 #pragma once
 // SGameData: the one game object. It owns everything that lives for the whole run (generator,
 // drawing surface, text, interface package, sound, settings, resource cache, tables, screens) and
-// every screen and dialog reaches the rest of the game through it.
+// every screen and dialog reaches the rest of the game through it. What belongs together is a
+// record of its own: the engine services, the interface resources and the world tables.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -10,70 +11,31 @@
 #include <string>
 #include <vector>
 
-#include "cards/card_table.h"
-#include "data/alchemy/recipe_table.h"
-#include "data/dialogue/dialog_table.h"
-#include "data/effects/ability.h"
-#include "data/effects/disease.h"
 #include "data/effects/effect_lookups.h"
-#include "data/effects/effect_types.h"
-#include "data/items/item_database.h"
-#include "data/map_objects/map_object_type_table.h"
-#include "data/maps/map_items.h"
-#include "data/monsters/monster_table.h"
 #include "data/package/module_context.h"
 #include "data/package/module_list.h"
-#include "data/persons/face_table.h"
-#include "data/persons/npc_table.h"
 #include "data/player/player.h"
-#include "data/quests/quest_table.h"
-#include "data/rules/attribute_table.h"
-#include "data/rules/class_table.h"
-#include "data/rules/race_table.h"
-#include "data/rules/skill_table.h"
-#include "data/scenes/scene_table.h"
-#include "data/scripts/script_table.h"
-#include "data/spells/spell_effect.h"
-#include "data/spells/spell_table.h"
-#include "data/world/global_table.h"
-#include "data/world/interior.h"
-#include "data/world/sky_table.h"
-#include "data/world/sound_table.h"
-#include "engine/audio/sound.h"
-#include "engine/audio/sound_type.h"
 #include "engine/base/format_count.h"
 #include "engine/base/ptr_array.h"
-#include "engine/base/random.h"
 #include "engine/draw/digit_glyphs.h"
-#include "engine/draw/display.h"
-#include "engine/draw/text.h"
-#include "engine/files/file_layer.h"
-#include "engine/files/pdb.h"
 #include "engine/files/settings.h"
-#include "engine/packages/loading_steps.h"
-#include "engine/packages/resource_cache.h"
-#include "game/game_music.h"
-#include "game/game_portraits.h"
-#include "game/interface_roles.h"
-#include "game/layout_record.h"
+#include "game/game_services.h"
+#include "game/interface_resources.h"
 #include "game/save_names.h"
 #include "game/screen_id.h"
 #include "render/view_descriptor.h"
-#include "script/script.h"
 
 class SDialog;
 class SDialogMessage;
 class SDialogTextCtrl;
 class SRender;
 class SScriptContext;
-class SPortraitSource;
 class SState;
 class SString;
+struct SWorldTables;
 
 class SGameData {
 public:
-    static constexpr int kInterfacePictures = 480;
-
     SGameData();
     ~SGameData();
     SGameData(const SGameData&) = delete;
@@ -92,9 +54,14 @@ public:
     // interface package. False, with the fault naming the record, when one is missing or damaged.
     bool LoadInterfaceRecords(SReadError& error);
 
+    // The layout, pictures, sounds and colours of the interface package for the screen mode.
+    SInterfaceResources& Interface() { return m_interface; }
+    const SInterfaceResources& Interface() const { return m_interface; }
     // The index-th interface picture of a role (interface_roles.h); null past the role's pictures
     // or for a slot without a picture.
-    const SPictureEntry* InterfacePicture(SInterfaceRole role, int index = 0) const;
+    const SPictureEntry* InterfacePicture(SInterfaceRole role, int index = 0) const {
+        return m_interface.Picture(role, index);
+    }
     // The pictures of a role in the role's order; places past the role's count stay null.
     template <size_t N>
     std::array<const SPictureEntry*, N> InterfaceSet(SInterfaceRole role) const {
@@ -137,14 +104,23 @@ public:
     void PopAllStates();
     void PopStatesAboveFirst();
     int StackDepth() const { return m_stateStack.Count(); }
+    // The screen that gets the ticks, keys and stylus events; null before the first switch.
+    SState* CurrentScreen() const { return m_currentScreen; }
+    // Makes a screen current as it stands, without leaving the old one or entering the new: for a
+    // screen that was set up by hand.
+    void MakeCurrentWithoutEntering(SState* screen) { m_currentScreen = screen; }
+    // Screens set the flag when they are entered or left and clear it once they settled again.
+    bool ScreenChanged() const { return m_screenChanged; }
+    void MarkScreenChanged() { m_screenChanged = true; }
+    void ClearScreenChanged() { m_screenChanged = false; }
 
     // Empties the world tables before a new game or a load: the packages close, the resource cache
     // forgets its entries, sounds stop. Harmless when run twice.
     void ClearTables();
-    // Loads the pictures the tables draw with, one loading step per table group.
-    void LoadTablePictures(SLoadingSteps* loading);
-    // Numbers the resource cache's slots and resolves the tables' pictures after packages opened.
-    void BuildTables(SLoadingSteps* loading);
+    // The world's type tables, the resource cache and what the tables lend the rest of the game.
+    // Held apart, so that only the files that read the tables include them (game/world_tables.h).
+    SWorldTables& Tables() { return *m_tables; }
+    const SWorldTables& Tables() const { return *m_tables; }
     // A new empty package at the end of the package list.
     SModule* AddModule() { return m_packages.Add(); }
 
@@ -165,9 +141,7 @@ public:
     int PlaySound(const char* name, int volume);
 
     // The tables effect texts and enchanting costs read, and the player whose Alchemy they ask.
-    SEffectLookups EffectLookups() const {
-        return {&m_skills, &m_attributes, &m_diseases, &m_spells, &m_monsters, &m_player};
-    }
+    SEffectLookups EffectLookups() const;
 
     // The play screen's view record: where the 3-D view lies on the screen, and the screen's size.
     SViewDescriptor& PlayView() { return m_playView; }
@@ -179,83 +153,59 @@ public:
     // projection.
     void SetDisplayMode(bool keepDisplay);
 
-    std::unique_ptr<SRandom> m_random;
-    std::unique_ptr<SDisplay> m_display;
-    // The 3-D view's render context, made with the display; it reads the play view and draws into
-    // the display's target.
-    std::unique_ptr<SRender> m_render;
-    std::unique_ptr<SText> m_text;
-    std::unique_ptr<SScript> m_script;
-    // The one context every script runs against; it hands the interpreter's command calls on.
-    std::unique_ptr<SScriptContext> m_scriptContext;
-    std::unique_ptr<SPdb> m_dataPackage;  // "BrimvaleData"
-    std::unique_ptr<SSound> m_sound;
-    std::unique_ptr<SFileFolder> m_fileFolder;
-    SPtrArray<SState> m_stateStack{4, false};
-    std::array<std::unique_ptr<SState>, kScreenTableSize> m_screens;
-    SState* m_currentScreen = nullptr;
+    // The screen mode the game runs in; the settings screen changes it when the display turns.
+    uint32_t ScreenMode() const { return m_screenMode; }
+    void SetScreenMode(uint32_t screenMode) { m_screenMode = screenMode; }
+    // The frame ticks counted since start-up.
+    uint32_t FrameCounter() const { return m_frameCounter; }
+    void SetFrameCounter(uint32_t frames) { m_frameCounter = frames; }
     // Set once the play screen has been entered since the last new game or load: every quit path
     // writes the auto-save only then.
-    bool m_gameRunning = false;
+    bool GameRunning() const { return m_gameRunning; }
+    void SetGameRunning(bool running) { m_gameRunning = running; }
     // The named position a new game begins at: the play screen takes the player there when a new
     // game enters it.
-    std::string m_startPosition;
-    uint32_t m_screenChanged = 0;  // set when a screen was entered or left, cleared on resume
-    uint32_t m_screenMode = 0;
-    uint32_t m_frameCounter = 0;
-    SSettings m_settings;
-    SModuleContext m_moduleContext;
-    SModuleList m_packages{m_moduleContext};
-    std::unique_ptr<SPdbRecord> m_layoutBytes;
-    SLayoutRecord m_layout;
-    uint32_t m_interfaceTextColour = 0x94D6EF;
-    uint32_t m_interfaceShadeColour = 0x4294C6;
-    std::array<std::unique_ptr<SPictureEntry>, kInterfacePictures> m_interfacePictures;
-    SSoundType m_interfaceSound1;
-    SSoundType m_interfaceSound2;
-    SResourceCache m_cache;
-    SAttributeTable m_attributes;
-    SSkillTable m_skills;
-    SRaceTable m_races;
-    SClassTable m_classes;
-    SRecipeTable m_recipes;
-    SItemDatabase m_items;
-    SEffectTypes m_effectTypes;
-    SSpellEffectTable m_spellEffects;
-    SSpellTable m_spells;
-    SDiseaseTable m_diseases;
-    SAbilityTable m_abilities;
-    SMapObjectTypeTable m_mapObjectTypes;
-    SMonsterTable m_monsters;
-    // What map objects ask of the items in the maps' containers; made with the generator.
-    std::unique_ptr<SMapItems> m_mapItems;
-    SInteriorTable m_interiors;
-    SGlobalTable m_globals;
-    SScriptTable m_scriptTable;
-    SSkyTable m_skyTable;
-    SQuestTable m_questTable;
-    SSoundTable m_soundTable;
-    // The piece of music that plays, from the sound table's songs.
-    SGameMusic m_music;
-    SSceneTable m_sceneTable;
-    // The world's topics before the persons, whose sets point into them.
-    SDialogTable m_dialogue;
-    SFaceTable m_faces;
-    SNpcTable m_npcTypes;
-    // Where face controls find portraits by name: the face and monster tables once they are built;
-    // until then every name is unknown.
-    const SPortraitSource* m_portraits = nullptr;
-    SGamePortraits m_worldPortraits{m_faces, m_monsters};
-    SCardTable m_cards;
+    const std::string& StartPosition() const { return m_startPosition; }
+    void SetStartPosition(std::string position) { m_startPosition = std::move(position); }
+
+    SSettings& Settings() { return m_settings; }
+    const SSettings& Settings() const { return m_settings; }
+    // What opening a package needs of the game, and the open packages.
+    SModuleContext& ModuleContext() { return m_moduleContext; }
+    SModuleList& Packages() { return m_packages; }
+    const SModuleList& Packages() const { return m_packages; }
     // Reports to the script context and the play screen once they take its messages.
-    SPlayer m_player;
+    SPlayer& Player() { return m_player; }
+    const SPlayer& Player() const { return m_player; }
     // New games, saved games and their name tables.
-    SSaveNames m_saveNames;
+    SSaveNames& SaveNames() { return m_saveNames; }
+    const SSaveNames& SaveNames() const { return m_saveNames; }
+
+    // The engine services, made by Init.
+    SGameServices& Services() { return m_services; }
+    const SGameServices& Services() const { return m_services; }
 
 private:
     // Scripts reach the current play screen object, for requests and for their messages.
     void bindPlayScreenToScripts();
 
+    // Made first and destroyed last: the screens, tables and player hold on to the services.
+    SGameServices m_services;
+    SPtrArray<SState> m_stateStack{4, false};
+    std::array<std::unique_ptr<SState>, kScreenTableSize> m_screens;
+    SState* m_currentScreen = nullptr;
+    bool m_screenChanged = false;  // set when a screen was entered or left, cleared on resume
+    bool m_gameRunning = false;
+    std::string m_startPosition;
+    uint32_t m_screenMode = 0;
+    uint32_t m_frameCounter = 0;
+    SSettings m_settings;
+    SModuleContext m_moduleContext;
+    SModuleList m_packages{m_moduleContext};
+    SInterfaceResources m_interface;
+    std::unique_ptr<SWorldTables> m_tables;
+    SPlayer m_player;
+    SSaveNames m_saveNames;
     SViewDescriptor m_playView;
 };
 

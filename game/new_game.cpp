@@ -6,6 +6,7 @@
 #include "game/game_data.h"
 #include "game/save_names.h"
 #include "game/saved_screens.h"
+#include "game/world_tables.h"
 
 namespace {
 
@@ -25,33 +26,33 @@ bool SSaveNames::prepareWorld(SLoadingSteps& loading, std::string& error) {
     loading.Step();
     // The music, sound and picture packages may be missing (the game plays on without them); the
     // base world may not.
-    game.m_packages.OpenAll(loading);
-    const SReadError opened = game.m_packages.Error();
+    game.Packages().OpenAll(loading);
+    const SReadError opened = game.Packages().Error();
     loading.Step();
-    if (game.m_packages.Damage().Failed()) {
-        error = DamagedPackageMessage(game.m_packages.Damage());
+    if (game.Packages().Damage().Failed()) {
+        error = DamagedPackageMessage(game.Packages().Damage());
         return false;
     }
-    const SModule* world = game.m_packages.Current();
+    const SModule* world = game.Packages().Current();
     if (world == nullptr || !world->Identifier().Equals(kNewGameBaseWorld)) {
         error = "The world package cannot be read";
         if (opened.Failed()) error += ": " + opened.Message();
         error += ".";
         return false;
     }
-    game.LoadTablePictures(&loading);
+    game.Tables().LoadPictures(&loading);
     loading.Step();
-    game.BuildTables(&loading);
+    game.Tables().Build(&loading);
     if (m_playScreen) m_playScreen->LoadDoorAndDropResources();
     loading.Step();
-    game.m_player.ResetForNewGame();
+    game.Player().ResetForNewGame();
     loading.Step();
     return true;
 }
 
 SReadError SSaveNames::MissingStartPosition() const {
     SReadError fault;
-    const SModule* world = m_game->m_packages.FindById(kNewGameBaseWorld);
+    const SModule* world = m_game->Packages().FindById(kNewGameBaseWorld);
     if (world == nullptr || world->FindObject(kStartPosition).object != nullptr) return fault;
     if (world->File() != nullptr) fault.file = world->File()->Path();
     fault.what = std::string("the start position \"") + kStartPosition + "\" is missing";
@@ -63,8 +64,8 @@ bool SSaveNames::NewGame(SLoadingSteps& loading, const SCharacterChoice& choice,
     loading.Start(kNewGameSteps);
     game.PopAllStates();
     loading.Step();
-    game.m_gameRunning = false;
-    game.m_startPosition = kStartPosition;
+    game.SetGameRunning(false);
+    game.SetStartPosition(kStartPosition);
     if (!prepareWorld(loading, error)) return false;
     // A world without the place a new game begins at is as damaged as one that does not read: the
     // play screen would have nowhere to put the player.
@@ -72,7 +73,7 @@ bool SSaveNames::NewGame(SLoadingSteps& loading, const SCharacterChoice& choice,
         error = DamagedPackageMessage(missing);
         return false;
     }
-    if (!game.m_player.GiveStartingKit(choice)) {
+    if (!game.Player().GiveStartingKit(choice)) {
         error = "The world offers no food or water to start a game with.";
         return false;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Where a face control finds a portrait by name: the face table first, then the monster base
-// types. The game object holds the source the tables provide (SGameData::m_portraits); a test
+// types. The game object holds the source the tables provide (SWorldTables::portraits); a test
 // hands its own. The face control, not the source, picks which of a base type's pictures is the
 // portrait, so that a base type with too few pictures is caught in one place.
 #include <cstdint>

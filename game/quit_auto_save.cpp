@@ -17,7 +17,7 @@ void saveOnQuit() {
 
 bool SSaveNames::AutoSave(std::string& error) {
     // A dead player's game is over: it is not kept.
-    if (m_game == nullptr || !m_game->m_gameRunning || m_game->m_player.Hp() <= 0) return true;
+    if (m_game == nullptr || !m_game->GameRunning() || m_game->Player().Hp() <= 0) return true;
     return SaveGame(0, error);
 }
 

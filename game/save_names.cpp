@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ uint16_t SSaveNames::InternItemType(const SItemType& type) {
 }
 
 uint16_t SSaveNames::InternItemType(const char* name) {
-    SItemType* type = m_game ? m_game->m_items.FindItemType(name) : nullptr;
+    SItemType* type = m_game ? m_game->Tables().items.FindItemType(name) : nullptr;
     return m_itemTypes.Intern(name, type);
 }
 
@@ -90,9 +91,9 @@ void SSaveNames::ReadNameTables(SArchive& archive) {
     archive.SerializeTag(kNameTablesTag);
     SGameData* game = m_game;
     m_itemTypes.Read(archive, currentItemTypeName,
-                     [game](const char* name) { return game ? game->m_items.FindItemType(name) : nullptr; });
+                     [game](const char* name) { return game ? game->Tables().items.FindItemType(name) : nullptr; });
     m_monsters.Read(archive, storedName,
-                    [game](const char* name) { return game ? game->m_monsters.FindMonster(name) : nullptr; });
+                    [game](const char* name) { return game ? game->Tables().monsters.FindMonster(name) : nullptr; });
     m_spells.Read(archive, currentSpellName,
-                  [game](const char* name) { return game ? game->m_spells.FindSpell(name) : nullptr; });
+                  [game](const char* name) { return game ? game->Tables().spells.FindSpell(name) : nullptr; });
 }

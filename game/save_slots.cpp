@@ -8,7 +8,7 @@
 
 std::unique_ptr<SPdb> SSaveNames::openSaveFile(uint32_t slot, std::string& fault) const {
     auto file = std::make_unique<SPdb>();
-    if (m_game && m_game->m_fileFolder) file->Attach(*m_game->m_fileFolder);
+    if (m_game && m_game->Services().fileFolder) file->Attach(*m_game->Services().fileFolder);
     if (!file->Open(SaveFileName(slot).c_str(), kSaveTag)) {
         fault = file->Error().Message();
         return nullptr;
@@ -46,7 +46,7 @@ std::unique_ptr<SSaveSlotInfo> SSaveNames::ReadSaveSlotInfo(uint32_t slot) const
 
 bool SSaveNames::DeleteSaveSlot(uint32_t slot) const {
     SPdbWriter writer;
-    if (m_game && m_game->m_fileFolder) writer.Attach(*m_game->m_fileFolder);
+    if (m_game && m_game->Services().fileFolder) writer.Attach(*m_game->Services().fileFolder);
     writer.DeleteFile(SaveFileName(slot).c_str());
     return true;
 }

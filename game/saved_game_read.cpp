@@ -9,6 +9,7 @@
 #include "game/save_package_index.h"
 #include "game/saved_game_layout.h"
 #include "game/saved_screens.h"
+#include "game/world_tables.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ bool SSaveNames::LoadGame(uint32_t slot, SLoadingSteps& loading, std::string& er
     }
     SGameData& game = *m_game;
     loading.Start(kLoadSteps);
-    game.m_gameRunning = false;
+    game.SetGameRunning(false);
     if (!prepareWorld(loading, error)) return false;
     const bool read = readSave(save, fault);
     Clear();
@@ -152,27 +153,27 @@ bool SSaveNames::readSave(SCheckedSave& save, std::string& fault) {
 
     for (const SSavePackageIndex::Entry& entry : save.index.packages) {
         // The save keeps the state of add-on worlds that are not open now; it stays unread.
-        SModule* package = game.m_packages.FindById(entry.identifier.c_str());
+        SModule* package = game.Packages().FindById(entry.identifier.c_str());
         if (package && !package->LoadSaveState(file, record.archive, version, uint16_t(entry.firstId), *this)) {
             fault = package->Error().Message();
             return false;
         }
     }
-    SModule* current = game.m_packages.FindById(save.index.current.c_str());
+    SModule* current = game.Packages().FindById(save.index.current.c_str());
     if (current == nullptr) {
         fault = "the world \"" + save.index.current + "\" it was saved in is not open";
         return false;
     }
-    game.m_packages.SetCurrent(current);
+    game.Packages().SetCurrent(current);
     current->SetCurrentMap(current->FindMap(save.index.currentMap.c_str()));
 
     record.Load(file, kSaveGlobalsRecord);
-    if (!game.m_globals.LoadValues(record.archive)) {
+    if (!game.Tables().globals.LoadValues(record.archive)) {
         fault = CutShort(file, kSaveGlobalsRecord, recordContents(kSaveGlobalsRecord), record.archive).Message();
         return false;
     }
     record.Load(file, kSavePlayerRecord);
-    if (!game.m_player.ReadSaveRecord(record.archive, version, *this, fault)) {
+    if (!game.Player().ReadSaveRecord(record.archive, version, *this, fault)) {
         if (fault.empty())
             fault = CutShort(file, kSavePlayerRecord, recordContents(kSavePlayerRecord), record.archive).Message();
         return false;

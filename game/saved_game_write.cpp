@@ -12,6 +12,7 @@
 #include "game/save_package_index.h"
 #include "game/saved_game_layout.h"
 #include "game/saved_screens.h"
+#include "game/world_tables.h"
 
 namespace {
 
@@ -47,10 +48,10 @@ bool SSaveNames::SaveGame(uint32_t slot, std::string& error) {
     SGameData& game = *m_game;
     const std::string fileName = SaveFileName(slot);
     SPdbWriter writer;
-    if (game.m_fileFolder) writer.Attach(*game.m_fileFolder);
+    if (game.Services().fileFolder) writer.Attach(*game.Services().fileFolder);
     writer.InitSaveHeader(fileName.c_str());
     const int version = kSaveVersion;
-    const SModule* world = game.m_packages.Current();
+    const SModule* world = game.Packages().Current();
 
     SArchive archive;
     archive.OpenWrite();
@@ -63,8 +64,8 @@ bool SSaveNames::SaveGame(uint32_t slot, std::string& error) {
     if (world) index.current = world->Identifier().Text();
     if (world && world->CurrentMap()) index.currentMap = world->CurrentMap()->Name();
     uint32_t nextId = kSaveFirstPackageRecord;
-    for (int i = 0; i < game.m_packages.Count(); ++i) {
-        SModule* package = game.m_packages.At(i);
+    for (int i = 0; i < game.Packages().Count(); ++i) {
+        SModule* package = game.Packages().At(i);
         if (!isListed(*package)) continue;
         // Record ids are 16 bits: a world too large to number is not saved in part.
         if (nextId + uint32_t(package->Maps().Count()) > 0xFFFF) {
@@ -84,10 +85,10 @@ bool SSaveNames::SaveGame(uint32_t slot, std::string& error) {
         listed[i]->SaveSaveState(writer, archive, version, uint16_t(index.packages[i].firstId), *this);
 
     archive.Rewind();
-    game.m_globals.SaveValues(archive);
+    game.Tables().globals.SaveValues(archive);
     writer.AddRecordFromArchive(kSaveGlobalsRecord, archive);
     archive.Rewind();
-    game.m_player.WriteSaveRecord(archive, version, *this);
+    game.Player().WriteSaveRecord(archive, version, *this);
     writer.AddRecordFromArchive(kSavePlayerRecord, archive);
     archive.Rewind();
     if (m_playScreen) m_playScreen->SerializeForSave(archive, version);
@@ -102,7 +103,7 @@ bool SSaveNames::SaveGame(uint32_t slot, std::string& error) {
     Clear();
 
     if (!writer.Write(fileName.c_str())) {
-        const SFileFolder folder = game.m_fileFolder ? *game.m_fileFolder : SFileFolder();
+        const SFileFolder folder = game.Services().fileFolder ? *game.Services().fileFolder : SFileFolder();
         error = "The game could not be saved to " + folder.Resolve(CompletePdbName(fileName.c_str()).c_str()) + ".";
         return false;
     }

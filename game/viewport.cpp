@@ -9,7 +9,7 @@ void SGameData::ComputeViewport() {
         // The player's view size (0 full, 1 and 2 smaller) draws the view nearer its 380x320
         // smallest, per display orientation.
         const uint32_t sizes[] = {m_settings.viewSize, m_settings.leftViewSize, m_settings.rightViewSize};
-        const int orientation = m_display ? m_display->m_orientation : 0;
+        const int orientation = m_services.display ? m_services.display->m_orientation : 0;
         const int v = orientation >= 0 && orientation <= 2 ? int(sizes[orientation]) : 0;
         x += (w - 380) * v / 4;
         y += (h - 320) * v / 4;
@@ -24,9 +24,9 @@ void SGameData::ComputeViewport() {
 
 void SGameData::SetDisplayMode(bool keepDisplay) {
     ComputeViewport();
-    if (!m_display) return;
-    m_display->SetMode(int(m_screenMode), keepDisplay);
-    m_playView.m_screenWidth = m_display->m_width;
-    m_playView.m_screenHeight = m_display->m_height;
-    if (m_render) m_render->UpdateProjection();
+    if (!m_services.display) return;
+    m_services.display->SetMode(int(m_screenMode), keepDisplay);
+    m_playView.m_screenWidth = m_services.display->m_width;
+    m_playView.m_screenHeight = m_services.display->m_height;
+    if (m_services.render) m_services.render->UpdateProjection();
 }

@@ -6,8 +6,8 @@
 void SCtrl::Attach(SDialog* dialog) {
     m_owner = dialog;
     m_game = dialog ? dialog->m_game : nullptr;
-    m_display = m_game ? m_game->m_display.get() : nullptr;
-    m_text = m_game ? m_game->m_text.get() : nullptr;
+    m_display = m_game ? m_game->Services().display.get() : nullptr;
+    m_text = m_game ? m_game->Services().text.get() : nullptr;
 }
 
 uint32_t SCtrl::OnKey(uint32_t) { return 0; }

@@ -17,8 +17,8 @@ SDialog::~SDialog() = default;
 
 void SDialog::Init(SGameData* game) {
     m_game = game;
-    m_display = game->m_display.get();
-    m_text = game->m_text.get();
+    m_display = game->Services().display.get();
+    m_text = game->Services().text.get();
 }
 
 uint32_t SDialog::OnCommand(uint32_t) { return 0; }
@@ -42,7 +42,7 @@ uint32_t SDialog::runCommand(uint32_t id, bool redrawAfter) {
     SGameData* game = m_game;
     SDialog* parent = m_parent;
     const uint32_t result = OnCommand(id);
-    const SDialog* current = game->m_currentScreen;
+    const SDialog* current = game->CurrentScreen();
     const bool stillShown = current != nullptr && (current == this || (current == parent && parent->m_child == this));
     if (redrawAfter && stillShown) Draw();
     return result;
@@ -109,7 +109,7 @@ void SDialog::SetChild(SDialog* child) {
 }
 
 void SDialog::ResetPenGate() {
-    m_openFrame = m_game->m_frameCounter;
+    m_openFrame = m_game->FrameCounter();
     m_penArmed = 0;
 }
 
@@ -123,7 +123,7 @@ void SDialog::Reopen() {
     SetDirty();
 }
 
-bool SDialog::IsOpenFrame() const { return m_game->m_frameCounter == m_openFrame; }
+bool SDialog::IsOpenFrame() const { return m_game->FrameCounter() == m_openFrame; }
 
 bool SDialog::PenBlocked(uint32_t down, uint32_t drag) {
     if (IsOpenFrame()) return true;

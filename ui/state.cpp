@@ -8,17 +8,17 @@ void SState::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     m_param[1] = p2;
     m_param[2] = p3;
     m_param[3] = p4;
-    m_game->m_screenChanged = 1;
+    m_game->MarkScreenChanged();
 }
 
 void SState::Leave() {
-    m_game->m_screenChanged = 1;
+    m_game->MarkScreenChanged();
     m_keep = 0;
     ClearCtrls();
 }
 
 void SState::Resume() {
-    m_game->m_screenChanged = 0;
+    m_game->ClearScreenChanged();
     SetDirty();
     Draw();
     ResetPenGate();

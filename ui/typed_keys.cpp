@@ -15,7 +15,7 @@ char TypedCharacter(uint32_t virtualKey, platform::HeldModifiers held) {
 }
 
 bool TypeIntoOpenField(SGameData& game, char c) {
-    SDialog* open = game.m_currentScreen;
+    SDialog* open = game.CurrentScreen();
     while (open != nullptr && open->m_child != nullptr) open = open->m_child;
     auto* field = dynamic_cast<SDialogTextEdit*>(open);
     if (field == nullptr || c == 0) return false;

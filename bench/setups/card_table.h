@@ -19,7 +19,7 @@ public:
     bool Start(std::string& error) {
         if (!m_screen.Start(error)) return false;
         m_driver.emplace(m_screen.Rig());
-        m_screen.Game().m_player.ReceiveGold(1000000, false, false);
+        m_screen.Game().Player().ReceiveGold(1000000, false, false);
         m_person.signedValue = 250;
         return true;
     }

@@ -36,8 +36,9 @@ inline std::string CaveLevel() {
 inline void FillCrowd(PlayDriver& driver) {
     SGameData& game = driver.Game();
     SStateGame& play = driver.Play();
-    if (game.m_monsters.FindMonster("base_brute") == nullptr) game.m_monsters.Add(MakeMapMonster("base_brute", 500));
-    SMonster* brute = game.m_monsters.FindMonster("base_brute");
+    if (game.Tables().monsters.FindMonster("base_brute") == nullptr)
+        game.Tables().monsters.Add(MakeMapMonster("base_brute", 500));
+    SMonster* brute = game.Tables().monsters.FindMonster("base_brute");
     SMap& map = *play.m_currentMap;
     while (map.Creatures().Count() > 0) {
         SCreature& creature = *map.Creatures()[0];
@@ -64,7 +65,7 @@ public:
         if (!m_driver.Start(kLargeScreenMode, error) ||
             !m_driver.OpenWorld("BrimvaleCrowd", {{"base_room", "The crowded cave", CaveLevel()}}, error))
             return false;
-        m_driver.Game().m_player.SetFullHp(false);
+        m_driver.Game().Player().SetFullHp(false);
         FillCrowd(m_driver);
         return true;
     }
@@ -102,7 +103,7 @@ inline void StartFreshTurn(PlayDriver& driver) {
 // that follows does next to nothing in a frame.
 inline void FightFrame(PlayDriver& driver) {
     if (TurnOver(driver.Play())) driver.Play().m_monsterPassRequest = 1;
-    driver.Game().m_player.SetFullHp(false);
+    driver.Game().Player().SetFullHp(false);
     driver.Frame();
 }
 

@@ -20,11 +20,11 @@ inline bool StartHands(SSampleWorldSession& session, std::string& error) {
     return true;
 }
 
-inline void DrawHands(PlayDriver& driver) { driver.Game().m_render->DrawFpsItem(); }
+inline void DrawHands(PlayDriver& driver) { driver.Game().Services().render->DrawFpsItem(); }
 
 // The pixels of the areas the hands are drawn in.
 inline int64_t HandAreaPixels(PlayDriver& driver) {
-    const SRender::SFpsAreas areas = driver.Game().m_render->FpsItemAreas();
+    const SRender::SFpsAreas areas = driver.Game().Services().render->FpsItemAreas();
     return int64_t(areas.weaponHand.width) * areas.weaponHand.height +
            int64_t(areas.offHand.width) * areas.offHand.height;
 }

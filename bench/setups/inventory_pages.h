@@ -27,12 +27,12 @@ inline void FillPack(SGameData& game) {
     for (int i = 0; i < kPackItems; ++i) {
         const std::string name = "ware" + std::to_string(i);
         SItemType& type = AddPicturedItemType(game, name, classes[i % 6], 1, uint32_t(10 + i), DiscItemPicture(i));
-        game.m_player.AddItems(type, 1);
+        game.Player().AddItems(type, 1);
     }
 }
 
 inline void FillJournal(SGameData& game) {
-    SPlayer& player = game.m_player;
+    SPlayer& player = game.Player();
     player.SetRace(3);
     // Twenty skills fortified, which the effects list shows as one row, and an effect of every other
     // kind the list has a row for, but the harmful ones: more rows than the list shows.
@@ -49,7 +49,7 @@ inline void FillJournal(SGameData& game) {
         quest->name.Set(name.c_str());
         quest->title.Assign(("Quest number " + std::to_string(i)).c_str());
         quest->text.Assign("A long way to go, with many turns, and a reward at its end for the one who walks it.");
-        game.m_questTable.Add(std::move(quest));
+        game.Tables().questTable.Add(std::move(quest));
         player.AddQuest(name.c_str());
     }
     for (int i = 0; i < 20; ++i) {
@@ -57,7 +57,7 @@ inline void FillJournal(SGameData& game) {
         auto spell = MakeSpell(name.c_str(), kSchoolHeal, {{3, int16_t(10 + i)}});
         spell->m_displayName.Assign(("Mending " + std::to_string(i)).c_str());
         spell->m_description.Assign("Closes wounds.");
-        game.m_spells.Add(std::move(spell));
+        game.Tables().spells.Add(std::move(spell));
         player.LearnSpell(name.c_str(), false);
     }
 }
@@ -88,9 +88,9 @@ inline std::vector<InventoryPage> InventoryPages() {
 inline SStateInventory& OpenPage(UiRig& rig, const InventoryPage& page) {
     SGameData& game = rig.Game();
     page.fill(game);
-    game.m_currentScreen->m_keep = 1;
+    game.CurrentScreen()->m_keep = 1;
     game.SwitchState(kInventoryScreen);
-    auto& inventory = static_cast<SStateInventory&>(*game.m_currentScreen);
+    auto& inventory = static_cast<SStateInventory&>(*game.CurrentScreen());
     if (page.tab != 0) inventory.OnCommand(page.tab);
     if (page.sheet >= 0) inventory.OnCommand(SCharacterHeader::kTabs[size_t(page.sheet)]);
     rig.Frame();

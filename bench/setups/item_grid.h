@@ -35,12 +35,12 @@ inline std::unique_ptr<SPictureEntry> ItemPicture(int seed) {
 // A shop grid of thirty stacks of two, drawn once.
 struct ShopGrid {
     ShopGrid() {
-        game.m_screenMode = 10;
-        game.m_display = std::make_unique<SDisplay>();
-        DrawIntoMemory(*game.m_display, pixels, kWidth, kHeight);
-        game.m_text = std::make_unique<SText>();
-        game.m_text->SetDisplay(game.m_display.get());
-        UseBlockFont(*game.m_text);
+        game.SetScreenMode(10);
+        game.Services().display = std::make_unique<SDisplay>();
+        DrawIntoMemory(*game.Services().display, pixels, kWidth, kHeight);
+        game.Services().text = std::make_unique<SText>();
+        game.Services().text->SetDisplay(game.Services().display.get());
+        UseBlockFont(*game.Services().text);
         game.InitTables();
         dialog.Init(&game);
         for (int i = 0; i < kColumns * kRows; ++i) {

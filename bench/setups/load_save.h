@@ -20,7 +20,7 @@ public:
     bool Start(std::string& error) {
         if (!m_session.Start(kScreenMode800x600, "base_surface", error)) return false;
         for (uint32_t slot = 1; slot <= 4; ++slot)
-            if (!Game().m_saveNames.SaveGame(slot, error)) return false;
+            if (!Game().SaveNames().SaveGame(slot, error)) return false;
         return true;
     }
     PlayDriver& Driver() { return m_session.Driver(); }
@@ -34,12 +34,12 @@ private:
 // The screen entered to load; Leave ends the entry.
 inline void EnterScreen(SStateLoadSave& screen) { screen.Enter(SStateLoadSave::kLoadMode, 0, 0, 0); }
 
-inline bool SaveSlot(FourSaves& saves, std::string& error) { return saves.Game().m_saveNames.SaveGame(kSlot, error); }
+inline bool SaveSlot(FourSaves& saves, std::string& error) { return saves.Game().SaveNames().SaveGame(kSlot, error); }
 
 // The load as the screen does it, then the play screen entered for the loaded game.
 inline bool LoadSlot(FourSaves& saves, std::string& error) {
     StepCounter loading;
-    if (!saves.Game().m_saveNames.LoadGame(kSlot, loading, error)) return false;
+    if (!saves.Game().SaveNames().LoadGame(kSlot, loading, error)) return false;
     saves.Driver().Play().Enter(0, 0, 0, 0);
     return true;
 }

@@ -22,7 +22,7 @@ inline bool BeginNewGame(PlayDriver& driver, NewGameLoading& loading, std::strin
     loading.dialog.Open();
     SCharacterChoice choice;
     choice.name = "Ayla";
-    if (!driver.Game().m_saveNames.NewGame(loading.dialog, choice, error)) return false;
+    if (!driver.Game().SaveNames().NewGame(loading.dialog, choice, error)) return false;
     driver.Play().Enter(1, 0, 0, 0);
     driver.Frame();
     return true;

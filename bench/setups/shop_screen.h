@@ -42,7 +42,7 @@ class ShopOfWares {
 public:
     ShopOfWares() = default;
     ~ShopOfWares() {
-        if (m_game != nullptr) m_game->m_portraits = nullptr;
+        if (m_game != nullptr) m_game->Tables().portraits = nullptr;
     }
     ShopOfWares(const ShopOfWares&) = delete;
     ShopOfWares& operator=(const ShopOfWares&) = delete;
@@ -53,7 +53,7 @@ public:
         m_game = &game;
         m_merchant.texts[0].Assign("Tobin the trader");
         m_merchant.texts[1].Assign(kFace);
-        game.m_portraits = &m_faces;
+        game.Tables().portraits = &m_faces;
         SArtCanvas portrait(50, 50, ArtColour(24, 22, 28));
         portrait.Disc(25, 25, 20, FaceColour());
         auto face = std::make_unique<SPictureEntry>();
@@ -63,7 +63,7 @@ public:
         face->Bind(face->record->bytes, 0, error);
         face->name.SetOwned();
         face->name.Set(kFacePicture);
-        game.m_cache.AddPicture(std::move(face));
+        game.Tables().cache.AddPicture(std::move(face));
         SItemList& stock = *m_map.AddItemList();
         m_trader.containerId = stock.m_id;
         m_trader.flags |= SPlacedObject::kRestocked;
@@ -76,14 +76,14 @@ public:
             item->m_amount = 1000;
             stock.Add(std::move(item));
         }
-        SState& play = *game.m_currentScreen;
+        SState& play = *game.CurrentScreen();
         play.m_keep = 1;
         play.m_param[1] = reinterpret_cast<uintptr_t>(&m_merchant);
         play.m_param[2] = reinterpret_cast<uintptr_t>(&m_trader);
         play.m_param[3] = reinterpret_cast<uintptr_t>(&m_map);
         game.SwitchState(kShopScreen);
         rig.Frame();
-        return *game.m_currentScreen;
+        return *game.CurrentScreen();
     }
 
 private:

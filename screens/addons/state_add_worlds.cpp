@@ -47,7 +47,7 @@ int SStateAddWorlds::RowsPerPage(uint32_t screenMode) {
     }
 }
 
-int SStateAddWorlds::worldCount() const { return int(m_game->m_packages.AddOnWorlds().size()); }
+int SStateAddWorlds::worldCount() const { return int(m_game->Packages().AddOnWorlds().size()); }
 
 void SStateAddWorlds::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     SState::Enter(p1, p2, p3, p4);
@@ -67,7 +67,7 @@ void SStateAddWorlds::build() {
     m_y = 0;
     SetLayout(kLayout);
     SetBackgroundBitmap(m_game->InterfacePicture(SInterfaceRole::kDialogBackground));
-    m_rowsPerPage = RowsPerPage(m_game->m_screenMode);
+    m_rowsPerPage = RowsPerPage(m_game->ScreenMode());
     if (PlaceCtrl(m_title, kTitle))
         m_title.SetTextEx("Additional worlds", STextAlign::kCentred, 2, kTitleColour, kShade);
     if (PlaceCtrl(m_description, kDescription))
@@ -107,7 +107,7 @@ void SStateAddWorlds::showPage(int page) {
     m_page = page;
     for (SWorldRow& row : m_rows)
         for (SCtrl* ctrl : ctrlsOf(row)) ctrl->Hide();
-    const std::vector<SAddOnWorld>& worlds = m_game->m_packages.AddOnWorlds();
+    const std::vector<SAddOnWorld>& worlds = m_game->Packages().AddOnWorlds();
     const int first = page * m_rowsPerPage;
     for (int r = 0; r < m_rowsPerPage && r < kMaxRows && first + r < int(worlds.size()); ++r) {
         const SAddOnWorld& world = worlds[size_t(first + r)];
@@ -125,7 +125,7 @@ void SStateAddWorlds::showPage(int page) {
 uint32_t SStateAddWorlds::OnCommand(uint32_t id) {
     switch (id) {
         case kBack:
-            if (m_game->m_sound) m_game->m_sound->Play(m_game->m_interfaceSound1, 10);
+            if (m_game->Services().sound) m_game->Services().sound->Play(m_game->Interface().sound1, 10);
             return kGoBack;
         case kPreviousPage:
             if (m_page > 0) showPage(m_page - 1);

@@ -7,6 +7,7 @@
 #include "data/player/item_phrase.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
+#include "game/world_tables.h"
 #include "platform/clock.h"
 #include "screens/play/state_game.h"
 
@@ -44,14 +45,14 @@ void SStateCard::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
         refuse(missing);
     } else {
         // The stake is what the person plays for and the player can pay, whatever the caller asked.
-        SPlayer& player = m_game->m_player;
+        SPlayer& player = m_game->Player();
         const uint32_t maximum = m_opponent ? m_opponent->MaxCardStake() : 0;
         const uint64_t asked = std::min<uint64_t>(p1, std::numeric_limits<uint32_t>::max());
         m_stake = uint32_t(std::min<uint64_t>({asked, maximum, player.Gold()}));
         player.RemoveGold(m_stake, false);
 
         placeCtrls();
-        m_rules = std::make_unique<SCardGame>(m_game->m_cards, *m_game->m_random, *this);
+        m_rules = std::make_unique<SCardGame>(m_game->Tables().cards, *m_game->Services().random, *this);
         m_rules->Start();
         for (uint32_t side : {kCardOpponent, kCardPlayer}) {
             showHp(side);
@@ -65,8 +66,8 @@ void SStateCard::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     }
     SetDirty();
     Draw();
-    m_game->m_screenChanged = 0;
-    m_openFrame = m_game->m_frameCounter;
+    m_game->ClearScreenChanged();
+    m_openFrame = m_game->FrameCounter();
 }
 
 void SStateCard::Leave() {
@@ -275,7 +276,7 @@ void SStateCard::OnGameOver(bool playerWon) {
     if (m_over) return;
     m_over = true;
     m_pausing = false;
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     SString text;
     if (playerWon) {
         // A stake is at most a person's 16-bit maximum, so twice it cannot wrap; the purse is

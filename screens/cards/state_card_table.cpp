@@ -10,6 +10,7 @@
 #include "game/data_picture.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "screens/cards/state_card.h"
 #include "ui/colour_word.h"
 
@@ -27,9 +28,9 @@ constexpr std::array<uint16_t, SStateCard::kPictureCount> kSmallRecords{3051, 39
 }  // namespace
 
 bool SStateCard::loadPictures(uint16_t& missing) {
-    const bool small = IsSmallScreenType(m_game->m_screenMode);
+    const bool small = IsSmallScreenType(m_game->ScreenMode());
     const std::array<uint16_t, kPictureCount>& records = small ? kSmallRecords : kLargeRecords;
-    SPdb* package = m_game->m_dataPackage.get();
+    SPdb* package = m_game->Services().dataPackage.get();
     for (size_t i = 0; i < m_pictures.size(); ++i) {
         m_pictures[i] = package ? LoadDataPicture(*package, records[i]) : nullptr;
         if (m_pictures[i] == nullptr) {
@@ -38,7 +39,7 @@ bool SStateCard::loadPictures(uint16_t& missing) {
             return false;
         }
     }
-    if (package == nullptr || !m_game->m_cards.LoadPictures(*package, missing)) {
+    if (package == nullptr || !m_game->Tables().cards.LoadPictures(*package, missing)) {
         releasePictures();
         return false;
     }
@@ -50,7 +51,7 @@ bool SStateCard::loadPictures(uint16_t& missing) {
 }
 
 void SStateCard::releasePictures() {
-    m_game->m_cards.ReleasePictures();
+    m_game->Tables().cards.ReleasePictures();
     for (std::unique_ptr<SPictureEntry>& picture : m_pictures) picture.reset();
     m_faces = SCardFaces{};
 }
@@ -92,7 +93,7 @@ void SStateCard::placeSide(uint32_t side) {
         ctrls.pile.SetPicture(m_pictures[kPilePicture].get());
     PlaceCtrl(ctrls.portrait, player ? kPlayerPortrait : kOpponentPortrait);
     if (PlaceCtrl(ctrls.hp, player ? kPlayerHp : kOpponentHp)) {
-        const uint32_t mode = m_game->m_screenMode;
+        const uint32_t mode = m_game->ScreenMode();
         ctrls.hp.SetTextEx("", STextAlign::kCentred | STextAlign::kMiddle, mode == 5 || mode == 8 ? 2 : 1, kHpColour,
                            kInk);
     }
@@ -105,7 +106,7 @@ void SStateCard::placeSide(uint32_t side) {
         marker.SetSecondMark(m_pictures[kTickMark].get());
     }
     if (player)
-        ctrls.portrait.SetFace(m_game->m_player.Face().Text());
+        ctrls.portrait.SetFace(m_game->Player().Face().Text());
     else
         showOpponentPortrait();
 }
@@ -128,7 +129,7 @@ void SStateCard::showOpponentPortrait() {
         return;
     }
     // A person without a face of its own shows whoever the script that opened the table speaks for.
-    const char* face = m_game->m_scriptContext ? m_game->m_scriptContext->GetPartnerFace() : nullptr;
+    const char* face = m_game->Services().scriptContext ? m_game->Services().scriptContext->GetPartnerFace() : nullptr;
     portrait.SetPictureName(face ? face : SScriptContext::kUnknownFace);
 }
 

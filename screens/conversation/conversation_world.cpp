@@ -11,11 +11,12 @@
 #include "engine/base/random.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 
 namespace {
 
-const SPlayer& playerOf(const SGameData& game) { return game.m_player; }
+const SPlayer& playerOf(const SGameData& game) { return game.Player(); }
 
 }  // namespace
 
@@ -68,50 +69,52 @@ int32_t SConversationWorld::RainIntensity() const {
 std::optional<uint32_t> SConversationWorld::PriceEntry(int32_t) const { return std::nullopt; }
 
 std::optional<int32_t> SConversationWorld::GlobalValue(const char* name) const {
-    const SGlobalVar* global = name ? m_game.m_globals.Find(name) : nullptr;
+    const SGlobalVar* global = name ? m_game.Tables().globals.Find(name) : nullptr;
     return global ? std::optional<int32_t>(global->m_value.Number()) : std::nullopt;
 }
-int32_t SConversationWorld::Random(int32_t n) { return m_game.m_random ? m_game.m_random->Next(n) : 0; }
+int32_t SConversationWorld::Random(int32_t n) {
+    return m_game.Services().random ? m_game.Services().random->Next(n) : 0;
+}
 
 int32_t SConversationWorld::ConversationWord() const {
-    return m_game.m_scriptContext ? m_game.m_scriptContext->Answer() : 0;
+    return m_game.Services().scriptContext ? m_game.Services().scriptContext->Answer() : 0;
 }
 bool SConversationWorld::AnswerTextIsEmpty() const {
-    return !m_game.m_scriptContext || m_game.m_scriptContext->ListResult().IsEmpty();
+    return !m_game.Services().scriptContext || m_game.Services().scriptContext->ListResult().IsEmpty();
 }
 std::optional<uint8_t> SConversationWorld::ContextObjectState() const {
-    const SPlacedObject* source = m_game.m_scriptContext ? m_game.m_scriptContext->Source() : nullptr;
+    const SPlacedObject* source = m_game.Services().scriptContext ? m_game.Services().scriptContext->Source() : nullptr;
     return source ? std::optional<uint8_t>(source->stateByte) : std::nullopt;
 }
 bool SConversationWorld::ContextCreatureIs(SCreatureTest test) const {
-    return m_game.m_scriptContext && m_game.m_scriptContext->CreatureIs(test);
+    return m_game.Services().scriptContext && m_game.Services().scriptContext->CreatureIs(test);
 }
 bool SConversationWorld::ContextCreatureBaseTypeIs(const char* name) const {
-    const SCreature* creature = m_game.m_scriptContext ? m_game.m_scriptContext->Creature() : nullptr;
+    const SCreature* creature = m_game.Services().scriptContext ? m_game.Services().scriptContext->Creature() : nullptr;
     const SMonsterBaseType* base = creature && creature->monster ? creature->monster->m_baseType : nullptr;
     return base && name && base->NameKey().Text() && std::strcmp(base->NameKey().Text(), name) == 0;
 }
 bool SConversationWorld::ContextCreatureMonsterIs(const char* name) const {
-    return m_game.m_scriptContext && m_game.m_scriptContext->CreatureIsMonster(name);
+    return m_game.Services().scriptContext && m_game.Services().scriptContext->CreatureIsMonster(name);
 }
 bool SConversationWorld::NamedObjectIs(const char* name, SCreatureTest test) const {
-    return m_game.m_scriptContext && m_game.m_scriptContext->NamedObjectIs(name, test);
+    return m_game.Services().scriptContext && m_game.Services().scriptContext->NamedObjectIs(name, test);
 }
 bool SConversationWorld::NamedObjectIsDead(const char* name) const {
-    return m_game.m_scriptContext && m_game.m_scriptContext->NamedObjectIsDead(name);
+    return m_game.Services().scriptContext && m_game.Services().scriptContext->NamedObjectIsDead(name);
 }
 int32_t SConversationWorld::NamedObjectState(const char* name) const {
-    return m_game.m_scriptContext ? m_game.m_scriptContext->GetNamedObjectState(name) : 0;
+    return m_game.Services().scriptContext ? m_game.Services().scriptContext->GetNamedObjectState(name) : 0;
 }
 bool SConversationWorld::IsCurrentWorld(const char* name) const {
-    return m_game.m_scriptContext && m_game.m_scriptContext->IsCurrentWorld(name);
+    return m_game.Services().scriptContext && m_game.Services().scriptContext->IsCurrentWorld(name);
 }
 bool SConversationWorld::IsCurrentMap(const char* name) const {
-    return m_game.m_scriptContext && m_game.m_scriptContext->IsCurrentMap(name);
+    return m_game.Services().scriptContext && m_game.Services().scriptContext->IsCurrentMap(name);
 }
 int32_t SConversationWorld::HoursSinceGlobal(const char* name) const {
-    return m_game.m_scriptContext ? m_game.m_scriptContext->GetHourDiffOfGlobal(name) : 0;
+    return m_game.Services().scriptContext ? m_game.Services().scriptContext->GetHourDiffOfGlobal(name) : 0;
 }
 int32_t SConversationWorld::DaysSinceGlobal(const char* name) const {
-    return m_game.m_scriptContext ? m_game.m_scriptContext->GetDayDiffOfGlobal(name) : 0;
+    return m_game.Services().scriptContext ? m_game.Services().scriptContext->GetDayDiffOfGlobal(name) : 0;
 }

@@ -9,6 +9,7 @@
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "screens/merchant_level.h"
 #include "screens/play/state_game.h"
 #include "script/script.h"
@@ -50,9 +51,9 @@ void SStateDialog::Init(SGameData* game) {
     SState::Init(game);
     m_world = std::make_unique<SConversationWorld>(*game);
     m_answerScript = [this](const SDialogAnswer& answer) {
-        if (answer.script.empty() || !m_game->m_script) return int(kScriptOk);
-        const int loaded = m_game->m_script->Load(answer.script.data(), uint32_t(answer.script.size()));
-        return loaded != 0 ? loaded : m_game->m_script->RunToEnd();
+        if (answer.script.empty() || !m_game->Services().script) return int(kScriptOk);
+        const int loaded = m_game->Services().script->Load(answer.script.data(), uint32_t(answer.script.size()));
+        return loaded != 0 ? loaded : m_game->Services().script->RunToEnd();
     };
     for (SCtrl* ctrl :
          std::initializer_list<SCtrl*>{&m_portraitFrame, &m_textFrame, &m_nameFrame, &m_portrait, &m_name, &m_text,
@@ -82,14 +83,14 @@ void SStateDialog::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4)
     m_answer = nullptr;
     m_choiceLines = 0;
     if (m_person) m_person->UpdateShopOpen(*m_world);
-    if (SScriptContext* context = m_game->m_scriptContext.get()) {
+    if (SScriptContext* context = m_game->Services().scriptContext.get()) {
         context->AttachConversation(this);
         context->SetTextOutput(SScriptOutputMode::Conversation, this);
     }
     placeCtrls();
     m_greetingPending = true;
-    m_game->m_screenChanged = 0;
-    m_openFrame = m_game->m_frameCounter;
+    m_game->ClearScreenChanged();
+    m_openFrame = m_game->FrameCounter();
     SetDirty();
     Draw();
 }
@@ -98,7 +99,7 @@ void SStateDialog::Leave() {
     clearTopics();
     m_topics.clear();
     m_list.ClearRows();
-    if (SScriptContext* context = m_game->m_scriptContext.get()) {
+    if (SScriptContext* context = m_game->Services().scriptContext.get()) {
         // Scripts that run after the talk write to the play screen's log again.
         context->AttachConversation(nullptr);
         context->SetTextOutput(SScriptOutputMode::Conversation, nullptr);
@@ -111,7 +112,7 @@ void SStateDialog::placeCtrls() {
     m_y = 0;
     SetLayout(kLayout);
     SetBackgroundColor();
-    const uint32_t type = m_game->m_screenMode;
+    const uint32_t type = m_game->ScreenMode();
     const bool small = IsSmallScreenType(type);
     const SFrameSet frames = m_game->ScreenFrameSet();
     for (auto [frame, element] : {std::pair{&m_portraitFrame, kPortraitFrame}, std::pair{&m_textFrame, kTextFrame},
@@ -119,7 +120,8 @@ void SStateDialog::placeCtrls() {
         if (PlaceCtrl(*frame, element)) frame->Setup(frames, 0, 0, SBorderSides::kAll);
     if (PlaceCtrl(m_portrait, kPortrait)) {
         const char* face = m_person && *m_person->FaceName() ? m_person->FaceName() : nullptr;
-        if (face == nullptr && m_game->m_scriptContext) face = m_game->m_scriptContext->GetPartnerFace();
+        if (face == nullptr && m_game->Services().scriptContext)
+            face = m_game->Services().scriptContext->GetPartnerFace();
         m_portrait.SetFace(face ? face : SScriptContext::kUnknownFace);
     }
     if (PlaceCtrl(m_name, kName))
@@ -189,7 +191,7 @@ void SStateDialog::rebuildTopics() {
     clearTopics();
     m_topics = m_person ? m_person->CollectTopics(*m_world) : std::vector<SDialogTopicEntry>();
     int32_t y = m_area.y;
-    const uint32_t type = m_game->m_screenMode;
+    const uint32_t type = m_game->ScreenMode();
     const bool large = IsLargeScreenType(type);
     // A keeper's services are in the building's menu, not in the talk.
     if (m_person && m_person->ServiceMask() != 0 && !m_person->KeepsBuilding()) {
@@ -217,7 +219,7 @@ void SStateDialog::rebuildTopics() {
 }
 
 void SStateDialog::placeGoodbyeButton() {
-    const uint32_t type = m_game->m_screenMode;
+    const uint32_t type = m_game->ScreenMode();
     const bool small = IsSmallScreenType(type);
     const bool large = IsLargeScreenType(type);
     if (!goodbyeUnderPortrait(type)) {
@@ -283,7 +285,7 @@ uint32_t SStateDialog::onServiceDialogCommand(uint32_t id) {
     Reopen();
     if (!cardBet || id != SDialogCardBet::kAccept) return kStay;
     const uint32_t stake = m_cardBet.Stake();
-    if (!m_game->m_player.HasGold(stake)) {
+    if (!m_game->Player().HasGold(stake)) {
         showMessage("You don't have enough money.");
         return kStay;
     }
@@ -334,7 +336,7 @@ uint32_t SStateDialog::OnCommand(uint32_t id) {
         case kRepair:
             if (m_person == nullptr) return kStay;
             m_subMode = kRepairOpen;
-            m_repair.Open(MerchantLevel(*m_person, m_game->m_globals));
+            m_repair.Open(MerchantLevel(*m_person, m_game->Tables().globals));
             SetChild(&m_repair);
             return kStay;
         case kCards:

@@ -32,7 +32,7 @@ bool choicesTightOnScreen(uint32_t type) { return type == 5 || type == 8; }
 }  // namespace
 
 void SStateDialog::setQuestionState(int32_t state) {
-    if (m_game->m_scriptContext) m_game->m_scriptContext->SetAnswer(state);
+    if (m_game->Services().scriptContext) m_game->Services().scriptContext->SetAnswer(state);
 }
 
 const SDialogAnswer* SStateDialog::followingAnswer() const {
@@ -64,7 +64,7 @@ void SStateDialog::runTopicScript() {
 bool SStateDialog::runOneAnswer() {
     const SDialogAnswer& answer = *m_answer;
     SString text(answer.text.Text());
-    if (m_game->m_scriptContext) m_game->m_scriptContext->SubstituteText(text);
+    if (m_game->Services().scriptContext) m_game->Services().scriptContext->SubstituteText(text);
     // An answer the topic went on to continues the paragraph before it, without a new bullet.
     m_text.AddText(text.Text(), 0, m_goNext || m_goFirst ? 0 : 1);
     m_goNext = m_goFirst = false;
@@ -120,15 +120,15 @@ int SStateDialog::measureChoices() {
     SDialogAnswer::SChoiceSlots slots{};
     const SDialogPerson person = m_person->Person();
     m_answer->GetChoices(slots, &person, *m_world);
-    m_game->m_text->SelectFont(1, kChoiceColour, kAnswersTopicBlend);
+    m_game->Services().text->SelectFont(1, kChoiceColour, kAnswersTopicBlend);
     const int width = std::max(int(m_text.m_w) - int(m_text.m_bulletWidth), 1);
     int total = 0;
     for (const SDialogChoice* choice : slots) {
         if (choice == nullptr) continue;
         SString text(choice->text.Text());
-        if (m_game->m_scriptContext) m_game->m_scriptContext->SubstituteText(text);
+        if (m_game->Services().scriptContext) m_game->Services().scriptContext->SubstituteText(text);
         int widest = 0, lines = 0;
-        m_game->m_text->Measure(text.Text(), width, widest, lines);
+        m_game->Services().text->Measure(text.Text(), width, widest, lines);
         total += std::max(lines, 1);
     }
     return total;
@@ -136,7 +136,7 @@ int SStateDialog::measureChoices() {
 
 bool SStateDialog::choicesOverflow(int choiceLines) const {
     const int waiting = m_text.m_pending.Count();
-    if (choicesTightOnScreen(m_game->m_screenMode)) return waiting + choiceLines > int(m_text.m_visibleLines);
+    if (choicesTightOnScreen(m_game->ScreenMode())) return waiting + choiceLines > int(m_text.m_visibleLines);
     return waiting + choiceLines >= int(m_text.m_visibleLines) - 1;
 }
 
@@ -149,7 +149,7 @@ void SStateDialog::showAnswerButtons() {
     for (size_t i = 0; i < slots.size(); ++i) {
         if (slots[i] == nullptr) continue;
         SString text(slots[i]->text.Text());
-        if (m_game->m_scriptContext) m_game->m_scriptContext->SubstituteText(text);
+        if (m_game->Services().scriptContext) m_game->Services().scriptContext->SubstituteText(text);
         STopicButtonCtrl& button = m_answers[i];
         button.Setup(text.Text(), kFirstAnswer + uint32_t(i), int16_t(m_text.m_x), int16_t(m_text.m_y), m_text.m_w, 0,
                      kChoiceColour, kAnswersTopicBlend, 0);
@@ -175,9 +175,9 @@ void SStateDialog::removeAnswerButtons() {
 }
 
 void SStateDialog::showContinueButton() {
-    const bool small = IsSmallScreenType(m_game->m_screenMode);
-    m_game->m_text->SelectFont(1, kButtonInk, kButtonShade);
-    const int w = m_game->m_text->TextWidth("Continue") + 16, h = int(m_text.m_fontHeight) + 4;
+    const bool small = IsSmallScreenType(m_game->ScreenMode());
+    m_game->Services().text->SelectFont(1, kButtonInk, kButtonShade);
+    const int w = m_game->Services().text->TextWidth("Continue") + 16, h = int(m_text.m_fontHeight) + 4;
     const int lineH = int(m_text.m_fontHeight) + 1;
     const int x = m_text.m_x + m_text.m_w - w + (small ? 1 : -5);
     const int y = m_text.m_y + lineH * (int(m_text.m_visibleLines) - 1) + (small ? 2 : -3);
@@ -221,7 +221,7 @@ uint32_t SStateDialog::onAnswer(uint32_t index) {
     setQuestionState(int32_t(index) + 1);
     m_text.m_next = uint32_t(std::max<int>(int(m_text.m_next) - m_choiceLines, 0));
     m_text.m_reserved = 0;
-    const uint32_t type = m_game->m_screenMode;
+    const uint32_t type = m_game->ScreenMode();
     if (type == 8 || (type == 5 && m_text.m_next + uint32_t(m_choiceLines) >= m_text.m_visibleLines)) m_text.Clear();
     addLogText(m_answer->ChoiceText(int(index) + 1), 1);
     removeAnswerButtons();
@@ -254,13 +254,13 @@ void SStateDialog::OpenChoiceList() {
 
 void SStateDialog::AddListLine(const char* id, const char* title) {
     if (!m_listOpen) return;
-    SString text(IsSmallScreenType(m_game->m_screenMode) ? "-\x0B" : "- ");
+    SString text(IsSmallScreenType(m_game->ScreenMode()) ? "-\x0B" : "- ");
     text.Append(title ? title : "");
     m_list.AddRowLabel(id ? id : "", text.Text(), 0);
 }
 
 void SStateDialog::showChoiceList() {
-    const uint32_t type = m_game->m_screenMode;
+    const uint32_t type = m_game->ScreenMode();
     m_list.m_id = uint16_t(kList);
     m_list.SetRect(int16_t(m_text.m_x + m_indent), int16_t(m_text.m_y), uint16_t(std::max(int(m_text.m_w) - 10, 1)), 0);
     m_list.SetStyle(type == 9 || type == 10 || type == 14 || type == 15 ? 2 : 1, kListInk, kListGround, nullptr);
@@ -284,9 +284,10 @@ void SStateDialog::showChoiceList() {
         AddCtrl(&m_listUp);
         AddCtrl(&m_listDown);
     }
-    m_game->m_text->SelectFont(1, kButtonInk, kButtonShade);
+    m_game->Services().text->SelectFont(1, kButtonInk, kButtonShade);
     const int buttonH = int(m_text.m_fontHeight) + 4;
-    const int okW = m_game->m_text->TextWidth("Ok") + 16, cancelW = m_game->m_text->TextWidth("Cancel") + 16;
+    const int okW = m_game->Services().text->TextWidth("Ok") + 16,
+              cancelW = m_game->Services().text->TextWidth("Cancel") + 16;
     const int buttonsY = m_list.m_y + m_list.m_h + 5;
     for (auto [button, caption, command, x, w] :
          {std::tuple{&m_listOk, "Ok", kListOk, m_list.m_x + 20, okW},
@@ -321,7 +322,8 @@ uint32_t SStateDialog::onListChoice(bool ok) {
     } else {
         addLogText("...", 1);
     }
-    if (m_game->m_scriptContext) m_game->m_scriptContext->SetListResult(ok ? m_list.GetSelectedKey() : "");
+    if (m_game->Services().scriptContext)
+        m_game->Services().scriptContext->SetListResult(ok ? m_list.GetSelectedKey() : "");
     closeChoiceList();
     goOn();
     return kStay;

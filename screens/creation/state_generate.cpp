@@ -6,6 +6,7 @@
 #include "data/rules/undead.h"
 #include "engine/draw/screen_type.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_placing.h"
 
@@ -83,8 +84,8 @@ void SStateGenerate::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p
     UpdateSkillLabels();
     SetDirty();
     Draw();
-    m_game->m_screenChanged = 0;
-    m_openFrame = m_game->m_frameCounter;
+    m_game->ClearScreenChanged();
+    m_openFrame = m_game->FrameCounter();
 }
 
 void SStateGenerate::resetChoice() {
@@ -115,7 +116,7 @@ void SStateGenerate::placeOption(STopicButtonCtrl& option, uint32_t element, con
 
 void SStateGenerate::build() {
     ClearCtrls();
-    const bool small = IsSmallScreenType(m_game->m_screenMode);
+    const bool small = IsSmallScreenType(m_game->ScreenMode());
     const SFrameSet frameSet = m_game->ScreenFrameSet();
     for (size_t i = 0; i < m_frames.size(); ++i)
         if (PlaceCtrl(m_frames[i], kFrameElements[i])) m_frames[i].Setup(frameSet, 0, 0, SBorderSides::kAll);
@@ -157,7 +158,7 @@ void SStateGenerate::build() {
 }
 
 void SStateGenerate::collectFaces() {
-    m_faces = m_game->m_faces.PlayerPortraitNames();
+    m_faces = m_game->Tables().faces.PlayerPortraitNames();
     const auto found = std::find(m_faces.begin(), m_faces.end(), m_choice.face);
     if (found != m_faces.end()) {
         m_faceIndex = int32_t(found - m_faces.begin());
@@ -206,10 +207,10 @@ void SStateGenerate::FixSkillsForRace() {
 
 void SStateGenerate::UpdateSkillLabels() {
     // The small screens have room for the short names only, as the skill choice shows them there.
-    const bool small = IsSmallScreenType(m_game->m_screenMode);
+    const bool small = IsSmallScreenType(m_game->ScreenMode());
     for (int i = 0; i < kSlots; ++i) {
         const int skill = m_choice.majorSkills[size_t(i)];
-        const char* name = small ? m_game->m_skills.ShortName(skill) : m_game->m_skills.Name(skill);
+        const char* name = small ? m_game->Tables().skills.ShortName(skill) : m_game->Tables().skills.Name(skill);
         m_slots[size_t(i)].SetText(name ? name : "");
     }
     SetDirty();
@@ -225,7 +226,7 @@ void SStateGenerate::SetPrimarySkill(uint8_t skill) {
 }
 
 void SStateGenerate::ApplyClass(uint32_t classId) {
-    const SClassDef* entry = m_game->m_classes.Entry(int(classId));
+    const SClassDef* entry = m_game->Tables().classes.Entry(int(classId));
     if (entry == nullptr || !entry->available) return;
     m_choice.majorSkills = entry->primarySkills;
     FixSkillsForRace();
@@ -282,7 +283,7 @@ uint32_t SStateGenerate::closeDialog(uint32_t id) {
     const SubMode closed = m_subMode;
     m_subMode = kPlain;
     Reopen();
-    m_openFrame = m_game->m_frameCounter;
+    m_openFrame = m_game->FrameCounter();
     if (id != kOk) return kStay;
     switch (closed) {
         case kNaming:
@@ -300,7 +301,7 @@ uint32_t SStateGenerate::closeDialog(uint32_t id) {
 }
 
 void SStateGenerate::takeRace(uint32_t race) {
-    const SRaceDef* entry = m_game->m_races.Entry(int(race));
+    const SRaceDef* entry = m_game->Tables().races.Entry(int(race));
     // No row chosen, or the creatures' race: nothing a player can be.
     if (entry == nullptr || race == 0) return;
     m_choice.race = race;
@@ -314,11 +315,11 @@ void SStateGenerate::takeRace(uint32_t race) {
 
 uint32_t SStateGenerate::startGame() {
     m_game->PlaySound("bsnd_clickh", 10);
-    m_game->m_music.Stop();
+    m_game->Services().music.Stop();
     m_loading.Open();
     SetChild(&m_loading);
     std::string error;
-    const bool started = m_game->m_saveNames.NewGame(m_loading, m_choice, error);
+    const bool started = m_game->SaveNames().NewGame(m_loading, m_choice, error);
     ResetOpen();
     if (!started) {
         // The tables went with the failed world: the portrait is looked up again, in what is left.

@@ -33,8 +33,8 @@ void SStateDeath::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) 
         m_toMenu.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kInventoryMenuButton), kToMenu, kActionUse);
     SetDirty();
     Draw();
-    m_game->m_screenChanged = 0;
-    m_openFrame = m_game->m_frameCounter;
+    m_game->ClearScreenChanged();
+    m_openFrame = m_game->FrameCounter();
 }
 
 uint32_t SStateDeath::OnCommand(uint32_t id) {

@@ -9,6 +9,7 @@
 #include "game/gold_rules.h"
 #include "game/screen_id.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "screens/conversation/state_dialog.h"
 #include "screens/merchant_level.h"
 #include "screens/play/state_game.h"
@@ -66,13 +67,13 @@ void SStateDialogInterior::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintp
         if (auto* talk = dynamic_cast<SStateDialog*>(m_game->Screen(kConversationScreen))) talk->SetDoor(false);
     m_keeper = reinterpret_cast<SNpcType*>(p2);
     m_trader = p3;
-    m_building = m_keeper ? m_game->m_interiors.Find(m_keeper->BuildingName()) : nullptr;
+    m_building = m_keeper ? m_game->Tables().interiors.Find(m_keeper->BuildingName()) : nullptr;
     // Pictures the package lacks are drawn as nothing; the building still opens.
-    if (m_building) m_building->LoadPictures(m_game->m_cache);
+    if (m_building) m_building->LoadPictures(m_game->Tables().cache);
     if (play) play->UpdateMusic();
     placeCtrls();
-    m_game->m_screenChanged = 0;
-    m_openFrame = m_game->m_frameCounter;
+    m_game->ClearScreenChanged();
+    m_openFrame = m_game->FrameCounter();
     SetDirty();
     Draw();
 }
@@ -83,7 +84,7 @@ void SStateDialogInterior::Leave() {
 }
 
 void SStateDialogInterior::releaseBuilding() {
-    if (m_building) m_building->ReleasePictures(m_game->m_cache);
+    if (m_building) m_building->ReleasePictures(m_game->Tables().cache);
     m_building = nullptr;
     m_picture.SetAnimation({});
 }
@@ -93,17 +94,18 @@ void SStateDialogInterior::placeCtrls() {
     m_y = 0;
     SetLayout(kLayout);
     SetBackgroundColor();
-    const uint32_t type = m_game->m_screenMode;
+    const uint32_t type = m_game->ScreenMode();
     const SFrameSet frames = m_game->ScreenFrameSet();
     if (PlaceCtrl(m_portraitFrame, kPortraitFrame)) m_portraitFrame.Setup(frames, 0, 0, SBorderSides::kAll);
     if (PlaceCtrl(m_welcomeFrame, kWelcomeFrame)) m_welcomeFrame.Setup(frames, 0, 0, SBorderSides::kAll);
     if (PlaceCtrl(m_picture, kPicture) && m_building) {
-        const std::vector<SAnimFrame> animation = InteriorAnimation(*m_building, m_game->m_cache);
+        const std::vector<SAnimFrame> animation = InteriorAnimation(*m_building, m_game->Tables().cache);
         m_picture.SetAnimation(animation);
     }
     if (PlaceCtrl(m_portrait, kPortrait)) {
         const char* face = m_keeper && *m_keeper->FaceName() ? m_keeper->FaceName() : nullptr;
-        if (face == nullptr && m_game->m_scriptContext) face = m_game->m_scriptContext->GetPartnerFace();
+        if (face == nullptr && m_game->Services().scriptContext)
+            face = m_game->Services().scriptContext->GetPartnerFace();
         m_portrait.SetFace(face ? face : SScriptContext::kUnknownFace);
     }
     if (PlaceCtrl(m_name, kName))
@@ -119,7 +121,7 @@ void SStateDialogInterior::placeCtrls() {
 void SStateDialogInterior::placeMenuButton(SButtonCtrl& button, uint32_t element, const char* caption, uint32_t command,
                                            uint16_t hotkey) {
     if (!PlaceCtrl(button, element)) return;
-    const uint32_t font = IsLargeScreenType(m_game->m_screenMode) ? 2 : 1;
+    const uint32_t font = IsLargeScreenType(m_game->ScreenMode()) ? 2 : 1;
     button.SetupBar(m_game->InterfaceSet<3>(SInterfaceRole::kTextButtonBarDown),
                     m_game->InterfaceSet<3>(SInterfaceRole::kTextButtonBarUp), caption, command, font,
                     kInteriorButtonInk, kInteriorButtonShade, kWhite, kInteriorButtonShade, hotkey);
@@ -142,8 +144,8 @@ void SStateDialogInterior::placeMenu() {
 }
 
 uint32_t SStateDialogInterior::RoomPrice() const {
-    const uint64_t level = m_keeper ? MerchantLevel(*m_keeper, m_game->m_globals) : 0;
-    return m_game->m_player.AdjustPrice(ClampGold(level * kRoomTenths / 10), true);
+    const uint64_t level = m_keeper ? MerchantLevel(*m_keeper, m_game->Tables().globals) : 0;
+    return m_game->Player().AdjustPrice(ClampGold(level * kRoomTenths / 10), true);
 }
 
 void SStateDialogInterior::showMessage(const char* text, uint32_t buttons) {
@@ -155,7 +157,7 @@ void SStateDialogInterior::rentRoom() {
     m_subMode = kRentQuestion;
     const uint32_t price = RoomPrice();
     SString text;
-    if (!m_game->m_player.HasGold(price)) {
+    if (!m_game->Player().HasGold(price)) {
         text.Format("You don't have enough money to rent a room (%u%c).", price, kCoinSign);
         showMessage(text.Text(), SDialogMessage::kOk);
     } else {
@@ -169,7 +171,7 @@ void SStateDialogInterior::takeRoom() {
     SStateGame* play = SStateGame::Of(*m_game);
     // The inn is quiet while the player sleeps.
     if (play) play->StopMusic();
-    m_game->m_player.RemoveGold(price, false);
+    m_game->Player().RemoveGold(price, false);
     m_subMode = kResting;
     m_rest.Open(m_keeper ? m_keeper->DisplayName() : nullptr);
     SetChild(&m_rest);
@@ -212,7 +214,7 @@ uint32_t SStateDialogInterior::onMenuCommand(uint32_t id) {
         case kBuySell: return handOver(kShopScreen, true);
         case kEnchant:
             if (m_keeper == nullptr) return kStay;
-            if (!m_game->m_player.HasEnchantableItem()) {
+            if (!m_game->Player().HasEnchantableItem()) {
                 showMessage("You don't have anything to enchant.", SDialogMessage::kOk);
                 return kStay;
             }
@@ -223,7 +225,7 @@ uint32_t SStateDialogInterior::onMenuCommand(uint32_t id) {
         case kRepair:
             if (m_keeper == nullptr) return kStay;
             m_subMode = kRepairOpen;
-            m_repair.Open(MerchantLevel(*m_keeper, m_game->m_globals));
+            m_repair.Open(MerchantLevel(*m_keeper, m_game->Tables().globals));
             SetChild(&m_repair);
             return kStay;
         case kTraining:
@@ -273,7 +275,7 @@ uint32_t SStateDialogInterior::onDialogCommand(uint32_t id) {
     }
     if (mode != kCardBetOpen || id != SDialogCardBet::kAccept) return kStay;
     const uint32_t stake = m_cardBet.Stake();
-    if (!m_game->m_player.HasGold(stake)) {
+    if (!m_game->Player().HasGold(stake)) {
         showMessage("You don't have enough money.", SDialogMessage::kOk);
         return kStay;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/draw/screen_type.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/colour_word.h"
 #include "ui/dialog.h"
 
@@ -30,7 +31,7 @@ void SCharacterHeader::Attach(SDialog* owner) {
 }
 
 void SCharacterHeader::Build(SDialog& owner, SGameData& game, uint32_t subPage) {
-    const uint32_t type = game.m_screenMode;
+    const uint32_t type = game.ScreenMode();
     const bool small = IsSmallScreenType(type);
     const SFrameSet smallSet = game.InterfaceSet<9>(SInterfaceRole::kSmallFrameSet);
     const SFrameSet largeSet = game.InterfaceSet<9>(SInterfaceRole::kLargeFrameSet);
@@ -39,7 +40,7 @@ void SCharacterHeader::Build(SDialog& owner, SGameData& game, uint32_t subPage) 
                       SBorderSides::kLeft | SBorderSides::kBottom);
     if (owner.PlaceCtrl(m_portrait, kPortrait)) ShowPortrait(game);
     if (owner.PlaceCtrl(m_name, kName))
-        m_name.SetTextEx(game.m_player.Name().Text(), STextAlign::kCentred | STextAlign::kMiddle, 1,
+        m_name.SetTextEx(game.Player().Name().Text(), STextAlign::kCentred | STextAlign::kMiddle, 1,
                          kCharacterHeaderNameColour, 0);
     if (owner.PlaceCtrl(m_rename, kRename))
         m_rename.SetupPicture(game.InterfaceSet<3>(SInterfaceRole::kRenameButton), kRename, 0);
@@ -58,8 +59,8 @@ void SCharacterHeader::Build(SDialog& owner, SGameData& game, uint32_t subPage) 
 }
 
 void SCharacterHeader::ShowPortrait(SGameData& game) {
-    const char* face = game.m_player.Face().Text();
-    const char* picture = face && *face ? game.m_faces.PictureName(face) : nullptr;
+    const char* face = game.Player().Face().Text();
+    const char* picture = face && *face ? game.Tables().faces.PictureName(face) : nullptr;
     if (picture) m_portrait.SetPictureName(picture);
     if (picture == nullptr || m_portrait.m_portrait == nullptr)
         m_portrait.SetPicture(game.InterfacePicture(SInterfaceRole::kDefaultPicture));

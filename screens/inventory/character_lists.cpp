@@ -4,6 +4,7 @@
 #include "engine/draw/digit_glyphs.h"
 #include "engine/draw/screen_type.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/inventory/active_effect_text.h"
 #include "ui/colour_word.h"
 #include "ui/dialog.h"
@@ -84,7 +85,7 @@ void SCharacterLists::fill() {
     SJournalList* list = shownList();
     if (list == nullptr) return;
     list->Clear();
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     switch (m_sheet) {
         case kAbilities: addRecordRows(m_abilities, player.Abilities()); break;
         case kDiseases: addRecordRows(m_diseases, player.Diseases()); break;
@@ -110,13 +111,13 @@ void SCharacterLists::describe() {
     SString body;
     switch (m_sheet) {
         case kAbilities: {
-            const SAbility* ability = *key ? m_game->m_abilities.Find(key) : nullptr;
+            const SAbility* ability = *key ? m_game->Tables().abilities.Find(key) : nullptr;
             if (ability) ability->Describe(lookups, body);
             describeRecord(ability ? ability->Title() : nullptr, body);
             return;
         }
         case kDiseases: {
-            const SDisease* disease = *key ? m_game->m_diseases.Find(key) : nullptr;
+            const SDisease* disease = *key ? m_game->Tables().diseases.Find(key) : nullptr;
             if (disease) disease->Describe(lookups, body);
             describeRecord(disease ? disease->Title() : nullptr, body);
             return;
@@ -127,7 +128,7 @@ void SCharacterLists::describe() {
                 describeRecord(nullptr, body);
                 return;
             }
-            for (const SActiveEffect& effect : m_game->m_player.Effects().List(kind))
+            for (const SActiveEffect& effect : m_game->Player().Effects().List(kind))
                 if (PassesEffectsFilter(effect, m_filter)) AppendEffectLine(effect, lookups, body);
             ToDigitGlyphs(body);
             describeRecord(PlayerEffectName(kind), body);
@@ -138,7 +139,7 @@ void SCharacterLists::describe() {
 
 void SCharacterLists::describeRecord(const char* title, const SString& body) {
     // Small screens leave the title out, for room.
-    const bool titled = title && !IsSmallScreenType(m_game->m_screenMode);
+    const bool titled = title && !IsSmallScreenType(m_game->ScreenMode());
     shownList()->Describe(titled ? title : "", title ? body.Text() : "");
 }
 

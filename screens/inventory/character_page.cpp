@@ -107,7 +107,7 @@ void SCharacterPage::Build(SDialog& owner, SGameData& game) {
     m_owner = &owner;
     m_game = &game;
     m_raises.Clear();
-    const uint32_t mode = game.m_screenMode;
+    const uint32_t mode = game.ScreenMode();
     if (owner.PlaceCtrl(m_attributeFrame, kAttributeFrame))
         m_attributeFrame.Setup(game.ScreenFrameSet(), 0, 0, SBorderSides::kAll);
     for (int i = 0; i < kLabels; ++i) {
@@ -132,8 +132,8 @@ void SCharacterPage::setValue(int value, const char* text) { m_values[value].Set
 
 void SCharacterPage::UpdateValues() {
     if (m_game == nullptr) return;
-    SPlayer& player = m_game->m_player;
-    const uint32_t mode = m_game->m_screenMode;
+    SPlayer& player = m_game->Player();
+    const uint32_t mode = m_game->ScreenMode();
     SString text;
     setValue(kRace, player.RaceName());
     text.Format("%u", unsigned(player.Level()));
@@ -212,7 +212,7 @@ void SCharacterPage::UpdateValues() {
 void SCharacterPage::Increase(uint32_t command) {
     const uint32_t attribute = AttributeOf(command);
     if (attribute == 0 || m_game == nullptr) return;
-    m_game->m_player.RaiseAttribute(attribute);
+    m_game->Player().RaiseAttribute(attribute);
     m_raises.Record(attribute, 1);
     UpdateValues();
     showUndo();
@@ -220,7 +220,7 @@ void SCharacterPage::Increase(uint32_t command) {
 
 void SCharacterPage::Undo() {
     if (m_game == nullptr) return;
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     player.ReturnAttributePoints(m_raises.spent);
     for (uint32_t attribute = 1; attribute <= SPlayer::kLastAttribute; ++attribute)
         if (m_raises.raises[attribute] > 0) player.TakeBackAttributeRaises(attribute, m_raises.raises[attribute]);

@@ -41,7 +41,7 @@ void SJournalList::Build(SDialog& owner, SGameData& game, const char* title, SJo
     if (owner.PlaceCtrl(m_text, m_ids.text)) {
         // On a ground of its own, so that it reads over any page's background.
         m_text.Setup(1, kWhite, kBodyColour, colours.ground, 1, 2, 2, kWhite, kWhite);
-        m_text.m_titleTwoLines = IsSmallScreenType(game.m_screenMode) ? 0 : 1;
+        m_text.m_titleTwoLines = IsSmallScreenType(game.ScreenMode()) ? 0 : 1;
     }
     m_text.SetText("", "", 0, 0);
     if (owner.PlaceCtrl(m_previousText, m_ids.previousText))

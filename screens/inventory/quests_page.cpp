@@ -2,6 +2,7 @@
 
 #include "data/quests/quest_table.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/dialog.h"
 
 namespace {
@@ -69,14 +70,14 @@ void SQuestsPage::setFilter(uint32_t filter) {
 
 void SQuestsPage::fill() {
     m_list.Clear();
-    const SPtrArray<SQuestEntry>& quests = m_game->m_player.Quests();
+    const SPtrArray<SQuestEntry>& quests = m_game->Player().Quests();
     for (int i = 0; i < quests.Count(); ++i) {
         const SQuestEntry* entry = quests[i];
         if (entry == nullptr) continue;
         const SQuestState state = QuestStateOf(*entry);
         if (m_filter != 0 && filterOf(state) != m_filter) continue;
         // A quest the table lacks (a save from other data) keeps its row under the name it was saved with.
-        const SQuest* quest = m_game->m_questTable.Find(entry->name.Text());
+        const SQuest* quest = m_game->Tables().questTable.Find(entry->name.Text());
         m_list.AddRow(entry->name.Text(), quest ? quest->title.Text() : entry->name.Text(), state);
     }
     m_list.ShowFirstPage();
@@ -85,7 +86,7 @@ void SQuestsPage::fill() {
 
 void SQuestsPage::describe() {
     const char* key = m_list.SelectedKey();
-    const SQuest* quest = *key ? m_game->m_questTable.Find(key) : nullptr;
+    const SQuest* quest = *key ? m_game->Tables().questTable.Find(key) : nullptr;
     m_list.Describe(quest ? quest->title.Text() : "", quest ? quest->text.Text() : "");
 }
 

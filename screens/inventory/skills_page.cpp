@@ -4,6 +4,7 @@
 #include "engine/draw/digit_glyphs.h"
 #include "engine/draw/screen_type.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/colour_word.h"
 #include "ui/dialog.h"
 
@@ -32,14 +33,14 @@ void SSkillsPage::Attach(SDialog* owner) {
 }
 
 uint32_t SSkillsPage::SkillOf(int row) const {
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     return row < kPrimaryRows ? player.MajorSkills()[size_t(row)] : player.OtherSkills()[size_t(row - kPrimaryRows)];
 }
 
 const char* SSkillsPage::labelName(uint32_t skill) const {
-    const SSkillDef* def = m_game->m_skills.Entry(int(skill));
+    const SSkillDef* def = m_game->Tables().skills.Entry(int(skill));
     if (def == nullptr) return "";
-    switch (m_game->m_screenMode) {
+    switch (m_game->ScreenMode()) {
         case 14: return def->name.Text();
         case 3:
         case 5:
@@ -71,7 +72,7 @@ void SSkillsPage::Build(SDialog& owner, SGameData& game) {
         owner.PlaceCtrl(m_raiseButtons[row], RaiseId(row));
     }
     if (owner.PlaceCtrl(m_pointsLabel, kPointsLabel))
-        m_pointsLabel.SetTextEx(IsSmallScreenType(game.m_screenMode) ? "Available pts:" : "Available points:",
+        m_pointsLabel.SetTextEx(IsSmallScreenType(game.ScreenMode()) ? "Available pts:" : "Available points:",
                                 STextAlign::kLeft, 1, kPrimaryColour, kShade);
     if (owner.PlaceCtrl(m_points, kPoints))
         m_points.SetTextEx("", STextAlign::kCentred, 1, kSkillsPageValueColour, kShade);
@@ -82,7 +83,7 @@ void SSkillsPage::Build(SDialog& owner, SGameData& game) {
 
 void SSkillsPage::UpdateValues() {
     if (m_game == nullptr) return;
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     for (int row = 0; row < kRows; ++row) {
         const uint32_t skill = SkillOf(row);
         SString text;
@@ -112,7 +113,7 @@ void SSkillsPage::UpdateValues() {
 void SSkillsPage::showRaise(int row) {
     SButtonCtrl& button = m_raiseButtons[row];
     if (!button.IsActive()) return;
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     const uint32_t skill = SkillOf(row);
     const bool primary = row < kPrimaryRows;
     const uint32_t cost = primary ? 1 : 2;
@@ -131,12 +132,12 @@ void SSkillsPage::Increase(uint32_t command, SString& refusal) {
     if (row < 0 || m_game == nullptr) return;
     const uint32_t skill = SkillOf(row);
     if (!IsSkillId(skill)) return;
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     if (player.CanRaiseSkill(skill)) {
         m_raises.Record(skill, player.RaiseSkill(skill));
     } else {
-        const SSkillDef* def = m_game->m_skills.Entry(int(skill));
-        const char* attribute = def ? m_game->m_attributes.FullName(def->attribute) : nullptr;
+        const SSkillDef* def = m_game->Tables().skills.Entry(int(skill));
+        const char* attribute = def ? m_game->Tables().attributes.FullName(def->attribute) : nullptr;
         refusal.Format(
             "You can't improve this skill.\rThe %s skill's base value cannot be higher than the double of its "
             "governing attribute's base value (%s).",
@@ -148,7 +149,7 @@ void SSkillsPage::Increase(uint32_t command, SString& refusal) {
 
 void SSkillsPage::Undo() {
     if (m_game == nullptr) return;
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     player.ReturnSkillPoints(m_raises.spent);
     for (uint32_t skill = 1; skill <= SPlayer::kLastSkill; ++skill)
         if (m_raises.raises[skill] > 0) player.TakeBackSkillRaises(skill, m_raises.raises[skill]);

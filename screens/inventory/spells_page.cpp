@@ -6,6 +6,7 @@
 #include "engine/base/number_text.h"
 #include "engine/draw/digit_glyphs.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/dialog.h"
 #include "ui/dialogs/magic_item_rows.h"
 
@@ -60,7 +61,7 @@ void SSpellsPage::Build(SDialog& owner, SGameData& game) {
 void SSpellsPage::setSchool(uint32_t school) {
     m_school = school;
     for (uint32_t i = 0; i < kSchools; ++i) m_schoolButtons[i].SetChecked(i + 1 == school);
-    m_schoolName.SetText(m_game->m_spells.GetSchoolName(int(school)));
+    m_schoolName.SetText(m_game->Tables().spells.GetSchoolName(int(school)));
     // The name has no ground of its own: the page repaints under it.
     m_owner->SetDirty();
     fill();
@@ -68,9 +69,9 @@ void SSpellsPage::setSchool(uint32_t school) {
 
 void SSpellsPage::fill() {
     m_list.Clear();
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     if (m_school == kMagicItems) {
-        AddMagicItemRows(m_list.m_list, player, m_game->m_spells, true);
+        AddMagicItemRows(m_list.m_list, player, m_game->Tables().spells, true);
     } else {
         for (const SSpellType* spell : player.KnownSpells(int(m_school)))
             if (spell) m_list.AddRow(spell->m_name.Text(), spell->m_displayName.Text());
@@ -90,13 +91,13 @@ void SSpellsPage::describe() {
 }
 
 void SSpellsPage::describeSpell(const char* key) {
-    const SSpellType* spell = m_game->m_spells.FindSpell(key);
+    const SSpellType* spell = m_game->Tables().spells.FindSpell(key);
     if (spell == nullptr) {
         m_list.Describe("", "");
         return;
     }
-    const SPlayer& player = m_game->m_player;
-    const uint32_t skill = m_game->m_spells.GetSchoolSkill(*spell);
+    const SPlayer& player = m_game->Player();
+    const uint32_t skill = m_game->Tables().spells.GetSchoolSkill(*spell);
     const int32_t level = skill >= 1 ? player.GetSkillValue(skill) : 0;
     const SEffectLookups lookups = m_game->EffectLookups();
     SString body(spell->m_description.Text());
@@ -109,21 +110,21 @@ void SSpellsPage::describeSpell(const char* key) {
         body.Append(text.Text());
     }
     // What casting it costs this player, as the play screen charges it.
-    text.Format("\rCosts %u sp", unsigned(spell->GetCost(m_game->m_spells.Schools(), player)));
+    text.Format("\rCosts %u sp", unsigned(spell->GetCost(m_game->Tables().spells.Schools(), player)));
     ToDigitGlyphs(text);
     body.Append(text.Text());
     m_list.Describe(spell->m_displayName.Text(), body.Text());
 }
 
 void SSpellsPage::describeItem(const char* key) {
-    const SItem* item = m_game->m_player.Item(StrToInt(key));
+    const SItem* item = m_game->Player().Item(StrToInt(key));
     if (item == nullptr || item->m_type == nullptr) {
         m_list.Describe("", "");
         return;
     }
     const SItemType& type = *item->m_type;
     SString title, body;
-    type.GetDisplayName(item, title, false, m_game->m_spells);
+    type.GetDisplayName(item, title, false, m_game->Tables().spells);
     if (const SEffectList* effects = castEffects(*item))
         effects->Describe(m_game->EffectLookups(), type.GetEffectContext(), int32_t(item->m_amount), body, false);
     ToDigitGlyphs(body);

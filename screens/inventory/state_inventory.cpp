@@ -46,7 +46,7 @@ SStateInventory::SStateInventory() { m_host = &m_playHost; }
 void SStateInventory::Init(SGameData* game) {
     SState::Init(game);
     m_playHost.Attach(game);
-    game->m_saveNames.SetInventory(this);
+    game->SaveNames().SetInventory(this);
     SCtrl* ctrls[] = {
         &m_pageFrame,   &m_statusFrame, &m_secondFrame, &m_status,       &m_mainMenu, &m_close, &m_controlsFrame,
         &m_dollFrame,   &m_gridFrame,   &m_infoFrame,   &m_grid,         &m_doll,     &m_info,  &m_descriptionView,
@@ -89,8 +89,8 @@ void SStateInventory::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t 
     SetBackgroundBitmap(m_game->InterfacePicture(SInterfaceRole::kDialogBackground));
     Refresh();
     Draw();
-    m_game->m_screenChanged = 0;
-    m_openFrame = m_game->m_frameCounter;
+    m_game->ClearScreenChanged();
+    m_openFrame = m_game->FrameCounter();
 }
 
 void SStateInventory::Leave() {
@@ -137,7 +137,7 @@ void SStateInventory::placeButton(SButtonCtrl& button, uint32_t element, const S
 }
 
 void SStateInventory::placeFrame() {
-    const uint32_t type = m_game->m_screenMode;
+    const uint32_t type = m_game->ScreenMode();
     const bool small = IsSmallScreenType(type);
     const SFrameSet smallSet = m_game->InterfaceSet<9>(SInterfaceRole::kSmallFrameSet);
     const SFrameSet largeSet = m_game->InterfaceSet<9>(SInterfaceRole::kLargeFrameSet);
@@ -162,9 +162,9 @@ void SStateInventory::placeFrame() {
 }
 
 void SStateInventory::UpdateStatus() {
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     SString text;
-    FormatInventoryStatus(m_game->m_screenMode, player.Gold(), player.SumItemWeights(), capacityOf(player), text);
+    FormatInventoryStatus(m_game->ScreenMode(), player.Gold(), player.SumItemWeights(), capacityOf(player), text);
     ToDigitGlyphs(text);
     m_status.SetText(text.Text());
     m_status.Layout();
@@ -220,7 +220,7 @@ uint32_t SStateInventory::closeScreen() {
     ForgetPendingRaises();
     playSound("bsnd_bagclose");
     if (m_container) m_host->ContainerClosed(m_map, m_containerObject);
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     const SLoadWarning warning = LoadWarningFor(player.SumItemWeights(), capacityOf(player));
     if (warning != SLoadWarning::kNone) m_host->QueueMessage(LoadWarningText(warning), SDialogMessage::kOk, "");
     return kGoBack;

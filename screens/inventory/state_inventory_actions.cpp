@@ -12,6 +12,7 @@
 #include "engine/draw/digit_glyphs.h"
 #include "game/game_data.h"
 #include "game/gold_rules.h"
+#include "game/world_tables.h"
 #include "screens/inventory/book_lessons.h"
 #include "screens/inventory/equip_side.h"
 #include "screens/inventory/item_page_rules.h"
@@ -60,7 +61,7 @@ void SStateInventory::EquipOrRemove() {
     if (entry == nullptr || entry->item == nullptr || (entry->flags & SItemEntryFlags::kUnusable)) return;
     SItem* item = entry->item;
     const SItemType& type = *entry->type;
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     SString text;
     if (UnderThreat() && type.m_class != kItemWeapon && !isShield(type)) {
         ReloadItemList(true);
@@ -109,7 +110,7 @@ void SStateInventory::EquipOrRemove() {
         FormatItemPhrase(type, 1, text);
     } else {
         SString name;
-        type.GetDisplayName(item, name, false, m_game->m_spells);
+        type.GetDisplayName(item, name, false, m_game->Tables().spells);
         const char* past = EquipPastVerb(type);
         text.Format("%c%s: %s", toupper(past[0]), past + 1, name.Text());
     }
@@ -127,7 +128,7 @@ void SStateInventory::OnHandChosen(uint32_t id) {
 void SStateInventory::WieldItem(bool leftHand) {
     const SItemEntry* entry = SelectedEntry();
     if (entry == nullptr || entry->item == nullptr) return;
-    m_game->m_player.EquipItem(entry->item, leftHand);
+    m_game->Player().EquipItem(entry->item, leftHand);
     SString text("You have wielded ");
     FormatItemPhrase(*entry->type, 1, text);
     text.AppendFormat(" in your %s hand.", leftHand ? "left" : "right");
@@ -169,7 +170,7 @@ void SStateInventory::UseItem() {
             if (subtype < 1 || subtype > 3) return;
             OpenReading(type);
             if (subtype != kBookSubtypeBook) return;
-            if (TeachSkillBook(m_game->m_player, type, m_game->m_skills, m_game->m_attributes, text) !=
+            if (TeachSkillBook(m_game->Player(), type, m_game->Tables().skills, m_game->Tables().attributes, text) !=
                 SBookLesson::kNone)
                 m_reader.ShowResult(text.Text());
             return;
@@ -189,7 +190,8 @@ void SStateInventory::UseItem() {
             if (threatened("You cannot read spellbooks when there might be immediate threat.")) return;
             if (unusable) return refuse("You cannot read this spellbook.");
             OpenReading(type);
-            if (TeachSpellbook(m_game->m_player, type, m_game->m_spells, text) != SBookLesson::kNone && !text.IsEmpty())
+            if (TeachSpellbook(m_game->Player(), type, m_game->Tables().spells, text) != SBookLesson::kNone &&
+                !text.IsEmpty())
                 m_reader.ShowResult(text.Text());
             return;
         case kItemRepair:
@@ -206,7 +208,7 @@ void SStateInventory::OpenReading(const SItemType& type) {
     m_pages.page = SInventoryPages::kReading;
     m_reader.Open(letter ? SDialogItemRead::kLetter : spellbook ? SDialogItemRead::kSpellbook : SDialogItemRead::kBook);
     SString title;
-    if (!letter) type.GetDisplayName(nullptr, title, false, m_game->m_spells);
+    if (!letter) type.GetDisplayName(nullptr, title, false, m_game->Tables().spells);
     m_reader.SetText(title.Text(), type.m_firstText.Text());
     SetChild(&m_reader);
 }
@@ -239,7 +241,7 @@ void SStateInventory::DropItem() {
     const SItemEntry* entry = SelectedEntry();
     if (entry == nullptr || entry->item == nullptr) return;
     const SItemType& type = *entry->type;
-    std::unique_ptr<SItem> item = m_game->m_player.RemoveOwnedItem(entry->item);
+    std::unique_ptr<SItem> item = m_game->Player().RemoveOwnedItem(entry->item);
     if (item == nullptr) return;
     m_container->Add(std::move(item));
     SString text("You have dropped ");
@@ -261,7 +263,7 @@ void SStateInventory::PickUpItem() {
     const SItemType& type = *entry->type;
     std::unique_ptr<SItem> item = m_container->Take(entry->item);
     if (item == nullptr) return;
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     SString text("You have taken ");
     if (type.m_class == kItemMoney) {
         // All gold goes through the one routine that holds it at the cap.

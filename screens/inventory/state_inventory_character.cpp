@@ -30,21 +30,21 @@ void SStateInventory::ForgetPendingRaises() {
 
 uint32_t SStateInventory::OnCharacterPageCommand(uint32_t id) {
     if (m_pages.page == SInventoryPages::kNameEntry) {
-        if (id == kChoiceOk) m_game->m_player.SetName(m_nameEntry.GetText());
+        if (id == kChoiceOk) m_game->Player().SetName(m_nameEntry.GetText());
         closeCharacterDialog();
         return kStay;
     }
     if (m_pages.page == SInventoryPages::kPortraitChoice) {
         // Ok with no face selected keeps the face the player has: an empty name would be no face.
         const char* chosen = id == kChoiceOk ? m_faceSelect.SelectedName() : nullptr;
-        if (chosen && *chosen) m_game->m_player.SetFace(chosen);
+        if (chosen && *chosen) m_game->Player().SetFace(chosen);
         closeCharacterDialog();
         return kStay;
     }
     if (m_child == &m_sheetMessage) {
         if (id == SDialogMessage::kOk) playSound("bsnd_click");
         Reopen();
-        m_openFrame = m_game->m_frameCounter;
+        m_openFrame = m_game->FrameCounter();
         return kStay;
     }
     if (const int subPage = SCharacterHeader::SubPageOf(id); subPage >= 0) {
@@ -91,7 +91,7 @@ void SStateInventory::OpenRename() {
     m_pages.page = SInventoryPages::kNameEntry;
     m_nameEntry.Open();
     SetChild(&m_nameEntry);
-    m_nameEntry.SetText(m_game->m_player.Name().Text());
+    m_nameEntry.SetText(m_game->Player().Name().Text());
 }
 
 void SStateInventory::OpenFaceSelect() {
@@ -103,12 +103,12 @@ void SStateInventory::OpenFaceSelect() {
 
 void SStateInventory::ShowMessage(const char* text) {
     m_game->ShowChildMessageBox(text, SDialogMessage::kOk, m_sheetText, m_sheetMessage, *this);
-    m_openFrame = m_game->m_frameCounter;
+    m_openFrame = m_game->FrameCounter();
 }
 
 void SStateInventory::closeCharacterDialog() {
     m_pages.page = m_pages.returnPage;
     Reopen();
-    m_openFrame = m_game->m_frameCounter;
+    m_openFrame = m_game->FrameCounter();
     Refresh();
 }

@@ -9,6 +9,7 @@
 #include "engine/files/settings.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
+#include "game/world_tables.h"
 #include "platform/clock.h"
 #include "screens/inventory/item_grid_geometry.h"
 #include "screens/inventory/item_page_rules.h"
@@ -50,11 +51,11 @@ int useKind(uint8_t itemClass, uint8_t subtype) {
 }  // namespace
 
 const SItemList* SStateInventory::ShownList() const {
-    return m_containerView && m_container ? m_container : &m_game->m_player.Pack();
+    return m_containerView && m_container ? m_container : &m_game->Player().Pack();
 }
 
 void SStateInventory::LayoutItemsPage() {
-    const uint32_t mode = m_game->m_screenMode;
+    const uint32_t mode = m_game->ScreenMode();
     const bool small = IsSmallScreenType(mode);
     if (PlaceCtrl(m_dollFrame, kDollFrame))
         m_dollFrame.Setup(pictureSet(*m_game, mode == 3 || mode == 4 ? 2 : 1), 0, 0, SBorderSides::kAll);
@@ -220,7 +221,7 @@ void SStateInventory::UpdateUseButton() {
 }
 
 void SStateInventory::LayoutInfoPanel() {
-    const uint32_t mode = m_game->m_screenMode;
+    const uint32_t mode = m_game->ScreenMode();
     const bool large = IsLargeScreenMode(int(mode));
     const bool wide = m_pages.descriptionView || m_containerView;
     m_info.m_page = 0;
@@ -253,11 +254,11 @@ void SStateInventory::RefreshItems() {
         m_info.SetText("", "", 0, 0);
     } else {
         const SItemType& type = *entry->type;
-        const uint32_t mode = m_game->m_screenMode;
+        const uint32_t mode = m_game->ScreenMode();
         SString title, body;
-        type.GetDisplayName(entry->item, title, false, m_game->m_spells);
+        type.GetDisplayName(entry->item, title, false, m_game->Tables().spells);
         if (m_pages.descriptionView || m_containerView || showsBodyInCompactView(mode)) {
-            type.GetDescription(entry->item, m_game->EffectLookups(), m_game->m_player, mode,
+            type.GetDescription(entry->item, m_game->EffectLookups(), m_game->Player(), mode,
                                 m_pages.descriptionView != 0, body);
             ToDigitGlyphs(body);
         }
@@ -307,7 +308,7 @@ void SStateInventory::OnItemTapped() {
 }
 
 void SStateInventory::OnEquipSlot() {
-    const SItem* worn = m_game->m_player.EquippedItem(m_doll.m_selectedSlot);
+    const SItem* worn = m_game->Player().EquippedItem(m_doll.m_selectedSlot);
     if (worn == nullptr || worn->m_type == nullptr) return;
     SetCategory(kFirstCategoryTab + DollTabOf(worn->m_type->m_class));
     m_grid.SelectItem(worn);

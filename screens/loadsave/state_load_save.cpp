@@ -49,8 +49,8 @@ void SStateLoadSave::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p
     build();
     SelectSlot(-1);
     Draw();
-    m_game->m_screenChanged = 0;
-    m_openFrame = m_game->m_frameCounter;
+    m_game->ClearScreenChanged();
+    m_openFrame = m_game->FrameCounter();
 }
 
 void SStateLoadSave::Leave() {
@@ -58,7 +58,7 @@ void SStateLoadSave::Leave() {
     SState::Leave();
 }
 
-void SStateLoadSave::readSummary(int slot) { m_summaries[slot] = m_game->m_saveNames.ReadSaveSlotInfo(fileOf(slot)); }
+void SStateLoadSave::readSummary(int slot) { m_summaries[slot] = m_game->SaveNames().ReadSaveSlotInfo(fileOf(slot)); }
 
 void SStateLoadSave::build() {
     ClearCtrls();
@@ -68,7 +68,7 @@ void SStateLoadSave::build() {
     m_bgBitmap = nullptr;
     m_bgColor = kDark;
     m_bgOn = 1;
-    const uint32_t type = m_game->m_screenMode;
+    const uint32_t type = m_game->ScreenMode();
     if (PlaceCtrl(m_title, kTitle))
         m_title.SetTextEx(LoadMode() ? "Load a game" : "Save a game", STextAlign::kCentred | STextAlign::kMiddle, 2,
                           kLoadSaveTitleColour, kDark);
@@ -133,7 +133,7 @@ uint32_t SStateLoadSave::OnPen(int32_t x, int32_t y, uint32_t down, uint32_t dra
         for (int slot = 0; slot < kSlots; ++slot) {
             const SBorderCtrl& frame = m_rows[slot].frame;
             if (frame.m_flags == 0 || !frame.Contains(x, y)) continue;
-            playSound(m_game->m_interfaceSound2);
+            playSound(m_game->Interface().sound2);
             SelectSlot(slot);
             break;
         }
@@ -144,15 +144,15 @@ uint32_t SStateLoadSave::OnCommand(uint32_t id) {
     if (m_subMode != kList) return answer(id);
     switch (id) {
         case kAction:
-            playSound(m_game->m_interfaceSound1);
+            playSound(m_game->Interface().sound1);
             if (LoadMode()) return load();
             askOverwrite();
             return kStay;
         case kRemove:
-            playSound(m_game->m_interfaceSound1);
+            playSound(m_game->Interface().sound1);
             askRemove();
             return kStay;
-        case kBack: playSound(m_game->m_interfaceSound1); return kGoBack;
+        case kBack: playSound(m_game->Interface().sound1); return kGoBack;
         default: return kStay;
     }
 }
@@ -161,7 +161,7 @@ uint32_t SStateLoadSave::answer(uint32_t id) {
     const SubMode open = m_subMode;
     m_subMode = kList;
     Reopen();
-    m_openFrame = m_game->m_frameCounter;
+    m_openFrame = m_game->FrameCounter();
     switch (open) {
         case kAskOverwrite:
             if (id == SDialogMessage::kYes) save();
@@ -177,7 +177,7 @@ uint32_t SStateLoadSave::answer(uint32_t id) {
 void SStateLoadSave::tell(const char* text, uint32_t buttons, SubMode subMode) {
     m_subMode = subMode;
     m_game->ShowChildMessageBox(text, buttons, m_messageText, m_message, *this);
-    m_message.m_openFrame = m_game->m_frameCounter;
+    m_message.m_openFrame = m_game->FrameCounter();
 }
 
 void SStateLoadSave::askOverwrite() {
@@ -194,7 +194,7 @@ void SStateLoadSave::save() {
     if (slot < 0) return;
     m_summaries[slot].reset();
     std::string error;
-    const bool saved = m_game->m_saveNames.SaveGame(fileOf(slot), error);
+    const bool saved = m_game->SaveNames().SaveGame(fileOf(slot), error);
     // A failed save leaves the old file: the row shows what it still holds.
     readSummary(slot);
     UpdateSlot(slot);
@@ -216,7 +216,7 @@ void SStateLoadSave::remove() {
     const int slot = m_selected;
     if (slot < 0) return;
     m_summaries[slot].reset();
-    m_game->m_saveNames.DeleteSaveSlot(fileOf(slot));
+    m_game->SaveNames().DeleteSaveSlot(fileOf(slot));
     // A file the folder would not give up is still listed, and said so.
     readSummary(slot);
     UpdateSlot(slot);
@@ -233,17 +233,17 @@ uint32_t SStateLoadSave::load() {
     const int slot = m_selected;
     // An emptied row offers no load; a key or a stale tap must not reach one either.
     if (slot < 0 || m_summaries[slot] == nullptr) return kStay;
-    const std::string music = m_game->m_music.Name();
-    m_game->m_music.Stop();
+    const std::string music = m_game->Services().music.Name();
+    m_game->Services().music.Stop();
     m_loading.Open();
     SetChild(&m_loading);
     std::string error;
     // The saved game is read and checked before anything of the running game changes: a refused
     // load leaves the kept screens, the world and this list as they were.
-    const bool loaded = m_game->m_saveNames.LoadGame(fileOf(slot), m_loading, error);
+    const bool loaded = m_game->SaveNames().LoadGame(fileOf(slot), m_loading, error);
     ResetOpen();
     if (!loaded) {
-        m_game->m_music.Play(music.c_str());
+        m_game->Services().music.Play(music.c_str());
         tell(error.c_str(), SDialogMessage::kOk, kLoadFailed);
         SetDirty();
         Draw();
@@ -251,10 +251,10 @@ uint32_t SStateLoadSave::load() {
     }
     m_game->PopAllStates();
     m_param[0] = 0;
-    m_openFrame = m_game->m_frameCounter;
+    m_openFrame = m_game->FrameCounter();
     return kPlayScreen;
 }
 
 void SStateLoadSave::playSound(SSoundType& sound) const {
-    if (m_game->m_sound) m_game->m_sound->Play(sound, 10);
+    if (m_game->Services().sound) m_game->Services().sound->Play(sound, 10);
 }

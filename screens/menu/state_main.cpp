@@ -11,6 +11,7 @@
 #include "game/game_data.h"
 #include "game/save_names.h"
 #include "game/save_slot_info.h"
+#include "game/world_tables.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void SStateMain::Init(SGameData* game) {
     m_loading.Init(game);
 }
 
-bool SStateMain::playerInGame() const { return m_game->m_gameRunning && m_game->m_player.Hp() != 0; }
+bool SStateMain::playerInGame() const { return m_game->GameRunning() && m_game->Player().Hp() != 0; }
 
 void SStateMain::Build() {
     ClearCtrls();
@@ -66,7 +67,7 @@ void SStateMain::Build() {
         // A tap chooses: its press selects the row, its release on that row acts.
         m_list.m_renotify = 1;
         m_text->SelectFont(2, kMainYellow, 0);
-        m_list.m_rowHeight = uint32_t(m_text->LineHeight() + (IsSmallScreenType(m_game->m_screenMode) ? 1 : 2));
+        m_list.m_rowHeight = uint32_t(m_text->LineHeight() + (IsSmallScreenType(m_game->ScreenMode()) ? 1 : 2));
         m_list.ClearRows();
         const bool inGame = playerInGame();
         for (const SMenuRow& row : kMainRows)
@@ -82,22 +83,22 @@ void SStateMain::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     SState::Enter(p1, p2, p3, p4);
     m_subMode = kPlain;
     Build();
-    m_game->m_music.Play(kMenuMusic);
-    if (!m_game->m_gameRunning && m_game->m_saveNames.ReadSaveSlotInfo(0)) {
+    m_game->Services().music.Play(kMenuMusic);
+    if (!m_game->GameRunning() && m_game->SaveNames().ReadSaveSlotInfo(0)) {
         m_list.Hide();
         ask("Do you want to load\rthe auto-saved game?", kMainYesNo, kAskAutoSave);
     }
     SetDirty();
     Draw();
-    m_game->m_screenChanged = 0;
-    m_openFrame = m_game->m_frameCounter;
+    m_game->ClearScreenChanged();
+    m_openFrame = m_game->FrameCounter();
 }
 
 void SStateMain::Resume() {
     Build();
-    m_game->m_music.Play(kMenuMusic);
+    m_game->Services().music.Play(kMenuMusic);
     SState::Resume();
-    m_openFrame = m_game->m_frameCounter;
+    m_openFrame = m_game->FrameCounter();
 }
 
 uint32_t SStateMain::OnCommand(uint32_t id) {
@@ -108,7 +109,7 @@ uint32_t SStateMain::OnCommand(uint32_t id) {
     m_display->Present();
     if (m_list.m_selected < 0) return kStay;
     if (m_list.m_action != 1) {
-        if (m_game->m_sound) m_game->m_sound->Play(m_game->m_interfaceSound1, 10);
+        if (m_game->Services().sound) m_game->Services().sound->Play(m_game->Interface().sound1, 10);
         return kStay;
     }
     return chooseRow(m_list.GetSelectedId());
@@ -134,7 +135,7 @@ uint32_t SStateMain::chooseRow(uint32_t row) {
         case kAddOnWorlds: return pushTo(kAddOnWorldsScreen, 0);
         case kCredits:
             return pushTo(kSceneScreen, kCreditsMode,
-                          reinterpret_cast<uintptr_t>(m_game->m_sceneTable.Find("bmus_credits")));
+                          reinterpret_cast<uintptr_t>(m_game->Tables().sceneTable.Find("bmus_credits")));
         default: return kStay;
     }
 }
@@ -149,17 +150,17 @@ uint32_t SStateMain::pushTo(ScreenId screen, uintptr_t p1, uintptr_t p2) {
 }
 
 void SStateMain::ask(const char* text, uint32_t buttons, SubMode subMode) {
-    if (m_game->m_sound) m_game->m_sound->Play(m_game->m_interfaceSound2, 10);
+    if (m_game->Services().sound) m_game->Services().sound->Play(m_game->Interface().sound2, 10);
     m_subMode = subMode;
     m_game->ShowChildMessageBox(text, buttons, m_messageText, m_message, *this);
-    m_message.m_openFrame = m_game->m_frameCounter;
+    m_message.m_openFrame = m_game->FrameCounter();
 }
 
 uint32_t SStateMain::answer(uint32_t id) {
     const SubMode asked = m_subMode;
     m_subMode = kPlain;
     Reopen();
-    m_openFrame = m_game->m_frameCounter;
+    m_openFrame = m_game->FrameCounter();
     if (asked == kAskAutoSave) m_list.SetVisible(true);
     if (id != SDialogMessage::kYes) return kStay;
     switch (asked) {
@@ -175,7 +176,7 @@ uint32_t SStateMain::exitGame() {
     // The one way out of the game: it writes the auto-save while a living player's game runs. A
     // save that fails (a folder that cannot be written) would lose the game without a word.
     std::string error;
-    if (m_game->m_saveNames.AutoSave(error)) {
+    if (m_game->SaveNames().AutoSave(error)) {
         QuitWithoutAutoSave();
         return kStay;
     }
@@ -184,17 +185,17 @@ uint32_t SStateMain::exitGame() {
 }
 
 uint32_t SStateMain::loadAutoSave() {
-    m_game->m_music.Stop();
+    m_game->Services().music.Stop();
     m_loading.Open();
     SetChild(&m_loading);
     std::string error;
-    const bool loaded = m_game->m_saveNames.LoadGame(0, m_loading, error);
+    const bool loaded = m_game->SaveNames().LoadGame(0, m_loading, error);
     ResetOpen();
     if (!loaded) {
         // The running state is untouched by a refused load: the menu stays, with its music, and
         // says so. The box answering now is not the menu, so the menu repaints itself under the
         // new one.
-        m_game->m_music.Play(kMenuMusic);
+        m_game->Services().music.Play(kMenuMusic);
         ask("The auto-saved game\rcould not be loaded.", SDialogMessage::kOk, kLoadFailed);
         SetDirty();
         Draw();
@@ -210,8 +211,8 @@ uint32_t SStateMain::refuseNewGame(const SReadError& damage) {
     // Nothing of the packages read so far stays behind; the menu's music comes back, if its own
     // package is whole.
     m_game->ClearTables();
-    m_game->m_packages.Open(SModuleList::kMusicPackage);
-    m_game->m_music.Play(kMenuMusic);
+    m_game->Packages().Open(SModuleList::kMusicPackage);
+    m_game->Services().music.Play(kMenuMusic);
     ask(message.c_str(), SDialogMessage::kOk, kNewGameFailed);
     SetDirty();
     Draw();
@@ -219,26 +220,26 @@ uint32_t SStateMain::refuseNewGame(const SReadError& damage) {
 }
 
 uint32_t SStateMain::StartNewGame() {
-    const SModule* current = m_game->m_packages.Current();
+    const SModule* current = m_game->Packages().Current();
     // Only the music package of the start-up is open: no game's packages are.
     if (current == nullptr || current->Identifier().Equals("bmus")) {
         // The game about to start chooses its own music; the menu's does not play on meanwhile.
-        m_game->m_music.Stop();
+        m_game->Services().music.Stop();
         m_loading.Open();
         SetChild(&m_loading);
         m_loading.m_caption.SetText("Loading...");
         // A package that does not open stops nothing here: the new game reports what is missing.
         m_loading.Start(uint32_t(std::size(SModuleList::kGamePackages)));
-        m_game->m_packages.OpenAll(m_loading);
+        m_game->Packages().OpenAll(m_loading);
         ResetOpen();
-        if (m_game->m_packages.Damage().Failed()) return refuseNewGame(m_game->m_packages.Damage());
-        if (const SReadError missing = m_game->m_saveNames.MissingStartPosition(); missing.Failed())
+        if (m_game->Packages().Damage().Failed()) return refuseNewGame(m_game->Packages().Damage());
+        if (const SReadError missing = m_game->SaveNames().MissingStartPosition(); missing.Failed())
             return refuseNewGame(missing);
     }
     ResetOpen();
-    m_openFrame = m_game->m_frameCounter;
+    m_openFrame = m_game->FrameCounter();
     m_param[0] = kIntroMode;
-    m_param[1] = reinterpret_cast<uintptr_t>(m_game->m_sceneTable.Find("bres_intro"));
+    m_param[1] = reinterpret_cast<uintptr_t>(m_game->Tables().sceneTable.Find("bres_intro"));
     m_param[2] = 0;
     m_param[3] = 0;
     return kSceneScreen;

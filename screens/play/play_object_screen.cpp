@@ -6,6 +6,7 @@
 #include "data/player/item_phrase.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 
 namespace {
@@ -29,7 +30,7 @@ const SMapCell* SPlayObjectScreen::PlayerCell() const { return m_play.GetCell(m_
 const SModule* SPlayObjectScreen::CurrentWorld() const { return m_play.CurrentWorld(); }
 
 int32_t SPlayObjectScreen::Random(int32_t n) {
-    SRandom* random = m_play.m_game->m_random.get();
+    SRandom* random = m_play.m_game->Services().random.get();
     return random != nullptr ? random->Next(n) : 0;
 }
 
@@ -38,7 +39,7 @@ void SPlayObjectScreen::PlaySound(const char* name, int volume) { m_play.m_game-
 void SPlayObjectScreen::ShowMessage(const char* text) { m_play.AppendMessage(text, false); }
 
 void SPlayObjectScreen::SubstituteText(SString& text) {
-    if (SScriptContext* context = m_play.m_game->m_scriptContext.get()) context->SubstituteText(text);
+    if (SScriptContext* context = m_play.m_game->Services().scriptContext.get()) context->SubstituteText(text);
 }
 
 bool SPlayObjectScreen::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapObjectType& type) {
@@ -101,33 +102,33 @@ void SPlayObjectScreen::OpenContainer(SMap* map, SPlacedObject* object) {
 }
 
 const SSpellType* SPlayObjectScreen::SpellBeingCast() const {
-    const SScriptContext* context = m_play.m_game->m_scriptContext.get();
+    const SScriptContext* context = m_play.m_game->Services().scriptContext.get();
     if (context == nullptr || context->SpellName().IsEmpty()) return nullptr;
-    return m_play.m_game->m_spells.FindSpell(context->SpellName().Text());
+    return m_play.m_game->Tables().spells.FindSpell(context->SpellName().Text());
 }
 
 int32_t SPlayObjectScreen::CasterLevel() const {
-    const SScriptContext* context = m_play.m_game->m_scriptContext.get();
+    const SScriptContext* context = m_play.m_game->Services().scriptContext.get();
     return context != nullptr ? context->SpellValue() : 0;
 }
 
-int32_t SPlayObjectScreen::PlayerSkill(uint32_t skill) const { return m_play.m_game->m_player.GetSkillValue(skill); }
+int32_t SPlayObjectScreen::PlayerSkill(uint32_t skill) const { return m_play.m_game->Player().GetSkillValue(skill); }
 
 bool SPlayObjectScreen::PlayerOwnsItem(const char* itemType) const {
-    return m_play.m_game->m_player.CountOwnedItemsByName(itemType) > 0;
+    return m_play.m_game->Player().CountOwnedItemsByName(itemType) > 0;
 }
 
-bool SPlayObjectScreen::PlayerHasLockpick() const { return m_play.m_game->m_player.HasLockpick(); }
+bool SPlayObjectScreen::PlayerHasLockpick() const { return m_play.m_game->Player().HasLockpick(); }
 
-void SPlayObjectScreen::PlayerLoseItem(const char* itemType) { m_play.m_game->m_player.RemoveItems(itemType, 1); }
+void SPlayObjectScreen::PlayerLoseItem(const char* itemType) { m_play.m_game->Player().RemoveItems(itemType, 1); }
 
-int32_t SPlayObjectScreen::PlayerArmourClass() const { return m_play.m_game->m_player.GetArmorClass(); }
+int32_t SPlayObjectScreen::PlayerArmourClass() const { return m_play.m_game->Player().GetArmorClass(); }
 
-void SPlayObjectScreen::HurtPlayer(int32_t damage) { m_play.m_game->m_player.ApplyTrapDamage(damage, -1); }
+void SPlayObjectScreen::HurtPlayer(int32_t damage) { m_play.m_game->Player().ApplyTrapDamage(damage, -1); }
 
-void SPlayObjectScreen::AddPlayerCrime(int32_t amount) { m_play.m_game->m_player.AddCrime(amount); }
+void SPlayObjectScreen::AddPlayerCrime(int32_t amount) { m_play.m_game->Player().AddCrime(amount); }
 
-void SPlayObjectScreen::GiveItems(SItemType& type, int32_t count) { m_play.m_game->m_player.AddItems(type, count); }
+void SPlayObjectScreen::GiveItems(SItemType& type, int32_t count) { m_play.m_game->Player().AddItems(type, count); }
 
 void SPlayObjectScreen::AppendItemPhrase(const SItemType& type, uint32_t count, SString& text) {
     FormatItemPhrase(type, count, text);

@@ -6,6 +6,7 @@
 #include "data/maps/placed_object.h"
 #include "engine/base/string.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "platform/clock.h"
 #include "render/render.h"
 #include "screens/play/grid_sections.h"
@@ -39,12 +40,12 @@ void SStateGame::Init(SGameData* game) {
     ResetWorld();
     takeViewRectangle();
     for (SDialog* dialog : embeddedDialogs()) dialog->Init(game);
-    game->m_saveNames.SetPlayScreen(this);
-    game->m_mapObjectTypes.SetScreen(&m_objectScreen);
+    game->SaveNames().SetPlayScreen(this);
+    game->Tables().mapObjectTypes.SetScreen(&m_objectScreen);
 }
 
 void SStateGame::LoadDoorAndDropResources() {
-    const SMapObjectType* door = m_game->m_mapObjectTypes.Find("bres_doormain");
+    const SMapObjectType* door = m_game->Tables().mapObjectTypes.Find("bres_doormain");
     if (door == nullptr) return;
     for (int i = 0; i < 3; ++i) m_doorPictures[size_t(i)] = door->PictureId(i);
 }
@@ -52,14 +53,14 @@ void SStateGame::LoadDoorAndDropResources() {
 void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     SState::Enter(p1, p2, p3, p4);
     m_entered = 1;
-    m_game->m_gameRunning = true;
-    m_game->m_screenChanged = 1;
+    m_game->SetGameRunning(true);
+    m_game->MarkScreenChanged();
     m_game->ComputeViewport();
     takeViewRectangle();
     BuildView();
     for (SDialog* dialog : embeddedDialogs()) dialog->m_parent = this;
-    if (m_game->m_render && m_game->m_random)
-        m_game->m_render->ResetRain(m_rain.intensity, rainColour(), *m_game->m_random);
+    if (m_game->Services().render && m_game->Services().random)
+        m_game->Services().render->ResetRain(m_rain.intensity, rainColour(), *m_game->Services().random);
     if (p1 != 0) {
         // A new game begins dry, for the longest spell a roll gives.
         m_rain = {};
@@ -80,8 +81,8 @@ void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     ChooseHandSprites();
     SetDirty();
     Draw();
-    m_fast = IsLargeScreenMode(int(m_game->m_screenMode)) || m_game->m_screenMode == 16;
-    m_game->m_screenChanged = 0;
+    m_fast = IsLargeScreenMode(int(m_game->ScreenMode())) || m_game->ScreenMode() == 16;
+    m_game->ClearScreenChanged();
     ResetPenGate();
 }
 

@@ -37,7 +37,7 @@ uint32_t SStateGame::Interact(int side, uint32_t hand) {
 void SStateGame::OpenSpellBook() {
     if (IsBusy() || m_currentMap == nullptr) return;
     if ((m_currentMap->Flags() & map_flags::kNoMagic) != 0) return refuse("Magic is forbidden on this map.");
-    if (m_game->m_player.IsMagicImmune()) return refuse("You have active magic immunity effect.");
+    if (m_game->Player().IsMagicImmune()) return refuse("You have active magic immunity effect.");
     m_game->PlaySound("bsnd_bookopen", kLoudestVolume);
     m_spellbook.Open();
     openEmbedded(m_spellbook, SPlaySubMode::kSpellBook);
@@ -52,7 +52,7 @@ void SStateGame::OpenPotions() {
 }
 
 void SStateGame::DrinkPotion() {
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     SItem* potion = m_potions.GetSelectedItem();
     if (potion == nullptr) return;
     const SEffectList* effects = potion->Effects();

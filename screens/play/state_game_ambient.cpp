@@ -14,6 +14,7 @@
 #include "engine/base/random.h"
 #include "engine/files/unix_time.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "screens/play/wall_clock.h"
 
@@ -40,7 +41,7 @@ const char* ambientOf(const SMapObjectType* type, const SPlacedObject* object, c
 void SStateGame::StopAmbientSounds(bool pauseMusic) {
     StopRainSound();
     if (pauseMusic) PauseMusic();
-    if (SSound* sound = m_game->m_sound.get())
+    if (SSound* sound = m_game->Services().sound.get())
         for (const SAmbientLoop& loop : m_ambientLoops) sound->StopChannel(loop.channel);
     m_ambientLoops.clear();
 }
@@ -60,7 +61,7 @@ void SStateGame::RefreshArea() {
         for (int y = top; y <= bottom; ++y)
             for (int x = left; x <= right; ++x) scanAmbientCell(x, y);
     }
-    if (SSound* sound = m_game->m_sound.get())
+    if (SSound* sound = m_game->Services().sound.get())
         for (const SAmbientLoop& gone : m_previousLoops) sound->StopChannel(gone.channel);
     m_previousLoops.clear();
 }
@@ -75,7 +76,8 @@ void SStateGame::scanAmbientCell(int x, int y) {
         const auto* voice = dynamic_cast<const SMapObjectAmbientSound*>(centre);
         // A later place replaces the one chosen before it half the time.
         if (voice != nullptr && voice->SoundsAt(IsDay()) &&
-            (m_voiceSource.type == nullptr || (m_game->m_random && m_game->m_random->Next(100) >= 51)))
+            (m_voiceSource.type == nullptr ||
+             (m_game->Services().random && m_game->Services().random->Next(100) >= 51)))
             m_voiceSource = {voice, x, y};
         if (centre->m_typeCode == kAmbientWallCode)
             for (const SMapCellSide& side : cell.sides)
@@ -96,7 +98,7 @@ void SStateGame::PlayLayerOneAmbient(const char* sound, int x, int y) { playAmbi
 void SStateGame::PlayLayerTwoAmbient(const char* sound, int x, int y) { playAmbient(sound, x, y, kLayerTwoQuieter); }
 
 void SStateGame::playAmbient(const char* name, int x, int y, int quieter) {
-    SSoundType* sound = m_game->m_soundTable.FindSound(name);
+    SSoundType* sound = m_game->Tables().soundTable.FindSound(name);
     if (sound == nullptr) return;
     const int volume = std::max(SoundVolumeAt(x, y) - quieter, 1);
     if (FindAmbient(*sound, volume) != nullptr) return;
@@ -108,7 +110,7 @@ void SStateGame::playAmbient(const char* name, int x, int y, int quieter) {
         m_previousLoops.erase(playing);
         return;
     }
-    const int channel = m_game->m_sound ? m_game->m_sound->PlayLooped(*sound, volume) : 0;
+    const int channel = m_game->Services().sound ? m_game->Services().sound->PlayLooped(*sound, volume) : 0;
     m_ambientLoops.push_back({channel, volume, sound});
 }
 
@@ -135,13 +137,14 @@ void SStateGame::UpdateRainSound() {
     if (m_rainChannel != 0 && heavy == m_heavyRain) return;
     StopRainSound();
     m_heavyRain = heavy;
-    SSoundType* sound = m_game->m_soundTable.FindSound(heavy ? "bsnd_rainheavy" : "bsnd_rain");
-    if (sound != nullptr && m_game->m_sound) m_rainChannel = m_game->m_sound->PlayLooped(*sound, kLoudestVolume);
+    SSoundType* sound = m_game->Tables().soundTable.FindSound(heavy ? "bsnd_rainheavy" : "bsnd_rain");
+    if (sound != nullptr && m_game->Services().sound)
+        m_rainChannel = m_game->Services().sound->PlayLooped(*sound, kLoudestVolume);
 }
 
 void SStateGame::StopRainSound() {
     if (m_rainChannel == 0) return;
-    if (m_game->m_sound) m_game->m_sound->StopChannel(m_rainChannel);
+    if (m_game->Services().sound) m_game->Services().sound->StopChannel(m_rainChannel);
     m_rainChannel = 0;
 }
 

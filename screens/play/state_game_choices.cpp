@@ -50,7 +50,7 @@ void SStateGame::showChoiceMenu(SGameEvent& event) {
 }
 
 void SStateGame::AnswerChoice(const std::string& key) {
-    SScriptContext* context = m_game->m_scriptContext.get();
+    SScriptContext* context = m_game->Services().scriptContext.get();
     if (context == nullptr) return;
     context->SetListResult(key.c_str());
     context->RunObjectScript();

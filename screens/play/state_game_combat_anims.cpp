@@ -16,6 +16,7 @@
 #include "data/spells/spell_type.h"
 #include "engine/audio/volume.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "platform/clock.h"
 #include "render/render.h"
 #include "render/view_descriptor.h"
@@ -123,7 +124,7 @@ bool SStateGame::advanceMissile(SCombatAnim& anim) {
         } else if (attackerStands(anim)) {
             if (anim.cellX == m_playerX && anim.cellY == m_playerY) {
                 if (std::optional<SMonsterContext> rules = monsterContext(*anim.attackerMap))
-                    m_game->m_player.TakeHit(*rules, *anim.attacker, attackSideOf(anim.side), true);
+                    m_game->Player().TakeHit(*rules, *anim.attacker, attackSideOf(anim.side), true);
             } else if (SMap* map = GetZoneMap(anim.cellX, anim.cellY)) {
                 MissileHitsCreature(*map, anim.cellX, anim.cellY, *anim.attacker);
             }
@@ -292,7 +293,7 @@ bool SStateGame::advanceShieldRaise(SCombatAnim& anim) {
         const int32_t sign = anim.frame < c ? 2 : -1;  // up by the step, down by half of it
         fps.m_secondWidthPercent = uint16_t(std::clamp(fps.m_secondWidthPercent + sign * anim.stepX / 2, 0, 200));
         fps.m_secondHeightPercent = uint16_t(std::clamp(fps.m_secondHeightPercent + sign * anim.stepY / 2, 0, 200));
-        if (m_game->m_render) m_game->m_render->UpdateProjection();
+        if (m_game->Services().render) m_game->Services().render->UpdateProjection();
         m_viewStale = 1;
     }
     ++anim.frame;
@@ -317,7 +318,7 @@ void SStateGame::QueueShieldRaise(int delay, int side) {
     const int32_t parts = fast ? 2 : 4;
     anim->stepX = (100 - int32_t(fps.m_secondWidthPercent)) / parts;
     anim->stepY = (100 - int32_t(fps.m_secondHeightPercent)) / parts;
-    anim->picture = handPicture(m_game->m_player.EquippedItem(kSlotSecondHand));
+    anim->picture = handPicture(m_game->Player().EquippedItem(kSlotSecondHand));
     QueueCombatAnim(std::move(anim));
 }
 
@@ -382,7 +383,7 @@ void SStateGame::QueueMonsterAttackAnim(int x, int y, int side, SMap& map, SCrea
         anim->subX += sign * apart * kSideDx[across];
         anim->subY += sign * apart * kSideDy[across];
         const std::string suffixed = std::string(missile.m_name.Text()) + (sign > 0 ? "left" : "right");
-        if (const SFpsItem* own = m_game->m_items.FindFpsItem(suffixed.c_str())) anim->picture2 = own;
+        if (const SFpsItem* own = m_game->Tables().items.FindFpsItem(suffixed.c_str())) anim->picture2 = own;
     }
     QueueCombatAnim(std::move(anim));
 }

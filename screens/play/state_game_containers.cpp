@@ -19,7 +19,7 @@ constexpr uintptr_t kBagView = 1;
 
 uint32_t SStateGame::openInventoryOn(uintptr_t view, SItemList* container, SPlacedObject* object, SMap* map) {
     m_game->PlaySound("bsnd_bagopen", kLoudestVolume);
-    if (SScriptContext* context = m_game->m_scriptContext.get(); context != nullptr && map != nullptr)
+    if (SScriptContext* context = m_game->Services().scriptContext.get(); context != nullptr && map != nullptr)
         context->QueueCellEvent(map, SGridPlace{m_playerX, m_playerY});
     m_param[0] = view;
     m_param[1] = reinterpret_cast<uintptr_t>(container);
@@ -50,7 +50,7 @@ uint32_t SStateGame::OpenContainer(SMap& map, SPlacedObject& object) {
 }
 
 void SStateGame::NotifyContainerClosed(SMap*) {
-    const SScriptContext* context = m_game->m_scriptContext.get();
+    const SScriptContext* context = m_game->Services().scriptContext.get();
     if (context == nullptr) return;
     const SGridPlace place = context->Place();
     SendObjectEvent(kEventItemChange, kWhereCentre | kWhereSide, place.x, place.y, place.side);

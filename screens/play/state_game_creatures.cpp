@@ -8,6 +8,7 @@
 #include "data/monsters/monster.h"
 #include "data/monsters/monster_context.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "render/view_descriptor.h"
 #include "screens/play/state_game.h"
 
@@ -61,15 +62,15 @@ void SStateGame::animateCreature(SMap& map, SCreature& creature, SItemPileRecord
             uint16_t((sprite.m_flags & ~kCreaturesFrameBits) | ((frame % kWalkFrames) << kCreaturesFrameShift));
     }
     SMonsterScreen* screen = MonsterScreen();
-    if (creature.monster == nullptr || screen == nullptr || !m_game->m_random) return;
+    if (creature.monster == nullptr || screen == nullptr || !m_game->Services().random) return;
     SMonsterContext context{map,
                             *m_grid,
                             *screen,
-                            m_game->m_player,
-                            *m_game->m_random,
-                            m_game->m_spells,
-                            m_game->m_items,
-                            m_game->m_diseases};
+                            m_game->Player(),
+                            *m_game->Services().random,
+                            m_game->Tables().spells,
+                            m_game->Tables().items,
+                            m_game->Tables().diseases};
     if (strikes) creature.monster->Attack(context, creature);
     creature.monster->SelectSprite(context, creature, sprite);
 }

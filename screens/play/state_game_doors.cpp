@@ -8,6 +8,7 @@
 #include "data/spells/spell_table.h"
 #include "engine/audio/volume.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/grid_cell_rules.h"
 #include "screens/play/state_game.h"
 #include "ui/dialogs/dialog_message.h"
@@ -60,10 +61,10 @@ void SStateGame::OpenDoorFromChoice() {
 void SStateGame::DisarmTrap() {
     SPlacedObject* object = m_doorChoice.object;
     if (object == nullptr || m_doorChoice.objectType == nullptr) return;
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     const int32_t value = std::max(0, player.GetSkillValue(kSkillDisarm));
     const int level = trapLevel(*object);
-    SRandom* random = m_game->m_random.get();
+    SRandom* random = m_game->Services().random.get();
     const int32_t roll = random != nullptr ? random->Next(value / 5) : 0;
     if (value * 9 / 10 + roll > level * 10) {
         const bool door = m_doorChoice.kind == grid_rules::kDoorCode ||
@@ -97,7 +98,7 @@ void SStateGame::SpringDoorTrap() {
 void SStateGame::SpringTrap(SPlacedObject& object, const SMapObjectType& type) {
     const STrapSpell& trap = kTrapSpells[(type.m_initialState >> kTrapShift4) & 7];
     if (trap.name == nullptr) return;
-    const SSpellType* spell = m_game->m_spells.FindSpell(trap.name);
+    const SSpellType* spell = m_game->Tables().spells.FindSpell(trap.name);
     if (spell == nullptr) return;
     CastSpellOnPlayer(*spell, trapLevel(object) * 10 / trap.divisor);
 }

@@ -9,6 +9,7 @@
 #include "engine/audio/volume.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "screens/play/creature_info.h"
 #include "screens/play/map_flags.h"
 #include "screens/play/state_game.h"
@@ -104,7 +105,7 @@ void SStateGame::AppendMessage(const char* text, bool firstLine) {
 }
 
 void SStateGame::QueueTalkNpc(const char* name) {
-    const SNpcType* person = m_game->m_npcTypes.Find(name);
+    const SNpcType* person = m_game->Tables().npcTypes.Find(name);
     if (person == nullptr || person->topics == nullptr) {
         QueueMessage("No answer", kOk, nullptr);
         return;
@@ -206,7 +207,7 @@ uint32_t SStateGame::handle(SGameEvent& event) {
         case SGameEvent::kRecall:
             if (mapFlags & map_flags::kNoTeleport)
                 refuse(kTeleportDeniedText);
-            else if (!m_game->m_player.HasMarkedPosition())
+            else if (!m_game->Player().HasMarkedPosition())
                 refuse("You haven't marked any positions to recall.");
             else
                 OpenMarkRecall(0);
@@ -260,14 +261,14 @@ void SStateGame::showMessage(SGameEvent& event) {
 }
 
 uint32_t SStateGame::talkTo(const std::string& name) {
-    SNpcType* person = m_game->m_npcTypes.Find(name.c_str());
+    SNpcType* person = m_game->Tables().npcTypes.Find(name.c_str());
     if (person == nullptr) return kStay;
-    if (m_game->m_scriptContext) m_game->m_scriptContext->SetupForConversation(person);
+    if (m_game->Services().scriptContext) m_game->Services().scriptContext->SetupForConversation(person);
     return TalkToPerson(m_currentMap, *person, nullptr);
 }
 
 uint32_t SStateGame::StartScene(const SGameEvent& event) {
-    SScene* scene = m_game->m_sceneTable.Find(event.name.c_str());
+    SScene* scene = m_game->Tables().sceneTable.Find(event.name.c_str());
     if (scene == nullptr) return kStay;
     m_param[0] = 1;
     m_param[1] = reinterpret_cast<uintptr_t>(scene);
@@ -281,8 +282,8 @@ void SStateGame::showCreatureInfo(const SCreatureRef& target, uint32_t knowledge
     const SCreature* creature = target.map != nullptr ? target.map->FindCreature(target.id) : nullptr;
     if (creature == nullptr) return;
     SString text;
-    FormatCreatureInfo(*target.map, *creature, knowledge, {m_game->m_skills, m_game->m_attributes, m_game->m_diseases},
-                       text);
+    FormatCreatureInfo(*target.map, *creature, knowledge,
+                       {m_game->Tables().skills, m_game->Tables().attributes, m_game->Tables().diseases}, text);
     ShowMessage(text.Text(), kOk);
 }
 
@@ -295,7 +296,7 @@ void SStateGame::openTownPortal() {
 }
 
 void SStateGame::ResumeScript(uint32_t answer) {
-    SScriptContext* context = m_game->m_scriptContext.get();
+    SScriptContext* context = m_game->Services().scriptContext.get();
     if (context == nullptr) return;
     context->SetAnswer(int32_t(answer));
     context->RunObjectScript();

@@ -42,7 +42,7 @@ void SStateGame::PlayStepSound(bool second) {
         IsShown(FindObjectAt(m_playerX, m_playerY, cell->centreId)))
         source = cell->centreType;
     const bool even = (m_playerX + m_playerY) % 2 == 0;
-    const bool barefoot = m_game->m_player.EquippedItem(kSlotBoots) == nullptr;
+    const bool barefoot = m_game->Player().EquippedItem(kSlotBoots) == nullptr;
     const char* sound = nullptr;
     if (!HasCode(source, kAnimatedGroundCode) && barefoot)
         sound = even ? "bsnd_stepbarefoot-right" : "bsnd_stepbarefoot-left";

@@ -16,7 +16,7 @@ bool hasHandler(uint32_t kind) { return (kind >= 1 && kind <= 7) || kind == 9 ||
 }  // namespace
 
 uint32_t SStateGame::OnTick(uint32_t arg) {
-    if (m_game->m_player.Hp() <= 0) {
+    if (m_game->Player().Hp() <= 0) {
         StopAmbientSounds(true);
         return kDeathScreen;
     }
@@ -86,7 +86,7 @@ void SStateGame::RunCombatRound() {
             continue;
         }
         // The thrown item leaves the pack here and nowhere else, once its missile has landed.
-        if (anim.kind == SCombatAnim::kMissile) m_game->m_player.DeleteItemIfUsedUp(anim.thrownItem);
+        if (anim.kind == SCombatAnim::kMissile) m_game->Player().DeleteItemIfUsedUp(anim.thrownItem);
         m_combatAnims.erase(m_combatAnims.begin() + std::ptrdiff_t(i));
     }
 }

@@ -7,6 +7,7 @@
 #include "data/maps/map.h"
 #include "data/package/module.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/grid_cell_rules.h"
 #include "screens/play/play_tables.h"
 #include "screens/play/state_game.h"
@@ -49,7 +50,7 @@ void SStateGame::ClearGrid() {
 
 void SStateGame::CollectAnimatedGround() {
     m_animatedGround.clear();
-    const SMapObjectTypeTable& types = m_game->m_mapObjectTypes;
+    const SMapObjectTypeTable& types = m_game->Tables().mapObjectTypes;
     for (int i = 0; i < types.Count(); ++i)
         if (SMapObjectType* type = types.GetTypeAt(i); type->m_typeCode == kAnimatedGroundCode)
             m_animatedGround.push_back({type, 0});
@@ -57,7 +58,7 @@ void SStateGame::CollectAnimatedGround() {
 
 void SStateGame::FillGrid() {
     m_sectionMaps.fill(nullptr);
-    m_package = m_game->m_packages.Current();
+    m_package = m_game->Packages().Current();
     m_currentMap = m_package != nullptr ? m_package->CurrentMap() : nullptr;
     CollectAnimatedGround();
     ClearGrid();

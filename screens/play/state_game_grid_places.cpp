@@ -66,7 +66,7 @@ bool SStateGame::PlaceCreatureNear(SMap& map, SCreature& creature, int x, int y)
         return true;
     }
     // The neighbours from a random one round; never the player's cell, never another section's.
-    const int first = m_game->m_random ? m_game->m_random->Next(play_tables::kNeighbours) : 0;
+    const int first = m_game->Services().random ? m_game->Services().random->Next(play_tables::kNeighbours) : 0;
     for (int k = 0; k < play_tables::kNeighbours; ++k) {
         const int n = (first + k) % play_tables::kNeighbours;
         const int dx = play_tables::kNeighbourDx[n], dy = play_tables::kNeighbourDy[n];

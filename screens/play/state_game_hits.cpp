@@ -65,7 +65,7 @@ SCreature* SStateGame::selectedCreature(int x, int y, int& slot) {
 }
 
 void SStateGame::recordHitItems(int32_t damage) {
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     SItem* weapon = player.EquippedItem(kSlotMainHand);
     SItem* second = nullptr;
     if (hand_items::FiresAmmunition(weapon))
@@ -76,7 +76,7 @@ void SStateGame::recordHitItems(int32_t damage) {
     m_hitValues.damage = damage;
     m_hitValues.weapons[0] = weapon;
     m_hitValues.weapons[1] = second;
-    if (SScriptContext* context = m_game->m_scriptContext.get()) {
+    if (SScriptContext* context = m_game->Services().scriptContext.get()) {
         context->SetHitWeapons(weapon, second);
         context->SetDamage(damage);
     }
@@ -91,7 +91,7 @@ void SStateGame::playStrokeSounds() {
 void SStateGame::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
     const SMapCell* cell = GetCell(x, y);
     if (cell == nullptr) return;
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     if (cell->creatures[0] != 0) {
         int slot = 0;
         SCreature* creature = selectedCreature(x, y, slot);
@@ -116,7 +116,7 @@ void SStateGame::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
     }
     int32_t least = 0, most = 0;
     player.GetDamageRange(least, most, false);
-    int32_t damage = least + int32_t(m_game->m_random->Next(uint32_t(std::max(most - least + 1, 1))));
+    int32_t damage = least + int32_t(m_game->Services().random->Next(uint32_t(std::max(most - least + 1, 1))));
     damage -= damage * penalty / 100;
     recordHitItems(damage);
     bool taken = false;
@@ -150,7 +150,7 @@ void SStateGame::MissileHitsCreature(SMap& map, int x, int y, SCreature& attacke
     m_hitValues = {};
     m_hitValues.damage = attacker.monster->RollDamage(*rules, attacker);
     rules->event = m_hitValues;
-    if (SScriptContext* context = m_game->m_scriptContext.get()) context->SetDamage(m_hitValues.damage);
+    if (SScriptContext* context = m_game->Services().scriptContext.get()) context->SetDamage(m_hitValues.damage);
     if (!target->IsPerson()) {
         target->monster->OnAttacked(*rules, *target);
         RemoveActiveMonster(*target);

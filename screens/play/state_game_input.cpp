@@ -110,7 +110,7 @@ bool SStateGame::penOnView(int32_t x, int32_t y) const {
 }
 
 int SStateGame::HandAt(int32_t x, int32_t y) const {
-    return m_game->m_render != nullptr ? m_game->m_render->FpsHandAt(x - m_viewX, y - m_viewY) : -1;
+    return m_game->Services().render != nullptr ? m_game->Services().render->FpsHandAt(x - m_viewX, y - m_viewY) : -1;
 }
 
 uint32_t SStateGame::penInView(int32_t x, int32_t y) {

@@ -8,6 +8,6 @@ void SStateGame::StartJolt() { m_jolt.Start(m_game->PlayView().m_fps); }
 
 void SStateGame::JoltHands() {
     if (!m_jolt.Step(m_game->PlayView().m_fps)) return;
-    if (m_game->m_render) m_game->m_render->UpdateProjection();
+    if (m_game->Services().render) m_game->Services().render->UpdateProjection();
     m_viewStale = 1;
 }

@@ -8,6 +8,7 @@
 #include "data/monsters/monster.h"
 #include "engine/base/string.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "render/view_descriptor.h"
 #include "screens/play/play_tables.h"
 #include "screens/play/state_game.h"
@@ -61,7 +62,7 @@ void SStateGame::SetLabelText(SLookTarget& label, const char* text) const {
     if (text == nullptr || *text == 0) return;
     SString wrapped;
     if (m_text != nullptr) {
-        m_text->SelectFont(kPanelFont, m_game->m_interfaceTextColour, m_game->m_interfaceShadeColour);
+        m_text->SelectFont(kPanelFont, m_game->Interface().textColour, m_game->Interface().shadeColour);
         m_text->WrapToString(text, m_targetPanels.left.textWidth, wrapped);
     } else {
         wrapped.Assign(text);
@@ -97,7 +98,7 @@ bool SStateGame::lookStopsAt(int x, int y, uint32_t side) {
         const SPlacedObject* character = FindObjectAt(x, y, facing.objectId);
         const bool characterShown = facing.wallType != nullptr && facing.wallType->m_typeCode == kWallCharacter &&
                                     character != nullptr && absentOrVisible(character);
-        const SNpcType* person = characterShown ? m_game->m_npcTypes.Find(character->textA.Text()) : nullptr;
+        const SNpcType* person = characterShown ? m_game->Tables().npcTypes.Find(character->textA.Text()) : nullptr;
         if (person != nullptr && person->DisplayName() != nullptr && *person->DisplayName() != 0) {
             SLookTarget& label = m_lookTargets[0];
             label.shown = true;

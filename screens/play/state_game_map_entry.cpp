@@ -30,7 +30,7 @@ void SStateGame::EnterMap() {
 
 bool SStateGame::PlaceAtPosition(const char* position, bool& mapChanged) {
     m_positionTravels.emplace_back(position);
-    SModule* package = m_game->m_packages.Current();
+    SModule* package = m_game->Packages().Current();
     const SFoundObject found = package != nullptr ? package->FindObject(position) : SFoundObject{};
     if (found.object == nullptr) return false;
     mapChanged = found.map != m_currentMap;
@@ -60,8 +60,8 @@ void SStateGame::FaceByCell() {
 
 // A world without its start position still shows the play screen, empty, and says what is missing.
 void SStateGame::TravelToStartPosition() {
-    const char* start = m_game->m_startPosition.c_str();
-    const SModule* package = m_game->m_packages.Current();
+    const char* start = m_game->StartPosition().c_str();
+    const SModule* package = m_game->Packages().Current();
     if (package != nullptr && package->FindObject(start).object != nullptr) {
         TravelToPosition(start, 0);
         return;
@@ -70,6 +70,6 @@ void SStateGame::TravelToStartPosition() {
     RemovePersons(true);
     ClearGrid();
     SString text;
-    text.Format("The start position \"%s\" is missing from the world.", m_game->m_startPosition.c_str());
+    text.Format("The start position \"%s\" is missing from the world.", m_game->StartPosition().c_str());
     QueueMessage(text.Text(), 0, nullptr);
 }

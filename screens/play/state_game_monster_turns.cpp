@@ -15,6 +15,7 @@
 #include "data/spells/spell_table.h"
 #include "engine/base/random.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "render/view_descriptor.h"
 #include "screens/play/hand_items.h"
 #include "screens/play/monster_traits.h"
@@ -72,8 +73,8 @@ void SStateGame::StartMonsterTurn(bool withStep, int x, int y) {
         x = m_playerX;
         y = m_playerY;
     }
-    if (m_grid == nullptr || m_game == nullptr || m_game->m_random == nullptr) return;
-    SRandom& random = *m_game->m_random;
+    if (m_grid == nullptr || m_game == nullptr || m_game->Services().random == nullptr) return;
+    SRandom& random = *m_game->Services().random;
 
     // Each place's creatures join in a random order, the first places' before the second places'.
     std::vector<std::unique_ptr<SActingMonster>> bySlot[2];
@@ -129,7 +130,7 @@ void SStateGame::DecideAction(SActingMonster& record, int px, int py) {
     record.action = SActingMonster::kStay;
     if (monster == nullptr || creature.IsPerson() || record.map->SumEffect(creature.id, kEffectParalyze) != 0) return;
     if (!creature.IsHostile()) return;
-    SRandom& random = *m_game->m_random;
+    SRandom& random = *m_game->Services().random;
     const int kind = monster->m_attackKind;
     const int x = record.startX, y = record.startY;
     const bool besideColumn = std::abs(x - px) == 1, besideRow = std::abs(y - py) == 1;
@@ -137,7 +138,7 @@ void SStateGame::DecideAction(SActingMonster& record, int px, int py) {
 
     if (x != px && y != py) {
         const bool casts = kind == kAttackSpell || kind == kAttackMeleeWhenAdjacent;
-        if (casts && (besideColumn || besideRow) && monster->CanCastAtRange(m_game->m_spells, 2)) {
+        if (casts && (besideColumn || besideRow) && monster->CanCastAtRange(m_game->Tables().spells, 2)) {
             // One step off the player's line: it may turn and shoot along it.
             const int side = besideColumn ? (y > py ? 0 : 2) : (x > px ? 3 : 1);
             FindMissileTarget(x, y, side, endX, endY, false);
@@ -181,7 +182,7 @@ void SStateGame::ChooseStep(SActingMonster& record, int px, int py) {
     record.targetY = record.startY;
     record.slotChoice = record.slot;
     if (!SActingMonster::Walks(record.action)) return;
-    SRandom& random = *m_game->m_random;
+    SRandom& random = *m_game->Services().random;
     const int x = record.startX, y = record.startY;
     int preference = 0;
     if (x == px || y == py) {
@@ -283,7 +284,7 @@ void SStateGame::attackNow(SActingMonster& record) {
     if (const char* sound = monster_traits::AttackSound(creature.monster))
         PlaySound(sound, std::clamp(10 - distance, 1, 10));
     const bool inLine = record.startX == m_playerX || record.startY == m_playerY;
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     const int faced = int((4 - m_heading / 90) % 4);
     if (record.action == SActingMonster::kStrike && inLine &&
         hand_items::IsShield(player.EquippedItem(kSlotSecondHand)) && FindPendingAttack(-1) == nullptr &&
@@ -298,13 +299,13 @@ void SStateGame::attackNow(SActingMonster& record) {
 void SStateGame::pickDrawnMonster() {
     m_chosenMonster = {};
     for (const auto& record : m_actingMonsters) {
-        if (m_chosenMonster.creature == nullptr || m_game->m_random->Next(100) >= 51)
+        if (m_chosenMonster.creature == nullptr || m_game->Services().random->Next(100) >= 51)
             m_chosenMonster = {record->creature, record->currentX, record->currentY};
     }
 }
 
 void SStateGame::MonsterTurnTick() {
-    if (m_grid == nullptr || m_game->m_random == nullptr) return;
+    if (m_grid == nullptr || m_game->Services().random == nullptr) return;
     if (m_combatAnims.size() > 1 && std::none_of(m_combatAnims.begin(), m_combatAnims.end(), [](const auto& anim) {
             return anim->kind == SCombatAnim::kShieldRaise;
         }))

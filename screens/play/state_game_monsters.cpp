@@ -9,6 +9,7 @@
 #include "data/monsters/creature_pose.h"
 #include "engine/audio/volume.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 
 bool SStateGame::OnSurface() const { return m_currentMap != nullptr && m_currentMap->IsSurface(); }
@@ -21,15 +22,15 @@ int SStateGame::SoundVolumeAt(int x, int y) const {
 void SStateGame::PlaySound(const char* name, int volume) { m_game->PlaySound(name, volume); }
 
 std::optional<SMonsterContext> SStateGame::monsterContext(SMap& map) {
-    if (m_grid == nullptr || m_game == nullptr || m_game->m_random == nullptr) return std::nullopt;
+    if (m_grid == nullptr || m_game == nullptr || m_game->Services().random == nullptr) return std::nullopt;
     return SMonsterContext{map,
                            *m_grid,
                            *this,
-                           m_game->m_player,
-                           *m_game->m_random,
-                           m_game->m_spells,
-                           m_game->m_items,
-                           m_game->m_diseases,
+                           m_game->Player(),
+                           *m_game->Services().random,
+                           m_game->Tables().spells,
+                           m_game->Tables().items,
+                           m_game->Tables().diseases,
                            m_hitValues};
 }
 

@@ -71,7 +71,7 @@ bool SStateGame::isHeldByTrap() const {
 
 // Sets `use` when the step is a use of what stands in the target cell instead.
 bool SStateGame::isStepBlocked(int side, int tx, int ty, bool& use) {
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     if (player.IsParalyzed()) return true;
     if (int64_t(player.SumItemWeights()) > int64_t(player.GetMaxCarryWeight()) * 3 / 2) {
         QueueMessage("You carry way too much - you can't move.", 0, nullptr);

@@ -6,13 +6,13 @@
 
 void SStateGame::UpdateMusic() {
     // Another screen on top chooses its own piece.
-    if (m_game->m_currentScreen != nullptr && m_game->m_currentScreen != this) return;
+    if (m_game->CurrentScreen() != nullptr && m_game->CurrentScreen() != this) return;
     const char* piece = m_fightCounter != 0 ? "bmus_fight"
                         : !OnSurface()      ? "bmus_dungeon"
                         : IsDay()           ? "bmus_surfaceday"
                                             : "bmus_surfacenight";
-    m_game->m_music.Play(piece);
+    m_game->Services().music.Play(piece);
 }
 
-void SStateGame::StopMusic() { m_game->m_music.Stop(); }
-void SStateGame::PauseMusic() { m_game->m_music.Pause(); }
+void SStateGame::StopMusic() { m_game->Services().music.Stop(); }
+void SStateGame::PauseMusic() { m_game->Services().music.Pause(); }

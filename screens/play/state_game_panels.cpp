@@ -35,7 +35,7 @@ void SStateGame::drawTargetPanel(const STargetPanel& panel, const SLookTarget& t
         m_display->FillRect(panel.left + 1, box.top + kBarTop, barWidth, kBarHeight,
                             target.hostile ? kHostileBar : kNeutralBar);
     if (m_text == nullptr || target.text.empty()) return;
-    m_text->SelectFont(kPanelsPanelFont, m_game->m_interfaceTextColour, m_game->m_interfaceShadeColour);
+    m_text->SelectFont(kPanelsPanelFont, m_game->Interface().textColour, m_game->Interface().shadeColour);
     m_text->DrawText(panel.textLeft, box.textTop, panel.textLeft + panel.textWidth, box.top + box.height - 1,
                      target.text.c_str(), 0);
 }

@@ -77,7 +77,8 @@ void SStateGame::UpdatePersonsInView() {
                 SCreature* creature = creatureInSlot(x, y, slot);
                 if (creature == nullptr || !creature->IsPerson() || !creatureShows(x, y, *creature)) continue;
                 if (std::abs(x - m_playerX) <= kNearReach && std::abs(y - m_playerY) <= kNearReach &&
-                    (m_nearbyPerson.id == 0 || (m_game->m_random && m_game->m_random->Next(100) > 50)))
+                    (m_nearbyPerson.id == 0 ||
+                     (m_game->Services().random && m_game->Services().random->Next(100) > 50)))
                     m_nearbyPerson = {creature->id, x, y};
                 SPerson* person = FindPerson(*creature);
                 if (person == nullptr) {
@@ -184,13 +185,13 @@ void SStateGame::choosePersonMove(SPerson& person, SCreature& creature) {
     const int x = person.cellX, y = person.cellY;
     auto wait = [&](uint8_t state) {
         person.state = state;
-        person.timer = kLookTime + (m_game->m_random ? m_game->m_random->Next(kLookTime) : 0);
+        person.timer = kLookTime + (m_game->Services().random ? m_game->Services().random->Next(kLookTime) : 0);
     };
     if (monster != nullptr && monster->m_baseType != nullptr && monster->m_baseType->StandsStill()) {
         wait(SPerson::kWaiting);
         return;
     }
-    const int roll = m_game->m_random ? m_game->m_random->Next(100) : 99;
+    const int roll = m_game->Services().random ? m_game->Services().random->Next(100) : 99;
     if (std::abs(x - m_playerX) + std::abs(y - m_playerY) == 1) {
         if (roll < 30)
             TurnPersonToPlayer(creature);
@@ -236,13 +237,13 @@ void SStateGame::turnPersonTo(SPerson& person, const SCreature& creature, int si
     const int shown = FacingSideOf(creature);
     person.facing = int8_t(side);
     if ((side - shown + 4) % 4 != 2) return;
-    const bool clockwise = m_game->m_random ? m_game->m_random->Next(100) < 50 : true;
+    const bool clockwise = m_game->Services().random ? m_game->Services().random->Next(100) < 50 : true;
     person.turnFacing = int8_t((shown + (clockwise ? 1 : 3)) % 4);
     person.turnCount = kTurnTicks;
 }
 
 void SStateGame::startPersonWalk(SPerson& person, SCreature& creature) {
-    SRandom* random = m_game->m_random.get();
+    SRandom* random = m_game->Services().random.get();
     auto next = [&](int32_t n) { return random != nullptr ? random->Next(n) : 0; };
     person.state = SPerson::kWalking;
     person.targetX = person.cellX, person.targetY = person.cellY;
@@ -332,7 +333,7 @@ void SStateGame::TurnPersonToPlayer(SCreature& creature) {
     SPerson* person = FindPerson(creature);
     if (person == nullptr) return;
     person->targetX = person->cellX, person->targetY = person->cellY;
-    person->timer = kLookTime + (m_game->m_random ? m_game->m_random->Next(kLookTime) : 0);
+    person->timer = kLookTime + (m_game->Services().random ? m_game->Services().random->Next(kLookTime) : 0);
     person->state = SPerson::kWaiting;
     turnPersonTo(*person, creature, int((FacingSide() + 2) % 4));
     creature.displayTimer = 0;

@@ -9,6 +9,7 @@
 #include "data/rules/character_ids.h"
 #include "data/rules/skill_table.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "screens/play/travel_fade.h"
 
@@ -79,7 +80,7 @@ void SStateGame::SendToPrison(const char* town) {
 }
 
 void SStateGame::ServeSentence() {
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     ClearPrison();
     TravelToPosition((m_prisonName + "exit").c_str(), 0);
     Draw();
@@ -93,8 +94,8 @@ void SStateGame::ServeSentence() {
         if (player.BaseAttribute(a) > 1) attributes.push_back(a);
     for (uint32_t s = kSkillBlock; s <= kLastSkill; ++s)
         if (player.SkillValue(s) > 0 && s != player.ExcludedSkill()) skills.push_back(s);
-    const std::vector<uint32_t> lowerAttributes = drawDistinct(attributes, lowered, m_game->m_random.get());
-    const std::vector<uint32_t> lowerSkills = drawDistinct(skills, lowered, m_game->m_random.get());
+    const std::vector<uint32_t> lowerAttributes = drawDistinct(attributes, lowered, m_game->Services().random.get());
+    const std::vector<uint32_t> lowerSkills = drawDistinct(skills, lowered, m_game->Services().random.get());
 
     SString text("You have served your sentence. ");
     if (!lowerAttributes.empty() || !lowerSkills.empty()) {
@@ -102,13 +103,14 @@ void SStateGame::ServeSentence() {
         for (size_t i = 0; i < lowerAttributes.size(); ++i) {
             const uint32_t a = lowerAttributes[i];
             player.SetBaseAttribute(a, uint16_t(player.BaseAttribute(a) - 1));
-            text.AppendFormat(i + 1 < lowerAttributes.size() ? "%s, " : "%s ", m_game->m_attributes.FullName(int(a)));
+            text.AppendFormat(i + 1 < lowerAttributes.size() ? "%s, " : "%s ",
+                              m_game->Tables().attributes.FullName(int(a)));
         }
         for (size_t i = 0; i < lowerSkills.size(); ++i) {
             const uint32_t s = lowerSkills[i];
             player.SetBaseSkill(s, uint16_t(player.SkillValue(s) - 1));
             text.AppendFormat(i + 1 < lowerSkills.size() ? "%s skill, " : "and %s skill ",
-                              m_game->m_skills.Name(int(s)));
+                              m_game->Tables().skills.Name(int(s)));
         }
         text.Append("have been decreased.");
     }

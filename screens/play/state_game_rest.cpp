@@ -16,7 +16,7 @@ constexpr uint32_t kRestHours = 8;
 
 void SStateGame::TryRest() {
     if (IsBusy() || m_currentMap == nullptr) return;
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     if ((m_currentMap->Flags() & map_flags::kNoRest) != 0) return refuse("You cannot rest here.");
     if (AnyHostileNear()) return refuse("There are monsters around - you cannot rest here.");
     if (player.PoisonTotal() != 0) return refuse("You're poisoned - resting would be lethal.");
@@ -29,7 +29,7 @@ void SStateGame::TryRest() {
 }
 
 void SStateGame::StartRest() {
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     const bool rainedAtStart = OnSurface() && m_rain.intensity > 0;
     OpenRestDialog();
     PassHours(kRestHours);

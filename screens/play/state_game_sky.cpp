@@ -5,6 +5,7 @@
 #include "data/map_objects/draw_records.h"
 #include "data/maps/map.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "render/render.h"
 #include "screens/play/state_game.h"
 
@@ -29,7 +30,7 @@ void SStateGame::UpdateSkyAndFog(bool refresh) {
         // A storm's sky first, then a script's; a script's sky the table does not know is dropped
         // for good, so the hour's sky shows from then on.
         SSkyView sky;
-        const SSkyTable& skies = m_game->m_skyTable;
+        const SSkyTable& skies = m_game->Tables().skyTable;
         const bool thunderSky = m_thunder != 0 && skies.Get(kThunderSky, sky);
         if (!thunderSky && !m_skyOverride.empty() && !skies.Get(m_skyOverride.c_str(), sky)) m_skyOverride.clear();
         if (!thunderSky && m_skyOverride.empty()) skies.PickForHour(int(GetHour()), int(m_weatherRoll), sky);
@@ -49,10 +50,11 @@ void SStateGame::UpdateSkyAndFog(bool refresh) {
         view.m_skyPalette = PaletteSlot(m_currentMap->CeilingPalette());
     }
     setDistances(view, m_fog);
-    SRender* render = m_game->m_render.get();
+    SRender* render = m_game->Services().render.get();
     if (render != nullptr) {
         render->UpdateProjection();
-        if (surface && m_game->m_random) render->SetRainCount(m_rain.intensity, rainColour(), *m_game->m_random);
+        if (surface && m_game->Services().random)
+            render->SetRainCount(m_rain.intensity, rainColour(), *m_game->Services().random);
     }
     m_viewStale = 1;
     if (!refresh) return;

@@ -19,6 +19,7 @@
 #include "engine/audio/volume.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "screens/play/monster_steps.h"
 #include "screens/play/monster_traits.h"
 #include "screens/play/play_tables.h"
@@ -61,12 +62,12 @@ void SStateGame::spellOnCreature(const SSpellType& spell, int32_t strength, SMap
                                  int y, int slot) {
     if (creature.monster == nullptr) return;
     const uint8_t id = creature.id;
-    const SCreatureSpellTarget target(creature, map.Effects(), m_game->m_diseases);
+    const SCreatureSpellTarget target(creature, map.Effects(), m_game->Tables().diseases);
     m_hitValues = {};
     m_hitValues.damage = spell.DamageAgainst(strength, &target);
     m_hitValues.spell = spell.m_name.Text();
     m_hitValues.spellLevel = strength;
-    if (SScriptContext* context = m_game->m_scriptContext.get()) {
+    if (SScriptContext* context = m_game->Services().scriptContext.get()) {
         context->SetSpell(spell.m_name.Text(), strength);
         context->SetDamage(m_hitValues.damage);
     }
@@ -83,12 +84,12 @@ void SStateGame::SpellHitsCell(const SSpellType& spell, int32_t strength, SMap& 
     const SMapCell* cell = GetCell(x, y);
     if (cell == nullptr) return;
     if (x == m_playerX && y == m_playerY) {
-        m_game->m_player.ApplySpell(spell, strength, m_playerCast != 0, side, false);
+        m_game->Player().ApplySpell(spell, strength, m_playerCast != 0, side, false);
         refreshBars();
     } else if (cell->creatures[0] == 0) {
         m_hitValues = {};
         m_hitValues.damage = spell.DamageAgainst(strength, nullptr);
-        if (SScriptContext* context = m_game->m_scriptContext.get()) {
+        if (SScriptContext* context = m_game->Services().scriptContext.get()) {
             context->SetSpell(spell.m_name.Text(), strength);
             context->SetDamage(m_hitValues.damage);
         }
@@ -120,7 +121,7 @@ void SStateGame::SpellHitsArea(const SSpellType& spell, int32_t strength, SMap& 
 
 void SStateGame::SpellHitsAreaCell(const SSpellType& spell, int32_t strength, SMap& map, int x, int y) {
     if (x == m_playerX && y == m_playerY) {
-        m_game->m_player.ApplySpell(spell, strength, m_playerCast != 0, -1, false);
+        m_game->Player().ApplySpell(spell, strength, m_playerCast != 0, -1, false);
         refreshBars();
         return;
     }
@@ -135,13 +136,13 @@ void SStateGame::SpellHitsAreaCell(const SSpellType& spell, int32_t strength, SM
 
 std::unique_ptr<SCombatAnim> SStateGame::cellEffect(const SSpellType& spell, int x, int y, int32_t subX, int32_t subY,
                                                     uint16_t size) {
-    const SSpellEffect* effect = m_game->m_spellEffects.Find(spell.m_strikeEffect.Text());
+    const SSpellEffect* effect = m_game->Tables().spellEffects.Find(spell.m_strikeEffect.Text());
     if (effect == nullptr || effect->m_frameSlots.empty() || !IsOnGrid(x, y)) return nullptr;
     auto anim = std::make_unique<SCombatAnim>();
     anim->kind = SCombatAnim::kCellEffect;
     anim->spell = &spell;
     anim->effectAnim = effect;
-    anim->effectPalette = uint16_t(m_game->m_cache.FindPaletteSlot(spell.m_strikePalette.Text()));
+    anim->effectPalette = uint16_t(m_game->Tables().cache.FindPaletteSlot(spell.m_strikePalette.Text()));
     anim->cellX = uint16_t(x);
     anim->cellY = uint16_t(y);
     anim->subX = subX;
@@ -157,9 +158,9 @@ void SStateGame::CastSpell(const SSpellType& spell, int32_t strength, bool adjac
         if (!spell.m_castSound.IsEmpty()) PlaySound(spell.m_castSound.Text(), kLoudestVolume);
     };
     if (spell.m_targetKind == kTargetSelf) {
-        m_game->m_player.ApplySpell(spell, strength, true, -1, false);
+        m_game->Player().ApplySpell(spell, strength, true, -1, false);
         refreshBars();
-        const SSpellEffect* effect = m_game->m_spellEffects.Find(spell.m_strikeEffect.Text());
+        const SSpellEffect* effect = m_game->Tables().spellEffects.Find(spell.m_strikeEffect.Text());
         if (effect == nullptr || effect->m_frameSlots.empty()) {
             playSpellSound();
             return;
@@ -168,7 +169,7 @@ void SStateGame::CastSpell(const SSpellType& spell, int32_t strength, bool adjac
         anim->kind = SCombatAnim::kSelfEffect;
         anim->spell = &spell;
         anim->effectAnim = effect;
-        anim->effectPalette = uint16_t(m_game->m_cache.FindPaletteSlot(spell.m_strikePalette.Text()));
+        anim->effectPalette = uint16_t(m_game->Tables().cache.FindPaletteSlot(spell.m_strikePalette.Text()));
         QueueCombatAnim(std::move(anim));
         return;
     }
@@ -196,7 +197,7 @@ void SStateGame::CastSpell(const SSpellType& spell, int32_t strength, bool adjac
             QueueCombatAnim(std::move(anim));
         return;
     }
-    const SSpellEffect* missile = m_game->m_spellEffects.Find(spell.m_castEffect.Text());
+    const SSpellEffect* missile = m_game->Tables().spellEffects.Find(spell.m_castEffect.Text());
     side = int(FacingSide());
     if (missile == nullptr || missile->m_frameSlots.empty()) {
         // Without its picture the spell still flies: it takes effect where the path stops.
@@ -215,7 +216,7 @@ void SStateGame::CastSpell(const SSpellType& spell, int32_t strength, bool adjac
     anim->spell = &spell;
     anim->strength = strength;
     anim->effectAnim = missile;
-    anim->effectPalette = uint16_t(m_game->m_cache.FindPaletteSlot(spell.m_castPalette.Text()));
+    anim->effectPalette = uint16_t(m_game->Tables().cache.FindPaletteSlot(spell.m_castPalette.Text()));
     QueueCombatAnim(std::move(anim));
 }
 
@@ -250,7 +251,7 @@ void SStateGame::QueueMonsterSpell(int x, int y, int side, const SSpellType& spe
         if (anim != nullptr) QueueCombatAnim(std::move(anim));
         return;
     }
-    const SSpellEffect* missile = m_game->m_spellEffects.Find(spell.m_castEffect.Text());
+    const SSpellEffect* missile = m_game->Tables().spellEffects.Find(spell.m_castEffect.Text());
     if (missile == nullptr || missile->m_frameSlots.empty()) {
         int endX = 0, endY = 0;
         const bool reaches = FindMissileTarget(x, y, side, endX, endY, true);
@@ -270,7 +271,7 @@ void SStateGame::QueueMonsterSpell(int x, int y, int side, const SSpellType& spe
     anim->spell = &spell;
     anim->strength = strength;
     anim->effectAnim = missile;
-    anim->effectPalette = uint16_t(m_game->m_cache.FindPaletteSlot(spell.m_castPalette.Text()));
+    anim->effectPalette = uint16_t(m_game->Tables().cache.FindPaletteSlot(spell.m_castPalette.Text()));
     anim->attacker = &caster;
     anim->attackerId = caster.id;
     anim->attackerMap = &map;
@@ -297,7 +298,7 @@ void SStateGame::CastSpellOnPlayer(const SSpellType& spell, int32_t strength) {
 }
 
 void SStateGame::QueueSelfEffect(const char* animation, const char* sound) {
-    const SSpellEffect* effect = animation ? m_game->m_spellEffects.Find(animation) : nullptr;
+    const SSpellEffect* effect = animation ? m_game->Tables().spellEffects.Find(animation) : nullptr;
     if (effect == nullptr || effect->m_frameSlots.empty()) {
         if (sound != nullptr && sound[0] != '\0') PlaySound(sound, kLoudestVolume);
         return;
@@ -313,7 +314,7 @@ void SStateGame::QueueSpellMissile(const SSpellType& spell, int32_t value) {
 }
 
 void SStateGame::BeginCast(const SSpellType& spell, SItem* item) {
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     if (player.IsParalyzed() && spell.m_targetKind != kTargetSelf) {
         QueueMessage("You can cast spells only on yourself when you're paralyzed.", SPlayerScreen::kOkButton, nullptr);
         return;
@@ -321,7 +322,7 @@ void SStateGame::BeginCast(const SSpellType& spell, SItem* item) {
     if (item != nullptr) {
         QueueItemCast(*item);
     } else {
-        const int32_t cost = spell.GetCost(m_game->m_spells.Schools(), player);
+        const int32_t cost = spell.GetCost(m_game->Tables().spells.Schools(), player);
         if (cost > player.Mana()) {
             QueueMessage("You don't have enough mana.", SPlayerScreen::kOkButton, nullptr);
             return;
@@ -329,7 +330,7 @@ void SStateGame::BeginCast(const SSpellType& spell, SItem* item) {
         player.ChangeMana(-cost, false);
         refreshBars();
         m_manaBar.SetDirty();
-        const uint32_t skill = m_game->m_spells.Schools().Skill(spell.m_school);
+        const uint32_t skill = m_game->Tables().spells.Schools().Skill(spell.m_school);
         int32_t strength = 0;
         if (skill != 0 && player.IsSchoolAllowed(spell))
             strength = std::max(0, player.SkillValue(skill) + player.FortifySkillTotal(skill));
@@ -346,7 +347,7 @@ void SStateGame::CastChosenSpell() {
     if (item != nullptr) {
         const SEffectList* effects = item->Effects();
         const SEffect* effect = effects != nullptr && effects->Count() > 0 ? effects->Get(0) : nullptr;
-        spell = effect ? m_game->m_spells.FindSpell(effect->m_target.Text()) : nullptr;
+        spell = effect ? m_game->Tables().spells.FindSpell(effect->m_target.Text()) : nullptr;
     }
     if (spell != nullptr) BeginCast(*spell, item);
 }

@@ -48,7 +48,7 @@ SCreature* SStateGame::stealTargetCreature() const {
 }
 
 int SStateGame::StealChance(int peopleAround) const {
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     const SCreature* person = stealTargetCreature();
     const SMonster* monster = person != nullptr ? person->monster : nullptr;
     const int difficulty = monster != nullptr ? monster->StealDifficulty() : 0;
@@ -75,11 +75,11 @@ void SStateGame::AnswerStealQuestion(uint32_t answer) {
 }
 
 void SStateGame::Steal() {
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     SCreature* person = stealTargetCreature();
-    if (person == nullptr || !m_game->m_random) return;
+    if (person == nullptr || !m_game->Services().random) return;
     player.CountSkillUse(kStealth);
-    SRandom& random = *m_game->m_random;
+    SRandom& random = *m_game->Services().random;
     if (random.Next(100) >= m_stealTarget.chance) {
         QueueMessage("You failed!", SDialogMessage::kOk, nullptr);
         player.AddCrime(kCaughtCrime);

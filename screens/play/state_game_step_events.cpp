@@ -58,7 +58,7 @@ uint32_t SStateGame::SendObjectEvent(uint32_t event, uint32_t where, int x, int 
 }
 
 uint32_t SStateGame::tellCreature(uint32_t event, SMap& map, SCreature& creature, SPlacedObject* owner) {
-    SScriptContext* context = m_game->m_scriptContext.get();
+    SScriptContext* context = m_game->Services().scriptContext.get();
     if (context == nullptr) return 0;
     context->SetupForCreature(event, owner, &map, &creature, SScriptOutputMode::PlayScreen);
     m_pendingScreen = 0;
@@ -76,7 +76,7 @@ uint32_t SStateGame::tellCreature(uint32_t event, SMap& map, SCreature& creature
 
 uint32_t SStateGame::tellObject(uint32_t event, SMap& map, SMapCell& cell, SMapObjectType& type, SPlacedObject* object,
                                 const SGridPlace& place) {
-    SScriptContext* context = m_game->m_scriptContext.get();
+    SScriptContext* context = m_game->Services().scriptContext.get();
     if (context == nullptr) return 0;
     context->SetupForObjectNpc(event, object, &map, &cell, &type, place, SScriptOutputMode::PlayScreen);
     m_pendingScreen = 0;
@@ -96,7 +96,7 @@ uint32_t SStateGame::tellObject(uint32_t event, SMap& map, SMapCell& cell, SMapO
 void SStateGame::finishObjectEvent(SScriptContext& context) {
     context.RunObjectScript();
     m_redrawRequest = 1;
-    if (m_game->m_currentScreen != this) return;
+    if (m_game->CurrentScreen() != this) return;
     ApplyPendingCellChanges();
     Draw();
 }

@@ -13,6 +13,7 @@
 #include "engine/audio/volume.h"
 #include "engine/base/random.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "platform/clock.h"
 #include "render/render.h"
 #include "render/view_descriptor.h"
@@ -42,19 +43,19 @@ uint16_t percentStrokes(int32_t value) { return uint16_t(std::clamp(value, 0, 20
 
 const SFpsItem* SStateGame::handPicture(const SItem* item) const {
     if (item == nullptr || item->m_type == nullptr) return nullptr;
-    const SEquipPicture* equipment = m_game->m_items.FindEquipPicture(item->m_type->m_equipName.Text());
-    return equipment ? m_game->m_items.FindFpsItem(equipment->m_spriteName.Text()) : nullptr;
+    const SEquipPicture* equipment = m_game->Tables().items.FindEquipPicture(item->m_type->m_equipName.Text());
+    return equipment ? m_game->Tables().items.FindFpsItem(equipment->m_spriteName.Text()) : nullptr;
 }
 
 uint16_t SStateGame::itemPalette(const SItem* item) const {
     if (item == nullptr || item->m_type == nullptr || item->m_type->m_paletteName.IsEmpty()) return 0;
-    return uint16_t(m_game->m_cache.FindPaletteSlot(item->m_type->m_paletteName.Text()));
+    return uint16_t(m_game->Tables().cache.FindPaletteSlot(item->m_type->m_paletteName.Text()));
 }
 
 void SStateGame::UpdateHandSprites(bool skipOffHand, bool skipWeapon) {
     if (m_game == nullptr) return;
     SFpsBlock& fps = m_game->PlayView().m_fps;
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     const bool paralysed = player.IsParalyzed();
     const SItem* weapon = player.EquippedItem(kSlotMainHand);
     // The hand shows its rest frame: in the paralysed colours, or placed by its offsets.
@@ -63,13 +64,14 @@ void SStateGame::UpdateHandSprites(bool skipOffHand, bool skipWeapon) {
         picture = palette = 0;
         if (!paralysed) across = up = 0;
         const bool bare = item == nullptr || hand_items::IsThrown(item);
-        const SFpsItem* record = bare ? m_game->m_items.FindFpsItem(kFist) : handPicture(item);
+        const SFpsItem* record = bare ? m_game->Tables().items.FindFpsItem(kFist) : handPicture(item);
         if (record == nullptr) return nullptr;
         const SHandPicture hand(record);
         picture = hand.Frame(hand.RestFrame());
         palette = bare ? uint16_t(0) : itemPalette(item);
         if (paralysed) {
-            if (const char* name = hand.ParalysedPalette()) palette = uint16_t(m_game->m_cache.FindPaletteSlot(name));
+            if (const char* name = hand.ParalysedPalette())
+                palette = uint16_t(m_game->Tables().cache.FindPaletteSlot(name));
         } else {
             across = percentStrokes(base - hand.HorizontalOffset());
             up = percentStrokes(base - hand.VerticalOffset());
@@ -90,7 +92,7 @@ void SStateGame::UpdateHandSprites(bool skipOffHand, bool skipWeapon) {
             fps.m_secondMirrored = off == nullptr || hand_items::IsShield(off) ? 1 : 0;
         }
     }
-    if (m_game->m_render) m_game->m_render->UpdateProjection();
+    if (m_game->Services().render) m_game->Services().render->UpdateProjection();
     m_viewStale = 1;
 }
 
@@ -109,7 +111,7 @@ uint32_t SStateGame::Attack() {
 }
 
 void SStateGame::QueueAttack() {
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     auto anim = std::make_unique<SCombatAnim>();
     anim->side = int8_t(FacingSide());
     if (player.IsParalyzed()) {
@@ -147,16 +149,16 @@ void SStateGame::QueueAttack() {
     anim->handActive = 1;
 
     if (weapon == nullptr) {
-        anim->picture = m_game->m_items.FindFpsItem(kFist);
+        anim->picture = m_game->Tables().items.FindFpsItem(kFist);
         anim->fullSequence = 1;
     } else if (anim->thrown != 0) {
-        anim->picture = m_game->m_items.FindFpsItem(kThrow);
+        anim->picture = m_game->Tables().items.FindFpsItem(kThrow);
     } else {
         anim->picture = handPicture(weapon);
         anim->palette = itemPalette(weapon);
         if (anim->firesAmmunition == 0) {
             const SHandPicture hand(anim->picture);
-            const bool either = hand.EitherWay() && m_game->m_random->Next(100) < 50;
+            const bool either = hand.EitherWay() && m_game->Services().random->Next(100) < 50;
             anim->fullSequence = hand.StrikeFrame() == SHandPicture::kNoStrikeFrame || either ? 1 : 0;
             if (anim->fullSequence == 0) anim->frame = int8_t(hand.StrikeFrame());
         }
@@ -169,7 +171,7 @@ void SStateGame::QueueAttack() {
     SItem* off = player.EquippedItem(kSlotSecondHand);
     anim->thrownItem = off;
     if (off == nullptr) {
-        anim->picture2 = m_game->m_items.FindFpsItem(kFist);
+        anim->picture2 = m_game->Tables().items.FindFpsItem(kFist);
         anim->offHandMode = SCombatAnim::kOffHandFollows;
         anim->offHandIsShield = 1;
     } else {
@@ -184,7 +186,7 @@ void SStateGame::QueueAttack() {
             if (hand.StrikeFrame() == SHandPicture::kNoStrikeFrame)
                 anim->offHandFullSequence = 1;
             else if (hand.EitherWay() && anim->fullSequence == 0)
-                anim->offHandFullSequence = m_game->m_random->Next(100) < 50 ? 1 : 0;
+                anim->offHandFullSequence = m_game->Services().random->Next(100) < 50 ? 1 : 0;
             if (anim->offHandFullSequence == 0) anim->offHandFrame = int8_t(hand.StrikeFrame());
         } else {
             anim->offHandMode = SCombatAnim::kOffHandFollows;
@@ -285,7 +287,7 @@ void SStateGame::weaponFrame(SCombatAnim& anim) {
         fps.m_secondPalette = anim.palette2;
     }
     anim.frame = int8_t(f + (anim.returning != 0 ? -1 : 1));
-    if (m_game->m_render) m_game->m_render->UpdateProjection();
+    if (m_game->Services().render) m_game->Services().render->UpdateProjection();
     m_viewStale = 1;
 }
 
@@ -315,12 +317,12 @@ void SStateGame::advanceOffHand(SCombatAnim& anim, uint32_t) {
     }
     fps.m_secondPalette = anim.palette2;
     anim.offHandFrame = int8_t(f + (anim.offHandReturning != 0 ? -1 : 1));
-    if (m_game->m_render) m_game->m_render->UpdateProjection();
+    if (m_game->Services().render) m_game->Services().render->UpdateProjection();
     m_viewStale = 1;
 }
 
 void SStateGame::QueuePlayerMissile(const SCombatAnim& stroke) {
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     SItem* item = stroke.firesAmmunition != 0 ? player.EquippedItem(kSlotAmmunition) : stroke.item;
     if (item == nullptr) return;
     auto anim = std::make_unique<SCombatAnim>();
@@ -349,9 +351,9 @@ void SStateGame::CastAnimation(const SSpellType& spell, int32_t strength) {
     anim->spell = &spell;
     anim->strength = strength;
     const int gesture = std::clamp<int>(spell.m_targetKind, kTargetSelf, kTargetRanged) - 1;
-    anim->picture2 = m_game->m_items.FindFpsItem(kGestures[gesture]);
+    anim->picture2 = m_game->Tables().items.FindFpsItem(kGestures[gesture]);
     anim->picture = anim->picture2;
-    SItem* weapon = m_game->m_player.EquippedItem(kSlotMainHand);
+    SItem* weapon = m_game->Player().EquippedItem(kSlotMainHand);
     if (hand_items::IsStaff(weapon)) {
         anim->wieldedPicture = 1;
         anim->item = weapon;
@@ -364,9 +366,9 @@ void SStateGame::CastAnimation(const SSpellType& spell, int32_t strength) {
 void SStateGame::QueueItemCast(SItem& item) {
     const SEffectList* effects = item.Effects();
     const SEffect* effect = effects != nullptr && effects->Count() > 0 ? effects->Get(0) : nullptr;
-    const SSpellType* spell = effect ? m_game->m_spells.FindSpell(effect->m_target.Text()) : nullptr;
+    const SSpellType* spell = effect ? m_game->Tables().spells.FindSpell(effect->m_target.Text()) : nullptr;
     if (spell == nullptr) return;
-    if (m_game->m_player.IsParalyzed() && spell->m_targetKind != kTargetSelf) {
+    if (m_game->Player().IsParalyzed() && spell->m_targetKind != kTargetSelf) {
         auto lunge = std::make_unique<SCombatAnim>();
         lunge->kind = SCombatAnim::kParalysedLunge;
         lunge->side = int8_t(FacingSide());
@@ -416,7 +418,7 @@ bool SStateGame::advanceGesture(SCombatAnim& anim) {
     fps.m_firstPalette = fps.m_secondPalette = 0;
     fps.m_secondWithFirst = fps.m_secondMirrored = 0;
     anim.frame = int8_t(anim.frame + (anim.returning != 0 ? -1 : 1));
-    if (m_game->m_render) m_game->m_render->UpdateProjection();
+    if (m_game->Services().render) m_game->Services().render->UpdateProjection();
     m_viewStale = 1;
     return false;
 }
@@ -429,7 +431,7 @@ void SStateGame::spendSpellItem(SCombatAnim& anim) {
     if (subtype == kMagicWand) {
         if (anim.item->m_amount != 0) --anim.item->m_amount;
     } else if (subtype == kMagicScroll || subtype == kMagicBlankScroll) {
-        m_game->m_player.RemoveOwnedItem(anim.item);
+        m_game->Player().RemoveOwnedItem(anim.item);
         anim.item = nullptr;
     }
 }

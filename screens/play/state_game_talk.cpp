@@ -8,6 +8,7 @@
 #include "data/rules/day_hours.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 
 namespace {
@@ -20,26 +21,26 @@ bool answersAtAll(const SNpcType& person) { return person.HasDialogue() || perso
 }  // namespace
 
 bool SStateGame::KeepsBuilding(const SNpcType& person) const {
-    return person.KeepsBuilding() && m_game->m_interiors.Find(person.BuildingName()) != nullptr;
+    return person.KeepsBuilding() && m_game->Tables().interiors.Find(person.BuildingName()) != nullptr;
 }
 
 void SStateGame::TalkToCreature(SMap& map, SCreature& creature) {
     const SMonster* monster = creature.monster;
     SNpcType* person = monster != nullptr && !monster->m_talkText.IsEmpty()
-                           ? m_game->m_npcTypes.Find(monster->m_talkText.Text())
+                           ? m_game->Tables().npcTypes.Find(monster->m_talkText.Text())
                            : nullptr;
     if (person == nullptr || (!answersAtAll(*person) && !KeepsBuilding(*person))) {
         QueueMessage("No answer", kNoButtons, nullptr);
         return;
     }
-    if (SScriptContext* context = m_game->m_scriptContext.get())
+    if (SScriptContext* context = m_game->Services().scriptContext.get())
         context->SetupForCreature(kEventUse, map.FindObject(creature.ownerId), &map, &creature,
                                   SScriptOutputMode::Conversation);
     m_pendingScreen = TalkToPerson(&map, *person, nullptr);
 }
 
 void SStateGame::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapObjectType& type, bool& silent) {
-    SNpcType* person = object != nullptr ? m_game->m_npcTypes.Find(object->textA.Text()) : nullptr;
+    SNpcType* person = object != nullptr ? m_game->Tables().npcTypes.Find(object->textA.Text()) : nullptr;
     const auto refuse = [&](const char* text) { QueueMessage(text, kNoButtons, silent ? "" : nullptr); };
     if (person == nullptr || (!answersAtAll(*person) && !KeepsBuilding(*person))) return refuse("No answer");
     if (KeepsBuilding(*person)) {
@@ -53,7 +54,7 @@ void SStateGame::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapObjectTyp
     // The object's own event made it the script context's target for the play screen; the talk's
     // scripts keep that target and write to the conversation, so that its choice lists, goodbye
     // and gonext reach the screen that asked.
-    if (SScriptContext* context = m_game->m_scriptContext.get()) {
+    if (SScriptContext* context = m_game->Services().scriptContext.get()) {
         const SGridPlace place = context->Place();
         context->SetupForObjectNpc(context->Event(), object, map, context->Cell(), &type, place,
                                    SScriptOutputMode::Conversation);

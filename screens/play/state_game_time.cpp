@@ -38,23 +38,23 @@ void SStateGame::FormatDayTime(SString& out) const { FormatClockDayTime(out, m_m
 void SStateGame::TickMinute() {
     const uint32_t day = GetDay();
     ++m_minutes;
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     if (player.PoisonTotal() != 0) player.ApplyPoisonDamage();
     player.WearBoots();
     player.PassTimeEffects(1);
     PassCreatureTime(1);
     HourlyChecks();
     UpdateWeather(false);
-    if (GetDay() != day) m_game->m_packages.ClearObjectMarks();
+    if (GetDay() != day) m_game->Packages().ClearObjectMarks();
 }
 
 void SStateGame::PassTime(uint32_t days, uint32_t hours, uint32_t minutes) {
     const uint32_t day = GetDay();
     const uint32_t elapsed = (hours + days * 24) * 60 + minutes;
     m_minutes += elapsed;
-    m_game->m_player.PassTimeEffects(int32_t(std::min<uint32_t>(elapsed, INT32_MAX)));
+    m_game->Player().PassTimeEffects(int32_t(std::min<uint32_t>(elapsed, INT32_MAX)));
     PassCreatureTime(elapsed);
-    if (GetDay() != day) m_game->m_packages.ClearObjectMarks();
+    if (GetDay() != day) m_game->Packages().ClearObjectMarks();
     UpdateWeather(true);
     ShowTimeOfDay();
 }
@@ -64,10 +64,10 @@ void SStateGame::PassHours(uint32_t hours) {
     const bool wasDay = IsDay();
     const uint32_t elapsed = hours * 60;
     m_minutes += elapsed;
-    m_game->m_player.PassTimeEffects(int32_t(std::min<uint32_t>(elapsed, INT32_MAX)));
+    m_game->Player().PassTimeEffects(int32_t(std::min<uint32_t>(elapsed, INT32_MAX)));
     PassCreatureTime(elapsed);
     const bool newDay = GetDay() != day;
-    if (newDay) m_game->m_packages.ClearObjectMarks();
+    if (newDay) m_game->Packages().ClearObjectMarks();
     UpdateWeather(true);
     if (!newDay && IsDay() == wasDay) return;
     ShowTimeOfDay();
@@ -104,7 +104,7 @@ void SStateGame::HourlyChecks() {
     if (m_inPrison != 0 && m_minutes >= m_prisonStart + kSentenceMinutes) ServeSentence();
     if (GetMinuteOfHour() != 0) return;
     const uint32_t hour = GetHour();
-    if (hour == 0) m_game->m_packages.ClearObjectMarks();
+    if (hour == 0) m_game->Packages().ClearObjectMarks();
     if (!changesSky(hour)) return;
     ShowTimeOfDay();
 }

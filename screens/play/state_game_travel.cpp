@@ -47,12 +47,12 @@ void SStateGame::TravelToCoords(const STravelTarget& target, uint32_t kind) {
         return;
     }
     // Everything is checked before anything changes: a bad mark or script leaves the player be.
-    SModule* package = m_game->m_packages.FindById(target.package.c_str());
+    SModule* package = m_game->Packages().FindById(target.package.c_str());
     SMap* map = package != nullptr ? package->FindMap(target.map.c_str()) : nullptr;
     int32_t gridX = 0, gridY = 0;
     if (map == nullptr || target.quarter > kLastQuarter || !gridPlaceOf(*map, target.x, target.y, gridX, gridY)) return;
     const bool mapChanged = map != m_currentMap;
-    m_game->m_packages.SetCurrent(package);
+    m_game->Packages().SetCurrent(package);
     package->SetCurrentMap(map);
     m_package = package;
     m_currentMap = map;
@@ -104,7 +104,7 @@ void SStateGame::settleAfterTravel(bool mapChanged) {
 }
 
 void SStateGame::freeParalysedPlayer() {
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     if (!player.IsParalyzed()) return;
     QueueMessage("You're no longer paralyzed.", SDialogMessage::kOk, nullptr);
     player.RemoveTimedEffects(kEffectParalyze);
@@ -119,7 +119,7 @@ void SStateGame::startTravelFade(const STravelTarget& target, uint32_t kind) {
     // No caller asks for another kind; one that did would fade for ever.
     if (!STravelFade::IsKind(kind)) return;
     if (kind == STravelFade::kTeleport) m_game->PlaySound("bsnd_spellteleport", kLoudestVolume);
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     const STravelFade::SWalker walker{player.IsMale(), player.EquippedItem(kSlotBoots) != nullptr};
     if (const char* sound = STravelFade::SoundOf(kind, walker)) m_game->PlaySound(sound, kLoudestVolume);
     m_fadeTarget = target;

@@ -8,6 +8,7 @@
 #include "data/maps/map_grid.h"
 #include "data/package/module.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "screens/play/type_pictures.h"
 
@@ -42,7 +43,7 @@ void SStateGame::RefreshTypePictures() {
     markMap(m_currentMap);
     for (const SMap* section : m_sectionMaps) markMap(section);
     if (m_package != nullptr) keepLoadedTypes(m_package->DefaultFloorType());
-    LoadMarkedTypes(m_game->m_mapObjectTypes, m_game->m_monsters, m_game->m_cache);
+    LoadMarkedTypes(m_game->Tables().mapObjectTypes, m_game->Tables().monsters, m_game->Tables().cache);
 }
 
-void SStateGame::ClearTypeMarks() { ResetTypeMarks(m_game->m_mapObjectTypes, m_game->m_monsters); }
+void SStateGame::ClearTypeMarks() { ResetTypeMarks(m_game->Tables().mapObjectTypes, m_game->Tables().monsters); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "platform/clock.h"
 #include "render/render.h"
 #include "screens/play/state_game.h"
@@ -47,7 +48,7 @@ void SStateGame::layoutTargetPanels() {
     // The panels' text is in font 1; their icons are not drawn yet, so no room is kept for one.
     int32_t fontHeight = 0;
     if (m_text != nullptr) {
-        m_text->SelectFont(1, m_game->m_interfaceTextColour, m_game->m_interfaceShadeColour);
+        m_text->SelectFont(1, m_game->Interface().textColour, m_game->Interface().shadeColour);
         fontHeight = m_text->LineHeight();
     }
     m_targetPanels = LayoutTargetPanels(m_viewX, m_viewY, m_viewW, m_viewH, fontHeight, 0);
@@ -90,7 +91,7 @@ void SStateGame::BuildView() {
         m_automapCtrl.ComputeCenter();
     }
     if (PlaceCtrl(m_portrait, kPortrait)) {
-        m_portrait.SetFace(m_game->m_player.Face().Text());
+        m_portrait.SetFace(m_game->Player().Face().Text());
         // A player whose face the world does not know still shows a portrait to tap.
         if (m_portrait.m_portrait == nullptr)
             m_portrait.SetPicture(m_game->InterfacePicture(SInterfaceRole::kDefaultPicture));
@@ -113,7 +114,7 @@ void SStateGame::BuildView() {
 void SStateGame::placeButtons() {
     const SBarSet up = m_game->InterfaceSet<3>(SInterfaceRole::kTextButtonBarUp);
     const SBarSet down = m_game->InterfaceSet<3>(SInterfaceRole::kTextButtonBarDown);
-    const uint32_t ink = m_game->m_interfaceTextColour, shade = m_game->m_interfaceShadeColour;
+    const uint32_t ink = m_game->Interface().textColour, shade = m_game->Interface().shadeColour;
     auto place = [&](SButtonCtrl& button, uint32_t row, const char* caption) {
         if (PlaceCtrl(button, row)) button.SetupBar(down, up, caption, row, 1, ink, shade, 0xFFFFFF, shade, 0);
     };
@@ -122,14 +123,14 @@ void SStateGame::placeButtons() {
 }
 
 void SStateGame::refreshBars() {
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     m_hpBar.SetPercent(uint32_t(std::max(0, player.GetHpPercent())));
     m_manaBar.SetPercent(uint32_t(std::max(0, player.GetManaPercent())));
 }
 
 bool SStateGame::sidePanelsShown() const {
-    if (!IsLargeScreenMode(int(m_game->m_screenMode)) || m_display == nullptr) return false;
-    const SSettings& settings = m_game->m_settings;
+    if (!IsLargeScreenMode(int(m_game->ScreenMode())) || m_display == nullptr) return false;
+    const SSettings& settings = m_game->Settings();
     const uint32_t sizes[] = {settings.viewSize, settings.leftViewSize, settings.rightViewSize};
     const int orientation = m_display->m_orientation;
     return orientation >= 0 && orientation <= 2 && sizes[orientation] != 0 && m_viewSideFill.IsActive();
@@ -183,29 +184,29 @@ void SStateGame::renderView() {
     if (const SWorldGrid* grid = OwnGrid()) {
         grid->AttachView(view);
         // The cache's tables grow as packages open, so they are taken afresh for every frame.
-        const SResourceCache& cache = m_game->m_cache;
+        const SResourceCache& cache = m_game->Tables().cache;
         view.m_pictures = {cache.Pictures().data(), uint32_t(cache.Pictures().size())};
         view.m_palettes = {cache.Palettes().data(), uint32_t(cache.Palettes().size())};
     }
-    if (m_game->m_render == nullptr) return;
+    if (m_game->Services().render == nullptr) return;
     // The view's polygons may leave a stray pixel uncovered at their seams; cleared to the fog's
     // colour it shows the same in every frame instead of keeping what was there before.
     if (m_display != nullptr && m_viewW > 0 && m_viewH > 0 && !sceneUnchanged)
         m_display->FillRect(m_viewX, m_viewY, m_viewW, m_viewH, view.m_fogColour);
-    m_game->m_render->RenderFrame(sceneUnchanged);
+    m_game->Services().render->RenderFrame(sceneUnchanged);
     if (m_rain.intensity != 0 && m_currentMap != nullptr && m_currentMap->IsSurface())
         advanceRain(platform::TickCount());
     if (!sceneUnchanged) MakeThumbnail();
 }
 
 void SStateGame::MakeThumbnail() {
-    if (m_game->m_render == nullptr || m_thumbnail.size() != size_t(kThumbWidth) * kThumbHeight) return;
-    m_game->m_render->MakeViewThumbnail(SThumbnail(m_thumbnail.data(), m_thumbnail.size()));
+    if (m_game->Services().render == nullptr || m_thumbnail.size() != size_t(kThumbWidth) * kThumbHeight) return;
+    m_game->Services().render->MakeViewThumbnail(SThumbnail(m_thumbnail.data(), m_thumbnail.size()));
 }
 
 void SStateGame::advanceRain(uint32_t now) {
     uint32_t elapsed = now - m_lastRainTick;
     m_lastRainTick = now;
     if (elapsed > kRainStallMs) elapsed = kRainStallStep;
-    m_game->m_render->UpdateRain(int32_t(elapsed * 65536 / 1000), *m_game->m_random);
+    m_game->Services().render->UpdateRain(int32_t(elapsed * 65536 / 1000), *m_game->Services().random);
 }

@@ -85,7 +85,8 @@ void SStateGame::shiftSection(int32_t dx, int32_t dy) {
     m_previousX -= dx * SMap::kSectionCells;
     m_previousY -= dy * SMap::kSectionCells;
     UpdatePersonsInView();
-    if (m_game->m_scriptContext) m_game->m_scriptContext->QueueCellEvent(m_currentMap, {m_playerX, m_playerY});
+    if (m_game->Services().scriptContext)
+        m_game->Services().scriptContext->QueueCellEvent(m_currentMap, {m_playerX, m_playerY});
 }
 
 void SStateGame::endStep() {

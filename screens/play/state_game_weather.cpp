@@ -26,7 +26,7 @@ constexpr int32_t kMostScriptRain = 100;
 }  // namespace
 
 void SStateGame::UpdateWeather(bool newRoll) {
-    SRandom* random = m_game->m_random.get();
+    SRandom* random = m_game->Services().random.get();
     if (random == nullptr) return;
     if (newRoll) {
         RollWeather(random->Next(kRolls));
@@ -45,9 +45,9 @@ void SStateGame::UpdateWeather(bool newRoll) {
 }
 
 void SStateGame::RollWeather(int32_t roll) {
-    if (m_game->m_random == nullptr) return;
+    if (m_game->Services().random == nullptr) return;
     m_weatherRoll = uint32_t(std::clamp(roll, 0, kRolls - 1));
-    m_rain.Roll(int32_t(m_weatherRoll), *m_game->m_random);
+    m_rain.Roll(int32_t(m_weatherRoll), *m_game->Services().random);
     ApplyRain(m_rain.intensity == 0);
     UpdateRainSound();
 }
@@ -55,7 +55,7 @@ void SStateGame::RollWeather(int32_t roll) {
 void SStateGame::thunder(uint32_t now) {
     if (m_rain.intensity < SRainWeather::kHeavy) return;
     if (SecondsSince(m_lastThunder, now) <= kThunderPauseSeconds) return;
-    SRandom& random = *m_game->m_random;
+    SRandom& random = *m_game->Services().random;
     if (random.Next(100) <= kThunderAbove) return;
     m_farThunder = random.Next(100) > kCloseAtMost;
     if (m_farThunder == 0) PlaySound("bsnd_thunderclose", kLoudestVolume);
@@ -73,8 +73,8 @@ void SStateGame::PlayPendingThunder() {
 }
 
 void SStateGame::ApplyRain(bool reset) {
-    SRender* render = m_game->m_render.get();
-    SRandom* random = m_game->m_random.get();
+    SRender* render = m_game->Services().render.get();
+    SRandom* random = m_game->Services().random.get();
     if (render == nullptr || random == nullptr) return;
     if (reset)
         render->ResetRain(m_rain.intensity, rainColour(), *random);
@@ -95,8 +95,8 @@ int32_t SStateGame::WeatherRain() const { return m_rain.intensity / kScriptRainS
 
 // A script's rain holds where it is set until its countdown runs out, then drifts as any rain.
 void SStateGame::SetWeatherRain(int32_t rain) {
-    if (m_game->m_random == nullptr) return;
-    m_rain.Hold(std::clamp(rain, 0, kMostScriptRain) * kScriptRainScale, *m_game->m_random);
+    if (m_game->Services().random == nullptr) return;
+    m_rain.Hold(std::clamp(rain, 0, kMostScriptRain) * kScriptRainScale, *m_game->Services().random);
     ApplyRain(m_rain.intensity == 0);
     UpdateRainSound();
 }

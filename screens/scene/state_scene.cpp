@@ -8,6 +8,7 @@
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 
 namespace {
@@ -34,7 +35,7 @@ void SStateScene::Init(SGameData* game) {
 void SStateScene::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     SState::Enter(p1, p2, p3, p4);
     m_scene = reinterpret_cast<const SScene*>(p2);
-    m_speed = IsSmallScreenType(m_game->m_screenMode) ? 150 : 100;
+    m_speed = IsSmallScreenType(m_game->ScreenMode()) ? 150 : 100;
     if (SStateGame* play = SStateGame::Of(*m_game)) play->StopAmbientSounds(false);
     m_credits = p1 == kCredits;
     loadPictures();
@@ -65,16 +66,17 @@ void SStateScene::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) 
 
     SetDirty();
     Draw();
-    m_game->m_screenChanged = 0;
-    m_openFrame = m_game->m_frameCounter;
+    m_game->ClearScreenChanged();
+    m_openFrame = m_game->FrameCounter();
 }
 
 void SStateScene::loadPictures() {
-    const uint16_t buttons = IsSmallScreenType(m_game->m_screenMode) ? kSmallButtonRecords : kLargeButtonRecords;
+    const uint16_t buttons = IsSmallScreenType(m_game->ScreenMode()) ? kSmallButtonRecords : kLargeButtonRecords;
     for (int i = 0; i < kCount; ++i) {
         const uint16_t id = i < kSlowerPair ? uint16_t(kFirstPieceRecord + i) : uint16_t(buttons + i - kSlowerPair);
         // A missing picture draws nothing; the scene still plays.
-        m_pictures[size_t(i)] = m_game->m_dataPackage ? LoadDataPicture(*m_game->m_dataPackage, id) : nullptr;
+        m_pictures[size_t(i)] = m_game->Services().dataPackage ? LoadDataPicture(*m_game->Services().dataPackage, id)
+                                                               : nullptr;
     }
 }
 
@@ -85,8 +87,8 @@ SPictureSet SStateScene::pair(int first) const {
 void SStateScene::startMusic() {
     if (m_scene == nullptr || m_scene->musicName.IsEmpty()) return;
     // The music of the game is set aside for the scene's own.
-    m_game->m_music.Pause();
-    m_game->m_music.Play(m_scene->musicName.Text());
+    m_game->Services().music.Pause();
+    m_game->Services().music.Play(m_scene->musicName.Text());
 }
 
 uint32_t SStateScene::pageCount() const { return m_scene ? uint32_t(m_scene->pages.Count()) : 0; }
@@ -100,15 +102,16 @@ void SStateScene::Leave() {
 }
 
 void SStateScene::releasePagePicture() {
-    SPictureEntry* picture = m_pagePicture.empty() ? nullptr : m_game->m_cache.FindPicture(m_pagePicture.c_str());
-    if (picture != nullptr && picture->data != nullptr) m_game->m_cache.UnloadPicture(*picture);
+    SPictureEntry* picture = m_pagePicture.empty() ? nullptr
+                                                   : m_game->Tables().cache.FindPicture(m_pagePicture.c_str());
+    if (picture != nullptr && picture->data != nullptr) m_game->Tables().cache.UnloadPicture(*picture);
     m_pagePicture.clear();
 }
 
 const SPictureEntry* SStateScene::pagePicture(const SScenePage& page) {
-    SPictureEntry* picture = m_game->m_cache.FindPicture(page.pictureName.Text());
+    SPictureEntry* picture = m_game->Tables().cache.FindPicture(page.pictureName.Text());
     if (picture == nullptr || picture->data != nullptr) return picture;
-    if (!m_game->m_cache.LoadPicture(*picture)) return nullptr;
+    if (!m_game->Tables().cache.LoadPicture(*picture)) return nullptr;
     m_pagePicture = page.pictureName.Text();
     return picture;
 }
@@ -125,22 +128,22 @@ void SStateScene::ShowPage() {
         m_picture.m_keepAspect = 1;
         m_picture.SetPicture(picture, 0, 1, 0);
         m_picture.SetFrame(m_game->InterfaceSet<9>(SInterfaceRole::kPictureFrameSet));
-        if (m_game->m_screenMode != kSideBySideMode) placeTextBelowPicture();
+        if (m_game->ScreenMode() != kSideBySideMode) placeTextBelowPicture();
         m_text.Start(m_page->text.Text());
     } else {
         m_picture.Hide();
-        if (m_game->m_screenMode == kSideBySideMode) placeTextBesidePicture();
+        if (m_game->ScreenMode() == kSideBySideMode) placeTextBesidePicture();
         m_text.Start(m_page->text.Text());
         if (m_credits) centreTextEnd();
     }
     if (!m_page->scriptName.IsEmpty()) {
-        m_game->m_scriptContext->SetupForScene();
-        m_game->m_scriptTable.Run(m_page->scriptName.Text());
+        m_game->Services().scriptContext->SetupForScene();
+        m_game->Tables().scriptTable.Run(m_page->scriptName.Text());
     }
 }
 
 void SStateScene::placeTextBelowPicture() {
-    const int margin = IsLargeScreenType(m_game->m_screenMode) ? 25 : 5;
+    const int margin = IsLargeScreenType(m_game->ScreenMode()) ? 25 : 5;
     const int top = m_picture.m_y + m_picture.m_picH + margin;
     const int height = std::max(0, int(m_text.m_h) - (top - m_text.m_y));
     m_text.SetRect(m_text.m_x, int16_t(top), m_text.m_w, uint16_t(height));
@@ -176,7 +179,7 @@ void SStateScene::TogglePause() {
 }
 
 void SStateScene::clickSound() {
-    if (m_game->m_sound) m_game->m_sound->Play(m_game->m_interfaceSound1, 10);
+    if (m_game->Services().sound) m_game->Services().sound->Play(m_game->Interface().sound1, 10);
 }
 
 uint32_t SStateScene::OnCommand(uint32_t id) {
@@ -216,7 +219,7 @@ uint32_t SStateScene::NextPage() {
     ++m_pageIndex;
     if (m_pageIndex < pageCount()) {
         ShowPage();
-        m_openFrame = m_game->m_frameCounter;
+        m_openFrame = m_game->FrameCounter();
         return kStay;
     }
     if (m_param[0] != kIntro) return kGoBack;

@@ -53,15 +53,15 @@ void SStateSettings::Init(SGameData* game) {
     }
 }
 
-bool SStateSettings::keyboard() const { return IsKeyboardScreenMode(int(m_game->m_screenMode)); }
+bool SStateSettings::keyboard() const { return IsKeyboardScreenMode(int(m_game->ScreenMode())); }
 
 uint32_t& SStateSettings::viewSize() {
-    SSettings& settings = m_game->m_settings;
+    SSettings& settings = m_game->Settings();
     return m_orientation == 1 ? settings.leftViewSize : m_orientation == 2 ? settings.rightViewSize : settings.viewSize;
 }
 
 uint32_t* SStateSettings::keyTable() const {
-    SSettings& settings = m_game->m_settings;
+    SSettings& settings = m_game->Settings();
     return m_orientation == 1 ? settings.leftKeys : m_orientation == 2 ? settings.rightKeys : settings.keys;
 }
 
@@ -72,7 +72,7 @@ void SStateSettings::SetKey(int row, uint32_t value) {
 }
 
 void SStateSettings::playClick() {
-    if (m_game->m_sound) m_game->m_sound->Play(m_game->m_interfaceSound1, 10);
+    if (m_game->Services().sound) m_game->Services().sound->Play(m_game->Interface().sound1, 10);
 }
 
 void SStateSettings::save() { m_game->SaveSettings(); }
@@ -83,8 +83,8 @@ void SStateSettings::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p
     const int32_t orientation = m_display ? m_display->m_orientation : 0;
     m_orientation = !keyboard() && orientation >= 0 && orientation <= 2 ? uint32_t(orientation) : 0;
     Build();
-    m_game->m_screenChanged = 0;
-    m_openFrame = m_game->m_frameCounter;
+    m_game->ClearScreenChanged();
+    m_openFrame = m_game->FrameCounter();
 }
 
 void SStateSettings::Build() {
@@ -121,7 +121,7 @@ void SStateSettings::buildVolumeBars() {
 }
 
 void SStateSettings::buildOrientation() {
-    if (!HasOrientationChoice(int(m_game->m_screenMode))) return;
+    if (!HasOrientationChoice(int(m_game->ScreenMode()))) return;
     if (PlaceCtrl(m_orientationLabel, kOrientationLabel))
         m_orientationLabel.SetTextEx("Orientation:", STextAlign::kLeft, 1, kSettingsLabelColour, kShade);
     for (uint32_t o = 0; o < 3; ++o) {
@@ -133,7 +133,7 @@ void SStateSettings::buildOrientation() {
 }
 
 void SStateSettings::buildViewSize() {
-    const int mode = int(m_game->m_screenMode);
+    const int mode = int(m_game->ScreenMode());
     if (!IsLargeScreenMode(mode)) return;
     if (PlaceCtrl(m_viewSizeLabel, kViewSizeLabel)) {
         const char* label = HasOrientationChoice(mode) ? kViewSizeLabels[m_orientation] : "View size:";
@@ -149,7 +149,7 @@ void SStateSettings::buildViewSize() {
 }
 
 void SStateSettings::buildKeyRows() {
-    const int mode = int(m_game->m_screenMode);
+    const int mode = int(m_game->ScreenMode());
     if (PlaceCtrl(m_keysLabel, kKeysLabel)) {
         const char* label = HasOrientationChoice(mode) ? kKeysLabels[m_orientation] : "Keys:";
         m_keysLabel.SetTextEx(label, STextAlign::kLeft, 1, kSettingsLabelColour, kShade);
@@ -171,7 +171,7 @@ void SStateSettings::buildKeyRows() {
 }
 
 void SStateSettings::updateVolumeBars() {
-    const SSettings& settings = m_game->m_settings;
+    const SSettings& settings = m_game->Settings();
     for (uint32_t i = 0; i < uint32_t(kVolumeCells); ++i) {
         m_soundCells[i].SetColor(i > settings.soundVolume ? kCellOff : kCellOn);
         m_musicCells[i].SetColor(i > settings.musicVolume ? kCellOff : kCellOn);
@@ -218,7 +218,7 @@ uint32_t SStateSettings::OnCommand(uint32_t id) {
     } else if (id == kDefaultKeys) {
         SetDefaultKeys();
     } else if (id == kClose) {
-        if (m_game->m_sound) m_game->m_sound->Play(m_game->m_interfaceSound2, 10);
+        if (m_game->Services().sound) m_game->Services().sound->Play(m_game->Interface().sound2, 10);
         save();
         return kGoBack;
     }
@@ -226,18 +226,18 @@ uint32_t SStateSettings::OnCommand(uint32_t id) {
 }
 
 void SStateSettings::SetSoundVolume(uint32_t level) {
-    m_game->m_settings.soundVolume = level;
+    m_game->Settings().soundVolume = level;
     save();
-    if (m_game->m_sound) m_game->m_sound->SetVolumes(int(level), int(m_game->m_settings.musicVolume));
+    if (m_game->Services().sound) m_game->Services().sound->SetVolumes(int(level), int(m_game->Settings().musicVolume));
     playClick();
     updateVolumeBars();
 }
 
 void SStateSettings::SetMusicVolume(uint32_t level) {
-    SSettings& settings = m_game->m_settings;
+    SSettings& settings = m_game->Settings();
     settings.musicVolume = level;
     save();
-    if (SSound* sound = m_game->m_sound.get()) {
+    if (SSound* sound = m_game->Services().sound.get()) {
         // The click starts with the sound volume at the new music level, so that a sound library
         // that takes the volume as a sound starts plays it as loud as the music will be. (The
         // program's own mixer applies the sound volume while it mixes: there the click keeps the
@@ -281,7 +281,7 @@ void SStateSettings::SetDefaultKeys() {
 }
 
 uint32_t SStateSettings::pairedScreenMode(uint32_t orientation) const {
-    const uint32_t mode = m_game->m_screenMode;
+    const uint32_t mode = m_game->ScreenMode();
     const bool turned = orientation != 0;
     if (mode == 3 || mode == 4) return turned ? 4 : 3;
     if (mode == 6 || mode == 7) return turned ? 6 : 7;
@@ -290,11 +290,11 @@ uint32_t SStateSettings::pairedScreenMode(uint32_t orientation) const {
 }
 
 void SStateSettings::SetOrientation(uint32_t orientation) {
-    if (orientation > 2 || orientation == m_orientation || !HasOrientationChoice(int(m_game->m_screenMode))) return;
+    if (orientation > 2 || orientation == m_orientation || !HasOrientationChoice(int(m_game->ScreenMode()))) return;
     playClick();
     m_orientation = orientation;
     m_display->SetOrientation(int(orientation));
-    m_game->m_settings.startMode = orientation;
+    m_game->Settings().startMode = orientation;
     save();
     switchDisplay(pairedScreenMode(orientation));
     Build();
@@ -302,7 +302,7 @@ void SStateSettings::SetOrientation(uint32_t orientation) {
 
 void SStateSettings::switchDisplay(uint32_t screenMode) {
     m_display->Present();
-    m_game->m_screenMode = screenMode;
+    m_game->SetScreenMode(screenMode);
     // The display is made again, turned for the orientation; the surface keeps nothing of the old
     // one, so the whole screen is drawn afresh on the new frame.
     m_game->SetDisplayMode(false);

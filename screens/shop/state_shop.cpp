@@ -16,6 +16,7 @@
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "platform/clock.h"
 #include "screens/merchant_level.h"
 #include "screens/play/state_game.h"
@@ -77,18 +78,18 @@ void SStateShop::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     auto* map = reinterpret_cast<SMap*>(p4);
     m_stock = nullptr;
     if (m_merchant && trader && map && trader->containerId != 0) {
-        m_merchant->RestockShop(*map, *trader, m_game->m_items, *m_game->m_random);
+        m_merchant->RestockShop(*map, *trader, m_game->Tables().items, *m_game->Services().random);
         m_stock = map->FindContainer(trader->containerId);
     }
-    m_level = m_merchant ? MerchantLevel(*m_merchant, m_game->m_globals) : 0;
+    m_level = m_merchant ? MerchantLevel(*m_merchant, m_game->Tables().globals) : 0;
     m_mode = kBuyMode;
     build();
     updateStatus();
     fillList();
     SetDirty();
     Draw();
-    m_game->m_screenChanged = 0;
-    m_openFrame = m_game->m_frameCounter;
+    m_game->ClearScreenChanged();
+    m_openFrame = m_game->FrameCounter();
 }
 
 void SStateShop::build() {
@@ -98,7 +99,7 @@ void SStateShop::build() {
     // Draw fills the black ground itself, around the grid.
     NoBackground();
     m_bgColor = 0;
-    const uint32_t type = m_game->m_screenMode;
+    const uint32_t type = m_game->ScreenMode();
     const SFrameSet frames = m_game->ScreenFrameSet();
     // The status is one line: the small frame leaves it room inside on every screen type.
     const SFrameSet statusFrames = m_game->InterfaceSet<9>(SInterfaceRole::kSmallFrameSet);
@@ -109,7 +110,8 @@ void SStateShop::build() {
         if (PlaceCtrl(*frame, element)) frame->Setup(*set, 0, 0, SBorderSides::kAll);
     if (PlaceCtrl(m_portrait, kPortrait)) {
         const char* face = m_merchant && *m_merchant->FaceName() ? m_merchant->FaceName() : nullptr;
-        if (face == nullptr && m_game->m_scriptContext) face = m_game->m_scriptContext->GetPartnerFace();
+        if (face == nullptr && m_game->Services().scriptContext)
+            face = m_game->Services().scriptContext->GetPartnerFace();
         m_portrait.SetFace(face ? face : SScriptContext::kUnknownFace);
     }
     if (PlaceCtrl(m_name, kName))
@@ -158,9 +160,9 @@ SItemEntry* SStateShop::selectedEntry() const {
 }
 
 void SStateShop::updateStatus() {
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     SString text;
-    FormatShopStatus(m_game->m_screenMode, player.Gold(), player.SumItemWeights(),
+    FormatShopStatus(m_game->ScreenMode(), player.Gold(), player.SumItemWeights(),
                      uint32_t(std::max(player.GetMaxCarryWeight(), 0)), text);
     ToDigitGlyphs(text);
     // A status too narrow for the gold and the pack side by side puts the pack under the gold, where
@@ -184,7 +186,7 @@ void SStateShop::fillGrid() {
     if (m_mode == kBuyMode)
         m_grid.Fill(m_stock ? *m_stock : kNoStock, 0, std::nullopt, wands);
     else
-        m_grid.Fill(m_game->m_player.Pack(), 0, m_merchant ? m_merchant->classMask : uint16_t(0), wands);
+        m_grid.Fill(m_game->Player().Pack(), 0, m_merchant ? m_merchant->classMask : uint16_t(0), wands);
 }
 
 void SStateShop::fillList() {
@@ -210,8 +212,8 @@ void SStateShop::showItemInfo() {
     } else {
         const SItemType& type = *entry->type;
         SString title, body;
-        type.GetDisplayName(entry->item, title, false, m_game->m_spells);
-        type.GetDescription(entry->item, m_game->EffectLookups(), m_game->m_player, m_game->m_screenMode, false, body);
+        type.GetDisplayName(entry->item, title, false, m_game->Tables().spells);
+        type.GetDescription(entry->item, m_game->EffectLookups(), m_game->Player(), m_game->ScreenMode(), false, body);
         ToDigitGlyphs(body);
         const bool magic = isWearable(type.m_class) && type.EffectsOf(entry->item) != nullptr;
         m_info.SetText(title.Text(), body.Text(), magic ? 1 : 0, (type.m_flags & kNoSaleFlag) ? 1 : 0);
@@ -270,7 +272,7 @@ SSaleOffer SStateShop::offerOf(const SItemEntry& entry, bool forced) const {
     SSaleOffer offer;
     offer.neverSold = entry.type->m_flags & kNoSaleFlag;
     offer.merchantTrades = m_merchant &&
-                           (m_game->m_items.CategoryBit(entry.type->m_class) & m_merchant->classMask) != 0;
+                           (m_game->Tables().items.CategoryBit(entry.type->m_class) & m_merchant->classMask) != 0;
     offer.maxPrice = m_merchant ? m_merchant->MaxPrice() : 0;
     offer.price = entry.price;
     offer.forced = forced;
@@ -281,7 +283,7 @@ void SStateShop::buy() {
     if (m_mode == kSellMode) return switchMode(kBuyMode, "Shop items");
     SItemEntry* entry = selectedEntry();
     if (entry == nullptr || entry->item == nullptr || m_stock == nullptr) return;
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     const uint32_t price = entry->price;
     if (!player.HasGold(price)) {
         m_game->PlaySound("bsnd_clickh", 10);
@@ -326,7 +328,7 @@ void SStateShop::sell(bool forced) {
         case SSaleVerdict::kAskDeal: m_game->PlaySound("bsnd_clickh", 10); return askDeal(offer.maxPrice);
         case SSaleVerdict::kSell: break;
     }
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     const SItemType& type = *entry->type;
     const uint32_t paid = SaleAmount(offer);
     std::unique_ptr<SItem> item = player.RemoveOwnedItem(entry->item);

@@ -20,7 +20,7 @@ constexpr uint16_t kFirstSparkleRecord = 3524;
 
 void SStateSplash::Init(SGameData* game) {
     SState::Init(game);
-    m_tracks = &SplashTracks(IsSmallScreenType(game->m_screenMode));
+    m_tracks = &SplashTracks(IsSmallScreenType(game->ScreenMode()));
 }
 
 void SStateSplash::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
@@ -42,18 +42,18 @@ void SStateSplash::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4)
     m_extra = loadPictures() ? kGrowing : kSkipping;
     m_lastStep = platform::TickCount();
     Draw();
-    m_game->m_screenChanged = 0;
-    m_openFrame = m_game->m_frameCounter;
+    m_game->ClearScreenChanged();
+    m_openFrame = m_game->FrameCounter();
 }
 
 bool SStateSplash::loadPictures() {
-    const bool small = IsSmallScreenType(m_game->m_screenMode);
+    const bool small = IsSmallScreenType(m_game->ScreenMode());
     for (int i = 0; i < kPictureCount; ++i) {
         const uint16_t id = i < kFirstSparkle ? (small ? kSmallPictures : kLargePictures)[i]
                                               : uint16_t(kFirstSparkleRecord + i - kFirstSparkle);
         auto entry = std::make_unique<SPictureEntry>();
         entry->recordId = id;
-        entry->record = m_game->m_dataPackage->LoadRecord(id);
+        entry->record = m_game->Services().dataPackage->LoadRecord(id);
         SReadError fault;
         if (!entry->record || !entry->Bind(entry->record->bytes, 0, fault)) return false;
         m_pictures[i] = std::move(entry);
@@ -100,7 +100,7 @@ bool SStateSplash::step() {
         const SSplashPoint& point = points[progress.next];
         revealDot(point);
         if (progress.next + 1u < points.size()) {
-            const SPictureEntry& sparkle = *m_pictures[kFirstSparkle + m_game->m_random->Next(4)];
+            const SPictureEntry& sparkle = *m_pictures[kFirstSparkle + m_game->Services().random->Next(4)];
             m_display->BlitKeyed(sparkle, m_logoX + point.x, m_logoY + point.y);
             sparkled = true;
         }

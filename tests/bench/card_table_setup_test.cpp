@@ -34,20 +34,20 @@ TEST(CardTableBenchSetupTest, anEntryDealsAndDrawsTheWholeTableAndTheLeaveLetsIt
     std::string error;
     ASSERT_TRUE(table.Start(error)) << error;
     SGameData& game = table.Game();
-    const std::span<uint16_t> pixels = BackBufferPixels(*game.m_display);
+    const std::span<uint16_t> pixels = BackBufferPixels(*game.Services().display);
     ASSERT_FALSE(pixels.empty());
     SStateCard& screen = table.Driver().Table();
     int entries = 0;
     const size_t written = CountWrittenPixels(pixels, [&] {
         table.Enter();
-        entries += game.m_currentScreen == &screen && screen.Rules() != nullptr && !screen.IsOver() &&
-                   LoadedCardPictures(game.m_cards) == int(kCardDecks * kCardsPerDeck);
+        entries += game.CurrentScreen() == &screen && screen.Rules() != nullptr && !screen.IsOver() &&
+                   LoadedCardPictures(game.Tables().cards) == int(kCardDecks * kCardsPerDeck);
         game.SwitchState(kGoBack);
     });
     EXPECT_EQ(entries, 2);
-    EXPECT_EQ(LoadedCardPictures(game.m_cards), 0);
+    EXPECT_EQ(LoadedCardPictures(game.Tables().cards), 0);
     EXPECT_EQ(screen.Rules(), nullptr);
-    EXPECT_NE(game.m_currentScreen, &screen);
+    EXPECT_NE(game.CurrentScreen(), &screen);
     EXPECT_EQ(written, pixels.size());
 }
 
@@ -59,7 +59,7 @@ TEST(CardTableBenchSetupTest, aFullRedrawPaintsTheDealtTableOverTheWholeScreen) 
     SStateCard& screen = table.Driver().Table();
     ASSERT_NE(screen.Rules(), nullptr);
     EXPECT_TRUE(HandsDealt(*screen.Rules()));
-    const std::span<uint16_t> pixels = BackBufferPixels(*table.Game().m_display);
+    const std::span<uint16_t> pixels = BackBufferPixels(*table.Game().Services().display);
     ASSERT_FALSE(pixels.empty());
     EXPECT_EQ(CountWrittenPixels(pixels, [&] { large_screen::FullRedraw(screen); }), pixels.size());
 }

@@ -24,10 +24,10 @@ TEST(CrowdFightBenchSetupTest, thePlayScreenStaysUpThroughTheTurnsAndAFrameDraws
         FightFrame(driver);
     }
     EXPECT_GE(turns, 5);
-    ASSERT_EQ(driver.Game().m_currentScreen, &driver.Play());
+    ASSERT_EQ(driver.Game().CurrentScreen(), &driver.Play());
     EXPECT_EQ(driver.OpenDialogKind(), "");
 
-    const std::span<uint16_t> pixels = BackBufferPixels(*driver.Game().m_display);
+    const std::span<uint16_t> pixels = BackBufferPixels(*driver.Game().Services().display);
     ASSERT_FALSE(pixels.empty());
     const SViewDescriptor& view = driver.Game().PlayView();
     EXPECT_GE(CountWrittenPixels(pixels, [&] { FightFrame(driver); }),

@@ -17,7 +17,7 @@ TEST(HandsBenchSetupTest, drawsTheHandsInTheirAreas) {
     std::string error;
     ASSERT_TRUE(StartHands(session, error)) << error;
     PlayDriver& driver = session.Driver();
-    const std::span<uint16_t> pixels = BackBufferPixels(*driver.Game().m_display);
+    const std::span<uint16_t> pixels = BackBufferPixels(*driver.Game().Services().display);
     ASSERT_FALSE(pixels.empty());
     const size_t written = CountWrittenPixels(pixels, [&] { DrawHands(driver); });
     const size_t areas = size_t(HandAreaPixels(driver));

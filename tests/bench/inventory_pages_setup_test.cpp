@@ -21,8 +21,8 @@ TEST(InventoryPagesBenchSetupTest, aFullRedrawPaintsTheWholeScreen) {
         std::string error;
         ASSERT_TRUE(screen.Start(error)) << error;
         SStateInventory& inventory = OpenPage(screen.Rig(), page);
-        ASSERT_EQ(screen.Game().m_currentScreen, &inventory) << page.name;
-        const std::span<uint16_t> pixels = BackBufferPixels(*screen.Game().m_display);
+        ASSERT_EQ(screen.Game().CurrentScreen(), &inventory) << page.name;
+        const std::span<uint16_t> pixels = BackBufferPixels(*screen.Game().Services().display);
         ASSERT_FALSE(pixels.empty());
         EXPECT_EQ(CountWrittenPixels(pixels, [&] { large_screen::FullRedraw(inventory); }),
                   size_t(inventory.m_w) * size_t(inventory.m_h))

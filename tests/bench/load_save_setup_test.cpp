@@ -29,7 +29,7 @@ protected:
 
 TEST_F(LoadSaveBenchSetupTest, anEntryReadsTheFourSavesAndDrawsTheWholeScreen) {
     SStateLoadSave& screen = m_saves.Screen();
-    const std::span<uint16_t> pixels = BackBufferPixels(*m_saves.Game().m_display);
+    const std::span<uint16_t> pixels = BackBufferPixels(*m_saves.Game().Services().display);
     ASSERT_FALSE(pixels.empty());
     int summaries = 0;
     const size_t written = CountWrittenPixels(pixels, [&] {
@@ -42,7 +42,7 @@ TEST_F(LoadSaveBenchSetupTest, anEntryReadsTheFourSavesAndDrawsTheWholeScreen) {
 }
 
 TEST_F(LoadSaveBenchSetupTest, aSaveWritesTheWholeGameIntoItsFile) {
-    ASSERT_TRUE(m_saves.Game().m_saveNames.DeleteSaveSlot(kSlot));
+    ASSERT_TRUE(m_saves.Game().SaveNames().DeleteSaveSlot(kSlot));
     ASSERT_FALSE(std::filesystem::exists(SaveFile(kSlot)));
     std::string error;
     ASSERT_TRUE(SaveSlot(m_saves, error)) << error;
@@ -54,15 +54,15 @@ TEST_F(LoadSaveBenchSetupTest, aSaveWritesTheWholeGameIntoItsFile) {
 
 TEST_F(LoadSaveBenchSetupTest, aLoadReadsTheSavedGameBackIntoThePlayScreen) {
     SGameData& game = m_saves.Game();
-    const uint32_t savedGold = game.m_player.Gold();
+    const uint32_t savedGold = game.Player().Gold();
     const int32_t savedX = m_saves.Driver().Play().m_playerX;
-    game.m_player.ReceiveGold(12345, false, false);
+    game.Player().ReceiveGold(12345, false, false);
     m_saves.Driver().Play().m_playerX = savedX + 1;
     std::string error;
     ASSERT_TRUE(LoadSlot(m_saves, error)) << error;
-    EXPECT_EQ(game.m_player.Gold(), savedGold);
+    EXPECT_EQ(game.Player().Gold(), savedGold);
     EXPECT_EQ(m_saves.Driver().Play().m_playerX, savedX);
-    EXPECT_EQ(game.m_currentScreen, &m_saves.Driver().Play());
+    EXPECT_EQ(game.CurrentScreen(), &m_saves.Driver().Play());
 }
 
 }  // namespace

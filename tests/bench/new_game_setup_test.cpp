@@ -18,7 +18,7 @@ TEST(NewGameBenchSetupTest, drawsTheWholeScreenAndPresentsEveryLoadingStep) {
     ASSERT_TRUE(session.Start(kScreenMode800x600, "base_start", error)) << error;
     PlayDriver& driver = session.Driver();
     NewGameLoading loading(driver.Game());
-    const std::span<uint16_t> pixels = BackBufferPixels(*driver.Game().m_display);
+    const std::span<uint16_t> pixels = BackBufferPixels(*driver.Game().Services().display);
     ASSERT_FALSE(pixels.empty());
     const int presentsBefore = platform::headless::PresentCount();
     bool started = false;

@@ -20,12 +20,12 @@ TEST(PlayFrameBenchSetupsTest, redrawnFramesWriteTheWholeViewAndAStillOneLittle)
         ASSERT_TRUE(session.Start(frame, error)) << frame.name << ": " << error;
         PlayDriver& driver = session.Driver();
         RunPlayFrame(driver, frame);
-        const std::span<uint16_t> pixels = BackBufferPixels(*driver.Game().m_display);
+        const std::span<uint16_t> pixels = BackBufferPixels(*driver.Game().Services().display);
         ASSERT_FALSE(pixels.empty()) << frame.name;
         const size_t written = CountWrittenPixels(pixels, [&] { RunPlayFrame(driver, frame); });
         const SViewDescriptor& view = driver.Game().PlayView();
         const size_t viewPixels = size_t(view.m_viewWidth) * view.m_viewHeight;
-        EXPECT_EQ(driver.Game().m_display->m_width, 800) << frame.name;
+        EXPECT_EQ(driver.Game().Services().display->m_width, 800) << frame.name;
         if (frame.redrawEachFrame) {
             EXPECT_GE(written, viewPixels) << frame.name;
         } else {

@@ -20,8 +20,8 @@ TEST(ShopScreenBenchSetupTest, aFullRedrawPaintsTheWholeScreen) {
     ASSERT_TRUE(screen.Start(error)) << error;
     ShopOfWares wares;
     SState& shop = wares.Open(screen.Rig());
-    ASSERT_EQ(screen.Game().m_currentScreen, screen.Game().Screen(kShopScreen));
-    const std::span<uint16_t> pixels = BackBufferPixels(*screen.Game().m_display);
+    ASSERT_EQ(screen.Game().CurrentScreen(), screen.Game().Screen(kShopScreen));
+    const std::span<uint16_t> pixels = BackBufferPixels(*screen.Game().Services().display);
     ASSERT_FALSE(pixels.empty());
     EXPECT_EQ(CountWrittenPixels(pixels, [&] { large_screen::FullRedraw(shop); }), pixels.size());
     auto shows = [&](uint16_t colour) { return std::find(pixels.begin(), pixels.end(), colour) != pixels.end(); };

@@ -20,7 +20,7 @@ TEST(WeatherFrameBenchSetupsTest, rainFramesWriteTheWholeViewAndTheStillCaveLitt
         ASSERT_TRUE(StartWeather(session, frame, error)) << frame.name << ": " << error;
         PlayDriver& driver = session.Driver();
         RunWeatherFrame(driver, frame);
-        const std::span<uint16_t> pixels = BackBufferPixels(*driver.Game().m_display);
+        const std::span<uint16_t> pixels = BackBufferPixels(*driver.Game().Services().display);
         ASSERT_FALSE(pixels.empty()) << frame.name;
         const size_t written = CountWrittenPixels(pixels, [&] { RunWeatherFrame(driver, frame); });
         const SViewDescriptor& view = driver.Game().PlayView();

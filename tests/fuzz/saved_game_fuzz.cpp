@@ -23,7 +23,7 @@ struct SPlayedGame {
         std::string error;
         if (!WriteSoundPackage(folder, error) || !WriteMusicPackage(folder, error) ||
             !WriteResourcePackage(folder, error) || !WriteWorldPackage(folder, error) ||
-            !game.m_saveNames.NewGame(steps, SCharacterChoice{}, error))
+            !game.SaveNames().NewGame(steps, SCharacterChoice{}, error))
             std::abort();
     }
 };
@@ -45,11 +45,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SPlayedGame& played = Played();
     WriteFuzzFile("BrimvaleSave1.pdb", data, size);
-    if (auto info = played.game.m_saveNames.ReadSaveSlotInfo(1); info && (info->width != 80 || info->height != 50))
+    if (auto info = played.game.SaveNames().ReadSaveSlotInfo(1); info && (info->width != 80 || info->height != 50))
         std::abort();
     std::string error;
-    if (!played.game.m_saveNames.LoadGame(1, played.steps, error) && error.empty()) std::abort();
+    if (!played.game.SaveNames().LoadGame(1, played.steps, error) && error.empty()) std::abort();
     // Whatever happened, the tables are left empty for the next save.
-    if (played.game.m_saveNames.ItemTypes().Count() != 0) std::abort();
+    if (played.game.SaveNames().ItemTypes().Count() != 0) std::abort();
     return 0;
 }

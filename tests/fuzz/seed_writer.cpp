@@ -191,7 +191,7 @@ void writeSavedGame(const SSeeds& seeds) {
     StepCounter steps;
     if (!WriteSoundPackage(folder, error) || !WriteMusicPackage(folder, error) ||
         !WriteResourcePackage(folder, error) || !WriteWorldPackage(folder, error) ||
-        !game.m_saveNames.NewGame(steps, SCharacterChoice{}, error) || !game.m_saveNames.SaveGame(1, error))
+        !game.SaveNames().NewGame(steps, SCharacterChoice{}, error) || !game.SaveNames().SaveGame(1, error))
         SSeeds::fail("cannot save the seed game: " + error);
     fs::copy_file(world / "BrimvaleSave1.pdb", seeds.Target("saved_game_fuzz") / "new-game.pdb",
                   fs::copy_options::overwrite_existing);

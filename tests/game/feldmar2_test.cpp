@@ -145,9 +145,9 @@ protected:
         HAL::VideoDetect::Forget();
         platform::Window* window = OpenTestWindow(240, 320);
         auto game = std::make_unique<SGameData>();
-        game->m_screenMode = 7;
-        game->m_display = std::make_unique<SDisplay>();
-        game->m_display->Init(window, 240, 320, 7);
+        game->SetScreenMode(7);
+        game->Services().display = std::make_unique<SDisplay>();
+        game->Services().display->Init(window, 240, 320, 7);
         game->SetDisplayMode(true);
         auto screen = std::make_unique<RecordingPlayScreen>();
         play = screen.get();
@@ -177,16 +177,16 @@ TEST_F(Feldmar2Test, keysMapThroughTheTableOfTheOrientation) {
     EXPECT_EQ(app.MapKey(platform::kVkReturn), 3006u);
     EXPECT_EQ(app.MapKey(platform::kVkApp4), 3000u);
     EXPECT_EQ(app.MapKey('W'), 0u);
-    app.Game()->m_display->SetOrientation(1);
+    app.Game()->Services().display->SetOrientation(1);
     EXPECT_EQ(app.MapKey(platform::kVkUp), 1004u);
-    app.Game()->m_display->SetOrientation(2);
+    app.Game()->Services().display->SetOrientation(2);
     EXPECT_EQ(app.MapKey(platform::kVkUp), 1006u);
     EXPECT_EQ(app.MapKey(platform::kVkApp1), 3000u);
 }
 
 TEST_F(Feldmar2Test, keyboardsMapLettersOfEitherCaseToThePositionsAction) {
     app.m_keyboard = 1;
-    uint32_t* keys = app.Game()->m_settings.keys;
+    uint32_t* keys = app.Game()->Settings().keys;
     const uint32_t letters[9] = {'w', 's', 'q', 'e', ' ', 'c', 13, 'a', 'd'};
     std::copy(std::begin(letters), std::end(letters), keys);
     EXPECT_EQ(app.MapKey('C'), 3001u);
@@ -231,7 +231,7 @@ TEST_F(Feldmar2Test, escapeSendsTheRefuseKey) {
 
 TEST_F(Feldmar2Test, aBoundLetterHeldOnAKeyboardRepeats) {
     app.m_keyboard = 1;
-    app.Game()->m_settings.keys[5] = 'c';
+    app.Game()->Settings().keys[5] = 'c';
     app.OnKeyDown('C');
     platform::headless::SetKeyDown('C', true);
     runFor(100);

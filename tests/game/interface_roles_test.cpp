@@ -51,7 +51,7 @@ TEST_F(InterfaceRolePictures, theGameHandsOutARolesPicturesInOrderAndNothingPast
         EXPECT_EQ(game.InterfacePicture(SInterfaceRole::kOkButton, -1), nullptr);
 
         const auto frame = game.InterfaceSet<9>(SInterfaceRole::kSmallFrameSet);
-        for (int i = 0; i < 9; ++i) EXPECT_EQ(frame[i], game.m_interfacePictures[224 + i].get());
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(frame[i], game.Interface().pictures[224 + i].get());
         const auto bar = game.InterfaceSet<4>(SInterfaceRole::kTextButtonBarUp);
         EXPECT_NE(bar[2], nullptr);
         EXPECT_EQ(bar[3], nullptr) << "a bar has three pieces";

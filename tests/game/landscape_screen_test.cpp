@@ -36,7 +36,7 @@ TEST_P(LandscapeScreenTest, theWholeDrawingReachesTheScreenAndTapsLandOnWhatThey
     const LandscapeCase& c = GetParam();
     RegSetDword("StartMode", c.startMode);
     LaunchToMenu(c.width, c.height);
-    const SDisplay& display = *Game().m_display;
+    const SDisplay& display = *Game().Services().display;
     ASSERT_EQ(display.m_width, c.drawnWidth);
     ASSERT_EQ(display.m_height, c.drawnHeight);
     ASSERT_EQ(display.m_turns, c.turns);

@@ -4,6 +4,7 @@
 
 #include "engine/base/string.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 
 namespace layout_record_test {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "support/picture_record.h"
 #include "support/step_counter.h"
 #include "support/temp_folder.h"
@@ -13,10 +14,10 @@ namespace {
 class GameMapObjectTypesTest : public TempFolderTest {
 protected:
     GameMapObjectTypesTest() {
-        game.m_cache.Init();
-        game.m_mapObjectTypes.Attach(&game.m_cache);
-        game.m_moduleContext.folder = &folder;
-        game.m_moduleContext.cache = &game.m_cache;
+        game.Tables().cache.Init();
+        game.Tables().mapObjectTypes.Attach(&game.Tables().cache);
+        game.ModuleContext().folder = &folder;
+        game.ModuleContext().cache = &game.Tables().cache;
     }
 
     // A world whose map data names its types: "base_grass" and a name no type has.
@@ -41,30 +42,30 @@ protected:
 
 TEST_F(GameMapObjectTypesTest, aWorldsTypesAnswerItsNamesAndItsDefaultFloor) {
     ASSERT_TRUE(world().Write(folder, "Brimvale"));
-    ASSERT_TRUE(game.m_packages.Open("Brimvale")) << game.m_packages.Error().Message();
-    const SModule& module = *game.m_packages.Current();
-    SMapObjectType* grass = game.m_mapObjectTypes.Find("base_grass");
+    ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
+    const SModule& module = *game.Packages().Current();
+    SMapObjectType* grass = game.Tables().mapObjectTypes.Find("base_grass");
     ASSERT_NE(grass, nullptr);
     EXPECT_EQ(module.MapObjectTypeIndex(), (std::vector<SMapObjectType*>{nullptr, grass, nullptr}));
     // The maps record names no floor, so the package's floor is the world's water.
-    EXPECT_EQ(module.DefaultFloorType(), game.m_mapObjectTypes.Find("base_water"));
+    EXPECT_EQ(module.DefaultFloorType(), game.Tables().mapObjectTypes.Find("base_water"));
     EXPECT_NE(module.DefaultFloorType(), nullptr);
 }
 
 TEST_F(GameMapObjectTypesTest, buildingTheTablesResolvesThePicturesAndClearingEmptiesTheTable) {
     ASSERT_TRUE(world().Write(folder, "Brimvale"));
-    ASSERT_TRUE(game.m_packages.Open("Brimvale")) << game.m_packages.Error().Message();
+    ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
     StepCounter loading;
     loading.Start(5);
-    game.BuildTables(&loading);
+    game.Tables().Build(&loading);
     EXPECT_EQ(loading.Current(), 5u);
-    const SMapObjectType& grass = *game.m_mapObjectTypes.Find("base_grass");
-    EXPECT_EQ(grass.PictureId(0), game.m_cache.FindPicture("bres_grass")->slot);
+    const SMapObjectType& grass = *game.Tables().mapObjectTypes.Find("base_grass");
+    EXPECT_EQ(grass.PictureId(0), game.Tables().cache.FindPicture("bres_grass")->slot);
     EXPECT_NE(grass.PictureId(0), 0);
 
     game.ClearTables();
-    EXPECT_EQ(game.m_mapObjectTypes.Count(), 0);
-    EXPECT_EQ(game.m_mapObjectTypes.Find("base_grass"), nullptr);
+    EXPECT_EQ(game.Tables().mapObjectTypes.Count(), 0);
+    EXPECT_EQ(game.Tables().mapObjectTypes.Find("base_grass"), nullptr);
 }
 
 }  // namespace

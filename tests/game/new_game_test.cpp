@@ -12,20 +12,20 @@ using NewGameTest = SavedGameTest;
 TEST_F(NewGameTest, opensExactlyTheFourPackagesWithTheBaseWorldCurrentAndCountsNineteenSteps) {
     TestWorldPackage addOn;
     addOn.identifier = "isle";
-    ASSERT_TRUE(addOn.Write(*game.m_fileFolder, "Isle"));
-    ASSERT_TRUE(game.m_packages.Open("Isle"));
-    game.m_gameRunning = true;
+    ASSERT_TRUE(addOn.Write(*game.Services().fileFolder, "Isle"));
+    ASSERT_TRUE(game.Packages().Open("Isle"));
+    game.SetGameRunning(true);
 
     ASSERT_TRUE(StartGame()) << error;
-    ASSERT_EQ(game.m_packages.Count(), 4);
-    EXPECT_EQ(game.m_packages.FindById("isle"), nullptr);
-    ASSERT_NE(game.m_packages.Current(), nullptr);
-    EXPECT_STREQ(game.m_packages.Current()->Identifier().Text(), "base");
+    ASSERT_EQ(game.Packages().Count(), 4);
+    EXPECT_EQ(game.Packages().FindById("isle"), nullptr);
+    ASSERT_NE(game.Packages().Current(), nullptr);
+    EXPECT_STREQ(game.Packages().Current()->Identifier().Text(), "base");
     EXPECT_EQ(game.StackDepth(), 0);
     EXPECT_EQ(steps.Current(), 19u);
     // The play screen sets it again when it is entered.
-    EXPECT_FALSE(game.m_gameRunning);
-    EXPECT_EQ(game.m_saveNames.ItemTypes().Count(), 0);
+    EXPECT_FALSE(game.GameRunning());
+    EXPECT_EQ(game.SaveNames().ItemTypes().Count(), 0);
 }
 
 struct KitCase {
@@ -54,7 +54,7 @@ TEST_P(StartingKitTest, theRaceAndMajorSkillsGiveTheirKit) {
     choice.race = c.race;
     choice.majorSkills = c.majors;
     ASSERT_TRUE(StartGame(choice)) << error;
-    const SPlayer& player = game.m_player;
+    const SPlayer& player = game.Player();
     EXPECT_STREQ(player.Name().Text(), "Ayla");
     EXPECT_STREQ(typeIn(player, kSlotMainHand), c.mainHand);
     EXPECT_STREQ(typeIn(player, kSlotSecondHand), c.secondHand);
@@ -119,13 +119,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartingKitTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NewGameTest, theSameSeedGivesTheSameCharacter) {
-    game.m_random->Seed(5);
+    game.Services().random->Seed(5);
     ASSERT_TRUE(StartGame()) << error;
     std::vector<int32_t> first;
-    for (uint32_t skill = 1; skill <= 20; ++skill) first.push_back(game.m_player.GetSkillValue(skill));
-    game.m_random->Seed(5);
+    for (uint32_t skill = 1; skill <= 20; ++skill) first.push_back(game.Player().GetSkillValue(skill));
+    game.Services().random->Seed(5);
     ASSERT_TRUE(StartGame()) << error;
-    for (uint32_t skill = 1; skill <= 20; ++skill) EXPECT_EQ(game.m_player.GetSkillValue(skill), first[skill - 1]);
+    for (uint32_t skill = 1; skill <= 20; ++skill) EXPECT_EQ(game.Player().GetSkillValue(skill), first[skill - 1]);
 }
 
 // A base world whose only comestibles are spoilt: the living find nothing to start with.
@@ -162,8 +162,10 @@ protected:
     void SetUp() override {
         TempFolderTest::SetUp();
         std::string written;
-        ASSERT_TRUE(WriteSoundPackage(*game.m_fileFolder, written) && WriteMusicPackage(*game.m_fileFolder, written) &&
-                    WriteResourcePackage(*game.m_fileFolder, written) && WriteWorldPackage(*game.m_fileFolder, written))
+        ASSERT_TRUE(WriteSoundPackage(*game.Services().fileFolder, written) &&
+                    WriteMusicPackage(*game.Services().fileFolder, written) &&
+                    WriteResourcePackage(*game.Services().fileFolder, written) &&
+                    WriteWorldPackage(*game.Services().fileFolder, written))
             << written;
     }
 };
@@ -173,12 +175,12 @@ TEST_F(SampleWorldTest, aNewGameOfEveryRaceStartsAndSavesAndLoads) {
         SCharacterChoice choice;
         choice.race = race;
         ASSERT_TRUE(StartGame(choice)) << error;
-        EXPECT_EQ(game.m_packages.Count(), 4);
-        EXPECT_TRUE(game.m_player.HasFoodAndWater()) << race;
-        EXPECT_NE(game.m_player.EquippedItem(kSlotBoots), nullptr);
+        EXPECT_EQ(game.Packages().Count(), 4);
+        EXPECT_TRUE(game.Player().HasFoodAndWater()) << race;
+        EXPECT_NE(game.Player().EquippedItem(kSlotBoots), nullptr);
         ASSERT_TRUE(Save()) << error;
         ASSERT_TRUE(Load()) << error;
-        EXPECT_EQ(game.m_player.Race(), int(race));
+        EXPECT_EQ(game.Player().Race(), int(race));
     }
 }
 

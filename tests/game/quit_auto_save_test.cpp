@@ -18,7 +18,7 @@ protected:
         SavedGameTest::SetUp();
         ASSERT_TRUE(StartGame()) << error;
         SetExitFunction([](int) {});
-        game.m_saveNames.RegisterQuitAutoSave();
+        game.SaveNames().RegisterQuitAutoSave();
     }
     void TearDown() override {
         SetExitFunction(nullptr);
@@ -31,10 +31,10 @@ protected:
 TEST_F(QuitAutoSaveTest, quittingWritesSlotZeroOnlyOnceThePlayScreenWasEntered) {
     QuitNow();
     EXPECT_FALSE(AutoSaved());
-    game.m_gameRunning = true;
+    game.SetGameRunning(true);
     QuitNow();
     ASSERT_TRUE(AutoSaved());
-    EXPECT_NE(game.m_saveNames.ReadSaveSlotInfo(0), nullptr);
+    EXPECT_NE(game.SaveNames().ReadSaveSlotInfo(0), nullptr);
 }
 
 TEST_F(QuitAutoSaveTest, closingTheWindowWritesSlotZeroWhileAGameRuns) {
@@ -42,7 +42,7 @@ TEST_F(QuitAutoSaveTest, closingTheWindowWritesSlotZeroWhileAGameRuns) {
     app.AdoptGame(std::move(ownedGame));
     app.OnShutdown();
     EXPECT_FALSE(AutoSaved());
-    game.m_gameRunning = true;
+    game.SetGameRunning(true);
     app.OnShutdown();
     EXPECT_TRUE(AutoSaved());
 }
@@ -53,7 +53,7 @@ TEST_F(QuitAutoSaveTest, closingTheWindowWhenTheAutoSaveFailsSaysSoInTheDesktops
     std::filesystem::create_directories(PathOf("BrimvaleSave0.pdb/in the way"));
     Feldmar2 app;
     app.AdoptGame(std::move(ownedGame));
-    game.m_gameRunning = true;
+    game.SetGameRunning(true);
     const size_t before = platform::headless::MessageBoxes().size();
     app.OnShutdown();
     ASSERT_EQ(platform::headless::MessageBoxes().size(), before + 1);
@@ -64,14 +64,14 @@ TEST_F(QuitAutoSaveTest, closingTheWindowWhenTheAutoSaveFailsSaysSoInTheDesktops
 }
 
 TEST_F(QuitAutoSaveTest, aDeadPlayersGameIsNotKept) {
-    game.m_gameRunning = true;
-    game.m_player.SetHp(0, false);
+    game.SetGameRunning(true);
+    game.Player().SetHp(0, false);
     QuitNow();
     EXPECT_FALSE(AutoSaved());
 }
 
 TEST_F(QuitAutoSaveTest, aGameObjectThatIsGoneSavesNothing) {
-    game.m_gameRunning = true;
+    game.SetGameRunning(true);
     ownedGame.reset();
     QuitNow();
     EXPECT_FALSE(AutoSaved());

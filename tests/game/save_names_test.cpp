@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "support/item_records.h"
 #include "support/monster_records.h"
 #include "support/record_bytes.h"
@@ -20,10 +21,10 @@ protected:
     SaveNamesTest() {
         names.Attach(&game);
         for (const char* name : {"base_sword", "base_xenchant", "base_enchant"})
-            game.m_items.AddItemType(MakeItemType(name, kItemWeapon));
-        game.m_monsters.Add(MakeMonster("base_rat", nullptr));
-        game.m_spells.Add(MakeSpell("base_spellenchant", kSchoolMagicItems));
-        game.m_spells.Add(MakeSpell("base_spellfeather", kSchoolEnvironment));
+            game.Tables().items.AddItemType(MakeItemType(name, kItemWeapon));
+        game.Tables().monsters.Add(MakeMonster("base_rat", nullptr));
+        game.Tables().spells.Add(MakeSpell("base_spellenchant", kSchoolMagicItems));
+        game.Tables().spells.Add(MakeSpell("base_spellfeather", kSchoolEnvironment));
     }
 
     // A record of the three tables' names, index 0 first, as an older game wrote it.
@@ -45,17 +46,17 @@ protected:
     }
 
     SGameData game;
-    SSaveNames& names = game.m_saveNames;
+    SSaveNames& names = game.SaveNames();
 };
 
 TEST_F(SaveNamesTest, internedNamesCountFromOneAfterTheResetAndRepeatTheirIndex) {
     names.Reset();
-    const SItemType& sword = *game.m_items.FindItemType("base_sword");
+    const SItemType& sword = *game.Tables().items.FindItemType("base_sword");
     EXPECT_EQ(names.InternItemType(sword), 1);
     EXPECT_EQ(names.InternItemType("base_sword"), 1);
     EXPECT_EQ(names.InternItemType("base_gone"), 2);
-    EXPECT_EQ(names.InternMonster(*game.m_monsters.FindMonster("base_rat")), 1);
-    EXPECT_EQ(names.InternSpell(*game.m_spells.FindSpell("base_spellfeather")), 1);
+    EXPECT_EQ(names.InternMonster(*game.Tables().monsters.FindMonster("base_rat")), 1);
+    EXPECT_EQ(names.InternSpell(*game.Tables().spells.FindSpell("base_spellfeather")), 1);
     EXPECT_EQ(names.GetItemType(1), &sword);
     EXPECT_EQ(names.GetItemType(0), nullptr);
     EXPECT_EQ(names.GetItemType(2), nullptr) << "a name the data lacks stands for nothing";
@@ -67,7 +68,7 @@ TEST_F(SaveNamesTest, internedNamesCountFromOneAfterTheResetAndRepeatTheirIndex)
 TEST_F(SaveNamesTest, theRecordHoldsEachTablesCountAndNamesAndReadsBack) {
     names.Reset();
     names.InternItemType("base_sword");
-    names.InternSpell(*game.m_spells.FindSpell("base_spellfeather"));
+    names.InternSpell(*game.Tables().spells.FindSpell("base_spellfeather"));
     const std::vector<uint8_t> bytes = WrittenBytes([&](SArchive& archive) { names.WriteNameTables(archive); });
     // 'U'; item types: pad, count 2, "", "base_sword"; monsters: count 1, ""; spells: pad, count 2,
     // "", "base_spellfeather".
@@ -77,8 +78,8 @@ TEST_F(SaveNamesTest, theRecordHoldsEachTablesCountAndNamesAndReadsBack) {
 
     names.Clear();
     EXPECT_EQ(Read(bytes), int(bytes.size()));
-    EXPECT_EQ(names.GetItemType(1), game.m_items.FindItemType("base_sword"));
-    EXPECT_EQ(names.GetSpell(1), game.m_spells.FindSpell("base_spellfeather"));
+    EXPECT_EQ(names.GetItemType(1), game.Tables().items.FindItemType("base_sword"));
+    EXPECT_EQ(names.GetSpell(1), game.Tables().spells.FindSpell("base_spellfeather"));
     EXPECT_EQ(names.Monsters().Next(), 1);
 }
 
@@ -110,7 +111,7 @@ TEST_P(SpellRenameTest, olderEnchantingSpellsReadAsTheOneEnchantingSpell) {
     ASSERT_GT(Read(Record({""}, {"", r.stored})), 0);
     EXPECT_STREQ(names.Spells().NameAt(1), r.read);
     if (std::strcmp(r.read, "base_spellenchant") == 0) {
-        EXPECT_EQ(names.GetSpell(1), game.m_spells.FindSpell(r.read));
+        EXPECT_EQ(names.GetSpell(1), game.Tables().spells.FindSpell(r.read));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/files/pdb_writer.h"
 #include "game/game_data.h"
 #include "game/saved_game_layout.h"
+#include "game/world_tables.h"
 #include "support/item_records.h"
 #include "support/monster_records.h"
 #include "support/playable_game.h"
@@ -43,9 +44,9 @@ protected:
                                         std::pair{"BrimvaleRes", "bres"}}) {
             TestWorldPackage package;
             package.identifier = identifier;
-            ASSERT_TRUE(package.Write(*game.m_fileFolder, file));
+            ASSERT_TRUE(package.Write(*game.Services().fileFolder, file));
         }
-        ASSERT_TRUE(World().Write(*game.m_fileFolder, "Brimvale"));
+        ASSERT_TRUE(World().Write(*game.Services().fileFolder, "Brimvale"));
     }
 
     // The base world: the sample world with spells, a monster, a global and maps of the tests' own;
@@ -79,21 +80,21 @@ creature base_rat 1 1
     // A new game of the choice; the loading steps counted.
     bool StartGame(const SCharacterChoice& choice = {}) {
         error.clear();
-        return game.m_saveNames.NewGame(steps, choice, error);
+        return game.SaveNames().NewGame(steps, choice, error);
     }
     bool Save(uint32_t slot = 1) {
         error.clear();
-        return game.m_saveNames.SaveGame(slot, error);
+        return game.SaveNames().SaveGame(slot, error);
     }
     bool Load(uint32_t slot = 1) {
         error.clear();
-        return game.m_saveNames.LoadGame(slot, steps, error);
+        return game.SaveNames().LoadGame(slot, steps, error);
     }
 
     // The saved game's records by id, as the file holds them.
     std::map<uint16_t, std::vector<uint8_t>> SavedRecords(uint32_t slot = 1) {
         SPdb file;
-        file.Attach(*game.m_fileFolder);
+        file.Attach(*game.Services().fileFolder);
         EXPECT_TRUE(file.Open(SaveFileName(slot).c_str(), kSaveTag)) << file.Error().Message();
         std::map<uint16_t, std::vector<uint8_t>> records;
         for (uint32_t id = kSaveHeaderRecord; id < kSaveFirstPackageRecord + 16; ++id)
@@ -103,7 +104,7 @@ creature base_rat 1 1
     // Writes the records as the slot's file, in id order.
     void WriteSave(const std::map<uint16_t, std::vector<uint8_t>>& records, uint32_t slot = 1) {
         SPdbWriter writer;
-        writer.Attach(*game.m_fileFolder);
+        writer.Attach(*game.Services().fileFolder);
         writer.InitSaveHeader(SaveFileName(slot).c_str());
         for (const auto& [id, bytes] : records) writer.AddRecord(id, bytes.data(), uint32_t(bytes.size()));
         ASSERT_TRUE(writer.Write(SaveFileName(slot).c_str()));

@@ -44,23 +44,23 @@ protected:
         choice.race = 3;
         choice.majorSkills = {1, 3, 5, 8, 13, 20};
         ASSERT_TRUE(StartGame(choice)) << error;
-        SPlayer& player = game.m_player;
+        SPlayer& player = game.Player();
         player.ReceiveGold(250, false, false);
-        player.AddTimedEffect(kFromSpell, game.m_spells.FindSpell("base_spellfeather"), 3, 40, 2, 1, nullptr);
+        player.AddTimedEffect(kFromSpell, game.Tables().spells.FindSpell("base_spellfeather"), 3, 40, 2, 1, nullptr);
         player.UpdateMarkSlots();
-        cave = game.m_packages.FindMap("base_s0101");
+        cave = game.Packages().FindMap("base_s0101");
         ASSERT_NE(cave, nullptr);
-        player.SetMark(0, *game.m_packages.Current(), *cave, 2, 1, 3);
-        game.m_packages.Current()->SetCurrentMap(cave);
+        player.SetMark(0, *game.Packages().Current(), *cave, 2, 1, 3);
+        game.Packages().Current()->SetCurrentMap(cave);
         // A visited map keeps its creatures and containers in a save.
         cave->LoadCells(grid, 100);
         cave->FindObject(1)->state = 0x1234;
         cave->FindCreature(1)->hp = 5;
         SItemList* chest = cave->FindContainer(1);
         ASSERT_NE(chest, nullptr);
-        chest->AddItems(*game.m_items.FindItemType("base_gem_amethyst"), 2, *game.m_random);
+        chest->AddItems(*game.Tables().items.FindItemType("base_gem_amethyst"), 2, *game.Services().random);
         cave->SetExplored(2, 1);
-        game.m_globals.Find("base_bridgeopen")->m_value.SetNumber(7);
+        game.Tables().globals.Find("base_bridgeopen")->m_value.SetNumber(7);
     }
 
     // What the tests compare before a save and after a load.
@@ -81,12 +81,12 @@ protected:
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot Take() const {
-        const SPlayer& player = game.m_player;
-        const SMap* map = game.m_packages.FindMap("base_s0101");
+        const SPlayer& player = game.Player();
+        const SMap* map = game.Packages().FindMap("base_s0101");
         int spellEffects = 0;
         for (uint32_t type = 1; type < kPlayerEffectTypes; ++type)
             for (const SActiveEffect& effect : player.Effects().List(type)) spellEffects += effect.origin == kFromSpell;
-        const SModule* current = game.m_packages.Current();
+        const SModule* current = game.Packages().Current();
         return {player.Name().Text(),
                 player.Gold(),
                 player.ItemCount(),
@@ -98,7 +98,7 @@ protected:
                 map->FindCreature(1)->hp,
                 map->FindContainer(1) ? map->FindContainer(1)->Count() : -1,
                 map->IsExplored(2, 1),
-                game.m_globals.Find("base_bridgeopen")->m_value.Number(),
+                game.Tables().globals.Find("base_bridgeopen")->m_value.Number(),
                 current && current->CurrentMap() ? current->CurrentMap()->Name() : ""};
     }
 
@@ -109,17 +109,17 @@ protected:
 TEST_F(SaveLoadTest, aLoadRestoresThePlayerTheMapsTheGlobalsAndTheCurrentMap) {
     const Snapshot saved = Take();
     ASSERT_TRUE(Save()) << error;
-    EXPECT_EQ(game.m_saveNames.ItemTypes().Next(), 0) << "the tables are emptied after a save";
+    EXPECT_EQ(game.SaveNames().ItemTypes().Next(), 0) << "the tables are emptied after a save";
 
     ASSERT_TRUE(StartGame()) << error;
     ASSERT_NE(Take(), saved);
-    game.m_gameRunning = true;
+    game.SetGameRunning(true);
     ASSERT_TRUE(Load()) << error;
     EXPECT_EQ(Take(), saved);
     EXPECT_EQ(steps.Current(), 18u);
-    EXPECT_FALSE(game.m_gameRunning);
-    EXPECT_EQ(game.m_saveNames.ItemTypes().Count(), 0);
-    EXPECT_EQ(game.m_saveNames.Spells().Next(), 0);
+    EXPECT_FALSE(game.GameRunning());
+    EXPECT_EQ(game.SaveNames().ItemTypes().Count(), 0);
+    EXPECT_EQ(game.SaveNames().Spells().Next(), 0);
 }
 
 TEST_F(SaveLoadTest, theHeaderAndThePackageIndexOfABaseWorldAreLaidOutByteForByte) {
@@ -147,8 +147,8 @@ TEST_F(SaveLoadTest, anAddOnWorldTakesItsFirstIdAfterTheBaseWorldsMaps) {
     addOn.identifier = "isle";
     addOn.mapPrefix = "isle_s";
     addOn.maps = {{"isle_s0101", "The isle", ""}};
-    ASSERT_TRUE(addOn.Write(*game.m_fileFolder, "Isle"));
-    ASSERT_TRUE(game.m_packages.Open("Isle"));
+    ASSERT_TRUE(addOn.Write(*game.Services().fileFolder, "Isle"));
+    ASSERT_TRUE(game.Packages().Open("Isle"));
     ASSERT_TRUE(Save()) << error;
     auto records = SavedRecords();
     // The add-on opened last is the current world, on no map yet; its first id is 3010 + 1 + the
@@ -166,7 +166,7 @@ TEST_F(SaveLoadTest, aHeaderWithoutItsTagsStillLoads) {
     WriteSave(records);
     EXPECT_TRUE(Load()) << error;
     // The slot lists offer only what reads as a header.
-    EXPECT_EQ(game.m_saveNames.ReadSaveSlotInfo(1), nullptr);
+    EXPECT_EQ(game.SaveNames().ReadSaveSlotInfo(1), nullptr);
 }
 
 struct Damage {
@@ -181,16 +181,16 @@ TEST_P(DamagedSaveTest, isRefusedWithAMessageAndTheRunningGameStaysAsItWas) {
     auto records = SavedRecords();
     GetParam().apply(records);
     WriteSave(records);
-    game.m_gameRunning = true;
+    game.SetGameRunning(true);
     const Snapshot before = Take();
-    const int packages = game.m_packages.Count();
+    const int packages = game.Packages().Count();
 
     EXPECT_FALSE(Load());
     EXPECT_NE(error.find("BrimvaleSave1.pdb"), std::string::npos) << error;
     EXPECT_EQ(Take(), before);
-    EXPECT_EQ(game.m_packages.Count(), packages);
-    EXPECT_TRUE(game.m_gameRunning);
-    EXPECT_EQ(game.m_saveNames.ItemTypes().Count(), 0);
+    EXPECT_EQ(game.Packages().Count(), packages);
+    EXPECT_TRUE(game.GameRunning());
+    EXPECT_EQ(game.SaveNames().ItemTypes().Count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -216,7 +216,7 @@ TEST_F(SaveLoadTest, aSaveThatCannotBeWrittenFailsAndTheOldFileSurvives) {
     const std::string path = PathOf("BrimvaleSave1.pdb");
     const auto oldSize = std::filesystem::file_size(path);
     const auto oldTime = std::filesystem::last_write_time(path);
-    game.m_player.ReceiveGold(1, false, false);
+    game.Player().ReceiveGold(1, false, false);
     // The folder is read-only; the temporary file's name is taken as well, since the tests may run
     // with the rights to write anywhere.
     std::filesystem::create_directory(path + ".new");
@@ -234,17 +234,17 @@ TEST_F(SaveLoadTest, aSaveThatCannotBeWrittenFailsAndTheOldFileSurvives) {
 
 TEST_F(SaveLoadTest, theSlotInfoShowsTheHeaderAndDeletingASlotAlwaysSucceeds) {
     ASSERT_TRUE(Save(2)) << error;
-    std::unique_ptr<SSaveSlotInfo> info = game.m_saveNames.ReadSaveSlotInfo(2);
+    std::unique_ptr<SSaveSlotInfo> info = game.SaveNames().ReadSaveSlotInfo(2);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->version, 116);
     EXPECT_EQ(info->slot, 2u);
     EXPECT_EQ(info->mapTitle, "The cave");
     EXPECT_EQ(info->width, 80);
     EXPECT_EQ(info->height, 50);
-    EXPECT_TRUE(game.m_saveNames.DeleteSaveSlot(2));
+    EXPECT_TRUE(game.SaveNames().DeleteSaveSlot(2));
     EXPECT_FALSE(std::filesystem::exists(PathOf("BrimvaleSave2.pdb")));
-    EXPECT_TRUE(game.m_saveNames.DeleteSaveSlot(2));
-    EXPECT_EQ(game.m_saveNames.ReadSaveSlotInfo(2), nullptr);
+    EXPECT_TRUE(game.SaveNames().DeleteSaveSlot(2));
+    EXPECT_EQ(game.SaveNames().ReadSaveSlotInfo(2), nullptr);
 }
 
 struct BadSlot {
@@ -258,12 +258,12 @@ TEST_P(BadSlotTest, theSlotListOffersNothing) {
     ASSERT_TRUE(Save()) << error;
     auto records = SavedRecords();
     SPdbWriter writer;
-    writer.Attach(*game.m_fileFolder);
+    writer.Attach(*game.Services().fileFolder);
     writer.InitSaveHeader("BrimvaleSave1");
     GetParam().apply(records, writer);
     for (const auto& [id, bytes] : records) writer.AddRecord(id, bytes.data(), uint32_t(bytes.size()));
     ASSERT_TRUE(writer.Write("BrimvaleSave1"));
-    EXPECT_EQ(game.m_saveNames.ReadSaveSlotInfo(1), nullptr);
+    EXPECT_EQ(game.SaveNames().ReadSaveSlotInfo(1), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SaveLoadTest, aMissingSlotHasNoInfo) { EXPECT_EQ(game.m_saveNames.ReadSaveSlotInfo(4), nullptr); }
+TEST_F(SaveLoadTest, aMissingSlotHasNoInfo) { EXPECT_EQ(game.SaveNames().ReadSaveSlotInfo(4), nullptr); }
 
 }  // namespace
 
@@ -323,12 +323,12 @@ private:
 
 TEST_F(SaveLoadTest, thePlayAndInventoryScreensKeepTheirPartsAndTheSlotShowsTheirPictureAndDate) {
     RecordingSavedScreens screens;
-    game.m_saveNames.SetPlayScreen(&screens);
-    game.m_saveNames.SetInventory(&screens);
+    game.SaveNames().SetPlayScreen(&screens);
+    game.SaveNames().SetInventory(&screens);
     screens.playWord = 0x01020304;
     screens.journalPage = 5;
     ASSERT_TRUE(Save()) << error;
-    std::unique_ptr<SSaveSlotInfo> info = game.m_saveNames.ReadSaveSlotInfo(1);
+    std::unique_ptr<SSaveSlotInfo> info = game.SaveNames().ReadSaveSlotInfo(1);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->dateText, "Day 3, 7:05 pm");
     EXPECT_EQ(info->thumbnail[0], 0xF81F);
@@ -341,8 +341,8 @@ TEST_F(SaveLoadTest, thePlayAndInventoryScreensKeepTheirPartsAndTheSlotShowsThei
     EXPECT_EQ(screens.tableLookups, 1) << "after the tables of the load are built";
     EXPECT_EQ(screens.playWord, 0x01020304u);
     EXPECT_EQ(screens.journalPage, 5u);
-    game.m_saveNames.SetPlayScreen(nullptr);
-    game.m_saveNames.SetInventory(nullptr);
+    game.SaveNames().SetPlayScreen(nullptr);
+    game.SaveNames().SetInventory(nullptr);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ private:
 class ScreenSwitchingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game.m_display = std::make_unique<SDisplay>();
+        game.Services().display = std::make_unique<SDisplay>();
         for (ScreenId id : {kPlayScreen, kInventoryScreen, kSplashScreen, kMainMenuScreen}) {
             auto screen = std::make_unique<LoggingScreen>(std::string("s").append(std::to_string(id)), log);
             screen->Init(&game);
@@ -73,7 +73,7 @@ TEST_F(ScreenSwitchingTest, theNewScreenGetsTheWordsTheOldOneHeldBeforeLeaving) 
     screen(kSplashScreen).m_param[3] = 44;
     game.SwitchState(kMainMenuScreen);
     EXPECT_EQ(log, (std::vector<std::string>{"s6 enter 0,0,0,0", "s6 leave", "s9 enter 11,0,0,44"}));
-    EXPECT_EQ(game.m_currentScreen, game.Screen(kMainMenuScreen));
+    EXPECT_EQ(game.CurrentScreen(), game.Screen(kMainMenuScreen));
 }
 
 TEST_F(ScreenSwitchingTest, keptScreensArePushedAndComeBackInReverseOrder) {
@@ -97,7 +97,7 @@ TEST_F(ScreenSwitchingTest, nowhereToGoKeepsTheCurrentScreen) {
     log.clear();
     game.SwitchState(kGoBack);       // the stack is empty
     game.SwitchState(ScreenId(13));  // no screen has this id
-    EXPECT_EQ(game.m_currentScreen, game.Screen(kSplashScreen));
+    EXPECT_EQ(game.CurrentScreen(), game.Screen(kSplashScreen));
     EXPECT_EQ(log, (std::vector<std::string>{"s6 leave", "s6 enter 0,0,0,0", "s6 leave", "s6 enter 0,0,0,0"}));
 }
 
@@ -105,23 +105,23 @@ TEST_F(ScreenSwitchingTest, answersOfTicksAndKeysSwitchScreens) {
     game.SwitchState(kSplashScreen);
     screen(kSplashScreen).m_answer = kMainMenuScreen;
     EXPECT_EQ(game.OnTimer(), uint32_t(kMainMenuScreen));
-    EXPECT_EQ(game.m_currentScreen, game.Screen(kMainMenuScreen));
+    EXPECT_EQ(game.CurrentScreen(), game.Screen(kMainMenuScreen));
     screen(kMainMenuScreen).m_answer = kInventoryScreen;
     game.OnKey(1000);
-    EXPECT_EQ(game.m_currentScreen, game.Screen(kInventoryScreen));
+    EXPECT_EQ(game.CurrentScreen(), game.Screen(kInventoryScreen));
     EXPECT_EQ(log[1], "s6 tick 1");
 }
 
 TEST_F(ScreenSwitchingTest, withoutADisplayNothingReachesTheScreensButFramesCount) {
     game.SwitchState(kSplashScreen);
-    game.m_display.reset();
+    game.Services().display.reset();
     log.clear();
     EXPECT_EQ(game.OnTimer(), 0u);
     EXPECT_EQ(game.OnTimer(), 0u);
     game.OnKey(1000);
     game.OnStylus(1, 2, 1, 0);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(game.m_frameCounter, 2u);
+    EXPECT_EQ(game.FrameCounter(), 2u);
 }
 
 // The framework turns the drawing by quarter turns on its way to the screen: left landscape on a
@@ -129,14 +129,14 @@ TEST_F(ScreenSwitchingTest, withoutADisplayNothingReachesTheScreensButFramesCoun
 // other landscape side of a landscape panel two.
 TEST_F(ScreenSwitchingTest, stylusPositionsTurnBackAsTheDrawingWasTurned) {
     game.SwitchState(kSplashScreen);
-    game.m_display->m_width = 320;  // screen mode 6
-    game.m_display->m_height = 240;
+    game.Services().display->m_width = 320;  // screen mode 6
+    game.Services().display->m_height = 240;
     log.clear();
     for (int turns : {1, 3, 0}) {
-        game.m_display->m_turns = turns;
+        game.Services().display->m_turns = turns;
         game.OnStylus(10, 300, 1, 0);
     }
-    game.m_display->m_turns = 2;
+    game.Services().display->m_turns = 2;
     game.OnStylus(10, 200, 0, 0);
     EXPECT_EQ(log, (std::vector<std::string>{"s6 pen 300,230 10", "s6 pen 20,10 10", "s6 pen 10,300 10",
                                              "s6 pen 310,40 00"}));

@@ -5,6 +5,7 @@
 
 #include "framework/drivers/video_detect.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "platform/headless/headless.h"
 #include "support/audio_level.h"
 #include "support/named_record.h"
@@ -43,9 +44,9 @@ protected:
 };
 
 TEST_F(GameSoundAndStoryTablesTest, aSongFoundByNameInTheMusicPackageIsHeard) {
-    const SMusicSong* song = game->m_soundTable.FindSong("bmus_main");
+    const SMusicSong* song = game->Tables().soundTable.FindSong("bmus_main");
     ASSERT_NE(song, nullptr) << "the music package opens at start-up";
-    ASSERT_GT(game->m_sound->PlayMusic(*song), 0);
+    ASSERT_GT(game->Services().sound->PlayMusic(*song), 0);
     // Every half second of the first eight holds a note of the lead, which sounds on both sides.
     for (int half = 0; half < 16; ++half) {
         StereoPeak heard = PeakPerSide(PullAudio(44100 / 2));
@@ -56,31 +57,31 @@ TEST_F(GameSoundAndStoryTablesTest, aSongFoundByNameInTheMusicPackageIsHeard) {
 
 TEST_F(GameSoundAndStoryTablesTest, everySampleSongPlaysOnItsBank) {
     for (const char* name : {"bmus_main", "bmus_surfaceday"}) {
-        const SMusicSong* song = game->m_soundTable.FindSong(name);
+        const SMusicSong* song = game->Tables().soundTable.FindSong(name);
         ASSERT_NE(song, nullptr) << name;
-        EXPECT_GT(game->m_sound->PlayMusic(*song), 0) << name;
+        EXPECT_GT(game->Services().sound->PlayMusic(*song), 0) << name;
         EXPECT_GT(Peak(PullAudio(44100)), 2000) << name;
     }
 }
 
 TEST_F(GameSoundAndStoryTablesTest, theInterfaceClicksPlayByNameFromTheSoundPackage) {
-    EXPECT_EQ(game->m_soundTable.PlaySound("bsnd_click", 10), 0) << "the sound package opens with a new game";
-    ASSERT_TRUE(game->m_packages.Open("BrimvaleSound")) << game->m_packages.Error().Message();
+    EXPECT_EQ(game->Tables().soundTable.PlaySound("bsnd_click", 10), 0) << "the sound package opens with a new game";
+    ASSERT_TRUE(game->Packages().Open("BrimvaleSound")) << game->Packages().Error().Message();
     for (const char* name : {"bsnd_click", "bsnd_clickh", "bsnd_clicks"}) {
-        EXPECT_GT(game->m_soundTable.PlaySound(name, 10), 0) << name;
+        EXPECT_GT(game->Tables().soundTable.PlaySound(name, 10), 0) << name;
         EXPECT_GT(Peak(PullAudio(200)), 1000) << name;
-        game->m_sound->StopAllSounds();
+        game->Services().sound->StopAllSounds();
     }
 }
 
 TEST_F(GameSoundAndStoryTablesTest, clearingTheTablesStopsTheSoundsAndForgetsTheRecords) {
-    ASSERT_TRUE(game->m_packages.Open("BrimvaleSound"));
-    game->m_sound->PlayLooped(*game->m_soundTable.FindSound("bsnd_thunderclose"), 10);
+    ASSERT_TRUE(game->Packages().Open("BrimvaleSound"));
+    game->Services().sound->PlayLooped(*game->Tables().soundTable.FindSound("bsnd_thunderclose"), 10);
     game->ClearTables();
     EXPECT_EQ(Peak(PullAudio(200)), 0);
-    EXPECT_EQ(game->m_soundTable.FindSound("bsnd_thunderclose"), nullptr);
-    EXPECT_EQ(game->m_soundTable.FindSong("bmus_main"), nullptr);
-    EXPECT_EQ(game->m_soundTable.FindBank("bmus_instruments"), nullptr);
+    EXPECT_EQ(game->Tables().soundTable.FindSound("bsnd_thunderclose"), nullptr);
+    EXPECT_EQ(game->Tables().soundTable.FindSong("bmus_main"), nullptr);
+    EXPECT_EQ(game->Tables().soundTable.FindBank("bmus_instruments"), nullptr);
 }
 
 TEST_F(GameSoundAndStoryTablesTest, aWorldPackagesChunksReachEveryTable) {
@@ -98,17 +99,17 @@ TEST_F(GameSoundAndStoryTablesTest, aWorldPackagesChunksReachEveryTable) {
                     {SModuleTable::Skies, skies.Write(world.version)},
                     {SModuleTable::Scripts, scripts.Write(world.version)}};
     ASSERT_TRUE(world.Write(SFileFolder(Folder()), "Brimvale"));
-    ASSERT_TRUE(game->m_packages.Open("Brimvale")) << game->m_packages.Error().Message();
-    EXPECT_NE(game->m_questTable.Find("base_ring"), nullptr);
-    EXPECT_NE(game->m_sceneTable.Find("bres_intro"), nullptr);
-    EXPECT_NE(game->m_skyTable.Find("base_sky"), nullptr);
-    EXPECT_EQ(game->m_scriptTable.Run("base_start"), 0) << "found, without a program";
+    ASSERT_TRUE(game->Packages().Open("Brimvale")) << game->Packages().Error().Message();
+    EXPECT_NE(game->Tables().questTable.Find("base_ring"), nullptr);
+    EXPECT_NE(game->Tables().sceneTable.Find("bres_intro"), nullptr);
+    EXPECT_NE(game->Tables().skyTable.Find("base_sky"), nullptr);
+    EXPECT_EQ(game->Tables().scriptTable.Run("base_start"), 0) << "found, without a program";
 
     game->ClearTables();
-    EXPECT_EQ(game->m_questTable.Find("base_ring"), nullptr);
-    EXPECT_EQ(game->m_sceneTable.Find("bres_intro"), nullptr);
-    EXPECT_EQ(game->m_skyTable.Find("base_sky"), nullptr);
-    EXPECT_EQ(game->m_scriptTable.Run("base_start"), -1);
+    EXPECT_EQ(game->Tables().questTable.Find("base_ring"), nullptr);
+    EXPECT_EQ(game->Tables().sceneTable.Find("bres_intro"), nullptr);
+    EXPECT_EQ(game->Tables().skyTable.Find("base_sky"), nullptr);
+    EXPECT_EQ(game->Tables().scriptTable.Run("base_start"), -1);
 }
 
 }  // namespace

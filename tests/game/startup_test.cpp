@@ -10,6 +10,7 @@
 #include "game/interface_pictures.h"
 #include "game/script/script_context.h"
 #include "game/script/script_text_output.h"
+#include "game/world_tables.h"
 #include "platform/device.h"
 #include "platform/headless/headless.h"
 #include "platform/window.h"
@@ -98,14 +99,14 @@ TEST_F(StartupTest, theSlotsHoldTheRecordsOfTheScreenModeClass) {
                     Row{9, 480, 640, 3015, 4088, {}, 3001}, Row{16, 640, 240, 3670, 3918, {}, 3003}}) {
         std::string error;
         ASSERT_TRUE(start(row.mode, row.width, row.height, error)) << error;
-        EXPECT_EQ(game->m_interfacePictures[1]->recordId, row.slot1) << "mode " << row.mode;
-        EXPECT_EQ(game->m_interfacePictures[405]->recordId, row.slot405) << "mode " << row.mode;
-        EXPECT_EQ(game->m_interfacePictures[0]->recordId, 3200);
+        EXPECT_EQ(game->Interface().pictures[1]->recordId, row.slot1) << "mode " << row.mode;
+        EXPECT_EQ(game->Interface().pictures[405]->recordId, row.slot405) << "mode " << row.mode;
+        EXPECT_EQ(game->Interface().pictures[0]->recordId, 3200);
         int loaded = 0;
-        for (const auto& picture : game->m_interfacePictures) loaded += picture != nullptr;
+        for (const auto& picture : game->Interface().pictures) loaded += picture != nullptr;
         EXPECT_EQ(loaded, 468);
-        EXPECT_EQ(game->m_interfacePictures[20], nullptr);
-        EXPECT_EQ(game->m_layoutBytes->bytes, game->m_dataPackage->LoadRecord(row.layoutId)->bytes)
+        EXPECT_EQ(game->Interface().pictures[20], nullptr);
+        EXPECT_EQ(game->Interface().layoutBytes->bytes, game->Services().dataPackage->LoadRecord(row.layoutId)->bytes)
             << "mode " << row.mode;
         HAL::VideoDetect::Forget();
     }
@@ -114,36 +115,36 @@ TEST_F(StartupTest, theSlotsHoldTheRecordsOfTheScreenModeClass) {
 TEST_F(StartupTest, theSplashScreenIsCurrentAndTheStackEmpty) {
     std::string error;
     ASSERT_TRUE(start(7, 240, 320, error)) << error;
-    EXPECT_EQ(game->m_currentScreen, game->Screen(kSplashScreen));
+    EXPECT_EQ(game->CurrentScreen(), game->Screen(kSplashScreen));
     EXPECT_EQ(game->StackDepth(), 0);
-    EXPECT_EQ(game->m_frameCounter, 0u);
+    EXPECT_EQ(game->FrameCounter(), 0u);
     EXPECT_NE(game->Screen(kPlayScreen), nullptr);
     for (ScreenId id : kScreensAfterPlay) EXPECT_NE(game->Screen(id), nullptr) << id;
     EXPECT_EQ(game->Screen(ScreenId(13)), nullptr);
-    EXPECT_FALSE(game->m_interfaceSound1.sampleImage.empty());
+    EXPECT_FALSE(game->Interface().sound1.sampleImage.empty());
     EXPECT_GT(platform::headless::PresentCount(), 0) << "the Starting frame was shown";
 }
 
 TEST_F(StartupTest, theRuleTablesHoldTheirBuiltInEntries) {
     std::string error;
     ASSERT_TRUE(start(7, 240, 320, error)) << error;
-    EXPECT_EQ(game->m_attributes.Find("str"), 1);
-    EXPECT_STREQ(game->m_skills.Name(20), "Stealth");
-    EXPECT_STREQ(game->m_races.Entry(1)->name.Text(), "Rasvim");
-    EXPECT_TRUE(game->m_classes.Entry(6)->available);
-    EXPECT_STREQ(game->m_effectTypes.Name(58), "Fortify outfit");
-    EXPECT_EQ(game->m_effectTypes.Permissions(kContextSpell).size(), 43u);
-    EXPECT_STREQ(game->m_spells.GetSchoolName(kSchoolUndead), "Undead spells");
-    EXPECT_EQ(game->m_spells.Schools().Skill(kSchoolHeal), 8u);
-    EXPECT_EQ(game->m_items.CategoryBit(kItemCard), 16384);
-    EXPECT_EQ(game->m_items.BaseStock(kItemWeapon), 10);
+    EXPECT_EQ(game->Tables().attributes.Find("str"), 1);
+    EXPECT_STREQ(game->Tables().skills.Name(20), "Stealth");
+    EXPECT_STREQ(game->Tables().races.Entry(1)->name.Text(), "Rasvim");
+    EXPECT_TRUE(game->Tables().classes.Entry(6)->available);
+    EXPECT_STREQ(game->Tables().effectTypes.Name(58), "Fortify outfit");
+    EXPECT_EQ(game->Tables().effectTypes.Permissions(kContextSpell).size(), 43u);
+    EXPECT_STREQ(game->Tables().spells.GetSchoolName(kSchoolUndead), "Undead spells");
+    EXPECT_EQ(game->Tables().spells.Schools().Skill(kSchoolHeal), 8u);
+    EXPECT_EQ(game->Tables().items.CategoryBit(kItemCard), 16384);
+    EXPECT_EQ(game->Tables().items.BaseStock(kItemWeapon), 10);
 }
 
 TEST_F(StartupTest, thePlayerIsMarkedAsTheGamesOwnAndReadsItsTables) {
     std::string error;
     ASSERT_TRUE(start(7, 240, 320, error)) << error;
-    EXPECT_EQ(game->m_player.HeaderKind(), SPlayer::kHeaderKindInGame);
-    EXPECT_STREQ(game->m_player.RaceName(), "Rasvim");
+    EXPECT_EQ(game->Player().HeaderKind(), SPlayer::kHeaderKindInGame);
+    EXPECT_STREQ(game->Player().RaceName(), "Rasvim");
 }
 
 TEST_F(StartupTest, aFailedScriptTellsThePlayScreenAndTheScriptsReachTheWorldThroughTheContext) {
@@ -152,29 +153,30 @@ TEST_F(StartupTest, aFailedScriptTellsThePlayScreenAndTheScriptsReachTheWorldThr
     auto* play = dynamic_cast<SStateGame*>(game->Screen(kPlayScreen));
     ASSERT_NE(play, nullptr);
     // The context starts out writing to the play screen's log, where the player's messages go.
-    game->m_player.ReceiveGold(3, true, false);
+    game->Player().ReceiveGold(3, true, false);
     ASSERT_EQ(play->Events().size(), 1u);
     EXPECT_EQ(play->Events()[0]->type, SGameEvent::kMessage);
 
-    const uint32_t gold = game->m_player.Gold();
+    const uint32_t gold = game->Player().Gold();
     const std::vector<uint8_t> image = SScriptAssembler::Assemble("@player . receivegold ( 5 ) ; @nobody . close ( ) ;",
                                                                   {{"receivegold", 147}, {"close", 104}});
-    ASSERT_EQ(game->m_script->Load(image.data(), uint32_t(image.size())), kScriptOk);
-    game->m_scriptContext->SetupForScene();
-    EXPECT_FALSE(game->m_script->Execute());
+    ASSERT_EQ(game->Services().script->Load(image.data(), uint32_t(image.size())), kScriptOk);
+    game->Services().scriptContext->SetupForScene();
+    EXPECT_FALSE(game->Services().script->Execute());
     ASSERT_EQ(play->Events().size(), 2u);
     EXPECT_EQ(TextCtrlLines(*play->Events()[1]->textCtrl), "Script error!");
     // The player's commands reach the player through the play screen, before the error stops the script.
-    EXPECT_EQ(game->m_player.Gold(), gold + 5);
+    EXPECT_EQ(game->Player().Gold(), gold + 5);
 
     // A play screen put in later is the one scripts reach.
     game->SetScreen(kPlayScreen, std::make_unique<SStateGame>());
     auto* replaced = dynamic_cast<SStateGame*>(game->Screen(kPlayScreen));
     replaced->Init(game.get());
-    EXPECT_FALSE(game->m_script->Execute());
+    EXPECT_FALSE(game->Services().script->Execute());
     ASSERT_EQ(replaced->Events().size(), 1u);
-    game->m_scriptContext->SetupForCreature(kEventUse, nullptr, nullptr, nullptr, SScriptOutputMode::PlayScreen);
-    game->m_player.ReceiveGold(3, true, false);
+    game->Services().scriptContext->SetupForCreature(kEventUse, nullptr, nullptr, nullptr,
+                                                     SScriptOutputMode::PlayScreen);
+    game->Player().ReceiveGold(3, true, false);
     // The player's line joins the error's box.
     ASSERT_EQ(replaced->Events().size(), 1u);
     const std::string joined = TextCtrlLines(*replaced->Events()[0]->textCtrl);
@@ -211,19 +213,19 @@ TEST_F(StartupTest, theStartingFrameKeepsItsPixels) {
 TEST_F(StartupTest, theViewFollowsTheViewportAndTheBackBuffer) {
     std::string error;
     ASSERT_TRUE(start(9, 640, 480, error)) << error;
-    ASSERT_NE(game->m_render, nullptr);
-    const SRender::SProjection& projection = game->m_render->Projection();
-    const SRasterTarget& target = game->m_display->Target();
+    ASSERT_NE(game->Services().render, nullptr);
+    const SRender::SProjection& projection = game->Services().render->Projection();
+    const SRasterTarget& target = game->Services().display->Target();
     EXPECT_EQ(projection.viewTarget.m_pixels, target.PixelAddress(0, 0));
     EXPECT_EQ(projection.viewTarget.m_width, 640);
 
-    game->m_settings.viewSize = 2;  // the smallest view, 380x320 in the middle of 640x400
+    game->Settings().viewSize = 2;  // the smallest view, 380x320 in the middle of 640x400
     game->SetDisplayMode(true);
     EXPECT_EQ(projection.viewTarget.m_pixels, target.PixelAddress(130, 40));
     EXPECT_EQ(projection.viewTarget.m_width, 380);
 
     std::vector<uint16_t> moved(640 * 480);
-    game->m_display->SetBackBuffer(moved.data(), 640);
+    game->Services().display->SetBackBuffer(moved.data(), 640);
     EXPECT_EQ(projection.viewTarget.m_pixels, moved.data() + 130 + 40 * 640);
     game.reset();  // before the buffer it now draws into goes
 }
@@ -233,9 +235,9 @@ TEST_F(StartupTest, theDisplaysRotatedBlitIsTheRenderersRotatedPicture) {
     std::string error;
     ASSERT_TRUE(start(9, 640, 480, error)) << error;
     std::vector<uint16_t> pixels(640 * 480, 0);
-    game->m_display->SetBackBuffer(pixels.data(), 640);
+    game->Services().display->SetBackBuffer(pixels.data(), 640);
     auto picture = SolidPicture(4, 2, 0x07E0);
-    game->m_display->BlitRotated(*picture, 100, 50, 90);
+    game->Services().display->BlitRotated(*picture, 100, 50, 90);
     EXPECT_EQ(pixels[size_t(48) * 640 + 99], 0x07E0);  // turned upright: 2 wide, 4 high
     EXPECT_EQ(pixels[size_t(51) * 640 + 100], 0x07E0);
     EXPECT_EQ(pixels[size_t(50) * 640 + 102], 0);

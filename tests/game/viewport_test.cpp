@@ -14,8 +14,8 @@ class ViewportTest : public ::testing::Test {
 protected:
     void useLayout(uint16_t mode, SLayoutRow viewRow) {
         layoutBytes = SLayoutRecord::Build({{43, {{mode, 0, 0, {viewRow}}}}});
-        game.m_layout = SLayoutRecord(layoutBytes);
-        game.m_screenMode = mode;
+        game.Interface().layout = SLayoutRecord(layoutBytes);
+        game.SetScreenMode(mode);
     }
 
     SGameData game;
@@ -36,7 +36,7 @@ TEST_F(ViewportTest, theViewportShrinksWithTheViewSizeOnLargeModes) {
     };
     for (const Row& row : rows) {
         useLayout(row.mode, row.layout);
-        game.m_settings.viewSize = row.viewSize;
+        game.Settings().viewSize = row.viewSize;
         game.ComputeViewport();
         const SViewDescriptor& view = game.PlayView();
         EXPECT_EQ(view.m_viewX, row.x) << "mode " << row.mode << " size " << row.viewSize;
@@ -48,10 +48,10 @@ TEST_F(ViewportTest, theViewportShrinksWithTheViewSizeOnLargeModes) {
 
 TEST_F(ViewportTest, theOrientationPicksItsOwnViewSize) {
     useLayout(9, {550, 0, 0, 640, 400});
-    game.m_settings.viewSize = 0;
-    game.m_settings.leftViewSize = 2;
-    game.m_display = std::make_unique<SDisplay>();
-    game.m_display->SetOrientation(1);
+    game.Settings().viewSize = 0;
+    game.Settings().leftViewSize = 2;
+    game.Services().display = std::make_unique<SDisplay>();
+    game.Services().display->SetOrientation(1);
     game.ComputeViewport();
     EXPECT_EQ(game.PlayView().m_viewWidth, 380);
 }
@@ -59,7 +59,7 @@ TEST_F(ViewportTest, theOrientationPicksItsOwnViewSize) {
 // The view record learns the screen's size from the display, which takes it from the mode.
 TEST_F(ViewportTest, settingTheDisplayModeGivesTheViewTheScreenSize) {
     useLayout(7, {550, 0, 0, 240, 200});
-    game.m_display = std::make_unique<SDisplay>();
+    game.Services().display = std::make_unique<SDisplay>();
     game.SetDisplayMode(true);
     EXPECT_EQ(game.PlayView().m_screenWidth, 240);
     EXPECT_EQ(game.PlayView().m_screenHeight, 320);

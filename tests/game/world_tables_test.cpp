@@ -1,3 +1,5 @@
+#include "game/world_tables.h"
+
 #include <gtest/gtest.h>
 
 #include "game/game_data.h"
@@ -19,12 +21,12 @@ TEST(WorldTablesTest, clearingTwiceIsHarmless) {
     SGameData game;
     game.ClearTables();
     game.ClearTables();
-    EXPECT_EQ(game.m_cache.PictureCount(), 1);
-    EXPECT_STREQ(game.m_skills.Name(1), "Block");
+    EXPECT_EQ(game.Tables().cache.PictureCount(), 1);
+    EXPECT_STREQ(game.Tables().skills.Name(1), "Block");
     StepCounter loading;
     loading.Start(8);
-    game.LoadTablePictures(&loading);
-    game.BuildTables(&loading);
+    game.Tables().LoadPictures(&loading);
+    game.Tables().Build(&loading);
     EXPECT_EQ(loading.Current(), 8u);
 }
 
@@ -32,9 +34,9 @@ TEST(WorldTablesTest, clearingTwiceIsHarmless) {
 class GameTablesTest : public TempFolderTest {
 protected:
     GameTablesTest() {
-        game.m_cache.Init();
-        game.m_moduleContext.folder = &folder;
-        game.m_moduleContext.cache = &game.m_cache;
+        game.Tables().cache.Init();
+        game.ModuleContext().folder = &folder;
+        game.ModuleContext().cache = &game.Tables().cache;
     }
 
     SFileFolder folder{Folder()};
@@ -95,30 +97,30 @@ TestWorldPackage worldWithEveryTable() {
 TEST_F(GameTablesTest, aWorldFillsTheGamesTablesAndClearingGoesBackToTheBuiltInOnes) {
     game.ClearTables();
     ASSERT_TRUE(worldWithEveryTable().Write(folder, "Brimvale"));
-    ASSERT_TRUE(game.m_packages.Open("Brimvale")) << game.m_packages.Error().Message();
-    EXPECT_NE(game.m_diseases.Find("base_plague"), nullptr);
-    EXPECT_NE(game.m_abilities.Find("base_nightsight"), nullptr);
-    EXPECT_NE(game.m_interiors.Find("base_smithy"), nullptr);
-    EXPECT_NE(game.m_globals.Find("base_bridgeopen"), nullptr);
-    SItemType* bread = game.m_items.FindItemType("base_bread");
+    ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
+    EXPECT_NE(game.Tables().diseases.Find("base_plague"), nullptr);
+    EXPECT_NE(game.Tables().abilities.Find("base_nightsight"), nullptr);
+    EXPECT_NE(game.Tables().interiors.Find("base_smithy"), nullptr);
+    EXPECT_NE(game.Tables().globals.Find("base_bridgeopen"), nullptr);
+    SItemType* bread = game.Tables().items.FindItemType("base_bread");
     ASSERT_NE(bread, nullptr);
-    EXPECT_EQ(game.m_packages.Current()->ItemTypeIndex(), std::vector<SItemType*>({nullptr, bread}));
-    EXPECT_NE(game.m_recipes.Find("base_breadcrumbs"), nullptr);
-    EXPECT_STREQ(game.m_skills.Name(4), "Two Blades");
-    EXPECT_STREQ(game.m_attributes.FullName(2), "Agility");
-    EXPECT_STREQ(game.m_races.Entry(3)->name.Text(), "Sea folk");
+    EXPECT_EQ(game.Packages().Current()->ItemTypeIndex(), std::vector<SItemType*>({nullptr, bread}));
+    EXPECT_NE(game.Tables().recipes.Find("base_breadcrumbs"), nullptr);
+    EXPECT_STREQ(game.Tables().skills.Name(4), "Two Blades");
+    EXPECT_STREQ(game.Tables().attributes.FullName(2), "Agility");
+    EXPECT_STREQ(game.Tables().races.Entry(3)->name.Text(), "Sea folk");
 
     game.ClearTables();
-    EXPECT_EQ(game.m_diseases.Count(), 0);
-    EXPECT_EQ(game.m_abilities.Count(), 0);
-    EXPECT_EQ(game.m_interiors.Count(), 0);
-    EXPECT_EQ(game.m_globals.Count(), 0);
-    EXPECT_EQ(game.m_items.ItemTypeCount(), 0);
-    EXPECT_EQ(game.m_recipes.Count(), 0);
-    EXPECT_STREQ(game.m_skills.Name(4), "Dual Wield");
-    EXPECT_STREQ(game.m_attributes.FullName(2), "Dexterity");
+    EXPECT_EQ(game.Tables().diseases.Count(), 0);
+    EXPECT_EQ(game.Tables().abilities.Count(), 0);
+    EXPECT_EQ(game.Tables().interiors.Count(), 0);
+    EXPECT_EQ(game.Tables().globals.Count(), 0);
+    EXPECT_EQ(game.Tables().items.ItemTypeCount(), 0);
+    EXPECT_EQ(game.Tables().recipes.Count(), 0);
+    EXPECT_STREQ(game.Tables().skills.Name(4), "Dual Wield");
+    EXPECT_STREQ(game.Tables().attributes.FullName(2), "Dexterity");
     // A world that keeps the built-in races (flag 0) must not find the last world's in their place.
-    EXPECT_STREQ(game.m_races.Entry(3)->name.Text(), "Seiry");
+    EXPECT_STREQ(game.Tables().races.Entry(3)->name.Text(), "Seiry");
 }
 
 TEST_F(GameTablesTest, aWorldsMapsNameTheirCellsCreaturesAndLootThroughTheGamesTables) {
@@ -138,15 +140,15 @@ container 1 255 255 loot=base_bread
 creature base_rat 0 0
 )"}};
     ASSERT_TRUE(world.Write(folder, "Brimvale"));
-    ASSERT_TRUE(game.m_packages.Open("Brimvale")) << game.m_packages.Error().Message();
-    const SMap* cave = game.m_packages.FindMap("base_cave");
+    ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
+    const SMap* cave = game.Packages().FindMap("base_cave");
     ASSERT_NE(cave, nullptr);
-    EXPECT_EQ(cave->FloorType(), game.m_mapObjectTypes.Find("base_grass"));
+    EXPECT_EQ(cave->FloorType(), game.Tables().mapObjectTypes.Find("base_grass"));
     ASSERT_NE(cave->FindContainer(1), nullptr);
     ASSERT_EQ(cave->FindContainer(1)->m_rules.Count(), 1);
     EXPECT_STREQ(cave->FindContainer(1)->m_rules[0]->m_itemType.Text(), "base_bread");
     ASSERT_NE(cave->FindCreature(1), nullptr);
-    EXPECT_EQ(cave->FindCreature(1)->monster, game.m_monsters.FindMonster("base_rat"));
+    EXPECT_EQ(cave->FindCreature(1)->monster, game.Tables().monsters.FindMonster("base_rat"));
     EXPECT_EQ(cave->FindCreature(1)->hp, 12);
 }
 
@@ -163,26 +165,26 @@ TEST_F(GameTablesTest, aWorldsSpellsAndEffectsArriveWithTheirPicturesAndGoWithTh
     world.tables[SModuleTable::Spells] = spells.Write(world.version);
     ASSERT_TRUE(world.Write(folder, "Brimvale"));
 
-    ASSERT_TRUE(game.m_packages.Open("Brimvale")) << game.m_packages.Error().Message();
-    const SSpellType* spell = game.m_spells.FindSpell("base_sparkbolt");
+    ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
+    const SSpellType* spell = game.Tables().spells.FindSpell("base_sparkbolt");
     ASSERT_NE(spell, nullptr);
-    SSpellEffect* spark = game.m_spellEffects.Find(spell->m_castEffect.Text());
+    SSpellEffect* spark = game.Tables().spellEffects.Find(spell->m_castEffect.Text());
     ASSERT_NE(spark, nullptr);
 
     StepCounter loading;
     loading.Start(8);
-    game.LoadTablePictures(&loading);
-    const SPictureEntry* picture = game.m_cache.FindPicture("bres_spark1");
+    game.Tables().LoadPictures(&loading);
+    const SPictureEntry* picture = game.Tables().cache.FindPicture("bres_spark1");
     EXPECT_NE(picture->data, nullptr);
-    game.BuildTables(&loading);
+    game.Tables().Build(&loading);
     EXPECT_EQ(loading.Current(), 8u);
     ASSERT_EQ(spark->m_frameSlots.size(), 1u);
     EXPECT_EQ(spark->m_frameSlots[0], picture->slot);
-    EXPECT_EQ(game.m_cache.SlotWidths()[spark->m_frameSlots[0]], 2);
+    EXPECT_EQ(game.Tables().cache.SlotWidths()[spark->m_frameSlots[0]], 2);
 
     game.ClearTables();
-    EXPECT_EQ(game.m_spells.Count(), 0);
-    EXPECT_EQ(game.m_spellEffects.Count(), 0);
+    EXPECT_EQ(game.Tables().spells.Count(), 0);
+    EXPECT_EQ(game.Tables().spellEffects.Count(), 0);
 }
 
 TEST_F(GameTablesTest, anItemsPicturesLoadWithTheTablePicturesAndItsListsAreBuiltWithTheTables) {
@@ -202,18 +204,18 @@ TEST_F(GameTablesTest, anItemsPicturesLoadWithTheTablePicturesAndItsListsAreBuil
     items.AddItemType(std::move(bread));
     world.tables[SModuleTable::Items] = items.Write(world.version);
     ASSERT_TRUE(world.Write(folder, "Brimvale"));
-    ASSERT_TRUE(game.m_packages.Open("Brimvale")) << game.m_packages.Error().Message();
+    ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
 
     StepCounter loading;
     loading.Start(8);
-    game.LoadTablePictures(&loading);
-    game.BuildTables(&loading);
+    game.Tables().LoadPictures(&loading);
+    game.Tables().Build(&loading);
     EXPECT_EQ(loading.Current(), 8u);
-    const SItemType* type = game.m_items.FindItemType("base_bread");
+    const SItemType* type = game.Tables().items.FindItemType("base_bread");
     ASSERT_NE(type, nullptr);
-    EXPECT_EQ(type->m_pictureSlot, game.m_cache.FindPicture("bres_bread")->slot);
-    EXPECT_EQ(game.m_cache.SlotHeights()[type->m_pictureSlot], 3);
-    EXPECT_EQ(game.m_items.CountOf(1, kItemComestible), 1);
+    EXPECT_EQ(type->m_pictureSlot, game.Tables().cache.FindPicture("bres_bread")->slot);
+    EXPECT_EQ(game.Tables().cache.SlotHeights()[type->m_pictureSlot], 3);
+    EXPECT_EQ(game.Tables().items.CountOf(1, kItemComestible), 1);
 }
 
 TEST_F(GameTablesTest, aWorldsMonstersArriveWithTheirLootAndPicturesAndFaceControlsFindTheirBaseTypes) {
@@ -238,35 +240,35 @@ TEST_F(GameTablesTest, aWorldsMonstersArriveWithTheirLootAndPicturesAndFaceContr
     world.names[SNameIndex::ItemTypes] = {"base_bread"};
     world.names[SNameIndex::Monsters] = {"base_grizzly"};
     ASSERT_TRUE(world.Write(folder, "Brimvale"));
-    ASSERT_TRUE(game.m_packages.Open("Brimvale")) << game.m_packages.Error().Message();
+    ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
 
-    SMonster* monster = game.m_monsters.FindMonster("base_grizzly");
+    SMonster* monster = game.Tables().monsters.FindMonster("base_grizzly");
     ASSERT_NE(monster, nullptr);
-    EXPECT_EQ(game.m_packages.Current()->MonsterIndex(), std::vector<SMonster*>({nullptr, monster}));
+    EXPECT_EQ(game.Packages().Current()->MonsterIndex(), std::vector<SMonster*>({nullptr, monster}));
     ASSERT_EQ(monster->m_loot.m_rules.Count(), 1);
     EXPECT_STREQ(monster->m_loot.m_rules[0]->m_itemType.Text(), "base_bread");
 
-    EXPECT_EQ(game.m_portraits, nullptr);
+    EXPECT_EQ(game.Tables().portraits, nullptr);
     StepCounter loading;
     loading.Start(8);
-    game.LoadTablePictures(&loading);
-    game.BuildTables(&loading);
+    game.Tables().LoadPictures(&loading);
+    game.Tables().Build(&loading);
     EXPECT_EQ(loading.Current(), 8u);
-    const uint32_t slot = game.m_cache.FindPicture("bres_bear3")->slot;
+    const uint32_t slot = game.Tables().cache.FindPicture("bres_bear3")->slot;
     EXPECT_EQ(monster->m_baseType->PictureSlot(2), slot);
-    EXPECT_EQ(game.m_cache.SlotFlags()[slot], 9);
-    ASSERT_NE(game.m_portraits, nullptr);
-    const std::optional<SBaseTypePictures> portraits = game.m_portraits->FindBaseType("base_bear");
+    EXPECT_EQ(game.Tables().cache.SlotFlags()[slot], 9);
+    ASSERT_NE(game.Tables().portraits, nullptr);
+    const std::optional<SBaseTypePictures> portraits = game.Tables().portraits->FindBaseType("base_bear");
     ASSERT_TRUE(portraits.has_value());
     EXPECT_EQ(portraits->kind, 2);
     ASSERT_EQ(portraits->pictures.size(), 7u);
-    EXPECT_EQ(portraits->pictures[2], game.m_cache.FindPicture("bres_bear3"));
-    EXPECT_FALSE(game.m_portraits->FindBaseType("base_grizzly").has_value());
+    EXPECT_EQ(portraits->pictures[2], game.Tables().cache.FindPicture("bres_bear3"));
+    EXPECT_FALSE(game.Tables().portraits->FindBaseType("base_grizzly").has_value());
 
     game.ClearTables();
-    EXPECT_EQ(game.m_monsters.MonsterCount(), 0);
-    EXPECT_EQ(game.m_monsters.BaseTypeCount(), 0);
-    EXPECT_EQ(game.m_portraits, nullptr);
+    EXPECT_EQ(game.Tables().monsters.MonsterCount(), 0);
+    EXPECT_EQ(game.Tables().monsters.BaseTypeCount(), 0);
+    EXPECT_EQ(game.Tables().portraits, nullptr);
 }
 
 // The sample world's people: the world's topics read before the persons that name them, the face
@@ -276,12 +278,12 @@ TEST_F(GameTablesTest, aWorldsPeopleTalkOfTheWorldsTopicsAndTheirFacesShow) {
     TestWorldPackage world;
     AddSamplePeople(world);
     ASSERT_TRUE(world.Write(folder, "Brimvale"));
-    ASSERT_TRUE(game.m_packages.Open("Brimvale")) << game.m_packages.Error().Message();
+    ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
 
-    SNpcType* baker = game.m_npcTypes.Find("base_baker");
+    SNpcType* baker = game.Tables().npcTypes.Find("base_baker");
     ASSERT_NE(baker, nullptr);
     ASSERT_NE(baker->topics, nullptr);
-    EXPECT_EQ(baker->topics->Topics()[1], game.m_dialogue.FindTopic("base_job"));
+    EXPECT_EQ(baker->topics->Topics()[1], game.Tables().dialogue.FindTopic("base_job"));
     FakeDialogWorld player;
     const std::optional<SDialogTopicEntry> greeting = baker->FindGreeting(player);
     ASSERT_TRUE(greeting.has_value());
@@ -293,18 +295,18 @@ TEST_F(GameTablesTest, aWorldsPeopleTalkOfTheWorldsTopicsAndTheirFacesShow) {
     baker->UpdateShopOpen(player);
     EXPECT_EQ(baker->CollectTopics(player).size(), 2u);
 
-    game.LoadTablePictures(nullptr);
-    EXPECT_NE(game.m_cache.FindPicture("bres_baker")->data, nullptr);
-    game.BuildTables(nullptr);
-    ASSERT_NE(game.m_portraits, nullptr);
-    EXPECT_STREQ(game.m_portraits->FacePictureName("bres_baker"), "bres_baker");
-    EXPECT_EQ(game.m_portraits->FacePictureName("base_baker"), nullptr);
+    game.Tables().LoadPictures(nullptr);
+    EXPECT_NE(game.Tables().cache.FindPicture("bres_baker")->data, nullptr);
+    game.Tables().Build(nullptr);
+    ASSERT_NE(game.Tables().portraits, nullptr);
+    EXPECT_STREQ(game.Tables().portraits->FacePictureName("bres_baker"), "bres_baker");
+    EXPECT_EQ(game.Tables().portraits->FacePictureName("base_baker"), nullptr);
 
     game.ClearTables();
-    EXPECT_EQ(game.m_npcTypes.Count(), 0);
-    EXPECT_EQ(game.m_faces.Count(), 0);
-    EXPECT_TRUE(game.m_dialogue.Topics().empty());
-    EXPECT_TRUE(game.m_dialogue.Greetings().empty());
+    EXPECT_EQ(game.Tables().npcTypes.Count(), 0);
+    EXPECT_EQ(game.Tables().faces.Count(), 0);
+    EXPECT_TRUE(game.Tables().dialogue.Topics().empty());
+    EXPECT_TRUE(game.Tables().dialogue.Greetings().empty());
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ class InventoryDialog : public PlacingDialog {
 public:
     void Open(SGameData& game, const SWandPricing& wands) {
         Init(&game);
-        const bool large = IsLargeScreenMode(int(game.m_screenMode));
+        const bool large = IsLargeScreenMode(int(game.ScreenMode()));
         const int cell = large ? 60 : 40, columns = 5, rows = 2, piece = 3;
         const int dollW = large ? 216 : 130, dollH = large ? 250 : 150;
         m_w = uint16_t(columns * cell + (columns + 1) * piece + (large ? 20 : 10));
@@ -102,14 +102,14 @@ public:
         doll.SetupSlots();
 
         add(item, margin + dollW + margin, margin, large ? 60 : 40, large ? 60 : 40);
-        item.SetItem(game.m_cache.FindPicture("potion_pic"), nullptr, 3);
+        item.SetItem(game.Tables().cache.FindPicture("potion_pic"), nullptr, 3);
         item.m_marked = 1;
 
         add(pack, margin, dollH + 2 * margin, columns * cell + (columns + 1) * piece, rows * cell + (rows + 1) * piece);
         pack.m_id = kPackId;
         pack.Setup(game.InterfaceSet<9>(R::kPictureFrameSet), game.InterfaceSet<9>(R::kSmallFrameSet), cell, cell,
                    columns, rows, 0x0F, 10, 0);
-        pack.Fill(game.m_player.Pack(), 0, std::nullopt, wands);
+        pack.Fill(game.Player().Pack(), 0, std::nullopt, wands);
         pack.Select(1);
         Reopen();
     }
@@ -126,7 +126,7 @@ public:
               const SPictureEntry* sign, const SPictureEntry* tick, const SCard& shown,
               const SPictureEntry* shownPicture) {
         Init(&game);
-        const bool large = IsLargeScreenMode(int(game.m_screenMode));
+        const bool large = IsLargeScreenMode(int(game.ScreenMode()));
         // Tall enough that the selection frame stays clear of the price.
         const int cellW = large ? 64 : 50, cellH = large ? 70 : 58, columns = 4, rows = 2, piece = 3;
         const int cardW = PictureWidth(cards.plainFace), cardH = PictureHeight(cards.plainFace);
@@ -200,7 +200,7 @@ protected:
     }
 
     std::unique_ptr<SPictureEntry> interfaceRecord(SGameData& game, uint16_t id) {
-        std::unique_ptr<SPdbRecord> record = game.m_dataPackage->LoadRecord(id);
+        std::unique_ptr<SPdbRecord> record = game.Services().dataPackage->LoadRecord(id);
         EXPECT_NE(record, nullptr) << "record " << id;
         return record ? entryOf(std::move(record->bytes)) : nullptr;
     }
@@ -216,7 +216,7 @@ TEST_F(ItemWidgetsGallery, thePackAndTheDollShowStacksMarksAndWornItemsAndATapAs
         ASSERT_FALSE(HasFailure());
         SGameData& game = rig.Game();
         addItems(game);
-        SPlayer& player = game.m_player;
+        SPlayer& player = game.Player();
         player.EquipItem(player.AddItems(*sword, 1), false);
         player.AddItems(*sword, 1);
         player.AddItems(*potion, 3);
@@ -258,7 +258,7 @@ TEST_F(ItemWidgetsGallery, theShopShowsPricesAndTheCardWidgetsShowAPileALiftedCa
         addItems(game);
         SItemList stock;
         for (SItemType* type : {sword, sword, potion, belt, ring, book, crown, arrows})
-            stock.Add(SItem::Create(*type, SItem::kFullCondition, *game.m_random));
+            stock.Add(SItem::Create(*type, SItem::kFullCondition, *game.Services().random));
         stock.At(stock.Count() - 1)->m_amount = 24;
 
         const bool small = !IsLargeScreenMode(int(mode));
@@ -272,7 +272,7 @@ TEST_F(ItemWidgetsGallery, theShopShowsPricesAndTheCardWidgetsShowAPileALiftedCa
             cards.kindPictures[deck] = record(uint16_t((small ? 3942 : 3048) + deck));
         cards.specialFace = record(small ? 3948 : 3054);
         cards.plainFace = record(small ? 3949 : 3055);
-        const SCard& shown = game.m_cards.Get(1, 4);
+        const SCard& shown = game.Tables().cards.Get(1, 4);
         const SPictureEntry* shownPicture = record(shown.pictureId);
         ASSERT_FALSE(HasFailure());
 

@@ -69,7 +69,7 @@ TEST_F(UiRigTests, theRecordingPlayScreenIsCurrentWithTheViewWhereTheLayoutPutsI
     for (Row row : {Row{7, 240, 320, 240, 240}, Row{10, 480, 640, 480, 480}}) {
         UiRig& rig = Start(row.mode);
         ASSERT_FALSE(HasFailure());
-        EXPECT_EQ(rig.Game().m_currentScreen, &rig.PlayScreen());
+        EXPECT_EQ(rig.Game().CurrentScreen(), &rig.PlayScreen());
         EXPECT_EQ(rig.Width(), row.width);
         EXPECT_EQ(rig.Height(), row.height);
         EXPECT_EQ(rig.Game().PlayView().m_viewWidth, row.viewW);
@@ -83,10 +83,10 @@ TEST_F(UiRigTests, everyFrameMovesTheClockByTheModesIntervalAndTheFrameCounterBy
     for (auto [mode, interval] : {std::pair{7u, 40u}, std::pair{10u, 30u}}) {
         UiRig& rig = Start(mode);
         ASSERT_FALSE(HasFailure());
-        const uint32_t before = platform::TickCount(), frame = rig.Game().m_frameCounter;
+        const uint32_t before = platform::TickCount(), frame = rig.Game().FrameCounter();
         rig.Frames(3);
         EXPECT_EQ(platform::TickCount() - before, 3 * interval) << "mode " << mode;
-        EXPECT_EQ(rig.Game().m_frameCounter, frame + 3);
+        EXPECT_EQ(rig.Game().FrameCounter(), frame + 3);
     }
 }
 
@@ -111,7 +111,7 @@ TEST_F(UiRigTests, theRepaintCheckFindsPixelsThatNoRepaintWouldDraw) {
     ASSERT_TRUE(rig.MatchesFullRepaint());
 
     // A stray mark, as a text changed on a clean dialog leaves behind.
-    rig.Game().m_display->FillRect(dialog.m_x + 60, dialog.m_y + 30, 3, 2, 0xFFFF);
+    rig.Game().Services().display->FillRect(dialog.m_x + 60, dialog.m_y + 30, 3, 2, 0xFFFF);
     rig.Frame();
     const ::testing::AssertionResult check = rig.MatchesFullRepaint();
     EXPECT_FALSE(check);
@@ -126,13 +126,13 @@ TEST_F(UiRigTests, theSoundLogHoldsEachSoundWithItsVolumeAndLoopAndEveryStop) {
     sound->name = "bsnd_click";
     sound->sampleImage = MakeWave(11025, 1, FadingTone(11025, 800, 0.02, 8000));
     SSoundType& click = *sound;
-    rig.Game().m_soundTable.AddSound(std::move(sound));
+    rig.Game().Tables().soundTable.AddSound(std::move(sound));
 
     EXPECT_NE(rig.Game().PlaySound("bsnd_click", 10), 0);
     EXPECT_EQ(rig.Game().PlaySound("bsnd_missing", 10), 0) << "a name the table lacks plays nothing";
-    const int channel = rig.Game().m_sound->PlayLooped(click, 14);
-    rig.Game().m_sound->StopChannel(channel);
-    rig.Game().m_sound->StopAllSounds();
+    const int channel = rig.Game().Services().sound->PlayLooped(click, 14);
+    rig.Game().Services().sound->StopChannel(channel);
+    rig.Game().Services().sound->StopAllSounds();
     EXPECT_EQ(rig.Sounds().Lines(), (std::vector<std::string>{"bsnd_click 10", "bsnd_click 10 looped",
                                                               "stop " + std::to_string(channel), "stop all"}));
 }

@@ -54,7 +54,7 @@ class GalleryDialog : public SDialog {
 public:
     void Open(SGameData& game) {
         Init(&game);
-        const bool large = IsLargeScreenMode(int(game.m_screenMode));
+        const bool large = IsLargeScreenMode(int(game.ScreenMode()));
         s = large ? 2 : 1;
         m_w = m_h = 232 * s;
         CenterInView();
@@ -192,9 +192,9 @@ protected:
         auto click = std::make_unique<SSoundType>();
         click->name = "bsnd_click";
         click->sampleImage = MakeWave(11025, 1, FadingTone(11025, 1200, 0.02, 8000));
-        rig.Game().m_soundTable.AddSound(std::move(click));
+        rig.Game().Tables().soundTable.AddSound(std::move(click));
         portraits = std::make_unique<GuardPortraits>(rig.Game());
-        rig.Game().m_portraits = portraits.get();
+        rig.Game().Tables().portraits = portraits.get();
         rig.PlayScreen().m_heading = 90;
         dialog = std::make_unique<GalleryDialog>();
         dialog->Open(rig.Game());

@@ -26,7 +26,7 @@ protected:
         UiRig& rig = Start(screenMode);
         WriteSamplePackages();
         StepCounter steps;
-        EXPECT_TRUE(rig.Game().m_packages.OpenAll(steps)) << rig.Game().m_packages.Error().Message();
+        EXPECT_TRUE(rig.Game().Packages().OpenAll(steps)) << rig.Game().Packages().Error().Message();
         return rig;
     }
     // The game's own play screen in the mode over the sample world, entered on a new game of a
@@ -39,15 +39,15 @@ protected:
         SCharacterChoice choice;
         choice.name = "Tamsin";
         choice.race = 3;
-        ASSERT_TRUE(m_rig->Game().m_saveNames.NewGame(m_steps, choice, error)) << error;
-        m_rig->Game().m_currentScreen->m_param[0] = 1;
+        ASSERT_TRUE(m_rig->Game().SaveNames().NewGame(m_steps, choice, error)) << error;
+        m_rig->Game().CurrentScreen()->m_param[0] = 1;
         m_rig->Game().SwitchState(kPlayScreen);
         m_rig->Frame();
         ASSERT_EQ(Current(), m_rig->Game().Screen(kPlayScreen));
     }
     // Taps the middle of a control.
     void TapOn(const SCtrl& ctrl) { m_rig->Tap(ctrl.m_x + ctrl.m_w / 2, ctrl.m_y + ctrl.m_h / 2); }
-    SState* Current() { return m_rig->Game().m_currentScreen; }
+    SState* Current() { return m_rig->Game().CurrentScreen(); }
 
     StepCounter m_steps;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "support/item_records.h"
 #include "tools/sampledata/art_canvas.h"
 
@@ -20,17 +21,17 @@ inline SItemType& AddPicturedItemType(SGameData& game, const std::string& name, 
         auto equipment = std::make_unique<SEquipPicture>();
         equipment->m_name.Set(equipName.c_str());
         equipment->m_pictureName.Assign(pictureName.c_str());
-        game.m_items.Equipment().Add(std::move(equipment));
+        game.Tables().items.Equipment().Add(std::move(equipment));
         auto record = std::make_unique<SItemPicture>();
         record->m_name.SetOwned();
         record->m_name.Set(pictureName.c_str());
-        game.m_items.Pictures().Add(std::move(record));
+        game.Tables().items.Pictures().Add(std::move(record));
         picture->name.SetOwned();
         picture->name.Set(pictureName.c_str());
-        game.m_cache.AddPicture(std::move(picture));
+        game.Tables().cache.AddPicture(std::move(picture));
     }
-    game.m_items.AddItemType(std::move(type));
-    return *game.m_items.FindItemType(name.c_str());
+    game.Tables().items.AddItemType(std::move(type));
+    return *game.Tables().items.FindItemType(name.c_str());
 }
 
 // The colour of the disc DiscItemPicture draws for the seed.

@@ -74,7 +74,7 @@ bool PlayDriver::Start(uint32_t screenMode, std::string& error, uint32_t seed) {
         error = "the play screen is not the game's own";
         return false;
     }
-    Game().m_random->Seed(seed);
+    Game().Services().random->Seed(seed);
 
     if (!OpenWorld(kWorldFile, {{kRoomMap, "The Room", kRoom}}, error)) return false;
     m_play->m_redrawRequest = 1;
@@ -88,11 +88,11 @@ bool PlayDriver::OpenWorld(const char* fileName, const std::vector<TestMap>& map
     world.mapPrefix = "base_s";
     world.maps = maps;
     if (!world.Write(SFileFolder(), fileName, &error)) return false;
-    if (!Game().m_packages.Open(fileName)) {
-        error = Game().m_packages.Error().Message();
+    if (!Game().Packages().Open(fileName)) {
+        error = Game().Packages().Error().Message();
         return false;
     }
-    Game().BuildTables(nullptr);
+    Game().Tables().Build(nullptr);
     m_play->TravelToPosition(kStartPosition, 0);
     if (m_play->m_currentMap == nullptr) {
         error = "the room's start position is missing from the world package";
@@ -102,7 +102,7 @@ bool PlayDriver::OpenWorld(const char* fileName, const std::vector<TestMap>& map
     m_play->m_positionTravels.clear();
     // Until the play screen loads the pictures of the types it shows, the room's are loaded here,
     // and until it chooses sky and fog, the room is seen through a fixed fog.
-    const SMapObjectTypeTable& types = Game().m_mapObjectTypes;
+    const SMapObjectTypeTable& types = Game().Tables().mapObjectTypes;
     for (int i = 0; i < types.Count(); ++i) types.GetTypeAt(i)->LoadPictures();
     SViewDescriptor& view = Game().PlayView();
     view.m_fogDistance = kFogCells * kCell;
@@ -136,8 +136,8 @@ bool PlayDriver::OpenStoneSurface(std::string& error) {
 
 void PlayDriver::tickIfIdle() {
     // The main class ticks at once after input, unless a dialog is open over the play screen.
-    if (Game().m_currentScreen == m_play && m_play->m_child == nullptr) Game().OnTimer();
-    Game().m_display->Present();
+    if (Game().CurrentScreen() == m_play && m_play->m_child == nullptr) Game().OnTimer();
+    Game().Services().display->Present();
 }
 
 void PlayDriver::Press(uint32_t action) {
@@ -163,7 +163,7 @@ void PlayDriver::Tap(int x, int y) {
 }
 
 bool PlayDriver::repeatHeld(uint32_t now) {
-    if (m_held == 0 || Game().m_currentScreen != m_play || m_play->IsBusy()) return false;
+    if (m_held == 0 || Game().CurrentScreen() != m_play || m_play->IsBusy()) return false;
     if (now - m_lastRepeat < Feldmar2::kRepeatMs) return false;
     m_lastRepeat = now;
     Game().OnKey(m_held);
@@ -173,10 +173,10 @@ bool PlayDriver::repeatHeld(uint32_t now) {
 
 uint32_t PlayDriver::Frame() {
     m_rig.AdvanceClock(m_rig.FrameInterval());
-    Game().m_display->BeginFrame();
+    Game().Services().display->BeginFrame();
     if (repeatHeld(platform::TickCount())) return 0;
     const uint32_t answer = Game().OnTimer();
-    Game().m_display->Present();
+    Game().Services().display->Present();
     return answer;
 }
 

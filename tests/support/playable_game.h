@@ -6,18 +6,20 @@
 #include <string>
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 
 inline void PrepareGameWithoutWindow(SGameData& game, const std::string& folder, uint32_t seed) {
     game.InitTables();
-    game.m_fileFolder = std::make_unique<SFileFolder>(folder);
-    game.m_moduleContext.folder = game.m_fileFolder.get();
-    game.m_random = std::make_unique<SRandom>();
-    game.m_random->Seed(seed);
-    game.m_moduleContext.random = game.m_random.get();
-    game.m_mapItems = std::make_unique<SMapItems>(game.m_items, *game.m_random);
-    game.m_mapObjectTypes.SetItems(game.m_mapItems.get());
-    game.m_player.Attach({&game.m_attributes, &game.m_skills, &game.m_races, &game.m_packages, game.m_random.get(),
-                          &game.m_items, &game.m_spells, &game.m_questTable, &game.m_abilities, &game.m_diseases},
+    game.Services().fileFolder = std::make_unique<SFileFolder>(folder);
+    game.ModuleContext().folder = game.Services().fileFolder.get();
+    game.Services().random = std::make_unique<SRandom>();
+    game.Services().random->Seed(seed);
+    game.ModuleContext().random = game.Services().random.get();
+    game.Tables().mapItems = std::make_unique<SMapItems>(game.Tables().items, *game.Services().random);
+    game.Tables().mapObjectTypes.SetItems(game.Tables().mapItems.get());
+    game.Player().Attach({&game.Tables().attributes, &game.Tables().skills, &game.Tables().races, &game.Packages(),
+                          game.Services().random.get(), &game.Tables().items, &game.Tables().spells,
+                          &game.Tables().questTable, &game.Tables().abilities, &game.Tables().diseases},
                          nullptr, nullptr);
-    game.m_saveNames.Attach(&game);
+    game.SaveNames().Attach(&game);
 }

@@ -18,6 +18,7 @@
 #include "framework/drivers/video_detect.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
+#include "game/world_tables.h"
 #include "platform/device.h"
 #include "platform/headless/headless.h"
 #include "screens/menu/state_main.h"
@@ -78,7 +79,7 @@ public:
     }
 
     SGameData& Game() { return *m_app->Game(); }
-    SState* Current() { return Game().m_currentScreen; }
+    SState* Current() { return Game().CurrentScreen(); }
     SStateMain& Menu() { return static_cast<SStateMain&>(*Game().Screen(kMainMenuScreen)); }
     SStateGame& Play() { return *SStateGame::Of(Game()); }
 
@@ -89,9 +90,9 @@ public:
 
     // One frame of the main loop, however long the loop has to wait for it.
     void Frame() {
-        const uint32_t before = Game().m_frameCounter;
-        for (int i = 0; i < 10 && Game().m_frameCounter == before; ++i) m_app->OnFrame();
-        ASSERT_NE(Game().m_frameCounter, before) << "no frame ran";
+        const uint32_t before = Game().FrameCounter();
+        for (int i = 0; i < 10 && Game().FrameCounter() == before; ++i) m_app->OnFrame();
+        ASSERT_NE(Game().FrameCounter(), before) << "no frame ran";
     }
     void Tap(int x, int y) {
         m_app->OnStylusDown(x, y);
@@ -131,7 +132,7 @@ public:
     void PlayANewGame() {
         StepCounter steps;
         std::string error;
-        ASSERT_TRUE(Game().m_saveNames.NewGame(steps, SCharacterChoice{}, error)) << error;
+        ASSERT_TRUE(Game().SaveNames().NewGame(steps, SCharacterChoice{}, error)) << error;
         Current()->m_param[0] = 1;
         Current()->m_keep = 0;
         Game().SwitchState(kPlayScreen);

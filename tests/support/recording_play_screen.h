@@ -9,6 +9,7 @@
 #include "engine/draw/display.h"
 #include "engine/draw/picture.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 
 class RecordingPlayScreen : public SStateGame {
@@ -20,7 +21,7 @@ public:
     void Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) override {
         SState::Enter(p1, p2, p3, p4);
         m_entered = 1;
-        m_game->m_gameRunning = true;
+        m_game->SetGameRunning(true);
         SetPos(0, 0);
         m_w = m_display->m_width;
         m_h = m_display->m_height;

@@ -33,7 +33,7 @@ constexpr uint16_t kPoison = 0xF81F;
 UiRig::UiRig() = default;
 
 UiRig::~UiRig() {
-    if (m_game && m_game->m_sound) m_game->m_sound->SetListener(nullptr);
+    if (m_game && m_game->Services().sound) m_game->Services().sound->SetListener(nullptr);
     m_game.reset();
     HAL::VideoDetect::Forget();
 }
@@ -52,7 +52,7 @@ bool UiRig::Start(uint32_t screenMode, std::string& error, bool recording) {
     platform::Window* window = OpenTestWindow(device->width, device->height);
     m_game = std::make_unique<SGameData>();
     if (!m_game->Init(screenMode, window, uint32_t(device->width), uint32_t(device->height), error)) return false;
-    m_game->m_sound->SetListener(&m_sounds);
+    m_game->Services().sound->SetListener(&m_sounds);
 
     if (recording) {
         auto playScreen = std::make_unique<RecordingPlayScreen>();
@@ -65,11 +65,11 @@ bool UiRig::Start(uint32_t screenMode, std::string& error, bool recording) {
     return true;
 }
 
-int UiRig::Width() const { return m_game->m_display->m_width; }
-int UiRig::Height() const { return m_game->m_display->m_height; }
-uint32_t UiRig::FrameInterval() const { return frameInterval(m_game->m_screenMode); }
+int UiRig::Width() const { return m_game->Services().display->m_width; }
+int UiRig::Height() const { return m_game->Services().display->m_height; }
+uint32_t UiRig::FrameInterval() const { return frameInterval(m_game->ScreenMode()); }
 
-void UiRig::OpenDialog(SDialog& dialog) { m_game->m_currentScreen->SetChild(&dialog); }
+void UiRig::OpenDialog(SDialog& dialog) { m_game->CurrentScreen()->SetChild(&dialog); }
 
 void UiRig::Key(uint32_t action) {
     BeginScene();
@@ -95,7 +95,7 @@ void UiRig::PenUp(int x, int y) {
     Frame();
 }
 
-void UiRig::BeginScene() { m_game->m_display->BeginFrame(); }
+void UiRig::BeginScene() { m_game->Services().display->BeginFrame(); }
 
 void UiRig::Tap(int x, int y) {
     PenDown(x, y);
@@ -103,8 +103,8 @@ void UiRig::Tap(int x, int y) {
 }
 
 void UiRig::Frame() {
-    platform::headless::AdvanceTime(frameInterval(m_game->m_screenMode));
-    m_game->m_display->BeginFrame();
+    platform::headless::AdvanceTime(frameInterval(m_game->ScreenMode()));
+    m_game->Services().display->BeginFrame();
     m_game->OnTimer();
     present();
 }
@@ -115,7 +115,7 @@ void UiRig::Frames(int count) {
 
 void UiRig::AdvanceClock(uint32_t milliseconds) { platform::headless::AdvanceTime(milliseconds); }
 
-void UiRig::present() { m_game->m_display->Present(); }
+void UiRig::present() { m_game->Services().display->Present(); }
 
 std::vector<uint16_t> UiRig::Capture() const {
     // The device screen may be larger than the mode draws (800x584 on 800x600): the drawing sits at
@@ -135,10 +135,10 @@ uint16_t UiRig::Pixel(int x, int y) const {
 
 ::testing::AssertionResult UiRig::MatchesFullRepaint() {
     const std::vector<uint16_t> shown = Capture();
-    m_game->m_display->BeginFrame();
-    m_game->m_display->FillRect(0, 0, Width(), Height(), kPoison);
-    m_game->m_currentScreen->SetDirty();
-    m_game->m_currentScreen->Draw();
+    m_game->Services().display->BeginFrame();
+    m_game->Services().display->FillRect(0, 0, Width(), Height(), kPoison);
+    m_game->CurrentScreen()->SetDirty();
+    m_game->CurrentScreen()->Draw();
     present();
     const std::vector<uint16_t> repainted = Capture();
     int differing = 0, firstX = -1, firstY = -1;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "support/recording_play_screen.h"
 #include "support/sound_log.h"
 #include "support/temp_folder.h"

@@ -70,7 +70,7 @@ int CountTurnedDark(const ViewShot& before, const ViewShot& after, int brightest
 }
 
 ViewArea FaceArea(PlayDriver& driver, int x, int y, int side, int32_t bottom, int32_t top) {
-    return FaceArea(*driver.Game().m_render, x, y, side, bottom, top);
+    return FaceArea(*driver.Game().Services().render, x, y, side, bottom, top);
 }
 
 ViewArea FaceArea(SRender& render, int x, int y, int side, int32_t bottom, int32_t top) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "support/temp_folder.h"
 #include "tools/sampledata/audio_packages.h"
 #include "tools/sampledata/interface_package.h"
@@ -44,14 +45,14 @@ protected:
         game.InitTables();
         std::string error;
         ASSERT_TRUE(WriteSoundPackage(folder, error)) << error;
-        ASSERT_TRUE(game.m_packages.Open("BrimvaleSound")) << game.m_packages.Error().Message();
+        ASSERT_TRUE(game.Packages().Open("BrimvaleSound")) << game.Packages().Error().Message();
     }
 
     // The names of `names` the sound package lacks.
     std::set<std::string> Missing(const std::set<std::string>& names) const {
         std::set<std::string> missing;
         for (const std::string& name : names)
-            if (game.m_soundTable.FindSound(name.c_str()) == nullptr) missing.insert(name);
+            if (game.Tables().soundTable.FindSound(name.c_str()) == nullptr) missing.insert(name);
         return missing;
     }
 

@@ -26,6 +26,7 @@
 #include "data/spells/spell_type.h"
 #include "engine/base/archive.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "render/render.h"
 #include "screens/play/rain_weather.h"
 #include "support/fake_dialog_world.h"
@@ -53,17 +54,17 @@ protected:
     void SetUp() override {
         TempFolderTest::SetUp();
         game.InitTables();
-        game.m_moduleContext.folder = &folder;
-        game.m_moduleContext.random = &random;
+        game.ModuleContext().folder = &folder;
+        game.ModuleContext().random = &random;
         std::string error;
         ASSERT_TRUE(WriteResourcePackage(folder, error)) << error;
         ASSERT_TRUE(WriteWorldPackage(folder, error)) << error;
-        ASSERT_TRUE(game.m_packages.Open("BrimvaleRes")) << game.m_packages.Error().Message();
-        ASSERT_TRUE(game.m_packages.Open("Brimvale")) << game.m_packages.Error().Message();
-        world = game.m_packages.Current();
+        ASSERT_TRUE(game.Packages().Open("BrimvaleRes")) << game.Packages().Error().Message();
+        ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
+        world = game.Packages().Current();
         ASSERT_NE(world, nullptr);
-        game.LoadTablePictures(nullptr);
-        game.BuildTables(nullptr);
+        game.Tables().LoadPictures(nullptr);
+        game.Tables().Build(nullptr);
     }
 
     // The map's cells on a grid of the tests' own, the map's cell (0, 0) at the grid's.
@@ -83,7 +84,7 @@ protected:
 
 TEST_F(SampleWorldPackagesTest, bothPackagesOpenAndTheWorldIsTheBaseWorld) {
     EXPECT_STREQ(world->Identifier().Text(), "base");
-    EXPECT_EQ(game.m_packages.Count(), 2);
+    EXPECT_EQ(game.Packages().Count(), 2);
 }
 
 // Every record the sample writes comes back from the game's loaders and is written again as it was:
@@ -92,36 +93,36 @@ TEST_F(SampleWorldPackagesTest, theTablesWriteBackWhatWasWritten) {
     const SSamplePackage worldPackage = SampleWorldPackage();
     const SSamplePackage resources = SampleResourcePackage();
     const int version = worldPackage.version;
-    EXPECT_EQ(game.m_skyTable.Write(version), resources.tables.at(SModuleTable::Skies));
-    EXPECT_EQ(game.m_items.Write(version), worldPackage.tables.at(SModuleTable::Items));
+    EXPECT_EQ(game.Tables().skyTable.Write(version), resources.tables.at(SModuleTable::Skies));
+    EXPECT_EQ(game.Tables().items.Write(version), worldPackage.tables.at(SModuleTable::Items));
     const std::vector<uint8_t> types =
-        WrittenBytes([&](SArchive& archive) { game.m_mapObjectTypes.Write(archive, version); });
+        WrittenBytes([&](SArchive& archive) { game.Tables().mapObjectTypes.Write(archive, version); });
     EXPECT_EQ(types, worldPackage.tables.at(SModuleTable::MapObjectTypes)[0]);
     SSampleNames noLoot;
     SWrittenItemNames lootNames(noLoot);
     const SRecordList monsters = {
-        WrittenBytes([&](SArchive& archive) { game.m_monsters.WriteBaseTypes(archive, version); }),
-        WrittenBytes([&](SArchive& archive) { game.m_monsters.WriteMonsters(archive, version, lootNames); })};
+        WrittenBytes([&](SArchive& archive) { game.Tables().monsters.WriteBaseTypes(archive, version); }),
+        WrittenBytes([&](SArchive& archive) { game.Tables().monsters.WriteMonsters(archive, version, lootNames); })};
     EXPECT_EQ(monsters, worldPackage.tables.at(SModuleTable::Monsters));
 }
 
 // The picture package holds every picture the world's types, its monster and its pictured items
 // name, so none of them draws nothing.
 TEST_F(SampleWorldPackagesTest, everyPictureTheWorldNamesIsInThePicturePackage) {
-    ASSERT_GT(game.m_mapObjectTypes.Count(), 0);
-    for (int i = 0; i < game.m_mapObjectTypes.Count(); ++i) {
-        SMapObjectType& type = *game.m_mapObjectTypes.GetTypeAt(i);
+    ASSERT_GT(game.Tables().mapObjectTypes.Count(), 0);
+    for (int i = 0; i < game.Tables().mapObjectTypes.Count(); ++i) {
+        SMapObjectType& type = *game.Tables().mapObjectTypes.GetTypeAt(i);
         SCOPED_TRACE(type.m_name.Text());
         EXPECT_TRUE(type.LoadPictures());
         for (int k = 0; k < type.PictureNameCount(); ++k) {
             if (type.PictureName(k)) {
-                EXPECT_NE(game.m_cache.FindPicture(type.PictureName(k)), nullptr) << k;
+                EXPECT_NE(game.Tables().cache.FindPicture(type.PictureName(k)), nullptr) << k;
             }
         }
     }
-    ASSERT_GT(game.m_monsters.BaseTypeCount(), 0);
-    for (int i = 0; i < game.m_monsters.BaseTypeCount(); ++i) {
-        const SMonsterBaseType& type = *game.m_monsters.BaseTypeAt(i);
+    ASSERT_GT(game.Tables().monsters.BaseTypeCount(), 0);
+    for (int i = 0; i < game.Tables().monsters.BaseTypeCount(); ++i) {
+        const SMonsterBaseType& type = *game.Tables().monsters.BaseTypeAt(i);
         EXPECT_EQ(type.Fault(), "");
         for (const SPictureEntry* picture : type.Pictures()) EXPECT_NE(picture, nullptr) << type.m_name.Text();
     }
@@ -129,8 +130,8 @@ TEST_F(SampleWorldPackagesTest, everyPictureTheWorldNamesIsInThePicturePackage) 
 
 // Ilse the widow walks the streets in a figure of her own, not the townsmen's coat and hat.
 TEST_F(SampleWorldPackagesTest, theWidowIsNotDrawnAsATownsman) {
-    const SMonster* widow = game.m_monsters.FindMonster("base_widow");
-    const SMonster* townsman = game.m_monsters.FindMonster("base_townsman");
+    const SMonster* widow = game.Tables().monsters.FindMonster("base_widow");
+    const SMonster* townsman = game.Tables().monsters.FindMonster("base_townsman");
     ASSERT_NE(widow, nullptr);
     ASSERT_NE(townsman, nullptr);
     ASSERT_NE(widow->m_baseType, nullptr);
@@ -146,9 +147,9 @@ TEST_F(SampleWorldPackagesTest, theWidowIsNotDrawnAsATownsman) {
 // The item grid shrinks every item picture from 50 x 50, whatever its size, so a picture of another
 // size, or none, shows as a black cell; a floor pile shows the same picture.
 TEST_F(SampleWorldPackagesTest, everyItemHasAPictureOfTheItemGridsSize) {
-    ASSERT_GT(game.m_items.ItemTypeCount(), 0);
-    for (int i = 0; i < game.m_items.ItemTypeCount(); ++i) {
-        const SItemType& type = *game.m_items.ItemTypeAt(i);
+    ASSERT_GT(game.Tables().items.ItemTypeCount(), 0);
+    for (int i = 0; i < game.Tables().items.ItemTypeCount(); ++i) {
+        const SItemType& type = *game.Tables().items.ItemTypeAt(i);
         SCOPED_TRACE(type.m_name.Text());
         const SPictureEntry* picture = ItemTypePicture(game, type);
         ASSERT_NE(picture, nullptr);
@@ -162,11 +163,11 @@ TEST_F(SampleWorldPackagesTest, everyItemHasAPictureOfTheItemGridsSize) {
 // the world gives them the spell's words alone, so that no name says its kind twice.
 TEST_F(SampleWorldPackagesTest, magicItemsLeaveTheWordForTheirKindToTheGame) {
     int named = 0;
-    for (int i = 0; i < game.m_items.ItemTypeCount(); ++i) {
-        const SItemType& type = *game.m_items.ItemTypeAt(i);
+    for (int i = 0; i < game.Tables().items.ItemTypeCount(); ++i) {
+        const SItemType& type = *game.Tables().items.ItemTypeAt(i);
         if (type.m_class != kItemMagic) continue;
         SString shown;
-        type.GetDisplayName(nullptr, shown, false, game.m_spells);
+        type.GetDisplayName(nullptr, shown, false, game.Tables().spells);
         const std::string name = shown.Text();
         const std::string kind = name.substr(0, name.find(' '));
         if (kind.empty()) continue;
@@ -194,10 +195,10 @@ int KindWordCount(const std::string& text, const std::string& kind) {
 }
 
 TEST_F(SampleWorldPackagesTest, everyItemsNameReadsWellInTheGamesPhrases) {
-    for (int i = 0; i < game.m_items.ItemTypeCount(); ++i) {
-        const SItemType& type = *game.m_items.ItemTypeAt(i);
+    for (int i = 0; i < game.Tables().items.ItemTypeCount(); ++i) {
+        const SItemType& type = *game.Tables().items.ItemTypeAt(i);
         SString shown, one, several;
-        type.GetDisplayName(nullptr, shown, false, game.m_spells);
+        type.GetDisplayName(nullptr, shown, false, game.Tables().spells);
         FormatItemPhrase(type, 1, one);
         FormatItemPhrase(type, 3, several);
         for (const char* kind : {"potion", "book", "scroll", "wand", "spellbook", "gem", "card", "item"})
@@ -216,8 +217,8 @@ TEST_F(SampleWorldPackagesTest, everyNameInTheGeneralItemPhraseTakesNoArticle) {
         "steel",   "stoneware", "water",          "wicker", "yew",
     };
     int general = 0;
-    for (int i = 0; i < game.m_items.ItemTypeCount(); ++i) {
-        const SItemType& type = *game.m_items.ItemTypeAt(i);
+    for (int i = 0; i < game.Tables().items.ItemTypeCount(); ++i) {
+        const SItemType& type = *game.Tables().items.ItemTypeAt(i);
         SString one;
         FormatItemPhrase(type, 1, one);
         if (std::string(one.Text()).rfind("an item of ", 0) != 0) continue;
@@ -236,10 +237,10 @@ TEST_F(SampleWorldPackagesTest, everyNameInTheGeneralItemPhraseTakesNoArticle) {
 TEST_F(SampleWorldPackagesTest, everyItemsDescriptionNamesThingsAsThePlayerKnowsThem) {
     const SEffectLookups lookups = game.EffectLookups();
     int described = 0;
-    for (int i = 0; i < game.m_items.ItemTypeCount(); ++i) {
-        const SItemType& type = *game.m_items.ItemTypeAt(i);
+    for (int i = 0; i < game.Tables().items.ItemTypeCount(); ++i) {
+        const SItemType& type = *game.Tables().items.ItemTypeAt(i);
         SString out;
-        type.GetDescription(nullptr, lookups, game.m_player, 10, false, out);
+        type.GetDescription(nullptr, lookups, game.Player(), 10, false, out);
         EXPECT_EQ(std::string(out.Text()).find("base_"), std::string::npos) << type.m_name.Text() << ": " << out.Text();
         described += out.IsEmpty() ? 0 : 1;
     }
@@ -248,8 +249,8 @@ TEST_F(SampleWorldPackagesTest, everyItemsDescriptionNamesThingsAsThePlayerKnows
 
 // A sword that weighs "0.0" and a pack of "0.0/165.0" read as a mistake; only gold weighs nothing.
 TEST_F(SampleWorldPackagesTest, everyItemButGoldHasAWeight) {
-    for (int i = 0; i < game.m_items.ItemTypeCount(); ++i) {
-        const SItemType& type = *game.m_items.ItemTypeAt(i);
+    for (int i = 0; i < game.Tables().items.ItemTypeCount(); ++i) {
+        const SItemType& type = *game.Tables().items.ItemTypeAt(i);
         EXPECT_TRUE(type.m_class == kItemMoney || type.m_weight > 0) << type.m_name.Text();
     }
 }
@@ -258,21 +259,21 @@ TEST_F(SampleWorldPackagesTest, everyItemButGoldHasAWeight) {
 // greets an Etherim player with the player's own face.
 TEST_F(SampleWorldPackagesTest, noTwoPersonsAndNoPersonAndPlayerShareAFace) {
     auto bytesOf = [&](const char* name) {
-        SPictureEntry* entry = game.m_cache.FindPicture(name);
-        if (entry == nullptr || !game.m_cache.LoadPicture(*entry)) return std::string();
+        SPictureEntry* entry = game.Tables().cache.FindPicture(name);
+        if (entry == nullptr || !game.Tables().cache.LoadPicture(*entry)) return std::string();
         const std::vector<uint8_t>& bytes = entry->record->bytes;
         return std::string(bytes.begin(), bytes.end());
     };
     std::set<std::string> seen;
-    for (const std::string& name : game.m_faces.PlayerPortraitNames()) {
+    for (const std::string& name : game.Tables().faces.PlayerPortraitNames()) {
         const std::string picture = bytesOf(name.c_str());
         ASSERT_FALSE(picture.empty()) << name;
         seen.insert(picture);
     }
     const size_t players = seen.size();
     int persons = 0;
-    for (int i = 0; i < game.m_npcTypes.Count(); ++i) {
-        const SNpcType& person = *game.m_npcTypes.At(i);
+    for (int i = 0; i < game.Tables().npcTypes.Count(); ++i) {
+        const SNpcType& person = *game.Tables().npcTypes.At(i);
         if (person.texts[1].IsEmpty()) continue;
         const std::string picture = bytesOf(person.texts[1].Text());
         ASSERT_FALSE(picture.empty()) << person.texts[0].Text();
@@ -286,7 +287,7 @@ TEST_F(SampleWorldPackagesTest, noTwoPersonsAndNoPersonAndPlayerShareAFace) {
 // A quest's title stands in "The %s quest has been solved.": no article of its own, no owner's
 // name ("The Ilse's locket quest").
 TEST_F(SampleWorldPackagesTest, everyQuestsTitleReadsWellInTheQuestMessages) {
-    const SPtrArray<SQuest>& quests = game.m_questTable.Quests();
+    const SPtrArray<SQuest>& quests = game.Tables().questTable.Quests();
     ASSERT_GT(quests.Count(), 0);
     for (int i = 0; i < quests.Count(); ++i) {
         const std::string title = quests[i]->title.Text();
@@ -300,33 +301,33 @@ TEST_F(SampleWorldPackagesTest, everyQuestsTitleReadsWellInTheQuestMessages) {
 // them its boxes stay empty.
 TEST_F(SampleWorldPackagesTest, everyRaceNamesItsAbilityAndEverySkillIsDescribed) {
     for (int race = 1; race <= 5; ++race) {
-        const SRaceDef& entry = *game.m_races.Entry(race);
-        const SAbility* ability = game.m_abilities.Find(entry.AbilityName().Text());
+        const SRaceDef& entry = *game.Tables().races.Entry(race);
+        const SAbility* ability = game.Tables().abilities.Find(entry.AbilityName().Text());
         ASSERT_NE(ability, nullptr) << entry.name.Text();
         EXPECT_GT(ability->m_effects.Count(), 0) << entry.name.Text();
         EXPECT_STREQ(entry.AbilityName().Text(), entry.id.Text()) << "the ability a new character gains";
     }
     for (int skill = 1; skill <= 20; ++skill)
-        EXPECT_FALSE(game.m_skills.Entry(skill)->furtherText.IsEmpty()) << game.m_skills.Name(skill);
+        EXPECT_FALSE(game.Tables().skills.Entry(skill)->furtherText.IsEmpty()) << game.Tables().skills.Name(skill);
     // The Seiry's quiet feet made them better at Mind Magic.
-    const SAbility* seiry = game.m_abilities.Find("base_seiry");
+    const SAbility* seiry = game.Tables().abilities.Find("base_seiry");
     ASSERT_NE(seiry, nullptr);
     ASSERT_GT(seiry->m_effects.Count(), 0);
-    EXPECT_EQ(seiry->m_effects[0]->m_subTarget, game.m_skills.Find("Stealth"));
+    EXPECT_EQ(seiry->m_effects[0]->m_subTarget, game.Tables().skills.Find("Stealth"));
 }
 
 // A wand or scroll of a spell that grows with skill tells the skill level it casts at; the world's
 // give one, or their description would read "at skill level 0".
 TEST_F(SampleWorldPackagesTest, wandsAndScrollsOfGrowingSpellsCastAtASkillLevel) {
     int growing = 0;
-    for (int i = 0; i < game.m_items.ItemTypeCount(); ++i) {
-        const SItemType& type = *game.m_items.ItemTypeAt(i);
+    for (int i = 0; i < game.Tables().items.ItemTypeCount(); ++i) {
+        const SItemType& type = *game.Tables().items.ItemTypeAt(i);
         if (type.m_class != kItemMagic || (type.m_subtype != kMagicWand && type.m_subtype != kMagicScroll) ||
             !type.m_effects)
             continue;
         for (int k = 0; k < type.m_effects->Count(); ++k) {
             const SEffect& effect = *type.m_effects->Get(k);
-            const SSpellType* spell = game.m_spells.FindSpell(effect.m_target.Text());
+            const SSpellType* spell = game.Tables().spells.FindSpell(effect.m_target.Text());
             if (effect.m_type != kEffectCastSpell || !spell || !spell->HasScaledEffect()) continue;
             ++growing;
             EXPECT_GT(effect.m_magnitudePerLevel, 0) << type.m_name.Text();
@@ -340,8 +341,8 @@ TEST_F(SampleWorldPackagesTest, wandsAndScrollsOfGrowingSpellsCastAtASkillLevel)
 TEST_F(SampleWorldPackagesTest, everyPersonWhoTalksGreetsANewcomer) {
     FakeDialogWorld newcomer;
     int talking = 0;
-    for (int i = 0; i < game.m_npcTypes.Count(); ++i) {
-        const SNpcType& person = *game.m_npcTypes.At(i);
+    for (int i = 0; i < game.Tables().npcTypes.Count(); ++i) {
+        const SNpcType& person = *game.Tables().npcTypes.At(i);
         if (!person.topics) continue;
         ++talking;
         EXPECT_TRUE(person.FindGreeting(newcomer).has_value()) << person.name.Text();
@@ -353,8 +354,8 @@ TEST_F(SampleWorldPackagesTest, everyPersonWhoTalksGreetsANewcomer) {
 // skill that gives the short sword.
 TEST_F(SampleWorldPackagesTest, theKitsWeaponsDealDamageAndTheBladesAreLight) {
     int weapons = 0;
-    for (int i = 0; i < game.m_items.ItemTypeCount(); ++i) {
-        const SItemType& type = *game.m_items.ItemTypeAt(i);
+    for (int i = 0; i < game.Tables().items.ItemTypeCount(); ++i) {
+        const SItemType& type = *game.Tables().items.ItemTypeAt(i);
         if (type.m_class != kItemWeapon) continue;
         ++weapons;
         EXPECT_GT(type.m_minDamage, 0) << type.m_name.Text();
@@ -362,14 +363,14 @@ TEST_F(SampleWorldPackagesTest, theKitsWeaponsDealDamageAndTheBladesAreLight) {
     }
     EXPECT_GT(weapons, 0);
     for (const char* blade : {"base_weap_shortswordcheap", "base_weap_dirkcheap"})
-        EXPECT_NE(game.m_items.FindItemType(blade)->m_flags & kItemLightWeapon, 0) << blade;
+        EXPECT_NE(game.Tables().items.FindItemType(blade)->m_flags & kItemLightWeapon, 0) << blade;
 }
 
 // The cellar: walls round a floor, meeting in the corners and jutting in east of the start, a
 // closed door in the north wall with a banner west of it and a sign east of it, a pile and a
 // goblin between the door and the start, which faces north.
 TEST_F(SampleWorldPackagesTest, theCellarHoldsEverythingAPlayerLooksAtOnItsCell) {
-    SMap* cellar = game.m_packages.FindMap("base_cellar");
+    SMap* cellar = game.Packages().FindMap("base_cellar");
     ASSERT_NE(cellar, nullptr);
     EXPECT_FALSE(cellar->IsSurface());
     EXPECT_STREQ(cellar->Title().Text(), "The cellar");
@@ -430,7 +431,7 @@ TEST_F(SampleWorldPackagesTest, theCellarHoldsEverythingAPlayerLooksAtOnItsCell)
 // No way leads out of the cellar into cells that no map fills: from the start every open cell is
 // fenced by walls and the closed door.
 TEST_F(SampleWorldPackagesTest, theCellarIsWalledIn) {
-    SMap* cellar = game.m_packages.FindMap("base_cellar");
+    SMap* cellar = game.Packages().FindMap("base_cellar");
     ASSERT_NE(cellar, nullptr);
     Load(*cellar);
     std::set<std::pair<int, int>> reached;
@@ -452,7 +453,7 @@ TEST_F(SampleWorldPackagesTest, theCellarIsWalledIn) {
 // A stair is used from the one open cell in front of it; on every other side lies rock, so that no
 // floor past the room shows through the stairs' arch.
 TEST_F(SampleWorldPackagesTest, theCellarsStairsStandInTheRock) {
-    SMap* cellar = game.m_packages.FindMap("base_cellar");
+    SMap* cellar = game.Packages().FindMap("base_cellar");
     ASSERT_NE(cellar, nullptr);
     Load(*cellar);
     int stairs = 0;
@@ -499,7 +500,7 @@ TEST_F(SampleWorldPackagesTest, theStartAndTheSurfacePositionsAreFoundByName) {
 
 // From the middle section the eight around it are found by their offsets, and nothing beyond them.
 TEST_F(SampleWorldPackagesTest, theNineSectionsLieRoundTheMiddleOne) {
-    SMap* middle = game.m_packages.FindMap("base_s0202");
+    SMap* middle = game.Packages().FindMap("base_s0202");
     ASSERT_NE(middle, nullptr);
     world->SetCurrentMap(middle);
     for (int dy = -1; dy <= 1; ++dy) {
@@ -522,7 +523,7 @@ TEST_F(SampleWorldPackagesTest, theNineSectionsLieRoundTheMiddleOne) {
 TEST_F(SampleWorldPackagesTest, theSectionsAreFilledAndTheirRoadsJoin) {
     for (const char* name : {"base_s0101", "base_s0202", "base_s0303"}) {
         SCOPED_TRACE(name);
-        SMap* section = game.m_packages.FindMap(name);
+        SMap* section = game.Packages().FindMap(name);
         ASSERT_NE(section, nullptr);
         grid = {};
         Load(*section);
@@ -536,8 +537,8 @@ TEST_F(SampleWorldPackagesTest, theSectionsAreFilledAndTheirRoadsJoin) {
         EXPECT_GT(centres["base_tree"], 0);
         EXPECT_GT(centres["base_brick"], 0);
     }
-    SMap* middle = game.m_packages.FindMap("base_s0202");
-    SMap* north = game.m_packages.FindMap("base_s0201");
+    SMap* middle = game.Packages().FindMap("base_s0202");
+    SMap* north = game.Packages().FindMap("base_s0201");
     grid = {};
     Load(*middle);
     EXPECT_EQ(TypeName(Cell(10, 0).floorType), "base_sand");
@@ -550,14 +551,14 @@ TEST_F(SampleWorldPackagesTest, theSectionsAreFilledAndTheirRoadsJoin) {
 // fog and picture; the thunder sky is found by its name and never by the hour.
 TEST_F(SampleWorldPackagesTest, theSkiesDifferByHourAndWeather) {
     SSkyView thunder;
-    ASSERT_TRUE(game.m_skyTable.Get(kThunderSky, thunder));
+    ASSERT_TRUE(game.Tables().skyTable.Get(kThunderSky, thunder));
     EXPECT_NE(thunder.pictureSlot, 0u);
     std::set<uint32_t> pictures;
     for (int hour = 0; hour < 24; ++hour) {
         for (int roll = 0; roll <= 100; ++roll) {
             SSkyView view;
             view.visibility = 255;
-            game.m_skyTable.PickForHour(hour, roll, view);
+            game.Tables().skyTable.PickForHour(hour, roll, view);
             ASSERT_NE(view.pictureSlot, 0u) << hour << ", " << roll;
             ASSERT_LE(view.visibility, 100) << hour << ", " << roll;
             ASSERT_NE(view.pictureSlot, thunder.pictureSlot) << hour << ", " << roll;
@@ -567,9 +568,9 @@ TEST_F(SampleWorldPackagesTest, theSkiesDifferByHourAndWeather) {
     EXPECT_EQ(pictures.size(), 9u) << "three kinds of hour, three of weather";
 
     SSkyView noon, midnight, rainyNoon;
-    game.m_skyTable.PickForHour(12, 10, noon);
-    game.m_skyTable.PickForHour(0, 10, midnight);
-    game.m_skyTable.PickForHour(12, 95, rainyNoon);
+    game.Tables().skyTable.PickForHour(12, 10, noon);
+    game.Tables().skyTable.PickForHour(0, 10, midnight);
+    game.Tables().skyTable.PickForHour(12, 95, rainyNoon);
     EXPECT_NE(noon.fogColour, midnight.fogColour);
     EXPECT_NE(noon.pictureSlot, midnight.pictureSlot);
     EXPECT_GT(noon.visibility, midnight.visibility);
@@ -582,10 +583,10 @@ TEST_F(SampleWorldPackagesTest, theSkiesDifferByHourAndWeather) {
 TEST_F(SampleWorldPackagesTest, everyRollThatRainsShowsTheRainySky) {
     for (int hour : {7, 12, 0}) {
         SSkyView downpour;
-        game.m_skyTable.PickForHour(hour, 99, downpour);
+        game.Tables().skyTable.PickForHour(hour, 99, downpour);
         for (int roll = 60; roll <= 100; ++roll) {
             SSkyView view;
-            game.m_skyTable.PickForHour(hour, roll, view);
+            game.Tables().skyTable.PickForHour(hour, roll, view);
             const bool rains = SRainWeather::IntensityOfRoll(roll) > 0;
             EXPECT_EQ(view.pictureSlot == downpour.pictureSlot, rains) << "hour " << hour << ", roll " << roll;
         }
@@ -599,8 +600,8 @@ TEST_F(SampleWorldPackagesTest, theNoonAndTheNightSkyDrawDifferently) {
     std::vector<std::vector<uint16_t>> frames;
     for (int hour : {12, 0}) {
         SSkyView sky;
-        game.m_skyTable.PickForHour(hour, 10, sky);
-        const SPictureEntry* cached = game.m_cache.Picture(sky.pictureSlot);
+        game.Tables().skyTable.PickForHour(hour, 10, sky);
+        const SPictureEntry* cached = game.Tables().cache.Picture(sky.pictureSlot);
         ASSERT_NE(cached, nullptr);
         std::vector<std::unique_ptr<SPictureEntry>> pictures(2);
         pictures[1] = std::make_unique<SPictureEntry>();

@@ -17,8 +17,8 @@ using ui_test::RecordingCtrl;
 class CtrlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game.m_display = std::make_unique<SDisplay>();
-        game.m_text = std::make_unique<SText>();
+        game.Services().display = std::make_unique<SDisplay>();
+        game.Services().text = std::make_unique<SText>();
         owner.Init(&game);
         ctrl.Attach(&owner);
     }
@@ -32,8 +32,8 @@ protected:
 TEST_F(CtrlTest, attachingTakesTheDialogsGameServices) {
     EXPECT_EQ(ctrl.m_owner, &owner);
     EXPECT_EQ(ctrl.m_game, &game);
-    EXPECT_EQ(ctrl.m_display, game.m_display.get());
-    EXPECT_EQ(ctrl.m_text, game.m_text.get());
+    EXPECT_EQ(ctrl.m_display, game.Services().display.get());
+    EXPECT_EQ(ctrl.m_text, game.Services().text.get());
 }
 
 TEST_F(CtrlTest, aLayoutRowPlacesTheControlRelativeToItsOwner) {

@@ -26,9 +26,9 @@ class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dialog.Init(&game);
-        game.m_frameCounter = 10;
+        game.SetFrameCounter(10);
         dialog.Reopen();
-        game.m_frameCounter = 11;
+        game.SetFrameCounter(11);
     }
 
     // Adds a control attached to the dialog.
@@ -128,7 +128,7 @@ TEST_F(DialogTest, anOpenChildTakesEveryEventEvenWhenOwnControlsWouldAnswer) {
     child.Reopen();
     dialog.SetChild(&child);
     EXPECT_EQ(child.m_parent, &dialog);
-    game.m_frameCounter = 12;
+    game.SetFrameCounter(12);
     settle();
 
     EXPECT_EQ(dialog.OnKey(1), 9u);
@@ -167,7 +167,7 @@ TEST_F(DialogTest, aCommandRedrawsAgainOnlyOnTheCurrentScreen) {
         int drawsAfterKey;
     };
     for (Case c : {Case{&screen, true, 2}, Case{&screen, false, 1}, Case{&other, true, 1}, Case{nullptr, true, 1}}) {
-        game.m_currentScreen = c.current;
+        game.MakeCurrentWithoutEntering(c.current);
         screen.m_child = c.open ? &dialog : nullptr;
         log.clear();
         dialog.OnKey(1);
@@ -184,9 +184,9 @@ TEST_F(DialogTest, aCommandRedrawsAgainOnlyOnTheCurrentScreen) {
 TEST_F(DialogTest, aPressInTheOpeningFrameIsIgnoredWithItsDragAndRelease) {
     RecordingCtrl ctrl(log, "ctrl", SCtrlInput::kPen, 1);
     add(ctrl);
-    game.m_frameCounter = 10;
+    game.SetFrameCounter(10);
     EXPECT_EQ(dialog.OnPen(5, 5, kPenDown, 0), 0u);
-    game.m_frameCounter = 11;
+    game.SetFrameCounter(11);
     EXPECT_EQ(dialog.OnPen(6, 6, kPenDown, kPenMoved), 0u);
     EXPECT_EQ(dialog.OnPen(6, 6, kPenUp, 0), 0u);
     EXPECT_TRUE(log.empty()) << "ignored events draw nothing";
@@ -204,7 +204,7 @@ TEST_F(DialogTest, reopeningClosesTheGateAgain) {
     dialog.Reopen();
     EXPECT_TRUE(dialog.IsOpenFrame());
     EXPECT_EQ(dialog.m_penArmed, 0u);
-    game.m_frameCounter = 12;
+    game.SetFrameCounter(12);
     EXPECT_TRUE(dialog.PenBlocked(kPenUp, 0)) << "a release with no press since opening";
     EXPECT_FALSE(dialog.PenBlocked(kPenDown, 0));
     EXPECT_FALSE(dialog.PenBlocked(kPenUp, 0));
@@ -264,8 +264,8 @@ TEST_F(DialogTest, aDirtyDialogRepaintsItsChildAndACleanOneOnlyItsChild) {
 TEST_F(DialogTest, theLayoutGivesTheSizeAndPlacesTheControls) {
     const std::vector<uint8_t> bytes =
         SLayoutRecord::Build({{12, {{7, 200, 120, {{301, 4, 8, 50, 20}}}, {9, 400, 240, {}}}}});
-    game.m_layout = SLayoutRecord(bytes);
-    game.m_screenMode = 7;
+    game.Interface().layout = SLayoutRecord(bytes);
+    game.SetScreenMode(7);
     dialog.m_w = 1;
     dialog.m_h = 2;
     dialog.SetLayout(13);
@@ -300,9 +300,9 @@ TEST_F(DialogTest, centringDividesTowardZero) {
     EXPECT_EQ(dialog.m_x, 45);
     EXPECT_EQ(dialog.m_y, 8);
 
-    game.m_display = std::make_unique<SDisplay>();
-    game.m_display->m_width = 240;
-    game.m_display->m_height = 320;
+    game.Services().display = std::make_unique<SDisplay>();
+    game.Services().display->m_width = 240;
+    game.Services().display->m_height = 320;
     dialog.Init(&game);
     dialog.CenterOnScreen();
     EXPECT_EQ(dialog.m_x, 95);
@@ -316,8 +316,8 @@ protected:
     static constexpr uint16_t kUntouched = 0x0001;
 
     void SetUp() override {
-        game.m_display = std::make_unique<SDisplay>();
-        DrawIntoMemory(*game.m_display, pixels, kWidth, kHeight);
+        game.Services().display = std::make_unique<SDisplay>();
+        DrawIntoMemory(*game.Services().display, pixels, kWidth, kHeight);
         DialogTest::SetUp();
         dialog.SetPos(1, 2);
         dialog.m_w = 7;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/state.h"
 
 namespace ui_test {

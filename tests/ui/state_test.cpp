@@ -19,8 +19,8 @@ protected:
         screen.Init(&game);
         dialog.Init(&game);
         ctrl.Attach(&screen);
-        game.m_currentScreen = &screen;
-        game.m_frameCounter = 20;
+        game.MakeCurrentWithoutEntering(&screen);
+        game.SetFrameCounter(20);
     }
 
     SGameData game;
@@ -34,15 +34,15 @@ TEST_F(StateTest, enteringAgainTakesTheNewWordsAndStartsWithoutADialog) {
     screen.Enter(1, 2, 3, 4);
     screen.SetChild(&dialog);
     screen.Draw();
-    game.m_screenChanged = 0;
-    game.m_frameCounter = 25;
+    game.ClearScreenChanged();
+    game.SetFrameCounter(25);
 
     screen.Enter(5, 6, 7, 8);
     EXPECT_EQ(screen.m_param[0], 5u);
     EXPECT_EQ(screen.m_param[3], 8u);
     EXPECT_EQ(screen.m_child, nullptr);
     EXPECT_TRUE(screen.IsDirty());
-    EXPECT_EQ(game.m_screenChanged, 1u);
+    EXPECT_TRUE(game.ScreenChanged());
     EXPECT_EQ(screen.m_openFrame, 25u);
 }
 
@@ -50,12 +50,12 @@ TEST_F(StateTest, enteringAgainTakesTheNewWordsAndStartsWithoutADialog) {
 TEST_F(StateTest, penEventsInTheFrameOfEnterOrResumeAreIgnored) {
     for (auto open : {+[](SState& s) { s.Enter(0, 0, 0, 0); }, +[](SState& s) { s.Resume(); }}) {
         screen.AddCtrl(&ctrl);
-        game.m_frameCounter += 1;
+        game.SetFrameCounter(game.FrameCounter() + 1);
         open(screen);
         log.clear();
         EXPECT_EQ(screen.OnPen(2, 2, 0, 0), 0u);
         EXPECT_EQ(screen.OnPen(2, 2, 1, 0), 0u);
-        game.m_frameCounter += 1;
+        game.SetFrameCounter(game.FrameCounter() + 1);
         EXPECT_EQ(screen.OnPen(2, 2, 0, 0), 0u) << "the release of that press";
         EXPECT_TRUE(log.empty());
         screen.m_result = 99;
@@ -66,11 +66,11 @@ TEST_F(StateTest, penEventsInTheFrameOfEnterOrResumeAreIgnored) {
 TEST_F(StateTest, aResumedScreenIsDrawnAtOnce) {
     screen.AddCtrl(&ctrl);
     screen.Draw();
-    game.m_screenChanged = 1;
+    game.MarkScreenChanged();
     log.clear();
     screen.Resume();
     EXPECT_EQ(log, (Log{"screen draw", "ctrl draw"}));
-    EXPECT_EQ(game.m_screenChanged, 0u);
+    EXPECT_FALSE(game.ScreenChanged());
     EXPECT_FALSE(screen.IsDirty());
 }
 
@@ -81,7 +81,7 @@ TEST_F(StateTest, leavingDropsTheControlsAndTheKeepFlag) {
     EXPECT_EQ(screen.m_keep, 0u);
     EXPECT_EQ(screen.m_ctrls.Count(), 0);
     EXPECT_FALSE(ctrl.IsShown());
-    EXPECT_EQ(game.m_screenChanged, 1u);
+    EXPECT_TRUE(game.ScreenChanged());
 }
 
 }  // namespace

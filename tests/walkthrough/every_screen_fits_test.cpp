@@ -64,7 +64,7 @@ TEST_P(EveryScreenFitsTest, whatEachStepShowsReadsWhole) {
                       << (why.empty() ? ScreenName(Current()) + " is shown" : why) << ")\n";
             break;
         }
-        const SDisplay& display = *Game().m_display;
+        const SDisplay& display = *Game().Services().display;
         for (const std::string& fault : ControlsThatDoNotFit(*Current(), display.m_width, display.m_height))
             if (faults.emplace(ScreenName(Current()) + ", " + fault, step.action).second)
                 Shot(std::string("fit_") + device.name + "_" + tour.name + "_" + std::to_string(faults.size()));

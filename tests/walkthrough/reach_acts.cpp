@@ -174,7 +174,7 @@ Act TakeFromThePile(std::string itemType) {
             if (!isOfType(item, itemType)) continue;
             screen.m_grid.SelectItem(item);
             t.TapOn(screen.m_take);
-            return std::string(carries(t.Game().m_player, itemType) ? "" : "the item stayed in the pile");
+            return std::string(carries(t.Game().Player(), itemType) ? "" : "the item stayed in the pile");
         }
         return "no " + itemType + " in the pile";
     };
@@ -185,7 +185,7 @@ Act UseFromThePack(std::string itemType) {
         SStateInventory& screen = inventory(t);
         // In the container view the Drop button turns to the pack.
         if (screen.ContainerView()) t.TapOn(screen.m_drop);
-        const SPlayer& player = t.Game().m_player;
+        const SPlayer& player = t.Game().Player();
         for (int i = 0; i < player.ItemCount(); ++i) {
             if (!isOfType(player.Item(i), itemType)) continue;
             screen.m_grid.SelectItem(player.Item(i));
@@ -207,7 +207,7 @@ Act CastTheScroll(std::string itemType) {
     return [itemType](WalkthroughTest& t) {
         SDialogSpellbook& book = t.Play().m_spellbook;
         t.TapOn(book.m_tabButtons[SDialogSpellbook::kItemsTab - 1]);
-        const SPlayer& player = t.Game().m_player;
+        const SPlayer& player = t.Game().Player();
         for (int row = 0; row < book.m_list.RowCount(); ++row) {
             if (!isOfType(player.Item(std::atoi(book.m_list.Row(row).key.Text())), itemType)) continue;
             book.m_list.Select(row);

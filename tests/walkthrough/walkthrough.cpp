@@ -398,7 +398,7 @@ Act CheckThePlayerStandsWhereNoted() {
 
 Act CheckQuestSolved(std::string quest) {
     return [quest](WalkthroughTest& t) {
-        return t.Game().m_player.IsQuestSolved(quest.c_str()) ? "" : "the quest " + quest + " is not solved";
+        return t.Game().Player().IsQuestSolved(quest.c_str()) ? "" : "the quest " + quest + " is not solved";
     };
 }
 
@@ -490,7 +490,7 @@ Act SayGoodbye() {
 
 Act CheckQuestActive(std::string quest) {
     return [quest](WalkthroughTest& t) {
-        SPlayer& player = t.Game().m_player;
+        SPlayer& player = t.Game().Player();
         return player.HasQuest(quest.c_str()) && !player.IsQuestSolved(quest.c_str())
                    ? std::string()
                    : "the quest " + quest + " is not active";
@@ -533,12 +533,12 @@ Act Buy(std::string itemType) {
         if (t.Current() != &shop) return std::string("the shop is not open");
         const int entry = entryOfType(shop.m_grid, itemType);
         if (entry < 0 || !tapEntry(t, shop.m_grid, entry)) return "no " + itemType + " is on offer";
-        const uint32_t gold = t.Game().m_player.Gold();
-        const int owned = t.Game().m_player.CountOwnedItemsByName(itemType.c_str());
+        const uint32_t gold = t.Game().Player().Gold();
+        const int owned = t.Game().Player().CountOwnedItemsByName(itemType.c_str());
         t.TapOn(shop.m_buy);
-        if (t.Game().m_player.CountOwnedItemsByName(itemType.c_str()) != owned + 1)
+        if (t.Game().Player().CountOwnedItemsByName(itemType.c_str()) != owned + 1)
             return std::string("nothing was bought");
-        return t.Game().m_player.Gold() < gold ? std::string() : std::string("the gold did not drop");
+        return t.Game().Player().Gold() < gold ? std::string() : std::string("the gold did not drop");
     };
 }
 
@@ -654,9 +654,9 @@ Act Take(std::string itemType) {
         // The Take button turns the pack's view to the container's.
         if (!inventory.ContainerView()) t.TapOn(inventory.m_take);
         if (!tapInventoryEntry(t, itemType)) return "there is no " + itemType + " to take";
-        const int owned = t.Game().m_player.CountOwnedItemsByName(itemType.c_str());
+        const int owned = t.Game().Player().CountOwnedItemsByName(itemType.c_str());
         t.TapOn(inventory.m_take);
-        return t.Game().m_player.CountOwnedItemsByName(itemType.c_str()) > owned ? std::string()
+        return t.Game().Player().CountOwnedItemsByName(itemType.c_str()) > owned ? std::string()
                                                                                  : "the " + itemType + " was not taken";
     };
 }
@@ -667,9 +667,9 @@ Act Brew(std::string potion) {
         if (inventoryOf(t).m_child != &alchemy) return std::string("the alchemy dialog is not open");
         t.TapOn(alchemy.m_slots[0].next);
         if (alchemy.m_potions.RowCount() == 0) return std::string("the ingredient makes no potion");
-        const int potions = t.Game().m_player.CountOwnedItemsByName(potion.c_str());
+        const int potions = t.Game().Player().CountOwnedItemsByName(potion.c_str());
         t.TapOn(alchemy.m_create);
-        return t.Game().m_player.CountOwnedItemsByName(potion.c_str()) > potions ? std::string()
+        return t.Game().Player().CountOwnedItemsByName(potion.c_str()) > potions ? std::string()
                                                                                  : "no " + potion + " was brewed";
     };
 }
@@ -768,7 +768,8 @@ Look DoorDrawnOpenAhead() {
         int x = 0, y = 0;
         cellAhead(t, x, y);
         const int nearSide = int(t.Play().FacingSide() + 2) % 4;
-        const ViewArea face = FaceArea(*t.Game().m_render, x, y, nearSide, SRender::kLevels[2], SRender::kLevels[3]);
+        const ViewArea face =
+            FaceArea(*t.Game().Services().render, x, y, nearSide, SRender::kLevels[2], SRender::kLevels[3]);
         // The door slides open over frames in which no key is pressed.
         for (int frame = 0; frame < kDoorSlideFrames; ++frame) t.Frame();
         const ViewShot shown = t.ShownView();

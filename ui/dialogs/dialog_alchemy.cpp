@@ -7,6 +7,7 @@
 #include "data/items/item_type.h"
 #include "engine/draw/screen_type.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_placing.h"
 #include "ui/dialogs/scene_frames.h"
@@ -60,7 +61,7 @@ void SDialogAlchemy::Open(const SItem* mortar) {
     // The dialog keeps its place: the layout's rows are where the controls stand on the screen.
     SetLayout(kLayout);
     SetBackgroundBitmap(m_game->InterfacePicture(SInterfaceRole::kDialogBackground));
-    const bool small = IsSmallScreenType(m_game->m_screenMode);
+    const bool small = IsSmallScreenType(m_game->ScreenMode());
 
     m_frame.Setup(SceneFrameSet(*m_game), 0, 0, SBorderSides::kAll);
     PlaceCtrl(m_frame, kOuterFrameId);
@@ -83,7 +84,7 @@ void SDialogAlchemy::Open(const SItem* mortar) {
         m_close.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCloseButton), kClose, 0);
     m_pending = kNothing;
 
-    m_skill = m_game->m_player.GetSkillValue(kAlchemySkill);
+    m_skill = m_game->Player().GetSkillValue(kAlchemySkill);
     CollectItems();
     m_mortarIndex = -1;
     for (size_t i = 0; i < m_mortars.size() && mortar != nullptr && m_mortarIndex < 0; ++i)
@@ -98,7 +99,7 @@ void SDialogAlchemy::Open(const SItem* mortar) {
 void SDialogAlchemy::CollectItems() {
     m_mortars.clear();
     m_ingredients.clear();
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     for (int i = 0; i < player.ItemCount(); ++i) {
         SItem& item = *player.Item(i);
         if (item.m_type->m_class == kItemAlchemy) {
@@ -159,7 +160,8 @@ void SDialogAlchemy::RefreshPotions() {
     if (types[1] == types[0]) types[1] = nullptr;
     if (types[2] == types[0] || types[2] == types[1]) types[2] = nullptr;
     if (types[0] != nullptr || types[1] != nullptr || types[2] != nullptr)
-        m_matches = m_game->m_recipes.FindMatching(m_skill, types[0], types[1], types[2], m_game->m_items);
+        m_matches =
+            m_game->Tables().recipes.FindMatching(m_skill, types[0], types[1], types[2], m_game->Tables().items);
     for (const SRecipeMatch& match : m_matches) m_potions.AddRow3("", match.text.Text(), "");
     m_potions.Layout(false);
     MarkIngredients();
@@ -195,7 +197,7 @@ void SDialogAlchemy::Brew(bool confirmed) {
         m_pending = kQuestion;
         return;
     }
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     std::vector<const SItemType*> used;
     for (const SItemType* type : match->ingredients)
         if (type && std::find(used.begin(), used.end(), type) == used.end()) used.push_back(type);
@@ -204,8 +206,8 @@ void SDialogAlchemy::Brew(bool confirmed) {
 
     m_pending = kResult;
     std::unique_ptr<SItem> potion;
-    if (m_game->m_random->Next(100) <= BrewThreshold(m_skill, recipe.m_level))
-        potion = recipe.CreatePotion(m_game->m_items, m_skill, *m_game->m_random);
+    if (m_game->Services().random->Next(100) <= BrewThreshold(m_skill, recipe.m_level))
+        potion = recipe.CreatePotion(m_game->Tables().items, m_skill, *m_game->Services().random);
     if (potion == nullptr) {
         m_game->PlaySound("bsnd_alchemyfailed", 10);
         ShowMessage("You have failed to create the potion.", SDialogMessage::kOk);

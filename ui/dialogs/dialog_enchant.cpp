@@ -56,7 +56,7 @@ void SDialogEnchant::Open(const SNpcType* host, SItem& item, uint32_t capacity) 
     PlaceOuterFrame(*this, m_frame);
     if (PlaceCtrl(m_listFrame, kListFrame))
         m_listFrame.Setup(m_game->InterfaceSet<9>(SInterfaceRole::kSmallFrameSet), 0, 0,
-                          m_game->m_screenMode == 10 ? SBorderSides::kAll
+                          m_game->ScreenMode() == 10 ? SBorderSides::kAll
                                                      : SBorderSides::kLeft | SBorderSides::kBottom);
     PlaceSmallFrame(*this, m_infoFrame, kInfoFrame, 0, SBorderSides::kAll);
     PlaceTitle(*this, m_title, "Enchant");
@@ -106,13 +106,13 @@ void SDialogEnchant::Recalculate() {
     ToDigitGlyphs(storage);
     m_storage.SetText(storage.Text());
     setGoldText(*this, m_price, m_priceGold);
-    setGoldText(*this, m_gold, m_game->m_player.Gold());
+    setGoldText(*this, m_gold, m_game->Player().Gold());
 }
 
 void SDialogEnchant::FillEntries() {
     m_entries.ClearRows();
     const SEffectLookups lookups = m_game->EffectLookups();
-    const uint32_t mode = m_game->m_screenMode;
+    const uint32_t mode = m_game->ScreenMode();
     const bool narrow = mode == 5 || mode == 8;
     SString text;
     for (int i = 0; i < m_list->Count(); ++i) {
@@ -201,7 +201,7 @@ void SDialogEnchant::closeEditor(uint32_t id) {
 
 SDialogEnchant::Outcome SDialogEnchant::Apply() {
     if (m_list->Count() == 0) return Outcome::Empty;
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     if (m_host && !player.HasGold(m_priceGold)) {
         showMessage("You don't have enough gold.");
         return Outcome::Refused;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/dialogs/enchant_dialog_parts.h"
 #include "ui/dialogs/paged_list.h"
 
@@ -94,9 +95,9 @@ void SDialogEnchantEntryOther::UpdateKindChecks() {
 
 void SDialogEnchantEntryOther::FillTypes() {
     m_types.ClearRows();
-    for (const SEffectPermission& allowed : m_game->m_effectTypes.Permissions(m_context))
+    for (const SEffectPermission& allowed : m_game->Tables().effectTypes.Permissions(m_context))
         if (allowed.source == m_entry.m_source)
-            m_types.AddRowId(allowed.type, m_game->m_effectTypes.Name(allowed.type));
+            m_types.AddRowId(allowed.type, m_game->Tables().effectTypes.Name(allowed.type));
     m_types.Layout(false);
     m_types.SelectById(m_entry.m_type);
     m_types.ScrollToSelection();
@@ -137,14 +138,14 @@ void SDialogEnchantEntryOther::fillTargets() {
                 m_targets.AddRowId(group, kCreatureGroups[group - 1]);
             break;
         case Targets::MonsterKinds:
-            for (int i = 0; i < m_game->m_monsters.BaseTypeCount(); ++i) {
-                const SMonsterBaseType& kind = *m_game->m_monsters.BaseTypeAt(i);
+            for (int i = 0; i < m_game->Tables().monsters.BaseTypeCount(); ++i) {
+                const SMonsterBaseType& kind = *m_game->Tables().monsters.BaseTypeAt(i);
                 if (kind.m_kind != SMonsterBaseType::kKindPeople) m_targets.AddRowId(0, kind.m_name.Text());
             }
             break;
         case Targets::Diseases:
-            for (int i = 0; i < m_game->m_diseases.Count(); ++i)
-                m_targets.AddRowId(0, m_game->m_diseases.At(i)->m_name.Text());
+            for (int i = 0; i < m_game->Tables().diseases.Count(); ++i)
+                m_targets.AddRowId(0, m_game->Tables().diseases.At(i)->m_name.Text());
             break;
         case Targets::None: break;
     }

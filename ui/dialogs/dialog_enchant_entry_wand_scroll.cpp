@@ -4,6 +4,7 @@
 
 #include "data/spells/spell_schools.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/dialogs/enchant_dialog_parts.h"
 #include "ui/dialogs/paged_list.h"
 
@@ -41,7 +42,7 @@ void SDialogEnchantEntryWandScroll::Open(const SEffect& entry, int32_t available
 
 void SDialogEnchantEntryWandScroll::FillSpells() {
     m_spells.ClearRows();
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     // The row's text is what the player reads, its key the name the entry keeps.
     for (int school = kSchoolHeal; school <= kSchoolEnvironment; ++school)
         for (const SSpellType* spell : player.KnownSpells(school))
@@ -56,7 +57,7 @@ void SDialogEnchantEntryWandScroll::FillSpells() {
 
 void SDialogEnchantEntryWandScroll::SelectSpell() {
     m_entry.m_target.Assign(m_spells.GetSelectedKey());
-    const SSpellType* spell = m_game->m_spells.FindSpell(m_entry.m_target.Text());
+    const SSpellType* spell = m_game->Tables().spells.FindSpell(m_entry.m_target.Text());
     m_level.Show(*this, spell != nullptr && spell->HasScaledEffect());
     showNeededStorage(context());
 }

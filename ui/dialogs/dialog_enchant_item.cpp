@@ -4,6 +4,7 @@
 #include "data/items/item_classes.h"
 #include "data/items/item_type.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/dialogs/enchant_dialog_parts.h"
 #include "ui/dialogs/paged_list.h"
 #include "ui/dialogs/wand_charges.h"
@@ -72,7 +73,7 @@ void SDialogEnchantItem::Open(const SNpcType* host, uint32_t level, bool recharg
 
 void SDialogEnchantItem::FillItems() {
     m_list.ClearRows();
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     SString name;
     for (int i = 0; i < player.ItemCount(); ++i) {
         const SItem& item = *player.Item(i);
@@ -80,7 +81,7 @@ void SDialogEnchantItem::FillItems() {
         if (!m_recharge && isEnchantable(item)) {
             m_list.AddRowId(uint32_t(i), item.m_type->m_displayName.Text());
         } else if (IsRechargeable(item)) {
-            item.m_type->GetDisplayName(&item, name, false, m_game->m_spells);
+            item.m_type->GetDisplayName(&item, name, false, m_game->Tables().spells);
             m_list.AddRowId(uint32_t(i), name.Text());
         }
     }
@@ -89,7 +90,7 @@ void SDialogEnchantItem::FillItems() {
 }
 
 SItem* SDialogEnchantItem::SelectedItem() const {
-    return m_list.m_selected < 0 ? nullptr : m_game->m_player.Item(int(m_list.GetSelectedId()));
+    return m_list.m_selected < 0 ? nullptr : m_game->Player().Item(int(m_list.GetSelectedId()));
 }
 
 void SDialogEnchantItem::FormatItem() {
@@ -100,7 +101,7 @@ void SDialogEnchantItem::FormatItem() {
         return;
     }
     SString name, body;
-    item->m_type->GetDisplayName(item, name, false, m_game->m_spells);
+    item->m_type->GetDisplayName(item, name, false, m_game->Tables().spells);
     if (IsEnchantedWand(*item)) {
         if (IsRechargeable(*item)) body.Format(" (%u/%u charges)", item->m_amount, FullWandCharges(*item));
     } else {
@@ -129,7 +130,7 @@ void SDialogEnchantItem::Select() {
         Draw();
         return;
     }
-    if (item->m_type->m_class == kItemMagic && !m_game->m_player.KnowsAnySpell()) {
+    if (item->m_type->m_class == kItemMagic && !m_game->Player().KnowsAnySpell()) {
         showMessage("You don't know any spells - this item cannot be enchanted.");
         return;
     }
@@ -147,7 +148,7 @@ void SDialogEnchantItem::showMessage(const char* text) {
 }
 
 uint32_t SDialogEnchantItem::close(uint32_t id) {
-    m_game->m_player.RecomputeEquipment();
+    m_game->Player().RecomputeEquipment();
     return m_parent ? m_parent->OnCommand(id) : 0;
 }
 
@@ -158,7 +159,7 @@ uint32_t SDialogEnchantItem::OnCommand(uint32_t id) {
             Reopen();
             // The player's own magic serves one item; an enchanter offers the rest again.
             if (m_host == nullptr) return close(kClose);
-            m_game->m_player.RecomputeEquipment();
+            m_game->Player().RecomputeEquipment();
             FillItems();
             UpdateScrollButtons();
             FormatItem();

@@ -5,6 +5,7 @@
 #include "data/items/item_type.h"
 #include "data/player/item_phrase.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/dialogs/enchant_dialog_parts.h"
 #include "ui/dialogs/enchant_pricing.h"
 #include "ui/dialogs/wand_charges.h"
@@ -36,7 +37,7 @@ void SDialogEnchantRechargeWand::Open(const SNpcType& host, SItem& wand) {
     // charges shown and the price follow it.
     m_fullCharges = FullWandCharges(wand);
     SString name, charges;
-    wand.m_type->GetDisplayName(&wand, name, false, m_game->m_spells);
+    wand.m_type->GetDisplayName(&wand, name, false, m_game->Tables().spells);
     charges.Format("%u/%u charges", wand.m_amount, m_fullCharges);
     m_wandText.SetText(name.Text(), charges.Text(), 0, 0);
 
@@ -50,7 +51,7 @@ void SDialogEnchantRechargeWand::Open(const SNpcType& host, SItem& wand) {
 
     SString cost, gold, text;
     FormatGoldAmount(m_cost, cost);
-    FormatGoldAmount(m_game->m_player.Gold(), gold);
+    FormatGoldAmount(m_game->Player().Gold(), gold);
     text.Format("Recharge cost: %s\rYour gold: %s", cost.Text(), gold.Text());
     m_costText.SetText(text.Text());
     SetDirty();
@@ -58,7 +59,7 @@ void SDialogEnchantRechargeWand::Open(const SNpcType& host, SItem& wand) {
 }
 
 void SDialogEnchantRechargeWand::Recharge() {
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     if (!player.HasGold(m_cost)) {
         showMessage("You don't have enough gold.");
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/choice_dialog.h"
 
@@ -30,8 +31,8 @@ void SDialogFaceSelect::Open() {
     PlacePictureButton(*this, m_ok, kChoiceOk, SInterfaceRole::kOkButton);
     PlacePictureButton(*this, m_cancel, kChoiceCancel, SInterfaceRole::kCancelButton);
 
-    m_names = m_game->m_faces.PlayerPortraitNames();
-    const char* current = m_game->m_player.Face().Text();
+    m_names = m_game->Tables().faces.PlayerPortraitNames();
+    const char* current = m_game->Player().Face().Text();
     // No face is named by an empty name, not even a face without a name.
     const auto found = current == nullptr || *current == 0 ? m_names.end()
                                                            : std::find(m_names.begin(), m_names.end(), current);

@@ -29,7 +29,7 @@ void SDialogGameMap::Open() {
     SetLayout(kLayout);
     // The background control covers the dialog.
     NoBackground();
-    const uint32_t blend = m_game->m_interfaceTextColour;
+    const uint32_t blend = m_game->Interface().textColour;
 
     PlaceCtrl(m_background, 44);
     m_background.m_tileMode = SFillBmpCtrl::kTiled;
@@ -89,7 +89,7 @@ uint32_t SDialogGameMap::OnCommand(uint32_t id) {
 }
 
 void SDialogGameMap::selectPressedMap() {
-    const SModule* world = m_game->m_packages.Current();
+    const SModule* world = m_game->Packages().Current();
     const int dx = m_worldMap.m_lastX - m_worldMap.m_x - m_worldMap.m_scrollX;
     const int dy = m_worldMap.m_lastY - m_worldMap.m_y - m_worldMap.m_scrollY;
     const int cx = dx / SGameWorldMapCtrl::kMapPixels, cy = dy / SGameWorldMapCtrl::kMapPixels;
@@ -122,7 +122,7 @@ void SDialogGameMap::showFace(bool world) {
         m_areaMap.Hide();
         m_areaButton.SetVisible(true);
         m_worldButton.Hide();
-        const SModule* module = m_game->m_packages.Current();
+        const SModule* module = m_game->Packages().Current();
         m_title.SetText(module ? module->Header().name.Text() : "");
     } else {
         m_selection.SetText("");

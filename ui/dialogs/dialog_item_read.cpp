@@ -41,9 +41,9 @@ void SDialogItemRead::Open(uint32_t kind) {
     m_game->PlaySound(letter ? "bsnd_letteropenclose" : "bsnd_bookopen", 10);
 
     PlaceCtrl(m_pageText, kPageText);
-    const uint32_t margin = IsSmallScreenType(m_game->m_screenMode) ? 1 : 2;
+    const uint32_t margin = IsSmallScreenType(m_game->ScreenMode()) ? 1 : 2;
     m_pageText.Setup(2, letter ? kLetterInk : kBookTitle, kLetterInk,
-                     letter ? m_game->m_interfaceTextColour : kBookBlend, 0, margin, margin, kWhite, kWhite);
+                     letter ? m_game->Interface().textColour : kBookBlend, 0, margin, margin, kWhite, kWhite);
     if (PlaceCtrl(m_previousPage, kPreviousPage)) {
         m_previousPage.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kPreviousPageButton), kPreviousPage,
                                     kForwardKey);

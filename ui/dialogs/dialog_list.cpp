@@ -66,7 +66,7 @@ void SDialogList::Open(SDialogListCtrl& list) {
     list.SetRect(int16_t(m_x + 50), int16_t(m_y + titleHeight + 41), uint16_t(m_w - 100), list.m_h);
     m_title.SetRect(int16_t(m_x + 50), int16_t(m_y + 41), uint16_t(content), uint16_t(titleHeight));
     m_title.SetTextEx(kListTitle, kTitleAlign, 1, kTitleColor, kListTitleBlend);
-    const int gap = MessageButtonGap(m_game->m_screenMode);
+    const int gap = MessageButtonGap(m_game->ScreenMode());
     const int okX = m_x + (m_w - m_cancel.m_w - m_ok.m_w - gap) / 2, buttonsY = m_y + m_h - 70;
     m_ok.SetPos(int16_t(okX), int16_t(buttonsY));
     m_cancel.SetPos(int16_t(okX + m_ok.m_w + gap), int16_t(buttonsY));

@@ -65,7 +65,7 @@ void SDialogLockpick::Reset() {
 
 void SDialogLockpick::CollectPicks() {
     m_picks.clear();
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     for (int i = 0; i < player.ItemCount(); ++i) {
         SItem& item = *player.Item(i);
         const SItemType& type = *item.m_type;
@@ -85,7 +85,7 @@ SPlacedObject* SDialogLockpick::door() const {
 }
 
 int32_t SDialogLockpick::score(const SItem& pick) const {
-    return m_game->m_player.GetSkillValue(kLockpickSkill) + int32_t(pick.m_amount / 500);
+    return m_game->Player().GetSkillValue(kLockpickSkill) + int32_t(pick.m_amount / 500);
 }
 
 void SDialogLockpick::UpdateChance() {
@@ -102,8 +102,8 @@ uint32_t SDialogLockpick::Try() {
     const SToolEntry* chosen = SelectedPick();
     if (chosen == nullptr) return 0;
     SItem& pick = *chosen->item;
-    SRandom& random = *m_game->m_random;
-    SPlayer& player = m_game->m_player;
+    SRandom& random = *m_game->Services().random;
+    SPlayer& player = m_game->Player();
     const int32_t skill = player.GetSkillValue(kLockpickSkill);
     const int32_t wear = random.Next(20) + random.Next(100 - skill) * 3 / 2 + 10;
     if (WearTool(pick, wear)) RemoveToolAt(m_picks, m_pickIndex);

@@ -31,7 +31,7 @@ void SDialogMarkRecall::Open(uint32_t markMode) {
     m_background.m_tileMode = SFillBmpCtrl::kTiled;
     PlaceCtrl(m_background, kBackground);
     PlaceCtrl(m_title, kTitle);
-    m_title.SetTextEx("", STextAlign::kCentred, 2, kInk, m_game->m_interfaceTextColour);
+    m_title.SetTextEx("", STextAlign::kCentred, 2, kInk, m_game->Interface().textColour);
     m_list.SetStyle(1, kInk, kListBackground, nullptr);
     m_list.m_bgOn = 0;
     m_list.m_frameOn = 0;
@@ -46,7 +46,7 @@ void SDialogMarkRecall::Open(uint32_t markMode) {
     m_markMode = markMode;
     if (markMode) {
         m_title.SetText("Mark a position");
-        m_game->m_player.UpdateMarkSlots();
+        m_game->Player().UpdateMarkSlots();
     } else {
         m_title.SetText("Recall a position");
     }
@@ -58,7 +58,7 @@ void SDialogMarkRecall::Open(uint32_t markMode) {
 void SDialogMarkRecall::FillSlots(bool keepSelection) {
     const int32_t remembered = m_list.m_selected;
     m_list.ClearRows();
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     SString text;
     for (int i = 0; i < player.MarkCount(); ++i) {
         const SMarkRecord& slot = *player.Mark(i);
@@ -80,7 +80,7 @@ void SDialogMarkRecall::PageDown() { PageListDown(m_list, m_pageUp, m_pageDown);
 
 void SDialogMarkRecall::Apply() {
     const int slot = m_list.m_selected;
-    if (slot < 0 || slot >= m_game->m_player.MarkCount()) return;
+    if (slot < 0 || slot >= m_game->Player().MarkCount()) return;
     if (m_markMode)
         mark(slot);
     else
@@ -90,7 +90,7 @@ void SDialogMarkRecall::Apply() {
 void SDialogMarkRecall::mark(int slot) {
     SPlayScreenView* play = PlayScreenView(*m_game);
     if (play == nullptr || play->CurrentWorld() == nullptr || play->CurrentMap() == nullptr) return;
-    m_game->m_player.SetMark(slot, *play->CurrentWorld(), *play->CurrentMap(), play->PlayerMapX(), play->PlayerMapY(),
+    m_game->Player().SetMark(slot, *play->CurrentWorld(), *play->CurrentMap(), play->PlayerMapX(), play->PlayerMapY(),
                              uint8_t(play->PlayerHeading() / 90));
     FillSlots(true);
     play->QueueMessage("Position has been marked.", SPlayerScreen::kOkButton, nullptr);
@@ -101,9 +101,9 @@ void SDialogMarkRecall::recall(int slot) {
     if (play == nullptr) return;
     // A free slot has no package identifier, and no open package has an empty one: it fails as a
     // place whose package was closed since does.
-    const SMarkRecord& place = *m_game->m_player.Mark(slot);
+    const SMarkRecord& place = *m_game->Player().Mark(slot);
     const SModule* package =
-        place.packageIdentifier.IsEmpty() ? nullptr : m_game->m_packages.FindById(place.packageIdentifier.Text());
+        place.packageIdentifier.IsEmpty() ? nullptr : m_game->Packages().FindById(place.packageIdentifier.Text());
     if (package != nullptr && package->FindMap(place.mapName.Text()) != nullptr)
         play->QueueTravelToCoords(place.packageIdentifier.Text(), place.mapName.Text(), place.x, place.y,
                                   place.direction, kRecallTransition);

@@ -58,14 +58,14 @@ void SDialogMessage::addSetButtons() {
 }
 
 int SDialogMessage::buttonsWidth() const {
-    const int gap = MessageButtonGap(m_game->m_screenMode);
+    const int gap = MessageButtonGap(m_game->ScreenMode());
     int width = 0;
     for (int i = 0; i < m_ctrls.Count(); ++i) width += m_ctrls[i]->m_w + (i > 0 ? gap : 0);
     return width;
 }
 
 void SDialogMessage::placeButtons() {
-    const int gap = MessageButtonGap(m_game->m_screenMode);
+    const int gap = MessageButtonGap(m_game->ScreenMode());
     int cursor = (m_w - buttonsWidth()) / 2;
     for (int i = 0; i < m_ctrls.Count(); ++i) {
         SCtrl& b = *m_ctrls[i];
@@ -81,7 +81,7 @@ void SDialogMessage::Show(SDialogTextCtrl* textCtrl, uint32_t buttonSet, bool ce
     ClearCtrls();
     addSetButtons();
 
-    const uint32_t type = m_game->m_screenMode;
+    const uint32_t type = m_game->ScreenMode();
     const bool small = IsSmallScreenType(type), wide = IsLargeScreenType(type);
     const SViewDescriptor& view = m_game->PlayView();
     const int rowWidth = buttonsWidth();
@@ -107,7 +107,7 @@ void SDialogMessage::Show(SDialogTextCtrl* textCtrl, uint32_t buttonSet, bool ce
     if (centreOnScreen) {
         SetPos((view.m_screenWidth - m_w) / 2, (view.m_screenHeight - m_h) / 2);
         const SState* menu = m_game->Screen(kMainMenuScreen);
-        if (type == 16 && menu != nullptr && m_game->m_currentScreen == menu) m_x += view.m_screenWidth / 4;
+        if (type == 16 && menu != nullptr && m_game->CurrentScreen() == menu) m_x += view.m_screenWidth / 4;
     } else {
         CenterInView();
     }
@@ -148,7 +148,8 @@ void SDialogMessage::Draw() {
 }
 
 void SDialogMessage::playClick(bool first) {
-    if (m_game->m_sound) m_game->m_sound->Play(first ? m_game->m_interfaceSound1 : m_game->m_interfaceSound2, 10);
+    if (m_game->Services().sound)
+        m_game->Services().sound->Play(first ? m_game->Interface().sound1 : m_game->Interface().sound2, 10);
 }
 
 uint32_t SDialogMessage::OnCommand(uint32_t id) {

@@ -55,7 +55,7 @@ void SDialogPotion::Open() {
 }
 
 void SDialogPotion::addPotionRows() {
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     SSpellEntryArray groups;
     for (int i = 0; i < player.ItemCount(); ++i) {
         const SItem& item = *player.Item(i);
@@ -84,7 +84,7 @@ void SDialogPotion::addPotionRows() {
 SItem* SDialogPotion::GetSelectedItem() const {
     const char* key = m_list.GetSelectedKey();
     if (key[0] == '\0') return nullptr;
-    return m_game->m_player.Item(StrToInt(key));
+    return m_game->Player().Item(StrToInt(key));
 }
 
 void SDialogPotion::UpdateScrollButtons() { UpdatePageButtons(m_list, m_scrollUp, m_scrollDown); }

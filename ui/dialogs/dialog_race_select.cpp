@@ -1,6 +1,7 @@
 #include "ui/dialogs/dialog_race_select.h"
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/choice_dialog.h"
 
@@ -50,21 +51,21 @@ void SDialogRaceSelect::Open(uint32_t race) {
 
 void SDialogRaceSelect::Refresh() {
     m_picture.SetPicture(m_game->InterfacePicture(SInterfaceRole::kRacePictures, int(m_race)), 0, 0, 1);
-    const SRaceDef* race = m_game->m_races.Entry(int(m_race));
+    const SRaceDef* race = m_game->Tables().races.Entry(int(m_race));
     if (race != nullptr && !race->name.IsEmpty()) m_name.SetText(race->name.Text());
     showAbility();
     SetDirty();
 }
 
 void SDialogRaceSelect::showAbility() {
-    const SRaceDef* race = m_game->m_races.Entry(int(m_race));
-    const SAbility* ability = race ? m_game->m_abilities.Find(race->AbilityName().Text()) : nullptr;
+    const SRaceDef* race = m_game->Tables().races.Entry(int(m_race));
+    const SAbility* ability = race ? m_game->Tables().abilities.Find(race->AbilityName().Text()) : nullptr;
     SString first, second;
     if (ability != nullptr) {
         const int count = ability->m_effects.Count();
         const SEffectLookups lookups = m_game->EffectLookups();
-        ability->DescribeForRace(lookups, m_game->m_screenMode, first, 0, count / 2);
-        ability->DescribeForRace(lookups, m_game->m_screenMode, second, count / 2, count);
+        ability->DescribeForRace(lookups, m_game->ScreenMode(), first, 0, count / 2);
+        ability->DescribeForRace(lookups, m_game->ScreenMode(), second, count / 2, count);
     }
     m_abilityFirst.SetText(first.Text());
     m_abilitySecond.SetText(second.Text());

@@ -35,9 +35,9 @@ void SDialogRepair::Open(const SItem* hammer) {
     if (PlaceCtrl(m_nextHammer, kNextHammer)) SetupStepButton(m_nextHammer, *m_game, false, kNextHammer);
     PlaceCtrl(m_hammerText, kHammerText);
     m_hammerText.Setup(1, kLightGrey, kLightGrey, 0, 0, 0, 0, kLightGrey, kLightGrey);
-    placeList(IsLargeScreenType(m_game->m_screenMode) ? 100 : 80);
+    placeList(IsLargeScreenType(m_game->ScreenMode()) ? 100 : 80);
 
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     m_skill = player.GetSkillValue(kRepairSkill);
     CollectItems();
     m_hammerIndex = -1;
@@ -51,7 +51,7 @@ void SDialogRepair::Open(const SItem* hammer) {
 void SDialogRepair::CollectItems() {
     m_hammers.clear();
     m_damaged.clear();
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     for (int i = 0; i < player.ItemCount(); ++i) {
         SItem& item = *player.Item(i);
         if (item.m_type->m_class == kItemRepair) {
@@ -91,11 +91,11 @@ void SDialogRepair::showRepairedRow(int32_t row) {
 void SDialogRepair::DoRepair() {
     const int32_t row = selectedRow();
     if (SelectedHammer() == nullptr || row < 0) return;
-    SRandom& random = *m_game->m_random;
+    SRandom& random = *m_game->Services().random;
     const int32_t wear = (120 - m_skill) / 2;
     if (WearTool(*SelectedHammer()->item, random.Next(wear) + wear)) RemoveToolAt(m_hammers, m_hammerIndex);
     ShowHammer();
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     player.CountSkillUse(kRepairSkill);
     if (random.Next(100) > 2 * m_skill) {
         m_game->PlaySound("bsnd_repairfail", 10);

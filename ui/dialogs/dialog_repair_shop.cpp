@@ -39,7 +39,7 @@ void SDialogRepairShop::Open(uint32_t priceFactor) {
 
 void SDialogRepairShop::CollectDamaged() {
     m_candidates.clear();
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     for (int i = 0; i < player.ItemCount(); ++i)
         if (IsDamaged(*player.Item(i))) m_candidates.push_back({player.Item(i)->m_type, player.Item(i)});
 }
@@ -49,7 +49,7 @@ uint32_t SDialogRepairShop::Price(const SItem& item) const {
                              std::min<uint32_t>(item.m_amount, item.m_type->m_maxCondition);
     const uint64_t base = std::max<uint64_t>(missing * m_priceFactor / 100, 1);
     // Haggling past 100 per cent would make the repair free or pay the player.
-    const uint32_t adjusted = m_game->m_player.AdjustPrice(uint32_t(std::min<uint64_t>(base, UINT32_MAX)), true);
+    const uint32_t adjusted = m_game->Player().AdjustPrice(uint32_t(std::min<uint64_t>(base, UINT32_MAX)), true);
     return std::max<uint32_t>(adjusted, 1);
 }
 
@@ -68,7 +68,7 @@ void SDialogRepairShop::FillList(int32_t selection) {
 
 void SDialogRepairShop::FormatGold() {
     SString amount, line;
-    FormatGoldShort(m_game->m_player.Gold(), amount);
+    FormatGoldShort(m_game->Player().Gold(), amount);
     line.Format("Player gold:\r%s%c", amount.Text(), kCoin);
     ToDigitGlyphs(line);
     m_gold.SetText(line.Text());
@@ -80,7 +80,7 @@ void SDialogRepairShop::DoRepair() {
     if (row < 0) return;
     SItem& item = *m_candidates[size_t(row)].item;
     const uint32_t price = Price(item);
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     if (!player.HasGold(price)) return;
     m_game->PlaySound("bsnd_repairok", 10);
     item.RepairFully();

@@ -67,7 +67,7 @@ void SDialogRest::showHours() {
 void SDialogRest::wakeUp() {
     SString report;
     if (!m_host.IsEmpty()) {
-        SPlayer& player = m_game->m_player;
+        SPlayer& player = m_game->Player();
         report.Format("As you wake up, %s serves delicious food and water.\r", m_host.Text());
         report.Append("You feel you're fully rested.\r(hp and sp are increased for a while).\r");
         // The inn's bonus lifts both above their maxima; the bar shows that as full.

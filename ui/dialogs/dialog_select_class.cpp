@@ -1,6 +1,7 @@
 #include "ui/dialogs/dialog_select_class.h"
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/choice_dialog.h"
 
@@ -33,7 +34,7 @@ void SDialogSelectClass::Open() {
 
     m_list.ClearRows();
     for (int c = 1; c <= SClassTable::kCount; ++c) {
-        const SClassDef* entry = m_game->m_classes.Entry(c);
+        const SClassDef* entry = m_game->Tables().classes.Entry(c);
         m_list.AddRowId(uint32_t(c), entry->displayName.Text());
     }
     m_list.Layout(false);
@@ -43,10 +44,10 @@ void SDialogSelectClass::Open() {
 }
 
 void SDialogSelectClass::RefreshSkills() {
-    const SClassDef* entry = m_game->m_classes.Entry(int(m_selected));
+    const SClassDef* entry = m_game->Tables().classes.Entry(int(m_selected));
     for (int i = 0; i < kPrimarySkills; ++i) {
         m_skillIds[size_t(i)] = entry ? entry->primarySkills[size_t(i)] : 0;
-        const char* name = m_game->m_skills.Name(int(m_skillIds[size_t(i)]));
+        const char* name = m_game->Tables().skills.Name(int(m_skillIds[size_t(i)]));
         m_skillNames[size_t(i)].SetText(name ? name : "");
     }
     SetDirty();

@@ -2,6 +2,7 @@
 
 #include "engine/draw/screen_type.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/choice_dialog.h"
 
@@ -22,11 +23,11 @@ void SDialogSelectSkill::Open(uint32_t skill) {
     PlaceCtrl(m_title, kTitle);
     m_title.SetTextEx("Select a skill", STextAlign::kLeft, 2, kWhite, kInk);
     PlaceSmallFrame(*this, m_listFrame, kListFrame, 1, SBorderSides::kAll);
-    const bool small = IsSmallScreenType(m_game->m_screenMode);
+    const bool small = IsSmallScreenType(m_game->ScreenMode());
     for (int k = 1; k <= kSkillCount; ++k) {
         STopicButtonCtrl& entry = m_entries[size_t(k - 1)];
         if (!PlaceCtrl(entry, m_entryIds[k])) continue;
-        const char* name = small ? m_game->m_skills.ShortName(k) : m_game->m_skills.Name(k);
+        const char* name = small ? m_game->Tables().skills.ShortName(k) : m_game->Tables().skills.Name(k);
         entry.SetupSimple(name, m_entryIds[k], kLightGrey, STopicButtonCtrl::kHighlight, kInk);
     }
     PlaceCtrl(m_descriptionLabel, kDescriptionLabel);
@@ -58,7 +59,7 @@ void SDialogSelectSkill::Select(uint32_t command) {
 }
 
 void SDialogSelectSkill::UpdateDescription() {
-    const SSkillDef* skill = m_game->m_skills.Entry(int(m_selected));
+    const SSkillDef* skill = m_game->Tables().skills.Entry(int(m_selected));
     // A skill without a description leaves the last one shown.
     if (skill != nullptr && !skill->furtherText.IsEmpty()) m_description.SetText(skill->furtherText.Text());
     SetDirty();

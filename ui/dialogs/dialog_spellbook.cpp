@@ -4,6 +4,7 @@
 #include "data/items/item_classes.h"
 #include "engine/base/number_text.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/magic_item_rows.h"
 #include "ui/dialogs/paged_list.h"
@@ -31,7 +32,7 @@ void SDialogSpellbook::Init(SGameData* game) {
 }
 
 bool SDialogSpellbook::tabBarred() const {
-    return m_game->m_player.IsUndead() ? m_tab == kSchoolHeal : m_tab == kSchoolUndead;
+    return m_game->Player().IsUndead() ? m_tab == kSchoolHeal : m_tab == kSchoolUndead;
 }
 
 void SDialogSpellbook::Open() {
@@ -66,7 +67,7 @@ void SDialogSpellbook::Open() {
     m_list.ClearRows();
     if (!tabBarred()) {
         if (m_tab == kItemsTab) {
-            AddMagicItemRows(m_list, m_game->m_player, m_game->m_spells, false);
+            AddMagicItemRows(m_list, m_game->Player(), m_game->Tables().spells, false);
         } else {
             addSpellRows();
         }
@@ -79,22 +80,22 @@ void SDialogSpellbook::Open() {
 }
 
 void SDialogSpellbook::addSpellRows() {
-    for (const SSpellType* spell : m_game->m_player.KnownSpells(int(m_tab)))
+    for (const SSpellType* spell : m_game->Player().KnownSpells(int(m_tab)))
         m_list.AddRowLabel(spell->NameKey().Text(), spell->m_displayName.Text(), 0);
 }
 
 void SDialogSpellbook::showMessage() {
     SString text;
-    if (m_tab == kSchoolHeal && m_game->m_player.IsUndead())
+    if (m_tab == kSchoolHeal && m_game->Player().IsUndead())
         text.Assign("You can't have any heal spells, since you're undead.");
-    else if (m_tab == kSchoolUndead && !m_game->m_player.IsUndead())
+    else if (m_tab == kSchoolUndead && !m_game->Player().IsUndead())
         text.Assign("You can't have any undead spells, since you aren't undead.");
     else if (m_list.RowCount() > 0)
         text.Assign("");
     else if (m_tab == kItemsTab)
         text.Assign("You don't have any magical items.");
     else
-        text.Format("You don't know any %s.", m_game->m_spells.GetSchoolName(int(m_tab)));
+        text.Format("You don't know any %s.", m_game->Tables().spells.GetSchoolName(int(m_tab)));
     m_message.SetText(text.Text());
     m_message.Layout();
     SetDirty();
@@ -121,14 +122,14 @@ void SDialogSpellbook::PageDown() { PageListDown(m_list, m_scrollUp, m_scrollDow
 
 const SSpellType* SDialogSpellbook::GetSelectedSpell() const {
     if (m_tab == kItemsTab) return nullptr;
-    return m_game->m_spells.FindSpell(m_list.GetSelectedKey());
+    return m_game->Tables().spells.FindSpell(m_list.GetSelectedKey());
 }
 
 SItem* SDialogSpellbook::GetSelectedItem() const {
     if (m_tab != kItemsTab) return nullptr;
     const char* key = m_list.GetSelectedKey();
     if (key[0] == '\0') return nullptr;
-    return m_game->m_player.Item(StrToInt(key));
+    return m_game->Player().Item(StrToInt(key));
 }
 
 void SDialogSpellbook::Draw() {

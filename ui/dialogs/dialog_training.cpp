@@ -5,6 +5,7 @@
 #include "data/persons/npc_type.h"
 #include "engine/draw/digit_glyphs.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/choice_dialog.h"
 
@@ -34,7 +35,7 @@ void SDialogTraining::Open(const SNpcType& trainer) {
 
     m_trainer = &trainer;
     m_skill = trainer.TrainedSkill();
-    const char* name = m_game->m_skills.Name(int(m_skill));
+    const char* name = m_game->Tables().skills.Name(int(m_skill));
     m_skillName.Assign(name ? name : "");
     SString title;
     title.Format("%s trains %s.", trainer.DisplayName(), m_skillName.Text());
@@ -43,11 +44,11 @@ void SDialogTraining::Open(const SNpcType& trainer) {
     ResetPenGate();
 }
 
-bool SDialogTraining::isBarred() const { return m_skill == m_game->m_player.ExcludedSkill(); }
+bool SDialogTraining::isBarred() const { return m_skill == m_game->Player().ExcludedSkill(); }
 
 SString SDialogTraining::refusal(uint32_t level) const {
-    const SPlayer& player = m_game->m_player;
-    const SSkillDef* skill = m_game->m_skills.Entry(int(m_skill));
+    const SPlayer& player = m_game->Player();
+    const SSkillDef* skill = m_game->Tables().skills.Entry(int(m_skill));
     SString text;
     // A trainer of a skill the table lacks teaches nothing, as one of a barred skill.
     if (skill == nullptr || isBarred()) {
@@ -55,14 +56,14 @@ SString SDialogTraining::refusal(uint32_t level) const {
     } else if (level >= m_trainer->TrainingLimit()) {
         text.Format("%s cannot train you anymore.", m_trainer->DisplayName());
     } else if (uint32_t(player.SkillValue(m_skill)) >= 2 * player.BaseAttribute(skill->attribute)) {
-        const char* attribute = m_game->m_attributes.FullName(int(skill->attribute));
+        const char* attribute = m_game->Tables().attributes.FullName(int(skill->attribute));
         text.Format("You need higher %s to learn %s.", attribute ? attribute : "", m_skillName.Text());
     }
     return text;
 }
 
 void SDialogTraining::Refresh() {
-    const SPlayer& player = m_game->m_player;
+    const SPlayer& player = m_game->Player();
     const uint32_t level = isBarred() ? 0 : uint32_t(player.SkillValue(m_skill));
     SString text;
     text.Format("Your skill level: %u", level);
@@ -87,7 +88,7 @@ void SDialogTraining::Refresh() {
 
 void SDialogTraining::Train() {
     if (!m_canTrain) return;
-    SPlayer& player = m_game->m_player;
+    SPlayer& player = m_game->Player();
     player.AddSkillValue(m_skill, 1, false);
     player.RemoveGold(m_cost, false);
     Refresh();

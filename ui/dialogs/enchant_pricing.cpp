@@ -6,9 +6,10 @@
 #include "data/player/item_phrase.h"
 #include "engine/base/format_count.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 
 uint32_t EnchantPriceFactor(const SGameData& game, const SNpcType& host) {
-    const SGlobalVar* global = host.globalName.IsEmpty() ? nullptr : game.m_globals.Find(host.globalName.Text());
+    const SGlobalVar* global = host.globalName.IsEmpty() ? nullptr : game.Tables().globals.Find(host.globalName.Text());
     if (global != nullptr && global->m_value.Number() > 0) return uint32_t(global->m_value.Number());
     return host.roomPrice;
 }

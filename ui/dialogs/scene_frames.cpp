@@ -4,6 +4,6 @@
 #include "game/game_data.h"
 
 SFrameSet SceneFrameSet(const SGameData& game) {
-    return game.InterfaceSet<9>(IsSmallScreenType(game.m_screenMode) ? SInterfaceRole::kSmallFrameSet
+    return game.InterfaceSet<9>(IsSmallScreenType(game.ScreenMode()) ? SInterfaceRole::kSmallFrameSet
                                                                      : SInterfaceRole::kLargeFrameSet);
 }

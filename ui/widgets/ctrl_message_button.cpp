@@ -24,7 +24,7 @@ void SCtrlMessageButton::setup(const char* caption, uint32_t command, const SBar
     m_barDown = barDown;
     m_barUp = barUp;
     // Measured in the font the caption is drawn in, whichever font the text layer held before.
-    m_text->SelectFont(kCaptionFont, kCtrlMessageButtonCaptionColor, m_game->m_interfaceTextColour);
+    m_text->SelectFont(kCaptionFont, kCtrlMessageButtonCaptionColor, m_game->Interface().textColour);
     int widest = 0, lines = 0;
     m_text->Measure(m_caption.Text(), kMeasureWidth, widest, lines);
     m_w = uint16_t(widest + margin);
@@ -40,7 +40,7 @@ void SCtrlMessageButton::SetupDefault(const char* caption, uint32_t command) {
     SetPos(0, 0);
     setup(caption, command, m_game->InterfaceSet<3>(SInterfaceRole::kMessageButtonBarDown),
           m_game->InterfaceSet<3>(SInterfaceRole::kMessageButtonBarUp),
-          IsSmallScreenType(m_game->m_screenMode) ? 26 : 40);
+          IsSmallScreenType(m_game->ScreenMode()) ? 26 : 40);
 }
 
 uint32_t SCtrlMessageButton::OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) {
@@ -51,7 +51,7 @@ void SCtrlMessageButton::Draw() {
     DrawBar(*m_display, (IsPressed() ? m_barDown : m_barUp).data(), true, m_x, m_y, m_w, m_h);
     // The caption shades towards the bar's own colour, cream when released and bronze when pressed.
     m_text->SelectFont(kCaptionFont, kCtrlMessageButtonCaptionColor,
-                       IsPressed() ? m_game->m_interfaceShadeColour : m_game->m_interfaceTextColour);
+                       IsPressed() ? m_game->Interface().shadeColour : m_game->Interface().textColour);
     const int top = m_y + (m_h - m_text->LineHeight()) / 2 + 1;
     m_text->DrawText(m_x + 8, top, m_x + m_w - 8, m_y + 24, m_caption.Text(), kTextCentred);
 }

@@ -27,7 +27,7 @@ void SDeckCtrl::Decrement() {
 }
 
 int SDeckCtrl::Layers() const {
-    const uint32_t perLayer = IsSmallScreenType(m_game->m_screenMode) ? 8 : 5;
+    const uint32_t perLayer = IsSmallScreenType(m_game->ScreenMode()) ? 8 : 5;
     return int(std::max<uint32_t>(1, m_count / perLayer));
 }
 

@@ -258,7 +258,7 @@ void SDialogListCtrl::drawRow(int row, int top) {
     const int textTop = top + (rowHeight - m_text->LineHeight()) / 2;
     const SListRow& entry = m_rows[row];
     if (m_shadowOn) {
-        const int d = IsLargeScreenType(m_game->m_screenMode) ? 2 : 1;
+        const int d = IsLargeScreenType(m_game->ScreenMode()) ? 2 : 1;
         m_text->SelectFont(int(m_font), m_shadowColor, m_bgColor);
         if (m_centered) {
             for (auto [dx, dy] : {std::pair{d, 0}, std::pair{-d, 0}, std::pair{0, d}, std::pair{0, -d}})

@@ -125,7 +125,7 @@ void SDialogTextCtrl::finishReveal() {
     m_shownThisRun = 0;
     // The large screens scroll once more, so that an empty line stays at the bottom for the next
     // text.
-    if (m_next != m_visibleLines || m_instant || IsSmallScreenType(m_game->m_screenMode)) return;
+    if (m_next != m_visibleLines || m_instant || IsSmallScreenType(m_game->ScreenMode())) return;
     platform::Sleep(kLastScrollPauseMs);
     ScrollUp();
     --m_next;
@@ -144,7 +144,7 @@ void SDialogTextCtrl::stopAtEllipsis() {
     STextLine ellipsis;
     ellipsis.bullet = last.bullet;
     ellipsis.colorIndex = last.colorIndex;
-    const uint32_t mode = m_game->m_screenMode;
+    const uint32_t mode = m_game->ScreenMode();
     ellipsis.text.Assign(mode == 5 || mode == 8 ? "" : "...");
     m_shown[int32_t(m_next - 1)] = ellipsis;
     DrawLines();
@@ -176,7 +176,7 @@ void SDialogTextCtrl::useFont() {
     m_bulletWidth = uint32_t(m_text->TextWidth(bullet()));
 }
 
-const char* SDialogTextCtrl::bullet() const { return IsSmallScreenType(m_game->m_screenMode) ? "-\x0B" : "- "; }
+const char* SDialogTextCtrl::bullet() const { return IsSmallScreenType(m_game->ScreenMode()) ? "-\x0B" : "- "; }
 
 void SDialogTextCtrl::resetShown() {
     m_shown.Clear();

@@ -3,13 +3,14 @@
 #include "engine/draw/display.h"
 #include "game/game_data.h"
 #include "game/portrait_source.h"
+#include "game/world_tables.h"
 #include "ui/colour_word.h"
 #include "ui/picture_sets.h"
 
 SFaceCtrl::SFaceCtrl() { m_input = SCtrlInput::kPen; }
 
 void SFaceCtrl::SetFace(const char* name) {
-    const SPortraitSource* source = m_game->m_portraits;
+    const SPortraitSource* source = m_game->Tables().portraits;
     if (source && name) {
         if (const char* face = source->FacePictureName(name)) {
             SetPictureName(face);
@@ -25,8 +26,8 @@ void SFaceCtrl::SetFace(const char* name) {
 }
 
 void SFaceCtrl::SetPictureName(const char* name) {
-    SPictureEntry* entry = m_game->m_cache.FindPicture(name);
-    if (entry && entry->data == nullptr && !m_game->m_cache.LoadPicture(*entry)) entry = nullptr;
+    SPictureEntry* entry = m_game->Tables().cache.FindPicture(name);
+    if (entry && entry->data == nullptr && !m_game->Tables().cache.LoadPicture(*entry)) entry = nullptr;
     SetPicture(entry);
 }
 
@@ -41,8 +42,8 @@ void SFaceCtrl::SetPicture(const SPictureEntry* picture) {
 }
 
 void SFaceCtrl::SetOverlay(uint32_t pictureIndex, uint32_t paletteIndex) {
-    m_overlay = m_game->m_cache.Picture(pictureIndex);
-    m_overlayPalette = paletteIndex ? m_game->m_cache.Palette(paletteIndex) : nullptr;
+    m_overlay = m_game->Tables().cache.Picture(pictureIndex);
+    m_overlayPalette = paletteIndex ? m_game->Tables().cache.Palette(paletteIndex) : nullptr;
     m_overlayKeyed = 0;
     SetDirty();
 }

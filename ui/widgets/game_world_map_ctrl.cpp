@@ -12,7 +12,7 @@
 SGameWorldMapCtrl::SGameWorldMapCtrl() { m_input = SCtrlInput::kPen; }
 
 void SGameWorldMapCtrl::Setup() {
-    const SModule* world = m_game->m_packages.Current();
+    const SModule* world = m_game->Packages().Current();
     m_map = world ? world->PackagePicture() : nullptr;
     m_mapW = PictureWidth(m_map);
     m_mapH = PictureHeight(m_map);
@@ -59,7 +59,7 @@ void SGameWorldMapCtrl::Draw() {
     BlitClipped(*m_display, m_map, left, top, clip, false);
     // No pin before the player's place on the world is known: at the world's corner it told the
     // player of a new game, still in the cellar, to be somewhere else.
-    const SModule* world = m_game->m_packages.Current();
+    const SModule* world = m_game->Packages().Current();
     if (world != nullptr && world->HasWorldPosition())
         BlitClipped(*m_display, m_here, left + world->WorldX() - 2, top + world->WorldY() - m_hereH + 2, clip, true);
     if (HasMarker())

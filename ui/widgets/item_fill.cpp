@@ -6,6 +6,7 @@
 
 #include "data/items/item_classes.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "ui/widgets/item_type_picture.h"
 
 namespace {
@@ -110,9 +111,10 @@ void FillItemEntries(SItemEntries& entries, const SItemList& list, const SItemFi
         if (type == nullptr) continue;
         const uint8_t kind = type->m_class, subkind = type->m_subtype;
         if (!ItemCategoryTakes(rules.category, kind, subkind)) continue;
-        if (rules.merchantCategories && (game.m_items.CategoryBit(kind) & *rules.merchantCategories) == 0) continue;
+        if (rules.merchantCategories && (game.Tables().items.CategoryBit(kind) & *rules.merchantCategories) == 0)
+            continue;
         // A worn piece keeps a cell of its own, so the grid can show and choose exactly it.
-        const bool worn = marksEquipment && isWearableItemFill(kind) && game.m_player.HasInSlots(item);
+        const bool worn = marksEquipment && isWearableItemFill(kind) && game.Player().HasInSlots(item);
         if (!worn) {
             SItemEntry* stack = FindItemStack(entries, type, item->m_amount, item->m_effects.get());
             if (stack && stack->count < UINT16_MAX) {
@@ -133,12 +135,12 @@ void FillItemEntries(SItemEntries& entries, const SItemList& list, const SItemFi
             entry->flags |= SItemEntryFlags::kMagic;
         if (type->m_flags & kTypeSecondFlag) entry->flags |= SItemEntryFlags::kSecondTypeFlag;
         const uint32_t price = ShopPrice(type->GetValue(item, wands), item->m_amount, kind, subkind, rules);
-        entry->price = game.m_player.AdjustPrice(price, rules.merchantPays != 0);
+        entry->price = game.Player().AdjustPrice(price, rules.merchantPays != 0);
         if (marksEquipment && isWearableItemFill(kind)) {
             entry->flags |= SItemEntryFlags::kEquippable;
             if (worn)
                 entry->flags |= SItemEntryFlags::kNeverStacks | SItemEntryFlags::kEquipped;
-            else if (!game.m_player.CanUseByAlignment(*item))
+            else if (!game.Player().CanUseByAlignment(*item))
                 entry->flags |= SItemEntryFlags::kUnusable;
         }
         entries.push_back(std::move(entry));

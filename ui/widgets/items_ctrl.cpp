@@ -45,7 +45,7 @@ void SItemsCtrl::Setup(const SFrameSet& selFrame, const SFrameSet& gridFrame, ui
     m_shopMode = shopMode;
     m_bgColor = 0;
     m_font = 1;
-    const uint32_t type = m_game->m_screenMode;
+    const uint32_t type = m_game->ScreenMode();
     m_cornerSize = IsSmallScreenType(type) ? 12 : IsLargeScreenType(type) ? 20 : 16;
     m_pieceW = PictureWidth(gridFrame[0]);
     m_pieceH = PictureHeight(gridFrame[0]);
@@ -233,7 +233,7 @@ void SItemsCtrl::drawCell(const SItemEntry& entry, bool selected, int x, int y) 
 
 void SItemsCtrl::drawPicture(const SItemEntry& entry, int x, int y) {
     const SPictureEntry& picture = *entry.picture;
-    switch (cellLook(m_game->m_screenMode)) {
+    switch (cellLook(m_game->ScreenMode())) {
         case CellLook::kSmall:
             if (m_shopMode)
                 m_display->BlitShrink40(picture, entry.palette, x + (int(m_cellW) - 40) / 2, y);
@@ -253,7 +253,7 @@ void SItemsCtrl::drawPicture(const SItemEntry& entry, int x, int y) {
 SScreenBox SItemsCtrl::opaquePictureBox(const SItemEntry& entry, int x, int y) const {
     if (entry.picture == nullptr || entry.picture->data == nullptr) return {};
     const int w = entry.picture->picture.Width(), h = entry.picture->picture.Height();
-    switch (cellLook(m_game->m_screenMode)) {
+    switch (cellLook(m_game->ScreenMode())) {
         case CellLook::kSmall: return {};
         case CellLook::kLarge:
             if (m_shopMode) return {x + (int(m_cellW) - 50) / 2, y + 1, x + (int(m_cellW) - 50) / 2 + w, y + 1 + h};
@@ -266,7 +266,7 @@ SScreenBox SItemsCtrl::opaquePictureBox(const SItemEntry& entry, int x, int y) c
 void SItemsCtrl::drawPrice(const SItemEntry& entry, int x, int y) {
     SString text;
     ItemPriceText(entry, text);
-    const uint32_t type = m_game->m_screenMode;
+    const uint32_t type = m_game->ScreenMode();
     int top = 49, bottom = 64;
     if (cellLook(type) == CellLook::kSmall) {
         top = 38;
@@ -283,7 +283,7 @@ void SItemsCtrl::drawCount(const SItemEntry& entry, int x, int y) {
     SString text;
     text.Format("%u", unsigned(entry.count));
     ToDigitGlyphsHigh(text);
-    const CellLook look = cellLook(m_game->m_screenMode);
+    const CellLook look = cellLook(m_game->ScreenMode());
     const int top = look == CellLook::kSmall ? 25 : look == CellLook::kLarge ? 33 : 35;
     m_text->DrawText(x, y + top, x + int(m_cellW) - 3, y + 50, text.Text(), kTextRight | kTextOneLine);
 }

@@ -54,11 +54,11 @@ SDollSlot DollSlotPlace(uint32_t screenType, uint32_t slot) {
 
 int DollSlotSize(uint32_t screenType) { return kSlotSizes[dollGroup(screenType)]; }
 
-int SPlayerEquipCtrl::SlotSize() const { return DollSlotSize(m_game->m_screenMode); }
+int SPlayerEquipCtrl::SlotSize() const { return DollSlotSize(m_game->ScreenMode()); }
 
 void SPlayerEquipCtrl::SetupSlots() {
     for (uint32_t slot = 0; slot < kSlots; ++slot) {
-        const SDollSlot place = DollSlotPlace(m_game->m_screenMode, slot);
+        const SDollSlot place = DollSlotPlace(m_game->ScreenMode(), slot);
         m_slotX[slot] = place.x;
         m_slotY[slot] = place.y;
     }
@@ -82,9 +82,9 @@ uint32_t SPlayerEquipCtrl::OnPen(int32_t x, int32_t y, uint32_t down, uint32_t d
 void SPlayerEquipCtrl::Draw() {
     if (const SPictureEntry* doll = m_game->InterfacePicture(SInterfaceRole::kPaperDoll, 0))
         m_display->BlitOpaque(*doll, m_x, m_y);
-    const DollGroup group = dollGroup(m_game->m_screenMode);
+    const DollGroup group = dollGroup(m_game->ScreenMode());
     for (uint32_t slot = kSlotHelm; slot < kSlots; ++slot) {
-        const SItem* item = slot == kSlotAmmunition ? nullptr : m_game->m_player.EquippedItem(slot);
+        const SItem* item = slot == kSlotAmmunition ? nullptr : m_game->Player().EquippedItem(slot);
         if (item == nullptr || item->m_type == nullptr) continue;
         const int x = m_x + m_slotX[slot], y = m_y + m_slotY[slot];
         if (const SPictureEntry* picture = ItemTypePicture(*m_game, *item->m_type)) {

@@ -20,11 +20,11 @@ int blendChannel(int blend, int text, int32_t part, int32_t whole) { return blen
 SSceneTextCtrl::SSceneTextCtrl() { m_input = SCtrlInput::kTicks | SCtrlInput::kPen; }
 
 void SSceneTextCtrl::selectFont(uint32_t color) const {
-    m_text->SelectFont(m_game->m_screenMode == kLargeTextScreenType ? 2 : 1, color, m_blendColor);
+    m_text->SelectFont(m_game->ScreenMode() == kLargeTextScreenType ? 2 : 1, color, m_blendColor);
 }
 
 void SSceneTextCtrl::Start(const char* text) {
-    m_blendColor = m_game->m_interfaceTextColour;
+    m_blendColor = m_game->Interface().textColour;
     m_textColor = kInk;
     m_finished = 0;
     m_holding = 0;

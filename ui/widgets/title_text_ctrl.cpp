@@ -36,7 +36,7 @@ void STitleTextCtrl::SetText(const char* title, const char* body, uint32_t useCo
     m_useColor3 = useColor3;
     m_title.Assign(title ? title : "");
     const int width = int(m_w) - 2 * int(m_margin);
-    const uint32_t type = m_game->m_screenMode;
+    const uint32_t type = m_game->ScreenMode();
 
     m_text->SelectFont(int(m_titleFont), m_titleColor, m_bgColor);
     int widest = 0, n = 0;

@@ -19,14 +19,14 @@ protected:
     // third official, every other enabled), and the screen opened over the play screen.
     SStateAddWorlds& Open(uint32_t mode, int count) {
         UiRig& rig = Start(mode);
-        std::vector<SAddOnWorld>& worlds = rig.Game().m_packages.AddOnWorlds();
+        std::vector<SAddOnWorld>& worlds = rig.Game().Packages().AddOnWorlds();
         for (int i = 0; i < count; ++i) {
             SAddOnWorld& world = worlds.emplace_back();
             world.name.Assign(("World " + std::to_string(i)).c_str());
             world.official = i % 3 == 0;
             world.enabled = i % 2 == 0;
         }
-        rig.Game().m_currentScreen->m_keep = 1;
+        rig.Game().CurrentScreen()->m_keep = 1;
         rig.Game().SwitchState(kAddOnWorldsScreen);
         rig.Frame();
         rig.Sounds().Clear();
@@ -111,11 +111,11 @@ TEST_F(AddWorldsScreenTest, rowButtonsChangeNothing) {
     TapCtrl(screen.m_rows[0].enabled);
     TapCtrl(screen.m_rows[1].disabled);
     TapCtrl(screen.m_rows[0].remove);
-    const std::vector<SAddOnWorld>& worlds = m_rig->Game().m_packages.AddOnWorlds();
+    const std::vector<SAddOnWorld>& worlds = m_rig->Game().Packages().AddOnWorlds();
     ASSERT_EQ(worlds.size(), 2u);
     EXPECT_EQ(worlds[0].enabled, 1);
     EXPECT_EQ(worlds[1].enabled, 0);
-    EXPECT_EQ(m_rig->Game().m_currentScreen, &screen);
+    EXPECT_EQ(m_rig->Game().CurrentScreen(), &screen);
     EXPECT_EQ(ShownNames(), (std::vector<std::string>{"World 0", "World 1"}));
     EXPECT_TRUE(m_rig->Sounds().Lines().empty());
 }
@@ -123,7 +123,7 @@ TEST_F(AddWorldsScreenTest, rowButtonsChangeNothing) {
 TEST_F(AddWorldsScreenTest, backClicksAndReturns) {
     SStateAddWorlds& screen = Open(10, 0);
     TapCtrl(screen.m_back);
-    EXPECT_EQ(m_rig->Game().m_currentScreen, m_rig->Game().Screen(kPlayScreen));
+    EXPECT_EQ(m_rig->Game().CurrentScreen(), m_rig->Game().Screen(kPlayScreen));
     EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"interface sound 1 10"});
 }
 

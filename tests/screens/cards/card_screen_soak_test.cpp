@@ -24,20 +24,20 @@ TEST_F(CardScreenSoak, aThousandSeededDuelsAllEndAndSettleOnceWithinTheGoldBound
     ASSERT_FALSE(HasFailure());
     CardTableDriver driver(rig);
     SGameData& game = rig.Game();
-    SPlayer& player = game.m_player;
+    SPlayer& player = game.Player();
     const SStateGame& play = *SStateGame::Of(game);
     SNpcType person;
     person.signedValue = int16_t(1000);
     // The soak is about the play and the settlement through the screen, not the drawing, which the
     // other tests check: with no surface to draw on, the thousand duels take seconds, not minutes.
-    SRasterTarget& target = game.m_display->Target();
+    SRasterTarget& target = game.Services().display->Target();
     uint16_t* const pixels = target.m_pixels;
     target.m_pixels = nullptr;
     // Purses from nothing to the cap, so that both the floor and the cap are met.
     const uint32_t purses[] = {0, 7, 120, 5000, SPlayer::kMaxGold - 30, SPlayer::kMaxGold};
     int unfinished = 0, wrongSettlements = 0, outOfBounds = 0, wins = 0;
     for (int duel = 0; duel < kDuels; ++duel) {
-        game.m_random->Seed(uint32_t(9000 + duel));
+        game.Services().random->Seed(uint32_t(9000 + duel));
         player.RemoveGold(player.Gold(), false);
         player.ReceiveGold(purses[duel % std::size(purses)], false, false);
         const uint32_t goldBefore = player.Gold();
@@ -65,7 +65,7 @@ TEST_F(CardScreenSoak, aThousandSeededDuelsAllEndAndSettleOnceWithinTheGoldBound
                                       : goldBefore - stake;
         wrongSettlements += player.Gold() != expected || play.GameMinutes() != minutesBefore + 60;
         game.SwitchState(ScreenId(table.OnCommand(SDialogMessage::kOk)));
-        ASSERT_EQ(game.m_currentScreen, game.Screen(kPlayScreen)) << "duel " << duel;
+        ASSERT_EQ(game.CurrentScreen(), game.Screen(kPlayScreen)) << "duel " << duel;
     }
     target.m_pixels = pixels;
     EXPECT_EQ(unfinished, 0);

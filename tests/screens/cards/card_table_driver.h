@@ -7,6 +7,7 @@
 
 #include "game/game_data.h"
 #include "game/screen_id.h"
+#include "game/world_tables.h"
 #include "screens/cards/state_card.h"
 #include "support/sound_fixtures.h"
 #include "support/text_ctrl_lines.h"
@@ -18,7 +19,7 @@ public:
     static constexpr int kMostTicks = 1000;
 
     explicit CardTableDriver(UiRig& rig) : m_rig(rig) {
-        AddToneSounds(rig.Game().m_soundTable,
+        AddToneSounds(rig.Game().Tables().soundTable,
                       {"bsnd_click", "bsnd_clickh", "bsnd_card", "bsnd_cardselect", "bsnd_carddamage"});
     }
 
@@ -29,7 +30,7 @@ public:
     // The current screen keeps itself and hands the stake and the person over, as the conversation
     // does; the table is entered within the frame.
     void Open(uintptr_t stake, const SNpcType* person) {
-        SState& opener = *Game().m_currentScreen;
+        SState& opener = *Game().CurrentScreen();
         opener.m_keep = 1;
         opener.m_param[0] = stake;
         opener.m_param[1] = reinterpret_cast<uintptr_t>(person);

@@ -34,10 +34,10 @@ protected:
         person.texts[0].Assign("Wenna");
         person.signedValue = int16_t(maximum);
         m_driver = std::make_unique<CardTableDriver>(*m_rig);
-        SPlayer& player = Game().m_player;
+        SPlayer& player = Game().Player();
         player.RemoveGold(player.Gold(), false);
         player.ReceiveGold(gold, false, false);
-        Game().m_random->Seed(seed);
+        Game().Services().random->Seed(seed);
         return *m_driver;
     }
     // Opens the table and lets the first deal land.
@@ -48,10 +48,10 @@ protected:
         return m_driver->Table();
     }
     SGameData& Game() { return m_rig->Game(); }
-    uint32_t Gold() { return Game().m_player.Gold(); }
+    uint32_t Gold() { return Game().Player().Gold(); }
     uint32_t Minutes() { return SStateGame::Of(Game())->GameMinutes(); }
     SCardGame& Rules() { return m_driver->Rules(); }
-    const SCard& Card(uint32_t deck, uint32_t index) { return Game().m_cards.Get(deck, index); }
+    const SCard& Card(uint32_t deck, uint32_t index) { return Game().Tables().cards.Get(deck, index); }
     // The player's hand made of these cards, slot by slot.
     void GiveHand(std::initializer_list<const SCard*> cards) {
         int32_t slot = 0;
@@ -204,7 +204,7 @@ TEST_F(CardScreenTest, winningAStakeOf50LeavesThePlayer50AboveAndOkGoesBack) {
     EXPECT_EQ(Minutes(), minutes + 60);
 
     TapMessageButton(table.m_message, SDialogMessage::kOk);
-    EXPECT_EQ(Game().m_currentScreen, Game().Screen(kPlayScreen)) << "Ok returns to the caller";
+    EXPECT_EQ(Game().CurrentScreen(), Game().Screen(kPlayScreen)) << "Ok returns to the caller";
 }
 
 TEST_F(CardScreenTest, giveUpAsksAndNoChangesNothingWhileYesLosesTheStake) {
@@ -229,7 +229,7 @@ TEST_F(CardScreenTest, giveUpAsksAndNoChangesNothingWhileYesLosesTheStake) {
     EXPECT_EQ(Gold(), 900u) << "the stake taken on entering stays lost";
     EXPECT_EQ(Minutes(), minutes + 60);
     TapMessageButton(table.m_message, SDialogMessage::kOk);
-    EXPECT_EQ(Game().m_currentScreen, Game().Screen(kPlayScreen));
+    EXPECT_EQ(Game().CurrentScreen(), Game().Screen(kPlayScreen));
 }
 
 // The outcome's box is smaller than the question it answers: nothing of the question's frame may
@@ -279,9 +279,9 @@ TEST_F(CardScreenTest, aMissingPictureEndsTheDuelBeforeItStartsWithTheGoldUntouc
     for (uint16_t missing : {uint16_t(3952 + 10), uint16_t(3051), uint16_t(3655)}) {
         CardTableDriver& driver = Start(7, 250, 1000);
         // The interface package again, without that record.
-        SPdb& full = *Game().m_dataPackage;
+        SPdb& full = *Game().Services().dataPackage;
         SPdbWriter writer;
-        writer.Attach(*Game().m_fileFolder);
+        writer.Attach(*Game().Services().fileFolder);
         writer.SetTypeAndCreator("DATA", "BrVa");
         for (uint32_t id = 3000; id <= 4100; ++id)
             if (id != missing)
@@ -289,10 +289,10 @@ TEST_F(CardScreenTest, aMissingPictureEndsTheDuelBeforeItStartsWithTheGoldUntouc
                     writer.AddRecord(uint16_t(id), record->Data(), record->Size());
         ASSERT_TRUE(writer.Write("BrimvaleBroken"));
         auto broken = std::make_unique<SPdb>();
-        broken->Attach(*Game().m_fileFolder);
+        broken->Attach(*Game().Services().fileFolder);
         ASSERT_TRUE(broken->Open("BrimvaleBroken"));
-        std::unique_ptr<SPdb> kept = std::move(Game().m_dataPackage);
-        Game().m_dataPackage = std::move(broken);
+        std::unique_ptr<SPdb> kept = std::move(Game().Services().dataPackage);
+        Game().Services().dataPackage = std::move(broken);
 
         driver.Open(50, &person);
         SStateCard& table = driver.Table();
@@ -303,9 +303,9 @@ TEST_F(CardScreenTest, aMissingPictureEndsTheDuelBeforeItStartsWithTheGoldUntouc
         EXPECT_EQ(Gold(), 1000u) << missing;
         for (int i = 0; i < 75; ++i) EXPECT_EQ(Card(uint32_t(i / 25), uint32_t(i % 25)).picture, nullptr);
         TapMessageButton(table.m_message, SDialogMessage::kOk);
-        EXPECT_EQ(Game().m_currentScreen, Game().Screen(kPlayScreen)) << missing;
+        EXPECT_EQ(Game().CurrentScreen(), Game().Screen(kPlayScreen)) << missing;
         EXPECT_EQ(Gold(), 1000u) << missing;
-        Game().m_dataPackage = std::move(kept);
+        Game().Services().dataPackage = std::move(kept);
     }
 }
 
@@ -361,7 +361,7 @@ namespace {
 void addPortrait(SGameData& game, const char* name, int race) {
     auto face = std::make_unique<SFaceType>();
     face->name.Set(name);
-    game.m_faces.Add(std::move(face));
+    game.Tables().faces.Add(std::move(face));
     auto picture = std::make_unique<SPictureEntry>();
     picture->record = std::make_unique<SPdbRecord>();
     picture->record->bytes = interface_art::Portrait(race).Record();
@@ -369,8 +369,8 @@ void addPortrait(SGameData& game, const char* name, int race) {
     ASSERT_TRUE(picture->Bind(picture->record->bytes, 0, error)) << error.Message();
     picture->name.SetOwned();
     picture->name.Set(name);
-    game.m_cache.AddPicture(std::move(picture));
-    game.m_portraits = &game.m_worldPortraits;
+    game.Tables().cache.AddPicture(std::move(picture));
+    game.Tables().portraits = &game.Tables().worldPortraits;
 }
 
 // For a person to look at: a duel some turns in, with both faces, hit marks, markers on the table
@@ -382,7 +382,7 @@ TEST_F(CardScreenTest, aDuelInProgressShowsBothFacesTheMarkersAndTheHits) {
         addPortrait(Game(), "bres_hero", 1);
         ASSERT_FALSE(HasFailure());
         person.texts[1].Assign("bres_cardplayer");
-        Game().m_player.SetFace("bres_hero");
+        Game().Player().SetFace("bres_hero");
         SStateCard& table = Open(50);
         EXPECT_NE(table.Side(kCardOpponent).portrait.m_portrait, nullptr);
         EXPECT_NE(table.Side(kCardPlayer).portrait.m_portrait, nullptr);
@@ -435,7 +435,7 @@ TEST_F(CardScreenTest, onEveryScreenModeEachHandCardShowsItsWholePictureOnItsFac
             ASSERT_TRUE(card && card->picture && ctrl.m_picture) << "mode " << mode << " slot " << slot;
             const SPicture& picture = card->picture->picture;
             // The picture is printed 8, 5 pixels into the face on the small screens, 10, 6 on the others.
-            const bool small = IsSmallScreenType(Game().m_screenMode);
+            const bool small = IsSmallScreenType(Game().ScreenMode());
             const int left = ctrl.m_x + (small ? 8 : 10), top = ctrl.m_y + (small ? 5 : 6);
             EXPECT_LE(left + picture.Width(), ctrl.m_x + ctrl.m_picture->picture.Width()) << "mode " << mode;
             EXPECT_LE(top + picture.Height(), ctrl.m_y + ctrl.m_picture->picture.Height()) << "mode " << mode;

@@ -62,13 +62,13 @@ protected:
     // The play screen keeps itself and hands the person over; the greeting comes with the first
     // frame.
     SStateDialog& Open() {
-        SState& opener = *Game().m_currentScreen;
+        SState& opener = *Game().CurrentScreen();
         opener.m_keep = 1;
         opener.m_param[0] = 0;
         opener.m_param[1] = reinterpret_cast<uintptr_t>(&person);
         opener.m_param[2] = 0;
         opener.m_param[3] = 0;
-        if (Game().m_scriptContext) Game().m_scriptContext->SetupForConversation(&person);
+        if (Game().Services().scriptContext) Game().Services().scriptContext->SetupForConversation(&person);
         Talk().SetAnswerScript([this](const SDialogAnswer& answer) {
             ++runs;
             auto found = m_scripts.find(&answer);
@@ -80,7 +80,7 @@ protected:
     }
     SStateDialog& Talk() { return static_cast<SStateDialog&>(*Game().Screen(kConversationScreen)); }
     uint32_t Command(uint32_t id) {
-        const uint32_t answer = Game().m_currentScreen->OnCommand(id);
+        const uint32_t answer = Game().CurrentScreen()->OnCommand(id);
         if (answer != kStay) Game().SwitchState(ScreenId(answer));
         return answer;
     }

@@ -32,7 +32,7 @@ protected:
         if (next != kStay) Game().SwitchState(ScreenId(next));
         driver.Frames(2);
     }
-    SState* Current() { return Game().m_currentScreen; }
+    SState* Current() { return Game().CurrentScreen(); }
     void Command(uint32_t id) {
         const uint32_t answer = Current()->OnCommand(id);
         if (answer != kStay) Game().SwitchState(ScreenId(answer));

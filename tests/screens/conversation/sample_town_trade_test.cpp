@@ -26,7 +26,7 @@ namespace {
 
 class SampleTownTradeTest : public NewGameRigTest {
 protected:
-    SMap* Town() { return Game().m_packages.Current()->FindMap("base_s0303"); }
+    SMap* Town() { return Game().Packages().Current()->FindMap("base_s0303"); }
     // The counter object whose person is `person`, on the town's map.
     SPlacedObject* Counter(const char* person) {
         SMap* town = Town();
@@ -37,9 +37,9 @@ protected:
     }
     // What the play screen does when the player uses the counter: the person's screen opens.
     void TalkTo(const char* name, ScreenId screen) {
-        SNpcType* person = Game().m_npcTypes.Find(name);
+        SNpcType* person = Game().Tables().npcTypes.Find(name);
         ASSERT_NE(person, nullptr) << name;
-        Game().m_scriptContext->SetupForConversation(person);
+        Game().Services().scriptContext->SetupForConversation(person);
         SState& play = *Current();
         play.m_keep = 1;
         play.m_param[0] = 0;
@@ -56,7 +56,7 @@ protected:
         return answer;
     }
     SGameData& Game() { return m_rig->Game(); }
-    SPlayer& Player() { return Game().m_player; }
+    SPlayer& Player() { return Game().Player(); }
     uint32_t Minutes() { return SStateGame::Of(Game())->GameMinutes(); }
 };
 
@@ -129,9 +129,9 @@ TEST_F(SampleTownTradeTest, talkBuySellSleepLeaveSaveAndLoad) {
     const uint32_t gold = Player().Gold(), minutes = Minutes();
     const int items = Player().ItemCount();
     std::string error;
-    ASSERT_TRUE(Game().m_saveNames.SaveGame(1, error)) << error;
+    ASSERT_TRUE(Game().SaveNames().SaveGame(1, error)) << error;
     Player().RemoveGold(Player().Gold(), false);
-    ASSERT_TRUE(Game().m_saveNames.LoadGame(1, m_steps, error)) << error;
+    ASSERT_TRUE(Game().SaveNames().LoadGame(1, m_steps, error)) << error;
     EXPECT_EQ(Player().Gold(), gold);
     EXPECT_EQ(Player().ItemCount(), items);
     EXPECT_EQ(Minutes(), minutes);

@@ -139,7 +139,7 @@ TEST_F(ConversationScreenTest, answerButtonsSetTheQuestionStateAndOnlyTheFourOfT
     EXPECT_NE(Text().find("A pity."), std::string::npos) << Text();
     EXPECT_EQ(Text().find("Thank you!"), std::string::npos);
     EXPECT_FALSE(talk.m_answers[0].IsShown());
-    EXPECT_EQ(Game().m_scriptContext->Answer(), 0) << "the topic is over";
+    EXPECT_EQ(Game().Services().scriptContext->Answer(), 0) << "the topic is over";
     EXPECT_EQ(Topics(), "Quest");
 }
 
@@ -170,7 +170,7 @@ TEST_F(ConversationScreenTest, theChoiceListTakesARowAndOkWithNoRowDoesNothing) 
     });
     std::string chosen;
     Script(AnswerOf(trip, 1), [&](SStateDialog&) {
-        chosen = Game().m_scriptContext->ListResult().Text();
+        chosen = Game().Services().scriptContext->ListResult().Text();
         return 0;
     });
     SStateDialog& talk = Open();
@@ -210,7 +210,7 @@ TEST_F(ConversationScreenTest, notEnoughGoldForTheStakeSaysSoAndTheTopicsStayUsa
     Player().ReceiveGold(1000, false, false);
     Command(SStateDialog::kCards);
     EXPECT_EQ(Command(SDialogCardBet::kAccept), uint32_t(kCardGameScreen));
-    EXPECT_EQ(Game().m_currentScreen, Game().Screen(kCardGameScreen));
+    EXPECT_EQ(Game().CurrentScreen(), Game().Screen(kCardGameScreen));
 }
 
 TEST_F(ConversationScreenTest, aCityDoorsConversationEndsWithTheDoorClosing) {
@@ -259,10 +259,10 @@ TEST_F(ConversationScreenTest, servicesHandTheMerchantOverToTheShop) {
     Open();
     EXPECT_EQ(Command(SStateDialog::kBuySell), uint32_t(kShopScreen));
     SState& shop = *Game().Screen(kShopScreen);
-    EXPECT_EQ(Game().m_currentScreen, &shop);
+    EXPECT_EQ(Game().CurrentScreen(), &shop);
     EXPECT_EQ(shop.m_param[1], reinterpret_cast<uintptr_t>(&person));
     EXPECT_EQ(Command(531), uint32_t(kGoBack));
-    EXPECT_EQ(Game().m_currentScreen, &Talk());
+    EXPECT_EQ(Game().CurrentScreen(), &Talk());
 }
 
 }  // namespace

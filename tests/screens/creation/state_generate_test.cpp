@@ -13,6 +13,7 @@
 
 #include "game/game_data.h"
 #include "game/screen_id.h"
+#include "game/world_tables.h"
 #include "screens/new_game_rig.h"
 #include "screens/play/state_game.h"
 
@@ -90,7 +91,7 @@ TEST_F(CreationScreenTest, everyVisitStartsFromTheDefaults) {
     EXPECT_TRUE(std::is_sorted(creation.Faces().begin(), creation.Faces().end()));
     EXPECT_TRUE(creation.m_male.IsChecked());
     EXPECT_FALSE(creation.m_female.IsChecked());
-    EXPECT_EQ(SlotLabel(0), m_rig->Game().m_skills.ShortName(2));
+    EXPECT_EQ(SlotLabel(0), m_rig->Game().Tables().skills.ShortName(2));
     m_rig->Shot("creation_240x320");
 }
 
@@ -99,7 +100,7 @@ TEST_F(CreationScreenTest, everyVisitStartsFromTheDefaults) {
 TEST_F(CreationScreenTest, theSlotsShowTheSkillsNamesForTheScreenType) {
     for (uint32_t mode : {7u, 10u}) {
         Enter(mode);
-        const SSkillTable& skills = m_rig->Game().m_skills;
+        const SSkillTable& skills = m_rig->Game().Tables().skills;
         for (int slot = 0; slot < SStateGenerate::kSlots; ++slot) {
             const int skill = kDefaultSkills[size_t(slot)];
             EXPECT_EQ(SlotLabel(slot), mode == 7 ? skills.ShortName(skill) : skills.Name(skill)) << slot;
@@ -112,9 +113,9 @@ TEST_F(CreationScreenTest, theUndeadRaceTurnsASlotsSkill8Into12AndAnotherRaceTur
     ChooseRace(1);
     EXPECT_EQ(creation.Choice().race, 1u);
     EXPECT_EQ(creation.Choice().majorSkills, (Skills{2, 5, 1, 12, 15, 14}));
-    EXPECT_EQ(SlotLabel(3), m_rig->Game().m_skills.ShortName(12));
+    EXPECT_EQ(SlotLabel(3), m_rig->Game().Tables().skills.ShortName(12));
     EXPECT_EQ(creation.Choice().face, "bres_head00_raceundead");
-    EXPECT_EQ(creation.RaceName(), m_rig->Game().m_races.Entry(1)->name.Text());
+    EXPECT_EQ(creation.RaceName(), m_rig->Game().Tables().races.Entry(1)->name.Text());
     ChooseRace(3);
     EXPECT_EQ(creation.Choice().majorSkills, kDefaultSkills);
     EXPECT_EQ(creation.Choice().face, "bres_head00_raceseiry");
@@ -124,8 +125,8 @@ TEST_F(CreationScreenTest, aSkillAnotherSlotHoldsSwapsTheTwoSlots) {
     SStateGenerate& creation = Enter();
     ChooseSkill(2, 15);
     EXPECT_EQ(creation.Choice().majorSkills, (Skills{2, 5, 15, 8, 1, 14}));
-    EXPECT_EQ(SlotLabel(2), m_rig->Game().m_skills.ShortName(15));
-    EXPECT_EQ(SlotLabel(4), m_rig->Game().m_skills.ShortName(1));
+    EXPECT_EQ(SlotLabel(2), m_rig->Game().Tables().skills.ShortName(15));
+    EXPECT_EQ(SlotLabel(4), m_rig->Game().Tables().skills.ShortName(1));
 }
 
 TEST_F(CreationScreenTest, forTheUndeadRaceSkill8IsStoredAs12) {
@@ -139,7 +140,7 @@ TEST_F(CreationScreenTest, aClassReplacesAllSixSlotsAndThenTheRaceRuleApplies) {
     SStateGenerate& creation = Enter();
     ChooseRace(1);
     ChooseClass(3);
-    const SClassDef* mage = m_rig->Game().m_classes.Entry(3);
+    const SClassDef* mage = m_rig->Game().Tables().classes.Entry(3);
     Skills expected = mage->primarySkills;
     std::replace(expected.begin(), expected.end(), uint8_t(8), uint8_t(12));
     ASSERT_NE(expected, mage->primarySkills) << "the class must hold skill 8 for this test";
@@ -181,7 +182,7 @@ TEST_F(CreationScreenTest, theFaceButtonsAtTheEndsOnlyClick) {
 // A world that does not offer the default portrait starts at its first face.
 TEST_F(CreationScreenTest, aDefaultFaceTheWorldLacksGivesWayToTheFirstFace) {
     StartWithSampleWorld(7);
-    SFaceTable& faces = m_rig->Game().m_faces;
+    SFaceTable& faces = m_rig->Game().Tables().faces;
     faces.Clear();
     for (const char* name : {"bres_zed", "bres_abel"}) {
         auto face = std::make_unique<SFaceType>();
@@ -200,11 +201,11 @@ TEST_F(CreationScreenTest, aDefaultFaceTheWorldLacksGivesWayToTheFirstFace) {
 
 TEST_F(CreationScreenTest, aSkillIdWithoutASkillShowsAnEmptyLabel) {
     SStateGenerate& creation = Enter();
-    m_rig->Game().m_classes.SetEntry(6, "oddity", "Oddity", "", {2, 5, 1, 40, 15, 14});
+    m_rig->Game().Tables().classes.SetEntry(6, "oddity", "Oddity", "", {2, 5, 1, 40, 15, 14});
     creation.ApplyClass(6);
     EXPECT_EQ(creation.Choice().majorSkills[3], 40);
     EXPECT_EQ(SlotLabel(3), "");
-    EXPECT_EQ(SlotLabel(0), m_rig->Game().m_skills.ShortName(2));
+    EXPECT_EQ(SlotLabel(0), m_rig->Game().Tables().skills.ShortName(2));
 }
 
 TEST_F(CreationScreenTest, cancelGoesToTheMenuAndTheNextVisitStartsAfresh) {
@@ -238,8 +239,8 @@ TEST_F(CreationScreenTest, okStartsTheNewGameOnThePlayScreenWithTheCharacterChos
     const SCharacterChoice chosen = creation.Choice();
 
     SGameData& game = m_rig->Game();
-    game.m_music.Play("bmus_main");
-    const int music = game.m_music.Channel();
+    game.Services().music.Play("bmus_main");
+    const int music = game.Services().music.Channel();
     ASSERT_GT(music, 0);
     TapOn(creation.m_ok);
 
@@ -250,7 +251,7 @@ TEST_F(CreationScreenTest, okStartsTheNewGameOnThePlayScreenWithTheCharacterChos
     const std::vector<std::string> sounds = m_rig->Sounds().Lines();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "stop " + std::to_string(music)), sounds.end())
         << "OK stops the music";
-    const SPlayer& player = game.m_player;
+    const SPlayer& player = game.Player();
     EXPECT_STREQ(player.Name().Text(), "Wren");
     EXPECT_FALSE(player.IsMale());
     EXPECT_EQ(player.Race(), 4);
@@ -274,7 +275,7 @@ TEST_F(CreationScreenTest, aNewGameWithoutTheBaseWorldKeepsThePlayerHereWithTheR
     for (char c : MessageText())
         if (c != ' ') unbroken += c;
     EXPECT_NE(unbroken.find("Brimvale.pdb"), std::string::npos) << MessageText();
-    EXPECT_FALSE(game.m_gameRunning);
+    EXPECT_FALSE(game.GameRunning());
     m_rig->Shot("creation_new_game_failed_240x320");
     m_rig->Key(3006);
     EXPECT_EQ(creation.m_child, nullptr);

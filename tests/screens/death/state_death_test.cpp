@@ -18,7 +18,7 @@ protected:
     // The screen entered from the play screen as at 0 hit points: not kept, with stale words.
     SStateDeath& Open(uint32_t mode) {
         UiRig& rig = Start(mode);
-        SState& play = *rig.Game().m_currentScreen;
+        SState& play = *rig.Game().CurrentScreen();
         for (uintptr_t& word : play.m_param) word = 7;
         rig.Game().SwitchState(kDeathScreen);
         rig.Frame();
@@ -32,7 +32,7 @@ TEST_F(DeathScreenTest, everyScreenModeShowsThePicturesTheEpitaphAndTheButton) {
     for (uint32_t mode : {6u, 7u, 8u, 9u, 10u, 11u, 14u, 15u, 16u}) {
         SCOPED_TRACE("mode " + std::to_string(mode));
         SStateDeath& screen = Open(mode);
-        ASSERT_EQ(m_rig->Game().m_currentScreen, &screen);
+        ASSERT_EQ(m_rig->Game().CurrentScreen(), &screen);
         for (const SPicCtrl& picture : screen.m_pictures) {
             ASSERT_TRUE(picture.IsShown());
             ASSERT_NE(picture.m_picture, nullptr);
@@ -43,7 +43,7 @@ TEST_F(DeathScreenTest, everyScreenModeShowsThePicturesTheEpitaphAndTheButton) {
         EXPECT_STREQ(screen.m_epitaph.m_words.Text(),
                      " YOU HAVE DIED YOUNG...\rYOUR KING, YOUR COUNTRY AND YOUR GODS MOURN YOU!");
         EXPECT_TRUE(screen.m_toMenu.IsShown());
-        EXPECT_EQ(m_rig->Game().m_screenChanged, 0u);
+        EXPECT_FALSE(m_rig->Game().ScreenChanged());
         EXPECT_TRUE(m_rig->MatchesFullRepaint());
         m_rig->Shot("death_mode" + std::to_string(mode));
     }
@@ -62,9 +62,9 @@ TEST_F(DeathScreenTest, onlyTheButtonLeavesAndItClearsTheWordsAndTheKeepFlag) {
 TEST_F(DeathScreenTest, theUseKeyPressesTheButton) {
     Open(7);
     m_rig->Key(1000);
-    EXPECT_EQ(m_rig->Game().m_currentScreen, &Screen());
+    EXPECT_EQ(m_rig->Game().CurrentScreen(), &Screen());
     m_rig->Key(kActionUse);
-    EXPECT_EQ(m_rig->Game().m_currentScreen, m_rig->Game().Screen(kMainMenuScreen));
+    EXPECT_EQ(m_rig->Game().CurrentScreen(), m_rig->Game().Screen(kMainMenuScreen));
     EXPECT_EQ(m_rig->Game().StackDepth(), 0);
 }
 

@@ -34,7 +34,7 @@ protected:
         auto inn = std::make_unique<SInterior>();
         inn->m_name.Set("base_inn");
         inn->m_text.Assign("The Sleeping Ox");
-        Game().m_interiors.Add(std::move(inn));
+        Game().Tables().interiors.Add(std::move(inn));
         SetGold(500);
         return rig;
     }
@@ -43,7 +43,7 @@ protected:
         Player().ReceiveGold(gold, false, false);
     }
     Inside& Open() {
-        SState& opener = *Game().m_currentScreen;
+        SState& opener = *Game().CurrentScreen();
         opener.m_keep = 1;
         opener.m_param[0] = 0;
         opener.m_param[1] = reinterpret_cast<uintptr_t>(&keeper);
@@ -55,7 +55,7 @@ protected:
     }
     Inside& Inn() { return static_cast<Inside&>(*Game().Screen(kInteriorScreen)); }
     uint32_t Command(uint32_t id) {
-        const uint32_t answer = Game().m_currentScreen->OnCommand(id);
+        const uint32_t answer = Game().CurrentScreen()->OnCommand(id);
         if (answer != kStay) Game().SwitchState(ScreenId(answer));
         return answer;
     }
@@ -110,7 +110,7 @@ TEST_F(InteriorScreenTest, sleepingChargesOncePassesEightHoursAndLeavingRefreshe
     EXPECT_EQ(Player().Gold(), 450u) << "charged once";
     EXPECT_TRUE(inn.TimePassed());
     EXPECT_EQ(Command(Inside::kLeave), uint32_t(kGoBack));
-    EXPECT_EQ(Game().m_currentScreen, SStateGame::Of(Game()));
+    EXPECT_EQ(Game().CurrentScreen(), SStateGame::Of(Game()));
 }
 
 TEST_F(InteriorScreenTest, noOrOkOnTheRoomQuestionChargesNothing) {
@@ -136,7 +136,7 @@ TEST_F(InteriorScreenTest, aKeeperWithoutWelcomeSaysSoAndAHugeLevelNeverWrapsThe
     auto global = std::make_unique<SGlobalVar>();
     global->m_name.Set("base_halelevel");
     global->m_value = SScriptValue(INT32_MAX);
-    Game().m_globals.Add(std::move(global));
+    Game().Tables().globals.Add(std::move(global));
     keeper.globalName.Assign("base_halelevel");
     Inside& inn = Open();
     EXPECT_EQ(std::string(inn.m_welcome.m_words.Text()), "- welcome message not found -");
@@ -172,18 +172,18 @@ TEST_F(InteriorScreenTest, talkOpensTheConversationWithBackAndAMissingBuildingTa
     Open();
     EXPECT_EQ(Command(Inside::kTalk), uint32_t(kConversationScreen));
     auto& talk = static_cast<SStateDialog&>(*Game().Screen(kConversationScreen));
-    EXPECT_EQ(Game().m_currentScreen, &talk);
+    EXPECT_EQ(Game().CurrentScreen(), &talk);
     m_rig->Frame();
     EXPECT_STREQ(talk.m_goodbye.m_topic.Text(), "Back");
     EXPECT_EQ(Command(SStateDialog::kGoodbye), uint32_t(kGoBack));
-    EXPECT_EQ(Game().m_currentScreen, &Inn());
+    EXPECT_EQ(Game().CurrentScreen(), &Inn());
     Command(Inside::kLeave);
 
     keeper.texts[2].Assign("base_nowhere");
     Open();
-    EXPECT_EQ(Game().m_currentScreen, &talk) << "the first tick hands the person to the conversation";
+    EXPECT_EQ(Game().CurrentScreen(), &talk) << "the first tick hands the person to the conversation";
     EXPECT_EQ(Command(SStateDialog::kGoodbye), uint32_t(kGoBack));
-    EXPECT_EQ(Game().m_currentScreen, SStateGame::Of(Game()));
+    EXPECT_EQ(Game().CurrentScreen(), SStateGame::Of(Game()));
 }
 
 }  // namespace

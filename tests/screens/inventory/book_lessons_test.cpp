@@ -35,7 +35,7 @@ protected:
     }
     SBookLesson Read(const SItemType& book) {
         m_text.Assign("");
-        return TeachSkillBook(Player(), book, Game().m_skills, Game().m_attributes, m_text);
+        return TeachSkillBook(Player(), book, Game().Tables().skills, Game().Tables().attributes, m_text);
     }
     uint16_t Skill(uint32_t skill) {
         int32_t bonus = 0, base = 0;
@@ -115,12 +115,12 @@ protected:
     }
     SBookLesson Read(const SItemType& book) {
         m_text.Assign("");
-        return TeachSpellbook(Player(), book, Game().m_spells, m_text);
+        return TeachSpellbook(Player(), book, Game().Tables().spells, m_text);
     }
     void AddSpell(const char* name, uint8_t school, const char* displayName) {
         auto spell = MakeSpell(name, school);
         spell->m_displayName.Assign(displayName);
-        Game().m_spells.Add(std::move(spell));
+        Game().Tables().spells.Add(std::move(spell));
     }
 };
 

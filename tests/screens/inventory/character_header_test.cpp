@@ -19,7 +19,7 @@ protected:
             auto face = std::make_unique<SFaceType>();
             face->name.Set(name);
             face->playerPortrait = 1;
-            Game().m_faces.Add(std::move(face));
+            Game().Tables().faces.Add(std::move(face));
         }
     }
 };

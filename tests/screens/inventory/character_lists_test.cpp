@@ -41,10 +41,10 @@ protected:
         return kept;
     }
     SAbility& AddAbility(const char* name, const char* title) {
-        return AddRecord<SAbility>(Game().m_abilities, name, title, kResistPoisonKind, 120);
+        return AddRecord<SAbility>(Game().Tables().abilities, name, title, kResistPoisonKind, 120);
     }
     SDisease& AddDisease(const char* name, const char* title) {
-        return AddRecord<SDisease>(Game().m_diseases, name, title, kFortifySkillKind, -5);
+        return AddRecord<SDisease>(Game().Tables().diseases, name, title, kFortifySkillKind, -5);
     }
     SJournalList& Shown(uint32_t sheet) {
         Lists& lists = Inventory().m_characterLists;
@@ -223,7 +223,7 @@ TEST_F(CharacterListsTest, abilitiesAndDiseasesListTheirTitlesAndDescribeTheirEf
         EXPECT_STREQ(abilities.SelectedKey(), "base_keen");
         EXPECT_STREQ(abilities.m_text.m_title.Text(), mode == kLargeTall ? "Keen eyes" : "");
         SString expected;
-        Game().m_abilities.Find("base_keen")->Describe(Game().EffectLookups(), expected);
+        Game().Tables().abilities.Find("base_keen")->Describe(Game().EffectLookups(), expected);
         EXPECT_FALSE(expected.IsEmpty());
         EXPECT_EQ(Body(abilities).rfind(std::string(expected.Text()).substr(0, 6), 0), 0u) << Body(abilities);
 

@@ -44,13 +44,13 @@ protected:
     // What the play screen hands over when its portrait opens the bag (its own opening of the
     // inventory is still to come).
     void OpenBag() {
-        SState& play = *Game().m_currentScreen;
+        SState& play = *Game().CurrentScreen();
         play.m_keep = 1;
         play.m_param[0] = SStateInventory::kOpenBag;
         play.m_param[1] = play.m_param[2] = play.m_param[3] = 0;
         Game().SwitchState(kInventoryScreen);
         m_driver->Frame();
-        ASSERT_EQ(Game().m_currentScreen, &Inventory());
+        ASSERT_EQ(Game().CurrentScreen(), &Inventory());
     }
     void Command(uint32_t id) {
         const uint32_t answer = Inventory().OnCommand(id);
@@ -62,7 +62,7 @@ protected:
 
 TEST_P(CharacterNewGameTest, theSampleQuestsLevelIsSpentAndStaysSpentThroughASaveAndALoad) {
     StartSampleWorld(GetParam());
-    SPlayer& player = Game().m_player;
+    SPlayer& player = Game().Player();
     ASSERT_EQ(player.Level(), 1u);
     WalkOntoThePlate();
     EXPECT_TRUE(player.IsQuestSolved(kCellarQuest));
@@ -102,14 +102,15 @@ TEST_P(CharacterNewGameTest, theSampleQuestsLevelIsSpentAndStaysSpentThroughASav
     m_driver->Rig().Shot("character_skills" + Mode());
 
     Command(SStateInventory::kClose);
-    ASSERT_EQ(Game().m_currentScreen, &Play());
+    ASSERT_EQ(Game().CurrentScreen(), &Play());
     m_driver->Frame();
-    EXPECT_EQ(Play().m_portrait.m_portrait, Game().m_cache.FindPicture(face.c_str())) << "the play screen follows";
+    EXPECT_EQ(Play().m_portrait.m_portrait, Game().Tables().cache.FindPicture(face.c_str()))
+        << "the play screen follows";
 
     std::string error;
-    ASSERT_TRUE(Game().m_saveNames.SaveGame(1, error)) << error;
+    ASSERT_TRUE(Game().SaveNames().SaveGame(1, error)) << error;
     StepCounter loading;
-    ASSERT_TRUE(Game().m_saveNames.LoadGame(1, loading, error)) << error;
+    ASSERT_TRUE(Game().SaveNames().LoadGame(1, loading, error)) << error;
     EXPECT_EQ(player.Level(), 2u);
     EXPECT_EQ(player.BaseAttribute(1), strength + 1);
     EXPECT_EQ(player.AttributePoints(), 4u);
@@ -120,7 +121,7 @@ TEST_P(CharacterNewGameTest, theSampleQuestsLevelIsSpentAndStaysSpentThroughASav
     EXPECT_EQ(player.Face().Text(), face);
 
     // Back on the sheet, the loaded raises are final: undo gives nothing back.
-    Game().m_currentScreen->m_param[0] = 0;
+    Game().CurrentScreen()->m_param[0] = 0;
     Game().SwitchState(kPlayScreen);
     m_driver->Frame();
     OpenBag();
@@ -134,7 +135,7 @@ TEST_P(CharacterNewGameTest, theSampleQuestsLevelIsSpentAndStaysSpentThroughASav
 // resistance with its rounds, and the quests as they are given and solved, kept by a save.
 TEST_P(CharacterNewGameTest, theJournalFollowsTheQuestsAndTheAfflictionsThroughASaveAndALoad) {
     StartSampleWorld(GetParam());
-    SPlayer& player = Game().m_player;
+    SPlayer& player = Game().Player();
     SStateInventory& inventory = Inventory();
     OpenBag();
     Command(SStateInventory::kQuestsTab);
@@ -152,7 +153,7 @@ TEST_P(CharacterNewGameTest, theJournalFollowsTheQuestsAndTheAfflictionsThroughA
     WalkOntoThePlate();
     player.AddQuest(kSampleQuest);
     player.InfectDisease(kCellarRot, false);
-    player.AddTimedEffect(kFromUsedItem, Game().m_items.FindItemType(kPoisonPotion), 150, 30, 15, 0, nullptr);
+    player.AddTimedEffect(kFromUsedItem, Game().Tables().items.FindItemType(kPoisonPotion), 150, 30, 15, 0, nullptr);
     OpenBag();
     Command(SStateInventory::kQuestsTab);
     const SDialogListCtrl& quests = inventory.m_questsPage.m_list.m_list;
@@ -182,10 +183,10 @@ TEST_P(CharacterNewGameTest, theJournalFollowsTheQuestsAndTheAfflictionsThroughA
     m_driver->Frame();
 
     std::string error;
-    ASSERT_TRUE(Game().m_saveNames.SaveGame(1, error)) << error;
+    ASSERT_TRUE(Game().SaveNames().SaveGame(1, error)) << error;
     inventory.m_pages = SInventoryPages();
     StepCounter loading;
-    ASSERT_TRUE(Game().m_saveNames.LoadGame(1, loading, error)) << error;
+    ASSERT_TRUE(Game().SaveNames().LoadGame(1, loading, error)) << error;
     EXPECT_EQ(inventory.m_pages.questFilter, 2u);
     EXPECT_EQ(inventory.m_pages.effectsFilter, uint32_t(kAllEffects));
     EXPECT_FALSE(player.IsQuestSolved(kSampleQuest));

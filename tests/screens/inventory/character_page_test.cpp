@@ -149,7 +149,7 @@ class CharacterLabelsTest : public CharacterPageTest, public ::testing::WithPara
 
 TEST_P(CharacterLabelsTest, everyLabelFitsItsBox) {
     OpenCharacterPage(GetParam());
-    SText& text = *Game().m_text;
+    SText& text = *Game().Services().text;
     text.SelectFont(1, 0, 0);
     int shown = 0;
     for (const STextCtrl& label : Inventory().m_characterPage.m_labels) {

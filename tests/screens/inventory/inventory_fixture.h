@@ -99,7 +99,7 @@ protected:
 
 private:
     SStateInventory& open(uintptr_t bag, SItemList* list, SPlacedObject* object) {
-        SState& play = *Game().m_currentScreen;
+        SState& play = *Game().CurrentScreen();
         play.m_keep = 1;
         play.m_param[0] = bag;
         play.m_param[1] = reinterpret_cast<uintptr_t>(list);

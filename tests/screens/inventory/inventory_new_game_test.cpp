@@ -20,7 +20,7 @@ class InventoryNewGameTest : public NewGameRigTest, public ::testing::WithParamI
 protected:
     // What the play screen will hand over when the portrait opens the bag on the cellar's chest.
     void OpenBagOnChest() {
-        SMap* map = Game().m_packages.Current()->CurrentMap();
+        SMap* map = Game().Packages().Current()->CurrentMap();
         ASSERT_NE(map, nullptr);
         SItemList* chest = map->FindContainer(2);
         ASSERT_NE(chest, nullptr);
@@ -42,8 +42,8 @@ protected:
     }
     std::multiset<std::string> Pack() {
         std::multiset<std::string> names;
-        for (int i = 0; i < Game().m_player.ItemCount(); ++i)
-            names.insert(Game().m_player.Item(i)->m_type->m_name.Text());
+        for (int i = 0; i < Game().Player().ItemCount(); ++i)
+            names.insert(Game().Player().Item(i)->m_type->m_name.Text());
         return names;
     }
     SGameData& Game() { return m_rig->Game(); }
@@ -52,7 +52,7 @@ protected:
 
 TEST_P(InventoryNewGameTest, theChestsItemsTakenIntoThePackSurviveASaveAndALoad) {
     StartNewGame(GetParam());
-    const uint32_t goldBefore = Game().m_player.Gold();
+    const uint32_t goldBefore = Game().Player().Gold();
     OpenBagOnChest();
     SStateInventory& inventory = Inventory();
     EXPECT_FALSE(inventory.ContainerView()) << "the bag shows the pack first";
@@ -65,14 +65,14 @@ TEST_P(InventoryNewGameTest, theChestsItemsTakenIntoThePackSurviveASaveAndALoad)
         inventory.m_grid.Select(0);
         Command(SStateInventory::kTake);
     }
-    EXPECT_EQ(Game().m_player.Gold(), goldBefore + 100);
+    EXPECT_EQ(Game().Player().Gold(), goldBefore + 100);
     std::multiset<std::string> taken = Pack();
     for (const char* name : {"base_ring_copper", "base_ring_silver", "base_book_blocking", "base_wand_sparks",
                              "base_letter_welcome", "base_map_cellar", "base_repair_hammerapprentice"})
         EXPECT_EQ(taken.count(name), 1u) << name;
     EXPECT_EQ(taken.count("base_scrdisarm"), 2u) << "a pair the spell book groups";
-    for (int i = 0; i < Game().m_player.ItemCount(); ++i)
-        if (const SItem* item = Game().m_player.Item(i);
+    for (int i = 0; i < Game().Player().ItemCount(); ++i)
+        if (const SItem* item = Game().Player().Item(i);
             item->m_type->m_name.Text() == std::string("base_wand_sparks")) {
             EXPECT_GT(item->m_amount, 0u) << "the wand comes charged";
         }
@@ -83,18 +83,18 @@ TEST_P(InventoryNewGameTest, theChestsItemsTakenIntoThePackSurviveASaveAndALoad)
     EXPECT_EQ(Current(), Game().Screen(kPlayScreen));
 
     std::string error;
-    ASSERT_TRUE(Game().m_saveNames.SaveGame(1, error)) << error;
-    Game().m_player.RemoveGold(Game().m_player.Gold(), false);
+    ASSERT_TRUE(Game().SaveNames().SaveGame(1, error)) << error;
+    Game().Player().RemoveGold(Game().Player().Gold(), false);
     inventory.m_pages.descriptionView = 1;
-    ASSERT_TRUE(Game().m_saveNames.LoadGame(1, m_steps, error)) << error;
+    ASSERT_TRUE(Game().SaveNames().LoadGame(1, m_steps, error)) << error;
     EXPECT_EQ(Pack(), taken);
-    EXPECT_EQ(Game().m_player.Gold(), goldBefore + 100);
-    SMap* map = Game().m_packages.Current()->CurrentMap();
+    EXPECT_EQ(Game().Player().Gold(), goldBefore + 100);
+    SMap* map = Game().Packages().Current()->CurrentMap();
     ASSERT_NE(map, nullptr);
     ASSERT_NE(map->FindContainer(2), nullptr);
     EXPECT_EQ(map->FindContainer(2)->Count(), 0) << "the chest stays empty";
 
-    Game().m_currentScreen->m_param[0] = 0;
+    Game().CurrentScreen()->m_param[0] = 0;
     Game().SwitchState(kPlayScreen);
     m_rig->Frame();
     OpenBagOnChest();

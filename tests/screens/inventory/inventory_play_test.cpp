@@ -26,7 +26,7 @@ constexpr const char* kTooMuch = "You carry too much - your attack capabilities 
 class InventoryPlayTest : public SampleWorldPlayTest, public ::testing::WithParamInterface<uint32_t> {
 protected:
     SStateInventory& Inventory() { return static_cast<SStateInventory&>(*Game().Screen(kInventoryScreen)); }
-    bool InventoryOpen() { return Game().m_currentScreen == &Inventory(); }
+    bool InventoryOpen() { return Game().CurrentScreen() == &Inventory(); }
 
     void Walk(std::initializer_list<uint32_t> actions) {
         for (uint32_t action : actions) {
@@ -56,7 +56,7 @@ protected:
     // Closes the inventory with its X and runs play on to the first message or to rest.
     void Close() {
         TapOn(Inventory().m_close);
-        ASSERT_EQ(Game().m_currentScreen, &Play());
+        ASSERT_EQ(Game().CurrentScreen(), &Play());
         m_driver->RunUntilIdle(40);
     }
     // The message the play screen shows, on one line.
@@ -85,7 +85,7 @@ protected:
         for (int i = 0; list != nullptr && i < list->Count(); ++i) names.insert(list->At(i)->m_type->m_name.Text());
         return names;
     }
-    std::multiset<std::string> Pack() { return Names(&Game().m_player.Pack()); }
+    std::multiset<std::string> Pack() { return Names(&Game().Player().Pack()); }
     SItemList* PileAt(int x, int y) {
         const SMapCell* cell = Play().GetCell(x, y);
         return cell ? Play().FindItemListAt(x, y, uint8_t(cell->containerId)) : nullptr;
@@ -94,13 +94,13 @@ protected:
     bool Place(int x, int y) { return Play().m_playerX == x && Play().m_playerY == y; }
     void Save() {
         std::string error;
-        ASSERT_TRUE(Game().m_saveNames.SaveGame(1, error)) << error;
+        ASSERT_TRUE(Game().SaveNames().SaveGame(1, error)) << error;
     }
     // As the load screen does: the slot loaded, then play entered after the load.
     void Load() {
         std::string error;
         StepCounter loading;
-        ASSERT_TRUE(Game().m_saveNames.LoadGame(1, loading, error)) << error;
+        ASSERT_TRUE(Game().SaveNames().LoadGame(1, loading, error)) << error;
         Play().Enter(0, 0, 0, 0);
         m_driver->Frame();
     }
@@ -108,12 +108,12 @@ protected:
 
 TEST_P(InventoryPlayTest, theChestEmptiedAndTheAnvilDroppedStayThatWayThroughASaveAndALoad) {
     StartSampleWorld(GetParam());
-    const uint32_t goldBefore = Game().m_player.Gold();
+    const uint32_t goldBefore = Game().Player().Gold();
     const std::multiset<std::string> kit = Pack();
     const std::multiset<std::string> chest = Names(&Chest());
     ASSERT_EQ(chest.count(kAnvil), 1u);
-    const uint32_t capacity = uint32_t(Game().m_player.GetMaxCarryWeight());
-    const uint32_t anvil = Game().m_items.FindItemType(kAnvil)->m_weight;
+    const uint32_t capacity = uint32_t(Game().Player().GetMaxCarryWeight());
+    const uint32_t anvil = Game().Tables().items.FindItemType(kAnvil)->m_weight;
     ASSERT_GT(anvil, capacity) << "the anvil alone is too heavy";
     ASSERT_LE(anvil, capacity * 3 / 2) << "but not so heavy that the player cannot move";
 
@@ -133,7 +133,7 @@ TEST_P(InventoryPlayTest, theChestEmptiedAndTheAnvilDroppedStayThatWayThroughASa
     for (const std::string& name : chest)
         if (name != "base_money_100") expected.insert(name);
     EXPECT_EQ(Pack(), expected);
-    EXPECT_EQ(Game().m_player.Gold(), goldBefore + 100);
+    EXPECT_EQ(Game().Player().Gold(), goldBefore + 100);
 
     // One step back east, where no pile lies yet: the portrait opens the bag beside a new one.
     Walk({kActionTurnRight, kActionTurnRight, kActionForward});
@@ -169,7 +169,7 @@ TEST_P(InventoryPlayTest, theChestEmptiedAndTheAnvilDroppedStayThatWayThroughASa
 
     Load();
     EXPECT_EQ(Pack(), expected);
-    EXPECT_EQ(Game().m_player.Gold(), goldBefore + 100);
+    EXPECT_EQ(Game().Player().Gold(), goldBefore + 100);
     EXPECT_EQ(Chest().Count(), 0) << "the chest stays empty";
     ASSERT_NE(PileAt(17, 19), nullptr);
     EXPECT_EQ(Names(PileAt(17, 19)), std::multiset<std::string>{kAnvil});

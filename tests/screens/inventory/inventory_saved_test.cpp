@@ -22,7 +22,7 @@ protected:
         inventory.m_pages.spellSchool = 4;
     }
     void TearDown() override {
-        game.m_saveNames.SetInventory(nullptr);
+        game.SaveNames().SetInventory(nullptr);
         SavedGameTest::TearDown();
     }
     // The record's eight words as the file holds them, after the tag.
@@ -62,17 +62,17 @@ TEST_F(InventorySavedTest, aRecordCutShortIsRefusedWithTheRunningGameAsItWas) {
     auto records = SavedRecords();
     records[kSaveInventoryRecord].resize(20);
     WriteSave(records);
-    game.m_gameRunning = true;
-    game.m_player.ReceiveGold(1000, false, false);
-    const uint32_t gold = game.m_player.Gold();
-    const int items = game.m_player.ItemCount();
+    game.SetGameRunning(true);
+    game.Player().ReceiveGold(1000, false, false);
+    const uint32_t gold = game.Player().Gold();
+    const int items = game.Player().ItemCount();
 
     EXPECT_FALSE(Load());
     EXPECT_NE(error.find("BrimvaleSave1.pdb"), std::string::npos) << error;
     EXPECT_NE(error.find("the inventory"), std::string::npos) << error;
-    EXPECT_EQ(game.m_player.Gold(), gold);
-    EXPECT_EQ(game.m_player.ItemCount(), items);
-    EXPECT_TRUE(game.m_gameRunning);
+    EXPECT_EQ(game.Player().Gold(), gold);
+    EXPECT_EQ(game.Player().ItemCount(), items);
+    EXPECT_TRUE(game.GameRunning());
     EXPECT_EQ(inventory.m_pages.page, SInventoryPages::kSpells);
 }
 

@@ -60,7 +60,7 @@ protected:
             {"shield", kItemLightArmour, kArmourShield}, {"ring", kItemAccessory, kAccessoryRing}};
         for (const Kind& kind : kKinds)
             if (what.rfind(kind.name, 0) == 0) {
-                SItemType* type = Game().m_items.FindItemType(what.c_str());
+                SItemType* type = Game().Tables().items.FindItemType(what.c_str());
                 if (type == nullptr) type = &Type(what.c_str(), kind.itemClass, kind.subtype);
                 return &Give(*type, 1000);
             }

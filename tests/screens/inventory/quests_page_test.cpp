@@ -24,7 +24,7 @@ protected:
             quest->name.Set(name);
             quest->title.Assign(std::string(name).substr(7).c_str());
             quest->text.Assign((std::string("The tale of ") + name).c_str());
-            Game().m_questTable.Add(std::move(quest));
+            Game().Tables().questTable.Add(std::move(quest));
         }
         OpenBag(nullptr);
         Command(SStateInventory::kQuestsTab);
@@ -76,7 +76,7 @@ TEST_F(QuestsPageTest, eachFilterListsItsQuestsAndBothBitsCountAsSolved) {
         for (uint32_t i = 0; i < SQuestsPage::kFilters; ++i)
             EXPECT_EQ(inventory.m_questsPage.m_filterButtons[i].IsChecked(), i == row.filter) << name;
         // The first row is selected and described.
-        const SQuest* first = Game().m_questTable.Find(List().SelectedKey());
+        const SQuest* first = Game().Tables().questTable.Find(List().SelectedKey());
         ASSERT_NE(first, nullptr) << name;
         EXPECT_EQ(List().m_text.m_title.Text(), std::string(first->title.Text())) << name;
         EXPECT_EQ(Body().rfind("The tale of", 0), 0u) << name;
@@ -111,11 +111,11 @@ TEST_F(QuestsPageTest, noQuestsGiveAnEmptyListAndDescriptionUnderEveryFilter) {
 TEST_F(QuestsPageTest, aQuestTheTableLacksIsListedUnderItsStoredName) {
     OpenQuests(kLargeTall);
     GiveQuests();
-    Game().m_questTable.Clear();
+    Game().Tables().questTable.Clear();
     auto kept = std::make_unique<SQuest>();
     kept->name.Set("base_q_won");
     kept->title.Assign("won");
-    Game().m_questTable.Add(std::move(kept));
+    Game().Tables().questTable.Add(std::move(kept));
     Command(SQuestsPage::kFirstFilter);
     EXPECT_EQ(Rows(List().m_list), (std::vector<std::string>{"base_q_open", "won", "base_q_lost", "base_q_both"}));
     EXPECT_STREQ(List().m_text.m_title.Text(), "");
@@ -134,7 +134,7 @@ TEST_F(QuestsPageTest, pagesOfQuestsTurnWithTheButtons) {
         auto quest = std::make_unique<SQuest>();
         quest->name.Set(name.c_str());
         quest->title.Assign(name.c_str());
-        Game().m_questTable.Add(std::move(quest));
+        Game().Tables().questTable.Add(std::move(quest));
         Player().AddQuest(name.c_str());
     }
     Command(SStateInventory::kQuestsTab);

@@ -46,7 +46,7 @@ TEST_F(SkillsPageTest, theRowsFollowThePlayersOrderWithTheModesNames) {
         const uint32_t skill = page.SkillOf(row);
         EXPECT_EQ(skill, uint32_t(row + 1));
         // The tall large screen takes the third name.
-        EXPECT_EQ(SkillLabel(row), std::string(Game().m_skills.Entry(int(skill))->abbreviation.Text()) + ":");
+        EXPECT_EQ(SkillLabel(row), std::string(Game().Tables().skills.Entry(int(skill))->abbreviation.Text()) + ":");
         EXPECT_EQ(SkillValue(row), skill == kBarredOfOthers ? Digits("0") : Digits("10")) << row;
     }
     EXPECT_TRUE(ShownRaises().empty()) << "no points at level 1";
@@ -99,11 +99,11 @@ TEST_F(SkillsPageTest, aSkillAtTwiceItsAttributeIsGreyedAndRefused) {
     EXPECT_EQ(Player().SkillValue(skill), int32_t(2 * kAttributeBase));
     EXPECT_EQ(Player().SkillPoints(), 10u);
     ASSERT_EQ(Inventory().m_child, &Inventory().m_sheetMessage);
-    const SSkillDef* def = Game().m_skills.Entry(int(skill));
+    const SSkillDef* def = Game().Tables().skills.Entry(int(skill));
     const std::string expected = std::string("You can't improve this skill. The ") + def->name.Text() +
                                  " skill's base value cannot be higher than the double of its governing "
                                  "attribute's base value (" +
-                                 Game().m_attributes.FullName(def->attribute) + ").";
+                                 Game().Tables().attributes.FullName(def->attribute) + ").";
     EXPECT_EQ(TextCtrlLines(Inventory().m_sheetText), expected);
     m_rig->Shot("skills_refusal_mode7");
     Command(SDialogMessage::kOk);
@@ -134,7 +134,7 @@ TEST_F(SkillsPageTest, aBarredOtherSkillShowsZeroAndNoButton) {
 // past 20 is refused when the record is read.
 TEST_F(SkillsPageTest, rowsWithoutASkillStayEmpty) {
     OpenSkills(kLargeTall, 2);
-    SSaveNames& names = Game().m_saveNames;
+    SSaveNames& names = Game().SaveNames();
     std::vector<uint8_t> bytes =
         WrittenBytes([&](SArchive& archive) { Player().WriteSaveRecord(archive, SSaveNames::kSaveVersion, names); });
     const std::vector<uint8_t> order = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};

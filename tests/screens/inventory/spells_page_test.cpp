@@ -37,10 +37,10 @@ protected:
     void ShowSchool(uint32_t school) { Command(SSpellsPage::kFirstSchoolButton + school - 1); }
     // A scroll type casting the spell, which the spell table has in the school.
     SItemType& ScrollOf(const char* name, const char* spell, uint8_t school, uint8_t subtype = kMagicScroll) {
-        if (Game().m_spells.FindSpell(spell) == nullptr) {
+        if (Game().Tables().spells.FindSpell(spell) == nullptr) {
             auto made = MakeSpell(spell, school);
             made->m_displayName.Assign(spell);
-            Game().m_spells.Add(std::move(made));
+            Game().Tables().spells.Add(std::move(made));
         }
         SItemType& type = AddItemType(name, kItemMagic, subtype, spell);
         if (subtype == kMagicScroll) {
@@ -63,17 +63,18 @@ TEST_F(SpellsPageTest, aSchoolListsItsKnownSpellsAndTheirCostAtTheSkill) {
     spell->m_description.Assign("A tongue of fire.");
     spell->m_baseCost = 5;
     spell->m_costPercent = 50;
-    Game().m_spells.Add(std::move(spell));
+    Game().Tables().spells.Add(std::move(spell));
     Learn("base_spark", kSchoolAttack, "Spark");
     Player().LearnSpell("base_flame", false);
-    const uint32_t skill = Game().m_spells.Schools().Skill(kSchoolAttack);
+    const uint32_t skill = Game().Tables().spells.Schools().Skill(kSchoolAttack);
     ASSERT_GE(skill, 1u);
     Player().SetBaseSkill(skill, 33);
     ShowSchool(kSchoolAttack);
     EXPECT_EQ(m_rig->Sounds().Lines().back().rfind("bsnd_clickh", 0), 0u);
     EXPECT_EQ(inventory.m_pages.spellSchool, uint32_t(kSchoolAttack));
     EXPECT_EQ(Rows(List().m_list), (std::vector<std::string>{"Spark", "Flame"}));
-    EXPECT_STREQ(inventory.m_spellsPage.m_schoolName.m_words.Text(), Game().m_spells.GetSchoolName(kSchoolAttack));
+    EXPECT_STREQ(inventory.m_spellsPage.m_schoolName.m_words.Text(),
+                 Game().Tables().spells.GetSchoolName(kSchoolAttack));
     inventory.m_spellsPage.m_list.m_list.Select(1);
     Command(SSpellsPage::kIds.list);
     EXPECT_STREQ(List().m_text.m_title.Text(), "Flame");

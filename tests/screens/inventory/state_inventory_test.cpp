@@ -64,7 +64,7 @@ TEST_P(ClosingTest, returnsToThePlayScreenAndWarnsOfTheLoad) {
     Carry(GetParam().weight(m_capacity));
     OpenBag(nullptr);
     EXPECT_EQ(Command(SStateInventory::kClose), kGoBack);
-    EXPECT_EQ(Game().m_currentScreen, &Play());
+    EXPECT_EQ(Game().CurrentScreen(), &Play());
     if (GetParam().message) {
         ASSERT_EQ(Host().messages.size(), 1u);
         EXPECT_EQ(Host().messages[0], GetParam().message);
@@ -106,18 +106,18 @@ TEST_F(InventoryFrameTest, theMainMenuKeepsTheInventoryAndContinueResumesPlay) {
     OpenBag(&m_pile);
     SStateInventory& inventory = Inventory();
     EXPECT_EQ(Command(SStateInventory::kMainMenu), kMainMenuScreen);
-    EXPECT_EQ(Game().m_currentScreen, Game().Screen(kMainMenuScreen));
+    EXPECT_EQ(Game().CurrentScreen(), Game().Screen(kMainMenuScreen));
     EXPECT_EQ(Game().StackDepth(), 2) << "the play screen and the inventory kept";
     for (uintptr_t word : inventory.m_param) EXPECT_EQ(word, 0u);
     EXPECT_EQ(Host().ambientStops, 1);
     EXPECT_EQ(m_rig->Sounds().Lines().front(), "bsnd_clickh 10");
 
     m_rig->Frame();
-    const SDialogListCtrl& rows = static_cast<SStateMain&>(*Game().m_currentScreen).m_list;
+    const SDialogListCtrl& rows = static_cast<SStateMain&>(*Game().CurrentScreen()).m_list;
     ASSERT_GT(rows.RowCount(), 0);
     ASSERT_STREQ(rows.Row(0).text.Text(), "Continue game");
     m_rig->Tap(rows.m_x + 10, rows.m_y + int(rows.m_rowHeight) / 2);
-    EXPECT_EQ(Game().m_currentScreen, &Play());
+    EXPECT_EQ(Game().CurrentScreen(), &Play());
     EXPECT_EQ(Game().StackDepth(), 0);
     EXPECT_EQ(inventory.m_ctrls.Count(), 0) << "the inventory was left";
 }

@@ -25,10 +25,10 @@ protected:
     // Saved game `file` written again with record 3004 cut to 30 bytes: its header still reads.
     void CutPlayScreenRecord(uint32_t file) {
         SPdb save;
-        save.Attach(*Game().m_fileFolder);
+        save.Attach(*Game().Services().fileFolder);
         ASSERT_TRUE(save.Open(SaveFileName(file).c_str(), "BrVS")) << save.Error().Message();
         SPdbWriter writer;
-        writer.Attach(*Game().m_fileFolder);
+        writer.Attach(*Game().Services().fileFolder);
         writer.InitSaveHeader(SaveFileName(file).c_str());
         int found = 0;
         for (uint32_t id = kSaveHeaderRecord; found < save.RecordCount() && id < 0x10000; ++id) {
@@ -71,10 +71,10 @@ TEST_F(LoadSaveBadInputTest, damagedSavesAreListedEmptyOrRefusedAtLoadAndTheGood
     TapOn(screen.m_action);
     ASSERT_EQ(screen.CurrentSubMode(), Screen::kLoadFailed);
     EXPECT_NE(MessageText().find("3004"), std::string::npos) << MessageText();
-    EXPECT_EQ(Game().m_currentScreen, &screen);
+    EXPECT_EQ(Game().CurrentScreen(), &screen);
     EXPECT_EQ(Game().StackDepth(), 2) << "nothing was popped";
     EXPECT_EQ(Play().m_playerX, x - 1) << "the running game is as it was";
-    EXPECT_TRUE(Game().m_gameRunning);
+    EXPECT_TRUE(Game().GameRunning());
     AnswerYes();
     EXPECT_EQ(screen.CurrentSubMode(), Screen::kList);
     EXPECT_EQ(screen.Selected(), 1);
@@ -82,7 +82,7 @@ TEST_F(LoadSaveBadInputTest, damagedSavesAreListedEmptyOrRefusedAtLoadAndTheGood
 
     TapRow(3);
     TapOn(screen.m_action);
-    EXPECT_EQ(Game().m_currentScreen, &Play());
+    EXPECT_EQ(Game().CurrentScreen(), &Play());
     EXPECT_EQ(Play().m_playerX, x);
     EXPECT_EQ(Play().m_playerY, y);
     EXPECT_EQ(FolderBytes(), files) << "a load writes nothing";

@@ -21,18 +21,18 @@ class LoadSaveTest : public SampleWorldPlayTest {
 protected:
     // Opens the screen over the current one, which keeps itself, as the main menu opens it.
     SStateLoadSave& Open(uintptr_t mode) {
-        SState& opener = *Game().m_currentScreen;
+        SState& opener = *Game().CurrentScreen();
         opener.m_keep = 1;
         opener.m_param[0] = mode;
         Game().SwitchState(kLoadSaveScreen);
         m_driver->Frame();
-        EXPECT_EQ(Game().m_currentScreen, &Screen());
+        EXPECT_EQ(Game().CurrentScreen(), &Screen());
         return Screen();
     }
     SStateLoadSave& Screen() { return static_cast<SStateLoadSave&>(*Game().Screen(kLoadSaveScreen)); }
     bool Saved(uint32_t file) {
         std::string error;
-        const bool saved = Game().m_saveNames.SaveGame(file, error);
+        const bool saved = Game().SaveNames().SaveGame(file, error);
         EXPECT_TRUE(saved) << error;
         return saved;
     }

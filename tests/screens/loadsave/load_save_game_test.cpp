@@ -31,9 +31,9 @@ protected:
         Game().SwitchState(kInventoryScreen);
         m_driver->Frame();
         auto& inventory = static_cast<SStateInventory&>(*Game().Screen(kInventoryScreen));
-        ASSERT_EQ(Game().m_currentScreen, &inventory);
+        ASSERT_EQ(Game().CurrentScreen(), &inventory);
         TapOn(inventory.m_mainMenu);
-        ASSERT_EQ(Game().m_currentScreen, &Menu());
+        ASSERT_EQ(Game().CurrentScreen(), &Menu());
     }
     SStateMain& Menu() { return static_cast<SStateMain&>(*Game().Screen(kMainMenuScreen)); }
     std::set<uint32_t> MenuRows() {
@@ -57,7 +57,7 @@ protected:
     };
     SPlace Now() {
         std::multiset<std::string> items;
-        const SPlayer& player = Game().m_player;
+        const SPlayer& player = Game().Player();
         for (int i = 0; i < player.ItemCount(); ++i) items.insert(player.Item(i)->m_type->m_name.Text());
         return {Play().m_playerX, Play().m_playerY, Play().m_heading, Play().m_minutes, player.Gold(), items};
     }
@@ -69,30 +69,30 @@ TEST_F(LoadSaveGameTest, aGameSavedToSlot2ThroughTheMenusComesBackWhereItWas) {
     OpenMenuThroughTheInventory();
     Choose(SStateMain::kSaveGame);
     SStateLoadSave& screen = Screen();
-    ASSERT_EQ(Game().m_currentScreen, &screen);
+    ASSERT_EQ(Game().CurrentScreen(), &screen);
     EXPECT_FALSE(screen.LoadMode());
     TapRow(1);
     TapOn(screen.m_action);
     ASSERT_EQ(MessageText(), "Game saved.");
     m_driver->Rig().Shot("load_save_after_save");
     AnswerYes();
-    ASSERT_EQ(Game().m_currentScreen, &Menu());
+    ASSERT_EQ(Game().CurrentScreen(), &Menu());
     Choose(SStateMain::kContinue);
-    ASSERT_EQ(Game().m_currentScreen, &Play());
+    ASSERT_EQ(Game().CurrentScreen(), &Play());
     const SPlace saved = Now();
 
     Walk({kActionTurnRight, kActionForward});
     ASSERT_NE(Play().m_playerX * 100 + Play().m_playerY, saved.x * 100 + saved.y) << "walked on";
-    Game().m_player.ReceiveGold(250, false, false);
+    Game().Player().ReceiveGold(250, false, false);
     OpenMenuThroughTheInventory();
     Choose(SStateMain::kLoadGame);
     ASSERT_EQ(Menu().CurrentSubMode(), SStateMain::kAskLoad);
     AnswerYes();
-    ASSERT_EQ(Game().m_currentScreen, &screen);
+    ASSERT_EQ(Game().CurrentScreen(), &screen);
     EXPECT_TRUE(screen.LoadMode());
     TapRow(1);
     TapOn(screen.m_action);
-    ASSERT_EQ(Game().m_currentScreen, &Play());
+    ASSERT_EQ(Game().CurrentScreen(), &Play());
     EXPECT_EQ(Game().StackDepth(), 0);
     EXPECT_TRUE(Now() == saved);
     EXPECT_TRUE(m_driver->RunUntilIdle(20)) << "the loaded game plays on";
@@ -100,10 +100,10 @@ TEST_F(LoadSaveGameTest, aGameSavedToSlot2ThroughTheMenusComesBackWhereItWas) {
 
 TEST_F(LoadSaveGameTest, atZeroHitPointsTheDeathScreenLeadsToAMenuWithoutContinueOrSave) {
     StartSampleWorld();
-    Game().m_player.SetHp(0, false);
+    Game().Player().SetHp(0, false);
     EXPECT_EQ(m_driver->Frame(), kDeathScreen);
     auto& death = static_cast<SStateDeath&>(*Game().Screen(kDeathScreen));
-    ASSERT_EQ(Game().m_currentScreen, &death);
+    ASSERT_EQ(Game().CurrentScreen(), &death);
     EXPECT_EQ(Game().StackDepth(), 0) << "the play screen is left, not kept";
     EXPECT_STREQ(death.m_epitaph.m_words.Text(), SStateDeath::kEpitaph);
     m_driver->Rig().Shot("death_screen");
@@ -112,10 +112,10 @@ TEST_F(LoadSaveGameTest, atZeroHitPointsTheDeathScreenLeadsToAMenuWithoutContinu
     for (uint32_t key : {1000u, 1002u, 3007u}) m_driver->Rig().Key(key);
     m_driver->Rig().Tap(2, 2);
     TapOn(death.m_pictures[1]);
-    EXPECT_EQ(Game().m_currentScreen, &death);
+    EXPECT_EQ(Game().CurrentScreen(), &death);
 
     TapOn(death.m_toMenu);
-    ASSERT_EQ(Game().m_currentScreen, &Menu());
+    ASSERT_EQ(Game().CurrentScreen(), &Menu());
     const std::set<uint32_t> rows = MenuRows();
     EXPECT_EQ(rows.count(SStateMain::kContinue), 0u);
     EXPECT_EQ(rows.count(SStateMain::kSaveGame), 0u);

@@ -32,7 +32,7 @@ TEST_F(LoadSaveTest, inSaveModeAnEmptySlotIsWrittenAtOnceAndTheBoxClosesTheScree
     TapOn(screen.m_action);
     ASSERT_EQ(screen.CurrentSubMode(), Screen::kSaved);
     EXPECT_EQ(MessageText(), "Game saved.");
-    const auto summary = Game().m_saveNames.ReadSaveSlotInfo(2);
+    const auto summary = Game().SaveNames().ReadSaveSlotInfo(2);
     ASSERT_NE(summary, nullptr) << "the row stands for saved game 2";
     EXPECT_FALSE(summary->mapTitle.empty());
     EXPECT_NE(std::count(summary->thumbnail.begin(), summary->thumbnail.end(), 0), std::ptrdiff_t(kSaveThumbBytes / 2))
@@ -42,14 +42,14 @@ TEST_F(LoadSaveTest, inSaveModeAnEmptySlotIsWrittenAtOnceAndTheBoxClosesTheScree
     EXPECT_TRUE(screen.m_remove.IsShown()) << "the row is selected again in its new state";
 
     AnswerYes();
-    EXPECT_EQ(Game().m_currentScreen, &Play()) << "the screen closes after a save";
+    EXPECT_EQ(Game().CurrentScreen(), &Play()) << "the screen closes after a save";
 }
 
 TEST_F(LoadSaveTest, aUsedSlotAsksFirstAndNoLeavesItsFileAsItWas) {
     StartSampleWorld();
     ASSERT_TRUE(Saved(3));
     const auto before = FileBytes("BrimvaleSave3.pdb");
-    Game().m_player.ReceiveGold(500, false, false);
+    Game().Player().ReceiveGold(500, false, false);
     SStateLoadSave& screen = Open(Screen::kSaveMode);
     TapRow(2);
     EXPECT_TRUE(screen.m_remove.IsShown());
@@ -106,7 +106,7 @@ TEST_F(LoadSaveTest, removeAndYesLeaveAnEmptyRowThatOffersNeitherRemoveNorLoad) 
 
     // A command that still arrived for the emptied row loads nothing.
     EXPECT_EQ(screen.OnCommand(Screen::kAction), kStay);
-    EXPECT_EQ(Game().m_currentScreen, &screen);
+    EXPECT_EQ(Game().CurrentScreen(), &screen);
     TapRow(0);
     EXPECT_FALSE(screen.m_action.IsShown());
 }
@@ -123,12 +123,12 @@ TEST_F(LoadSaveTest, aLoadPopsEveryKeptScreenAndEntersThePlayScreenWithP1Zero) {
     ASSERT_EQ(Game().StackDepth(), 2) << "the play screen and the menu";
     TapRow(1);
     TapOn(screen.m_action);
-    EXPECT_EQ(Game().m_currentScreen, &Play());
+    EXPECT_EQ(Game().CurrentScreen(), &Play());
     EXPECT_EQ(Game().StackDepth(), 0);
     EXPECT_EQ(Play().m_param[0], 0u);
     EXPECT_EQ(Play().m_playerX, x);
     EXPECT_EQ(Play().m_playerY, y);
-    EXPECT_TRUE(Game().m_gameRunning);
+    EXPECT_TRUE(Game().GameRunning());
 }
 
 TEST_F(LoadSaveTest, aSaveThatCannotBeWrittenSaysSoAndTheSlotKeepsItsOldGame) {
@@ -154,7 +154,7 @@ TEST_F(LoadSaveTest, aSaveThatCannotBeWrittenSaysSoAndTheSlotKeepsItsOldGame) {
     EXPECT_TRUE(screen.m_remove.IsShown());
     AnswerYes();
     EXPECT_EQ(screen.CurrentSubMode(), Screen::kList);
-    EXPECT_EQ(Game().m_currentScreen, &screen) << "a failed save does not close the screen";
+    EXPECT_EQ(Game().CurrentScreen(), &screen) << "a failed save does not close the screen";
 }
 
 TEST_F(LoadSaveTest, theListWithASelectedRowEqualsAFullRepaintOnEveryScreenClass) {

@@ -81,7 +81,7 @@ protected:
         for (int page = 0; page < 6 && Menu().CurrentSubMode() == SStateMain::kNewGameFailed; ++page) {
             Frame();
             // The use key answers: Return, or on the screens with a keyboard the space bar.
-            Press(IsKeyboardScreenMode(int(Game().m_screenMode)) ? platform::kVkSpace : platform::kVkReturn);
+            Press(IsKeyboardScreenMode(int(Game().ScreenMode())) ? platform::kVkSpace : platform::kVkReturn);
         }
         Frame();
     }
@@ -91,7 +91,7 @@ protected:
         TapRow("Start new game");
         PlayANewGame();
         std::string error;
-        ASSERT_TRUE(Game().m_saveNames.SaveGame(1, error)) << error;
+        ASSERT_TRUE(Game().SaveNames().SaveGame(1, error)) << error;
     }
 };
 
@@ -122,7 +122,7 @@ TEST_P(DamagedPackageTest, isRefusedAtTheNewGameNamingFileAndRecordAndTheMenuSta
     EXPECT_NE(message.find(file), std::string::npos) << message;
     const bool missing = Case().damage == Damage::kMissing;
     EXPECT_NE(message.find(missing ? "notfound" : "record"), std::string::npos) << message;
-    EXPECT_FALSE(Game().m_gameRunning);
+    EXPECT_FALSE(Game().GameRunning());
 
     // Ok (after Continue through the pages a long path takes), and the menu works on: a second try
     // says the same, the settings open.

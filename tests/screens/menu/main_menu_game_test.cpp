@@ -13,6 +13,7 @@
 #include "game/game_data.h"
 #include "game/save_names.h"
 #include "game/screen_id.h"
+#include "game/world_tables.h"
 #include "screens/menu/state_main.h"
 #include "support/step_counter.h"
 #include "support/text_ctrl_lines.h"
@@ -54,7 +55,7 @@ protected:
     // The rig at its first start (no game running), then the menu entered from the splash.
     SStateMain& StartAtFirstStart() {
         UiRig& rig = Start(7);
-        rig.Game().m_gameRunning = false;
+        rig.Game().SetGameRunning(false);
         rig.Game().SwitchState(kSplashScreen);
         rig.Key(3);
         return Menu();
@@ -64,10 +65,10 @@ protected:
         SGameData& game = m_rig->Game();
         StepCounter steps;
         std::string error;
-        ASSERT_TRUE(game.m_saveNames.NewGame(steps, SCharacterChoice{}, error)) << error;
-        game.m_gameRunning = true;
-        ASSERT_TRUE(game.m_saveNames.SaveGame(0, error)) << error;
-        game.m_gameRunning = false;
+        ASSERT_TRUE(game.SaveNames().NewGame(steps, SCharacterChoice{}, error)) << error;
+        game.SetGameRunning(true);
+        ASSERT_TRUE(game.SaveNames().SaveGame(0, error)) << error;
+        game.SetGameRunning(false);
     }
     // A game saved in slot 0, the program folder changed as the test asks, then a start as the
     // next run makes it: the splash, and a tap to the menu.
@@ -82,12 +83,13 @@ protected:
     // The sample songs in the sound table, as the music package that start-up opens brings them.
     void AddSongs() {
         SGameData& game = m_rig->Game();
-        game.m_soundTable.AddBank(std::make_unique<SMusicBank>(SampleBank()));
-        for (const SMusicSong& song : SampleSongs()) game.m_soundTable.AddSong(std::make_unique<SMusicSong>(song));
+        game.Tables().soundTable.AddBank(std::make_unique<SMusicBank>(SampleBank()));
+        for (const SMusicSong& song : SampleSongs())
+            game.Tables().soundTable.AddSong(std::make_unique<SMusicSong>(song));
     }
-    bool MusicPlays(int channel) { return m_rig->Game().m_sound->Speaker()->FindChannel(channel).has_value(); }
+    bool MusicPlays(int channel) { return m_rig->Game().Services().sound->Speaker()->FindChannel(channel).has_value(); }
     SStateMain& Menu() { return static_cast<SStateMain&>(*m_rig->Game().Screen(kMainMenuScreen)); }
-    SState* Current() { return m_rig->Game().m_currentScreen; }
+    SState* Current() { return m_rig->Game().CurrentScreen(); }
     // Chooses the row by its id through the keys: down to it, then the choose key.
     void Choose(uint32_t id) {
         SDialogListCtrl& list = Menu().m_list;
@@ -112,8 +114,8 @@ TEST_F(MainMenuGameTest, aNewGameAtTheFirstStartOpensTheFourPackagesAndPlaysTheI
     // The packages hold no intro: the scene screen goes straight on to creation.
     ASSERT_EQ(Current(), game.Screen(kCharacterCreationScreen));
     EXPECT_EQ(Current()->m_param[0], 0u);
-    ASSERT_NE(game.m_packages.Current(), nullptr);
-    EXPECT_STREQ(game.m_packages.Current()->Identifier().Text(), "base");
+    ASSERT_NE(game.Packages().Current(), nullptr);
+    EXPECT_STREQ(game.Packages().Current()->Identifier().Text(), "base");
     EXPECT_EQ(game.StackDepth(), 0) << "the menu is left, not set aside";
     EXPECT_EQ(Menu().m_loading.m_child, nullptr);
 }
@@ -131,10 +133,10 @@ TEST_F(MainMenuGameTest, theMenusMusicStopsBeforeTheNewGamesPackagesOpen) {
     WritePackages();
     Start(7);
     AddSongs();
-    m_rig->Game().m_gameRunning = false;
+    m_rig->Game().SetGameRunning(false);
     m_rig->Game().SwitchState(kSplashScreen);
     m_rig->Key(3);
-    const int channel = m_rig->Game().m_music.Channel();
+    const int channel = m_rig->Game().Services().music.Channel();
     ASSERT_GT(channel, 0);
     ASSERT_TRUE(MusicPlays(channel));
     Choose(SStateMain::kNewGame);
@@ -144,7 +146,7 @@ TEST_F(MainMenuGameTest, theMenusMusicStopsBeforeTheNewGamesPackagesOpen) {
 
 TEST_F(MainMenuGameTest, theMenusMusicStopsBeforeTheAutoSaveLoads) {
     StartWithAnAutoSave([this] { AddSongs(); });
-    const int channel = m_rig->Game().m_music.Channel();
+    const int channel = m_rig->Game().Services().music.Channel();
     ASSERT_GT(channel, 0);
     AnswerNo();
     EXPECT_TRUE(MusicPlays(channel)) << "only a load stops it";
@@ -160,18 +162,18 @@ TEST_F(MainMenuGameTest, aNewGameWithAGamesPackagesOpenDoesNotReopenThem) {
     WritePackages();
     StartAtFirstStart();
     Choose(SStateMain::kNewGame);
-    const int opened = m_rig->Game().m_packages.Count();
+    const int opened = m_rig->Game().Packages().Count();
     m_rig->Game().SwitchState(kMainMenuScreen);
     m_rig->Frame();
     Choose(SStateMain::kNewGame);
     EXPECT_EQ(Current(), m_rig->Game().Screen(kCharacterCreationScreen));
-    EXPECT_EQ(m_rig->Game().m_packages.Count(), opened);
+    EXPECT_EQ(m_rig->Game().Packages().Count(), opened);
 }
 
 TEST_F(MainMenuGameTest, aNewGameDuringAGameAsksFirst) {
     WritePackages();
     UiRig& rig = Start(7);
-    rig.Game().m_currentScreen->m_keep = 1;
+    rig.Game().CurrentScreen()->m_keep = 1;
     rig.Game().SwitchState(kMainMenuScreen);
     rig.Frame();
     Choose(SStateMain::kNewGame);
@@ -198,13 +200,13 @@ TEST_F(MainMenuGameTest, exitDuringAGameWritesTheAutoSave) {
     Start(7);
     SaveAGameInSlot0();
     std::filesystem::remove(Folder() + "BrimvaleSave0.pdb");
-    m_rig->Game().m_gameRunning = true;
-    m_rig->Game().m_currentScreen->m_keep = 1;
+    m_rig->Game().SetGameRunning(true);
+    m_rig->Game().CurrentScreen()->m_keep = 1;
     m_rig->Game().SwitchState(kMainMenuScreen);
     m_rig->Frame();
     Choose(SStateMain::kExit);
     EXPECT_EQ(g_exitStatus, 0);
-    EXPECT_NE(m_rig->Game().m_saveNames.ReadSaveSlotInfo(0), nullptr);
+    EXPECT_NE(m_rig->Game().SaveNames().ReadSaveSlotInfo(0), nullptr);
 }
 
 // A save that fails (here a folder stands where the auto-save goes) ended the program without a
@@ -215,8 +217,8 @@ TEST_F(MainMenuGameTest, exitWhenTheAutoSaveFailsAsksBeforeLeavingWithoutIt) {
     SaveAGameInSlot0();
     std::filesystem::remove(Folder() + "BrimvaleSave0.pdb");
     std::filesystem::create_directories(Folder() + "BrimvaleSave0.pdb/in the way");
-    m_rig->Game().m_gameRunning = true;
-    m_rig->Game().m_currentScreen->m_keep = 1;
+    m_rig->Game().SetGameRunning(true);
+    m_rig->Game().CurrentScreen()->m_keep = 1;
     m_rig->Game().SwitchState(kMainMenuScreen);
     m_rig->Frame();
     Choose(SStateMain::kExit);
@@ -274,7 +276,7 @@ TEST_F(MainMenuGameTest, aDamagedAutoSaveRaisesNoQuestion) {
     Start(7);
     std::ofstream(Folder() + "BrimvaleSave0.pdb", std::ios::binary) << "not a saved game";
     const std::vector<char> slot = FileBytes("BrimvaleSave0.pdb");
-    m_rig->Game().m_gameRunning = false;
+    m_rig->Game().SetGameRunning(false);
     m_rig->Game().SwitchState(kSplashScreen);
     m_rig->Key(3);
     EXPECT_EQ(Menu().CurrentSubMode(), SStateMain::kPlain);

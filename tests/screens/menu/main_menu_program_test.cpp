@@ -62,7 +62,7 @@ TEST_F(MainMenuProgramTest, aGameLeftByExitIsOfferedAtTheNextStartAndResumesWher
     ASSERT_EQ(Current(), &Play());
     EXPECT_EQ(Game().StackDepth(), 0);
     EXPECT_EQ(WhereThePlayerStands(), m_stood);
-    EXPECT_TRUE(Game().m_gameRunning);
+    EXPECT_TRUE(Game().GameRunning());
 }
 
 TEST_F(MainMenuProgramTest, aDamagedAutoSaveRaisesNoQuestionAndIsLeftAsItIs) {
@@ -95,9 +95,10 @@ TEST_F(MainMenuProgramTest, anAutoSaveThatFailsToLoadLeavesTheMenuAsItWas) {
     ASSERT_EQ(Current(), &Menu());
     EXPECT_EQ(Menu().CurrentSubMode(), SStateMain::kLoadFailed);
     EXPECT_EQ(Game().StackDepth(), 0);
-    EXPECT_FALSE(Game().m_gameRunning);
-    EXPECT_EQ(Game().m_music.Name(), "bmus_main");
-    EXPECT_TRUE(Game().m_sound->Speaker()->FindChannel(Game().m_music.Channel())) << "the menu's music plays again";
+    EXPECT_FALSE(Game().GameRunning());
+    EXPECT_EQ(Game().Services().music.Name(), "bmus_main");
+    EXPECT_TRUE(Game().Services().sound->Speaker()->FindChannel(Game().Services().music.Channel()))
+        << "the menu's music plays again";
     Frame();
     Press(platform::kVkReturn);
     EXPECT_EQ(Menu().CurrentSubMode(), SStateMain::kPlain);
@@ -115,7 +116,7 @@ TEST_F(MainMenuProgramTest, aDeadCharactersGameIsNotAutoSaved) {
     LaunchToMenu();
     TapRow("Start new game");
     PlayANewGame();
-    Game().m_player.SetHp(0, false);
+    Game().Player().SetHp(0, false);
     OpenMenuInGame();
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Start new game", "Load Game", "Settings", "Additional worlds",
                                                 "Credits", "Exit"}));

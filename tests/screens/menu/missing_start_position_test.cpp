@@ -63,7 +63,7 @@ TEST_F(MissingStartPositionMenuTest, isRefusedAtTheNewGameNamingFileAndPositionA
         std::string message;
         for (const std::string& line : MessageLines()) message += line + " ";
         ExpectNamesFileAndPosition(message);
-        EXPECT_FALSE(Game().m_gameRunning);
+        EXPECT_FALSE(Game().GameRunning());
         Frame();
         Press(platform::kVkReturn);
         EXPECT_EQ(Menu().CurrentSubMode(), SStateMain::kPlain);
@@ -86,10 +86,10 @@ TEST_P(MissingStartPositionTest, aNewGameIsRefusedAndThePlayScreenKeepsNothingOf
     ASSERT_FALSE(Play().Persons().empty());
     std::string error;
     if (GetParam() == Before::kLoaded) {
-        ASSERT_TRUE(Game().m_saveNames.SaveGame(1, error)) << error;
+        ASSERT_TRUE(Game().SaveNames().SaveGame(1, error)) << error;
         ASSERT_TRUE(RenameStartPosition(Folder() + kWorldFile));
         StepCounter loading;
-        ASSERT_TRUE(Game().m_saveNames.LoadGame(1, loading, error)) << "a save needs no start position: " << error;
+        ASSERT_TRUE(Game().SaveNames().LoadGame(1, loading, error)) << "a save needs no start position: " << error;
         Play().Enter(0, 0, 0, 0);
         driver.Frames(10);
         ASSERT_FALSE(Play().Persons().empty());
@@ -98,7 +98,7 @@ TEST_P(MissingStartPositionTest, aNewGameIsRefusedAndThePlayScreenKeepsNothingOf
     }
 
     StepCounter loading;
-    EXPECT_FALSE(Game().m_saveNames.NewGame(loading, SCharacterChoice{.name = "Ayla"}, error));
+    EXPECT_FALSE(Game().SaveNames().NewGame(loading, SCharacterChoice{.name = "Ayla"}, error));
     ExpectNamesFileAndPosition(error);
     EXPECT_TRUE(Play().Persons().empty());
     EXPECT_EQ(Play().NearbyPersonCreature(), nullptr);

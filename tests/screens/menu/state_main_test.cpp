@@ -7,6 +7,7 @@
 
 #include "game/game_data.h"
 #include "game/screen_id.h"
+#include "game/world_tables.h"
 #include "support/ui_rig.h"
 #include "tools/sampledata/sample_music.h"
 
@@ -21,22 +22,22 @@ protected:
     SStateMain& StartMenu(uint32_t mode = 7) {
         UiRig& rig = Start(mode);
         // The rig's play screen counts as a game; the first start has none.
-        rig.Game().m_gameRunning = false;
+        rig.Game().SetGameRunning(false);
         rig.Game().SwitchState(kSplashScreen);
         rig.Key(3);
         return Menu();
     }
     SStateMain& StartMenuInGame(int32_t hp, uint32_t mode = 7) {
         UiRig& rig = Start(mode);
-        rig.Game().m_gameRunning = true;
-        rig.Game().m_player.SetHp(hp, false);
-        rig.Game().m_currentScreen->m_keep = 1;
+        rig.Game().SetGameRunning(true);
+        rig.Game().Player().SetHp(hp, false);
+        rig.Game().CurrentScreen()->m_keep = 1;
         rig.Game().SwitchState(kMainMenuScreen);
         rig.Frame();
         return Menu();
     }
     SStateMain& Menu() { return static_cast<SStateMain&>(*m_rig->Game().Screen(kMainMenuScreen)); }
-    bool OnMenu() { return m_rig->Game().m_currentScreen == &Menu(); }
+    bool OnMenu() { return m_rig->Game().CurrentScreen() == &Menu(); }
     std::vector<std::string> Rows() {
         std::vector<std::string> rows;
         for (int i = 0; i < Menu().m_list.RowCount(); ++i) rows.push_back(Menu().m_list.Row(i).text.Text());
@@ -116,8 +117,8 @@ TEST_P(MainMenuPushTest, aRowOpensItsScreenAndComesBackToTheMenu) {
     StartMenu();
     TapRow(GetParam().row);
     SGameData& game = m_rig->Game();
-    ASSERT_EQ(game.m_currentScreen, game.Screen(GetParam().screen));
-    EXPECT_EQ(game.m_currentScreen->m_param[0], GetParam().firstWord);
+    ASSERT_EQ(game.CurrentScreen(), game.Screen(GetParam().screen));
+    EXPECT_EQ(game.CurrentScreen()->m_param[0], GetParam().firstWord);
     EXPECT_EQ(game.StackDepth(), 1);
     game.SwitchState(kGoBack);
     m_rig->Frame();
@@ -139,13 +140,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, MainMenuPushTest,
 
 TEST_F(MainMenuTest, theMenuPlaysItsMusicAndKeepsItPlayingWhenItComesBack) {
     UiRig& rig = Start(7);
-    rig.Game().m_soundTable.AddBank(std::make_unique<SMusicBank>(SampleBank()));
-    for (const SMusicSong& song : SampleSongs()) rig.Game().m_soundTable.AddSong(std::make_unique<SMusicSong>(song));
-    rig.Game().m_gameRunning = false;
+    rig.Game().Tables().soundTable.AddBank(std::make_unique<SMusicBank>(SampleBank()));
+    for (const SMusicSong& song : SampleSongs())
+        rig.Game().Tables().soundTable.AddSong(std::make_unique<SMusicSong>(song));
+    rig.Game().SetGameRunning(false);
     rig.Game().SwitchState(kSplashScreen);
     rig.Key(3);
     ASSERT_TRUE(OnMenu());
-    SGameMusic& music = rig.Game().m_music;
+    SGameMusic& music = rig.Game().Services().music;
     EXPECT_EQ(music.Name(), "bmus_main");
     const int channel = music.Channel();
     ASSERT_GT(channel, 0);
@@ -168,15 +170,15 @@ TEST_F(MainMenuTest, saveGameOpensTheSaveScreen) {
     StartMenuInGame(30);
     TapRow("Save Game");
     SGameData& game = m_rig->Game();
-    ASSERT_EQ(game.m_currentScreen, game.Screen(kLoadSaveScreen));
-    EXPECT_EQ(game.m_currentScreen->m_param[0], 0u);
+    ASSERT_EQ(game.CurrentScreen(), game.Screen(kLoadSaveScreen));
+    EXPECT_EQ(game.CurrentScreen()->m_param[0], 0u);
 }
 
 TEST_F(MainMenuTest, continueResumesThePlayScreen) {
     StartMenuInGame(30);
     TapRow("Continue game");
     SGameData& game = m_rig->Game();
-    EXPECT_EQ(game.m_currentScreen, game.Screen(kPlayScreen));
+    EXPECT_EQ(game.CurrentScreen(), game.Screen(kPlayScreen));
     EXPECT_EQ(game.StackDepth(), 0);
 }
 

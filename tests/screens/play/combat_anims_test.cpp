@@ -104,7 +104,7 @@ TEST_F(CombatAnimTest, aMissileEndsAfterSevenCellsAtTheEdgeOrAtACreature) {
 TEST_F(CombatAnimTest, aMissileAtThePlayerHurtsThePlayerFromItsSide) {
     SCreature& archer = Put(kArcher, 10, 14);
     archer.monster->m_stats[kStatDamageMin] = archer.monster->m_stats[kStatDamageMax] = 500;
-    game.m_player.ChangeHp(100, false);
+    game.Player().ChangeHp(100, false);
     Shoot(kArcher, 10, 14, kNorth);
     SCombatAnim& missile = Last();
     EXPECT_EQ(play.FramesOf(missile), 8);
@@ -144,10 +144,10 @@ TEST_F(CombatAnimTest, aBowWithoutAQuiverShootsNothing) {
     SItemType bowType;
     bowType.m_class = kItemWeapon;
     bowType.m_subtype = kWeaponShortBow;
-    SItem* bow = game.m_player.AddItems(bowType, 1);
+    SItem* bow = game.Player().AddItems(bowType, 1);
     ASSERT_NE(bow, nullptr);
-    game.m_player.EquipItem(bow, false);
-    ASSERT_EQ(game.m_player.EquippedItem(kSlotMainHand), bow);
+    game.Player().EquipItem(bow, false);
+    ASSERT_EQ(game.Player().EquippedItem(kSlotMainHand), bow);
     play.QueueAttack();
     ASSERT_EQ(play.CombatAnims().size(), 1u);
     EXPECT_TRUE(play.Advance(Last())) << "ends on its first frame";

@@ -70,18 +70,19 @@ protected:
     }
     // The script context and the player's rules, which blows and spells that land reach.
     void AttachScriptsAndPlayer() {
-        game.m_script = std::make_unique<SScript>();
-        game.m_scriptContext = std::make_unique<SScriptContext>();
-        game.m_script->Init(game.m_scriptContext.get());
-        game.m_scriptContext->Init({&game.m_player, &game.m_npcTypes, &game.m_monsters, &game.m_mapObjectTypes,
-                                    &game.m_globals, &game.m_scriptTable, &game.m_spells, &game.m_items,
-                                    &game.m_diseases, game.m_random.get(), &game.m_soundTable, &game.m_packages},
-                                   *game.m_script);
+        game.Services().script = std::make_unique<SScript>();
+        game.Services().scriptContext = std::make_unique<SScriptContext>();
+        game.Services().script->Init(game.Services().scriptContext.get());
+        game.Services().scriptContext->Init(
+            {&game.Player(), &game.Tables().npcTypes, &game.Tables().monsters, &game.Tables().mapObjectTypes,
+             &game.Tables().globals, &game.Tables().scriptTable, &game.Tables().spells, &game.Tables().items,
+             &game.Tables().diseases, game.Services().random.get(), &game.Tables().soundTable, &game.Packages()},
+            *game.Services().script);
         SPlayerRules rules;
-        rules.random = game.m_random.get();
-        rules.items = &game.m_items;
-        rules.spells = &game.m_spells;
-        game.m_player.Attach(rules, nullptr, &play);
+        rules.random = game.Services().random.get();
+        rules.items = &game.Tables().items;
+        rules.spells = &game.Tables().spells;
+        game.Player().Attach(rules, nullptr, &play);
     }
     // Seeds the generator so that its next rolls of 100 pass the checks, in order.
     void RollsThat(const std::vector<std::function<bool(int)>>& checks) {
@@ -91,7 +92,7 @@ protected:
             bool all = true;
             for (const auto& check : checks) all = all && check(probe.Next(100));
             if (all) {
-                game.m_random->Seed(seed);
+                game.Services().random->Seed(seed);
                 return;
             }
         }

@@ -51,7 +51,7 @@ private:
         auto effect = std::make_unique<SSpellEffect>();
         effect->m_name.Set(name);
         effect->m_frameSlots = std::move(slots);
-        game.m_spellEffects.Add(std::move(effect));
+        game.Tables().spellEffects.Add(std::move(effect));
     }
 };
 
@@ -197,8 +197,8 @@ TEST_F(CombatSpellTest, theWarningOptionGuardsPeacefulPeopleFromSpells) {
     SMonster* person = AddMonster("base_person", 20, 4);
     ASSERT_NE(person, nullptr);
     // The creature's rules find the spell by name in the world's table.
-    game.m_spells.Add(Spell(kTargetRanged));
-    const SSpellType* spell = game.m_spells.FindSpell("fire");
+    game.Tables().spells.Add(Spell(kTargetRanged));
+    const SSpellType* spell = game.Tables().spells.FindSpell("fire");
     ASSERT_NE(spell, nullptr);
     SCreature& townsman = Put(kMelee, 10, 9);
     townsman.monster = person;
@@ -206,9 +206,9 @@ TEST_F(CombatSpellTest, theWarningOptionGuardsPeacefulPeopleFromSpells) {
     townsman.state = 0;
     for (const bool warns : {false, true}) {
         play.m_warnOfPeaceful = warns;
-        game.m_player.ClearCrime();
+        game.Player().ClearCrime();
         play.SpellHitsCell(*spell, 10, *play.m_currentMap, 10, 9, kNorth, false);
-        EXPECT_EQ(game.m_player.Crime() > 0, warns) << "warns " << warns;
+        EXPECT_EQ(game.Player().Crime() > 0, warns) << "warns " << warns;
         EXPECT_EQ(townsman.hp, 20) << "people are never harmed by the spell";
     }
 }

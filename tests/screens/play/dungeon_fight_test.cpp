@@ -65,7 +65,7 @@ TEST_F(DungeonFightTest, theHeldAttackKillsTheBruteWhichLeavesItsLoot) {
     driver.Hold(kActionAttack);
     int frames = 0;
     for (; frames < 6000 && Locate(id, x, y); ++frames) {
-        Game().m_player.ChangeHp(100, false);
+        Game().Player().ChangeHp(100, false);
         // A blow that infects the player says so in a box, which the player closes to fight on.
         if (driver.OpenDialogKind() == "message") driver.Press(kActionUse);
         driver.Frame();

@@ -139,7 +139,7 @@ protected:
                 m_driver->Press(kActionUse);
                 m_driver->Frame();
                 SState* inventory = Game().Screen(kInventoryScreen);
-                ASSERT_EQ(Game().m_currentScreen, inventory) << "the container opens in the inventory";
+                ASSERT_EQ(Game().CurrentScreen(), inventory) << "the container opens in the inventory";
                 auto* list = reinterpret_cast<SItemList*>(inventory->m_param[1]);
                 m_opened = list;
                 lootFrom(list);
@@ -171,10 +171,10 @@ protected:
             return text.find(rest) != std::string::npos ? "" : "message \"" + text + "\"";
         }
         if (kind == "pack" || kind == "no")
-            return ((Game().m_player.CountOwnedItemsByName(expect.substr(expect.rfind(' ') + 1).c_str()) > 0) ==
+            return ((Game().Player().CountOwnedItemsByName(expect.substr(expect.rfind(' ') + 1).c_str()) > 0) ==
                     (kind == "pack"))
                        ? ""
-                       : "the pack holds " + std::to_string(Game().m_player.ItemCount()) + " items";
+                       : "the pack holds " + std::to_string(Game().Player().ItemCount()) + " items";
         if (kind == "dead") return find(rest) == nullptr ? "" : rest + " lives";
         if (kind == "hurt") {
             const SCreature* creature = find(rest);
@@ -295,7 +295,7 @@ private:
             if (creature == nullptr || !locate(*creature, x, y)) break;
             m_fellX = x;
             m_fellY = y;
-            Game().m_player.ChangeHp(100, false);
+            Game().Player().ChangeHp(100, false);
             const int side = sideTowards(x, y);
             const int distance = std::abs(x - Screen().m_playerX) + std::abs(y - Screen().m_playerY);
             if (side >= 0 && distance == 1) {
@@ -319,18 +319,18 @@ private:
     }
 
     void cast(const std::string& name) {
-        const SSpellType* spell = Game().m_spells.FindSpell(kSampleMissileSpell);
+        const SSpellType* spell = Game().Tables().spells.FindSpell(kSampleMissileSpell);
         ASSERT_NE(spell, nullptr);
-        ASSERT_TRUE(Game().m_player.KnowsSpell(*spell)) << "the kit's attack-magic book taught it";
+        ASSERT_TRUE(Game().Player().KnowsSpell(*spell)) << "the kit's attack-magic book taught it";
         for (int frame = 0; frame < 2000; ++frame) {
             SCreature* creature = find(name);
             int x = 0, y = 0;
             ASSERT_TRUE(creature != nullptr && locate(*creature, x, y));
-            Game().m_player.ChangeHp(100, false);
+            Game().Player().ChangeHp(100, false);
             const int side = sideTowards(x, y);
             if (side >= 0 && !Screen().IsBusy()) {
                 face(side);
-                Game().m_player.ChangeMana(100, false);
+                Game().Player().ChangeMana(100, false);
                 Screen().BeginCast(*spell, nullptr);
                 for (int wait = 0; wait < 100 && !showing(SCombatAnim::kSpellMissile); ++wait) fightFrame();
                 fightFrame();
@@ -351,7 +351,7 @@ private:
 
     void lootFrom(SItemList* list) {
         ASSERT_NE(list, nullptr) << "there is something to take";
-        while (list->Count() > 0) Game().m_player.AddOwnedItem(list->Take(list->At(0)));
+        while (list->Count() > 0) Game().Player().AddOwnedItem(list->Take(list->At(0)));
     }
 
     bool doorOpen(int x, int y) {
@@ -401,12 +401,12 @@ TEST_F(DungeonRouteTest, theTrappedDoorGivesTheCaveFeverWhenItsTrapIsSprung) {
     Screen().TravelToPosition("base_dungeonfoot", 0);
     m_driver->RunUntilIdle(50);
     // Enough to see the trap, too little to disarm it.
-    Game().m_player.SetBaseSkill(19, 5);
+    Game().Player().SetBaseSkill(19, 5);
     Screen().m_playerX = 27;
     Screen().m_playerY = 18;
     Screen().m_heading = 180;
     // The plague takes hold by chance, as every infection does; a trap sprung a few times does it.
-    for (int spring = 0; spring < 8 && !Game().m_player.HasDisease(kSampleDisease); ++spring) {
+    for (int spring = 0; spring < 8 && !Game().Player().HasDisease(kSampleDisease); ++spring) {
         Screen().Interact(-1, 0);
         m_driver->Frames(2);
         ASSERT_EQ(Screen().SubMode(), SPlaySubMode::kDoorQuestion) << m_driver->OpenMessageText();
@@ -417,7 +417,7 @@ TEST_F(DungeonRouteTest, theTrappedDoorGivesTheCaveFeverWhenItsTrapIsSprung) {
             m_driver->RunUntilIdle(200);
         }
     }
-    EXPECT_TRUE(Game().m_player.HasDisease(kSampleDisease));
+    EXPECT_TRUE(Game().Player().HasDisease(kSampleDisease));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ protected:
         auto smith = std::make_unique<SNpcType>();
         smith->name.Set("base_smith");
         smith->texts[0].Assign("Smith Borran");
-        game.m_npcTypes.Add(std::move(smith));
+        game.Tables().npcTypes.Add(std::move(smith));
         Stand(2, 5, kEast);
     }
     SPlacedObject& object(uint8_t id) { return *play.m_currentMap->FindObject(id); }

@@ -14,6 +14,7 @@
 #include "data/scripts/named_script.h"
 #include "data/world/global_table.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "support/play_driver.h"
 #include "support/sound_fixtures.h"
@@ -68,14 +69,14 @@ protected:
         global->m_name.Set(name);
         global->m_value = SScriptValue(int32_t(0));
         const SGlobalVar& kept = *global;
-        m_driver->Game().m_globals.Add(std::move(global));
+        m_driver->Game().Tables().globals.Add(std::move(global));
         return kept;
     }
     void AddScript(const char* name, const char* listing) {
         auto script = std::make_unique<SNamedScript>();
         script->name.Set(name);
         script->program = SScriptAssembler::Assemble(listing, GameScriptCommands());
-        m_driver->Game().m_scriptTable.Add(std::move(script));
+        m_driver->Game().Tables().scriptTable.Add(std::move(script));
     }
     void OpenSurface() {
         std::string error;
@@ -207,7 +208,7 @@ TEST_F(MovementTest, stepOffAndOnReachTheScriptOncePerStep) {
 TEST_F(MovementTest, aPackOfThreeHalvesTheMostCarriedStillWalks) {
     for (const int32_t extra : {0, 1}) {
         PlayDriver& driver = Start();
-        SPlayer& player = driver.Game().m_player;
+        SPlayer& player = driver.Game().Player();
         SItemType load;
         load.m_weight = uint32_t(int64_t(player.GetMaxCarryWeight()) * 3 / 2 + extra);
         ASSERT_NE(player.AddItems(load, 1), nullptr);
@@ -307,7 +308,8 @@ TEST_F(MovementTest, aHeldKeyStepsAtTheFramePace) {
 // the second, below ground, two movement ticks later at 6; the floor sounds fainter from afar.
 TEST_F(MovementTest, footstepsSoundByTheCellAndTheDistance) {
     PlayDriver& driver = Start();
-    AddToneSounds(driver.Game().m_soundTable, {"bsnd_stepbarefoot-right", "bsnd_stepbarefoot-left", "bsnd_ground"});
+    AddToneSounds(driver.Game().Tables().soundTable,
+                  {"bsnd_stepbarefoot-right", "bsnd_stepbarefoot-left", "bsnd_ground"});
     driver.Rig().Sounds().Clear();
     stepTicks(kActionForward);  // to (4, 3)
     stepTicks(kActionForward);  // to (5, 3)
@@ -316,11 +318,11 @@ TEST_F(MovementTest, footstepsSoundByTheCellAndTheDistance) {
                                         "bsnd_stepbarefoot-right 10", "bsnd_stepbarefoot-right 6"}));
 
     driver.Rig().Sounds().Clear();
-    driver.Game().m_mapObjectTypes.Find("base_stone")->m_param4 = "bsnd_ground";
+    driver.Game().Tables().mapObjectTypes.Find("base_stone")->m_param4 = "bsnd_ground";
     play().PlayFloorSoundFrom(5 + 2, 3 + 1);
     play().PlayFloorSoundFrom(5 - 20, 3);
     EXPECT_EQ(driver.Rig().Sounds().Lines(), (std::vector<std::string>{"bsnd_ground 7", "bsnd_ground 1"}));
-    driver.Game().m_mapObjectTypes.Find("base_stone")->m_param4 = nullptr;
+    driver.Game().Tables().mapObjectTypes.Find("base_stone")->m_param4 = nullptr;
 }
 
 // A travel that arrives facing another way shows the new heading on the compass at once.
@@ -347,7 +349,7 @@ TEST_F(MovementTest, refusedStepsStartNothingOrBumpSilently) {
     }
     EXPECT_EQ(play().m_minutes, minutes);
 
-    SPlayer& player = driver.Game().m_player;
+    SPlayer& player = driver.Game().Player();
     player.AddTimedEffect(kFromSpell, nullptr, 1, 30, 28, 0, nullptr);
     ASSERT_TRUE(player.IsParalyzed());
     play().ClearEvents();

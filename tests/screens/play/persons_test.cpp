@@ -149,8 +149,8 @@ TEST_F(PersonsTest, theStealChanceFollowsTheSkillAgainstTheDifficultyAndThoseAro
         int chance;
     } rows[] = {{30, 1, 95}, {29, 1, 55}, {30, 3, 85}, {0, 2, 50}};
     for (const auto& row : rows) {
-        game.m_player.AddSkillValue(kStealth, row.skill - game.m_player.SkillValue(kStealth), false);
-        ASSERT_EQ(game.m_player.SkillValue(kStealth), row.skill);
+        game.Player().AddSkillValue(kStealth, row.skill - game.Player().SkillValue(kStealth), false);
+        ASSERT_EQ(game.Player().SkillValue(kStealth), row.skill);
         play.AskSteal(*play.m_currentMap, target);
         EXPECT_EQ(play.StealChance(row.around), row.chance) << row.skill << "/" << row.around;
         play.ClearEvents();
@@ -197,7 +197,7 @@ TEST_F(PersonsTest, aSuccessfulTryTakesAPieceOfThePersonsGoods) {
     target.containerId = goods->m_id;
     goods->Add(std::make_unique<SItem>(*bread));
     play.UpdatePersonsInView();
-    const uint32_t uses = game.m_player.UseCount(kStealth);
+    const uint32_t uses = game.Player().UseCount(kStealth);
     // Alone with the person and skilled enough, the chance is 95: a handful of tries succeeds.
     for (int tries = 0; tries < 20 && goods->Count() > 0; ++tries) {
         play.ClearEvents();
@@ -206,8 +206,8 @@ TEST_F(PersonsTest, aSuccessfulTryTakesAPieceOfThePersonsGoods) {
     }
     EXPECT_EQ(goods->Count(), 0);
     EXPECT_EQ(openMessage(), "You have stolen Bread.");
-    EXPECT_EQ(game.m_player.Pack().Count(), 1);
-    EXPECT_GT(game.m_player.UseCount(kStealth), uses);
+    EXPECT_EQ(game.Player().Pack().Count(), 1);
+    EXPECT_GT(game.Player().UseCount(kStealth), uses);
 
     play.ClearEvents();
     for (int tries = 0; tries < 20 && openMessage() != "There's nothing to steal!"; ++tries) {
@@ -224,15 +224,15 @@ TEST_F(PersonsTest, aCaughtThiefLosesFameDownToTheFloorAndGainsCrime) {
     SCreature& target = AddPerson(17, 16);
     for (int i = 0; i < 8; ++i) AddPerson(15 + i % 5, 18 + i / 5);
     play.UpdatePersonsInView();
-    game.m_player.AddFame(-999);
+    game.Player().AddFame(-999);
     for (int tries = 0; tries < 50 && openMessage() != "You failed!"; ++tries) {
         play.ClearEvents();
         play.AskSteal(*play.m_currentMap, target);
         play.OnCommand(SDialogMessage::kYes);
     }
     ASSERT_EQ(openMessage(), "You failed!");
-    EXPECT_EQ(game.m_player.Fame(), -1000);
-    EXPECT_EQ(game.m_player.Crime(), 2u);
+    EXPECT_EQ(game.Player().Fame(), -1000);
+    EXPECT_EQ(game.Player().Crime(), 2u);
     EXPECT_EQ(play.FindPerson(target)->state, SPerson::kWaiting) << "the person turns to the player";
 }
 

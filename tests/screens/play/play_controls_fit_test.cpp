@@ -19,7 +19,7 @@ class PlayControlsFitTest : public PlayDriverTest, public ::testing::WithParamIn
 
 TEST_P(PlayControlsFitTest, everyCaptionFitsItsButton) {
     PlayDriver& driver = Start(GetParam());
-    const SDisplay& display = *driver.Game().m_display;
+    const SDisplay& display = *driver.Game().Services().display;
     std::string faults;
     for (const std::string& fault : ControlsThatDoNotFit(driver.Play(), display.m_width, display.m_height))
         faults += "  " + fault + "\n";

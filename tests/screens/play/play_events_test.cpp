@@ -20,6 +20,7 @@
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "support/item_records.h"
 #include "support/play_driver.h"
@@ -42,7 +43,7 @@ class PlayEventsTest : public PlayDriverTest {
 protected:
     PlayDriver& StartWithSounds() {
         PlayDriver& driver = Start();
-        AddToneSounds(driver.Game().m_soundTable,
+        AddToneSounds(driver.Game().Tables().soundTable,
                       {"bsnd_click", "bsnd_door", "bsnd_spellteleport", "bsnd_fallmale", "bsnd_fallfemale",
                        "bsnd_ladderdown", "bsnd_ladderup", "bsnd_stairdown", "bsnd_stairdownbare", "bsnd_stairup",
                        "bsnd_stairupbare", "bsnd_shiptravel"});
@@ -337,15 +338,16 @@ TEST_F(PlayEventsTest, eachTravelFadeTakesItsFramesAndPlaysItsSound) {
     };
     for (const Row& row : rows) {
         PlayDriver& driver = StartWithSounds();
-        SPlayer& player = driver.Game().m_player;
+        SPlayer& player = driver.Game().Player();
         if (row.female) {
             SCharacterChoice choice;
             choice.gender = 0;
             player.GiveStartingKit(choice);
         }
         if (row.booted) {
-            driver.Game().m_items.AddItemType(MakeItemType("base_boots", kItemLightArmour, kArmourBoots, "Boots"));
-            player.EquipItem(player.AddItems(*driver.Game().m_items.FindItemType("base_boots"), 1), false);
+            driver.Game().Tables().items.AddItemType(
+                MakeItemType("base_boots", kItemLightArmour, kArmourBoots, "Boots"));
+            player.EquipItem(player.AddItems(*driver.Game().Tables().items.FindItemType("base_boots"), 1), false);
             ASSERT_NE(player.EquippedItem(kSlotBoots), nullptr);
         }
         driver.Rig().Sounds().Clear();
@@ -423,7 +425,7 @@ TEST_F(PlayEventsTest, placesAndTravelsThatDoNotExistChangeNothing) {
         ASSERT_TRUE(driver.RunUntilIdle(30)) << row.name;
         EXPECT_EQ(stance(), before) << row.name;
         EXPECT_EQ(play().m_currentMap, map) << row.name;
-        EXPECT_EQ(driver.Game().m_currentScreen, &play()) << row.name;
+        EXPECT_EQ(driver.Game().CurrentScreen(), &play()) << row.name;
         EXPECT_EQ(play().m_child, nullptr) << row.name;
     }
 }
@@ -445,7 +447,7 @@ TEST_F(PlayEventsTest, placingAndTravellingToCoordinatesMoveThePlayer) {
 
 TEST_F(PlayEventsTest, arrivingFreesAParalysedPlayer) {
     PlayDriver& driver = StartWithSounds();
-    SPlayer& player = driver.Game().m_player;
+    SPlayer& player = driver.Game().Player();
     player.AddTimedEffect(kFromSpell, nullptr, 1, 30, 28, 0, nullptr);
     ASSERT_TRUE(player.IsParalyzed());
     play().ClearEvents();
@@ -464,14 +466,14 @@ TEST_F(PlayEventsTest, talkAndScenesOpenTheirScreensAndPlayComesBack) {
     person->name.Set("base_innkeeper");
     person->topics = std::make_unique<SDialogTopicSet>();
     SNpcType* innkeeper = person.get();
-    game.m_npcTypes.Add(std::move(person));
+    game.Tables().npcTypes.Add(std::move(person));
     auto mute = std::make_unique<SNpcType>();
     mute->name.Set("base_mute");
-    game.m_npcTypes.Add(std::move(mute));
+    game.Tables().npcTypes.Add(std::move(mute));
     auto scene = std::make_unique<SScene>();
     scene->name.Set("base_dawn");
     SScene* dawn = scene.get();
-    game.m_sceneTable.Add(std::move(scene));
+    game.Tables().sceneTable.Add(std::move(scene));
 
     play().QueueTalkNpc("base_nobody");
     play().QueueTalkNpc("base_mute");
@@ -491,11 +493,11 @@ TEST_F(PlayEventsTest, talkAndScenesOpenTheirScreensAndPlayComesBack) {
     for (const auto& row : rows) {
         row.queue();
         EXPECT_EQ(driver.Frame(), uint32_t(row.screen));
-        EXPECT_EQ(game.m_currentScreen, game.Screen(row.screen));
+        EXPECT_EQ(game.CurrentScreen(), game.Screen(row.screen));
         EXPECT_EQ(game.StackDepth(), 1) << "the play screen is kept";
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(game.m_currentScreen->m_param[i], row.words[i]) << i;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(game.CurrentScreen()->m_param[i], row.words[i]) << i;
         game.SwitchState(kGoBack);
-        EXPECT_EQ(game.m_currentScreen, &play());
+        EXPECT_EQ(game.CurrentScreen(), &play());
         EXPECT_EQ(game.StackDepth(), 0);
         driver.Frame();
         EXPECT_FALSE(play().IsBusy());
@@ -529,8 +531,8 @@ TEST_F(PlayEventsTest, theTownPortalTeleportsToTheNearestTownUnlessTheMapDeniesI
                   {"isle_s0201", "Fields", "surface\nflags 0x80\n"},
                   {"isle_s0301", "Tower", "surface\nflags 0x480\n"}};
     ASSERT_TRUE(towns.Write(SFileFolder(), "Isle"));
-    ASSERT_TRUE(driver.Game().m_packages.Open("Isle")) << driver.Game().m_packages.Error().Message();
-    SModule* isle = driver.Game().m_packages.Current();
+    ASSERT_TRUE(driver.Game().Packages().Open("Isle")) << driver.Game().Packages().Error().Message();
+    SModule* isle = driver.Game().Packages().Current();
     for (const char* here : {"isle_s0201", "isle_s0301"}) {
         play().m_package = isle;
         play().m_currentMap = isle->FindMap(here);
@@ -560,22 +562,22 @@ TEST_F(PlayEventsTest, aQuestionsAnswerRunsTheWaitingScriptAgainWithIt) {
     out->m_name.Set("base_out");
     out->m_value = SScriptValue(int32_t(-1));
     const SGlobalVar& result = *out;
-    game.m_globals.Add(std::move(out));
+    game.Tables().globals.Add(std::move(out));
     auto script = std::make_unique<SNamedScript>();
     script->name.Set("base_ask");
     script->program = SScriptAssembler::Assemble(
         "if ( answer ( ) == 0 ) questionyesno ( \"Enter?\" ) ; setglobal ( \"base_out\" , answer ( ) ) ;",
         GameScriptCommands());
-    game.m_scriptTable.Add(std::move(script));
+    game.Tables().scriptTable.Add(std::move(script));
     SPlacedObject* sign = play().m_currentMap->FindObjectByName(PlayDriver::kStartPosition);
     ASSERT_NE(sign, nullptr);
     sign->textB.Assign("base_ask");
 
     const std::pair<uint32_t, int32_t> answers[] = {{kActionUse, 1}, {kCancelKey, 2}};
     for (const auto& [key, answer] : answers) {
-        game.m_scriptContext->SetupForObjectNpc(kEventUse, sign, play().m_currentMap, nullptr, nullptr, {},
-                                                SScriptOutputMode::PlayScreen);
-        game.m_scriptContext->RunObjectScript();
+        game.Services().scriptContext->SetupForObjectNpc(kEventUse, sign, play().m_currentMap, nullptr, nullptr, {},
+                                                         SScriptOutputMode::PlayScreen);
+        game.Services().scriptContext->RunObjectScript();
         EXPECT_EQ(result.m_value.Number(), 0);
         driver.Frames(2);
         EXPECT_EQ(driver.OpenMessageText(), "Enter?");
@@ -596,7 +598,7 @@ TEST_F(PlayEventsTest, aChoiceMenusKeyRunsTheWaitingScriptAgainWithIt) {
     out->m_name.Set("base_out");
     out->m_value = SScriptValue("unset");
     const SGlobalVar& result = *out;
-    game.m_globals.Add(std::move(out));
+    game.Tables().globals.Add(std::move(out));
     auto script = std::make_unique<SNamedScript>();
     script->name.Set("base_choose");
     script->program = SScriptAssembler::Assemble(
@@ -604,13 +606,13 @@ TEST_F(PlayEventsTest, aChoiceMenusKeyRunsTheWaitingScriptAgainWithIt) {
         "createobjectlist ( \"Pick\" ) ; addobjecttolist ( \"base_left\" , \"Left\" ) ; "
         "addobjecttolist ( \"base_right\" , \"Right\" ) ; showobjectlist ( ) ; }",
         GameScriptCommands());
-    game.m_scriptTable.Add(std::move(script));
+    game.Tables().scriptTable.Add(std::move(script));
     SPlacedObject* sign = play().m_currentMap->FindObjectByName(PlayDriver::kStartPosition);
     ASSERT_NE(sign, nullptr);
     sign->textB.Assign("base_choose");
-    game.m_scriptContext->SetupForObjectNpc(kEventUse, sign, play().m_currentMap, nullptr, nullptr, {},
-                                            SScriptOutputMode::PlayScreen);
-    game.m_scriptContext->RunObjectScript();
+    game.Services().scriptContext->SetupForObjectNpc(kEventUse, sign, play().m_currentMap, nullptr, nullptr, {},
+                                                     SScriptOutputMode::PlayScreen);
+    game.Services().scriptContext->RunObjectScript();
     EXPECT_EQ(driver.QueuedEventTypes(), std::vector<uint32_t>{SGameEvent::kChoiceMenu});
 
     auto openMenu = [&]() -> SDialogList* {

@@ -186,11 +186,11 @@ TEST_F(PlayFrameTest, atZeroHitPointsTheNextFrameGoesToTheDeathScreenEvenOverADi
     PlayDriver& driver = Start();
     play().OnCommand(SStateGame::kSpellBook);
     ASSERT_EQ(driver.OpenDialogKind(), "spellbook");
-    driver.Game().m_player.SetHp(0, false);
+    driver.Game().Player().SetHp(0, false);
     play().UpdateMusic();
     EXPECT_EQ(driver.Frame(), kDeathScreen);
-    EXPECT_TRUE(driver.Game().m_music.Paused());
-    EXPECT_EQ(driver.Game().m_currentScreen, driver.Game().Screen(kDeathScreen));
+    EXPECT_TRUE(driver.Game().Services().music.Paused());
+    EXPECT_EQ(driver.Game().CurrentScreen(), driver.Game().Screen(kDeathScreen));
 }
 
 // Each embedded dialog closes with its own command straight into free play, and the commands of
@@ -266,9 +266,9 @@ TEST_F(PlayFrameTest, comingBackFromAnotherScreenRedrawsEverything) {
     ASSERT_TRUE(forward.IsPressed());
     play().m_keep = 1;
     game.SwitchState(kInventoryScreen);
-    ASSERT_EQ(game.m_currentScreen, game.Screen(kInventoryScreen));
+    ASSERT_EQ(game.CurrentScreen(), game.Screen(kInventoryScreen));
     game.SwitchState(kGoBack);
-    ASSERT_EQ(game.m_currentScreen, &play());
+    ASSERT_EQ(game.CurrentScreen(), &play());
     EXPECT_FALSE(forward.IsPressed());
     EXPECT_TRUE(forward.IsShown());
     driver.Frames(2);
@@ -341,7 +341,7 @@ TEST_F(PlayFrameTest, aLayoutWithRowsMissingGivesAScreenWithoutThoseControls) {
         SLayoutMode mode{kHandheld, 240, 320, {}};
         for (uint16_t id : row.ids) mode.rows.push_back({id, 10, 10, 40, 40});
         records.push_back(SLayoutRecord::Build({SLayoutDialog{43, {mode}}}));
-        driver.Game().m_layout = SLayoutRecord(records.back());
+        driver.Game().Interface().layout = SLayoutRecord(records.back());
         driver.Game().SwitchState(kPlayScreen);
         driver.Frames(2);
 

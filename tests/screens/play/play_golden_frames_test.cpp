@@ -63,7 +63,7 @@ TEST_F(PlayGoldenFramesTest, eastbrookByDayAtNightAndInRain) {
 
     ClearSkyAt(kNoon);
     StandInTown(1, 6, kEast);
-    Game().m_random->Seed(20);
+    Game().Services().random->Seed(20);
     Play().SetSkyOverride(nullptr, kRainySky);
     Play().SetWeatherRain(kMostRain);
     m_driver->Frames(10);

@@ -23,21 +23,21 @@ class PlaySaveLoadTest : public SampleWorldPlayTest {
 protected:
     bool save(uint32_t slot) {
         std::string error;
-        const bool saved = Game().m_saveNames.SaveGame(slot, error);
+        const bool saved = Game().SaveNames().SaveGame(slot, error);
         EXPECT_TRUE(saved) << error;
         return saved;
     }
     // Loads the slot and enters the play screen as the load screen does after a load.
     bool load(uint32_t slot, std::string& error) {
         StepCounter loading;
-        if (!Game().m_saveNames.LoadGame(slot, loading, error)) return false;
+        if (!Game().SaveNames().LoadGame(slot, loading, error)) return false;
         Play().Enter(0, 0, 0, 0);
         m_driver->Frame();
         return true;
     }
     std::map<uint16_t, std::vector<uint8_t>> records(uint32_t slot) {
         SPdb file;
-        file.Attach(*Game().m_fileFolder);
+        file.Attach(*Game().Services().fileFolder);
         EXPECT_TRUE(file.Open(SaveFileName(slot).c_str(), "BrVS")) << file.Error().Message();
         std::map<uint16_t, std::vector<uint8_t>> found;
         for (uint32_t id = kSaveHeaderRecord; found.size() < size_t(file.RecordCount()) && id < 0x10000; ++id)
@@ -46,7 +46,7 @@ protected:
     }
     void rewrite(uint32_t slot, const std::map<uint16_t, std::vector<uint8_t>>& found) {
         SPdbWriter writer;
-        writer.Attach(*Game().m_fileFolder);
+        writer.Attach(*Game().Services().fileFolder);
         writer.InitSaveHeader(SaveFileName(slot).c_str());
         for (const auto& [id, bytes] : found) writer.AddRecord(id, bytes.data(), uint32_t(bytes.size()));
         ASSERT_TRUE(writer.Write(SaveFileName(slot).c_str()));
@@ -112,7 +112,7 @@ TEST_F(PlaySaveLoadTest, aSavedGameComesBackWhereItWasWithItsClockWeatherAndSent
     EXPECT_EQ(Play().m_currentMap->Name(), std::string("base_s0202"));
     EXPECT_EQ(Play().SubMode(), SPlaySubMode::kFree);
     EXPECT_EQ(Play().RainChannel() != 0, true) << "the rain sounds again";
-    EXPECT_EQ(Game().m_music.Name(), "bmus_surfaceday");
+    EXPECT_EQ(Game().Services().music.Name(), "bmus_surfaceday");
 }
 
 TEST_F(PlaySaveLoadTest, aGameSavedWhileAMessageWasOpenLoadsInFreePlayWithNothingQueued) {
@@ -160,9 +160,9 @@ TEST_P(PlayBadSaveTest, isRefusedWithAMessageTheSlotsStayListedAndNothingChanges
     EXPECT_NE(error.find("BrimvaleSave1.pdb"), std::string::npos) << error;
     EXPECT_EQ(state(), before);
     EXPECT_EQ(Play().m_currentMap, before.map);
-    EXPECT_TRUE(Game().m_gameRunning);
-    EXPECT_NE(Game().m_saveNames.ReadSaveSlotInfo(1), nullptr);
-    EXPECT_NE(Game().m_saveNames.ReadSaveSlotInfo(2), nullptr);
+    EXPECT_TRUE(Game().GameRunning());
+    EXPECT_NE(Game().SaveNames().ReadSaveSlotInfo(1), nullptr);
+    EXPECT_NE(Game().SaveNames().ReadSaveSlotInfo(2), nullptr);
     EXPECT_EQ(folderBytes(), files) << "no file changed";
 
     EXPECT_TRUE(load(2, error)) << error << ": the good slot still loads";

@@ -139,9 +139,9 @@ TEST_F(PlaySavedTest, theThumbnailIsTheLastViewDrawn) {
     PlayDriver& driver = Start();
     SStateGame& play = driver.Play();
     std::array<uint16_t, kSaveThumbWidth * kSaveThumbHeight> view;
-    driver.Game().m_render->MakeViewThumbnail(view);
+    driver.Game().Services().render->MakeViewThumbnail(view);
     ASSERT_NE(std::count(view.begin(), view.end(), 0), int(view.size())) << "the room is drawn";
-    driver.Game().m_display->FillRect(0, 0, driver.Rig().Width(), driver.Rig().Height(), 0);
+    driver.Game().Services().display->FillRect(0, 0, driver.Rig().Width(), driver.Rig().Height(), 0);
     std::array<uint16_t, kSaveThumbWidth * kSaveThumbHeight> pixels;
     pixels.fill(0xFFFF);
     play.ViewThumbnail(pixels);
@@ -163,9 +163,9 @@ TEST_F(PlaySavedTest, aNewGameResetsThePlayScreenAndEnteringItTravelsToTheStartP
     StepCounter loading;
     SCharacterChoice choice;
     choice.name = "Ayla";
-    ASSERT_TRUE(game.m_saveNames.NewGame(loading, choice, error)) << error;
+    ASSERT_TRUE(game.SaveNames().NewGame(loading, choice, error)) << error;
     EXPECT_EQ(play.m_minutes, 14u * 60 + 40);
-    EXPECT_EQ(game.m_startPosition, "base_start");
+    EXPECT_EQ(game.StartPosition(), "base_start");
     play.Enter(1, 0, 0, 0);
     EXPECT_EQ(play.m_positionTravels, std::vector<std::string>{"base_start"});
     // The first frame of the new game, for a person to look at.

@@ -3,6 +3,7 @@
 #include "app/feldmar2.h"
 #include "engine/files/file_layer.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "support/picture_record.h"
 #include "support/play_driver.h"
@@ -38,20 +39,20 @@ TEST_F(PlaySetupTest, theDoorPicturesComeFromTheWorldAndStayWhenTheDoorTypeIsMis
     SGameData& game = driver.Game();
     SStateGame& play = driver.Play();
     ASSERT_TRUE(doorWorld().Write(SFileFolder(), "BrimvaleDoors"));
-    ASSERT_TRUE(game.m_packages.Open("BrimvaleDoors")) << game.m_packages.Error().Message();
+    ASSERT_TRUE(game.Packages().Open("BrimvaleDoors")) << game.Packages().Error().Message();
     StepCounter loading;
     loading.Start(5);
-    game.BuildTables(&loading);
+    game.Tables().Build(&loading);
     play.LoadDoorAndDropResources();
     uint16_t ids[3];
     for (int i = 0; i < 3; ++i) {
         ids[i] = play.DoorPictureId(i);
         EXPECT_NE(ids[i], 0) << i;
     }
-    EXPECT_EQ(ids[1], game.m_cache.FindPicture("bres_doorhalf")->slot);
+    EXPECT_EQ(ids[1], game.Tables().cache.FindPicture("bres_doorhalf")->slot);
 
     game.ClearTables();
-    ASSERT_EQ(game.m_mapObjectTypes.Find("bres_doormain"), nullptr);
+    ASSERT_EQ(game.Tables().mapObjectTypes.Find("bres_doormain"), nullptr);
     play.LoadDoorAndDropResources();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(play.DoorPictureId(i), ids[i]) << i;
 }
@@ -78,7 +79,7 @@ TEST_F(PlaySetupTest, theControlsLieOutsideTheViewInEveryScreenMode) {
 // repaints as the whole screen would.
 TEST_F(PlaySetupTest, aSmallerViewOnALargeScreenIsFramed) {
     PlayDriver& driver = Start(15);
-    driver.Game().m_settings.viewSize = 2;
+    driver.Game().Settings().viewSize = 2;
     driver.Game().SwitchState(kPlayScreen);
     driver.Play().m_redrawRequest = 1;
     driver.Frames(3);

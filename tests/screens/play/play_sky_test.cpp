@@ -23,7 +23,7 @@ protected:
         sky->fogColour = fogColour;
         sky->visibility = visibility;
         sky->cloudScroll = cloudScroll;
-        game.m_skyTable.Add(std::move(sky));
+        game.Tables().skyTable.Add(std::move(sky));
     }
     const SViewDescriptor& view() { return game.PlayView(); }
     // The renderer's distances, in whole cells.

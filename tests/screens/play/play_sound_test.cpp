@@ -74,12 +74,12 @@ TEST_F(PlaySoundTest, equalSoundsAtEqualVolumeShareOneChannel) {
 
 TEST_F(PlaySoundTest, theSurfaceHasItsFountainAndBirdsByDayAndTheCaveItsDripsAndEachItsMusic) {
     PlayDriver& driver = StartSampleWorld();
-    EXPECT_EQ(Game().m_music.Name(), "bmus_dungeon") << "the cellar";
+    EXPECT_EQ(Game().Services().music.Name(), "bmus_dungeon") << "the cellar";
     platform::headless::SetLocalTime(kWallClock);
     Play().TravelToPosition("base_surface", 0);
     ASSERT_TRUE(Play().OnSurface());
     ASSERT_TRUE(Play().IsDay());
-    EXPECT_EQ(Game().m_music.Name(), "bmus_surfaceday");
+    EXPECT_EQ(Game().Services().music.Name(), "bmus_surfaceday");
     // The fountain stands two cells from the position: 10 - 2, five less on the first layer.
     EXPECT_EQ(loops(), (std::vector<std::pair<std::string, int>>{{"bsnd_fountain", 3}}));
 
@@ -103,7 +103,7 @@ TEST_F(PlaySoundTest, theSurfaceHasItsFountainAndBirdsByDayAndTheCaveItsDripsAnd
     // The birds keep quiet at night; the night has its own music.
     Play().m_minutes = 23 * 60;
     Play().RefreshArea();
-    EXPECT_EQ(Game().m_music.Name(), "bmus_surfacenight");
+    EXPECT_EQ(Game().Services().music.Name(), "bmus_surfacenight");
     Sounds().Clear();
     platform::headless::SetLocalTime(kWallClock + 100);
     driver.Frames(3);
@@ -111,7 +111,7 @@ TEST_F(PlaySoundTest, theSurfaceHasItsFountainAndBirdsByDayAndTheCaveItsDripsAnd
 
     Play().TravelToPosition(kCavePosition, 0);
     ASSERT_FALSE(Play().OnSurface());
-    EXPECT_EQ(Game().m_music.Name(), "bmus_dungeon");
+    EXPECT_EQ(Game().Services().music.Name(), "bmus_dungeon");
     EXPECT_EQ(loops(), (std::vector<std::pair<std::string, int>>{{"bsnd_drip", 3}, {"bsnd_drip", 2}}))
         << "two drips, two and three cells away";
     EXPECT_TRUE(LinesOf("bsnd_fountain").empty());
@@ -179,7 +179,7 @@ TEST_F(PlaySoundTest, rainGrowingMinuteByMinuteSwitchesToTheHeavyLoopOnceAsItPas
 
 TEST_F(PlaySoundTest, theMusicResumesAfterAPauseAndStartsAgainAfterAStop) {
     StartSampleWorld();
-    SGameMusic& music = Game().m_music;
+    SGameMusic& music = Game().Services().music;
     Play().UpdateMusic();
     const int channel = music.Channel();
     ASSERT_GT(channel, 0) << "the dungeon's piece plays";
@@ -189,11 +189,11 @@ TEST_F(PlaySoundTest, theMusicResumesAfterAPauseAndStartsAgainAfterAStop) {
     EXPECT_FALSE(music.Paused());
     EXPECT_EQ(music.Channel(), channel) << "the same piece goes on where it was";
     Play().StopMusic();
-    EXPECT_FALSE(Game().m_sound->Speaker()->FindChannel(channel));
+    EXPECT_FALSE(Game().Services().sound->Speaker()->FindChannel(channel));
     Play().UpdateMusic();
     EXPECT_EQ(music.Name(), "bmus_dungeon");
     EXPECT_NE(music.Channel(), channel) << "started again from its beginning";
-    EXPECT_TRUE(Game().m_sound->Speaker()->FindChannel(music.Channel()));
+    EXPECT_TRUE(Game().Services().sound->Speaker()->FindChannel(music.Channel()));
 }
 
 TEST_F(PlaySoundTest, aHostileCreatureBesideThePlayerBringsFightMusicForFourMonsterTurnsAfterIt) {
@@ -213,13 +213,13 @@ TEST_F(PlaySoundTest, aHostileCreatureBesideThePlayerBringsFightMusicForFourMons
     ASSERT_TRUE(Play().PlaceCreatureNear(cellar, *goblin, Play().m_playerX, Play().m_playerY - 1));
     Play().RefreshArea();
     EXPECT_EQ(Play().m_fightCounter, 4u);
-    EXPECT_EQ(Game().m_music.Name(), "bmus_fight");
+    EXPECT_EQ(Game().Services().music.Name(), "bmus_fight");
 
     Play().RemoveCreatureFromCell(cellar, *goblin);
     for (uint32_t turn = 1; turn <= 4; ++turn) {
         monsterTurn();
         EXPECT_EQ(Play().m_fightCounter, 4 - turn) << turn;
-        EXPECT_EQ(Game().m_music.Name(), turn < 4 ? "bmus_fight" : "bmus_dungeon") << turn;
+        EXPECT_EQ(Game().Services().music.Name(), turn < 4 ? "bmus_fight" : "bmus_dungeon") << turn;
     }
     monsterTurn();
     EXPECT_EQ(Play().m_fightCounter, 0u);

@@ -25,7 +25,7 @@ protected:
         std::set<uint16_t> slots;
         for (const char* name : names) {
             SSkyView view;
-            EXPECT_TRUE(Game().m_skyTable.Get((std::string(prefix) + name).c_str(), view)) << prefix << name;
+            EXPECT_TRUE(Game().Tables().skyTable.Get((std::string(prefix) + name).c_str(), view)) << prefix << name;
             slots.insert(uint16_t(view.pictureSlot));
         }
         return slots;
@@ -193,7 +193,7 @@ TEST_F(PlayTimeTest, theFlashShowsTheThunderSkyUntilTheNextSecondAndAFarThunderS
     PlayDriver& driver = StartSampleWorld();
     toSurface();
     SSkyView thunderSky;
-    ASSERT_TRUE(Game().m_skyTable.Get("bres_sky-thunder", thunderSky));
+    ASSERT_TRUE(Game().Tables().skyTable.Get("bres_sky-thunder", thunderSky));
     Play().RollWeather(99);
     Sounds().Clear();
     for (int64_t second = 0; Play().m_thunder == 0 && second < 1000; ++second) {

@@ -214,7 +214,7 @@ TEST_F(PlayViewTest, aFightIsSeenAndHeard) {
     Sounds().Clear();
     m_driver->Hold(kActionAttack);
     for (int frame = 0; frame < 3000 && Play().m_currentMap->FindCreature(goblinId) != nullptr; ++frame) {
-        Game().m_player.ChangeHp(100, false);
+        Game().Player().ChangeHp(100, false);
         m_driver->Frame();
         if (!barShortened && goblin->hp < 12 && goblin->hp > 0 && !Play().IsBusy()) {
             const ViewShot struck = ShootView(*m_driver);

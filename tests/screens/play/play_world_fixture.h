@@ -8,6 +8,7 @@
 
 #include "data/monsters/monster_fixture.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "support/block_font.h"
 #include "support/map_fixture.h"
@@ -27,14 +28,14 @@ protected:
     explicit PlayWorldTestOf(bool messages = false) {
         game.InitTables();
         if (messages) {
-            game.m_display = std::make_unique<SDisplay>();
-            DrawIntoMemory(*game.m_display, pixels, kScreenW, kScreenH);
-            game.m_text = std::make_unique<SText>();
-            game.m_text->SetDisplay(game.m_display.get());
-            UseBlockFont(*game.m_text);
+            game.Services().display = std::make_unique<SDisplay>();
+            DrawIntoMemory(*game.Services().display, pixels, kScreenW, kScreenH);
+            game.Services().text = std::make_unique<SText>();
+            game.Services().text->SetDisplay(game.Services().display.get());
+            UseBlockFont(*game.Services().text);
         }
-        game.m_random = std::make_unique<SRandom>();
-        game.m_random->Seed(3);
+        game.Services().random = std::make_unique<SRandom>();
+        game.Services().random->Seed(3);
         play.Init(&game);
         play.m_grid = &grid;
         play.m_fog = {0, 7};

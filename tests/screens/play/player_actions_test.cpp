@@ -51,7 +51,7 @@ protected:
     SItem& give(SItemType& type) {
         auto item = std::make_unique<SItem>(type);
         SItem& given = *item;
-        game.m_player.AddOwnedItem(std::move(item));
+        game.Player().AddOwnedItem(std::move(item));
         return given;
     }
 };
@@ -70,7 +70,7 @@ class ActionRefusalTest : public PlayerActionsTest, public ::testing::WithParamI
 TEST_P(ActionRefusalTest, saysWhyAndLetsNoTimePass) {
     const RefusalCase& row = GetParam();
     Open(row.header);
-    game.m_player.SetRace(row.undead ? 1 : 2);
+    game.Player().SetRace(row.undead ? 1 : 2);
     if (row.food) giveProvisions();
     const uint32_t before = play.GetClock();
     if (row.restNotSpellBook)
@@ -122,13 +122,13 @@ TEST_P(TrapDisarmTest, clearsTheTrapOnlyOnSuccess) {
     SPlacedObject door;
     door.state = uint16_t(row.trapLevel << 10 | 0x3);
     play.m_doorChoice = {play.m_currentMap, &door, &type, &type, 20};
-    game.m_player.SetBaseSkill(kDisarm, uint16_t(row.skill));
-    const uint32_t uses = game.m_player.UseCount(kDisarm);
+    game.Player().SetBaseSkill(kDisarm, uint16_t(row.skill));
+    const uint32_t uses = game.Player().UseCount(kDisarm);
     play.DisarmTrap();
     EXPECT_EQ((door.state >> 10 & 15) == 0, row.disarmed || row.trapLevel == 0);
     EXPECT_EQ(door.state & 0x3FF, 0x3) << "the other bits stay";
     EXPECT_EQ(lastMessage() == "You have disarmed the door.", row.disarmed);
-    EXPECT_EQ(game.m_player.UseCount(kDisarm), uses + 1);
+    EXPECT_EQ(game.Player().UseCount(kDisarm), uses + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrapDisarmTest,
@@ -144,7 +144,7 @@ TEST_F(PlayerActionsTest, restHealsFullyBelowGroundAndHalfTheMissingInTheRain) {
         SCOPED_TRACE(rain ? "rain" : "below ground");
         Open(rain ? "flags 0x80\n" : "");
         giveProvisions();
-        SPlayer& player = game.m_player;
+        SPlayer& player = game.Player();
         player.SetHp(2, false);
         const int32_t maxHp = player.GetMaxHp();
         if (rain) play.m_rain.intensity = 10;
@@ -161,10 +161,10 @@ TEST_F(PlayerActionsTest, restNeverWrapsManaAboveItsMaximum) {
     Open("flags 0x80\n");
     giveProvisions();
     play.m_rain.intensity = 10;
-    game.m_player.SetMana(game.m_player.GetMaxMana() + 40, false);
+    game.Player().SetMana(game.Player().GetMaxMana() + 40, false);
     play.StartRest();
-    EXPECT_GE(game.m_player.Mana(), 0);
-    EXPECT_LE(game.m_player.Mana(), std::max(game.m_player.GetMaxMana(), 0));
+    EXPECT_GE(game.Player().Mana(), 0);
+    EXPECT_LE(game.Player().Mana(), std::max(game.Player().GetMaxMana(), 0));
 }
 
 TEST_F(PlayerActionsTest, aSecondPermanentPotionInOneLevelIsRefused) {
@@ -177,17 +177,17 @@ TEST_F(PlayerActionsTest, aSecondPermanentPotionInOneLevelIsRefused) {
     }());
     give(*potion);
     give(*potion);
-    const uint32_t strength = game.m_player.BaseAttribute(1);
+    const uint32_t strength = game.Player().BaseAttribute(1);
     play.OpenPotions();
     ASSERT_EQ(play.SubMode(), SPlaySubMode::kPotions);
     play.OnCommand(SStateGame::kDrink);
-    EXPECT_EQ(game.m_player.BaseAttribute(1), strength + 1);
-    EXPECT_EQ(game.m_player.ItemCount(), 1);
+    EXPECT_EQ(game.Player().BaseAttribute(1), strength + 1);
+    EXPECT_EQ(game.Player().ItemCount(), 1);
     play.ClearEvents();
     play.OpenPotions();
     play.OnCommand(SStateGame::kDrink);
     EXPECT_EQ(lastMessage(), "You cannot drink more potions with permanent effects until your level advances.");
-    EXPECT_EQ(game.m_player.ItemCount(), 1);
+    EXPECT_EQ(game.Player().ItemCount(), 1);
 }
 
 TEST_F(PlayerActionsTest, withoutPotionsTheListNeverOpens) {
@@ -210,13 +210,13 @@ TEST_P(BuildingHoursTest, aBuildingLetsThePlayerInOnlyInItsHours) {
     Open("");
     auto inn = std::make_unique<SInterior>();
     inn->m_name.Set("base_inn");
-    game.m_interiors.Add(std::move(inn));
+    game.Tables().interiors.Add(std::move(inn));
     auto keeper = std::make_unique<SNpcType>();
     keeper->name.Set("base_innkeeper");
     keeper->texts[2].Assign("base_inn");
     keeper->lateValues[0] = row.opening;
     SNpcType& person = *keeper;
-    game.m_npcTypes.Add(std::move(keeper));
+    game.Tables().npcTypes.Add(std::move(keeper));
     SPlacedObject object;
     object.textA.Assign("base_innkeeper");
     SMapObjectType type;
@@ -288,7 +288,7 @@ TEST_F(PlayerActionsTest, theFloorPileOpensWithTheBagAndANewPileWhereNoneLay) {
 // Crime 250: 25 days in prison, three attributes and three skills down by one, the crime cleared.
 TEST_F(PlayerActionsTest, aLongSentenceLowersThreeAttributesAndThreeSkills) {
     Open("");
-    SPlayer& player = game.m_player;
+    SPlayer& player = game.Player();
     for (uint32_t a = 1; a <= 5; ++a) player.SetBaseAttribute(a, 10);
     for (uint32_t s = 1; s <= 20; ++s) player.SetBaseSkill(s, 5);
     player.AddCrime(250);
@@ -311,7 +311,7 @@ TEST_F(PlayerActionsTest, aLongSentenceLowersThreeAttributesAndThreeSkills) {
 // The regression: with a single skill left to lower, the sentence ends all the same.
 TEST_F(PlayerActionsTest, aSentenceEndsWhenLittleIsLeftToLower) {
     Open("");
-    SPlayer& player = game.m_player;
+    SPlayer& player = game.Player();
     for (uint32_t a = 1; a <= 5; ++a) player.SetBaseAttribute(a, 1);
     for (uint32_t s = 1; s <= 20; ++s) player.SetBaseSkill(s, 0);
     player.SetBaseSkill(3, 1);

@@ -32,7 +32,7 @@ TEST_F(SampleWorldPlayTest, aTapOnThePileUnderfootOpensItInTheInventoryAndPlayRe
     const SViewDescriptor& view = Game().PlayView();
     driver.Tap(view.m_viewX + view.m_viewWidth / 2, view.m_viewY + view.m_viewHeight * 9 / 10);
     SState* inventory = Game().Screen(kInventoryScreen);
-    ASSERT_EQ(Game().m_currentScreen, inventory);
+    ASSERT_EQ(Game().CurrentScreen(), inventory);
     EXPECT_EQ(inventory->m_param[0], 0u);
     EXPECT_EQ(inventory->m_param[1], reinterpret_cast<uintptr_t>(pile));
     EXPECT_EQ(inventory->m_param[2], 0u);
@@ -40,7 +40,7 @@ TEST_F(SampleWorldPlayTest, aTapOnThePileUnderfootOpensItInTheInventoryAndPlayRe
     EXPECT_EQ(LinesOf("bsnd_bagopen").size(), 1u);
 
     Game().SwitchState(kGoBack);
-    EXPECT_EQ(Game().m_currentScreen, &Play());
+    EXPECT_EQ(Game().CurrentScreen(), &Play());
     EXPECT_TRUE(driver.RunUntilIdle(20));
 }
 
@@ -48,7 +48,7 @@ TEST_F(SampleWorldPlayTest, aTapOnThePileUnderfootOpensItInTheInventoryAndPlayRe
 // package holds them, so each step is heard twice, the second fainter, by the parity of the cell.
 TEST_F(SampleWorldPlayTest, shodStepsOnTheCellarStoneAreHeard) {
     PlayDriver& driver = StartSampleWorld();
-    ASSERT_NE(Game().m_player.EquippedItem(kSlotBoots), nullptr);
+    ASSERT_NE(Game().Player().EquippedItem(kSlotBoots), nullptr);
     Sounds().Clear();
     for (int step = 0; step < 2; ++step) {
         driver.Press(kActionForward);
@@ -91,22 +91,22 @@ TEST_F(VillageTest, theTownsfolkWanderTheStreetsAndThePedlarCanBeRobbed) {
         << driver.OpenMessageText();
     driver.Rig().Shot("village-steal-question");
     Play().OnCommand(SDialogMessage::kNo);
-    Game().m_player.SetBaseSkill(20, 40);
-    const int before = Game().m_player.ItemCount();
-    for (int tries = 0; tries < 30 && Game().m_player.ItemCount() == before; ++tries) {
+    Game().Player().SetBaseSkill(20, 40);
+    const int before = Game().Player().ItemCount();
+    for (int tries = 0; tries < 30 && Game().Player().ItemCount() == before; ++tries) {
         Play().ClearEvents();
         Play().AskSteal(*Play().m_currentMap, *pedlar);
         Play().OnCommand(SDialogMessage::kYes);
     }
-    EXPECT_EQ(Game().m_player.ItemCount(), before + 1) << "the pedlar's goods reach the pack";
+    EXPECT_EQ(Game().Player().ItemCount(), before + 1) << "the pedlar's goods reach the pack";
     Play().ClearEvents();
     driver.Frames(40);
 }
 
 TEST_F(VillageTest, theLockedHouseDoorAsksToDisarmOrPick) {
     PlayDriver& driver = StartInTown();
-    Game().m_player.SetBaseSkill(19, 20);
-    Game().m_player.ReceiveItems("base_key_lockpickbeginner", 1, false);
+    Game().Player().SetBaseSkill(19, 20);
+    Game().Player().ReceiveItems("base_key_lockpickbeginner", 1, false);
     // North of the door, facing south onto it.
     StandInTown(3, 14, 180);
     Play().Interact(-1, 0);
@@ -118,7 +118,7 @@ TEST_F(VillageTest, theLockedHouseDoorAsksToDisarmOrPick) {
 
 TEST_F(VillageTest, theGuardPostTakesThePlayerToJailAndTheSentenceEndsInTheStreet) {
     PlayDriver& driver = StartInTown();
-    Game().m_player.AddCrime(20);
+    Game().Player().AddCrime(20);
     Play().SendToPrison("base_s0303");
     EXPECT_TRUE(Play().IsInPrison());
     PlayOnThroughMessages(driver);
@@ -127,7 +127,7 @@ TEST_F(VillageTest, theGuardPostTakesThePlayerToJailAndTheSentenceEndsInTheStree
     PlayOnThroughMessages(driver);
     EXPECT_FALSE(Play().IsInPrison());
     EXPECT_STREQ(Play().m_currentMap->Name(), "base_s0303");
-    EXPECT_EQ(Game().m_player.Crime(), 0u);
+    EXPECT_EQ(Game().Player().Crime(), 0u);
 }
 
 }  // namespace

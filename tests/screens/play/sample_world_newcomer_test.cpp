@@ -23,7 +23,7 @@ class SampleWorldNewcomerTest : public SampleWorldPlayTest {};
 
 TEST_F(SampleWorldNewcomerTest, thePotionAtTheStartsFeetCuresTheGoblinsPoisonAndRot) {
     StartSampleWorld();
-    SPlayer& player = Game().m_player;
+    SPlayer& player = Game().Player();
     const SItemList* pile = nullptr;
     for (int i = 0; i < Play().m_currentMap->Containers().Count(); ++i) {
         const SItemList* container = Play().m_currentMap->Containers()[i];

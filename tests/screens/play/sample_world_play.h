@@ -11,6 +11,7 @@
 #include "engine/files/file_layer.h"
 #include "game/game_data.h"
 #include "game/key_actions.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "support/play_driver.h"
 #include "support/step_counter.h"
@@ -32,9 +33,9 @@ protected:
                              WriteResourcePackage(SFileFolder(), error) && WriteWorldPackage(SFileFolder(), error);
         EXPECT_TRUE(written) << error;
         // As the menus do before a new game: the piece the room's world could not play is let go.
-        driver.Game().m_music.Stop();
+        driver.Game().Services().music.Stop();
         StepCounter loading;
-        EXPECT_TRUE(driver.Game().m_saveNames.NewGame(loading, choice, error)) << error;
+        EXPECT_TRUE(driver.Game().SaveNames().NewGame(loading, choice, error)) << error;
         driver.Play().Enter(1, 0, 0, 0);
         driver.Frame();
         return driver;

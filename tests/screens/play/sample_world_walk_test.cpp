@@ -7,6 +7,7 @@
 #include "data/maps/map.h"
 #include "engine/files/file_layer.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "support/play_driver.h"
 #include "support/sound_fixtures.h"
@@ -31,9 +32,10 @@ protected:
         std::string error;
         ASSERT_TRUE(WriteWorldPackage(SFileFolder(), error)) << error;
         SGameData& game = driver.Game();
-        ASSERT_TRUE(game.m_packages.Open("Brimvale")) << game.m_packages.Error().Message();
-        game.BuildTables(nullptr);
-        AddToneSounds(game.m_soundTable, {"bsnd_spellteleport", "bsnd_stairup", "bsnd_stairupbare", "bsnd_click"});
+        ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
+        game.Tables().Build(nullptr);
+        AddToneSounds(game.Tables().soundTable,
+                      {"bsnd_spellteleport", "bsnd_stairup", "bsnd_stairupbare", "bsnd_click"});
         play().TravelToPosition("base_start", 0);
         driver.Frame();
         driver.Rig().Sounds().Clear();

@@ -17,12 +17,12 @@ using TargetPanelDrawingTest = PlayDriverTest;
 // The width of each CR-separated line of the text in the panel font.
 std::vector<int> lineWidths(SGameData& game, const std::string& text) {
     std::vector<int> widths;
-    game.m_text->SelectFont(1, game.m_interfaceTextColour, game.m_interfaceShadeColour);
+    game.Services().text->SelectFont(1, game.Interface().textColour, game.Interface().shadeColour);
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('\r', start);
         if (end == std::string::npos) end = text.size();
-        widths.push_back(game.m_text->TextWidth(text.substr(start, end - start).c_str()));
+        widths.push_back(game.Services().text->TextWidth(text.substr(start, end - start).c_str()));
         start = end + 1;
     }
     return widths;

@@ -78,7 +78,7 @@ protected:
     // Return pressed: what the screen then shows.
     std::string AfterReturn() {
         m_driver->Press(kActionUse);
-        if (Game().m_currentScreen == &Talk()) return "conversation";
+        if (Game().CurrentScreen() == &Talk()) return "conversation";
         m_driver->RunUntilIdle(20);
         return m_driver->OpenMessageText().find("Do you try to steal") != std::string::npos ? "steal question" : "";
     }

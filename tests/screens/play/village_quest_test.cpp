@@ -51,7 +51,7 @@ protected:
                     ASSERT_NE(ilse, nullptr);
                     Play().TalkToCreature(*Play().m_currentMap, *ilse);
                     SwitchTo(std::exchange(Play().m_pendingScreen, 0));
-                    ASSERT_EQ(Game().m_currentScreen, &Talk());
+                    ASSERT_EQ(Game().CurrentScreen(), &Talk());
                     break;
                 }
                 case SQuestStep::kAsk:
@@ -64,12 +64,12 @@ protected:
                     break;
                 case SQuestStep::kGoodbye:
                     Command(SStateDialog::kGoodbye);
-                    ASSERT_EQ(Game().m_currentScreen, &Play());
+                    ASSERT_EQ(Game().CurrentScreen(), &Play());
                     break;
-                case SQuestStep::kFindLocket: Game().m_player.ReceiveItems(kLocketItem, 1, false); break;
+                case SQuestStep::kFindLocket: Game().Player().ReceiveItems(kLocketItem, 1, false); break;
             }
             if (step.shot != nullptr) m_driver->Rig().Shot(step.shot);
-            if (heard.empty() && Game().m_currentScreen == &Talk()) heard = TalkText();
+            if (heard.empty() && Game().CurrentScreen() == &Talk()) heard = TalkText();
             if (*step.shows != 0) {
                 EXPECT_NE(heard.find(step.shows), std::string::npos) << heard;
             }
@@ -79,7 +79,7 @@ protected:
 
 TEST_F(VillageQuestTest, ilseGivesTheQuestInConversationAndTheLocketSolvesItForGoldAndALevel) {
     StartInTown();
-    SPlayer& player = Game().m_player;
+    SPlayer& player = Game().Player();
     ASSERT_FALSE(player.HasQuest(kLocketQuest));
 
     Walk(kAccept);
@@ -110,7 +110,7 @@ TEST_F(VillageQuestTest, withoutTheLocketIlseOnlyReminds) {
         {SQuestStep::kGoodbye, "", ""},
     };
     Walk(again);
-    EXPECT_FALSE(Game().m_player.IsQuestSolved(kLocketQuest));
+    EXPECT_FALSE(Game().Player().IsQuestSolved(kLocketQuest));
 }
 
 }  // namespace

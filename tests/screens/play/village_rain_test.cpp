@@ -5,6 +5,7 @@
 
 #include "data/world/sky_table.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "render/view_descriptor.h"
 #include "screens/play/rain_weather.h"
 #include "screens/play/village_play.h"
@@ -40,7 +41,7 @@ TEST_F(VillageTest, ringingTheRainBellBringsHeavyRain) {
     // The rain falls from the sky a rainy day's roll gives, not from the clear one it found.
     EXPECT_GT(Play().GetWeatherRoll(), kLastDryRoll);
     SSkyView rainy;
-    Game().m_skyTable.PickForHour(int(Play().GetHour()), Play().GetWeatherRoll(), rainy);
+    Game().Tables().skyTable.PickForHour(int(Play().GetHour()), Play().GetWeatherRoll(), rainy);
     EXPECT_EQ(Game().PlayView().m_skyPicture, rainy.pictureSlot);
     EXPECT_NE(Game().PlayView().m_skyPicture, clearSky);
     driver.Frames(30);
@@ -52,7 +53,7 @@ TEST_F(VillageTest, ringingTheRainBellBringsHeavyRain) {
 TEST_F(VillageTest, restingInTownMeetsRainWithinThreeDays) {
     StartInTown();
     for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
-        Game().m_random->Seed(seed);
+        Game().Services().random->Seed(seed);
         Play().SetWeatherRain(0);
         ASSERT_EQ(Play().GetRainIntensity(), 0);
         int rests = 0;

@@ -21,17 +21,17 @@ constexpr uint32_t kAlchemySkill = 16;
 
 TEST_F(VillageTest, orlasStallSellsASpellbook) {
     PlayDriver& driver = StartInTown();
-    SPlayer& player = Game().m_player;
+    SPlayer& player = Game().Player();
     player.ReceiveGold(500, false, false);
     // On the sand before her counter, facing it.
     StandInTown(16, 3, kEast);
     SwitchTo(Play().Interact(-1, 1));
-    ASSERT_EQ(Game().m_currentScreen, &Talk());
+    ASSERT_EQ(Game().CurrentScreen(), &Talk());
     EXPECT_NE(TalkText().find("Spellbooks, scrolls and herbs"), std::string::npos) << TalkText();
     driver.Rig().Shot("village-orla");
 
     ASSERT_EQ(Command(SStateDialog::kBuySell), uint32_t(kShopScreen));
-    auto& shop = static_cast<SStateShop&>(*Game().m_currentScreen);
+    auto& shop = static_cast<SStateShop&>(*Game().CurrentScreen());
     int spellbook = -1, blankScroll = -1, wand = -1;
     for (int i = 0; i < shop.m_grid.EntryCount(); ++i) {
         const SItemType& type = *shop.m_grid.Entry(i)->type;
@@ -53,25 +53,25 @@ TEST_F(VillageTest, orlasStallSellsASpellbook) {
     EXPECT_EQ(player.Pack().CountOfType(book), 1) << book->m_name.Text();
     EXPECT_EQ(Command(SStateShop::kBack), uint32_t(kGoBack));
     EXPECT_EQ(Command(SStateDialog::kGoodbye), uint32_t(kGoBack));
-    EXPECT_EQ(Game().m_currentScreen, &Play());
+    EXPECT_EQ(Game().CurrentScreen(), &Play());
 }
 
 TEST_F(VillageTest, theMortarBrewsAHealingPotionFromPowerBerries) {
     PlayDriver& driver = StartInTown();
-    SPlayer& player = Game().m_player;
+    SPlayer& player = Game().Player();
     // Above the recipe's level the brew never fails.
     player.SetBaseSkill(kAlchemySkill, 10);
     player.ReceiveItems("base_alc_mortarbeginner", 1, false);
     player.ReceiveItems("base_alc_powerberries", 2, false);
-    const SItemType* mortarType = Game().m_items.FindItemType("base_alc_mortarbeginner");
-    const SItemType* potion = Game().m_items.FindItemType("base_phealsmall");
-    const SItemType* berries = Game().m_items.FindItemType("base_alc_powerberries");
+    const SItemType* mortarType = Game().Tables().items.FindItemType("base_alc_mortarbeginner");
+    const SItemType* potion = Game().Tables().items.FindItemType("base_phealsmall");
+    const SItemType* berries = Game().Tables().items.FindItemType("base_alc_powerberries");
     ASSERT_NE(potion, nullptr);
     const int potions = player.Pack().CountOfType(potion);
 
     SwitchTo(Play().OpenFloorPile());
-    ASSERT_EQ(Game().m_currentScreen, Game().Screen(kInventoryScreen));
-    auto& inventory = static_cast<SStateInventory&>(*Game().m_currentScreen);
+    ASSERT_EQ(Game().CurrentScreen(), Game().Screen(kInventoryScreen));
+    auto& inventory = static_cast<SStateInventory&>(*Game().CurrentScreen());
     const SItem* mortar = player.Pack().FindByType(mortarType);
     ASSERT_NE(mortar, nullptr);
     inventory.OpenAlchemy(*mortar);
@@ -92,7 +92,7 @@ TEST_F(VillageTest, aTownsmanAnswersTheNewsQuestionAndPointsTheWayFromAList) {
     ASSERT_NE(townsman, nullptr);
     Play().TalkToCreature(*Play().m_currentMap, *townsman);
     SwitchTo(std::exchange(Play().m_pendingScreen, 0));
-    ASSERT_EQ(Game().m_currentScreen, &Talk());
+    ASSERT_EQ(Game().CurrentScreen(), &Talk());
     EXPECT_NE(TalkText().find("Good day to you, Ayla."), std::string::npos) << TalkText();
 
     ASSERT_FALSE(AskAbout("News").empty());

@@ -12,6 +12,7 @@
 #include "data/package/module.h"
 #include "engine/base/archive.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "support/play_driver.h"
 #include "support/record_bytes.h"
@@ -29,7 +30,7 @@ protected:
     SStateGame& play() { return m_driver->Play(); }
     SWorldGrid& grid() { return *play().OwnGrid(); }
     SMap& room() { return *play().m_currentMap; }
-    SMapObjectType* type(const char* name) { return m_driver->Game().m_mapObjectTypes.Find(name); }
+    SMapObjectType* type(const char* name) { return m_driver->Game().Tables().mapObjectTypes.Find(name); }
     int sideNumber(int x, int y) { return SWorldGrid::RecordNumber(x, y, false); }
 };
 
@@ -293,7 +294,7 @@ TEST_F(SurfaceGridTest, enteringTheFullBlockAgainLandsInTheMiddleSection) {
 TEST_F(WorldGridTest, aMissingStartPositionGivesAMessageAndAnEmptyView) {
     Start();
     SGameData& game = m_driver->Game();
-    game.m_startPosition = "base_nowhere";
+    game.SetStartPosition("base_nowhere");
     play().Enter(1, 0, 0, 0);
     ASSERT_FALSE(play().Events().empty());
     EXPECT_NE(TextCtrlLines(*play().Events().back()->textCtrl).find("base_nowhere"), std::string::npos);
@@ -323,9 +324,9 @@ TEST_F(WorldGridTest, aMapNamingAnUnknownTypeIsRefusedAndThePlayScreenKeepsItsMa
     world.maps = {{"base_broken", "Broken", "cells 0 0\n.\nend\ncell . floor=base_stone\n", {{0, cells}}}};
     std::string error;
     ASSERT_TRUE(world.Write(SFileFolder(), "BrimvaleBroken", &error)) << error;
-    EXPECT_FALSE(m_driver->Game().m_packages.Open("BrimvaleBroken"));
-    EXPECT_NE(m_driver->Game().m_packages.Error().Message().find("base_broken"), std::string::npos)
-        << m_driver->Game().m_packages.Error().Message();
+    EXPECT_FALSE(m_driver->Game().Packages().Open("BrimvaleBroken"));
+    EXPECT_NE(m_driver->Game().Packages().Error().Message().find("base_broken"), std::string::npos)
+        << m_driver->Game().Packages().Error().Message();
     EXPECT_EQ(play().m_currentMap, before);
     m_driver->Frames(2);
     EXPECT_EQ(play().m_currentMap, before);

@@ -25,7 +25,7 @@ protected:
     // the menu.
     void StartAtTheMenu() {
         UiRig& rig = Start(7);
-        rig.Game().m_gameRunning = false;
+        rig.Game().SetGameRunning(false);
         rig.Game().SwitchState(kSplashScreen);
         rig.Key(3);
         ASSERT_EQ(Current(), rig.Game().Screen(kMainMenuScreen));
@@ -74,7 +74,7 @@ TEST_F(NewGameRoadTest, aNewGameGoesThroughTheIntroAndCreationToThePlayScreen) {
     ASSERT_EQ(Current(), &Scene());
     ASSERT_NE(Scene().Scene(), nullptr);
     EXPECT_STREQ(Scene().Scene()->name.Text(), "bres_intro");
-    EXPECT_EQ(m_rig->Game().m_music.Name(), "bmus_surfaceday") << "the intro's own music";
+    EXPECT_EQ(m_rig->Game().Services().music.Name(), "bmus_surfaceday") << "the intro's own music";
     m_rig->Frames(30);
     TapOn(Scene().m_picture);
     EXPECT_EQ(Scene().PageIndex(), 1u);
@@ -87,8 +87,8 @@ TEST_F(NewGameRoadTest, aNewGameGoesThroughTheIntroAndCreationToThePlayScreen) {
     const uintptr_t newGame[4] = {1, 0, 0, 0};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Current()->m_param[i], newGame[i]) << "the words the play screen took";
     EXPECT_EQ(game.StackDepth(), 0);
-    EXPECT_TRUE(game.m_gameRunning);
-    EXPECT_STREQ(game.m_player.Name().Text(), "Player");
+    EXPECT_TRUE(game.GameRunning());
+    EXPECT_STREQ(game.Player().Name().Text(), "Player");
 }
 
 TEST_F(NewGameRoadTest, aWorldWithoutAnIntroOrWithAnEmptyOneGoesStraightToCreation) {

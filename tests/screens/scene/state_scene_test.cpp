@@ -12,6 +12,7 @@
 #include "data/scenes/scene.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
+#include "game/world_tables.h"
 #include "screens/new_game_rig.h"
 #include "ui/colour_word.h"
 
@@ -34,7 +35,7 @@ protected:
         return Scene();
     }
     SStateScene& Scene() { return static_cast<SStateScene&>(*m_rig->Game().Screen(kSceneScreen)); }
-    const SScene* Named(const char* name) { return m_rig->Game().m_sceneTable.Find(name); }
+    const SScene* Named(const char* name) { return m_rig->Game().Tables().sceneTable.Find(name); }
     // A scene of the test's own: pages of (picture name or "", text).
     static std::unique_ptr<SScene> MakeScene(std::initializer_list<std::pair<const char*, const char*>> pages,
                                              const char* music = "") {
@@ -159,7 +160,7 @@ TEST_F(SceneScreenTest, pauseHoldsTheTextWhereItStoodAndResumeGoesOnFromThere) {
 
 TEST_F(SceneScreenTest, aSceneWithMusicSetsThePlayMusicAsideAndOneWithoutLeavesIt) {
     StartWithSampleWorld(7);
-    SGameMusic& music = m_rig->Game().m_music;
+    SGameMusic& music = m_rig->Game().Services().music;
     music.Play("bmus_main");
     const std::unique_ptr<SScene> silent = MakeScene({{"", "Quiet."}});
     Play(SStateScene::kFromPlay, silent.get());

@@ -31,7 +31,7 @@ protected:
     // opens it over itself.
     SStateSettings& Open(uint32_t mode) {
         UiRig& rig = Start(mode);
-        rig.Game().m_currentScreen->m_keep = 1;
+        rig.Game().CurrentScreen()->m_keep = 1;
         rig.Game().SwitchState(kSettingsScreen);
         rig.Frame();
         rig.Sounds().Clear();
@@ -39,15 +39,15 @@ protected:
     }
     SStateSettings& Settings() { return static_cast<SStateSettings&>(*m_rig->Game().Screen(kSettingsScreen)); }
     SGameData& Game() { return m_rig->Game(); }
-    SSettings& Record() { return Game().m_settings; }
+    SSettings& Record() { return Game().Settings(); }
 
     // Taps the middle of a control. The rig taps in window coordinates, which the game turns for
     // the display's orientation, so the tap is turned back first.
     void TapCtrl(const SCtrl& ctrl) {
         ASSERT_TRUE(ctrl.IsShown()) << "control " << ctrl.m_id << " is not on the screen";
         const int x = ctrl.m_x + ctrl.m_w / 2, y = ctrl.m_y + ctrl.m_h / 2;
-        const int width = Game().m_display->m_width, height = Game().m_display->m_height;
-        switch (Game().m_display->m_orientation) {
+        const int width = Game().Services().display->m_width, height = Game().Services().display->m_height;
+        switch (Game().Services().display->m_orientation) {
             case 1: m_rig->Tap(height - y, x); break;
             case 2: m_rig->Tap(y, width - x); break;
             default: m_rig->Tap(x, y); break;
@@ -67,8 +67,8 @@ protected:
         }
     }
     int TextWidth(const STextCtrl& ctrl, const char* text) {
-        Game().m_text->SelectFont(int(ctrl.m_font), 0, 0);
-        return Game().m_text->TextWidth(text);
+        Game().Services().text->SelectFont(int(ctrl.m_font), 0, 0);
+        return Game().Services().text->TextWidth(text);
     }
     std::vector<std::string> RowValues() {
         std::vector<std::string> values;
@@ -78,11 +78,11 @@ protected:
     // Whether the whole device screen, turned or not, equals what a full repaint draws.
     ::testing::AssertionResult DeviceScreenMatchesFullRepaint() {
         const std::vector<uint16_t> shown = platform::headless::Screen();
-        SDisplay& display = *Game().m_display;
+        SDisplay& display = *Game().Services().display;
         display.BeginFrame();
         display.FillRect(0, 0, display.m_width, display.m_height, 0xF81F);
-        Game().m_currentScreen->SetDirty();
-        Game().m_currentScreen->Draw();
+        Game().CurrentScreen()->SetDirty();
+        Game().CurrentScreen()->Draw();
         display.Present();
         const std::vector<uint16_t>& repainted = platform::headless::Screen();
         size_t differing = 0;
@@ -102,7 +102,7 @@ TEST_F(SettingsScreenTest, musicCellZeroSilencesTheMusicAndLeavesTheSoundVolume)
     EXPECT_EQ(Settings().m_musicCells[0].m_color, kLitCell);
     for (int i = 1; i < SStateSettings::kVolumeCells; ++i) EXPECT_EQ(Settings().m_musicCells[i].m_color, kDarkCell);
     EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"interface sound 1 10"});
-    EXPECT_EQ(Game().m_currentScreen, &Settings());
+    EXPECT_EQ(Game().CurrentScreen(), &Settings());
 }
 
 TEST_F(SettingsScreenTest, soundCellTenLightsAllElevenCells) {
@@ -214,8 +214,8 @@ TEST_F(SettingsScreenTest, everyOptionTakesOneLineInEveryModeAndOrientation) {
         for (const STopicButtonCtrl& option : Settings().m_orientations) options.push_back(&option);
         for (const STopicButtonCtrl* option : options) {
             if (!option->IsShown()) continue;
-            Game().m_text->SelectFont(int(option->m_font), 0, 0);
-            EXPECT_EQ(int(option->m_h), Game().m_text->LineHeight() + 1)
+            Game().Services().text->SelectFont(int(option->m_font), 0, 0);
+            EXPECT_EQ(int(option->m_h), Game().Services().text->LineHeight() + 1)
                 << name << ": \"" << option->m_topic.Text() << "\"";
         }
     });
@@ -235,11 +235,11 @@ TEST_F(SettingsScreenTest, everyKeyChoiceFitsBetweenItsRowsButtons) {
 
 TEST_F(SettingsScreenTest, choosingTheCheckedOrientationDoesNothing) {
     Open(7);
-    const HAL::Display* display = Game().m_display->m_display.get();
+    const HAL::Display* display = Game().Services().display->m_display.get();
     TapCtrl(Settings().m_orientations[0]);
     EXPECT_TRUE(m_rig->Sounds().Lines().empty());
-    EXPECT_EQ(Game().m_screenMode, 7u);
-    EXPECT_EQ(Game().m_display->m_display.get(), display) << "the display was not made again";
+    EXPECT_EQ(Game().ScreenMode(), 7u);
+    EXPECT_EQ(Game().Services().display->m_display.get(), display) << "the display was not made again";
     EXPECT_TRUE(Settings().m_orientations[0].IsChecked());
 }
 
@@ -249,10 +249,10 @@ TEST_F(SettingsScreenTest, leftLandscapeTurnsTheDisplayAndRedrawsItAllWithinTheF
     Open(7);
     m_rig->Shot("settings_portrait_240x320");
     TapCtrl(Settings().m_orientations[1]);
-    EXPECT_EQ(Game().m_screenMode, 6u);
-    EXPECT_EQ(Game().m_display->m_orientation, 1);
-    EXPECT_EQ(Game().m_display->m_width, 320);
-    EXPECT_EQ(Game().m_display->m_height, 240);
+    EXPECT_EQ(Game().ScreenMode(), 6u);
+    EXPECT_EQ(Game().Services().display->m_orientation, 1);
+    EXPECT_EQ(Game().Services().display->m_width, 320);
+    EXPECT_EQ(Game().Services().display->m_height, 240);
     EXPECT_EQ(Game().PlayView().m_screenWidth, 320);
     EXPECT_EQ(Record().startMode, 1u);
     EXPECT_EQ(RegGetDword("StartMode", 0), 1u);
@@ -269,8 +269,8 @@ TEST_F(SettingsScreenTest, leftLandscapeTurnsTheDisplayAndRedrawsItAllWithinTheF
     EXPECT_EQ(ChooseScreenMode(240, 320, RegGetDword("StartMode", 0)).screenMode, 6u);
 
     TapCtrl(Settings().m_orientations[0]);
-    EXPECT_EQ(Game().m_screenMode, 7u);
-    EXPECT_EQ(Game().m_display->m_orientation, 0);
+    EXPECT_EQ(Game().ScreenMode(), 7u);
+    EXPECT_EQ(Game().Services().display->m_orientation, 0);
     EXPECT_TRUE(DeviceScreenMatchesFullRepaint());
 }
 
@@ -309,7 +309,7 @@ TEST_F(SettingsScreenTest, keyboardRowsAreActionsSteppingThroughKeys) {
 TEST_F(SettingsScreenTest, keyboardsBindKeyCodesWhateverTheStoredOrientation) {
     RegSetDword("StartMode", 2);
     Open(15);
-    EXPECT_EQ(Game().m_display->m_orientation, 0);
+    EXPECT_EQ(Game().Services().display->m_orientation, 0);
     EXPECT_EQ(Settings().EditedOrientation(), 0u);
     const std::vector<uint32_t> right(Record().rightKeys, Record().rightKeys + 9);
     TapCtrl(Settings().m_rows[6].next);
@@ -343,7 +343,7 @@ TEST_F(SettingsScreenTest, closingSavesAndGoesBackWithTheQuestionSound) {
     Open(7);
     Record().keys[2] = uint32_t(kActionAttack);
     m_rig->Key(kActionUse);
-    EXPECT_EQ(Game().m_currentScreen, Game().Screen(kPlayScreen));
+    EXPECT_EQ(Game().CurrentScreen(), Game().Screen(kPlayScreen));
     EXPECT_EQ(RegGetDword("Key3", 0), uint32_t(kActionAttack));
     EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"interface sound 2 10"});
 }
@@ -364,7 +364,7 @@ TEST_F(SettingsScreenTest, valuesSurviveARestartThroughTheRegistryFile) {
     EXPECT_EQ(Record().viewSize, 1u);
     EXPECT_EQ(Record().keys[5], uint32_t(kActionAttack));
     EXPECT_EQ(Record().startMode, 2u);
-    EXPECT_EQ(Game().m_display->m_orientation, 2);
+    EXPECT_EQ(Game().Services().display->m_orientation, 2);
     EXPECT_TRUE(settings.m_orientations[2].IsChecked());
     EXPECT_EQ(settings.m_soundCells[4].m_color, kLitCell);
     EXPECT_EQ(settings.m_soundCells[5].m_color, kDarkCell);
@@ -380,7 +380,7 @@ TEST_F(SettingsScreenTest, aDamagedRegistryFileShowsSaneSettingsAndIsRepairedOnT
                                                 "ViewSize=5\nKey12=1\nKey1=5555\nKey2=1002\nKey3=garbage\n";
     EXPECT_EQ(ChooseScreenMode(480, 640, RegGetDword("StartMode", 0)).screenMode, 10u);
     SStateSettings& settings = Open(10);
-    EXPECT_EQ(Game().m_display->m_orientation, 0);
+    EXPECT_EQ(Game().Services().display->m_orientation, 0);
     EXPECT_TRUE(settings.m_orientations[0].IsChecked());
     for (int i = 0; i < SStateSettings::kVolumeCells; ++i) {
         EXPECT_EQ(settings.m_soundCells[i].m_color, kLitCell);

@@ -44,7 +44,7 @@ std::vector<std::string> LinesOf(const SString& page) {
 
 class ShopDescriptionPagesTest : public NewGameRigTest, public ::testing::WithParamInterface<uint32_t> {
 protected:
-    SMap* Town() { return m_rig->Game().m_packages.Current()->FindMap("base_s0303"); }
+    SMap* Town() { return m_rig->Game().Packages().Current()->FindMap("base_s0303"); }
     SPlacedObject* Counter() {
         for (int i = 0; i < Town()->Objects().Count(); ++i)
             if (Town()->Objects()[i]->textA.Equals(kSampleMerchant)) return Town()->Objects()[i];
@@ -55,14 +55,14 @@ protected:
         SGameData& game = m_rig->Game();
         const SItemType* longest = nullptr;
         int most = 0;
-        for (int i = 0; i < game.m_items.ItemTypeCount(); ++i) {
-            const SItemType& type = *game.m_items.ItemTypeAt(i);
+        for (int i = 0; i < game.Tables().items.ItemTypeCount(); ++i) {
+            const SItemType& type = *game.Tables().items.ItemTypeAt(i);
             SString body;
-            type.GetDescription(nullptr, game.EffectLookups(), game.m_player, game.m_screenMode, false, body);
+            type.GetDescription(nullptr, game.EffectLookups(), game.Player(), game.ScreenMode(), false, body);
             ToDigitGlyphs(body);
-            game.m_text->SelectFont(int(panel.m_bodyFont), 0, 0);
+            game.Services().text->SelectFont(int(panel.m_bodyFont), 0, 0);
             int widest = 0, lines = 0;
-            game.m_text->Measure(body.Text(), int(panel.m_w - 2 * panel.m_margin), widest, lines);
+            game.Services().text->Measure(body.Text(), int(panel.m_w - 2 * panel.m_margin), widest, lines);
             if (lines > most) {
                 most = lines;
                 longest = &type;
@@ -96,9 +96,9 @@ TEST_P(ShopDescriptionPagesTest, everyLineOfTheLongestItemShows) {
     ASSERT_NE(Town(), nullptr);
     SPlacedObject* counter = Counter();
     ASSERT_NE(counter, nullptr);
-    SNpcType* tobin = m_rig->Game().m_npcTypes.Find(kSampleMerchant);
+    SNpcType* tobin = m_rig->Game().Tables().npcTypes.Find(kSampleMerchant);
     ASSERT_NE(tobin, nullptr);
-    m_rig->Game().m_scriptContext->SetupForConversation(tobin);
+    m_rig->Game().Services().scriptContext->SetupForConversation(tobin);
     SState& play = *Current();
     play.m_keep = 1;
     play.m_param[0] = 0;
@@ -123,8 +123,8 @@ TEST_P(ShopDescriptionPagesTest, everyLineOfTheLongestItemShows) {
     ASSERT_EQ(shop.m_grid.Entry(shop.m_grid.m_selected)->type, longest);
 
     const std::string size = std::to_string(m_rig->Width()) + "x" + std::to_string(m_rig->Height());
-    m_rig->Game().m_text->SelectFont(int(panel.m_bodyFont), 0, 0);
-    const int lineH = m_rig->Game().m_text->LineHeight() + 1;
+    m_rig->Game().Services().text->SelectFont(int(panel.m_bodyFont), 0, 0);
+    const int lineH = m_rig->Game().Services().text->LineHeight() + 1;
     std::string missing;
     for (int page = 0; page < panel.PageCount(); ++page) {
         ASSERT_EQ(panel.m_page, uint32_t(page));

@@ -61,7 +61,7 @@ protected:
     }
     // The play screen keeps itself and hands the merchant, the trader and the map over.
     SStateShop& Open(bool withTrader = true) {
-        SState& opener = *Game().m_currentScreen;
+        SState& opener = *Game().CurrentScreen();
         opener.m_keep = 1;
         opener.m_param[0] = 0;
         opener.m_param[1] = reinterpret_cast<uintptr_t>(&merchant);
@@ -96,7 +96,7 @@ protected:
         auto global = std::make_unique<SGlobalVar>();
         global->m_name.Set(name);
         global->m_value = SScriptValue(value);
-        Game().m_globals.Add(std::move(global));
+        Game().Tables().globals.Add(std::move(global));
         merchant.globalName.Assign(name);
     }
 

@@ -78,7 +78,7 @@ TEST_F(ShopScreenTest, aFullRedrawPaintsTheWholeScreenAsOverAClearedOne) {
         for (bool selling : {false, true}) {
             if (selling) ToSellMode();
             m_rig->BeginScene();
-            Game().m_display->FillRect(0, 0, m_rig->Width(), m_rig->Height(), 0);
+            Game().Services().display->FillRect(0, 0, m_rig->Width(), m_rig->Height(), 0);
             Shop().SetDirty();
             Shop().Draw();
             m_rig->Frame();
@@ -289,12 +289,12 @@ TEST_F(ShopScreenTest, refusalsComeInTheirOrder) {
     EXPECT_EQ(SaleAmount({false, true, 5, 10, true}), 5u);
 
     StartShop(7);
-    merchant.classMask = uint16_t(Game().m_items.CategoryBit(8));
+    merchant.classMask = uint16_t(Game().Tables().items.CategoryBit(8));
     Give(Type("ring", 4, 2, 100));
     Open();
     ToSellMode();
     EXPECT_EQ(Shop().m_grid.EntryCount(), 0) << "the pack shows only what the merchant trades in";
-    merchant.classMask = uint16_t(Game().m_items.CategoryBit(4));
+    merchant.classMask = uint16_t(Game().Tables().items.CategoryBit(4));
     merchant.wideValue = 0;
     Command(SStateShop::kBuy);
     Command(SStateShop::kSell);
@@ -313,7 +313,7 @@ TEST_F(ShopScreenTest, aShopWithoutTraderShowsAnEmptyStock) {
     Command(SStateShop::kBuy);
     EXPECT_EQ(Player().Gold(), 1000u);
     EXPECT_EQ(Command(SStateShop::kBack), uint32_t(kGoBack));
-    EXPECT_EQ(Game().m_currentScreen, SStateGame::Of(Game()));
+    EXPECT_EQ(Game().CurrentScreen(), SStateGame::Of(Game()));
 }
 
 TEST_F(ShopScreenTest, aHugeLevelGlobalNeverWrapsAPriceAndTheGoldNeverGoesBelowNothing) {

@@ -22,8 +22,8 @@ protected:
         return Splash();
     }
     SStateSplash& Splash() { return static_cast<SStateSplash&>(*m_rig->Game().Screen(kSplashScreen)); }
-    bool OnSplash() { return m_rig->Game().m_currentScreen == &Splash(); }
-    bool OnMenu() { return m_rig->Game().m_currentScreen == m_rig->Game().Screen(kMainMenuScreen); }
+    bool OnSplash() { return m_rig->Game().CurrentScreen() == &Splash(); }
+    bool OnMenu() { return m_rig->Game().CurrentScreen() == m_rig->Game().Screen(kMainMenuScreen); }
     // Frames until the splash leaves its phase; false when it has not after `limit` frames.
     bool RunWhile(SStateSplash::Phase phase, int limit) {
         for (int i = 0; i < limit && OnSplash() && Splash().CurrentPhase() == phase; ++i) m_rig->Frame();
@@ -152,7 +152,7 @@ protected:
         auto package = std::make_unique<SPdb>();
         package->Attach(m_folder);
         ASSERT_TRUE(package->Open("SplashPictures"));
-        m_rig->Game().m_dataPackage = std::move(package);
+        m_rig->Game().Services().dataPackage = std::move(package);
     }
 
     SFileFolder m_folder;

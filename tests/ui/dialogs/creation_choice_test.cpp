@@ -41,19 +41,19 @@ protected:
     }
     // The race names the ability by its first text; the ability's effects are item effects.
     void giveAbility(uint32_t race, const char* name, int effects) {
-        Game().m_races.Entry(int(race))->texts[0].Assign(name);
+        Game().Tables().races.Entry(int(race))->texts[0].Assign(name);
         auto ability = std::make_unique<SAbility>();
         ability->m_name.Set(name);
         for (int i = 0; i < effects; ++i)
             ability->m_effects.Append(ItemEffect(1, int16_t(5 + i), uint8_t(1 + i)).release());
-        Game().m_abilities.Add(std::move(ability));
+        Game().Tables().abilities.Add(std::move(ability));
     }
 };
 
 TEST_F(CreationChoiceTest, theSkillChoiceOpensOnNoSkillOrOnItsSkillAndKeepsItOnASecondTap) {
     StartPlay(7);
     ASSERT_FALSE(HasFailure());
-    Game().m_skills.Entry(int(kProtectionMagic))->furtherText.Assign("Wards against harm.");
+    Game().Tables().skills.Entry(int(kProtectionMagic))->furtherText.Assign("Wards against harm.");
     SDialogSelectSkill dialog;
     show(dialog, 0u);
     EXPECT_TRUE(checkedSkills(dialog).empty());
@@ -121,7 +121,7 @@ TEST_F(CreationChoiceTest, theClassChoicesSkillNamesFollowTheListAndNoSelectionH
 TEST_F(CreationChoiceTest, theRaceChoiceSelectsItsOwnRowsAndSplitsTheAbility) {
     StartPlay(7);
     ASSERT_FALSE(HasFailure());
-    Game().m_races.Entry(3)->name.Assign("Seiry of the coast");
+    Game().Tables().races.Entry(3)->name.Assign("Seiry of the coast");
     giveAbility(3, "base_seiryblood", 1);
     giveAbility(4, "base_derthblood", 3);
     SDialogRaceSelect dialog;

@@ -57,7 +57,7 @@ protected:
         made->m_slots[0].effectType = kEffectRestoreHp;
         if (strong) made->m_slots[1].effectType = kEffectRestoreHp;
         made->m_level = level;
-        Game().m_recipes.Add(std::move(made));
+        Game().Tables().recipes.Add(std::move(made));
     }
     void show() {
         dialog.Open(&Give(*mortar, 800));
@@ -168,7 +168,7 @@ TEST_F(AlchemyTest, aSuccessfulBrewGivesThePotionAndTheLastIngredientEmptiesItsS
     create();
     EXPECT_TRUE(played("bsnd_fillpotion"));
     EXPECT_EQ(owned(root), 0);
-    EXPECT_EQ(owned(Game().m_items.FindItemType("base_healing")), 1);
+    EXPECT_EQ(owned(Game().Tables().items.FindItemType("base_healing")), 1);
     EXPECT_EQ(dialog.m_slots[0].index, -1);
     EXPECT_EQ(dialog.m_slots[0].picture.m_picture, nullptr);
     EXPECT_TRUE(potions().empty());

@@ -24,8 +24,8 @@ protected:
     SItem& wandOf(uint16_t cost, int16_t full, uint32_t charges) {
         const std::string spell = "base_spell_" + std::to_string(cost);
         const std::string type = spell + "_wand_" + std::to_string(full);
-        if (Game().m_spells.FindSpell(spell.c_str()) == nullptr) AddSpell(spell.c_str(), "Mend", cost);
-        SItemType* found = Game().m_items.FindItemType(type.c_str());
+        if (Game().Tables().spells.FindSpell(spell.c_str()) == nullptr) AddSpell(spell.c_str(), "Mend", cost);
+        SItemType* found = Game().Tables().items.FindItemType(type.c_str());
         return Give(found ? *found : WandType(type.c_str(), spell.c_str(), full), charges);
     }
     void show(SItem& wand) {

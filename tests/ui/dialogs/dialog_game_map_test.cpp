@@ -26,7 +26,7 @@ protected:
             auto sound = std::make_unique<SSoundType>();
             sound->name = name;
             sound->sampleImage = MakeWave(11025, 1, FadingTone(11025, 1000, 0.02, 8000));
-            rig.Game().m_soundTable.AddSound(std::move(sound));
+            rig.Game().Tables().soundTable.AddSound(std::move(sound));
         }
         std::string error;
         EXPECT_TRUE(scene.Open(rig.Game(), rig.PlayScreen(), error)) << error;

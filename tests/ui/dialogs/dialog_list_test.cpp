@@ -35,7 +35,7 @@ protected:
         if (listWidth) list.m_w = uint16_t(listWidth);
         box.Init(&game);
         box.Open(list);
-        game.m_frameCounter += 1;
+        game.SetFrameCounter(game.FrameCounter() + 1);
         return box;
     }
 
@@ -116,7 +116,7 @@ TEST_F(ListDialogTest, theDialogSizesItselfAroundTheListAndTheTitle) {
         {"aLongTitleWidensTo340AndWraps", 24, 3, 130, 340, 15, 440, 154},
     };
     for (const Row& row : rows) {
-        UseBlockFont(*game.m_text, row.glyphWidth);
+        UseBlockFont(*game.Services().text, row.glyphWidth);
         open(row.rows, row.listWidth);
         EXPECT_EQ(box.m_title.m_w, row.content) << row.name;
         EXPECT_EQ(box.m_title.m_h, row.titleHeight) << row.name;

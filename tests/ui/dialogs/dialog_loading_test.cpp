@@ -71,7 +71,7 @@ TEST_F(LoadingDialogTest, aLayoutWithoutElement12ShowsOnlyThePictures) {
     ASSERT_FALSE(HasFailure());
     SLayoutMode mode{7, 240, 320, {{10, 0, 0, 240, 120}, {11, 60, 46, 120, 28}, {13, 0, 124, 118, 60}}};
     const std::vector<uint8_t> bytes = SLayoutRecord::Build({{3, {mode}}});
-    rig.Game().m_layout = SLayoutRecord(bytes);
+    rig.Game().Interface().layout = SLayoutRecord(bytes);
     dialog.Open();
     ASSERT_EQ(dialog.m_ctrls.Count(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_NE(dialog.m_ctrls[i], &dialog.m_bar);
@@ -91,14 +91,14 @@ TEST_F(LoadingDialogTest, theGamesLoadersStepTheBar) {
     const int presents = platform::headless::PresentCount();
     dialog.Start(4);
     // There is no world package yet: its step is taken all the same.
-    EXPECT_FALSE(rig.Game().m_packages.OpenAll(dialog));
-    EXPECT_EQ(rig.Game().m_packages.Count(), 2);
+    EXPECT_FALSE(rig.Game().Packages().OpenAll(dialog));
+    EXPECT_EQ(rig.Game().Packages().Count(), 2);
     EXPECT_EQ(dialog.m_bar.m_current, 4);
     EXPECT_EQ(platform::headless::PresentCount(), presents + 5);
 
     dialog.Start(8);
-    rig.Game().LoadTablePictures(&dialog);
-    rig.Game().BuildTables(&dialog);
+    rig.Game().Tables().LoadPictures(&dialog);
+    rig.Game().Tables().Build(&dialog);
     EXPECT_EQ(dialog.m_bar.m_current, 8);
     EXPECT_EQ(platform::headless::PresentCount(), presents + 5 + 9);
 }

@@ -37,7 +37,7 @@ protected:
     }
     SItem& pick(uint32_t condition, uint16_t maxCondition = 2000, const char* name = "Lockpick") {
         const std::string id = std::string("base_") + name;
-        SItemType* type = Game().m_items.FindItemType(id.c_str());
+        SItemType* type = Game().Tables().items.FindItemType(id.c_str());
         if (type == nullptr) type = &Tool(id.c_str(), kItemKey, kKeySubtypeLockpick, name, maxCondition, 0xFE60);
         return Give(*type, condition);
     }

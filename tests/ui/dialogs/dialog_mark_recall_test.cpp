@@ -24,9 +24,9 @@ protected:
         TestWorldPackage world;
         world.maps = {{"base_s0101", "Harbour"}, {"base_cave", "Cave"}};
         EXPECT_TRUE(world.Write(SFileFolder(), "Brimvale"));
-        EXPECT_TRUE(Game().m_packages.Open("Brimvale")) << Game().m_packages.Error().Message();
+        EXPECT_TRUE(Game().Packages().Open("Brimvale")) << Game().Packages().Error().Message();
         if (HasFailure()) return rig;
-        Play().m_package = Game().m_packages.Current();
+        Play().m_package = Game().Packages().Current();
         Play().m_currentMap = Play().m_package->FindMap("base_s0101");
         Play().m_cellX = 12;
         Play().m_cellY = 4;

@@ -206,7 +206,7 @@ TEST_F(MessageBoxTest, aLongPathBreaksIntoLinesAndTheBoxStaysOnTheScreen) {
         std::string joined;
         for (int i = 0; i < textCtrl.m_pending.Count(); ++i) {
             const char* line = textCtrl.m_pending[i].text.Text();
-            EXPECT_LE(rig.Game().m_text->TextWidth(line), int(textCtrl.m_w)) << name << ": " << line;
+            EXPECT_LE(rig.Game().Services().text->TextWidth(line), int(textCtrl.m_w)) << name << ": " << line;
             for (const char* c = line; *c; ++c)
                 if (*c != ' ') joined += *c;
         }

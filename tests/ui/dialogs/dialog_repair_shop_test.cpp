@@ -25,7 +25,7 @@ protected:
     }
     SItem& sword(uint32_t condition, const char* name = "Sword") {
         const std::string id = std::string("base_") + name;
-        SItemType* type = Game().m_items.FindItemType(id.c_str());
+        SItemType* type = Game().Tables().items.FindItemType(id.c_str());
         if (type == nullptr) type = &Tool(id.c_str(), kItemWeapon, kWeaponLongSword, name);
         return Give(*type, condition);
     }

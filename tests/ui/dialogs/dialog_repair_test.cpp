@@ -26,13 +26,13 @@ protected:
     }
     SItem& hammer(uint32_t condition, uint16_t maxCondition = 1000, const char* name = "Hammer") {
         const std::string id = std::string("base_") + name;
-        SItemType* type = Game().m_items.FindItemType(id.c_str());
+        SItemType* type = Game().Tables().items.FindItemType(id.c_str());
         if (type == nullptr) type = &Tool(id.c_str(), kItemRepair, 1, name, maxCondition, 0xC618);
         return Give(*type, condition);
     }
     SItem& armour(uint32_t condition, uint16_t maxCondition = 1000, const char* name = "Mail") {
         const std::string id = std::string("base_") + name;
-        SItemType* type = Game().m_items.FindItemType(id.c_str());
+        SItemType* type = Game().Tables().items.FindItemType(id.c_str());
         if (type == nullptr) type = &Tool(id.c_str(), kItemHeavyArmour, kArmourBody, name, maxCondition);
         return Give(*type, condition);
     }

@@ -18,7 +18,7 @@ protected:
         UiRig& rig = StartPlay(mode);
         if (HasFailure()) return rig;
         // A piece plays on the play screen, for the rest to pause.
-        Game().m_music.Play("bmus_main");
+        Game().Services().music.Play("bmus_main");
         dialog.Init(&Game());
         dialog.Open(host);
         rig.OpenDialog(dialog);
@@ -126,7 +126,7 @@ TEST_F(RestTest, theFireCracklesUntilContinueWhichStopsEverySoundButTheMusic) {
     UiRig& rig = open(nullptr);
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{"bsnd_fire 6 looped"});
-    EXPECT_TRUE(Game().m_music.Paused());
+    EXPECT_TRUE(Game().Services().music.Paused());
     sleepThrough();
     rig.Frame();
     rig.Sounds().Clear();

@@ -43,10 +43,10 @@ TEST_F(ShipTravelTest, aNullTextOrDestinationKeepsTheLastVoyagesOne) {
 TEST_F(ShipTravelTest, theVoyageLoopPlaysUntilOkWhichTravelsToTheDestination) {
     UiRig& rig = open();
     ASSERT_FALSE(HasFailure());
-    Game().m_music.Play("bmus_main");
+    Game().Services().music.Play("bmus_main");
     sail("The sea is calm.", "base_port_north");
     EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{"bsnd_shiptravel 10 looped"});
-    EXPECT_TRUE(Game().m_music.Paused());
+    EXPECT_TRUE(Game().Services().music.Paused());
     rig.Frames(3);
     EXPECT_TRUE(Play().m_positionTravels.empty()) << "the player travels only on OK";
     rig.Sounds().Clear();

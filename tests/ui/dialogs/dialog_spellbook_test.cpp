@@ -178,7 +178,7 @@ TEST_F(SpellbookTest, theBookReopensOnTheTabLastUsedAndATabStartsAtItsFirstRow) 
     EXPECT_EQ(book.OnCommand(SDialogSpellbook::kFirstTabCommand + kSchoolMind - 1), 0u);
     EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{"bsnd_bookpage 10"});
     book.m_list.Select(1);
-    EXPECT_EQ(book.GetSelectedSpell(), Game().m_spells.FindSpell("mind_two"));
+    EXPECT_EQ(book.GetSelectedSpell(), Game().Tables().spells.FindSpell("mind_two"));
     EXPECT_EQ(book.OnCommand(SDialogSpellbook::kCast), 0u) << "the recording play screen answers 0";
     EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{SDialogSpellbook::kCast});
 

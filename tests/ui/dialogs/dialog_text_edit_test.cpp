@@ -80,8 +80,8 @@ TEST_F(TextEditTest, typingGivesTextAndShiftMode) {
     };
     open(7, "");
     ASSERT_FALSE(HasFailure());
-    Game().m_text->SelectFont(1, 0, 0);
-    const int justAb = Game().m_text->TextWidth("Ab") + 3;
+    Game().Services().text->SelectFont(1, 0, 0);
+    const int justAb = Game().Services().text->TextWidth("Ab") + 3;
     for (const Case& c : cases) {
         show(c.initial);
         if (c.fieldWidth) dialog.m_field.m_w = uint16_t(c.fieldWidth > 0 ? c.fieldWidth : justAb);
@@ -117,7 +117,7 @@ TEST_F(TextEditTest, theDesktopKeyboardTypesIntoTheOpenField) {
     for (bool shifted : {false, true})
         EXPECT_FALSE(TypeIntoOpenField(Game(), TypedCharacter('A', {shifted, true}))) << "a shortcut types nothing";
     EXPECT_STREQ(dialog.GetText(), "Ann O7");
-    Game().m_currentScreen->SetChild(nullptr);
+    Game().CurrentScreen()->SetChild(nullptr);
     EXPECT_FALSE(TypeIntoOpenField(Game(), 'a')) << "without a field the key goes to its binding";
 }
 
@@ -186,14 +186,14 @@ TEST_F(TextEditTest, aKeyTheLayoutLacksIsLeftOutAndTheOthersStillType) {
             if (d.id == SDialogTextEdit::kLayout && mode.mode == 7)
                 std::erase_if(mode.rows, [](const SLayoutRow& row) { return row.id == commandOf('e'); });
     const std::vector<uint8_t> bytes = SLayoutRecord::Build(dialogs);
-    Game().m_layout = SLayoutRecord(bytes);
+    Game().Interface().layout = SLayoutRecord(bytes);
     dialog.Init(&Game());
     show("");
     rig.Frame();
     EXPECT_FALSE(dialog.m_keys[commandOf('e') - SDialogTextEdit::kFirstKey].IsShown());
     for (char c : std::string("red")) tapKey(c);
     EXPECT_STREQ(dialog.GetText(), "Rd");
-    Game().m_layout = SLayoutRecord();
+    Game().Interface().layout = SLayoutRecord();
 }
 
 TEST_F(TextEditTest, onlyTheOuterFrameFollowsTheScreenType) {

@@ -54,7 +54,7 @@ protected:
     }
     // The price of the next level from the skill's level, as the player buys.
     uint32_t price(int32_t level) const {
-        return m_rig->Game().m_player.AdjustPrice(SSkillTable::GetLevelCost(level), true);
+        return m_rig->Game().Player().AdjustPrice(SSkillTable::GetLevelCost(level), true);
     }
     static std::string glyphs(const char* text) {
         SString s;

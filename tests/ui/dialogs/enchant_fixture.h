@@ -34,12 +34,12 @@ protected:
     }
     // A global of the world with that value, which the host names for its price factor.
     void SetPriceGlobal(int32_t value) {
-        if (Game().m_globals.Find("base_enchant_price") == nullptr) {
+        if (Game().Tables().globals.Find("base_enchant_price") == nullptr) {
             auto global = std::make_unique<SGlobalVar>();
             global->m_name.Set("base_enchant_price");
-            Game().m_globals.Add(std::move(global));
+            Game().Tables().globals.Add(std::move(global));
         }
-        Game().m_globals.Find("base_enchant_price")->m_value.SetNumber(value);
+        Game().Tables().globals.Find("base_enchant_price")->m_value.SetNumber(value);
         host.globalName.Assign("base_enchant_price");
     }
 
@@ -50,9 +50,9 @@ protected:
         auto spell = MakeSpell(name, kSchoolAttack, {{effectType, 10}});
         spell->m_displayName.Assign(displayName);
         spell->m_baseCost = cost;
-        Game().m_spells.Add(std::move(spell));
+        Game().Tables().spells.Add(std::move(spell));
         if (learn) Player().LearnSpell(name, false);
-        return *Game().m_spells.FindSpell(name);
+        return *Game().Tables().spells.FindSpell(name);
     }
     // A wand type that casts the spell with `full` charges.
     SItemType& WandType(const char* name, const char* spell, int16_t full) {
@@ -71,13 +71,13 @@ protected:
     void AddDisease(const char* name) {
         auto disease = std::make_unique<SDisease>();
         disease->m_name.Set(name);
-        Game().m_diseases.Add(std::move(disease));
+        Game().Tables().diseases.Add(std::move(disease));
     }
     void AddMonsterKind(const char* name, uint8_t kind) {
         auto type = std::make_unique<SMonsterBaseType>();
         type->m_name.Set(name);
         type->m_kind = kind;
-        Game().m_monsters.Add(std::move(type));
+        Game().Tables().monsters.Add(std::move(type));
     }
 
     // The words of a message box's text, its lines joined by spaces.

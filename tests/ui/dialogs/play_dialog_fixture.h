@@ -25,16 +25,16 @@ protected:
         return rig;
     }
     // Short tones under those names in the game's sound table.
-    void AddSounds(std::initializer_list<const char*> names) { AddToneSounds(Game().m_soundTable, names); }
+    void AddSounds(std::initializer_list<const char*> names) { AddToneSounds(Game().Tables().soundTable, names); }
 
     SGameData& Game() { return m_rig->Game(); }
-    SPlayer& Player() { return m_rig->Game().m_player; }
+    SPlayer& Player() { return m_rig->Game().Player(); }
     RecordingPlayScreen& Play() { return m_rig->PlayScreen(); }
 
     // An item type the game's item database owns.
     SItemType& AddItemType(const char* name, uint8_t itemClass, uint8_t subtype, const char* displayName) {
-        Game().m_items.AddItemType(MakeItemType(name, itemClass, subtype, displayName));
-        return *Game().m_items.FindItemType(name);
+        Game().Tables().items.AddItemType(MakeItemType(name, itemClass, subtype, displayName));
+        return *Game().Tables().items.FindItemType(name);
     }
     // One item of the type put in the pack with that amount.
     SItem& Give(const SItemType& type, uint32_t amount = 0) {
@@ -46,7 +46,7 @@ protected:
     void Learn(const char* name, uint8_t school, const char* displayName) {
         auto spell = MakeSpell(name, school);
         spell->m_displayName.Assign(displayName);
-        Game().m_spells.Add(std::move(spell));
+        Game().Tables().spells.Add(std::move(spell));
         Player().LearnSpell(name, false);
     }
 

@@ -25,7 +25,7 @@ protected:
         for (uint32_t attribute = 1; attribute <= SPlayer::kLastAttribute; ++attribute)
             Player().SetBaseAttribute(attribute, 0);
         for (uint32_t skill = 1; skill <= SPlayer::kLastSkill; ++skill) Player().SetBaseSkill(skill, 0);
-        Game().m_random->Seed(kSeed);
+        Game().Services().random->Seed(kSeed);
         return rig;
     }
 

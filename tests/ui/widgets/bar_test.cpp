@@ -54,13 +54,13 @@ protected:
     void SetUp() override {
         WidgetTest::SetUp();
         const SRoleSlots vertical = InterfaceRoleSlots(SInterfaceRole::kFirstVerticalBar);
-        game.m_interfacePictures[vertical.first] = SolidPicture(8, 4, kMoving);
-        game.m_interfacePictures[vertical.first + 1] = SolidPicture(8, 60, kMiddle);
-        game.m_interfacePictures[vertical.first + 2] = SolidPicture(8, 4, kFixed);
+        game.Interface().pictures[vertical.first] = SolidPicture(8, 4, kMoving);
+        game.Interface().pictures[vertical.first + 1] = SolidPicture(8, 60, kMiddle);
+        game.Interface().pictures[vertical.first + 2] = SolidPicture(8, 4, kFixed);
         const SRoleSlots horizontal = InterfaceRoleSlots(SInterfaceRole::kSecondHorizontalBar);
-        game.m_interfacePictures[horizontal.first] = SolidPicture(4, 8, kMoving);
-        game.m_interfacePictures[horizontal.first + 1] = SolidPicture(60, 8, kMiddle);
-        game.m_interfacePictures[horizontal.first + 2] = SolidPicture(4, 8, kFixed);
+        game.Interface().pictures[horizontal.first] = SolidPicture(4, 8, kMoving);
+        game.Interface().pictures[horizontal.first + 1] = SolidPicture(60, 8, kMiddle);
+        game.Interface().pictures[horizontal.first + 2] = SolidPicture(4, 8, kFixed);
     }
 };
 
@@ -168,7 +168,7 @@ TEST_F(CompassTest, smallScreensLeaveOutTheStripsTopAndBottomRows) {
     face(0);
     EXPECT_EQ(boundsOf(stripPixel(10, 1)), "20,0 1x14") << "rows 1 to 14 of the strip only";
     EXPECT_EQ(countOf(0x0800), 0);
-    game.m_screenMode = 10;
+    game.SetScreenMode(10);
     face(0);
     EXPECT_EQ(boundsOf(stripPixel(10, 1)), "20,1 1x14");
     EXPECT_EQ(boundsOf(0x0800), "0,0 40x16") << "large screens show the whole strip";

@@ -197,7 +197,7 @@ TEST_F(TopicButtonTest, aTopicIsAsHighAsItsWrappedLinesPlusOneEach) {
     EXPECT_EQ(topic.m_h, kBlockHeight + 1);
     EXPECT_EQ(topic.m_indent, 6u) << "a new text keeps the bullet's room";
 
-    game.m_screenMode = 10;
+    game.SetScreenMode(10);
     topic.SetText("abc def ghi jkl mno");
     EXPECT_EQ(topic.m_indent, 8u) << "large screens leave 4";
 }
@@ -227,7 +227,7 @@ TEST_F(MessageButtonTest, itIsSizedByItsCaptionAndTheScreenType) {
     std::unique_ptr<SPictureEntry> bars[6];
     for (int i = 0; i < 6; ++i) {
         bars[i] = SolidPicture(4, 22, uint16_t(0x1000 + i));
-        game.m_interfacePictures[43 + i].reset(bars[i].release());
+        game.Interface().pictures[43 + i].reset(bars[i].release());
     }
     SCtrlMessageButton message;
     place(message, 30, 30, 0, 0);
@@ -237,7 +237,7 @@ TEST_F(MessageButtonTest, itIsSizedByItsCaptionAndTheScreenType) {
     EXPECT_EQ(message.m_w, 11 + 26);
     EXPECT_EQ(message.m_h, 22);
     EXPECT_EQ(message.m_flags, SCtrlFlags::kVisible | SCtrlFlags::kActive);
-    game.m_screenMode = 9;
+    game.SetScreenMode(9);
     message.SetupDefault("Ok", 25);
     EXPECT_EQ(message.m_w, 11 + 40);
 

@@ -31,14 +31,14 @@ TEST_F(CardWidgetsTest, aPileShowsALayerForEveryFewCardsOnTheScreenType) {
     place(deck, 40, 40, 10, 14);
     for (const Row& row : {Row{10, 12, 2}, Row{10, 3, 1}, Row{10, 0, 1}, Row{10, 25, 5}, Row{1, 10, 2}, Row{7, 12, 1},
                            Row{7, 16, 2}, Row{7, 24, 3}, Row{5, 7, 1}}) {
-        game.m_screenMode = row.type;
+        game.SetScreenMode(row.type);
         deck.SetCount(row.count);
         EXPECT_EQ(deck.Layers(), row.layers) << "type " << row.type << ", " << row.count << " cards";
     }
 }
 
 TEST_F(CardWidgetsTest, aPileGrowsUpAndLeftWithOddLayersMirroredAndAnEmptyPileShowsItsPicture) {
-    game.m_screenMode = 10;
+    game.SetScreenMode(10);
     auto overlay = SolidPicture(4, 4, kSmallPicture);
     SDeckCtrl deck;
     place(deck, 40, 40, 10, 14);

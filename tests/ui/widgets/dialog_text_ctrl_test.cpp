@@ -124,7 +124,7 @@ TEST_F(DialogTextCtrlTest, theRevealFillsAPageStopsAtTheEllipsisAndGoesOnWhenThe
         {"allLinesReservedRevealOneAPage", 7, kReserveAll, 3, {"...", "", ""}, 100, {"l2", "...", ""}, 100},
     };
     for (const Row& row : rows) {
-        game.m_screenMode = row.screenType;
+        game.SetScreenMode(row.screenType);
         makeText(3);
         text.m_instant = row.setup.instant;
         text.m_keepGoing = row.setup.keepGoing;

@@ -85,7 +85,7 @@ TEST(AutomapSetupTest, cellSizeHalfExtentsAndMarkerPlacesFollowTheScreenType) {
                         {7, 4, 4, 8, 0, 0, -1, 7, -9}};
     for (const Row& row : rows) {
         SGameData game;
-        game.m_screenMode = row.mode;
+        game.SetScreenMode(row.mode);
         SDialog owner;
         owner.Init(&game);
         SGameMapCtrl map;
@@ -287,7 +287,7 @@ TEST_F(AutomapTest, aMapThatForbidsTheAutomapShowsOnlyTheRefusal) {
                 right = std::max(right, x), bottom = std::max(bottom, y);
             }
         }
-        SText& text = *rig.Game().m_text;
+        SText& text = *rig.Game().Services().text;
         text.SelectFont(1, 0, 0);
         const int width = text.TextWidth(row.text);
         EXPECT_GE(left, 8 + row.inset) << row.mode;

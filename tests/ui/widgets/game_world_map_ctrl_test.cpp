@@ -99,7 +99,7 @@ TEST_F(WorldMapTest, noPinBeforeThePlayerFirstStandsOnTheSurface) {
     for (int y = 40; y < 40 + 160; ++y)
         for (int x = 20; x < 20 + 200; ++x) pinPixels += rig.Pixel(x, y) == kHere;
     EXPECT_EQ(pinPixels, 0);
-    SModule& module = *rig.Game().m_packages.Current();
+    SModule& module = *rig.Game().Packages().Current();
     EXPECT_FALSE(module.HasWorldPosition());
     module.SetPosition(*scene.greenvale, 7, 7, 0);
     host.world.SetDirty();

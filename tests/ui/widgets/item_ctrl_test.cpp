@@ -16,7 +16,7 @@ constexpr uint16_t kBeltCover = 0x07FF, kRingCover = 0xF81F;
 class ItemCtrlTest : public ItemWidgetTest {};
 
 TEST_F(ItemCtrlTest, anItemIsShrunkOnSmallScreensPlacedInsetOnLargeOnesAndCentredOnTheOthers) {
-    game.m_interfacePictures[InterfaceRoleSlots(SInterfaceRole::kEmptyItemSlot).first] =
+    game.Interface().pictures[InterfaceRoleSlots(SInterfaceRole::kEmptyItemSlot).first] =
         SolidPicture(40, 40, kEmptySlot);
     auto picture = SolidPicture(50, 50, kItem);
     struct Row {
@@ -28,7 +28,7 @@ TEST_F(ItemCtrlTest, anItemIsShrunkOnSmallScreensPlacedInsetOnLargeOnesAndCentre
     for (const Row& row : {Row{7, true, "10,10 40x40", kItem}, Row{10, true, "15,13 50x50", kItem},
                            Row{1, true, "15,15 50x50", kItem}, Row{7, false, "10,10 40x40", kEmptySlot},
                            Row{10, false, "15,13 40x40", kEmptySlot}, Row{3, false, "20,20 40x40", kEmptySlot}}) {
-        game.m_screenMode = row.type;
+        game.SetScreenMode(row.type);
         clearScreen();
         SItemCtrl ctrl;
         place(ctrl, 10, 10, 60, 60);
@@ -39,7 +39,7 @@ TEST_F(ItemCtrlTest, anItemIsShrunkOnSmallScreensPlacedInsetOnLargeOnesAndCentre
 }
 
 TEST_F(ItemCtrlTest, theMarkLiesOverAnItemButNotOverAnEmptySlot) {
-    game.m_interfacePictures[InterfaceRoleSlots(SInterfaceRole::kItemMark).first] =
+    game.Interface().pictures[InterfaceRoleSlots(SInterfaceRole::kItemMark).first] =
         MakePictureEntry(40, 40, [](int x, int y) { return x < 2 || y < 2 ? kMark : uint16_t(0xFFFF); });
     auto picture = SolidPicture(50, 50, kItem);
     SItemCtrl ctrl;
@@ -81,7 +81,7 @@ TEST_F(PaperDollTest, aTapChoosesTheFirstSlotWhoseSquareHoldsItAndNeverTheAmmuni
              Row{5, 33, 28, 7}, Row{5, 33, 47, 7},           Row{5, 33, 48, 10},  Row{8, 62, 77, 8},
              Row{1, 66, 4, 1},  Row{3, 128, 5, 13},          Row{4, 8, 154, 9},   Row{4, 48, 194, 0},
          }) {
-        game.m_screenMode = row.type;
+        game.SetScreenMode(row.type);
         doll.SetupSlots();
         doll.m_selectedSlot = 99;
         const uint32_t answer = doll.OnPen(row.x, row.y, 1, 0);
@@ -89,7 +89,7 @@ TEST_F(PaperDollTest, aTapChoosesTheFirstSlotWhoseSquareHoldsItAndNeverTheAmmuni
         EXPECT_EQ(doll.m_selectedSlot, row.slot ? row.slot : 99u)
             << "type " << row.type << " at " << row.x << "," << row.y;
     }
-    game.m_screenMode = 7;
+    game.SetScreenMode(7);
     doll.SetupSlots();
     EXPECT_EQ(doll.m_selectedSlot, 0u);
     EXPECT_EQ(doll.OnPen(51, 43, 1, 1), 0u) << "a drag";
@@ -97,7 +97,7 @@ TEST_F(PaperDollTest, aTapChoosesTheFirstSlotWhoseSquareHoldsItAndNeverTheAmmuni
 }
 
 TEST_F(PaperDollTest, whereTwoSquaresOverlapTheLowerSlotWins) {
-    game.m_screenMode = 7;
+    game.SetScreenMode(7);
     doll.SetupSlots();
     // The belt's square moved to overlap the lower half of the helm's.
     doll.m_slotX[kSlotBelt] = doll.m_slotX[kSlotHelm] + 10;
@@ -110,18 +110,18 @@ TEST_F(PaperDollTest, whereTwoSquaresOverlapTheLowerSlotWins) {
 
 TEST_F(PaperDollTest, wornItemsLieAtTheirSlotsWithTheirOverlaysAndEmptySlotsShowNeither) {
     const SRoleSlots dollSlots = InterfaceRoleSlots(SInterfaceRole::kPaperDoll);
-    game.m_interfacePictures[dollSlots.first] = SolidPicture(140, 110, kDoll);
+    game.Interface().pictures[dollSlots.first] = SolidPicture(140, 110, kDoll);
     // Each overlay is a keyed ring: its edge shows, its middle lets the item through.
     auto cover = [](uint16_t colour) {
         return MakePictureEntry(30, 30, [colour](int x, int y) {
             return x == 0 || y == 0 || x == 29 || y == 29 ? colour : uint16_t(0xFFFF);
         });
     };
-    game.m_interfacePictures[dollSlots.first + 1] = cover(kBeltCover);
-    game.m_interfacePictures[dollSlots.first + 2] = cover(kRingCover);
-    game.m_interfacePictures[dollSlots.first + 3] = cover(kRingCover);
-    game.m_player.EquipItem(give(addType("belt", kItemLightArmour, kArmourBelt, 10, kBelt)), false);
-    game.m_screenMode = 7;
+    game.Interface().pictures[dollSlots.first + 1] = cover(kBeltCover);
+    game.Interface().pictures[dollSlots.first + 2] = cover(kRingCover);
+    game.Interface().pictures[dollSlots.first + 3] = cover(kRingCover);
+    game.Player().EquipItem(give(addType("belt", kItemLightArmour, kArmourBelt, 10, kBelt)), false);
+    game.SetScreenMode(7);
     doll.SetupSlots();
     doll.Draw();
     // Slot 7 is at (51, 43) on this screen type; items are 30 pixels there.

@@ -15,10 +15,11 @@ protected:
     void SetUp() override {
         WidgetTest::SetUp();
         game.InitTables();
-        game.m_random = std::make_unique<SRandom>();
-        game.m_random->Seed(51);
-        game.m_player.Attach({&game.m_attributes, &game.m_skills, &game.m_races, &game.m_packages, game.m_random.get(),
-                              &game.m_items, &game.m_spells, &game.m_questTable, &game.m_abilities, &game.m_diseases},
+        game.Services().random = std::make_unique<SRandom>();
+        game.Services().random->Seed(51);
+        game.Player().Attach({&game.Tables().attributes, &game.Tables().skills, &game.Tables().races, &game.Packages(),
+                              game.Services().random.get(), &game.Tables().items, &game.Tables().spells,
+                              &game.Tables().questTable, &game.Tables().abilities, &game.Tables().diseases},
                              nullptr, nullptr);
     }
 
@@ -28,7 +29,7 @@ protected:
         return AddPicturedItemType(game, name, kind, subkind, value, colour ? SolidPicture(50, 50, colour) : nullptr);
     }
     // n new items of the type in the pack; the last of them.
-    SItem* give(const SItemType& type, int n = 1) { return game.m_player.AddItems(type, n); }
+    SItem* give(const SItemType& type, int n = 1) { return game.Player().AddItems(type, n); }
 
     TestWandPricing wands;
 };

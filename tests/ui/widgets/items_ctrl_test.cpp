@@ -30,9 +30,9 @@ protected:
     void SetUp() override {
         ItemWidgetTest::SetUp();
         const SRoleSlots marks = InterfaceRoleSlots(SInterfaceRole::kEquipMarks);
-        game.m_interfacePictures[marks.first] = SolidPicture(6, 6, kEquippedMark);
-        game.m_interfacePictures[marks.first + 1] = SolidPicture(6, 6, kEquippableMark);
-        game.m_interfacePictures[marks.first + 2] = SolidPicture(6, 6, kUnusableMark);
+        game.Interface().pictures[marks.first] = SolidPicture(6, 6, kEquippedMark);
+        game.Interface().pictures[marks.first + 1] = SolidPicture(6, 6, kEquippableMark);
+        game.Interface().pictures[marks.first + 2] = SolidPicture(6, 6, kUnusableMark);
         for (auto& piece : framePieces) piece = SolidPicture(2, 2, 0x4208);
         for (size_t i = 0; i < frame.size(); ++i) frame[i] = framePieces[i].get();
         grid.m_id = kGridId;
@@ -40,7 +40,7 @@ protected:
     }
     void setup(uint32_t shopMode = 0) { grid.Setup(frame, frame, 40, 40, 3, 2, 0x0F, 10, shopMode); }
     void fillFromPack(uint32_t category = 0, std::optional<uint16_t> merchant = std::nullopt) {
-        grid.Fill(game.m_player.Pack(), category, merchant, wands);
+        grid.Fill(game.Player().Pack(), category, merchant, wands);
     }
     // Each entry as "kind.subkind x count flags".
     std::vector<std::string> entries() const {
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StackRow{"aWornSwordAbsorbsNoOther",
                                [](ItemGridTest& t) {
                                    SItemType& sword = t.addType("sword", kItemWeapon, 2, 100);
-                                   t.game.m_player.EquipItem(t.give(sword), false);
+                                   t.game.Player().EquipItem(t.give(sword), false);
                                    t.give(sword);
                                },
                                {"1.2 x1 f" + std::to_string(kWorn), "1.2 x1 f8"}},
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                                [](ItemGridTest& t) {
                                    SItemType& sword = t.addType("sword", kItemWeapon, 2, 100);
                                    t.give(sword, 2);
-                                   t.game.m_player.EquipItem(t.give(sword), false);
+                                   t.game.Player().EquipItem(t.give(sword), false);
                                },
                                {"1.2 x2 f8", "1.2 x1 f" + std::to_string(kWorn)}},
                       StackRow{"potionsWithDifferentOwnEffects",
@@ -150,7 +150,8 @@ TEST_F(ItemGridTest, eachCategoryAndAMerchantsMaskTakeTheirKindsOnly) {
         grid.Fill(list, category, std::nullopt, wands);
         EXPECT_EQ(listed(), expected) << "category " << category;
     }
-    const uint16_t weaponsAndPotions = game.m_items.CategoryBit(kItemWeapon) | game.m_items.CategoryBit(kItemPotion);
+    const uint16_t weaponsAndPotions = game.Tables().items.CategoryBit(kItemWeapon) |
+                                       game.Tables().items.CategoryBit(kItemPotion);
     grid.Fill(list, 0, weaponsAndPotions, wands);
     EXPECT_EQ(listed(), "1 8");
     grid.Fill(list, 2, weaponsAndPotions, wands);
@@ -193,7 +194,7 @@ TEST_F(ItemGridTest, shopPricesHalveOrQuarterOrTakeTheMerchantsFactorAndNeverWra
     give(addType("sword", kItemWeapon, 2, 100));
     fillFromPack();
     ASSERT_EQ(grid.EntryCount(), 1);
-    EXPECT_EQ(grid.Entry(0)->price, game.m_player.AdjustPrice(50, false));
+    EXPECT_EQ(grid.Entry(0)->price, game.Player().AdjustPrice(50, false));
 }
 
 TEST_F(ItemGridTest, pricesShowInShortFormWithTheGoldGlyphInPlainOrRaisedDigits) {
@@ -319,7 +320,7 @@ TEST_F(ItemGridKeysTest, pagingMovesTheSelectionAndAnEmptyOrUnsetGridIgnoresMove
     // Before Setup the grid has no columns or rows: selecting, paging and tapping do nothing.
     SItemsCtrl unset;
     place(unset, 4, 4, 100, 100);
-    unset.Fill(game.m_player.Pack(), 0, std::nullopt, wands);
+    unset.Fill(game.Player().Pack(), 0, std::nullopt, wands);
     unset.Select(3);
     unset.NextPage();
     unset.PrevPage();
@@ -335,7 +336,7 @@ TEST_F(ItemGridTest, theUseKeyAsksToEquipOrUseAndLetsTheNextPenEventWaitForANewP
     give(belt);
     give(addType("potion", kItemPotion, 1, 10, kPotion));
     fillFromPack();
-    game.m_frameCounter = 42;
+    game.SetFrameCounter(42);
     ASSERT_FALSE(dialog.IsOpenFrame());
     grid.Select(0);
     EXPECT_EQ(grid.OnKey(3006), kGridId);
@@ -426,7 +427,7 @@ TEST_F(ItemGridTest, aRedrawPaintsEveryPixelOfTheGridWhateverWasUnderIt) {
     };
     // A small, a large and an in-between screen type, each with and without prices.
     for (const Look look : {Look{7, 0}, Look{7, 1}, Look{10, 0}, Look{10, 1}, Look{16, 0}, Look{16, 1}}) {
-        game.m_screenMode = look.screenMode;
+        game.SetScreenMode(look.screenMode);
         place(grid, 4, 4, kW, kH);
         grid.Setup(frame, frame, 60, 60, 2, 1, 0x0F, 10, look.shopMode);
         grid.m_bgColor = 0x808080;
@@ -436,7 +437,7 @@ TEST_F(ItemGridTest, aRedrawPaintsEveryPixelOfTheGridWhateverWasUnderIt) {
         grid.Draw();
         const std::vector<uint16_t> overPoison = pixels;
         std::fill(pixels.begin(), pixels.end(), kPoison);
-        game.m_display->FillRect(4, 4, kW, kH, ground);
+        game.Services().display->FillRect(4, 4, kW, kH, ground);
         grid.Draw();
         const std::string name = "screen " + std::to_string(look.screenMode) + " shop " + std::to_string(look.shopMode);
         EXPECT_EQ(pixels, overPoison) << name;
@@ -459,7 +460,7 @@ TEST_F(ItemGridTest, aRedrawPaintsEveryPixelOfTheGridWhateverWasUnderIt) {
 TEST_F(ItemGridTest, equippableCellsCarryTheWornTheForbiddenOrTheEquippableMark) {
     setup();
     SItemType& sword = addType("sword", kItemWeapon, 2, 10, kSword);
-    game.m_player.EquipItem(give(sword), false);
+    game.Player().EquipItem(give(sword), false);
     give(sword);
     SItemType& cursed = addType("cursed", kItemWeapon, 3, 10, kSword);
     cursed.m_alignment = kAlignmentEvil;

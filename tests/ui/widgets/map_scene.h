@@ -9,6 +9,7 @@
 
 #include "data/maps/map.h"
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "support/map_fixture.h"
 #include "support/picture_entry.h"
@@ -71,9 +72,9 @@ public:
     bool Open(SGameData& game, SStateGame& play, std::string& error) {
         for (auto [code, name] : {std::pair{1, "base_floor"}, std::pair{5, "base_wall"}, std::pair{9, "base_torch"},
                                   std::pair{18, "base_sign"}}) {
-            std::unique_ptr<SMapObjectType> type = game.m_mapObjectTypes.CreateType(code);
+            std::unique_ptr<SMapObjectType> type = game.Tables().mapObjectTypes.CreateType(code);
             type->m_name.Set(name);
-            game.m_mapObjectTypes.Add(std::move(type));
+            game.Tables().mapObjectTypes.Add(std::move(type));
         }
         TestWorldPackage package;
         package.name = "The Brim";
@@ -84,11 +85,11 @@ public:
         package.maps = {{"base_s0101", "Greenvale", sectionLevel(true, greenvaleFlags)},
                         {"base_s0201", "East Marsh", sectionLevel(false)}};
         if (!package.Write(SFileFolder(), "Brimvale", &error)) return false;
-        if (!game.m_packages.Open("Brimvale")) {
-            error = game.m_packages.Error().Message();
+        if (!game.Packages().Open("Brimvale")) {
+            error = game.Packages().Error().Message();
             return false;
         }
-        SModule& world = *game.m_packages.Current();
+        SModule& world = *game.Packages().Current();
         greenvale = world.FindMap("base_s0101");
         marsh = world.FindMap("base_s0201");
         if (!greenvale || !marsh) {
@@ -155,7 +156,7 @@ public:
 // their side, decorations a 2 x 2 dot in the middle.
 inline void UseSolidMapPictures(SGameData& game, int cell) {
     auto set = [&](SInterfaceRole role, int index, std::unique_ptr<SPictureEntry> picture) {
-        game.m_interfacePictures[size_t(InterfaceRoleSlots(role).first + index)] = std::move(picture);
+        game.Interface().pictures[size_t(InterfaceRoleSlots(role).first + index)] = std::move(picture);
     };
     set(SInterfaceRole::kAutomapTile, 0, SolidPicture(cell, cell, kTile));
     set(SInterfaceRole::kAutomapPictures, 0, SolidPicture(cell, cell, kFloor));

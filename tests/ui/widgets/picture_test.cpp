@@ -100,7 +100,7 @@ TEST_F(PicCtrlTest, aRawImageLargerThanTheControlShowsItsMiddle) {
 }
 
 TEST_F(PicCtrlTest, withoutAPictureTheDefaultPictureStandsKeyedInTheMiddle) {
-    game.m_interfacePictures[0] = SolidPicture(10, 10, kYellow);
+    game.Interface().pictures[0] = SolidPicture(10, 10, kYellow);
     SPicCtrl pic;
     place(pic, 0, 0, 30, 20);
     pic.SetPicture(nullptr, 0, 0, 0);
@@ -159,10 +159,10 @@ protected:
         world.pictures = {{"bres_lira", PictureRecord(0, 50, 50, std::vector<uint32_t>(2500, 0), {kGreen})}};
         world.tables[SModuleTable::Faces] = {TableRecord(faces, world.version)};
         ASSERT_TRUE(world.Write(folder, "Brimvale"));
-        game.m_moduleContext.folder = &folder;
-        ASSERT_TRUE(game.m_packages.Open("Brimvale")) << game.m_packages.Error().Message();
-        ASSERT_TRUE(game.m_cache.LoadPicture("bres_lira"));
-        liraPicture = game.m_cache.FindPicture("bres_lira");
+        game.ModuleContext().folder = &folder;
+        ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
+        ASSERT_TRUE(game.Tables().cache.LoadPicture("bres_lira"));
+        liraPicture = game.Tables().cache.FindPicture("bres_lira");
 
         for (int i = 0; i < 10; ++i) {
             monsterPictures.push_back(SolidPicture(50, 50, uint16_t(0x1000 + i)));
@@ -171,13 +171,13 @@ protected:
         portraits.types["Guard"] = {4, pictures};
         portraits.types["Wolf"] = {2, std::vector<const SPictureEntry*>(pictures.begin(), pictures.begin() + 7)};
         portraits.types["Scout"] = {4, std::vector<const SPictureEntry*>(pictures.begin(), pictures.begin() + 9)};
-        game.m_portraits = &portraits;
+        game.Tables().portraits = &portraits;
         place(face, 0, 0, 50, 50);
     }
 
     STempFolder programFolder;
     SFileFolder folder{programFolder.Path() + "/"};
-    FakePortraits portraits{game.m_faces};
+    FakePortraits portraits{game.Tables().faces};
     const SPictureEntry* liraPicture = nullptr;
     std::vector<std::unique_ptr<SPictureEntry>> monsterPictures;
     std::vector<const SPictureEntry*> pictures;
@@ -199,7 +199,7 @@ TEST_F(FaceCtrlTest, thePortraitComesFromTheFaceTableThenFromTheMonsterBaseType)
         EXPECT_EQ(face.m_portrait, expected) << row.name;
         EXPECT_EQ(face.m_picW, expected ? 50 : 0) << row.name;
     }
-    game.m_portraits = nullptr;
+    game.Tables().portraits = nullptr;
     face.SetFace("bres_lira");
     EXPECT_EQ(face.m_portrait, nullptr) << "without the tables no name is known";
 }
@@ -219,7 +219,7 @@ TEST_F(FaceCtrlTest, aPortraitIsDrawnAsItIsShrunkOrStretchedByTheControlsSize) {
 }
 
 TEST_F(FaceCtrlTest, anOverlayBlocksTapsUntilItIsCleared) {
-    game.m_interfacePictures[49] =
+    game.Interface().pictures[49] =
         MakePictureEntry(50, 50, [](int x, int) { return x < 2 ? kRed : SPicture::kTransparent; });
     face.m_id = 31;
     face.SetFace("bres_lira");

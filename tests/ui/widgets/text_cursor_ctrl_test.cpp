@@ -33,9 +33,9 @@ TEST_F(TextCursorTest, aCharacterThatWouldReachTheEdgeAndTheFiftyFirstAreRefused
         int width;
         int typed;
     };
-    game.m_text->SelectFont(1, 0, 0);
-    const int nine = game.m_text->TextWidth("aaaaaaaaa");
-    const int ten = game.m_text->TextWidth("aaaaaaaaaa");
+    game.Services().text->SelectFont(1, 0, 0);
+    const int nine = game.Services().text->TextWidth("aaaaaaaaa");
+    const int ten = game.Services().text->TextWidth("aaaaaaaaaa");
     const Case cases[] = {
         {"ten would reach the edge", ten + 2, 9},
         {"ten fit with a pixel to spare", ten + 3, 10},
@@ -86,8 +86,8 @@ TEST_F(TextCursorTest, drawsTheTextThenATwoPixelCaretInItsColour) {
     cursor.AddChar('a');
     cursor.AddChar('b');
     cursor.Draw();
-    game.m_text->SelectFont(1, 0, 0);
-    const int caretX = 10 + game.m_text->TextWidth("ab");
+    game.Services().text->SelectFont(1, 0, 0);
+    const int caretX = 10 + game.Services().text->TextWidth("ab");
     EXPECT_EQ(boundsOf(STextCursorCtrl::kCaretColor), std::to_string(caretX) + ",10 2x8");
     cursor.m_caretOn = 0;
     cursor.Draw();

@@ -50,7 +50,7 @@ TEST_F(TextCtrlTest, eachAlignmentBitPlacesTheTextAndOnlyLeftTextGoesWithoutOutl
           Row{"centredOnALargeScreen", 2, 10, "25,20 9x6", "23,18 13x10"}, Row{"left", 1, 7, "10,20 9x6", "none"},
           Row{"nineIsLeft", 9, 7, "10,20 9x6", "none"}}) {
         clearScreen();
-        game.m_screenMode = uint32_t(row.screenType);
+        game.SetScreenMode(uint32_t(row.screenType));
         STextCtrl text;
         place(text, 10, 20, 40, 12);
         text.m_outline = 1;
@@ -93,7 +93,7 @@ class TitlePagingTest : public WidgetTest, public ::testing::WithParamInterface<
 
 TEST_P(TitlePagingTest, splitsTheBodyIntoPagesOfWholeLines) {
     const PageCase& c = GetParam();
-    game.m_screenMode = c.screenType;
+    game.SetScreenMode(c.screenType);
     STitleTextCtrl title;
     place(title, 0, 0, 60, 30);
     title.Setup(2, 0xFFFFFF, 0xC0C0C0, 0, 0, 0, 0, 0, 0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/game_data.h"
+#include "game/world_tables.h"
 #include "support/block_font.h"
 #include "support/headless_fixture.h"
 #include "support/memory_display.h"
@@ -20,12 +21,12 @@ protected:
 
     void SetUp() override {
         HeadlessTest::SetUp();
-        game.m_screenMode = 7;
-        game.m_display = std::make_unique<SDisplay>();
-        DrawIntoMemory(*game.m_display, pixels, kScreenW, kScreenH);
-        game.m_text = std::make_unique<SText>();
-        game.m_text->SetDisplay(game.m_display.get());
-        UseBlockFont(*game.m_text);
+        game.SetScreenMode(7);
+        game.Services().display = std::make_unique<SDisplay>();
+        DrawIntoMemory(*game.Services().display, pixels, kScreenW, kScreenH);
+        game.Services().text = std::make_unique<SText>();
+        game.Services().text->SetDisplay(game.Services().display.get());
+        UseBlockFont(*game.Services().text);
         dialog.Init(&game);
     }
 
