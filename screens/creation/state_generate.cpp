@@ -6,6 +6,7 @@
 #include "data/rules/undead.h"
 #include "engine/draw/screen_type.h"
 #include "game/game_data.h"
+#include "screens/screen_entries.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_placing.h"
 
@@ -330,15 +331,11 @@ uint32_t SStateGenerate::startGame() {
         return kStay;
     }
     if (SState* play = m_game->Screen(kPlayScreen)) play->m_keep = 0;
-    m_param[0] = 1;
     return leaveTo(kPlayScreen);
 }
 
 uint32_t SStateGenerate::leaveTo(ScreenId screen) {
-    m_param[0] = 1;
-    m_param[1] = 0;
-    m_param[2] = 0;
-    m_param[3] = 0;
+    HandOn({kPlayNewGame, 0, 0, 0});
     m_keep = 0;
     return screen;
 }

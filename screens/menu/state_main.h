@@ -81,7 +81,7 @@ private:
     // Writes the auto-save and ends the program; when the save fails, asks first.
     uint32_t exitGame();
     // Sets the four words and the keep flag, so that the screen opened comes back here.
-    uint32_t pushTo(ScreenId screen, uintptr_t p1, uintptr_t p2 = 0);
+    uint32_t pushTo(ScreenId screen, const SScreenWords& words);
 
     SubMode m_subMode = kPlain;
 };

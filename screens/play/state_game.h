@@ -40,6 +40,7 @@
 #include "screens/play/step_motion.h"
 #include "screens/play/target_panels.h"
 #include "screens/play/travel_fade.h"
+#include "screens/screen_entries.h"
 #include "ui/dialogs/dialog_enchant_item.h"
 #include "ui/dialogs/dialog_game_map.h"
 #include "ui/dialogs/dialog_list.h"
@@ -933,7 +934,7 @@ private:
     void settleAfterTravel(bool mapChanged);
     void freeParalysedPlayer();
     // The inventory screen with the words (view, container, object, map), the play screen kept.
-    uint32_t openInventoryOn(uintptr_t view, SItemList* container, SPlacedObject* object, SMap* map);
+    uint32_t openInventoryOn(SContainerEntry::View view, SItemList* container, SPlacedObject* object, SMap* map);
     // Movement's parts.
     bool isHeldByTrap() const;
     bool isStepBlocked(int side, int tx, int ty, bool& use);

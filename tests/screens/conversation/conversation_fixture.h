@@ -64,10 +64,7 @@ protected:
     SStateDialog& Open() {
         SState& opener = *Game().m_currentScreen;
         opener.m_keep = 1;
-        opener.m_param[0] = 0;
-        opener.m_param[1] = reinterpret_cast<uintptr_t>(&person);
-        opener.m_param[2] = 0;
-        opener.m_param[3] = 0;
+        opener.HandOn(SPersonEntry{&person}.Words());
         if (Game().m_scriptContext) Game().m_scriptContext->SetupForConversation(&person);
         Talk().SetAnswerScript([this](const SDialogAnswer& answer) {
             ++runs;

@@ -45,10 +45,7 @@ protected:
     Inside& Open() {
         SState& opener = *Game().m_currentScreen;
         opener.m_keep = 1;
-        opener.m_param[0] = 0;
-        opener.m_param[1] = reinterpret_cast<uintptr_t>(&keeper);
-        opener.m_param[2] = 0;
-        opener.m_param[3] = 0;
+        opener.HandOn(SPersonEntry{&keeper}.Words());
         Game().SwitchState(kInteriorScreen);
         m_rig->Frame();
         return Inn();

@@ -45,7 +45,7 @@ protected:
     void OpenBag() {
         SState& play = *Game().m_currentScreen;
         play.m_keep = 1;
-        play.m_param[0] = SStateInventory::kOpenBag;
+        play.m_param[0] = SContainerEntry::kBagView;
         play.m_param[1] = play.m_param[2] = play.m_param[3] = 0;
         Game().SwitchState(kInventoryScreen);
         m_driver->Frame();

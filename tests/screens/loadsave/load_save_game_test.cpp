@@ -27,7 +27,7 @@ protected:
     // The bag opened from the play screen, then its main-menu button.
     void OpenMenuThroughTheInventory() {
         Play().m_keep = 1;
-        Play().m_param[0] = SStateInventory::kOpenBag;
+        Play().m_param[0] = SContainerEntry::kBagView;
         Game().SwitchState(kInventoryScreen);
         m_driver->Frame();
         auto& inventory = static_cast<SStateInventory&>(*Game().Screen(kInventoryScreen));
