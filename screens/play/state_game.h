@@ -533,7 +533,6 @@ public:
     uint32_t m_pendingScreen = 0;
     // The embedded lock-picking dialog works on m_lockTarget.
     SDialogLockpick m_lockpick;
-    SPlayObjectScreen m_objectScreen{*this};
 
     // What the player faces, into the two target panels.
     void UpdateLookTarget();
@@ -559,8 +558,6 @@ public:
     // Where and how the player stands.
     uint32_t m_moving = 0;
     uint32_t m_turning = 0;
-    int32_t m_targetHeading = 0;
-    int32_t m_turnStep = 0;  // degrees per movement tick, + left, - right
     uint32_t m_heading = 0;  // degrees counter-clockwise from north (90 west), 0 to 359
     // The player's grid cell and where inside it the player stands (16.16).
     int32_t m_playerX = 0;
@@ -569,10 +566,9 @@ public:
     int32_t m_fractionY = kCellCentre;
     int32_t m_previousX = -1;  // the cell the last step left
     int32_t m_previousY = -1;
-    uint32_t m_stepSoundCountdown = 0;  // movement ticks until the second footstep
-    uint32_t m_stepSide = 0;            // the side of the last step, which a step back reverses
-    uint32_t m_activeHand = 0;          // 0 left, 1 right: the hand the use action acts with
-    uint32_t m_minutes = 0;             // the game clock; minute 0 is the first minute of day 1
+    uint32_t m_stepSide = 0;    // the side of the last step, which a step back reverses
+    uint32_t m_activeHand = 0;  // 0 left, 1 right: the hand the use action acts with
+    uint32_t m_minutes = 0;     // the game clock; minute 0 is the first minute of day 1
     // Set on the first Enter after a new game or a load: the main menu offers to continue.
     uint32_t m_entered = 0;
     uint32_t m_fast = 0;  // the screen modes that show fewer frames turn and step in larger steps
@@ -582,7 +578,6 @@ public:
     uint32_t m_redrawRequest = 0;
     uint32_t m_redrawPending = 0;
     uint32_t m_skyDrift = 0;  // the sky turns slowly
-    int32_t m_skyAngle = 0;   // 16.16 degrees
 
     uint32_t m_sectionBorder = 0;  // the automap outlines the current surface section
     SMap* m_currentMap = nullptr;
@@ -599,19 +594,13 @@ public:
     // The monsters whose turn is under way, and a pass over them that the frame is asked to run.
     std::vector<std::unique_ptr<SActingMonster>> m_actingMonsters;
     uint32_t m_monsterPassRequest = 0;
-    uint32_t m_forceCreatureFrame = 0;
 
     // The positions the player was sent to, written down until the grid places the player there.
     std::vector<std::string> m_positionTravels;
     // Monster turns of fight music left: while it runs, there might be immediate threat.
     uint32_t m_fightCounter = 0;
-    // What the open travel and door questions ask about, kept for their answers.
-    struct STravelQuestion {
-        std::string position;
-        uint32_t kind = 0;
-        bool stepBack = false;
-    };
-    STravelQuestion m_travelQuestion;
+    bool MayBeUnderThreat() const { return m_fightCounter != 0; }
+    // What the open door question asks about, kept for its answer.
     SDoorChoice m_doorChoice;
     // The placed door the lock-picking dialog works on; null while no lock is picked.
     SPlacedObject* m_lockTarget = nullptr;
@@ -726,11 +715,6 @@ public:
     uint32_t m_stepReaction = 0;
     // Frames before another attack may start.
     int32_t m_attackPause = 0;
-    // The acting creature the view follows, with where it stood.
-    struct SChosenMonster {
-        SCreature* creature = nullptr;
-        int x = 0, y = 0;
-    } m_chosenMonster;
 
     // The combat queue (state_game_combat_anims.cpp, state_game_strokes.cpp). Each creator makes,
     // fills and appends one record.
@@ -792,16 +776,6 @@ public:
     void BeginCast(const SSpellType& spell, SItem* item);
     // The stroke that lands, whose pictures the blow's sounds come from.
     SCombatAnim m_currentStroke;
-    // What the struck creature's rules read of the blow or the spell.
-    SMonsterEventValues m_hitValues;
-    // By picture slot of the resource cache, the mark of the creature pictures shown.
-    std::vector<uint8_t> m_pictureUseMarks;
-    // The display numbers the next creature and the next pile put on the grid get; RenumberGrid
-    // starts both, and a pile laid down in play takes the next after the grid's.
-    uint16_t m_nextCreatureNumber = 1;
-    uint16_t m_nextPileNumber = 1;
-    // The player cast the spell that lands (rather than a monster).
-    uint32_t m_playerCast = 0;
 
     // A script's line joins the message being put together; the highlight colour opens a happening.
     void ShowText(const char* text, uint32_t colour) override { AppendMessage(text, colour == kHighlightColour); }
@@ -809,16 +783,9 @@ public:
     std::vector<SCellEvent> m_cellChanges;
 
     // The controls, placed by BuildView.
-    SFillColorCtrl m_viewSideFill;
-    SBorderCtrl m_viewSideBorder;
-    SFillBmpCtrl m_panel;
-    SBorderCtrl m_panelBorder;
-    SFillBmpCtrl m_secondPanel;
-    SBorderCtrl m_secondPanelBorder;
     SGameMapCtrl m_automapCtrl;
     SFaceCtrl m_portrait;
     SHPSPCtrl m_hpBar;
-    SHPSPCtrl m_manaBar;
     SButtonCtrl m_actionButtons[4];  // attack, spell book, potions, rest
     SBorderCtrl m_compassBorder;
     SCompassCtrl m_compass;
@@ -1022,6 +989,43 @@ private:
     // The side a creature at grid (x, y) attacks along: towards the player, along the row first.
     int attackSide(const SCreature& creature, int x, int y) const;
 
+    SPlayObjectScreen m_objectScreen{*this};
+    // The turn under way: the heading it ends at and its degrees per movement tick (+ left, - right).
+    int32_t m_targetHeading = 0;
+    int32_t m_turnStep = 0;
+    uint32_t m_stepSoundCountdown = 0;  // movement ticks until the second footstep
+    int32_t m_skyAngle = 0;             // 16.16 degrees, turned by m_skyDrift
+    uint32_t m_forceCreatureFrame = 0;
+    // What the open travel question asks about, kept for its answer.
+    struct STravelQuestion {
+        std::string position;
+        uint32_t kind = 0;
+        bool stepBack = false;
+    };
+    STravelQuestion m_travelQuestion;
+    // The acting creature the view follows, with where it stood.
+    struct SChosenMonster {
+        SCreature* creature = nullptr;
+        int x = 0, y = 0;
+    } m_chosenMonster;
+    // What the struck creature's rules read of the blow or the spell.
+    SMonsterEventValues m_hitValues;
+    // By picture slot of the resource cache, the mark of the creature pictures shown.
+    std::vector<uint8_t> m_pictureUseMarks;
+    // The display numbers the next creature and the next pile put on the grid get; RenumberGrid
+    // starts both, and a pile laid down in play takes the next after the grid's.
+    uint16_t m_nextCreatureNumber = 1;
+    uint16_t m_nextPileNumber = 1;
+    // The player cast the spell that lands (rather than a monster).
+    uint32_t m_playerCast = 0;
+    // The controls that only frame the view and the panels.
+    SFillColorCtrl m_viewSideFill;
+    SBorderCtrl m_viewSideBorder;
+    SFillBmpCtrl m_panel;
+    SBorderCtrl m_panelBorder;
+    SFillBmpCtrl m_secondPanel;
+    SBorderCtrl m_secondPanelBorder;
+    SHPSPCtrl m_manaBar;
     SPlaySubMode m_subMode = SPlaySubMode::kUnset;
     SPlayClocks m_clocks;
     std::deque<std::unique_ptr<SGameEvent>> m_events;
