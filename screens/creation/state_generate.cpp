@@ -16,20 +16,10 @@ namespace {
 constexpr uint32_t kYellow = 0x00FFFF;
 constexpr uint32_t kSkillColour = 0x64C8C8;
 
-// The frames' elements, and the other elements that are not commands.
-constexpr uint32_t kFrameElements[6] = {19, 551, 552, 558, 559, 553};
-constexpr uint32_t kTitle = 16;
-constexpr uint32_t kNameLabel = 139;
-constexpr uint32_t kNameFrame = 155;
-constexpr uint32_t kName = 140;
-constexpr uint32_t kGenderLabel = 145;
-constexpr uint32_t kRaceLabel = 142;
-constexpr uint32_t kRaceName = 143;
-constexpr uint32_t kFaceLabel = 148;
-constexpr uint32_t kPortrait = 149;
-constexpr uint32_t kSkillsLabel = 150;
-constexpr uint32_t kClassHint = 152;
-constexpr uint32_t kSkillsHint = 156;
+// The frames, in the order they are drawn.
+constexpr uint32_t kFrameElements[6] = {SStateGenerate::kBackground,  SStateGenerate::kCharacterFrame,
+                                        SStateGenerate::kSkillsFrame, SStateGenerate::kPortraitFrame,
+                                        SStateGenerate::kSlotsFrame,  SStateGenerate::kButtonsFrame};
 
 constexpr uint32_t kRightAligned = 4;  // neither left nor centred
 

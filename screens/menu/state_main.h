@@ -19,7 +19,7 @@ struct SReadError;
 class SStateMain : public SState {
 public:
     static constexpr uint32_t kLayout = 3;
-    static constexpr uint32_t kListElement = 12;  // also the list's command
+    static constexpr uint32_t kListElement = SDialogLoading::kBarElement;  // also the list's command
     static constexpr uint32_t kVersionElement = 15;
     static constexpr const char* kVersion = "1.01";
 
