@@ -266,6 +266,8 @@ public:
     SAutomapCell* GetAutomapCell(int x, int y);
     // The clock and the calendar (state_game_time.cpp, game_clock.h): minutes since the game began.
     uint32_t GetClock() const { return m_minutes; }
+    // The clock set outright; play moves it on with PassTime.
+    void SetClock(uint32_t minutes) { m_minutes = minutes; }
     uint32_t GetDay() const;
     uint32_t GetHour() const;
     uint32_t GetMinuteOfHour() const;
@@ -557,18 +559,12 @@ public:
 
     // Where and how the player stands.
     uint32_t m_moving = 0;
-    uint32_t m_turning = 0;
     uint32_t m_heading = 0;  // degrees counter-clockwise from north (90 west), 0 to 359
-    // The player's grid cell and where inside it the player stands (16.16).
+    // The player's grid cell (PlayerFractionX and Y: where inside it the player stands).
     int32_t m_playerX = 0;
     int32_t m_playerY = 0;
-    int32_t m_fractionX = kCellCentre;
-    int32_t m_fractionY = kCellCentre;
-    int32_t m_previousX = -1;  // the cell the last step left
-    int32_t m_previousY = -1;
     uint32_t m_stepSide = 0;    // the side of the last step, which a step back reverses
     uint32_t m_activeHand = 0;  // 0 left, 1 right: the hand the use action acts with
-    uint32_t m_minutes = 0;     // the game clock; minute 0 is the first minute of day 1
     // Set on the first Enter after a new game or a load: the main menu offers to continue.
     uint32_t m_entered = 0;
     uint32_t m_fast = 0;  // the screen modes that show fewer frames turn and step in larger steps
@@ -584,9 +580,6 @@ public:
     // On the surface, the sections around the current one by slot (grid_sections.h); the current
     // section is in slot 4. Empty slots have no section.
     std::array<SMap*, kSectionSlots> m_sectionMaps{};
-    // The cells of the grid (Cell and Shadow by column and row).
-    SMapGrid* m_grid = nullptr;
-    SModule* m_package = nullptr;  // the world package the player is in
     // The player's cell on the current map's own coordinates (on the surface, the section's).
     uint8_t m_cellX = 0;
     uint8_t m_cellY = 0;
@@ -595,8 +588,11 @@ public:
     std::vector<std::unique_ptr<SActingMonster>> m_actingMonsters;
     uint32_t m_monsterPassRequest = 0;
 
-    // The positions the player was sent to, written down until the grid places the player there.
-    std::vector<std::string> m_positionTravels;
+    // The positions the player was sent to, in order; the log starts again with a new game, or
+    // where the caller forgets it.
+    const std::vector<std::string>& PositionTravels() const { return m_positionTravels; }
+    void ForgetPositionTravels() { m_positionTravels.clear(); }
+    bool IsTurning() const { return m_turning != 0; }
     // Monster turns of fight music left: while it runs, there might be immediate threat.
     uint32_t m_fightCounter = 0;
     bool MayBeUnderThreat() const { return m_fightCounter != 0; }
@@ -609,6 +605,15 @@ public:
     // monsters and the player's requests need services the screen does not offer yet.
     SModule* CurrentWorld() const override { return m_package; }
     SMap* CurrentMap() const override { return m_currentMap; }
+    void SetCurrentWorld(SModule* package) { m_package = package; }
+    // The grid the screen works on: its own, or another (a test's), or none.
+    void UseGrid(SMapGrid* grid) { m_grid = grid; }
+    // The player's place inside the grid cell (16.16), set outright; steps and turns move it.
+    void SetCellFraction(int32_t x, int32_t y) { m_fractionX = x, m_fractionY = y; }
+    // The cell the last step left, which a step back returns to; -1 for none.
+    int32_t PreviousX() const { return m_previousX; }
+    int32_t PreviousY() const { return m_previousY; }
+    void SetPreviousCell(int32_t x, int32_t y) { m_previousX = x, m_previousY = y; }
     // SPlayScreenView
     uint8_t PlayerMapX() const override { return m_cellX; }
     uint8_t PlayerMapY() const override { return m_cellY; }
@@ -989,6 +994,17 @@ private:
     // The side a creature at grid (x, y) attacks along: towards the player, along the row first.
     int attackSide(const SCreature& creature, int x, int y) const;
 
+    // The player's place inside the grid cell (16.16), and the cell the last step left.
+    int32_t m_fractionX = kCellCentre;
+    int32_t m_fractionY = kCellCentre;
+    int32_t m_previousX = -1;
+    int32_t m_previousY = -1;
+    uint32_t m_minutes = 0;  // the game clock; minute 0 is the first minute of day 1
+    // The cells of the grid (Cell and Shadow by column and row).
+    SMapGrid* m_grid = nullptr;
+    SModule* m_package = nullptr;  // the world package the player is in
+    uint32_t m_turning = 0;
+    std::vector<std::string> m_positionTravels;
     SPlayObjectScreen m_objectScreen{*this};
     // The turn under way: the heading it ends at and its degrees per movement tick (+ left, - right).
     int32_t m_targetHeading = 0;

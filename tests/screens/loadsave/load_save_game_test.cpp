@@ -59,7 +59,7 @@ protected:
         std::multiset<std::string> items;
         const SPlayer& player = Game().m_player;
         for (int i = 0; i < player.ItemCount(); ++i) items.insert(player.Item(i)->m_type->m_name.Text());
-        return {Play().m_playerX, Play().m_playerY, Play().m_heading, Play().m_minutes, player.Gold(), items};
+        return {Play().m_playerX, Play().m_playerY, Play().m_heading, Play().GetClock(), player.Gold(), items};
     }
 };
 

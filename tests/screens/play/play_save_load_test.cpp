@@ -70,7 +70,7 @@ protected:
         Play().PassHours(3);
         Play().RollWeather(95);
         Play().m_inPrison = 1;
-        Play().m_prisonStart = Play().m_minutes + 100;
+        Play().m_prisonStart = Play().GetClock() + 100;
         Play().m_prisonName = "base_town_jail";
         m_driver->Frame();
     }
@@ -90,7 +90,7 @@ protected:
     };
     SWorldState state() {
         const SStateGame& p = Play();
-        return {p.m_playerX, p.m_playerY,  p.m_heading,     p.m_minutes,    p.m_weatherRoll,
+        return {p.m_playerX, p.m_playerY,  p.m_heading,     p.GetClock(),   p.m_weatherRoll,
                 p.m_rain,    p.m_inPrison, p.m_prisonStart, p.m_prisonName, p.m_currentMap};
     }
 };

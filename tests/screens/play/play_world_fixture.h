@@ -36,7 +36,7 @@ protected:
         game.m_random = std::make_unique<SRandom>();
         game.m_random->Seed(3);
         play.Init(&game);
-        play.m_grid = &grid;
+        play.UseGrid(&grid);
         play.m_fog = {0, 7};
     }
 
@@ -46,7 +46,7 @@ protected:
         EXPECT_NE(map, nullptr) << error;
         if (map == nullptr) return nullptr;
         grid.origins[map] = {0, 0};
-        play.m_package = modules.Current();
+        play.SetCurrentWorld(modules.Current());
         play.m_currentMap = map;
         return map;
     }
@@ -66,7 +66,7 @@ protected:
         SMap* map = modules.Current()->FindMap(name);
         EXPECT_NE(map, nullptr) << name;
         grid.origins[map] = {0, 0};
-        play.m_package = modules.Current();
+        play.SetCurrentWorld(modules.Current());
         play.m_currentMap = map;
         return map;
     }

@@ -89,9 +89,8 @@ TEST_F(WorldRecordTest, everyWorldStateComesBackAsItWasSavedInFreePlay) {
         Play().m_heading = row.heading;
         Play().m_playerX = row.x;
         Play().m_playerY = row.y;
-        Play().m_previousX = row.previousX;
-        Play().m_previousY = row.previousY;
-        Play().m_minutes = row.minutes;
+        Play().SetPreviousCell(row.previousX, row.previousY);
+        Play().SetClock(row.minutes);
         Play().m_weatherRoll = row.roll;
         Play().m_skyOverride = row.sky;
         Play().m_rain = row.rain;
@@ -108,9 +107,9 @@ TEST_F(WorldRecordTest, everyWorldStateComesBackAsItWasSavedInFreePlay) {
         EXPECT_EQ(Play().m_heading, row.heading) << row.name;
         EXPECT_EQ(Play().m_playerX, row.x) << row.name;
         EXPECT_EQ(Play().m_playerY, row.y) << row.name;
-        EXPECT_EQ(Play().m_previousX, row.previousX) << row.name;
-        EXPECT_EQ(Play().m_previousY, row.previousY) << row.name;
-        EXPECT_EQ(Play().m_minutes, row.minutes) << row.name;
+        EXPECT_EQ(Play().PreviousX(), row.previousX) << row.name;
+        EXPECT_EQ(Play().PreviousY(), row.previousY) << row.name;
+        EXPECT_EQ(Play().GetClock(), row.minutes) << row.name;
         EXPECT_EQ(Play().m_weatherRoll, row.roll) << row.name;
         EXPECT_EQ(Play().m_skyOverride, row.sky) << row.name;
         EXPECT_EQ(Play().m_rain.intensity, row.rain.intensity) << row.name;
@@ -153,7 +152,7 @@ TEST_F(WorldRecordTest, aVersion98RecordLeavesTheDriftAtZeroAndOneWithoutItsTagR
     Play().ResetWorld();
     ASSERT_TRUE(load(untagged));
     EXPECT_EQ(Play().m_heading, 180u);
-    EXPECT_EQ(Play().m_minutes, 4321u);
+    EXPECT_EQ(Play().GetClock(), 4321u);
     EXPECT_EQ(Play().m_rain.target, 800);
 }
 
@@ -173,10 +172,10 @@ TEST_P(WorldRecordRefusalTest, isRefusedAndThePlayScreenStaysAsItWas) {
     const std::vector<uint8_t> bytes = write(record, 116);
     EXPECT_NE(check(bytes), "ok");
     EXPECT_NE(check(bytes), "short");
-    const uint32_t minutes = Play().m_minutes;
+    const uint32_t minutes = Play().GetClock();
     const int32_t x = Play().m_playerX;
     EXPECT_FALSE(load(bytes));
-    EXPECT_EQ(Play().m_minutes, minutes);
+    EXPECT_EQ(Play().GetClock(), minutes);
     EXPECT_EQ(Play().m_playerX, x);
 }
 
