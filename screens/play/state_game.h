@@ -522,7 +522,16 @@ public:
     void SendToPrison(const char* town);
     // The sentence is over: out of prison, days passed, attributes and skills lowered.
     void ServeSentence();
-    bool IsInPrison() const { return m_inPrison != 0; }
+    // The sentence that runs while the player is in prison: since which minute, and the prison's
+    // position (its way out is the position named after it with "exit").
+    struct SPrisonSentence {
+        uint32_t inPrison = 0;
+        uint32_t start = 0;
+        std::string name;
+    };
+    const SPrisonSentence& Prison() const { return m_prison; }
+    void SetPrisonSentence(const SPrisonSentence& sentence) { m_prison = sentence; }
+    bool IsInPrison() const { return m_prison.inPrison != 0; }
     void SetPrison();
     void ClearPrison();
     // The player's cell on the map it lies on.
@@ -550,10 +559,6 @@ public:
     uint32_t m_farThunder = 0;   // the flash's thunder sounds from afar as it ends
     uint32_t m_lastThunder = 0;  // the wall-clock second of the last thunder
     SRainWeather m_rain;
-    // The prison sentence that runs while the player is in prison.
-    uint32_t m_inPrison = 0;
-    uint32_t m_prisonStart = 0;
-    std::string m_prisonName;
     SFogDistances m_fog;        // in cells; the renderer's are 336 times these
     uint32_t m_targetSlot = 0;  // which creature of the cell ahead the player picks out, 0 or 1
 
@@ -1005,6 +1010,7 @@ private:
     SModule* m_package = nullptr;  // the world package the player is in
     uint32_t m_turning = 0;
     std::vector<std::string> m_positionTravels;
+    SPrisonSentence m_prison;
     SPlayObjectScreen m_objectScreen{*this};
     // The turn under way: the heading it ends at and its degrees per movement tick (+ left, - right).
     int32_t m_targetHeading = 0;

@@ -94,9 +94,7 @@ TEST_F(WorldRecordTest, everyWorldStateComesBackAsItWasSavedInFreePlay) {
         Play().m_weatherRoll = row.roll;
         Play().m_skyOverride = row.sky;
         Play().m_rain = row.rain;
-        Play().m_inPrison = row.inPrison;
-        Play().m_prisonStart = row.prisonStart;
-        Play().m_prisonName = row.prison;
+        Play().SetPrisonSentence({row.inPrison, row.prisonStart, row.prison});
         Play().ShowMessage("Saved while this was open", 0);
         Play().QueueMessage("and this waited", 0, nullptr);
         const std::vector<uint8_t> bytes = save();
@@ -116,9 +114,9 @@ TEST_F(WorldRecordTest, everyWorldStateComesBackAsItWasSavedInFreePlay) {
         EXPECT_EQ(Play().m_rain.target, row.rain.target) << row.name;
         EXPECT_EQ(Play().m_rain.countdown, row.rain.countdown) << row.name;
         EXPECT_EQ(Play().m_rain.direction, row.rain.direction) << row.name;
-        EXPECT_EQ(Play().m_inPrison, row.inPrison) << row.name;
-        EXPECT_EQ(Play().m_prisonStart, row.prisonStart) << row.name;
-        EXPECT_EQ(Play().m_prisonName, row.prison) << row.name;
+        EXPECT_EQ(Play().Prison().inPrison, row.inPrison) << row.name;
+        EXPECT_EQ(Play().Prison().start, row.prisonStart) << row.name;
+        EXPECT_EQ(Play().Prison().name, row.prison) << row.name;
         EXPECT_EQ(Play().SubMode(), SPlaySubMode::kFree) << row.name;
         EXPECT_TRUE(Play().Events().empty()) << row.name;
     }
@@ -145,7 +143,7 @@ TEST_F(WorldRecordTest, aVersion98RecordLeavesTheDriftAtZeroAndOneWithoutItsTagR
     EXPECT_EQ(Play().m_rain.target, 0);
     EXPECT_EQ(Play().m_rain.countdown, 0);
     EXPECT_EQ(Play().m_rain.direction, 0);
-    EXPECT_EQ(Play().m_prisonName, "base_town_jail") << "the fields after the drift are read in their place";
+    EXPECT_EQ(Play().Prison().name, "base_town_jail") << "the fields after the drift are read in their place";
 
     std::vector<uint8_t> untagged = write(record, 116);
     untagged.erase(untagged.begin(), untagged.begin() + 4);
@@ -197,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WorldRecordTest, aRecordCutShortAnywhereIsRefused) {
     StartSampleWorld();
-    Play().m_prisonName = "base_town_jail";
+    Play().SetPrisonSentence({Play().Prison().inPrison, Play().Prison().start, "base_town_jail"});
     const std::vector<uint8_t> bytes = save();
     for (size_t size = 0; size < bytes.size(); ++size) {
         const std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + ptrdiff_t(size));
