@@ -32,8 +32,8 @@ struct SCard {
     // "%u" placeholders for the numbers; byte 0x0B stands for a space that must not break the line,
     // so a count stays beside its label.
     const char* text = nullptr;
-    int32_t value1 = 0;
-    int32_t value2 = 0;
+    int32_t value1 = 0;  // the main amount: struck, healed, drained or absorbed, or its marker's percent
+    int32_t value2 = 0;  // the second amount: suffered by the owner, hurt or healed each turn, or the weakening percent
     int32_t value3 = 0;  // the count a card starts with when it stays on the table
     uint32_t kind = 0;
     uint16_t pictureId = 0;                  // record id in the interface package

@@ -1,5 +1,8 @@
 #include "ui/state.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "game/game_data.h"
 
 void SState::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
@@ -16,6 +19,10 @@ void SState::Leave() {
     m_keep = 0;
     ClearCtrls();
 }
+
+SScreenWords SState::Words() const { return {m_param[0], m_param[1], m_param[2], m_param[3]}; }
+
+void SState::HandOn(const SScreenWords& words) { std::copy(words.begin(), words.end(), std::begin(m_param)); }
 
 void SState::Resume() {
     m_game->ClearScreenChanged();

@@ -10,6 +10,7 @@
 #include "game/world_tables.h"
 #include "platform/clock.h"
 #include "screens/play/state_game.h"
+#include "screens/screen_entries.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ void SStateCard::Init(SGameData* game) {
 
 void SStateCard::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     SState::Enter(p1, p2, p3, p4);
-    m_opponent = reinterpret_cast<const SNpcType*>(p2);
+    const SCardEntry entry = SCardEntry::From(Words());
+    m_opponent = entry.opponent;
     m_flights.clear();
     m_selected = -1;
     m_tableShown = nullptr;
@@ -47,7 +49,7 @@ void SStateCard::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
         // The stake is what the person plays for and the player can pay, whatever the caller asked.
         SPlayer& player = m_game->Player();
         const uint32_t maximum = m_opponent ? m_opponent->MaxCardStake() : 0;
-        const uint64_t asked = std::min<uint64_t>(p1, std::numeric_limits<uint32_t>::max());
+        const uint64_t asked = std::min<uint64_t>(entry.stake, std::numeric_limits<uint32_t>::max());
         m_stake = uint32_t(std::min<uint64_t>({asked, maximum, player.Gold()}));
         player.RemoveGold(m_stake, false);
 

@@ -86,7 +86,7 @@ public:
     };
 
     void Init(SGameData* game) override;
-    // p1 the stake, p2 the opponent's person record (SNpcType); p3 and p4 are kept unused.
+    // Entered with the words of an SCardEntry.
     void Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) override;
     void Leave() override;
     uint32_t OnCommand(uint32_t id) override;

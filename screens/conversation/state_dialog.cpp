@@ -12,6 +12,7 @@
 #include "game/world_tables.h"
 #include "screens/merchant_level.h"
 #include "screens/play/state_game.h"
+#include "screens/screen_entries.h"
 #include "script/script.h"
 #include "ui/colour_word.h"
 
@@ -75,8 +76,9 @@ void SStateDialog::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4)
         play->StopAmbientSounds(false);
         if (play->TakeCityDoorEntry()) m_door = true;
     }
-    m_person = reinterpret_cast<SNpcType*>(p2);
-    m_trader = p3;
+    const SPersonEntry entry = SPersonEntry::From(Words());
+    m_person = entry.person;
+    m_trader = entry.object;
     m_ended = m_goNext = m_goFirst = false;
     m_listOpen = false;
     m_topic = nullptr;
@@ -289,10 +291,7 @@ uint32_t SStateDialog::onServiceDialogCommand(uint32_t id) {
         showMessage("You don't have enough money.");
         return kStay;
     }
-    m_param[0] = stake;
-    m_param[1] = reinterpret_cast<uintptr_t>(m_person);
-    m_param[2] = 0;
-    m_param[3] = 0;
+    HandOn(SCardEntry{stake, m_person}.Words());
     m_keep = 1;
     return kCardGameScreen;
 }
@@ -316,9 +315,8 @@ uint32_t SStateDialog::OnCommand(uint32_t id) {
     switch (id) {
         case kBuySell:
             if (m_person == nullptr) return kStay;
-            m_param[0] = 0;
-            m_param[1] = reinterpret_cast<uintptr_t>(m_person);
-            m_param[2] = m_trader;
+            // The shop stands on the map the words hold now.
+            HandOn(SPersonEntry{m_person, m_trader, SPersonEntry::From(Words()).map}.Words());
             m_keep = 1;
             return kShopScreen;
         case kEnchant:

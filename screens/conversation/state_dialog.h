@@ -34,6 +34,7 @@
 #include "ui/widgets/topic_button_ctrl.h"
 
 class SNpcType;
+struct SPlacedObject;
 struct SDialogAnswer;
 struct SDialogTopic;
 
@@ -84,8 +85,7 @@ public:
     ~SStateDialog() override;
 
     void Init(SGameData* game) override;
-    // p2 the person type, p3 the object that stands for the person (handed on to the shop), p4
-    // the map (handed on too).
+    // Entered with the words of an SPersonEntry; the object and the map are handed on to the shop.
     void Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) override;
     void Leave() override;
     uint32_t OnCommand(uint32_t id) override;
@@ -178,7 +178,7 @@ private:
     std::unique_ptr<SConversationWorld> m_world;
     SAnswerScript m_answerScript;
     SNpcType* m_person = nullptr;
-    uintptr_t m_trader = 0;
+    SPlacedObject* m_trader = nullptr;
     STopicArea m_area;
     int32_t m_indent = 1;
     std::vector<SDialogTopicEntry> m_topics;

@@ -7,6 +7,7 @@
 #include "engine/draw/screen_type.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
+#include "screens/screen_entries.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_placing.h"
 
@@ -16,20 +17,10 @@ namespace {
 constexpr uint32_t kYellow = 0x00FFFF;
 constexpr uint32_t kSkillColour = 0x64C8C8;
 
-// The frames' elements, and the other elements that are not commands.
-constexpr uint32_t kFrameElements[6] = {19, 551, 552, 558, 559, 553};
-constexpr uint32_t kTitle = 16;
-constexpr uint32_t kNameLabel = 139;
-constexpr uint32_t kNameFrame = 155;
-constexpr uint32_t kName = 140;
-constexpr uint32_t kGenderLabel = 145;
-constexpr uint32_t kRaceLabel = 142;
-constexpr uint32_t kRaceName = 143;
-constexpr uint32_t kFaceLabel = 148;
-constexpr uint32_t kPortrait = 149;
-constexpr uint32_t kSkillsLabel = 150;
-constexpr uint32_t kClassHint = 152;
-constexpr uint32_t kSkillsHint = 156;
+// The frames, in the order they are drawn.
+constexpr uint32_t kFrameElements[6] = {SStateGenerate::kBackground,  SStateGenerate::kCharacterFrame,
+                                        SStateGenerate::kSkillsFrame, SStateGenerate::kPortraitFrame,
+                                        SStateGenerate::kSlotsFrame,  SStateGenerate::kButtonsFrame};
 
 constexpr uint32_t kRightAligned = 4;  // neither left nor centred
 
@@ -331,15 +322,11 @@ uint32_t SStateGenerate::startGame() {
         return kStay;
     }
     if (SState* play = m_game->Screen(kPlayScreen)) play->m_keep = 0;
-    m_param[0] = 1;
     return leaveTo(kPlayScreen);
 }
 
 uint32_t SStateGenerate::leaveTo(ScreenId screen) {
-    m_param[0] = 1;
-    m_param[1] = 0;
-    m_param[2] = 0;
-    m_param[3] = 0;
+    HandOn({kPlayNewGame, 0, 0, 0});
     m_keep = 0;
     return screen;
 }

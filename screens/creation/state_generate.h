@@ -46,6 +46,27 @@ public:
         kPreviousFace = 153,
         kNextFace = 154,
     };
+    // The frames' elements, and the other elements that are not commands.
+    enum Element : uint32_t {
+        kTitle = 16,
+        kBackground = 19,
+        kNameLabel = 139,
+        kName = 140,
+        kRaceLabel = 142,
+        kRaceName = 143,
+        kGenderLabel = 145,
+        kFaceLabel = 148,
+        kPortrait = 149,
+        kSkillsLabel = 150,
+        kClassHint = 152,
+        kNameFrame = 155,
+        kSkillsHint = 156,
+        kCharacterFrame = 551,
+        kSkillsFrame = 552,
+        kButtonsFrame = 553,
+        kPortraitFrame = 558,
+        kSlotsFrame = 559,
+    };
     // Which dialog is open over the screen.
     enum SubMode : uint32_t {
         kPlain = 0,

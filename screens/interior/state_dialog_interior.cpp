@@ -13,6 +13,7 @@
 #include "screens/conversation/state_dialog.h"
 #include "screens/merchant_level.h"
 #include "screens/play/state_game.h"
+#include "screens/screen_entries.h"
 #include "ui/colour_word.h"
 #include "ui/widgets/interior_animation.h"
 
@@ -65,8 +66,9 @@ void SStateDialogInterior::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintp
     if (play && play->TakeCityDoorEntry()) m_door = true;
     if (m_door)
         if (auto* talk = dynamic_cast<SStateDialog*>(m_game->Screen(kConversationScreen))) talk->SetDoor(false);
-    m_keeper = reinterpret_cast<SNpcType*>(p2);
-    m_trader = p3;
+    const SPersonEntry entry = SPersonEntry::From(Words());
+    m_keeper = entry.person;
+    m_trader = entry.object;
     m_building = m_keeper ? m_game->Tables().interiors.Find(m_keeper->BuildingName()) : nullptr;
     // Pictures the package lacks are drawn as nothing; the building still opens.
     if (m_building) m_building->LoadPictures(m_game->Tables().cache);
@@ -180,9 +182,8 @@ void SStateDialogInterior::takeRoom() {
 }
 
 uint32_t SStateDialogInterior::handOver(uint32_t screen, bool keep) {
-    m_param[0] = 0;
-    m_param[1] = reinterpret_cast<uintptr_t>(m_keeper);
-    m_param[2] = m_trader;
+    // The next screen stands on the map the words hold now.
+    HandOn(SPersonEntry{m_keeper, m_trader, SPersonEntry::From(Words()).map}.Words());
     m_keep = keep ? 1 : 0;
     return screen;
 }
@@ -279,10 +280,7 @@ uint32_t SStateDialogInterior::onDialogCommand(uint32_t id) {
         showMessage("You don't have enough money.", SDialogMessage::kOk);
         return kStay;
     }
-    m_param[0] = stake;
-    m_param[1] = reinterpret_cast<uintptr_t>(m_keeper);
-    m_param[2] = 0;
-    m_param[3] = 0;
+    HandOn(SCardEntry{stake, m_keeper}.Words());
     m_keep = 1;
     return kCardGameScreen;
 }

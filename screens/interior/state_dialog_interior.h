@@ -23,6 +23,7 @@
 
 class SInterior;
 class SNpcType;
+struct SPlacedObject;
 
 class SStateDialogInterior : public SState {
 public:
@@ -64,8 +65,8 @@ public:
     };
 
     void Init(SGameData* game) override;
-    // p2 the keeper's person type, p3 the object that stands for the keeper and p4 the map, both
-    // handed on to the conversation and the shop.
+    // Entered with the words of an SPersonEntry; the object and the map are handed on to the
+    // conversation and the shop.
     void Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) override;
     void Leave() override;
     uint32_t OnCommand(uint32_t id) override;
@@ -113,7 +114,7 @@ private:
     SNpcType* m_keeper = nullptr;
     const SInterior* m_building = nullptr;
     std::array<uint32_t, kMenuSlots> m_menuCommands{};
-    uintptr_t m_trader = 0;
+    SPlacedObject* m_trader = nullptr;
     uint32_t m_subMode = kMenu;
     bool m_timePassed = false;
     bool m_door = false;

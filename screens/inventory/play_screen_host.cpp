@@ -12,7 +12,7 @@ void SPlayScreenHost::StopAmbientSounds() {
 
 bool SPlayScreenHost::UnderThreat() const {
     const SStateGame* play = SStateGame::Of(*m_game);
-    return play != nullptr && play->m_fightCounter != 0;
+    return play != nullptr && play->MayBeUnderThreat();
 }
 
 void SPlayScreenHost::ContainerClosed(SMap* map, SPlacedObject*) {

@@ -10,6 +10,7 @@
 #include "game/screen_id.h"
 #include "platform/clock.h"
 #include "screens/inventory/inventory_status.h"
+#include "screens/screen_entries.h"
 #include "ui/colour_word.h"
 
 namespace {
@@ -74,11 +75,12 @@ void SStateInventory::playSound(const char* name) { m_game->PlaySound(name, 10);
 
 void SStateInventory::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     SState::Enter(p1, p2, p3, p4);
-    m_container = reinterpret_cast<SItemList*>(p2);
-    m_containerObject = reinterpret_cast<SPlacedObject*>(p3);
-    m_map = reinterpret_cast<SMap*>(p4);
+    const SContainerEntry entry = SContainerEntry::From(Words());
+    m_container = entry.container;
+    m_containerObject = entry.object;
+    m_map = entry.map;
     // Without a container there is nothing but the pack to show.
-    m_containerView = p1 == 0 && m_container ? 1 : 0;
+    m_containerView = entry.view == SContainerEntry::kContainerView && m_container ? 1 : 0;
     m_pages.page = SInventoryPages::kItems;
     m_pages.subPage = 0;
     m_pages.itemFilter = 0;

@@ -52,8 +52,6 @@ public:
     static constexpr uint32_t kQuestsLayout = 34;
     static constexpr uint32_t kSpellsLayout = 35;
     static constexpr uint32_t kCharacterLayouts[5] = {36, 37, 41, 40, 39};
-    // The first hand-over word when the play screen opens the bag; 0 opens on a container.
-    static constexpr uintptr_t kOpenBag = 1;
     static constexpr uint32_t kDoubleTapMs = 400;
 
     // Element ids of the frame, which are also the commands of its buttons.
@@ -102,8 +100,7 @@ public:
     void Init(SGameData* game) override;
     uint32_t OnCommand(uint32_t id) override;
     uint32_t OnTick(uint32_t arg) override;
-    // p1 kOpenBag or 0 (a container), p2 the item list beside the pack or 0, p3 the placed object
-    // that holds it or 0, p4 the map.
+    // Entered with the words of an SContainerEntry.
     void Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) override;
     void Leave() override;
 

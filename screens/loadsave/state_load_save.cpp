@@ -6,6 +6,7 @@
 #include "engine/draw/screen_type.h"
 #include "game/game_data.h"
 #include "game/save_names.h"
+#include "screens/screen_entries.h"
 #include "ui/colour_word.h"
 
 namespace {
@@ -250,7 +251,7 @@ uint32_t SStateLoadSave::load() {
         return kStay;
     }
     m_game->PopAllStates();
-    m_param[0] = 0;
+    m_param[0] = kPlayGoesOn;
     m_openFrame = m_game->FrameCounter();
     return kPlayScreen;
 }

@@ -12,6 +12,8 @@
 #include "game/save_names.h"
 #include "game/save_slot_info.h"
 #include "game/world_tables.h"
+#include "screens/loadsave/state_load_save.h"
+#include "screens/screen_entries.h"
 
 namespace {
 
@@ -30,9 +32,6 @@ constexpr SMenuRow kMainRows[] = {
     {SStateMain::kCredits, "Credits", false},       {SStateMain::kExit, "Exit", false},
 };
 
-// What the scene screen shows: the intro, or the credits, after a scene found by name.
-constexpr uintptr_t kIntroMode = 0;
-constexpr uintptr_t kCreditsMode = 2;
 constexpr uint32_t kMainYesNo = SDialogMessage::kYes | SDialogMessage::kNo;
 constexpr const char* kMenuMusic = "bmus_main";
 
@@ -122,29 +121,26 @@ uint32_t SStateMain::chooseRow(uint32_t row) {
             ask("Are you sure you want to\rstart a new game?", kMainYesNo, kAskNewGame);
             return kStay;
         case kLoadGame:
-            if (!playerInGame()) return pushTo(kLoadSaveScreen, 1);
+            if (!playerInGame()) return pushTo(kLoadSaveScreen, {SStateLoadSave::kLoadMode});
             ask("Are you sure you want to\rload a game?", kMainYesNo, kAskLoad);
             return kStay;
         case kExit: return exitGame();
-        case kSaveGame: return pushTo(kLoadSaveScreen, 0);
+        case kSaveGame: return pushTo(kLoadSaveScreen, {SStateLoadSave::kSaveMode});
         case kContinue:
             // Back to the play screen at the bottom of the stack; the switch leaves this screen.
             m_game->PopStatesAboveFirst();
             return kGoBack;
-        case kSettings: return pushTo(kSettingsScreen, 0);
-        case kAddOnWorlds: return pushTo(kAddOnWorldsScreen, 0);
+        case kSettings: return pushTo(kSettingsScreen, {});
+        case kAddOnWorlds: return pushTo(kAddOnWorldsScreen, {});
         case kCredits:
-            return pushTo(kSceneScreen, kCreditsMode,
-                          reinterpret_cast<uintptr_t>(m_game->Tables().sceneTable.Find("bmus_credits")));
+            return pushTo(kSceneScreen,
+                          SSceneEntry{SSceneEntry::kCredits, m_game->Tables().sceneTable.Find("bmus_credits")}.Words());
         default: return kStay;
     }
 }
 
-uint32_t SStateMain::pushTo(ScreenId screen, uintptr_t p1, uintptr_t p2) {
-    m_param[0] = p1;
-    m_param[1] = p2;
-    m_param[2] = 0;
-    m_param[3] = 0;
+uint32_t SStateMain::pushTo(ScreenId screen, const SScreenWords& words) {
+    HandOn(words);
     m_keep = 1;
     return screen;
 }
@@ -166,7 +162,7 @@ uint32_t SStateMain::answer(uint32_t id) {
     switch (asked) {
         case kAskAutoSave: return loadAutoSave();
         case kAskNewGame: return StartNewGame();
-        case kAskLoad: return pushTo(kLoadSaveScreen, 1);
+        case kAskLoad: return pushTo(kLoadSaveScreen, {SStateLoadSave::kLoadMode});
         case kAskExitUnsaved: QuitWithoutAutoSave(); return kStay;
         default: return kStay;
     }
@@ -202,7 +198,7 @@ uint32_t SStateMain::loadAutoSave() {
         return kStay;
     }
     m_game->PopAllStates();
-    m_param[0] = 0;
+    m_param[0] = kPlayGoesOn;
     return kPlayScreen;
 }
 
@@ -238,9 +234,6 @@ uint32_t SStateMain::StartNewGame() {
     }
     ResetOpen();
     m_openFrame = m_game->FrameCounter();
-    m_param[0] = kIntroMode;
-    m_param[1] = reinterpret_cast<uintptr_t>(m_game->Tables().sceneTable.Find("bres_intro"));
-    m_param[2] = 0;
-    m_param[3] = 0;
+    HandOn(SSceneEntry{SSceneEntry::kIntro, m_game->Tables().sceneTable.Find("bres_intro")}.Words());
     return kSceneScreen;
 }

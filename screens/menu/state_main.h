@@ -19,7 +19,7 @@ struct SReadError;
 class SStateMain : public SState {
 public:
     static constexpr uint32_t kLayout = 3;
-    static constexpr uint32_t kListElement = 12;  // also the list's command
+    static constexpr uint32_t kListElement = SDialogLoading::kBarElement;  // also the list's command
     static constexpr uint32_t kVersionElement = 15;
     static constexpr const char* kVersion = "1.01";
 
@@ -81,7 +81,7 @@ private:
     // Writes the auto-save and ends the program; when the save fails, asks first.
     uint32_t exitGame();
     // Sets the four words and the keep flag, so that the screen opened comes back here.
-    uint32_t pushTo(ScreenId screen, uintptr_t p1, uintptr_t p2 = 0);
+    uint32_t pushTo(ScreenId screen, const SScreenWords& words);
 
     SubMode m_subMode = kPlain;
 };

@@ -61,7 +61,7 @@ void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     for (SDialog* dialog : embeddedDialogs()) dialog->m_parent = this;
     if (m_game->Services().render && m_game->Services().random)
         m_game->Services().render->ResetRain(m_rain.intensity, rainColour(), *m_game->Services().random);
-    if (p1 != 0) {
+    if (p1 != kPlayGoesOn) {
         // A new game begins dry, for the longest spell a roll gives.
         m_rain = {};
         m_rain.countdown = SRainWeather::kDrySpell;

@@ -40,6 +40,7 @@
 #include "screens/play/step_motion.h"
 #include "screens/play/target_panels.h"
 #include "screens/play/travel_fade.h"
+#include "screens/screen_entries.h"
 #include "ui/dialogs/dialog_enchant_item.h"
 #include "ui/dialogs/dialog_game_map.h"
 #include "ui/dialogs/dialog_list.h"
@@ -265,6 +266,8 @@ public:
     SAutomapCell* GetAutomapCell(int x, int y);
     // The clock and the calendar (state_game_time.cpp, game_clock.h): minutes since the game began.
     uint32_t GetClock() const { return m_minutes; }
+    // The clock set outright; play moves it on with PassTime.
+    void SetClock(uint32_t minutes) { m_minutes = minutes; }
     uint32_t GetDay() const;
     uint32_t GetHour() const;
     uint32_t GetMinuteOfHour() const;
@@ -519,7 +522,16 @@ public:
     void SendToPrison(const char* town);
     // The sentence is over: out of prison, days passed, attributes and skills lowered.
     void ServeSentence();
-    bool IsInPrison() const { return m_inPrison != 0; }
+    // The sentence that runs while the player is in prison: since which minute, and the prison's
+    // position (its way out is the position named after it with "exit").
+    struct SPrisonSentence {
+        uint32_t inPrison = 0;
+        uint32_t start = 0;
+        std::string name;
+    };
+    const SPrisonSentence& Prison() const { return m_prison; }
+    void SetPrisonSentence(const SPrisonSentence& sentence) { m_prison = sentence; }
+    bool IsInPrison() const { return m_prison.inPrison != 0; }
     void SetPrison();
     void ClearPrison();
     // The player's cell on the map it lies on.
@@ -532,10 +544,6 @@ public:
     uint32_t m_pendingScreen = 0;
     // The embedded lock-picking dialog works on m_lockTarget.
     SDialogLockpick m_lockpick;
-    SPlayObjectScreen m_objectScreen{*this};
-    // Whether the conversation or building about to open was reached through a city door that let
-    // the player in; asking forgets it, so the screen entered first takes it.
-    bool TakeCityDoorEntry() { return m_objectScreen.TakeCityDoorEntry(); }
 
     // What the player faces, into the two target panels.
     void UpdateLookTarget();
@@ -551,30 +559,17 @@ public:
     uint32_t m_farThunder = 0;   // the flash's thunder sounds from afar as it ends
     uint32_t m_lastThunder = 0;  // the wall-clock second of the last thunder
     SRainWeather m_rain;
-    // The prison sentence that runs while the player is in prison.
-    uint32_t m_inPrison = 0;
-    uint32_t m_prisonStart = 0;
-    std::string m_prisonName;
     SFogDistances m_fog;        // in cells; the renderer's are 336 times these
     uint32_t m_targetSlot = 0;  // which creature of the cell ahead the player picks out, 0 or 1
 
     // Where and how the player stands.
     uint32_t m_moving = 0;
-    uint32_t m_turning = 0;
-    int32_t m_targetHeading = 0;
-    int32_t m_turnStep = 0;  // degrees per movement tick, + left, - right
     uint32_t m_heading = 0;  // degrees counter-clockwise from north (90 west), 0 to 359
-    // The player's grid cell and where inside it the player stands (16.16).
+    // The player's grid cell (PlayerFractionX and Y: where inside it the player stands).
     int32_t m_playerX = 0;
     int32_t m_playerY = 0;
-    int32_t m_fractionX = kCellCentre;
-    int32_t m_fractionY = kCellCentre;
-    int32_t m_previousX = -1;  // the cell the last step left
-    int32_t m_previousY = -1;
-    uint32_t m_stepSoundCountdown = 0;  // movement ticks until the second footstep
-    uint32_t m_stepSide = 0;            // the side of the last step, which a step back reverses
-    uint32_t m_activeHand = 0;          // 0 left, 1 right: the hand the use action acts with
-    uint32_t m_minutes = 0;             // the game clock; minute 0 is the first minute of day 1
+    uint32_t m_stepSide = 0;    // the side of the last step, which a step back reverses
+    uint32_t m_activeHand = 0;  // 0 left, 1 right: the hand the use action acts with
     // Set on the first Enter after a new game or a load: the main menu offers to continue.
     uint32_t m_entered = 0;
     uint32_t m_fast = 0;  // the screen modes that show fewer frames turn and step in larger steps
@@ -584,16 +579,12 @@ public:
     uint32_t m_redrawRequest = 0;
     uint32_t m_redrawPending = 0;
     uint32_t m_skyDrift = 0;  // the sky turns slowly
-    int32_t m_skyAngle = 0;   // 16.16 degrees
 
     uint32_t m_sectionBorder = 0;  // the automap outlines the current surface section
     SMap* m_currentMap = nullptr;
     // On the surface, the sections around the current one by slot (grid_sections.h); the current
     // section is in slot 4. Empty slots have no section.
     std::array<SMap*, kSectionSlots> m_sectionMaps{};
-    // The cells of the grid (Cell and Shadow by column and row).
-    SMapGrid* m_grid = nullptr;
-    SModule* m_package = nullptr;  // the world package the player is in
     // The player's cell on the current map's own coordinates (on the surface, the section's).
     uint8_t m_cellX = 0;
     uint8_t m_cellY = 0;
@@ -601,19 +592,21 @@ public:
     // The monsters whose turn is under way, and a pass over them that the frame is asked to run.
     std::vector<std::unique_ptr<SActingMonster>> m_actingMonsters;
     uint32_t m_monsterPassRequest = 0;
-    uint32_t m_forceCreatureFrame = 0;
 
-    // The positions the player was sent to, written down until the grid places the player there.
-    std::vector<std::string> m_positionTravels;
+    // The positions the player was sent to, in order; the log starts again with a new game, or
+    // where the caller forgets it.
+    const std::vector<std::string>& PositionTravels() const { return m_positionTravels; }
+    void ForgetPositionTravels() { m_positionTravels.clear(); }
+    bool IsTurning() const { return m_turning != 0; }
+    // The play screen as the map objects see it: their animation ticks, the city door's mark.
+    SPlayObjectScreen& ObjectScreen() { return m_objectScreen; }
+    // Whether the conversation or building about to open was reached through a city door that let
+    // the player in; asking forgets it, so the screen entered first takes it.
+    bool TakeCityDoorEntry() { return m_objectScreen.TakeCityDoorEntry(); }
     // Monster turns of fight music left: while it runs, there might be immediate threat.
     uint32_t m_fightCounter = 0;
-    // What the open travel and door questions ask about, kept for their answers.
-    struct STravelQuestion {
-        std::string position;
-        uint32_t kind = 0;
-        bool stepBack = false;
-    };
-    STravelQuestion m_travelQuestion;
+    bool MayBeUnderThreat() const { return m_fightCounter != 0; }
+    // What the open door question asks about, kept for its answer.
     SDoorChoice m_doorChoice;
     // The placed door the lock-picking dialog works on; null while no lock is picked.
     SPlacedObject* m_lockTarget = nullptr;
@@ -622,6 +615,15 @@ public:
     // monsters and the player's requests need services the screen does not offer yet.
     SModule* CurrentWorld() const override { return m_package; }
     SMap* CurrentMap() const override { return m_currentMap; }
+    void SetCurrentWorld(SModule* package) { m_package = package; }
+    // The grid the screen works on: its own, or another (a test's), or none.
+    void UseGrid(SMapGrid* grid) { m_grid = grid; }
+    // The player's place inside the grid cell (16.16), set outright; steps and turns move it.
+    void SetCellFraction(int32_t x, int32_t y) { m_fractionX = x, m_fractionY = y; }
+    // The cell the last step left, which a step back returns to; -1 for none.
+    int32_t PreviousX() const { return m_previousX; }
+    int32_t PreviousY() const { return m_previousY; }
+    void SetPreviousCell(int32_t x, int32_t y) { m_previousX = x, m_previousY = y; }
     // SPlayScreenView
     uint8_t PlayerMapX() const override { return m_cellX; }
     uint8_t PlayerMapY() const override { return m_cellY; }
@@ -728,11 +730,6 @@ public:
     uint32_t m_stepReaction = 0;
     // Frames before another attack may start.
     int32_t m_attackPause = 0;
-    // The acting creature the view follows, with where it stood.
-    struct SChosenMonster {
-        SCreature* creature = nullptr;
-        int x = 0, y = 0;
-    } m_chosenMonster;
 
     // The combat queue (state_game_combat_anims.cpp, state_game_strokes.cpp). Each creator makes,
     // fills and appends one record.
@@ -794,16 +791,6 @@ public:
     void BeginCast(const SSpellType& spell, SItem* item);
     // The stroke that lands, whose pictures the blow's sounds come from.
     SCombatAnim m_currentStroke;
-    // What the struck creature's rules read of the blow or the spell.
-    SMonsterEventValues m_hitValues;
-    // By picture slot of the resource cache, the mark of the creature pictures shown.
-    std::vector<uint8_t> m_pictureUseMarks;
-    // The display numbers the next creature and the next pile put on the grid get; RenumberGrid
-    // starts both, and a pile laid down in play takes the next after the grid's.
-    uint16_t m_nextCreatureNumber = 1;
-    uint16_t m_nextPileNumber = 1;
-    // The player cast the spell that lands (rather than a monster).
-    uint32_t m_playerCast = 0;
 
     // A script's line joins the message being put together; the highlight colour opens a happening.
     void ShowText(const char* text, uint32_t colour) override { AppendMessage(text, colour == kHighlightColour); }
@@ -811,16 +798,9 @@ public:
     std::vector<SCellEvent> m_cellChanges;
 
     // The controls, placed by BuildView.
-    SFillColorCtrl m_viewSideFill;
-    SBorderCtrl m_viewSideBorder;
-    SFillBmpCtrl m_panel;
-    SBorderCtrl m_panelBorder;
-    SFillBmpCtrl m_secondPanel;
-    SBorderCtrl m_secondPanelBorder;
     SGameMapCtrl m_automapCtrl;
     SFaceCtrl m_portrait;
     SHPSPCtrl m_hpBar;
-    SHPSPCtrl m_manaBar;
     SButtonCtrl m_actionButtons[4];  // attack, spell book, potions, rest
     SBorderCtrl m_compassBorder;
     SCompassCtrl m_compass;
@@ -936,7 +916,7 @@ private:
     void settleAfterTravel(bool mapChanged);
     void freeParalysedPlayer();
     // The inventory screen with the words (view, container, object, map), the play screen kept.
-    uint32_t openInventoryOn(uintptr_t view, SItemList* container, SPlacedObject* object, SMap* map);
+    uint32_t openInventoryOn(SContainerEntry::View view, SItemList* container, SPlacedObject* object, SMap* map);
     // Movement's parts.
     bool isHeldByTrap() const;
     bool isStepBlocked(int side, int tx, int ty, bool& use);
@@ -1024,6 +1004,55 @@ private:
     // The side a creature at grid (x, y) attacks along: towards the player, along the row first.
     int attackSide(const SCreature& creature, int x, int y) const;
 
+    // The player's place inside the grid cell (16.16), and the cell the last step left.
+    int32_t m_fractionX = kCellCentre;
+    int32_t m_fractionY = kCellCentre;
+    int32_t m_previousX = -1;
+    int32_t m_previousY = -1;
+    uint32_t m_minutes = 0;  // the game clock; minute 0 is the first minute of day 1
+    // The cells of the grid (Cell and Shadow by column and row).
+    SMapGrid* m_grid = nullptr;
+    SModule* m_package = nullptr;  // the world package the player is in
+    uint32_t m_turning = 0;
+    std::vector<std::string> m_positionTravels;
+    SPrisonSentence m_prison;
+    SPlayObjectScreen m_objectScreen{*this};
+    // The turn under way: the heading it ends at and its degrees per movement tick (+ left, - right).
+    int32_t m_targetHeading = 0;
+    int32_t m_turnStep = 0;
+    uint32_t m_stepSoundCountdown = 0;  // movement ticks until the second footstep
+    int32_t m_skyAngle = 0;             // 16.16 degrees, turned by m_skyDrift
+    uint32_t m_forceCreatureFrame = 0;
+    // What the open travel question asks about, kept for its answer.
+    struct STravelQuestion {
+        std::string position;
+        uint32_t kind = 0;
+        bool stepBack = false;
+    };
+    STravelQuestion m_travelQuestion;
+    // The acting creature the view follows, with where it stood.
+    struct SChosenMonster {
+        SCreature* creature = nullptr;
+        int x = 0, y = 0;
+    } m_chosenMonster;
+    // What the struck creature's rules read of the blow or the spell.
+    SMonsterEventValues m_hitValues;
+    // By picture slot of the resource cache, the mark of the creature pictures shown.
+    std::vector<uint8_t> m_pictureUseMarks;
+    // The display numbers the next creature and the next pile put on the grid get; RenumberGrid
+    // starts both, and a pile laid down in play takes the next after the grid's.
+    uint16_t m_nextCreatureNumber = 1;
+    uint16_t m_nextPileNumber = 1;
+    // The player cast the spell that lands (rather than a monster).
+    uint32_t m_playerCast = 0;
+    // The controls that only frame the view and the panels.
+    SFillColorCtrl m_viewSideFill;
+    SBorderCtrl m_viewSideBorder;
+    SFillBmpCtrl m_panel;
+    SBorderCtrl m_panelBorder;
+    SFillBmpCtrl m_secondPanel;
+    SBorderCtrl m_secondPanelBorder;
+    SHPSPCtrl m_manaBar;
     SPlaySubMode m_subMode = SPlaySubMode::kUnset;
     SPlayClocks m_clocks;
     std::deque<std::unique_ptr<SGameEvent>> m_events;

@@ -270,10 +270,7 @@ uint32_t SStateGame::talkTo(const std::string& name) {
 uint32_t SStateGame::StartScene(const SGameEvent& event) {
     SScene* scene = m_game->Tables().sceneTable.Find(event.name.c_str());
     if (scene == nullptr) return kStay;
-    m_param[0] = 1;
-    m_param[1] = reinterpret_cast<uintptr_t>(scene);
-    m_param[2] = 0;
-    m_param[3] = 0;
+    HandOn(SSceneEntry{SSceneEntry::kFromPlay, scene}.Words());
     m_keep = 1;
     return kSceneScreen;
 }

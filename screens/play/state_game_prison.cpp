@@ -29,13 +29,13 @@ std::vector<uint32_t> drawDistinct(std::vector<uint32_t> ids, uint32_t count, SR
 }  // namespace
 
 void SStateGame::SetPrison() {
-    m_inPrison = 1;
-    m_prisonStart = m_minutes;
+    m_prison.inPrison = 1;
+    m_prison.start = m_minutes;
 }
 
 void SStateGame::ClearPrison() {
-    m_inPrison = 0;
-    m_prisonStart = 0;
+    m_prison.inPrison = 0;
+    m_prison.start = 0;
 }
 
 void SStateGame::SendToPrison(const char* town) {
@@ -74,7 +74,7 @@ void SStateGame::SendToPrison(const char* town) {
             text.Assign("You're being transported to a prison.");
         AppendMessage(text.Text(), false);
     }
-    m_prisonName = prison;
+    m_prison.name = prison;
     SetPrison();
     TravelToPosition(entry.c_str(), STravelFade::kFall);
 }
@@ -82,7 +82,7 @@ void SStateGame::SendToPrison(const char* town) {
 void SStateGame::ServeSentence() {
     SPlayer& player = m_game->Player();
     ClearPrison();
-    TravelToPosition((m_prisonName + "exit").c_str(), 0);
+    TravelToPosition((m_prison.name + "exit").c_str(), 0);
     Draw();
     const uint32_t days = std::max(1u, player.Crime() / 10);
     PassTime(days, 0, 0);

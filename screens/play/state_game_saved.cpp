@@ -36,8 +36,7 @@ void SStateGame::ResetWorld() {
     m_skyOverride.clear();
     m_weatherRoll = 0;
     m_thunder = m_farThunder = m_lastThunder = 0;
-    m_inPrison = m_prisonStart = 0;
-    m_prisonName.clear();
+    m_prison = {};
     // The panels may name creatures of the maps that go with the old world.
     m_lookTargets = {};
     m_targetSlot = 0;
@@ -95,9 +94,9 @@ void SStateGame::SerializeForSave(SArchive& archive, int version) {
     record.rainCountdown = m_rain.countdown;
     record.rainDirection = m_rain.direction;
     record.subMode = uint32_t(m_subMode);
-    record.inPrison = m_inPrison;
-    record.prisonStart = m_prisonStart;
-    record.prisonName = m_prisonName;
+    record.inPrison = m_prison.inPrison;
+    record.prisonStart = m_prison.start;
+    record.prisonName = m_prison.name;
     record.Serialize(archive, version);
 }
 
@@ -127,8 +126,8 @@ bool SStateGame::SerializeForLoad(SArchive& archive, int version) {
     m_rain.direction = record.rainDirection;
     m_subMode = SPlaySubMode::kFree;
     m_events.clear();
-    m_inPrison = record.inPrison;
-    m_prisonStart = record.prisonStart;
-    m_prisonName = record.prisonName;
+    m_prison.inPrison = record.inPrison;
+    m_prison.start = record.prisonStart;
+    m_prison.name = record.prisonName;
     return true;
 }

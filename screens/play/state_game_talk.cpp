@@ -63,10 +63,7 @@ void SStateGame::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapObjectTyp
 }
 
 uint32_t SStateGame::TalkToPerson(SMap* map, SNpcType& person, SPlacedObject* object) {
-    m_param[0] = 0;
-    m_param[1] = reinterpret_cast<uintptr_t>(&person);
-    m_param[2] = reinterpret_cast<uintptr_t>(object);
-    m_param[3] = reinterpret_cast<uintptr_t>(map);
+    HandOn(SPersonEntry{&person, object, map}.Words());
     m_keep = 1;
     return KeepsBuilding(person) ? kInteriorScreen : kConversationScreen;
 }

@@ -101,7 +101,7 @@ void SStateGame::PassCreatureTime(uint32_t minutes) {
 }
 
 void SStateGame::HourlyChecks() {
-    if (m_inPrison != 0 && m_minutes >= m_prisonStart + kSentenceMinutes) ServeSentence();
+    if (m_prison.inPrison != 0 && m_minutes >= m_prison.start + kSentenceMinutes) ServeSentence();
     if (GetMinuteOfHour() != 0) return;
     const uint32_t hour = GetHour();
     if (hour == 0) m_game->Packages().ClearObjectMarks();

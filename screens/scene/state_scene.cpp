@@ -34,10 +34,12 @@ void SStateScene::Init(SGameData* game) {
 
 void SStateScene::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     SState::Enter(p1, p2, p3, p4);
-    m_scene = reinterpret_cast<const SScene*>(p2);
+    const SSceneEntry entry = SSceneEntry::From(Words());
+    m_mode = entry.mode;
+    m_scene = entry.scene;
     m_speed = IsSmallScreenType(m_game->ScreenMode()) ? 150 : 100;
     if (SStateGame* play = SStateGame::Of(*m_game)) play->StopAmbientSounds(false);
-    m_credits = p1 == kCredits;
+    m_credits = m_mode == SSceneEntry::kCredits;
     loadPictures();
 
     m_x = 0;
@@ -187,7 +189,7 @@ uint32_t SStateScene::OnCommand(uint32_t id) {
         case kPicture: clickSound(); return NextPage();
         case kText:
             // The intro cannot be hurried by a tap on its text.
-            if (m_param[0] == kIntro) return kStay;
+            if (m_mode == SSceneEntry::kIntro) return kStay;
             clickSound();
             return NextPage();
         case kFaster:
@@ -222,7 +224,7 @@ uint32_t SStateScene::NextPage() {
         m_openFrame = m_game->FrameCounter();
         return kStay;
     }
-    if (m_param[0] != kIntro) return kGoBack;
+    if (m_mode != SSceneEntry::kIntro) return kGoBack;
     for (uintptr_t& word : m_param) word = 0;
     m_keep = 0;
     return kCharacterCreationScreen;

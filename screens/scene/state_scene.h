@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/packages/resource_cache.h"
+#include "screens/screen_entries.h"
 #include "ui/state.h"
 #include "ui/widgets/button_ctrl.h"
 #include "ui/widgets/fill_bmp_ctrl.h"
@@ -31,14 +32,13 @@ public:
         kSlower = 42,
         kPause = 43,
     };
-    enum Mode : uintptr_t { kIntro = 0, kFromPlay = 1, kCredits = 2 };
 
     static constexpr uint32_t kSpeedStep = 50;
     static constexpr uint32_t kFastest = 50;
     static constexpr uint32_t kSlowest = 300;
 
     void Init(SGameData* game) override;
-    // p1 the mode, p2 the scene (null for none).
+    // Entered with the words of an SSceneEntry.
     void Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) override;
     void Leave() override;
     uint32_t OnCommand(uint32_t id) override;
@@ -100,6 +100,7 @@ private:
     // starts while the scene shows empties the cache the entry lived in.
     std::string m_pagePicture;
     bool m_running = true;
+    SSceneEntry::Mode m_mode = SSceneEntry::kIntro;
     bool m_credits = false;
     uint32_t m_speed = 0;
 };

@@ -20,6 +20,7 @@
 #include "platform/clock.h"
 #include "screens/merchant_level.h"
 #include "screens/play/state_game.h"
+#include "screens/screen_entries.h"
 #include "ui/colour_word.h"
 #include "ui/fill_around.h"
 
@@ -73,13 +74,12 @@ void SStateShop::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     m_dealOpen = false;
     m_infoTimer = false;
     if (SStateGame* play = SStateGame::Of(*m_game)) play->StopAmbientSounds(false);
-    m_merchant = reinterpret_cast<const SNpcType*>(p2);
-    auto* trader = reinterpret_cast<SPlacedObject*>(p3);
-    auto* map = reinterpret_cast<SMap*>(p4);
+    const SPersonEntry entry = SPersonEntry::From(Words());
+    m_merchant = entry.person;
     m_stock = nullptr;
-    if (m_merchant && trader && map && trader->containerId != 0) {
-        m_merchant->RestockShop(*map, *trader, m_game->Tables().items, *m_game->Services().random);
-        m_stock = map->FindContainer(trader->containerId);
+    if (m_merchant && entry.object && entry.map && entry.object->containerId != 0) {
+        m_merchant->RestockShop(*entry.map, *entry.object, m_game->Tables().items, *m_game->Services().random);
+        m_stock = entry.map->FindContainer(entry.object->containerId);
     }
     m_level = m_merchant ? MerchantLevel(*m_merchant, m_game->Tables().globals) : 0;
     m_mode = kBuyMode;

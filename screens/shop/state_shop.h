@@ -61,8 +61,7 @@ public:
     static SItemGridGeometry GridGeometry(uint32_t screenType);
 
     void Init(SGameData* game) override;
-    // p2 the merchant's person type, p3 the placed object that stands for the shop (may be 0),
-    // p4 the map it stands on (may be 0: then the stock is empty).
+    // Entered with the words of an SPersonEntry: the merchant, the counter and its map.
     void Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) override;
     uint32_t OnCommand(uint32_t id) override;
     uint32_t OnTick(uint32_t arg) override;

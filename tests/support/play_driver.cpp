@@ -99,7 +99,7 @@ bool PlayDriver::OpenWorld(const char* fileName, const std::vector<TestMap>& map
         return false;
     }
     // Tests look at the travels they cause themselves.
-    m_play->m_positionTravels.clear();
+    m_play->ForgetPositionTravels();
     // Until the play screen loads the pictures of the types it shows, the room's are loaded here,
     // and until it chooses sky and fog, the room is seen through a fixed fog.
     const SMapObjectTypeTable& types = Game().Tables().mapObjectTypes;
@@ -213,8 +213,8 @@ std::string PlayDriver::OpenMessageText() const {
 
 std::string PlayDriver::TraceLine() const {
     std::ostringstream line;
-    line << m_play->m_playerX << "," << m_play->m_playerY << " " << m_play->m_fractionX << "," << m_play->m_fractionY
-         << " h" << m_play->m_heading << " t" << m_play->m_minutes << " m" << uint32_t(m_play->SubMode()) << " c"
-         << m_play->Clocks().FiredLast();
+    line << m_play->m_playerX << "," << m_play->m_playerY << " " << m_play->PlayerFractionX() << ","
+         << m_play->PlayerFractionY() << " h" << m_play->m_heading << " t" << m_play->GetClock() << " m"
+         << uint32_t(m_play->SubMode()) << " c" << m_play->Clocks().FiredLast();
     return line.str();
 }

@@ -4,11 +4,17 @@
 
 #include "engine/draw/screen_type.h"
 #include "engine/files/settings.h"
+#include "screens/menu/state_main.h"
 #include "screens/splash/splash_tracks.h"
+#include "screens/splash/state_splash.h"
 #include "tools/sampledata/layout_rows.h"
 #include "tools/sampledata/splash_art.h"
 
 namespace {
+
+using Loading = SDialogLoading;
+using Menu = SStateMain;
+using Splash = SStateSplash;
 
 // The menu's rows during a game, the most it ever shows.
 constexpr int kMenuRows = 8;
@@ -20,17 +26,18 @@ void addSplashMode(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width
     const int logoY = height / 3 - logoH / 2;
     const int textW = SplashTextWidth(small);
     const int textY = logoY + logoH + (small ? 8 : 16);
-    LayoutDialogOf(dialogs, 2)
-        .modes.push_back({mode,
-                          uint16_t(width),
-                          uint16_t(height),
-                          {ClampedRow(8, (width - logoW) / 2, logoY, logoW, logoH),
-                           ClampedRow(9, (width - textW) / 2, textY, textW, SplashTextHeight(small))}});
+    LayoutDialogOf(dialogs, Splash::kLayout)
+        .modes.push_back(
+            {mode,
+             uint16_t(width),
+             uint16_t(height),
+             {ClampedRow(Splash::kLogoElement, (width - logoW) / 2, logoY, logoW, logoH),
+              ClampedRow(Splash::kTextElement, (width - textW) / 2, textY, textW, SplashTextHeight(small))}});
 }
 
 // Layout 3 covers the screen: the first scene with the emblem over it and the other two scenes
-// side by side below it, element 12 (the menu's list, or the loading caption at its middle with
-// the bar's frame below) and the version text at the bottom right. The list is tall enough for
+// side by side below it, the menu's list (or the loading caption at its middle with the bar's
+// frame below) and the version text at the bottom right. The list is tall enough for
 // every row a game in progress shows, each as high as the menu's font and its gap; on a tall or
 // square screen it lies under the pictures across the width, on a wide one in a column at the
 // right.
@@ -57,16 +64,17 @@ void addMenuMode(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width, 
     // The emblem is drawn keyed, at its own size.
     const bool largePictures = IsLargeScreenMode(mode);
     const int emblemW = largePictures ? 240 : 120, emblemH = largePictures ? 56 : 28;
-    LayoutDialogOf(dialogs, 3)
-        .modes.push_back({mode,
-                          uint16_t(width),
-                          uint16_t(height),
-                          {ClampedRow(10, (picturesW - sceneW) / 2, 0, sceneW, sceneH),
-                           ClampedRow(11, (picturesW - emblemW) / 2, (sceneH - emblemH) / 2, emblemW, emblemH),
-                           ClampedRow(12, listX + margin, listY, listW - 2 * margin, listH),
-                           ClampedRow(13, picturesW / 2 - 2 - sideW, sceneH + 4, sideW, sideH),
-                           ClampedRow(14, picturesW / 2 + 2, sceneH + 4, sideW, sideH),
-                           ClampedRow(15, width - listW / 2, height - versionH, listW / 2 - 4, fontHeight)}});
+    LayoutDialogOf(dialogs, Menu::kLayout)
+        .modes.push_back(
+            {mode,
+             uint16_t(width),
+             uint16_t(height),
+             {ClampedRow(Loading::kFirstScene, (picturesW - sceneW) / 2, 0, sceneW, sceneH),
+              ClampedRow(Loading::kEmblem, (picturesW - emblemW) / 2, (sceneH - emblemH) / 2, emblemW, emblemH),
+              ClampedRow(Menu::kListElement, listX + margin, listY, listW - 2 * margin, listH),
+              ClampedRow(Loading::kSecondScene, picturesW / 2 - 2 - sideW, sceneH + 4, sideW, sideH),
+              ClampedRow(Loading::kThirdScene, picturesW / 2 + 2, sceneH + 4, sideW, sideH),
+              ClampedRow(Menu::kVersionElement, width - listW / 2, height - versionH, listW / 2 - 4, fontHeight)}});
 }
 
 }  // namespace

@@ -31,23 +31,23 @@ void SDialogGameMap::Open() {
     NoBackground();
     const uint32_t blend = m_game->Interface().textColour;
 
-    PlaceCtrl(m_background, 44);
+    PlaceCtrl(m_background, kBackground);
     m_background.m_tileMode = SFillBmpCtrl::kTiled;
     m_background.SetTile(m_game->InterfacePicture(SInterfaceRole::kMapBackground));
-    PlaceCtrl(m_title, 45);
+    PlaceCtrl(m_title, kTitle);
     m_title.SetTextEx("", STextAlign::kCentred, 2, kGameMapTextColour, blend);
-    PlaceCtrl(m_selection, 52);
+    PlaceCtrl(m_selection, kSelection);
     m_selection.SetTextEx("", STextAlign::kLeft, 1, kGameMapTextColour, blend);
-    PlaceCtrl(m_areaMap, 46);
+    PlaceCtrl(m_areaMap, kMaps);
     m_areaMap.Setup();
     m_areaMap.ComputeCenter();
     m_areaMap.SetDragMode();
-    PlaceCtrl(m_worldMap, 46);
+    PlaceCtrl(m_worldMap, kMaps);
     m_worldMap.Setup();
     m_worldMap.Hide();
-    PlaceCtrl(m_day, 47);
+    PlaceCtrl(m_day, kDay);
     m_day.SetTextEx("", STextAlign::kCentred, 1, kGameMapTextColour, blend);
-    PlaceCtrl(m_time, 51);
+    PlaceCtrl(m_time, kTime);
     m_time.SetTextEx("", STextAlign::kCentred, 1, kGameMapTextColour, blend);
     const std::pair<SButtonCtrl*, SInterfaceRole> buttons[] = {{&m_worldButton, SInterfaceRole::kWorldMapButton},
                                                                {&m_areaButton, SInterfaceRole::kAreaMapButton},

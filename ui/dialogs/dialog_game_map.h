@@ -18,8 +18,18 @@ class SPlayScreenView;
 class SDialogGameMap : public SDialog {
 public:
     static constexpr uint32_t kLayout = 8;
-    // Commands: the world map was pressed, close (passed to the parent), the two faces.
-    static constexpr uint32_t kWorldTap = 46;
+    // The elements that send no command of their own. Both faces' maps take the one place.
+    enum Element : uint32_t {
+        kBackground = 44,
+        kTitle = 45,
+        kMaps = 46,
+        kDay = 47,
+        kTime = 51,
+        kSelection = 52,
+    };
+    // Commands: the world map was pressed (it sends its element's id), close (passed to the
+    // parent), the two faces.
+    static constexpr uint32_t kWorldTap = kMaps;
     static constexpr uint32_t kClose = 48;
     static constexpr uint32_t kShowWorld = 49;
     static constexpr uint32_t kShowArea = 50;

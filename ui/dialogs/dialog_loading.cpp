@@ -8,9 +8,8 @@ namespace {
 
 // The layout elements of the four pictures, in the order of the game's loading pictures; the
 // fourth is drawn keyed, over what lies under it.
-constexpr uint32_t kPictureElements[4] = {10, 13, 14, 11};
-// The caption, the frame and the bar all take their place from this one.
-constexpr uint32_t kBarElement = 12;
+constexpr uint32_t kPictureElements[4] = {SDialogLoading::kFirstScene, SDialogLoading::kSecondScene,
+                                          SDialogLoading::kThirdScene, SDialogLoading::kEmblem};
 constexpr uint32_t kCaptionColor = 0x00FFFF;
 
 }  // namespace

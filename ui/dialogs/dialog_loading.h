@@ -21,6 +21,15 @@ void PlaceLoadingPictures(SDialog& dialog, SPicCtrl (&pictures)[4], bool keepAsp
 class SDialogLoading : public SDialog, public SLoadingSteps {
 public:
     static constexpr uint32_t kLayout = 3;
+    // The elements of layout 3: the three loading scenes, the emblem drawn keyed over the first,
+    // and the place of the caption, the frame and the bar (the main menu's list on the menu).
+    enum Element : uint32_t {
+        kFirstScene = 10,
+        kEmblem = 11,
+        kBarElement = 12,
+        kSecondScene = 13,
+        kThirdScene = 14,
+    };
 
     void Init(SGameData* game) override;
     // Builds the dialog from layout 3 on a black ground at the screen's top left. Without a layout

@@ -32,10 +32,7 @@ public:
     void Open(uintptr_t stake, const SNpcType* person) {
         SState& opener = *Game().CurrentScreen();
         opener.m_keep = 1;
-        opener.m_param[0] = stake;
-        opener.m_param[1] = reinterpret_cast<uintptr_t>(person);
-        opener.m_param[2] = 0;
-        opener.m_param[3] = 0;
+        opener.HandOn(SCardEntry{stake, person}.Words());
         Game().SwitchState(kCardGameScreen);
         m_rig.Frame();
     }

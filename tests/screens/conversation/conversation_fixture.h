@@ -64,10 +64,7 @@ protected:
     SStateDialog& Open() {
         SState& opener = *Game().CurrentScreen();
         opener.m_keep = 1;
-        opener.m_param[0] = 0;
-        opener.m_param[1] = reinterpret_cast<uintptr_t>(&person);
-        opener.m_param[2] = 0;
-        opener.m_param[3] = 0;
+        opener.HandOn(SPersonEntry{&person}.Words());
         if (Game().Services().scriptContext) Game().Services().scriptContext->SetupForConversation(&person);
         Talk().SetAnswerScript([this](const SDialogAnswer& answer) {
             ++runs;

@@ -42,10 +42,7 @@ protected:
         Game().Services().scriptContext->SetupForConversation(person);
         SState& play = *Current();
         play.m_keep = 1;
-        play.m_param[0] = 0;
-        play.m_param[1] = reinterpret_cast<uintptr_t>(person);
-        play.m_param[2] = reinterpret_cast<uintptr_t>(Counter(name));
-        play.m_param[3] = reinterpret_cast<uintptr_t>(Town());
+        play.HandOn(SPersonEntry{person, Counter(name), Town()}.Words());
         Game().SwitchState(screen);
         m_rig->Frame();
     }

@@ -229,7 +229,7 @@ TEST_F(ConversationScreenTest, aCityDoorsConversationEndsWithTheDoorClosing) {
 // conversation that opens takes the mark, and only that one.
 TEST_F(ConversationScreenTest, aConversationOpenedThroughACityDoorEndsWithTheDoorClosing) {
     StartTalk(7);
-    SMapObjectScreen& objects = Play().m_objectScreen;
+    SMapObjectScreen& objects = Play().ObjectScreen();
     objects.MarkEnteredThroughCityDoor();
     Open();
     m_rig->Sounds().Clear();

@@ -45,10 +45,7 @@ protected:
     Inside& Open() {
         SState& opener = *Game().CurrentScreen();
         opener.m_keep = 1;
-        opener.m_param[0] = 0;
-        opener.m_param[1] = reinterpret_cast<uintptr_t>(&keeper);
-        opener.m_param[2] = 0;
-        opener.m_param[3] = 0;
+        opener.HandOn(SPersonEntry{&keeper}.Words());
         Game().SwitchState(kInteriorScreen);
         m_rig->Frame();
         return Inn();
@@ -150,7 +147,7 @@ TEST_F(InteriorScreenTest, aKeeperWithoutWelcomeSaysSoAndAHugeLevelNeverWrapsThe
 // inside is not the door's and ends with a click.
 TEST_F(InteriorScreenTest, aBuildingEnteredThroughACityDoorClosesItOnLeaving) {
     StartInn(7, SNpcType::kTrade);
-    SMapObjectScreen& objects = Play().m_objectScreen;
+    SMapObjectScreen& objects = Play().ObjectScreen();
     objects.MarkEnteredThroughCityDoor();
     Open();
     Command(Inside::kTalk);

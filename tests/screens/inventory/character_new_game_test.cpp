@@ -46,7 +46,7 @@ protected:
     void OpenBag() {
         SState& play = *Game().CurrentScreen();
         play.m_keep = 1;
-        play.m_param[0] = SStateInventory::kOpenBag;
+        play.m_param[0] = SContainerEntry::kBagView;
         play.m_param[1] = play.m_param[2] = play.m_param[3] = 0;
         Game().SwitchState(kInventoryScreen);
         m_driver->Frame();

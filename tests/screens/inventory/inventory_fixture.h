@@ -46,9 +46,11 @@ protected:
         return rig;
     }
     // The play screen's bag command: the pack, with the pile (or none) beside it.
-    SStateInventory& OpenBag(SItemList* pile) { return open(SStateInventory::kOpenBag, pile, nullptr); }
+    SStateInventory& OpenBag(SItemList* pile) { return open(SContainerEntry::kBagView, pile, nullptr); }
     // A placed object's container, shown first.
-    SStateInventory& OpenContainer(SItemList& container, SPlacedObject* object) { return open(0, &container, object); }
+    SStateInventory& OpenContainer(SItemList& container, SPlacedObject* object) {
+        return open(SContainerEntry::kContainerView, &container, object);
+    }
 
     SStateInventory& Inventory() { return static_cast<SStateInventory&>(*Game().Screen(kInventoryScreen)); }
     RecordingInventoryHost& Host() { return m_host; }
@@ -98,13 +100,10 @@ protected:
     SItemList m_pile;
 
 private:
-    SStateInventory& open(uintptr_t bag, SItemList* list, SPlacedObject* object) {
+    SStateInventory& open(SContainerEntry::View view, SItemList* list, SPlacedObject* object) {
         SState& play = *Game().CurrentScreen();
         play.m_keep = 1;
-        play.m_param[0] = bag;
-        play.m_param[1] = reinterpret_cast<uintptr_t>(list);
-        play.m_param[2] = reinterpret_cast<uintptr_t>(object);
-        play.m_param[3] = 0;
+        play.HandOn(SContainerEntry{view, list, object}.Words());
         Game().SwitchState(kInventoryScreen);
         m_rig->Frame();
         m_rig->Sounds().Clear();

@@ -26,10 +26,7 @@ protected:
         ASSERT_NE(chest, nullptr);
         SState& play = *Current();
         play.m_keep = 1;
-        play.m_param[0] = SStateInventory::kOpenBag;
-        play.m_param[1] = reinterpret_cast<uintptr_t>(chest);
-        play.m_param[2] = 0;
-        play.m_param[3] = reinterpret_cast<uintptr_t>(map);
+        play.HandOn(SContainerEntry{SContainerEntry::kBagView, chest, nullptr, map}.Words());
         Game().SwitchState(kInventoryScreen);
         m_rig->Frame();
         ASSERT_EQ(Current(), &Inventory());

@@ -27,7 +27,7 @@ protected:
     // The bag opened from the play screen, then its main-menu button.
     void OpenMenuThroughTheInventory() {
         Play().m_keep = 1;
-        Play().m_param[0] = SStateInventory::kOpenBag;
+        Play().m_param[0] = SContainerEntry::kBagView;
         Game().SwitchState(kInventoryScreen);
         m_driver->Frame();
         auto& inventory = static_cast<SStateInventory&>(*Game().Screen(kInventoryScreen));
@@ -59,7 +59,7 @@ protected:
         std::multiset<std::string> items;
         const SPlayer& player = Game().Player();
         for (int i = 0; i < player.ItemCount(); ++i) items.insert(player.Item(i)->m_type->m_name.Text());
-        return {Play().m_playerX, Play().m_playerY, Play().m_heading, Play().m_minutes, player.Gold(), items};
+        return {Play().m_playerX, Play().m_playerY, Play().m_heading, Play().GetClock(), player.Gold(), items};
     }
 };
 

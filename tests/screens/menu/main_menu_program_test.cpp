@@ -26,7 +26,7 @@ protected:
         PlayANewGame();
         Play().m_heading = 180;
         Play().m_playerX += 1;
-        Play().m_minutes += 77;
+        Play().SetClock(Play().GetClock() + 77);
         m_stood = WhereThePlayerStands();
         OpenMenuInGame();
         TapRow("Exit");
@@ -34,7 +34,7 @@ protected:
     }
 
     std::vector<uint32_t> WhereThePlayerStands() {
-        return {Play().m_heading, uint32_t(Play().m_playerX), uint32_t(Play().m_playerY), Play().m_minutes};
+        return {Play().m_heading, uint32_t(Play().m_playerX), uint32_t(Play().m_playerY), Play().GetClock()};
     }
 
     std::vector<uint32_t> m_stood;

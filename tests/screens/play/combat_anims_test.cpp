@@ -62,11 +62,12 @@ TEST_F(CombatAnimTest, aHurtLastsSixFramesAndMovesTheViewUnlessPoisonOrSideless)
         int frames = 0;
         while (!play.Advance(hurt) && frames < 50) {
             ++frames;
-            moved = moved || play.m_fractionX != SStateGame::kCellCentre || play.m_fractionY != SStateGame::kCellCentre;
+            moved = moved || play.PlayerFractionX() != SStateGame::kCellCentre ||
+                    play.PlayerFractionY() != SStateGame::kCellCentre;
         }
         EXPECT_EQ(frames, row.frames) << row.name;
         EXPECT_EQ(moved, row.moves) << row.name;
-        EXPECT_EQ(play.m_fractionX, SStateGame::kCellCentre) << row.name;
+        EXPECT_EQ(play.PlayerFractionX(), SStateGame::kCellCentre) << row.name;
         ASSERT_FALSE(play.sounds.empty()) << row.name;
         EXPECT_EQ(play.sounds.front(), row.sound) << row.name;
     }

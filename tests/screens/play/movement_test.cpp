@@ -82,7 +82,7 @@ protected:
         std::string error;
         ASSERT_TRUE(m_driver->OpenStoneSurface(error)) << error;
     }
-    SMap* Section(const char* name) { return play().m_package->FindMap(name); }
+    SMap* Section(const char* name) { return play().CurrentWorld()->FindMap(name); }
 };
 
 // The side a movement goes to by the heading: strafe left at 0 is west, back at 90 east.
@@ -133,20 +133,20 @@ TEST_F(MovementTest, walksAndBumpsTakeTheirTicksAndAMinute) {
     for (const Row& row : rows) {
         PlayDriver& driver = Start(row.mode);
         StandAt(row.fromX, PlayDriver::kStartY, kEast);
-        const uint32_t minutes = play().m_minutes;
+        const uint32_t minutes = play().GetClock();
         const uint32_t before = movementTicks();
         driver.Press(kActionForward);
         std::vector<int32_t> fractions;
         for (int frame = 0; frame < 40 && play().m_moving != 0; ++frame) {
             const uint32_t ticks = movementTicks();
             driver.Frame();
-            if (movementTicks() != ticks) fractions.push_back(play().m_fractionX);
+            if (movementTicks() != ticks) fractions.push_back(play().PlayerFractionX());
         }
         EXPECT_EQ(movementTicks() - before, row.ticks) << row.name;
         EXPECT_EQ(fractions, row.fractions) << row.name;
         EXPECT_EQ(play().m_playerX, row.toX) << row.name;
-        EXPECT_EQ(play().m_fractionX, kCentre) << row.name;
-        EXPECT_EQ(play().m_minutes, minutes + 1) << row.name;
+        EXPECT_EQ(play().PlayerFractionX(), kCentre) << row.name;
+        EXPECT_EQ(play().GetClock(), minutes + 1) << row.name;
         EXPECT_TRUE(driver.RunUntilIdle(5)) << row.name;
     }
 }
@@ -159,7 +159,7 @@ TEST_F(MovementTest, stepsLetTheRainRunOnWithoutRollingTheWeatherAnew) {
     play().RollWeather(kStormRoll);
     const int32_t intensity = play().GetRainIntensity();
     ASSERT_GT(intensity, 0);
-    const uint32_t minutes = play().m_minutes;
+    const uint32_t minutes = play().GetClock();
     StandAt(3, PlayDriver::kStartY, kEast);
     const uint32_t actions[] = {kActionForward, kActionBack, kActionForward, kActionBack};
     for (uint32_t action : actions) {
@@ -169,7 +169,7 @@ TEST_F(MovementTest, stepsLetTheRainRunOnWithoutRollingTheWeatherAnew) {
         // The rain waits out its countdown of at least 300 minutes before it drifts.
         EXPECT_EQ(play().GetRainIntensity(), intensity);
     }
-    EXPECT_EQ(play().m_minutes, minutes + std::size(actions));
+    EXPECT_EQ(play().GetClock(), minutes + std::size(actions));
 }
 
 // Stepping off and on reach the plate's script once per finished step; a bump against the wall
@@ -244,16 +244,16 @@ TEST_F(MovementTest, aStepOverTheSectionEdgeMovesTheGridOnOnce) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(play().m_currentMap, Section("base_s0201"));
     EXPECT_EQ(std::pair(play().m_playerX, play().m_playerY), std::pair(7, 10));
-    EXPECT_EQ(play().m_fractionX, kCentre);
-    EXPECT_EQ(play().m_package->WorldX(), 7 + 21 * 2 - 28) << "the world position follows";
+    EXPECT_EQ(play().PlayerFractionX(), kCentre);
+    EXPECT_EQ(play().CurrentWorld()->WorldX(), 7 + 21 * 2 - 28) << "the world position follows";
 
     // base_s0201 is the eastern edge of the block.
     StandAt(27, 10, kEast);
-    const uint32_t minutes = play().m_minutes;
+    const uint32_t minutes = play().GetClock();
     EXPECT_EQ(stepTicks(kActionForward), 9u) << "a bump";
     EXPECT_EQ(play().m_currentMap, Section("base_s0201"));
     EXPECT_EQ(play().m_playerX, 27);
-    EXPECT_EQ(play().m_minutes, minutes + 1);
+    EXPECT_EQ(play().GetClock(), minutes + 1);
 }
 
 // The steps the other three ways over the section edges bring the player back into the middle
@@ -342,12 +342,12 @@ TEST_F(MovementTest, theCompassFollowsTheHeadingOfAnArrival) {
 // without a word.
 TEST_F(MovementTest, refusedStepsStartNothingOrBumpSilently) {
     PlayDriver& driver = Start();
-    const uint32_t minutes = play().m_minutes;
+    const uint32_t minutes = play().GetClock();
     for (int side : {-2, -1, 4, 7}) {
         EXPECT_EQ(play().MoveTo(side), 0u);
         EXPECT_EQ(play().m_moving, 0u) << side;
     }
-    EXPECT_EQ(play().m_minutes, minutes);
+    EXPECT_EQ(play().GetClock(), minutes);
 
     SPlayer& player = driver.Game().Player();
     player.AddTimedEffect(kFromSpell, nullptr, 1, 30, 28, 0, nullptr);

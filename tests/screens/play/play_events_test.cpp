@@ -309,7 +309,7 @@ TEST_F(PlayEventsTest, aTravelQuestionAnsweredYesTravelsBeforeTheEventsQueuedMea
     play().QueueQuestion("base_start", "Go?", 0, false);
     again.Frames(2);
     again.Press(kActionUse);
-    EXPECT_EQ(play().m_positionTravels, std::vector<std::string>{"base_start"});
+    EXPECT_EQ(play().PositionTravels(), std::vector<std::string>{"base_start"});
     EXPECT_TRUE(again.QueuedEventTypes().empty());
 }
 
@@ -368,7 +368,7 @@ TEST_F(PlayEventsTest, eachTravelFadeTakesItsFramesAndPlaysItsSound) {
         }
         EXPECT_EQ(frames, row.frames + 1) << row.kind;
         EXPECT_EQ(lastFadeView, row.lastView) << row.kind;
-        EXPECT_EQ(play().m_positionTravels, std::vector<std::string>{"base_start"}) << row.kind;
+        EXPECT_EQ(play().PositionTravels(), std::vector<std::string>{"base_start"}) << row.kind;
         EXPECT_FALSE(play().IsBusy()) << row.kind;
     }
 }
@@ -432,11 +432,11 @@ TEST_F(PlayEventsTest, placesAndTravelsThatDoNotExistChangeNothing) {
 
 TEST_F(PlayEventsTest, placingAndTravellingToCoordinatesMoveThePlayer) {
     PlayDriver& driver = StartWithSounds();
-    play().m_previousX = play().m_previousY = 2;
+    play().SetPreviousCell(2, 2);
     play().QueuePlace(1, 5);
     driver.Frame();
     EXPECT_EQ(stance(), std::make_tuple(1, 5, 270u));
-    EXPECT_EQ(play().m_previousX, -1) << "no step is left behind";
+    EXPECT_EQ(play().PreviousX(), -1) << "no step is left behind";
 
     play().QueueTravelToCoords("base", "base_room", 4, 2, 1, 0);
     driver.Frame();
@@ -534,7 +534,7 @@ TEST_F(PlayEventsTest, theTownPortalTeleportsToTheNearestTownUnlessTheMapDeniesI
     ASSERT_TRUE(driver.Game().Packages().Open("Isle")) << driver.Game().Packages().Error().Message();
     SModule* isle = driver.Game().Packages().Current();
     for (const char* here : {"isle_s0201", "isle_s0301"}) {
-        play().m_package = isle;
+        play().SetCurrentWorld(isle);
         play().m_currentMap = isle->FindMap(here);
         isle->SetPosition(*play().m_currentMap, 14, 14, 0);
         play().QueueSimpleEvent(SGameEvent::kTownPortal, 0);

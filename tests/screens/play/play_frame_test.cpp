@@ -29,10 +29,10 @@ TEST_F(PlayFrameTest, aNewPlayScreenStandsOnTheAfternoonOfDayOneFacingEast) {
     SString time;
     play().FormatTime(time);
     EXPECT_STREQ(time.Text(), "2:40 pm");
-    EXPECT_EQ(play().m_minutes / 1440 + 1, 1u);
+    EXPECT_EQ(play().GetClock() / 1440 + 1, 1u);
     EXPECT_EQ(play().m_heading, 270u);
     EXPECT_EQ(play().FacingSide(), 1u) << "east";
-    EXPECT_EQ(play().m_fractionX, SStateGame::kCellCentre);
+    EXPECT_EQ(play().PlayerFractionX(), SStateGame::kCellCentre);
     EXPECT_EQ(play().SubMode(), SPlaySubMode::kFree);
 }
 
@@ -83,7 +83,7 @@ TEST_F(PlayFrameTest, aQuarterTurnEndsExactlyOnItsHeading) {
         play().m_heading = row.from;
         const uint32_t before = movementTicks();
         driver.Press(row.action);
-        for (int frame = 0; frame < 20 && play().m_turning != 0; ++frame) driver.Frame();
+        for (int frame = 0; frame < 20 && play().IsTurning(); ++frame) driver.Frame();
         EXPECT_EQ(play().m_heading, row.to) << row.mode << " from " << row.from;
         EXPECT_EQ(movementTicks() - before, row.ticks) << row.mode << " from " << row.from;
     }
@@ -93,12 +93,12 @@ TEST_F(PlayFrameTest, aKeyInTheEntryFrameAndKeysWhileBusyDoNothing) {
     PlayDriver& driver = Start();
     driver.Game().SwitchState(kPlayScreen);  // entered again: this is the entry frame
     driver.Press(kActionTurnLeft);
-    EXPECT_EQ(play().m_turning, 0u);
+    EXPECT_FALSE(play().IsTurning());
     EXPECT_EQ(play().m_heading, 270u);
     ASSERT_TRUE(driver.RunUntilIdle(10));
 
     driver.Press(kActionTurnLeft);
-    ASSERT_EQ(play().m_turning, 1u);
+    ASSERT_TRUE(play().IsTurning());
     EXPECT_TRUE(play().IsBusy());
     driver.Press(kActionTurnRight);
     driver.Press(kActionTurnLeft);
@@ -130,7 +130,7 @@ TEST_F(PlayFrameTest, withAMessageBoxOpenTheKeysGoToTheBox) {
     for (uint32_t key : {kActionForward, kActionTurnLeft}) driver.Press(key);
     driver.Frames(3);
     EXPECT_EQ(driver.OpenDialogKind(), "message") << "movement keys do not close the box";
-    EXPECT_EQ(play().m_turning, 0u);
+    EXPECT_FALSE(play().IsTurning());
     EXPECT_EQ(play().m_heading, 270u);
 
     driver.Press(kActionUse);
@@ -173,7 +173,7 @@ TEST_F(PlayFrameTest, fullScreenDialogsHoldTheWorldStill) {
     EXPECT_EQ(movementTicks(), ticks) << "the movement clock is not consumed";
     EXPECT_EQ(play().m_redrawRequest, 1u) << "no view work";
     driver.Press(kActionTurnLeft);
-    EXPECT_EQ(play().m_turning, 0u);
+    EXPECT_FALSE(play().IsTurning());
 
     play().OnCommand(SDialogGameMap::kClose);
     play().OpenShipTravel("Off to the islands.", "base_port_north");
@@ -249,10 +249,10 @@ TEST_F(PlayFrameTest, theMovementButtonsShowPressedWhileHeld) {
     SMap* room = play().m_currentMap;
     play().m_currentMap = nullptr;
     driver.Tap(left.m_x + 2, left.m_y + 2);
-    EXPECT_EQ(play().m_turning, 0u);
+    EXPECT_FALSE(play().IsTurning());
     play().m_currentMap = room;
     driver.Tap(left.m_x + 2, left.m_y + 2);
-    EXPECT_EQ(play().m_turning, 1u);
+    EXPECT_TRUE(play().IsTurning());
 }
 
 // Combat animations without a handler stay queued; the others finish and leave the queue.

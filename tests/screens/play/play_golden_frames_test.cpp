@@ -32,7 +32,7 @@ protected:
     void StandAt(int x, int y, uint32_t heading) {
         Play().m_playerX = x;
         Play().m_playerY = y;
-        Play().m_fractionX = Play().m_fractionY = SStateGame::kCellCentre;
+        Play().SetCellFraction(SStateGame::kCellCentre, SStateGame::kCellCentre);
         Play().m_heading = heading;
         Play().UpdatePersonsInView();
     }

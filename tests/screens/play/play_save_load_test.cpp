@@ -69,9 +69,7 @@ protected:
         for (int step = 0; step < 5; ++step) Play().TickMinute();
         Play().PassHours(3);
         Play().RollWeather(95);
-        Play().m_inPrison = 1;
-        Play().m_prisonStart = Play().m_minutes + 100;
-        Play().m_prisonName = "base_town_jail";
+        Play().SetPrisonSentence({1, Play().GetClock() + 100, "base_town_jail"});
         m_driver->Frame();
     }
     struct SWorldState {
@@ -90,8 +88,8 @@ protected:
     };
     SWorldState state() {
         const SStateGame& p = Play();
-        return {p.m_playerX, p.m_playerY,  p.m_heading,     p.m_minutes,    p.m_weatherRoll,
-                p.m_rain,    p.m_inPrison, p.m_prisonStart, p.m_prisonName, p.m_currentMap};
+        return {p.m_playerX, p.m_playerY,         p.m_heading,      p.GetClock(),    p.m_weatherRoll,
+                p.m_rain,    p.Prison().inPrison, p.Prison().start, p.Prison().name, p.m_currentMap};
     }
 };
 
@@ -104,7 +102,7 @@ TEST_F(PlaySaveLoadTest, aSavedGameComesBackWhereItWasWithItsClockWeatherAndSent
     Play().TravelToPosition("base_start", 0);
     Play().PassHours(30);
     Play().RollWeather(10);
-    Play().m_inPrison = 0;
+    Play().SetPrisonSentence({0, Play().Prison().start, Play().Prison().name});
     std::string error;
     ASSERT_TRUE(load(1, error)) << error;
     EXPECT_EQ(state(), saved);

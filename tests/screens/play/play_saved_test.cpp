@@ -37,9 +37,8 @@ TEST_F(PlaySavedTest, theRecordKeepsPlaceHeadingAndClockAndResumesInFreePlay) {
     play.m_heading = 90;
     play.m_playerX = 12;
     play.m_playerY = 30;
-    play.m_previousX = 13;
-    play.m_previousY = 30;
-    play.m_minutes = 3 * 1440 + 5;
+    play.SetPreviousCell(13, 30);
+    play.SetClock(3 * 1440 + 5);
     play.ShowMessage("Saved while this was open", 0);
     const std::vector<uint8_t> bytes = save(play);
     ASSERT_EQ(bytes.front(), 'W');
@@ -50,9 +49,9 @@ TEST_F(PlaySavedTest, theRecordKeepsPlaceHeadingAndClockAndResumesInFreePlay) {
     EXPECT_EQ(play.FacingSide(), 3u);
     EXPECT_EQ(play.m_playerX, 12);
     EXPECT_EQ(play.m_playerY, 30);
-    EXPECT_EQ(play.m_previousX, 13);
-    EXPECT_EQ(play.m_previousY, 30);
-    EXPECT_EQ(play.m_minutes, 3u * 1440 + 5);
+    EXPECT_EQ(play.PreviousX(), 13);
+    EXPECT_EQ(play.PreviousY(), 30);
+    EXPECT_EQ(play.GetClock(), 3u * 1440 + 5);
     EXPECT_EQ(play.SubMode(), SPlaySubMode::kFree);
 
     // A record without its tag starts with the heading.
@@ -73,7 +72,7 @@ class PlaySavedRefusalTest : public PlaySavedTest, public ::testing::WithParamIn
 
 TEST_P(PlaySavedRefusalTest, aRecordOutsideTheGridIsRefusedAndChangesNothing) {
     SStateGame& play = Start().Play();
-    play.m_previousX = play.m_previousY = 4;
+    play.SetPreviousCell(4, 4);
     std::vector<uint8_t> bytes = save(play);
     const BadRecord& bad = GetParam();
     for (int i = 0; i < 4; ++i) bytes[size_t(4 + 4 * bad.word + i)] = uint8_t(bad.value >> (8 * i));
@@ -81,7 +80,7 @@ TEST_P(PlaySavedRefusalTest, aRecordOutsideTheGridIsRefusedAndChangesNothing) {
     play.m_playerX = 7;
     EXPECT_FALSE(load(play, bytes)) << bad.what;
     EXPECT_EQ(play.m_playerX, 7) << bad.what;
-    EXPECT_EQ(play.m_minutes, 14u * 60 + 40) << bad.what;
+    EXPECT_EQ(play.GetClock(), 14u * 60 + 40) << bad.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlaySavedRefusalTest,
@@ -101,20 +100,20 @@ TEST_F(PlaySavedTest, aShortRecordIsRefused) {
 TEST_F(PlaySavedTest, theResetGivesTheStartValuesAndEmptiesTheQueues) {
     SStateGame& play = Start().Play();
     play.m_heading = 0;
-    play.m_minutes = 99999;
+    play.SetClock(99999);
     play.QueueMessage("left over", 0, nullptr);
     play.QueueCombatAnim(std::make_unique<SCombatAnim>());
     play.TravelToPosition("base_elsewhere", 0);
     play.ShowMessage("open", 0);
     play.ResetWorld();
     EXPECT_EQ(play.m_heading, 270u);
-    EXPECT_EQ(play.m_minutes, 14u * 60 + 40);
-    EXPECT_EQ(play.m_previousX, -1);
+    EXPECT_EQ(play.GetClock(), 14u * 60 + 40);
+    EXPECT_EQ(play.PreviousX(), -1);
     EXPECT_EQ(play.m_currentMap, nullptr);
-    EXPECT_EQ(play.m_package, nullptr);
+    EXPECT_EQ(play.CurrentWorld(), nullptr);
     EXPECT_TRUE(play.Events().empty());
     EXPECT_EQ(play.CombatAnimCount(), 0u);
-    EXPECT_TRUE(play.m_positionTravels.empty());
+    EXPECT_TRUE(play.PositionTravels().empty());
     EXPECT_EQ(play.m_child, nullptr);
     EXPECT_EQ(play.SubMode(), SPlaySubMode::kFree);
 }
@@ -126,7 +125,7 @@ TEST_F(PlaySavedTest, theSlotListShowsTheDayAndTheTime) {
                                                        {1440 + 12 * 60, "Day 2, 12:00 pm"},
                                                        {2 * 1440 + 19 * 60 + 5, "Day 3, 7:05 pm"}};
     for (auto [minutes, expected] : kCases) {
-        play.m_minutes = minutes;
+        play.SetClock(minutes);
         SString text;
         play.FormatDayTime(text);
         EXPECT_STREQ(text.Text(), expected) << minutes;
@@ -159,15 +158,15 @@ TEST_F(PlaySavedTest, aNewGameResetsThePlayScreenAndEnteringItTravelsToTheStartP
     ASSERT_TRUE(WriteResourcePackage(SFileFolder(), error)) << error;
     ASSERT_TRUE(WriteWorldPackage(SFileFolder(), error)) << error;
     SStateGame& play = driver.Play();
-    play.m_minutes = 5000;
+    play.SetClock(5000);
     StepCounter loading;
     SCharacterChoice choice;
     choice.name = "Ayla";
     ASSERT_TRUE(game.SaveNames().NewGame(loading, choice, error)) << error;
-    EXPECT_EQ(play.m_minutes, 14u * 60 + 40);
+    EXPECT_EQ(play.GetClock(), 14u * 60 + 40);
     EXPECT_EQ(game.StartPosition(), "base_start");
     play.Enter(1, 0, 0, 0);
-    EXPECT_EQ(play.m_positionTravels, std::vector<std::string>{"base_start"});
+    EXPECT_EQ(play.PositionTravels(), std::vector<std::string>{"base_start"});
     // The first frame of the new game, for a person to look at.
     driver.Frames(2);
     driver.Rig().Shot("new_game_first_frame");

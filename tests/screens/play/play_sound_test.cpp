@@ -101,7 +101,7 @@ TEST_F(PlaySoundTest, theSurfaceHasItsFountainAndBirdsByDayAndTheCaveItsDripsAnd
     EXPECT_EQ(LinesOf("bsnd_birds").size(), 3u);
 
     // The birds keep quiet at night; the night has its own music.
-    Play().m_minutes = 23 * 60;
+    Play().SetClock(23 * 60);
     Play().RefreshArea();
     EXPECT_EQ(Game().Services().music.Name(), "bmus_surfacenight");
     Sounds().Clear();

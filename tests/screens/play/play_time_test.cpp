@@ -67,7 +67,7 @@ TEST_F(PlayTimeTest, theClockFormatsItsTimeAndDayAsTheMapDialogAndTheSlotListSho
                          {kDay - 1, "11:59 pm", "Day 1, 11:59 pm"},
                          {2 * kDay + 19 * kHour + 5, "7:05 pm", "Day 3, 7:05 pm"}};
     for (const Row& row : kRows) {
-        Play().m_minutes = row.minutes;
+        Play().SetClock(row.minutes);
         SString time, dayTime;
         Play().FormatTime(time);
         Play().FormatDayTime(dayTime);
@@ -81,11 +81,11 @@ TEST_F(PlayTimeTest, dayRunsFromSixUntilTenAtNightAndTheSpansSinceCountNothingBa
     const std::pair<uint32_t, bool> kHours[] = {
         {5 * kHour + 59, false}, {6 * kHour, true}, {21 * kHour + 59, true}, {22 * kHour, false}, {0, false}};
     for (auto [minutes, day] : kHours) {
-        Play().m_minutes = kDay + minutes;
+        Play().SetClock(kDay + minutes);
         EXPECT_EQ(Play().IsDay(), day) << minutes;
         EXPECT_EQ(Play().IsNight(), !day) << minutes;
     }
-    Play().m_minutes = 3 * kDay + 90;
+    Play().SetClock(3 * kDay + 90);
     EXPECT_EQ(Play().GetDay(), 4u);
     EXPECT_EQ(Play().GetHour(), 1u);
     EXPECT_EQ(Play().GetMinuteOfHour(), 30u);
@@ -101,10 +101,10 @@ TEST_F(PlayTimeTest, eachTickIsOneMinuteWithItsWeatherAndANewDayClearsTheMarksOn
     StartSampleWorld();
     SPlacedObject* door = Play().m_currentMap->FindObject(1);
     ASSERT_NE(door, nullptr);
-    Play().m_minutes = kDay - 2;
+    Play().SetClock(kDay - 2);
     door->flags |= SPlacedObject::kRestocked;
     Play().TickMinute();
-    EXPECT_EQ(Play().m_minutes, kDay - 1);
+    EXPECT_EQ(Play().GetClock(), kDay - 1);
     EXPECT_NE(door->flags & SPlacedObject::kRestocked, 0) << "the same day";
     Play().TickMinute();
     EXPECT_EQ(door->flags & SPlacedObject::kRestocked, 0) << "midnight";
@@ -115,15 +115,15 @@ TEST_F(PlayTimeTest, eachTickIsOneMinuteWithItsWeatherAndANewDayClearsTheMarksOn
     };
     const Span kSpans[] = {{10 * kHour, 2, false}, {23 * kHour, 2, true}, {23 * kHour, 48, true}};
     for (const Span& span : kSpans) {
-        Play().m_minutes = span.from;
+        Play().SetClock(span.from);
         door->flags |= SPlacedObject::kRestocked;
         Play().PassHours(span.hours);
-        EXPECT_EQ(Play().m_minutes, span.from + span.hours * kHour);
+        EXPECT_EQ(Play().GetClock(), span.from + span.hours * kHour);
         EXPECT_EQ((door->flags & SPlacedObject::kRestocked) == 0, span.cleared) << span.from << "+" << span.hours;
     }
-    Play().m_minutes = 10 * kHour;
+    Play().SetClock(10 * kHour);
     Play().PassTime(1, 2, 3);
-    EXPECT_EQ(Play().m_minutes, kDay + 12 * kHour + 3);
+    EXPECT_EQ(Play().GetClock(), kDay + 12 * kHour + 3);
 }
 
 TEST_F(PlayTimeTest, passingHoursOverSixOrTenAtNightChangesTheSkyOnTheSameDayAndOtherHoursLeaveIt) {
@@ -132,17 +132,17 @@ TEST_F(PlayTimeTest, passingHoursOverSixOrTenAtNightChangesTheSkyOnTheSameDayAnd
     const std::set<uint16_t> day = skySlots("bres_sky-day", {"", "cloud", "rain"});
     const std::set<uint16_t> dusk = skySlots("bres_sky-dusk", {"", "cloud", "rain"});
     const std::set<uint16_t> night = skySlots("bres_sky-night", {"", "cloud", "rain"});
-    Play().m_minutes = 2 * kDay + 4 * kHour;
+    Play().SetClock(2 * kDay + 4 * kHour);
     Play().UpdateSkyAndFog(true);
     ASSERT_TRUE(night.count(skyShown())) << "4 am";
     Play().PassHours(2);
     const uint16_t dawn = skyShown();
     EXPECT_TRUE(dusk.count(dawn) || day.count(dawn)) << "dawn at 6 am";
     // Neither a new day nor night: the sky is left as it was.
-    Play().m_minutes = 2 * kDay + 10 * kHour;
+    Play().SetClock(2 * kDay + 10 * kHour);
     Play().PassHours(2);
     EXPECT_EQ(skyShown(), dawn) << "noon";
-    Play().m_minutes = 2 * kDay + 21 * kHour;
+    Play().SetClock(2 * kDay + 21 * kHour);
     Play().PassHours(1);
     EXPECT_TRUE(night.count(skyShown())) << "10 pm";
 }

@@ -56,7 +56,7 @@ protected:
     ViewShot LookFrom(int x, int y, uint32_t heading) {
         Play().m_playerX = x;
         Play().m_playerY = y;
-        Play().m_fractionX = Play().m_fractionY = SStateGame::kCellCentre;
+        Play().SetCellFraction(SStateGame::kCellCentre, SStateGame::kCellCentre);
         Play().m_heading = heading;
         return RedrawView(*m_driver);
     }

@@ -220,7 +220,7 @@ TEST_P(BuildingHoursTest, aBuildingLetsThePlayerInOnlyInItsHours) {
     SPlacedObject object;
     object.textA.Assign("base_innkeeper");
     SMapObjectType type;
-    play.m_minutes = row.hour * 60;
+    play.SetClock(row.hour * 60);
     bool silent = true;
     play.TalkToObjectNpc(play.m_currentMap, &object, type, silent);
     if (row.message[0] != '\0') {

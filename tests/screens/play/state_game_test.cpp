@@ -22,7 +22,7 @@ TEST(PlayScreenClockTest, theTimeIsOnATwelveHourClock) {
                         {1505, "1:05 am"},  {10 * 1440 + 13 * 60 + 7, "1:07 pm"}};
     SStateGame play;
     for (const Row& row : rows) {
-        play.m_minutes = row.minutes;
+        play.SetClock(row.minutes);
         SString text;
         play.FormatTime(text);
         EXPECT_STREQ(text.Text(), row.time) << row.minutes;
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(PlayScreenGridTest, cellsComeFromTheGridAndOnlyInsideIt) {
     EXPECT_EQ(play.GetCell(0, 0), nullptr) << "no grid yet";
-    play.m_grid = &grid;
+    play.UseGrid(&grid);
     EXPECT_EQ(play.GetCell(0, 0), &grid.Cell(0, 0));
     EXPECT_EQ(play.GetCell(34, 12), &grid.Cell(34, 12));
     for (auto [x, y] : {std::pair{-1, 0}, std::pair{0, -1}, std::pair{35, 0}, std::pair{0, 35}}) {
@@ -161,7 +161,7 @@ TEST_F(PlayScreenGridTest, lookupsWhereNoSectionLiesFindNothing) {
     SMap* here = map("base_s0101");
     play.m_currentMap = here;
     play.m_sectionMaps[4] = here;
-    play.m_grid = &grid;
+    play.UseGrid(&grid);
     for (auto [x, y] : {std::pair{2, 2}, std::pair{30, 30}, std::pair{-1, 3}}) {
         EXPECT_EQ(play.FindCreatureAt(x, y, 1), nullptr) << x << "," << y;
         EXPECT_EQ(play.FindItemListAt(x, y, 1), nullptr) << x << "," << y;
@@ -172,7 +172,7 @@ TEST_F(PlayScreenGridTest, lookupsWhereNoSectionLiesFindNothing) {
 }
 
 TEST_F(PlayScreenGridTest, onlyThePlayersOwnCellIsThePlayers) {
-    play.m_grid = &grid;
+    play.UseGrid(&grid);
     play.m_playerX = 9;
     play.m_playerY = 4;
     EXPECT_TRUE(play.IsPlayerCell(&grid.Cell(9, 4)));
@@ -185,7 +185,7 @@ TEST_F(PlayScreenGridTest, onlyThePlayersOwnCellIsThePlayers) {
 
 // The heading picks the side faced (east at 270, west at 90); a side given overrides it.
 TEST_F(PlayScreenGridTest, theFacingCellLiesOnTheSideFaced) {
-    play.m_grid = &grid;
+    play.UseGrid(&grid);
     play.m_playerX = 5;
     play.m_playerY = 5;
     struct Row {
@@ -216,7 +216,7 @@ namespace {
 
 TEST(PlayScreenClockTest, theDateNamesTheDayAndTheTime) {
     SStateGame play;
-    play.m_minutes = 2 * 1440 + 19 * 60 + 5;
+    play.SetClock(2 * 1440 + 19 * 60 + 5);
     SString text;
     play.FormatDayTime(text);
     EXPECT_STREQ(text.Text(), "Day 3, 7:05 pm");
@@ -230,7 +230,7 @@ TEST_F(PlayScreenGridTest, aScriptsObjectIsFoundWhereACellOfItsMapRefersToIt) {
     const SPlacedObject& object = *cave->FindObject(1);
     SGridPlace place;
     EXPECT_FALSE(play.LocateObject(*cave, object, place)) << "no grid";
-    play.m_grid = &grid;
+    play.UseGrid(&grid);
     play.m_currentMap = cave;
     EXPECT_FALSE(play.LocateObject(*cave, object, place)) << "no cell refers to it";
     grid.Shadow(2, 2).centreId = 1;
@@ -249,7 +249,7 @@ TEST_F(PlayScreenGridTest, aScriptsObjectIsFoundWhereACellOfItsMapRefersToIt) {
 // The changes are built at once (here on a test's grid, where nothing is built), and neither list
 // keeps them.
 TEST_F(PlayScreenGridTest, aScriptsChangedCellsAreBuiltAndBothListsEmptied) {
-    play.m_grid = &grid;
+    play.UseGrid(&grid);
     std::vector<SCellEvent> changes = {{nullptr, {1, 2, -1, 1}}, {nullptr, {1, 2, 0, 1}}, {nullptr, {34, 0, 1, 2}}};
     play.ApplyCellChanges(changes);
     EXPECT_TRUE(changes.empty());

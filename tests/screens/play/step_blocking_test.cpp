@@ -33,11 +33,11 @@ protected:
 TEST_F(StepBlockingTest, aMonsterBlocksAndAPersonStepsAside) {
     PutCreature(11, 10, 0, 1);
     PutCreature(10, 11, 0, 2);
-    const uint32_t minutes = play.m_minutes;
+    const uint32_t minutes = play.GetClock();
     play.MoveTo(kEast);
     EXPECT_EQ(play.m_moving, 1u);
     EXPECT_TRUE(play.Step().IsBump());
-    EXPECT_EQ(play.m_minutes, minutes + 1) << "a bump lets a minute pass";
+    EXPECT_EQ(play.GetClock(), minutes + 1) << "a bump lets a minute pass";
 
     play.m_moving = 0;
     play.MoveTo(kSouth);
@@ -53,10 +53,10 @@ TEST_F(StepBlockingTest, aSprungTrapUnderfootHoldsThePlayer) {
     std::unique_ptr<SMapObjectType> trap = types.CreateType(kTrapCode);
     grid.Cell(10, 10).centreType = trap.get();
     grid.Cell(10, 10).centreId = 1;
-    const uint32_t minutes = play.m_minutes;
+    const uint32_t minutes = play.GetClock();
     EXPECT_EQ(play.MoveTo(kEast), 0u);
     EXPECT_EQ(play.m_moving, 0u);
-    EXPECT_EQ(play.m_minutes, minutes);
+    EXPECT_EQ(play.GetClock(), minutes);
 
     play.m_currentMap->FindObject(1)->state = 0x0FFF;
     play.MoveTo(kEast);
@@ -83,8 +83,7 @@ TEST_F(StepBlockingTest, aWideStreamHoldsThePlayerBack) {
                         {"back where the step came from", water.get(), 11, false}};
     for (const Row& row : rows) {
         grid.Cell(11, 9).floorType = row.north;
-        play.m_previousX = row.previousX;
-        play.m_previousY = 10;
+        play.SetPreviousCell(row.previousX, 10);
         play.m_moving = 0;
         play.m_playerX = 10;
         play.MoveTo(kEast);

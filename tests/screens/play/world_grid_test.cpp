@@ -170,7 +170,7 @@ TEST_F(WorldGridTest, aDimMapGivesLight192) {
 // update moves on each time it builds the animated records again (and only then).
 TEST_F(WorldGridTest, theNearbyUpdateMovesTheAnimationsOnAFrame) {
     Start();
-    const SMapObjectScreen& objects = play().m_objectScreen;
+    const SMapObjectScreen& objects = play().ObjectScreen();
     const uint32_t tick = objects.AnimationTick(), second = objects.SecondAnimationTick();
     play().UpdateNearbyCells(true, false);
     EXPECT_EQ(objects.AnimationTick(), tick + 1);
@@ -227,7 +227,7 @@ protected:
         std::string error;
         ASSERT_TRUE(m_driver->OpenWorld("BrimvaleSurface", maps, error)) << error;
     }
-    SMap* map(const char* name) { return play().m_package->FindMap(name); }
+    SMap* map(const char* name) { return play().CurrentWorld()->FindMap(name); }
 };
 
 // The start section lies at X = 0: no section west of it, so slots 0, 3 and 6 stay empty, their
@@ -249,10 +249,10 @@ TEST_F(SurfaceGridTest, aSectionAtTheWesternEdgeLeavesItsWesternSlotsEmpty) {
         EXPECT_EQ(grid().Floor(grid().View(x, y).m_floor).m_pictures[0], 0) << "nothing to draw";
     }
     // The world position: grid + 21 x section - 28 on each axis, which FindPositionMap inverts.
-    EXPECT_EQ(play().m_package->WorldX(), 10 + 21 * 0 - 28);
-    EXPECT_EQ(play().m_package->WorldY(), 10 + 21 * 1 - 28);
+    EXPECT_EQ(play().CurrentWorld()->WorldX(), 10 + 21 * 0 - 28);
+    EXPECT_EQ(play().CurrentWorld()->WorldY(), 10 + 21 * 1 - 28);
     int x = 0, y = 0;
-    EXPECT_EQ(play().m_package->FindPositionMap(x, y), map("base_s0001"));
+    EXPECT_EQ(play().CurrentWorld()->FindPositionMap(x, y), map("base_s0001"));
 }
 
 TEST_F(SurfaceGridTest, mapPlacesLieOnTheGridWhereTheirSlotShowsThem) {

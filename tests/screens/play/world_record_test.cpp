@@ -89,15 +89,12 @@ TEST_F(WorldRecordTest, everyWorldStateComesBackAsItWasSavedInFreePlay) {
         Play().m_heading = row.heading;
         Play().m_playerX = row.x;
         Play().m_playerY = row.y;
-        Play().m_previousX = row.previousX;
-        Play().m_previousY = row.previousY;
-        Play().m_minutes = row.minutes;
+        Play().SetPreviousCell(row.previousX, row.previousY);
+        Play().SetClock(row.minutes);
         Play().m_weatherRoll = row.roll;
         Play().m_skyOverride = row.sky;
         Play().m_rain = row.rain;
-        Play().m_inPrison = row.inPrison;
-        Play().m_prisonStart = row.prisonStart;
-        Play().m_prisonName = row.prison;
+        Play().SetPrisonSentence({row.inPrison, row.prisonStart, row.prison});
         Play().ShowMessage("Saved while this was open", 0);
         Play().QueueMessage("and this waited", 0, nullptr);
         const std::vector<uint8_t> bytes = save();
@@ -108,18 +105,18 @@ TEST_F(WorldRecordTest, everyWorldStateComesBackAsItWasSavedInFreePlay) {
         EXPECT_EQ(Play().m_heading, row.heading) << row.name;
         EXPECT_EQ(Play().m_playerX, row.x) << row.name;
         EXPECT_EQ(Play().m_playerY, row.y) << row.name;
-        EXPECT_EQ(Play().m_previousX, row.previousX) << row.name;
-        EXPECT_EQ(Play().m_previousY, row.previousY) << row.name;
-        EXPECT_EQ(Play().m_minutes, row.minutes) << row.name;
+        EXPECT_EQ(Play().PreviousX(), row.previousX) << row.name;
+        EXPECT_EQ(Play().PreviousY(), row.previousY) << row.name;
+        EXPECT_EQ(Play().GetClock(), row.minutes) << row.name;
         EXPECT_EQ(Play().m_weatherRoll, row.roll) << row.name;
         EXPECT_EQ(Play().m_skyOverride, row.sky) << row.name;
         EXPECT_EQ(Play().m_rain.intensity, row.rain.intensity) << row.name;
         EXPECT_EQ(Play().m_rain.target, row.rain.target) << row.name;
         EXPECT_EQ(Play().m_rain.countdown, row.rain.countdown) << row.name;
         EXPECT_EQ(Play().m_rain.direction, row.rain.direction) << row.name;
-        EXPECT_EQ(Play().m_inPrison, row.inPrison) << row.name;
-        EXPECT_EQ(Play().m_prisonStart, row.prisonStart) << row.name;
-        EXPECT_EQ(Play().m_prisonName, row.prison) << row.name;
+        EXPECT_EQ(Play().Prison().inPrison, row.inPrison) << row.name;
+        EXPECT_EQ(Play().Prison().start, row.prisonStart) << row.name;
+        EXPECT_EQ(Play().Prison().name, row.prison) << row.name;
         EXPECT_EQ(Play().SubMode(), SPlaySubMode::kFree) << row.name;
         EXPECT_TRUE(Play().Events().empty()) << row.name;
     }
@@ -146,14 +143,14 @@ TEST_F(WorldRecordTest, aVersion98RecordLeavesTheDriftAtZeroAndOneWithoutItsTagR
     EXPECT_EQ(Play().m_rain.target, 0);
     EXPECT_EQ(Play().m_rain.countdown, 0);
     EXPECT_EQ(Play().m_rain.direction, 0);
-    EXPECT_EQ(Play().m_prisonName, "base_town_jail") << "the fields after the drift are read in their place";
+    EXPECT_EQ(Play().Prison().name, "base_town_jail") << "the fields after the drift are read in their place";
 
     std::vector<uint8_t> untagged = write(record, 116);
     untagged.erase(untagged.begin(), untagged.begin() + 4);
     Play().ResetWorld();
     ASSERT_TRUE(load(untagged));
     EXPECT_EQ(Play().m_heading, 180u);
-    EXPECT_EQ(Play().m_minutes, 4321u);
+    EXPECT_EQ(Play().GetClock(), 4321u);
     EXPECT_EQ(Play().m_rain.target, 800);
 }
 
@@ -173,10 +170,10 @@ TEST_P(WorldRecordRefusalTest, isRefusedAndThePlayScreenStaysAsItWas) {
     const std::vector<uint8_t> bytes = write(record, 116);
     EXPECT_NE(check(bytes), "ok");
     EXPECT_NE(check(bytes), "short");
-    const uint32_t minutes = Play().m_minutes;
+    const uint32_t minutes = Play().GetClock();
     const int32_t x = Play().m_playerX;
     EXPECT_FALSE(load(bytes));
-    EXPECT_EQ(Play().m_minutes, minutes);
+    EXPECT_EQ(Play().GetClock(), minutes);
     EXPECT_EQ(Play().m_playerX, x);
 }
 
@@ -198,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WorldRecordTest, aRecordCutShortAnywhereIsRefused) {
     StartSampleWorld();
-    Play().m_prisonName = "base_town_jail";
+    Play().SetPrisonSentence({Play().Prison().inPrison, Play().Prison().start, "base_town_jail"});
     const std::vector<uint8_t> bytes = save();
     for (size_t size = 0; size < bytes.size(); ++size) {
         const std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + ptrdiff_t(size));

@@ -24,11 +24,10 @@ class SceneScreenTest : public NewGameRigTest {
 protected:
     // Enters the scene screen from the rig's play screen, which sets itself aside for the modes that
     // come back.
-    SStateScene& Play(SStateScene::Mode mode, const SScene* scene) {
+    SStateScene& Play(SSceneEntry::Mode mode, const SScene* scene) {
         SState& from = *Current();
-        from.m_param[0] = mode;
-        from.m_param[1] = reinterpret_cast<uintptr_t>(scene);
-        from.m_keep = mode == SStateScene::kIntro ? 0 : 1;
+        from.HandOn(SSceneEntry{mode, scene}.Words());
+        from.m_keep = mode == SSceneEntry::kIntro ? 0 : 1;
         m_rig->Game().SwitchState(kSceneScreen);
         // Screens are entered inside a frame; the stylus counts from the next one on.
         m_rig->Frame();
@@ -67,7 +66,7 @@ TEST_F(SceneScreenTest, theSpeedStepsByFiftyWithinFiftyTo300FromTheScreenTypesSt
     };
     for (const Case c : {Case{7, 150, 2}, Case{10, 100, 1}}) {
         StartWithSampleWorld(c.mode);
-        SStateScene& scene = Play(SStateScene::kFromPlay, Named("bres_intro"));
+        SStateScene& scene = Play(SSceneEntry::kFromPlay, Named("bres_intro"));
         EXPECT_EQ(scene.Speed(), c.start) << "mode " << c.mode;
         for (int i = 0; i < c.tapsToFastest; ++i) TapOn(scene.m_faster);
         EXPECT_EQ(scene.Speed(), 50u) << "mode " << c.mode;
@@ -85,7 +84,7 @@ TEST_F(SceneScreenTest, theSpeedStepsByFiftyWithinFiftyTo300FromTheScreenTypesSt
 
 TEST_F(SceneScreenTest, theIntroIgnoresATapOnItsTextAndItsLastPageLeadsToCreationWithNoWords) {
     UiRig& rig = StartWithSampleWorld(7);
-    SStateScene& scene = Play(SStateScene::kIntro, Named("bres_intro"));
+    SStateScene& scene = Play(SSceneEntry::kIntro, Named("bres_intro"));
     ASSERT_EQ(scene.Scene()->pages.Count(), 3);
     ASSERT_TRUE(scene.m_picture.IsShown());
     EXPECT_GT(scene.m_text.m_y, scene.m_picture.m_y + scene.m_picture.m_picH) << "the text stands below the picture";
@@ -116,7 +115,7 @@ TEST_F(SceneScreenTest, theIntroIgnoresATapOnItsTextAndItsLastPageLeadsToCreatio
 TEST_F(SceneScreenTest, aCreditsPageWithoutAPictureEndsWithItsTextCentredThenGoesBack) {
     UiRig& rig = StartWithSampleWorld(7);
     SState* from = Current();
-    SStateScene& scene = Play(SStateScene::kCredits, Named("bmus_credits"));
+    SStateScene& scene = Play(SSceneEntry::kCredits, Named("bmus_credits"));
     TapOn(scene.m_text);
     ASSERT_EQ(scene.PageIndex(), 1u) << "outside the intro a tap on the text turns the page";
     ASSERT_FALSE(scene.m_picture.IsShown());
@@ -141,7 +140,7 @@ TEST_F(SceneScreenTest, aCreditsPageWithoutAPictureEndsWithItsTextCentredThenGoe
 
 TEST_F(SceneScreenTest, pauseHoldsTheTextWhereItStoodAndResumeGoesOnFromThere) {
     UiRig& rig = StartWithSampleWorld(7);
-    SStateScene& scene = Play(SStateScene::kFromPlay, Named("bres_intro"));
+    SStateScene& scene = Play(SSceneEntry::kFromPlay, Named("bres_intro"));
     rig.Frames(20);
     TapOn(scene.m_pause);
     ASSERT_FALSE(scene.IsRunning());
@@ -163,12 +162,12 @@ TEST_F(SceneScreenTest, aSceneWithMusicSetsThePlayMusicAsideAndOneWithoutLeavesI
     SGameMusic& music = m_rig->Game().Services().music;
     music.Play("bmus_main");
     const std::unique_ptr<SScene> silent = MakeScene({{"", "Quiet."}});
-    Play(SStateScene::kFromPlay, silent.get());
+    Play(SSceneEntry::kFromPlay, silent.get());
     EXPECT_EQ(music.Name(), "bmus_main");
     EXPECT_FALSE(music.Paused());
     m_rig->Key(1000);
     ASSERT_NE(Current(), &Scene());
-    Play(SStateScene::kFromPlay, Named("bres_intro"));
+    Play(SSceneEntry::kFromPlay, Named("bres_intro"));
     EXPECT_EQ(music.Name(), "bmus_surfaceday");
 }
 
@@ -176,12 +175,12 @@ TEST_F(SceneScreenTest, aMissingOrEmptySceneEndsAtTheFirstTick) {
     StartWithSampleWorld(7);
     const std::unique_ptr<SScene> empty = MakeScene({});
     for (const SScene* scene : {static_cast<const SScene*>(nullptr), static_cast<const SScene*>(empty.get())}) {
-        Play(SStateScene::kIntro, scene);
+        Play(SSceneEntry::kIntro, scene);
         m_rig->Frame();
         EXPECT_EQ(Current(), m_rig->Game().Screen(kCharacterCreationScreen)) << "the intro goes on";
         m_rig->Game().SwitchState(kPlayScreen);
         SState* from = Current();
-        Play(SStateScene::kCredits, scene);
+        Play(SSceneEntry::kCredits, scene);
         m_rig->Frame();
         EXPECT_EQ(Current(), from) << "the credits go back";
     }
@@ -190,7 +189,7 @@ TEST_F(SceneScreenTest, aMissingOrEmptySceneEndsAtTheFirstTick) {
 TEST_F(SceneScreenTest, aPagePictureTheCacheLacksIsHiddenAndTheTextKeepsItsArea) {
     StartWithSampleWorld(7);
     const std::unique_ptr<SScene> scene = MakeScene({{"bres_nowhere", "A picture lost."}, {"bres_intro1", "Found."}});
-    SStateScene& screen = Play(SStateScene::kFromPlay, scene.get());
+    SStateScene& screen = Play(SSceneEntry::kFromPlay, scene.get());
     const std::optional<SLayoutRow> area = m_rig->Game().GetLayoutCtrl(SStateScene::kLayout, SStateScene::kText);
     ASSERT_TRUE(area);
     EXPECT_FALSE(screen.m_picture.IsShown());
@@ -203,7 +202,7 @@ TEST_F(SceneScreenTest, aPagePictureTheCacheLacksIsHiddenAndTheTextKeepsItsArea)
 
 TEST_F(SceneScreenTest, onTheWideSmallScreenTheTextStandsBesideThePictureOrTakesItsPlace) {
     UiRig& rig = StartWithSampleWorld(16);
-    SStateScene& scene = Play(SStateScene::kCredits, Named("bmus_credits"));
+    SStateScene& scene = Play(SSceneEntry::kCredits, Named("bmus_credits"));
     const std::optional<SLayoutRow> picture = rig.Game().GetLayoutCtrl(SStateScene::kLayout, SStateScene::kPicture);
     const std::optional<SLayoutRow> text = rig.Game().GetLayoutCtrl(SStateScene::kLayout, SStateScene::kText);
     ASSERT_TRUE(picture && text);

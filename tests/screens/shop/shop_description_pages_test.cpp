@@ -101,10 +101,7 @@ TEST_P(ShopDescriptionPagesTest, everyLineOfTheLongestItemShows) {
     m_rig->Game().Services().scriptContext->SetupForConversation(tobin);
     SState& play = *Current();
     play.m_keep = 1;
-    play.m_param[0] = 0;
-    play.m_param[1] = reinterpret_cast<uintptr_t>(tobin);
-    play.m_param[2] = reinterpret_cast<uintptr_t>(counter);
-    play.m_param[3] = reinterpret_cast<uintptr_t>(Town());
+    play.HandOn(SPersonEntry{tobin, counter, Town()}.Words());
     m_rig->Game().SwitchState(kShopScreen);
     m_rig->Frame();
     auto& shop = static_cast<SStateShop&>(*Current());

@@ -63,10 +63,8 @@ protected:
     SStateShop& Open(bool withTrader = true) {
         SState& opener = *Game().CurrentScreen();
         opener.m_keep = 1;
-        opener.m_param[0] = 0;
-        opener.m_param[1] = reinterpret_cast<uintptr_t>(&merchant);
-        opener.m_param[2] = withTrader ? reinterpret_cast<uintptr_t>(&trader) : 0;
-        opener.m_param[3] = withTrader ? reinterpret_cast<uintptr_t>(map.get()) : 0;
+        opener.HandOn(withTrader ? SPersonEntry{&merchant, &trader, map.get()}.Words()
+                                 : SPersonEntry{&merchant}.Words());
         Game().SwitchState(kShopScreen);
         m_rig->Frame();
         m_rig->Sounds().Clear();

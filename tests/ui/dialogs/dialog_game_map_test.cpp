@@ -31,7 +31,7 @@ protected:
         std::string error;
         EXPECT_TRUE(scene.Open(rig.Game(), rig.PlayScreen(), error)) << error;
         exploreCorner();
-        rig.PlayScreen().m_minutes = minutes;
+        rig.PlayScreen().SetClock(minutes);
         rig.PlayScreen().m_sectionBorder = 1;
         if (solidPictures) UseSolidMapPictures(rig.Game(), IsLargeScreenType(mode) ? 16 : 8);
         dialog.Init(&rig.Game());

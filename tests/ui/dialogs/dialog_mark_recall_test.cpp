@@ -26,8 +26,8 @@ protected:
         EXPECT_TRUE(world.Write(SFileFolder(), "Brimvale"));
         EXPECT_TRUE(Game().Packages().Open("Brimvale")) << Game().Packages().Error().Message();
         if (HasFailure()) return rig;
-        Play().m_package = Game().Packages().Current();
-        Play().m_currentMap = Play().m_package->FindMap("base_s0101");
+        Play().SetCurrentWorld(Game().Packages().Current());
+        Play().m_currentMap = Play().CurrentWorld()->FindMap("base_s0101");
         Play().m_cellX = 12;
         Play().m_cellY = 4;
         Play().m_heading = 180;
@@ -73,7 +73,7 @@ TEST_F(MarkRecallTest, markingOverAUsedSlotReplacesItAndKeepsTheRowSelected) {
     show(kMarkMode);
     dialog.m_list.Select(1);
     dialog.Apply();
-    Play().m_currentMap = Play().m_package->FindMap("base_cave");
+    Play().m_currentMap = Play().CurrentWorld()->FindMap("base_cave");
     dialog.Apply();
     EXPECT_EQ(dialog.m_list.m_selected, 1);
     EXPECT_EQ(Rows(dialog.m_list), (std::vector<std::string>{"1. -", "2. Brim Vale, Cave", "3. -"}));
@@ -147,7 +147,7 @@ TEST_F(MarkRecallTest, usedAndFreeSlotsLookRight) {
         dialog.m_list.Select(0);
         dialog.Apply();
         dialog.m_list.Select(2);
-        Play().m_currentMap = Play().m_package->FindMap("base_cave");
+        Play().m_currentMap = Play().CurrentWorld()->FindMap("base_cave");
         dialog.Apply();
         show(kRecallMode);
         const std::string name = "mark_recall_mode" + std::to_string(mode);

@@ -96,7 +96,7 @@ public:
             error = "the sections are missing";
             return false;
         }
-        play.m_grid = &grid;
+        play.UseGrid(&grid);
         play.m_currentMap = greenvale;
         play.m_sectionMaps[4] = greenvale;
         play.m_sectionMaps[5] = marsh;
@@ -111,7 +111,7 @@ public:
     void stand(SStateGame& play, int x, int y) {
         play.m_playerX = x;
         play.m_playerY = y;
-        play.m_fractionX = play.m_fractionY = SStateGame::kCellCentre;
+        play.SetCellFraction(SStateGame::kCellCentre, SStateGame::kCellCentre);
         play.m_heading = 0;
     }
 
