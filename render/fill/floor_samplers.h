@@ -15,8 +15,6 @@ template <int kType, SFloorFamily kFamily>
 struct SFloorSamplers {
     template <int kFormat>
     class Sampler {
-        using Texels = SFloorTexels<kType, kFormat, kFamily>;
-
     public:
         static constexpr bool kKeyed = false;
 
@@ -33,17 +31,6 @@ struct SFloorSamplers {
             if constexpr (kRowVaries) m_row += m_rowStep;
         }
 
-        // Batched where a texel is found by its entry alone.
-        static constexpr bool kBatched = Texels::kByEntry;
-        void Offsets(uint32_t* __restrict offsets, int count) requires kBatched {
-            uint32_t column = m_column, row = m_row;
-            for (int i = 0; i < count; ++i, column += m_columnStep, row += m_rowStep)
-                offsets[i] = Texels::Entry(column >> 12, row >> 12);
-            m_column = column;
-            m_row = row;
-        }
-        uint16_t At(uint32_t offset) const requires kBatched { return m_texels.At(offset); }
-
     private:
         static constexpr bool kColumnVaries = floor_texels::kColumnVaries<kFamily>;
         static constexpr bool kRowVaries = floor_texels::kRowVaries<kFamily>;
@@ -52,7 +39,7 @@ struct SFloorSamplers {
         uint32_t m_row;
         uint32_t m_columnStep;
         uint32_t m_rowStep;
-        Texels m_texels;
+        SFloorTexels<kType, kFormat, kFamily> m_texels;
     };
 };
 

@@ -42,15 +42,6 @@ public:
         return ReadLE16(texel_access::BlockColours(m_palette, index) + within);
     }
 
-    // Format 0 holds one entry per texel: a texel's entry, counted from the held coordinate's, and
-    // the colour of the texel at an entry.
-    static uint32_t Entry(uint32_t column, uint32_t row) requires(!texel_access::kBlocks<kFormat>) {
-        return uint32_t(ColumnEntries(column) + RowEntries(row));
-    }
-    uint16_t At(uint32_t entry) const requires(!texel_access::kBlocks<kFormat>) {
-        return ReadLE16(m_palette + 2 * ptrdiff_t(m_data[entry]));
-    }
-
 private:
     static constexpr bool kBlocks = texel_access::kBlocks<kFormat>;
     static constexpr ptrdiff_t kEntryBytes = texel_access::kEntryBytes<kFormat>;
@@ -82,8 +73,6 @@ public:
         return m_colours[(kColumnVaries ? ptrdiff_t(column) : 0) +
                          (kRowVaries ? ptrdiff_t(row) * floor_texels::kRowTexels : 0)];
     }
-    static uint32_t Entry(uint32_t column, uint32_t row) { return column + row * floor_texels::kRowTexels; }
-    uint16_t At(uint32_t entry) const { return m_colours[entry]; }
 
 private:
     static constexpr bool kColumnVaries = floor_texels::kColumnVaries<kFamily>;
@@ -156,15 +145,6 @@ public:
             return m_a.Colour(column, row);
         }
     }
-
-    // Type 1 in the formats of one entry per texel reads A alone: its texel's entry at (column,
-    // row), each coordinate counted only where it varies, and the colour at an entry.
-    static constexpr bool kByEntry = kType == 1 && (kFormat == 0 || kFormat == SFloorLayers::kDecoded);
-    static uint32_t Entry(uint32_t column, uint32_t row) requires kByEntry {
-        return Texture::Entry(floor_texels::kColumnVaries<kFamily> ? column : 0,
-                              floor_texels::kRowVaries<kFamily> ? row : 0);
-    }
-    uint16_t At(uint32_t entry) const requires kByEntry { return m_a.At(entry); }
 
 private:
     static constexpr uint16_t kOverlayClear = 0xFFFF;

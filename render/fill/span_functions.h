@@ -11,15 +11,6 @@
 
 // Samplers read the span's texel for the current pixel and move to the next one. A keyed sampler
 // answers the key colour for a pixel it leaves.
-//
-// A batched sampler (kBatched) can also work out where the texels of several pixels lie at once,
-// Offsets(offsets, count), and read the colour at such an offset, At(offset): the positions of a
-// run of pixels are then stepped whole registers at a time, and each pixel costs what a paletted
-// copy's does, a load of its offset, its colour and a store.
-template <class Sampler>
-constexpr bool kBatched = requires {
-    requires Sampler::kBatched;
-};
 
 // Along one picture line (a row or a column), with the given keying.
 template <int kFormat, template <int> class Line, SKeying kKeying>
@@ -148,20 +139,13 @@ private:
     int16_t m_factors[kChunk];
 };
 
-// Reads the colours of count pixels of a span (at most kChunk), one by one.
+// Reads the colours of count pixels of a span, one by one.
 template <class Sampler>
 void ReadChunk(Sampler& sampler, uint16_t* __restrict colours, int count) {
-    if constexpr (kBatched<Sampler>) {
-        uint32_t offsets[kChunk];
-        sampler.Offsets(offsets, count);
 #pragma GCC unroll 4
-        for (int i = 0; i < count; ++i) colours[i] = sampler.At(offsets[i]);
-    } else {
-#pragma GCC unroll 4
-        for (int i = 0; i < count; ++i) {
-            colours[i] = sampler.Read();
-            sampler.Advance();
-        }
+    for (int i = 0; i < count; ++i) {
+        colours[i] = sampler.Read();
+        sampler.Advance();
     }
 }
 
@@ -176,22 +160,7 @@ void DrawSpan(const SSpanState& span) {
     uint16_t* const first = span.m_first;
     const ptrdiff_t step = span.m_pixelStep;
     auto drawn = [](uint16_t colour) { return !Sampler::kKeyed || colour != SPicture::kTransparent; };
-    if constexpr (!Shade::kChunked && kBatched<Sampler>) {
-        static_assert(!Sampler::kKeyed, "a batched sampler draws every pixel");
-        uint32_t offsets[kChunk];
-        uint16_t* pixel = first;
-        for (int left = span.m_count; left > 0; left -= kChunk) {
-            const int count = std::min(left, kChunk);
-            sampler.Offsets(offsets, count);
-            if (step == 1) {
-                for (int i = 0; i < count; ++i) pixel[i] = sampler.At(offsets[i]);
-            } else {
-#pragma GCC unroll 4
-                for (int i = 0; i < count; ++i) pixel[i * step] = sampler.At(offsets[i]);
-            }
-            if (left > kChunk) pixel += kChunk * step;
-        }
-    } else if constexpr (!Shade::kChunked) {
+    if constexpr (!Shade::kChunked) {
         ptrdiff_t offset = 0;
 #pragma GCC unroll 4
         for (int k = span.m_count; k > 0; --k, offset += step) {
