@@ -48,11 +48,13 @@ public:
     // keyedLayer: the overlay that is tested for the key colour (-1 for none). Decoded colours of
     // block pictures are read in one load where a block index and its table take two and some
     // arithmetic, and they keep their own blend. Colour indices through a shaded table cost about
-    // what decoded colours do and spare the blend, unless a free-angle span reads three textures:
-    // then the three extra loads a pixel cost more than one blend (threeFreeTextures).
-    SShadedLayers(const SFloorLayers& layers, uint32_t fog, int keyedLayer, bool threeFreeTextures = false)
+    // what decoded colours do and spare the blend, where a span reads one texture or two under a
+    // mask (shadesIndexedColours); with an overlay or a third texture the extra loads and the lines
+    // of texels built from indices cost more than the blend.
+    SShadedLayers(const SFloorLayers& layers, uint32_t fog, int keyedLayer, bool shadesIndexedColours)
         : m_layers(layers),
-          m_enabled(layers.m_format != SFloorLayers::kDecoded || (layers.m_textureFormat == 0 && !threeFreeTextures)) {
+          m_enabled(layers.m_format != SFloorLayers::kDecoded ||
+                    (layers.m_textureFormat == 0 && shadesIndexedColours)) {
         for (int i = 0; m_enabled && i < 3; ++i) {
             if (layers.m_data[i])
                 m_palettes[i].emplace(layers.m_palette[i], layers.m_coloursUsed[i], fog, i == keyedLayer, i);
@@ -120,7 +122,7 @@ template <int kType, SFloorFamily kFamily>
 void DrawFloorPolygon(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& a,
                       const SFloorLayers& layers, uint32_t fog) {
     if (!line_polygon::HasPositiveDepths(polygon) || !EdgeProductsFit(polygon)) return;
-    SShadedLayers shaded(layers, fog, KeyedLayerOf(kType), kFamily == SFloorFamily::Free && (kType == 3 || kType == 5));
+    SShadedLayers shaded(layers, fog, KeyedLayerOf(kType), kType <= 2);
     const SFloorSpans<kType, kFamily> spans(layers);
     SFloorLayers ownFormat = layers;
     ownFormat.m_format = layers.m_textureFormat;
