@@ -32,7 +32,7 @@ struct STextures {
     }
 
     // The same with the pictures' decoded colours, for the fillers that read them in one load
-    // where their indices take two: floors, walls and the sky.
+    // where their indices take two: floors, object faces, walls and the sky.
     bool SetDecoded(const SViewDescriptor& view, const SRenderPolygon& polygon, int pictures, int masks) {
         if (!Set(view, polygon, pictures, masks)) return false;
         SRenderTexture* textures[3] = {&a, &b, &c};
@@ -102,7 +102,9 @@ struct SDispatch {
             case SPolygonType::WallOverlay:
                 if (t.Set(view, polygon, 2, 0)) fillers.wallOverlay(target, fill, t.a, t.b, blend);
                 return;
-            case SPolygonType::ObjectFace: return drawOne(fillers.objectFace, polygon, fill, blend);
+            case SPolygonType::ObjectFace:
+                if (t.SetDecoded(view, polygon, 1, 0)) fillers.objectFace(target, fill, t.a, blend);
+                return;
             case SPolygonType::Billboard: return drawBillboard(polygon, fill, blend);
             case SPolygonType::Sky:
                 if (t.SetDecoded(view, polygon, 1, 0) && IsWholePanorama(t.a))

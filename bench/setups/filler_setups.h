@@ -22,8 +22,10 @@ using bench_surface::Surface;
 constexpr uint32_t kFog = 0x0200C008;  // mid grey, spread
 constexpr uint16_t kPlainShade = 255;  // factor 32
 constexpr uint16_t kFogShade = 64;     // factor 16
-// Format 3 stands for format-1 pictures read through their decoded colours.
+// Format 3 stands for format-1 pictures read through their decoded colours, format 4 for format-0
+// pictures read through theirs (the grass of the open field).
 constexpr int kDecoded = 3;
+constexpr int kDecodedIndexed = 4;
 
 // A picture of random texels with none transparent, so that every filler writes every pixel:
 // indices 1 to 255 (format 0) or blocks 1 to 255 of four colours, none of them the key colour. An
@@ -129,10 +131,10 @@ struct FloorSet {
           overlay(stored(format), 256, rows(turned), true),
           mask1(0, 16, rows(turned) / 2),
           mask2(0, 16, rows(turned) / 2) {
-        if (format != kDecoded) return;
+        if (format < kDecoded) return;
         for (BenchPicture* picture : {&a, &b, &c, &overlay}) picture->Decode();
     }
-    static int stored(int format) { return format == kDecoded ? 1 : format; }
+    static int stored(int format) { return format == kDecoded ? 1 : format == kDecodedIndexed ? 0 : format; }
     static int rows(bool turned) { return turned ? kWidth : kHeight; }
 
     BenchPicture a, b, c, overlay, mask1, mask2;
@@ -158,7 +160,7 @@ void DrawFloor(const SRasterTarget& target, const SFillPolygon& polygon, const F
 // Turned: v across the area.
 template <int kType, auto kFiller, bool kTurned>
 FillerSetup FloorFiller(std::string name) {
-    return {std::move(name), {0, 1, 2, kDecoded}, true, [](int format, bool fog) -> Draw {
+    return {std::move(name), {0, 1, 2, kDecoded, kDecodedIndexed}, true, [](int format, bool fog) -> Draw {
                 auto set = std::make_shared<FloorSet>(format, kTurned);
                 auto quad = std::make_shared<Quad>(kTurned ? kFloorTurned : kFloorUpright, fog);
                 return [=](const SRasterTarget& target) { DrawFloor<kType, kFiller>(target, quad->Polygon(), *set); };

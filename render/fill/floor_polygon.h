@@ -45,10 +45,16 @@ using SRightWalker = std::conditional_t<
 // in the textures' own format: read through them, a fogged span is drawn as at full factor.
 class SShadedLayers {
 public:
-    // keyedLayer: the overlay that is tested for the key colour (-1 for none). Decoded colours are
-    // read in one load where indices and a table take two, and they keep their own blend.
-    SShadedLayers(const SFloorLayers& layers, uint32_t fog, int keyedLayer)
-        : m_layers(layers), m_enabled(layers.m_format != SFloorLayers::kDecoded) {
+    // keyedLayer: the overlay that is tested for the key colour (-1 for none). Decoded colours of
+    // block pictures are read in one load where a block index and its table take two and some
+    // arithmetic, and they keep their own blend. Colour indices through a shaded table cost about
+    // what decoded colours do and spare the blend, where a span reads one texture or two under a
+    // mask (shadesIndexedColours); with an overlay or a third texture the extra loads and the lines
+    // of texels built from indices cost more than the blend.
+    SShadedLayers(const SFloorLayers& layers, uint32_t fog, int keyedLayer, bool shadesIndexedColours)
+        : m_layers(layers),
+          m_enabled(layers.m_format != SFloorLayers::kDecoded ||
+                    (layers.m_textureFormat == 0 && shadesIndexedColours)) {
         for (int i = 0; m_enabled && i < 3; ++i) {
             if (layers.m_data[i])
                 m_palettes[i].emplace(layers.m_palette[i], layers.m_coloursUsed[i], fog, i == keyedLayer, i);
@@ -116,7 +122,7 @@ template <int kType, SFloorFamily kFamily>
 void DrawFloorPolygon(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& a,
                       const SFloorLayers& layers, uint32_t fog) {
     if (!line_polygon::HasPositiveDepths(polygon) || !EdgeProductsFit(polygon)) return;
-    SShadedLayers shaded(layers, fog, KeyedLayerOf(kType));
+    SShadedLayers shaded(layers, fog, KeyedLayerOf(kType), kType <= 2);
     const SFloorSpans<kType, kFamily> spans(layers);
     SFloorLayers ownFormat = layers;
     ownFormat.m_format = layers.m_textureFormat;

@@ -103,7 +103,7 @@ void DrawPolyType10(const SRasterTarget& target, const SFillPolygon& polygon, co
                                 floor_polygon::SelectFloorSpans<SClampedFaceSampler>(layers)};
     const SSpanFunction shadedSpans[2] = {SelectSpans<SInsideFaceSampler>(layers.m_textureFormat).m_plain,
                                           SelectSpans<SClampedFaceSampler>(layers.m_textureFormat).m_plain};
-    floor_polygon::SShadedLayers shaded(layers, fog, -1);
+    floor_polygon::SShadedLayers shaded(layers, fog, -1, true);
     SFaceWalker<4> left(vertices);
     SFaceWalker<3> right(vertices);
     WalkPolygon<SSpanAxis::Row, SCrossedLine::Stop>(target, polygon, left, right, [&](const SSpanLine& line) {
