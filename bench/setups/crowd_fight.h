@@ -8,6 +8,7 @@
 #include "bench/sample_world_start.h"
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
+#include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "support/map_fixture.h"
 

@@ -14,6 +14,7 @@
 #include "data/items/item_classes.h"
 #include "data/player/active_effect.h"
 #include "data/quests/quest_table.h"
+#include "game/world_tables.h"
 #include "screens/inventory/state_inventory.h"
 #include "support/pictured_items.h"
 #include "support/spell_records.h"

@@ -16,6 +16,7 @@
 #include "data/persons/npc_type.h"
 #include "game/portrait_source.h"
 #include "game/screen_id.h"
+#include "game/world_tables.h"
 #include "support/pictured_items.h"
 #include "tools/sampledata/art_canvas.h"
 

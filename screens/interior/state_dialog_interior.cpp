@@ -1,5 +1,7 @@
 #include "screens/interior/state_dialog_interior.h"
 
+#include <algorithm>
+
 #include "data/persons/npc_type.h"
 #include "data/player/item_phrase.h"
 #include "data/player/player.h"
@@ -25,6 +27,8 @@ constexpr uint32_t kInteriorButtonInk = kLightGrey;
 constexpr uint32_t kInteriorButtonShade = kDarkGrey;
 // Names are centred on one line, as the character page's.
 constexpr uint32_t kInteriorNameAlign = 18;
+// The welcome keeps inside its rectangle the margin the shop's and the pack's descriptions keep.
+constexpr int kWelcomeMargin = 2;
 // A room costs five times the keeper's level, before the player's trade skill.
 constexpr uint64_t kRoomTenths = 50;
 
@@ -113,6 +117,8 @@ void SStateDialogInterior::placeCtrls() {
     if (PlaceCtrl(m_name, kName))
         m_name.SetTextEx(m_keeper ? m_keeper->DisplayName() : "", kInteriorNameAlign, 1, kInteriorNameColour, 0);
     if (PlaceCtrl(m_welcome, kWelcome)) {
+        const int inner = std::max(int(m_welcome.m_w) - 2 * kWelcomeMargin, 0);
+        m_welcome.SetRect(int16_t(m_welcome.m_x + kWelcomeMargin), m_welcome.m_y, uint16_t(inner), m_welcome.m_h);
         const char* welcome = m_keeper && *m_keeper->WelcomeText() ? m_keeper->WelcomeText() : nullptr;
         m_welcome.SetTextEx(welcome ? welcome : "- welcome message not found -", type == 16 ? 18 : 17, 2,
                             kWelcomeColour, 0);

@@ -28,9 +28,10 @@ void FormatShopStatus(uint32_t screenType, uint32_t gold, uint32_t weight, uint3
     const unsigned wholeCap = capacity / 100, tenthCap = capacity % 100 / 10;
     // Each layout takes exactly its own arguments: only the widest lines have room for the glyph.
     switch (screenType) {
-        case 5:
-        case 8: out.Format("Gold:\r%s\rPack:\r%u.%u/%u.%u", goldText.Text(), whole, tenth, wholeCap, tenthCap); break;
-        case 7: out.Format("Gold:%s\rPack:\r%u.%u/%u.%u", goldText.Text(), whole, tenth, wholeCap, tenthCap); break;
+        case 5: out.Format("Gold:\r%s\rPack:\r%u.%u/%u.%u", goldText.Text(), whole, tenth, wholeCap, tenthCap); break;
+        // The square screen's status beside the description has room for one line: the gold's.
+        case 7:
+        case 8: out.Format("Gold:%s\rPack:\r%u.%u/%u.%u", goldText.Text(), whole, tenth, wholeCap, tenthCap); break;
         case 2:
         case 6:
         case 12:

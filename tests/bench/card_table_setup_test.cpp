@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "bench/setups/card_table.h"
+#include "game/world_tables.h"
 #include "support/back_buffer_pixels.h"
 #include "support/written_pixels.h"
 

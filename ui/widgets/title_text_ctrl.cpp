@@ -67,7 +67,10 @@ void STitleTextCtrl::SetText(const char* title, const char* body, uint32_t useCo
     SString page;
     int linesOnPage = 0;
     const char* lines = wrapped.Text();
-    for (int start = 0, i = 0; lines[i] != '\0'; ++i) {
+    // Blank lines after the last word would only page on to a page with nothing on it.
+    int end = wrapped.Length();
+    while (end > 0 && lines[end - 1] == kTitleTextCtrlCr && (end == 1 || lines[end - 2] == kTitleTextCtrlCr)) --end;
+    for (int start = 0, i = 0; i < end; ++i) {
         if (lines[i] != kTitleTextCtrlCr) continue;
         page.AppendN(lines + start, i - start);
         page.AppendChar(kTitleTextCtrlCr);

@@ -12,6 +12,7 @@
 #include "screens/conversation/state_dialog.h"
 #include "screens/play/state_game.h"
 #include "support/text_ctrl_lines.h"
+#include "ui/colour_word.h"
 #include "ui/dialogs/play_dialog_fixture.h"
 
 namespace state_dialog_interior_test {
@@ -73,6 +74,25 @@ TEST_F(InteriorScreenTest, theMenuHoldsTalkTheServicesInOrderAndLeave) {
     m_rig->Frame();
     EXPECT_TRUE(m_rig->MatchesFullRepaint());
     m_rig->Shot("inn_mode10_menu");
+}
+
+// The welcome keeps as far from the left of its black box as the shop's and the pack's
+// descriptions keep from theirs: the frame's border, a pixel, and two more.
+TEST_F(InteriorScreenTest, theWelcomeKeepsTheDescriptionsMarginInsideItsBox) {
+    StartInn(10, SNpcType::kSleep);
+    Inside& inn = Open();
+    m_rig->Frame();
+    const uint16_t ink = ColourWord565(kLightGrey);
+    int boxLeft = -1, inkLeft = -1;
+    for (int y = inn.m_welcome.m_y; y < inn.m_welcome.m_y + int(inn.m_welcome.m_h); ++y) {
+        for (int x = inn.m_welcomeFrame.m_x; x < inn.m_welcomeFrame.m_x + int(inn.m_welcomeFrame.m_w); ++x) {
+            if (boxLeft < 0 && m_rig->Pixel(x, y) == 0) boxLeft = x;
+            if (m_rig->Pixel(x, y) == ink && (inkLeft < 0 || x < inkLeft)) inkLeft = x;
+        }
+    }
+    ASSERT_GE(boxLeft, 0);
+    ASSERT_GE(inkLeft, 0);
+    EXPECT_GE(inkLeft - boxLeft, 3);
 }
 
 TEST_F(InteriorScreenTest, fiveButtonsStandingLeaveNoRoomForCardsNorForASixth) {

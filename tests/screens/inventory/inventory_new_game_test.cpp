@@ -11,6 +11,7 @@
 #include "game/screen_id.h"
 #include "screens/inventory/state_inventory.h"
 #include "screens/new_game_rig.h"
+#include "ui/colour_word.h"
 
 namespace inventory_new_game_test {
 
@@ -97,6 +98,41 @@ TEST_P(InventoryNewGameTest, theChestsItemsTakenIntoThePackSurviveASaveAndALoad)
     OpenBagOnChest();
     EXPECT_EQ(Inventory().m_pages.page, SInventoryPages::kItems);
     EXPECT_EQ(Inventory().m_pages.descriptionView, 0u) << "the view it was left in";
+}
+
+// The square screen, where the chest's descriptions page on: every page the arrows offer shows text.
+class InventorySquareScreenTest : public InventoryNewGameTest {
+protected:
+    // The pixels in the body's colour a later page of the description panel shows.
+    int PageInk(const STitleTextCtrl& info) {
+        int ink = 0;
+        const uint16_t body = ColourWord565(info.m_bodyColor);
+        for (int y = info.m_y; y < info.m_y + info.m_h; ++y)
+            for (int x = info.m_x; x < info.m_x + info.m_w; ++x) ink += m_rig->Pixel(x, y) == body ? 1 : 0;
+        return ink;
+    }
+};
+
+TEST_F(InventorySquareScreenTest, everyDescriptionPageTheArrowsOfferShowsText) {
+    StartNewGame(8);
+    OpenBagOnChest();
+    SStateInventory& inventory = Inventory();
+    Command(SStateInventory::kTake);
+    ASSERT_TRUE(inventory.ContainerView());
+    int paged = 0;
+    for (int entry = 0; entry < inventory.m_grid.EntryCount(); ++entry) {
+        inventory.m_grid.Select(entry);
+        inventory.RefreshItems();
+        const std::string name = inventory.m_grid.Entry(entry)->type->m_name.Text();
+        paged += inventory.m_info.PageCount() > 1 ? 1 : 0;
+        m_rig->Frame();
+        for (int page = 2; page <= inventory.m_info.PageCount() && inventory.m_textDown.IsShown(); ++page) {
+            TapOn(inventory.m_textDown);
+            m_rig->Frame();
+            EXPECT_GT(PageInk(inventory.m_info), 0) << name << " page " << page;
+        }
+    }
+    EXPECT_GT(paged, 0) << "some description pages on";
 }
 
 // A tall large screen and the small handheld one.

@@ -15,6 +15,7 @@
 #include "engine/draw/text.h"
 #include "game/screen_id.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "screens/new_game_rig.h"
 #include "screens/shop/state_shop.h"
 #include "tools/sampledata/sample_merchants.h"
@@ -49,6 +50,30 @@ protected:
         for (int i = 0; i < Town()->Objects().Count(); ++i)
             if (Town()->Objects()[i]->textA.Equals(kSampleMerchant)) return Town()->Objects()[i];
         return nullptr;
+    }
+    // Tobin's counter, as the play screen opens it.
+    void OpenShop() {
+        ASSERT_NE(Town(), nullptr);
+        SPlacedObject* counter = Counter();
+        ASSERT_NE(counter, nullptr);
+        SNpcType* tobin = m_rig->Game().Tables().npcTypes.Find(kSampleMerchant);
+        ASSERT_NE(tobin, nullptr);
+        m_rig->Game().Services().scriptContext->SetupForConversation(tobin);
+        SState& play = *Current();
+        play.m_keep = 1;
+        play.HandOn(SPersonEntry{tobin, counter, Town()}.Words());
+        m_rig->Game().SwitchState(kShopScreen);
+        m_rig->Frame();
+        ASSERT_EQ(Current(), m_rig->Game().Screen(kShopScreen));
+    }
+    SStateShop& Shop() { return static_cast<SStateShop&>(*m_rig->Game().Screen(kShopScreen)); }
+    // The pixels of the status, row after row.
+    std::vector<uint16_t> StatusPixels(const SStateShop& shop) {
+        std::vector<uint16_t> pixels;
+        for (int y = shop.m_status.m_y; y < shop.m_status.m_y + int(shop.m_status.m_h); ++y)
+            for (int x = shop.m_status.m_x; x < shop.m_status.m_x + int(shop.m_status.m_w); ++x)
+                pixels.push_back(m_rig->Pixel(x, y));
+        return pixels;
     }
     // The type whose description wraps to the most lines in the panel.
     const SItemType* LongestItem(const STitleTextCtrl& panel) {
@@ -93,24 +118,13 @@ protected:
 
 TEST_P(ShopDescriptionPagesTest, everyLineOfTheLongestItemShows) {
     StartNewGame(GetParam());
-    ASSERT_NE(Town(), nullptr);
-    SPlacedObject* counter = Counter();
-    ASSERT_NE(counter, nullptr);
-    SNpcType* tobin = m_rig->Game().Tables().npcTypes.Find(kSampleMerchant);
-    ASSERT_NE(tobin, nullptr);
-    m_rig->Game().Services().scriptContext->SetupForConversation(tobin);
-    SState& play = *Current();
-    play.m_keep = 1;
-    play.HandOn(SPersonEntry{tobin, counter, Town()}.Words());
-    m_rig->Game().SwitchState(kShopScreen);
-    m_rig->Frame();
-    auto& shop = static_cast<SStateShop&>(*Current());
-    ASSERT_EQ(&shop, m_rig->Game().Screen(kShopScreen));
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    SStateShop& shop = Shop();
     const STitleTextCtrl& panel = shop.m_info;
 
     const SItemType* longest = LongestItem(panel);
     ASSERT_NE(longest, nullptr);
-    Town()->FindContainer(counter->containerId)->Add(std::make_unique<SItem>(*longest));
+    Town()->FindContainer(Counter()->containerId)->Add(std::make_unique<SItem>(*longest));
     // Back from the player's things, the grid lists the stock again, the new item with it.
     Command(SStateShop::kSell);
     Command(SStateShop::kBuy);
@@ -145,6 +159,22 @@ TEST_P(ShopDescriptionPagesTest, everyLineOfTheLongestItemShows) {
         m_rig->Frame();
     }
     EXPECT_EQ(missing, "") << size << ": the lines of " << longest->m_name.Text() << " not seen";
+}
+
+// The status shows the gold's amount inside its frame: another amount is drawn differently.
+TEST_P(ShopDescriptionPagesTest, theStatusShowsTheGoldsAmount) {
+    StartNewGame(GetParam());
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    const std::vector<uint16_t> before = StatusPixels(Shop());
+    Shop().OnCommand(SStateShop::kBack);
+    m_rig->Game().SwitchState(kPlayScreen);
+    m_rig->Frame();
+    SPlayer& player = m_rig->Game().Player();
+    player.RemoveGold(player.Gold(), false);
+    player.ReceiveGold(7, false, false);
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    m_rig->Shot("shop_status_" + std::to_string(m_rig->Width()) + "x" + std::to_string(m_rig->Height()));
+    EXPECT_NE(StatusPixels(Shop()), before) << "the status reads " << Shop().m_status.m_words.Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShopDescriptionPagesTest, ::testing::Values(7u, 6u, 10u, 9u, 8u, 11u, 14u, 15u, 16u));
