@@ -79,6 +79,7 @@ void SStateDialog::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4)
     const SPersonEntry entry = SPersonEntry::From(Words());
     m_person = entry.person;
     m_trader = entry.object;
+    m_map = entry.map;
     m_ended = m_goNext = m_goFirst = false;
     m_listOpen = false;
     m_topic = nullptr;
@@ -315,8 +316,7 @@ uint32_t SStateDialog::OnCommand(uint32_t id) {
     switch (id) {
         case kBuySell:
             if (m_person == nullptr) return kStay;
-            // The shop stands on the map the words hold now.
-            HandOn(SPersonEntry{m_person, m_trader, SPersonEntry::From(Words()).map}.Words());
+            HandOn(SPersonEntry{m_person, m_trader, m_map}.Words());
             m_keep = 1;
             return kShopScreen;
         case kEnchant:

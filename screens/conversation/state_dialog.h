@@ -33,6 +33,7 @@
 #include "ui/widgets/text_ctrl.h"
 #include "ui/widgets/topic_button_ctrl.h"
 
+class SMap;
 class SNpcType;
 struct SPlacedObject;
 struct SDialogAnswer;
@@ -179,6 +180,8 @@ private:
     SAnswerScript m_answerScript;
     SNpcType* m_person = nullptr;
     SPlacedObject* m_trader = nullptr;
+    // The map the person stands on: the shop it opens stocks from it, after a card game too.
+    SMap* m_map = nullptr;
     STopicArea m_area;
     int32_t m_indent = 1;
     std::vector<SDialogTopicEntry> m_topics;

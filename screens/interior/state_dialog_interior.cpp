@@ -73,6 +73,7 @@ void SStateDialogInterior::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintp
     const SPersonEntry entry = SPersonEntry::From(Words());
     m_keeper = entry.person;
     m_trader = entry.object;
+    m_map = entry.map;
     m_building = m_keeper ? m_game->Tables().interiors.Find(m_keeper->BuildingName()) : nullptr;
     // Pictures the package lacks are drawn as nothing; the building still opens.
     if (m_building) m_building->LoadPictures(m_game->Tables().cache);
@@ -188,8 +189,7 @@ void SStateDialogInterior::takeRoom() {
 }
 
 uint32_t SStateDialogInterior::handOver(uint32_t screen, bool keep) {
-    // The next screen stands on the map the words hold now.
-    HandOn(SPersonEntry{m_keeper, m_trader, SPersonEntry::From(Words()).map}.Words());
+    HandOn(SPersonEntry{m_keeper, m_trader, m_map}.Words());
     m_keep = keep ? 1 : 0;
     return screen;
 }

@@ -22,6 +22,7 @@
 #include "ui/widgets/text_ctrl.h"
 
 class SInterior;
+class SMap;
 class SNpcType;
 struct SPlacedObject;
 
@@ -115,6 +116,8 @@ private:
     const SInterior* m_building = nullptr;
     std::array<uint32_t, kMenuSlots> m_menuCommands{};
     SPlacedObject* m_trader = nullptr;
+    // The map the keeper stands on: the screens it opens stand on it, after a card game too.
+    SMap* m_map = nullptr;
     uint32_t m_subMode = kMenu;
     bool m_timePassed = false;
     bool m_door = false;

@@ -163,6 +163,23 @@ TEST_F(SampleTownTradeTest, theInnKeepersRumoursComeFromAListAndTheCardPlayersTa
     EXPECT_TRUE(talk.m_services[4].IsShown()) << "and plays cards";
 }
 
+// A card game hands the card table other entry words; the shop opened after it still stocks from
+// the map the card player stands on.
+TEST_F(SampleTownTradeTest, theCardPlayersShopKeepsItsWaresAfterAGame) {
+    StartNewGame(10);
+    Player().ReceiveGold(500, false, false);
+    TalkTo(kSampleCardPlayer, kConversationScreen);
+    auto& talk = static_cast<SStateDialog&>(*Current());
+    Command(SStateDialog::kCards);
+    ASSERT_EQ(Command(SDialogCardBet::kAccept), uint32_t(kCardGameScreen));
+    Game().SwitchState(kGoBack);
+    m_rig->Frame();
+    ASSERT_EQ(Current(), &talk);
+    ASSERT_EQ(Command(SStateDialog::kBuySell), uint32_t(kShopScreen));
+    auto& shop = static_cast<SStateShop&>(*Current());
+    EXPECT_GT(shop.m_grid.EntryCount(), 0) << "her wares";
+}
+
 }  // namespace
 
 }  // namespace sample_town_trade_test
