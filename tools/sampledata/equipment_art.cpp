@@ -39,9 +39,9 @@ SArtCanvas PaperDoll(int index, uint32_t screenType) {
         finger.Fill((size - w) / 2, size - size / 3, w, size / 3, kSkin);
         return finger;
     }
-    const SDollSlot helm = DollSlotPlace(screenType, kSlotHelm), boots = DollSlotPlace(screenType, kSlotBoots);
-    const SDollSlot gauntlets = DollSlotPlace(screenType, kSlotGauntlets);
-    const int w = gauntlets.x + size + helm.y, h = boots.y + size + helm.y;
+    // As large as the doll's place, so that it covers nothing beside it.
+    const SDollSlot helm = DollSlotPlace(screenType, kSlotHelm), extent = DollExtent(screenType);
+    const int w = extent.x, h = extent.y;
     SArtCanvas doll(w, h, ArtColour(34, 32, 40));
     // The figure stands in the middle column, under the slot boxes drawn over it.
     const uint16_t body = ArtColour(110, 100, 92);
@@ -50,8 +50,8 @@ SArtCanvas PaperDoll(int index, uint32_t screenType) {
     doll.Fill(int(cx - unit * 6), helm.y + size + int(unit), int(unit * 12), int(size * 2.2), body);
     doll.Line(cx - unit * 6, helm.y + size * 1.3, cx - unit * 11, helm.y + size * 3, unit * 3, body);
     doll.Line(cx + unit * 6, helm.y + size * 1.3, cx + unit * 11, helm.y + size * 3, unit * 3, body);
-    doll.Line(cx - unit * 3, helm.y + size * 3.2, cx - unit * 4, h - helm.y - unit, unit * 4, body);
-    doll.Line(cx + unit * 3, helm.y + size * 3.2, cx + unit * 4, h - helm.y - unit, unit * 4, body);
+    doll.Line(cx - unit * 3, helm.y + size * 3.2, cx - unit * 4, h - unit, unit * 4, body);
+    doll.Line(cx + unit * 3, helm.y + size * 3.2, cx + unit * 4, h - unit, unit * 4, body);
     for (uint32_t slot = kSlotHelm; slot <= kLastEquipmentSlot; ++slot) {
         if (slot == kSlotAmmunition) continue;
         const SDollSlot place = DollSlotPlace(screenType, slot);

@@ -26,14 +26,8 @@ struct Metrics {
 };
 
 Size dollSize(uint16_t mode) {
-    const int slot = DollSlotSize(mode);
-    Size size{0, 0};
-    for (uint32_t s = 1; s < SPlayerEquipCtrl::kSlots; ++s) {
-        const SDollSlot place = DollSlotPlace(mode, s);
-        size.w = std::max(size.w, place.x + slot);
-        size.h = std::max(size.h, place.y + slot);
-    }
-    return size;
+    const SDollSlot extent = DollExtent(mode);
+    return {extent.x, extent.y};
 }
 
 // The grid's cells with the separators between them and on the sides its flags frame.

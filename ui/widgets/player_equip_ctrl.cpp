@@ -1,5 +1,7 @@
 #include "ui/widgets/player_equip_ctrl.h"
 
+#include <algorithm>
+
 #include "engine/draw/display.h"
 #include "engine/draw/screen_type.h"
 #include "game/game_data.h"
@@ -54,6 +56,17 @@ SDollSlot DollSlotPlace(uint32_t screenType, uint32_t slot) {
 
 int DollSlotSize(uint32_t screenType) { return kSlotSizes[dollGroup(screenType)]; }
 
+SDollSlot DollExtent(uint32_t screenType) {
+    const int size = DollSlotSize(screenType);
+    SDollSlot extent;
+    for (uint32_t slot = kSlotHelm; slot < SPlayerEquipCtrl::kSlots; ++slot) {
+        const SDollSlot place = DollSlotPlace(screenType, slot);
+        extent.x = std::max(extent.x, place.x + size);
+        extent.y = std::max(extent.y, place.y + size);
+    }
+    return extent;
+}
+
 int SPlayerEquipCtrl::SlotSize() const { return DollSlotSize(m_game->ScreenMode()); }
 
 void SPlayerEquipCtrl::SetupSlots() {
@@ -80,8 +93,16 @@ uint32_t SPlayerEquipCtrl::OnPen(int32_t x, int32_t y, uint32_t down, uint32_t d
 }
 
 void SPlayerEquipCtrl::Draw() {
-    if (const SPictureEntry* doll = m_game->InterfacePicture(SInterfaceRole::kPaperDoll, 0))
-        m_display->BlitOpaque(*doll, m_x, m_y);
+    // Screens of one class share the doll's pictures, drawn for the class's roomiest doll; where the
+    // doll's place is smaller (the 240x240 screen), the doll shrinks into it and each overlay keeps
+    // the middle of its picture, so that neither covers the controls and text beside the doll.
+    if (const SPictureEntry* doll = m_game->InterfacePicture(SInterfaceRole::kPaperDoll, 0)) {
+        if (doll->picture.Width() > m_w || doll->picture.Height() > m_h)
+            m_display->BlitScaled(*doll, m_x, m_y, m_w, m_h);
+        else
+            m_display->BlitOpaque(*doll, m_x, m_y);
+    }
+    const int size = SlotSize();
     const DollGroup group = dollGroup(m_game->ScreenMode());
     for (uint32_t slot = kSlotHelm; slot < kSlots; ++slot) {
         const SItem* item = slot == kSlotAmmunition ? nullptr : m_game->Player().EquippedItem(slot);
@@ -98,6 +119,10 @@ void SPlayerEquipCtrl::Draw() {
         }
         const int overlay = overlayAfter(slot);
         const SPictureEntry* cover = overlay ? m_game->InterfacePicture(SInterfaceRole::kPaperDoll, overlay) : nullptr;
-        if (cover) m_display->BlitKeyed(*cover, x, y);
+        if (!cover) continue;
+        const int spareX = std::max(0, cover->picture.Width() - size) / 2;
+        const int spareY = std::max(0, cover->picture.Height() - size) / 2;
+        m_display->BlitKeyedRect(*cover, x, y, spareX, spareY, cover->picture.Width() - 2 * spareX,
+                                 cover->picture.Height() - 2 * spareY);
     }
 }

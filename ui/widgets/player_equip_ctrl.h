@@ -17,6 +17,9 @@ struct SDollSlot {
 SDollSlot DollSlotPlace(uint32_t screenType, uint32_t slot);
 // The side of the slots' squares on a screen type, the size worn items are drawn at.
 int DollSlotSize(uint32_t screenType);
+// How far right (x) and down (y) the slots' squares reach from the doll's top left: the doll's
+// place on a screen type, and the size its picture is drawn for.
+SDollSlot DollExtent(uint32_t screenType);
 
 class SPlayerEquipCtrl : public SCtrl {
 public:

@@ -135,6 +135,45 @@ TEST_F(InventorySquareScreenTest, everyDescriptionPageTheArrowsOfferShowsText) {
     EXPECT_GT(paged, 0) << "some description pages on";
 }
 
+// The doll's pictures are shared by the screens of a class: on every screen the doll draws within
+// its own place, leaving the status and the buttons beside it alone.
+class InventoryDollTest : public InventoryNewGameTest {};
+
+TEST_P(InventoryDollTest, theDollDrawsNothingOutsideItsPlace) {
+    StartNewGame(GetParam());
+    OpenBagOnChest();
+    SStateInventory& inventory = Inventory();
+    if (!inventory.m_doll.IsShown()) TapOn(inventory.m_compactView);
+    SPlayerEquipCtrl& doll = inventory.m_doll;
+    ASSERT_TRUE(doll.IsShown());
+    const auto redrawn = [&] {
+        inventory.SetDirty();
+        m_rig->Frame();
+        return m_rig->Capture();
+    };
+    const std::vector<uint16_t> withDoll = redrawn();
+    m_rig->Shot("inventory_doll_mode" + std::to_string(GetParam()));
+    doll.Hide();
+    const std::vector<uint16_t> withoutDoll = redrawn();
+    const int width = m_rig->Width();
+    int outside = 0, inside = 0, firstX = -1, firstY = -1;
+    for (size_t i = 0; i < withDoll.size(); ++i) {
+        if (withDoll[i] == withoutDoll[i]) continue;
+        const int x = int(i) % width, y = int(i) / width;
+        const bool within = x >= doll.m_x && x < doll.m_x + doll.m_w && y >= doll.m_y && y < doll.m_y + doll.m_h;
+        if (within) {
+            ++inside;
+        } else if (outside++ == 0) {
+            firstX = x, firstY = y;
+        }
+    }
+    EXPECT_GT(inside, doll.m_w * doll.m_h / 2) << "the doll fills most of its place";
+    EXPECT_EQ(outside, 0) << "first at " << firstX << "," << firstY << " of the place " << doll.m_x << "," << doll.m_y
+                          << " " << doll.m_w << "x" << doll.m_h;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, InventoryDollTest, ::testing::Values(10u, 7u, 8u));
+
 // A tall large screen and the small handheld one.
 INSTANTIATE_TEST_SUITE_P(Modes, InventoryNewGameTest, ::testing::Values(10u, 7u));
 
