@@ -107,13 +107,25 @@ struct FillerSetup {
 
 using Filler = void (*)(const SRasterTarget&, const SFillPolygon&, const SRenderTexture&, uint32_t);
 
+// The stored format of a set-up's format: the decoded formats stand for pictures of formats 1 and 0.
+inline int StoredFormat(int format) { return format == kDecoded ? 1 : format == kDecodedIndexed ? 0 : format; }
+
+// A picture of the set-up's format covering the area; in the decoded formats, with the decoded
+// colours the game hands the filler for a picture drawn with its own colours.
+inline std::shared_ptr<BenchPicture> AreaPicture(int format, bool turned) {
+    auto picture =
+        std::make_shared<BenchPicture>(StoredFormat(format), turned ? kHeight : kWidth, turned ? kWidth : kHeight);
+    if (format != StoredFormat(format)) picture->Decode();
+    return picture;
+}
+
 inline FillerSetup PictureFiller(std::string name, Filler filler, bool turned) {
-    return {std::move(name), {0, 1, 2}, true, [filler, turned](int format, bool fog) -> Draw {
-                auto picture =
-                    std::make_shared<BenchPicture>(format, turned ? kHeight : kWidth, turned ? kWidth : kHeight);
-                auto quad = std::make_shared<Quad>(turned ? kTurned : kUpright, fog);
-                return [=](const SRasterTarget& target) { filler(target, quad->Polygon(), picture->Texture(), kFog); };
-            }};
+    return {
+        std::move(name), {0, 1, 2, kDecoded, kDecodedIndexed}, true, [filler, turned](int format, bool fog) -> Draw {
+            auto picture = AreaPicture(format, turned);
+            auto quad = std::make_shared<Quad>(turned ? kTurned : kUpright, fog);
+            return [=](const SRasterTarget& target) { filler(target, quad->Polygon(), picture->Texture(), kFog); };
+        }};
 }
 
 inline void WallOverlay(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& texture,
@@ -134,7 +146,7 @@ struct FloorSet {
         if (format < kDecoded) return;
         for (BenchPicture* picture : {&a, &b, &c, &overlay}) picture->Decode();
     }
-    static int stored(int format) { return format == kDecoded ? 1 : format == kDecodedIndexed ? 0 : format; }
+    static int stored(int format) { return StoredFormat(format); }
     static int rows(bool turned) { return turned ? kWidth : kHeight; }
 
     BenchPicture a, b, c, overlay, mask1, mask2;

@@ -5,6 +5,28 @@
 
 using line_polygon::DrawLinePolygon;
 
+namespace {
+
+// Keyed upright quads leave colour index 0 of format 0 too, where keyed drawing's decoded colours
+// show its colour: they read such a picture's indices.
+SRenderTexture UprightQuadTexture(const SRenderTexture& texture) {
+    SRenderTexture read = KeyedDecoded(texture);
+    if (texture.m_format == 0) read.m_colours = nullptr;
+    return read;
+}
+
+// Whether every vertex's shade is clear air. Down a column a decoded colour blended with the fog
+// costs more than an index through a shaded table, so a wall overlay reads its decoded colours
+// only where its spans will hardly need the fog (interpolated shades may still dip below).
+bool InClearAir(const SFillPolygon& polygon) {
+    for (int i = 0; i < polygon.m_count; ++i) {
+        if (fog::FactorOfShade8(int32_t(polygon.m_shades[i]) * 8) < fog::kFullFactor) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void DrawPolyWall(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& texture,
                   uint32_t fog) {
     DrawLinePolygon<SOpaqueRowSampler, SSpanAxis::Column, SInterpolation::Perspective, SAttribute::T, SAttribute::S,
@@ -16,18 +38,27 @@ void DrawPolyWallOverlay(const SRasterTarget& target, const SFillPolygon& polygo
     // The overlay is read at the base's texel positions, so it must hold its texels in the same
     // places; anything else would be read past its end.
     if (!overlay.Drawable() || !overlay.SameLayout(texture)) return DrawPolyWall(target, polygon, texture, fog);
-    DrawLinePolygon<SOverlaySampler, SSpanAxis::Column, SInterpolation::Perspective, SAttribute::T, SAttribute::S>(
-        target, polygon, texture, fog, &overlay);
+    if (!texture.m_colours || !overlay.m_colours || !InClearAir(polygon)) {
+        return DrawLinePolygon<SOverlaySampler, SSpanAxis::Column, SInterpolation::Perspective, SAttribute::T,
+                               SAttribute::S>(target, polygon, texture, fog, &overlay);
+    }
+    // Both read decoded: with no shaded tables every span reads the decoded colours, the overlay's
+    // in place of its texels.
+    SRenderTexture base = texture, decodedOverlay = overlay;
+    base.m_coloursUsed = decodedOverlay.m_coloursUsed = 0;
+    decodedOverlay.m_data = reinterpret_cast<const uint8_t*>(overlay.m_colours);
+    DrawLinePolygon<SOverlaySampler, SSpanAxis::Column, SInterpolation::Perspective, SAttribute::T, SAttribute::S,
+                    line_polygon::STexels::DecodedWhereKept>(target, polygon, base, fog, &decodedOverlay);
 }
 
 void DrawPolyType14(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& texture,
                     uint32_t fog) {
-    DrawLinePolygon<SKeyedColumnSampler, SSpanAxis::Column, SInterpolation::Perspective, SAttribute::S, SAttribute::T>(
-        target, polygon, texture, fog);
+    DrawLinePolygon<SKeyedColumnSampler, SSpanAxis::Column, SInterpolation::Perspective, SAttribute::S, SAttribute::T,
+                    line_polygon::STexels::DecodedWhereKept>(target, polygon, UprightQuadTexture(texture), fog);
 }
 
 void DrawPolyType13(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& texture,
                     uint32_t fog) {
-    DrawLinePolygon<SKeyedColumnSampler, SSpanAxis::Column, SInterpolation::Affine, SAttribute::S, SAttribute::T>(
-        target, polygon, texture, fog);
+    DrawLinePolygon<SKeyedColumnSampler, SSpanAxis::Column, SInterpolation::Affine, SAttribute::S, SAttribute::T,
+                    line_polygon::STexels::DecodedWhereKept>(target, polygon, UprightQuadTexture(texture), fog);
 }

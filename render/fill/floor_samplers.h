@@ -1,6 +1,6 @@
 #pragma once
-// The samplers of the floor fillers and the object-face filler, for the span functions of
-// span_functions.h: one per floor type, facing family and texel format.
+// The samplers of the floor fillers, for the span functions of span_functions.h: one per floor
+// type, facing family and texel format.
 #include <algorithm>
 #include <cstdint>
 
@@ -117,70 +117,3 @@ struct SFloorLineSamplers {
         uint16_t m_line[floor_line::kMaxTexels];
     };
 };
-
-// The object face steps a second-order fit of its coordinates, 12.20 texels, by forward
-// differences. Between its samples the fit can leave the texture; a span whose fit does keeps every
-// position inside it before it is read (kClamped), while one whose fit stays inside reads as it
-// steps. The arithmetic wraps rather than overflows.
-template <int kFormat, bool kClamped>
-class SObjectFaceSampler {
-public:
-    static constexpr bool kKeyed = false;
-
-    explicit SObjectFaceSampler(const SSpanState& span)
-        : m_texels(*span.m_layers, 0, 0),
-          m_column(span.m_varying),
-          m_row(span.m_secondVarying),
-          m_columnStep(uint32_t(span.m_varyingStep)),
-          m_rowStep(uint32_t(span.m_secondStep)),
-          m_columnStep2(uint32_t(span.m_varyingStep2)),
-          m_rowStep2(uint32_t(span.m_secondStep2)),
-          m_columnMax(span.m_layers->m_columnMax),
-          m_rowMax(span.m_layers->m_rowMax) {}
-
-    uint16_t Read() const {
-        if constexpr (!kClamped) return m_texels.Colour(m_column >> 20, m_row >> 20);
-        const int32_t column = std::clamp(int32_t(m_column), 0, m_columnMax);
-        const int32_t row = std::clamp(int32_t(m_row), 0, m_rowMax);
-        return m_texels.Colour(uint32_t(column) >> 20, uint32_t(row) >> 20);
-    }
-    void Advance() {
-        m_column += m_columnStep;
-        m_columnStep += m_columnStep2;
-        m_row += m_rowStep;
-        m_rowStep += m_rowStep2;
-    }
-
-private:
-    SFloorTexels<1, kFormat, SFloorFamily::Free> m_texels;
-    uint32_t m_column;
-    uint32_t m_row;
-    uint32_t m_columnStep;
-    uint32_t m_rowStep;
-    uint32_t m_columnStep2;
-    uint32_t m_rowStep2;
-    int32_t m_columnMax;
-    int32_t m_rowMax;
-};
-
-template <int kFormat>
-using SClampedFaceSampler = SObjectFaceSampler<kFormat, true>;
-template <int kFormat>
-using SInsideFaceSampler = SObjectFaceSampler<kFormat, false>;
-
-// Whether a coordinate the face sampler steps from `start` by `step` and `step2` stays within
-// 0..max over count pixels. Its value at pixel k is start + k step + k (k - 1) / 2 step2, taken
-// exactly; where that lies inside, the wrapping steps give the same value. A parabola is at its
-// extremes at the ends of the span or next to its vertex.
-inline bool FitStaysWithin(uint32_t start, int32_t step, int32_t step2, int count, int32_t max) {
-    auto at = [&](int64_t k) { return int64_t(int32_t(start)) + k * step + k * (k - 1) / 2 * step2; };
-    auto inside = [&](int64_t k) {
-        const int64_t value = at(std::clamp<int64_t>(k, 0, count - 1));
-        return value >= 0 && value <= max;
-    };
-    if (count <= 0) return true;
-    if (!inside(0) || !inside(count - 1)) return false;
-    if (step2 == 0) return true;
-    const int64_t vertex = int64_t(std::clamp(0.5 - double(step) / double(step2), -1.0, double(count)));
-    return inside(vertex - 1) && inside(vertex) && inside(vertex + 1);
-}

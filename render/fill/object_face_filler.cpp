@@ -6,6 +6,7 @@
 
 #include "render/fill/fillers.h"
 #include "render/fill/floor_polygon.h"
+#include "render/fill/object_face_sampler.h"
 
 namespace {
 

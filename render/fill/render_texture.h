@@ -17,8 +17,11 @@ struct SRenderTexture {
     // Colour table entries the texels reach (0: not known, and then no filler copies the table).
     uint32_t m_coloursUsed = 0;
     // The texels already looked up, RGB565 in rows of m_width, where the picture has such a copy:
-    // floor fillers read it in one load where the indices take two.
+    // fillers read it in one load where the indices take two.
     const uint16_t* m_colours = nullptr;
+    // The same as keyed drawing shows them: the key colour wherever it leaves the pixel (the key
+    // colour, and block 0 of a block picture). Set with m_colours.
+    const uint16_t* m_keyedColours = nullptr;
 
     // Index entries per picture row.
     int32_t Stride() const { return m_format == 0 ? m_width : m_width >> 1; }
@@ -39,3 +42,13 @@ void SetTextureFromPicture(SRenderTexture& texture, const SPicture& picture);
 // Lets the fillers that can read them use a decoded copy's colours, when the copy is the texture's
 // size; otherwise they read the indices.
 void UseDecodedColours(SRenderTexture& texture, const SDecodedPicture& decoded);
+
+// The texture as a row-span filler that reads its decoded colours where it has them sees it. Along
+// a row a block picture's decoded colours blended pixel by pixel, several at once, cost less than
+// its block indices and their arithmetic through a table shaded for the fog, so such a texture
+// offers no shaded tables (its colour count is not known); a colour-index picture keeps them, one
+// load each way but no blend.
+SRenderTexture BlendingDecoded(const SRenderTexture& texture);
+
+// The texture with the decoded colours keyed drawing shows, for a keyed filler.
+SRenderTexture KeyedDecoded(const SRenderTexture& texture);

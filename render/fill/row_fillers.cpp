@@ -7,11 +7,12 @@ using line_polygon::DrawLinePolygon;
 void DrawPolySky(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& texture,
                  uint32_t fog) {
     DrawLinePolygon<SOpaqueRowSampler, SSpanAxis::Row, SInterpolation::Affine, SAttribute::T, SAttribute::S,
-                    line_polygon::STexels::DecodedWhereKept>(target, polygon, texture, fog);
+                    line_polygon::STexels::DecodedWhereKept>(target, polygon, BlendingDecoded(texture), fog);
 }
 
 void DrawPolyBillboard(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& texture,
                        uint32_t fog) {
-    DrawLinePolygon<SKeyedRowSampler, SSpanAxis::Row, SInterpolation::Affine, SAttribute::T, SAttribute::S>(
-        target, polygon, texture, fog);
+    DrawLinePolygon<SKeyedRowSampler, SSpanAxis::Row, SInterpolation::Affine, SAttribute::T, SAttribute::S,
+                    line_polygon::STexels::DecodedWhereKept>(target, polygon, BlendingDecoded(KeyedDecoded(texture)),
+                                                             fog);
 }

@@ -17,6 +17,7 @@ void DrawPolySideFace(const SRasterTarget& target, const SFillPolygon& polygon, 
                       uint32_t fog) {
     if (!texture.Drawable() || !line_polygon::HasPositiveDepths(polygon)) return;
     const SSpanPair spans = SelectSpans<SOpaqueRowSampler, SSteppedFogShade>(texture.m_format);
+    const SSpanPair decoded = SelectDecodedSpans<SOpaqueRowSampler, SSteppedFogShade>();
     SValueWalker<SInterpolation::Perspective, SAttribute::S, SAttribute::T, SAttribute::Shade8> walker1(polygon);
     SValueWalker<SInterpolation::Perspective, SAttribute::S, SAttribute::Shade8> walker2(polygon);
     SShadedPalette shaded(texture, fog, false, 0);
@@ -34,14 +35,16 @@ void DrawPolySideFace(const SRasterTarget& target, const SFillPolygon& polygon, 
         // Every pixel is blended; where the factor is 32 all along, the blend gives the texel itself,
         // and where it holds at another the shaded table gives the blended texel.
         const bool clear = g1 == kClearShade8 && span.m_fogStep == 0;
-        SSpanFunction function = clear ? spans.m_plain : spans.m_fog;
         if (!clear && span.m_fogStep == 0) {
             span.m_factor = uint32_t(span.m_fogValue >> 5);
             if (const uint8_t* palette = shaded.At(span.m_factor, span.m_count)) {
                 span.m_palette = palette;
-                function = spans.m_plain;
+                return output.Draw(spans.m_plain, span, line);
             }
         }
-        output.Draw(function, span, line);
+        if (!texture.m_colours) return output.Draw(clear ? spans.m_plain : spans.m_fog, span, line);
+        span.m_data = reinterpret_cast<const uint8_t*>(texture.m_colours);
+        span.m_stride = texture.m_width;
+        output.Draw(clear ? decoded.m_plain : decoded.m_fog, span, line);
     });
 }

@@ -35,6 +35,7 @@ template <int kFormat>
 class SAlongRow {
 public:
     static constexpr bool kBlocks = texel_access::kBlocks<kFormat>;
+    static constexpr bool kDecoded = false;
 
     SAlongRow(const uint8_t* data, const uint8_t* palette, int32_t stride, int32_t row)
         : m_row(data + ptrdiff_t(kBlocks ? row >> 1 : row) * stride * texel_access::kEntryBytes<kFormat>),
@@ -66,6 +67,7 @@ template <>
 class SAlongRow<kDecodedTexels> {
 public:
     static constexpr bool kBlocks = false;
+    static constexpr bool kDecoded = true;
 
     SAlongRow(const uint8_t* data, const uint8_t*, int32_t stride, int32_t row)
         : m_row(reinterpret_cast<const uint16_t*>(data) + ptrdiff_t(row) * stride) {}
@@ -82,6 +84,7 @@ template <int kFormat>
 class SAlongColumn {
 public:
     static constexpr bool kBlocks = texel_access::kBlocks<kFormat>;
+    static constexpr bool kDecoded = false;
 
     SAlongColumn(const uint8_t* data, const uint8_t* palette, int32_t stride, int32_t column)
         : m_column(data + ptrdiff_t(kBlocks ? column >> 1 : column) * texel_access::kEntryBytes<kFormat>),
@@ -105,11 +108,30 @@ private:
     const uint8_t* m_palette;  // block formats: at the column's half of each block
 };
 
+// Down a column of decoded colours.
+template <>
+class SAlongColumn<kDecodedTexels> {
+public:
+    static constexpr bool kBlocks = false;
+    static constexpr bool kDecoded = true;
+
+    SAlongColumn(const uint8_t* data, const uint8_t*, int32_t stride, int32_t column)
+        : m_column(reinterpret_cast<const uint16_t*>(data) + column), m_stride(stride) {}
+
+    uint32_t Index(uint32_t row) const { return m_column[ptrdiff_t(row >> 12) * m_stride]; }
+    uint16_t Colour(uint32_t index, uint32_t) const { return uint16_t(index); }
+
+private:
+    const uint16_t* m_column;
+    ptrdiff_t m_stride;
+};
+
 // Anywhere in the picture: column and row both vary (the rotated picture).
 template <int kFormat>
 class SAnyTexel {
 public:
     static constexpr bool kBlocks = texel_access::kBlocks<kFormat>;
+    static constexpr bool kDecoded = false;
 
     SAnyTexel(const uint8_t* data, const uint8_t* palette, int32_t stride)
         : m_data(data), m_palette(palette), m_stride(stride) {}
@@ -142,13 +164,14 @@ enum class SKeying {
 
 // The colour of the texel at position. Keyed reading answers the key colour for every texel that
 // leaves the pixel; the index-0 colours it reads then are there (a checked picture's table covers
-// them) and go unused, which spares the inner loop a branch.
+// them) and go unused, which spares the inner loop a branch. Decoded colours read keyed are the ones
+// keyed drawing shows, the key colour already where it leaves the pixel.
 template <SKeying kKeying, class Texels, class... Position>
 uint16_t ReadColour(const Texels& texels, Position... position) {
     const uint32_t index = texels.Index(position...);
     const uint16_t colour = texels.Colour(index, position...);
-    constexpr bool kIndexZeroKeyed = kKeying == SKeying::KeyedWithIndexZero ||
-                                     (kKeying == SKeying::Keyed && Texels::kBlocks);
+    constexpr bool kIndexZeroKeyed =
+        !Texels::kDecoded && (kKeying == SKeying::KeyedWithIndexZero || (kKeying == SKeying::Keyed && Texels::kBlocks));
     if constexpr (kIndexZeroKeyed) return index == 0 ? SPicture::kTransparent : colour;
     return colour;
 }

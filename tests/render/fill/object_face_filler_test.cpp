@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "floor_fixture.h"
-#include "render/fill/floor_samplers.h"
+#include "render/fill/object_face_sampler.h"
+#include "render/fill/span_functions.h"
 
 namespace object_face_filler_test {
 
@@ -130,6 +131,54 @@ TEST(ObjectFaceFillerTest, aFitIsInsideOnlyWhenEveryPixelOfItIs) {
             everyPixel = everyPixel && int32_t(position) >= 0 && int32_t(position) <= kMax;
         EXPECT_EQ(everyPixel, c.inside) << c.what << ": the case itself";
         EXPECT_EQ(FitStaysWithin(c.start, c.step, c.step2, c.count, kMax), c.inside) << c.what;
+    }
+}
+
+// A span whose fit stays inside reads, at pixel k, the texel of the fit's exact value there
+// (start + k step + k (k - 1) / 2 step2 of each coordinate), also where the steps are large, the
+// fit bends back and the rows reach the 1,024th, whose positions need 30 bits.
+TEST(ObjectFaceFillerTest, anInsideSpanReadsTheTexelsOfItsExactFit) {
+    constexpr int kRows = 1024;
+    constexpr int32_t kColumnMax = (256 << 20) - 1, kRowMax = (kRows << 20) - 1;
+    std::mt19937 random(21);
+    std::vector<uint16_t> colours(size_t(256) * kRows);
+    for (uint16_t& colour : colours) colour = uint16_t(random());
+    SFloorLayers layers;
+    layers.m_format = SFloorLayers::kDecoded;
+    layers.m_colours[0] = colours.data();
+    layers.m_columnMax = kColumnMax;
+    layers.m_rowMax = kRowMax;
+    const SSpanFunction draw = DrawSpan<SInsideFaceSampler<SFloorLayers::kDecoded>, SPlainShade>;
+    auto exact = [](uint32_t start, int32_t step, int32_t step2, int64_t k) {
+        return int64_t(int32_t(start)) + k * step + k * (k - 1) / 2 * step2;
+    };
+    int spans = 0;
+    while (spans < 2000) {
+        const int count = 1 + int(random() % 400);
+        const int32_t scale = 1 << (10 + random() % 14);
+        SSpanState span;
+        span.m_count = count;
+        span.m_pixelStep = 1;
+        span.m_layers = &layers;
+        span.m_varying = uint32_t(random() % uint32_t(kColumnMax));
+        span.m_secondVarying = uint32_t(random() % uint32_t(kRowMax));
+        span.m_varyingStep = int32_t(random() % uint32_t(2 * scale)) - scale;
+        span.m_secondStep = int32_t(random() % uint32_t(2 * scale)) - scale;
+        span.m_varyingStep2 = int32_t(random() % uint32_t(scale >> 6 | 1)) - (scale >> 7);
+        span.m_secondStep2 = int32_t(random() % uint32_t(scale >> 6 | 1)) - (scale >> 7);
+        if (!FitStaysWithin(span.m_varying, span.m_varyingStep, span.m_varyingStep2, count, kColumnMax) ||
+            !FitStaysWithin(span.m_secondVarying, span.m_secondStep, span.m_secondStep2, count, kRowMax))
+            continue;
+        ++spans;
+        std::vector<uint16_t> pixels(static_cast<size_t>(count));
+        span.m_first = pixels.data();
+        draw(span);
+        for (int k = 0; k < count; ++k) {
+            const int64_t column = exact(span.m_varying, span.m_varyingStep, span.m_varyingStep2, k);
+            const int64_t row = exact(span.m_secondVarying, span.m_secondStep, span.m_secondStep2, k);
+            ASSERT_EQ(pixels[size_t(k)], colours[size_t((row >> 20) * 256 + (column >> 20))])
+                << "span " << spans << ", pixel " << k;
+        }
     }
 }
 

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/draw/decoded_picture.h"
+#include "fill_fixture.h"
+
+namespace decoded_reading_test {
+
+namespace {
+
+using namespace fill_test;
+
+// A picture of random texels as the game holds it: its record, and a decoded copy made by the
+// same code the view uses. Index and block 0 are common, a sixteenth of the colours are the key
+// colour, and block 0's colours are not, so that keyed and opaque drawing show different colours.
+class SDecodedTestPicture {
+public:
+    SDecodedTestPicture(int format, int width, int height, std::mt19937& random) {
+        const int entries = format == 0 ? width * height : width * height / 4;
+        const uint32_t indexCount = format == 2 ? 1024 : 256;
+        std::vector<uint32_t> indices;
+        for (int i = 0; i < entries; ++i) indices.push_back(random() % 6 == 0 ? 0 : random() % indexCount);
+        std::vector<uint16_t> colours;
+        for (uint32_t i = 0; i < (format == 0 ? indexCount : 4 * indexCount); ++i)
+            colours.push_back(i > 3 && random() % 16 == 0 ? kKey : uint16_t(random()));
+        m_texture = std::make_unique<STestTexture>(format, width, height, indices, colours);
+        m_picture = std::make_unique<STestPicture>(format, width, height, indices, colours);
+        m_decoded.Update(*m_picture, SColourSource::OwnTable);
+        m_withColours = m_texture->Texture();
+        UseDecodedColours(m_withColours, m_decoded);
+    }
+
+    const SRenderTexture& Indices() const { return m_texture->Texture(); }
+    const SRenderTexture& WithColours() const { return m_withColours; }
+
+private:
+    std::unique_ptr<STestTexture> m_texture;
+    std::unique_ptr<STestPicture> m_picture;
+    SDecodedPicture m_decoded;
+    SRenderTexture m_withColours;
+};
+
+using SOneTexture = void (*)(const SRasterTarget&, const SFillPolygon&, const SRenderTexture&, uint32_t);
+
+struct SFiller {
+    const char* name;
+    SOneTexture draw;  // null: the wall overlay, over a second picture
+    bool affine;       // drawn at one depth
+};
+
+// Every filler that reads decoded colours where the picture has them draws from them exactly what it
+// draws from the indices: opaque and keyed, in clear air, in fog and in fog that changes across the
+// polygon, in every orientation. The pictures are large enough that fogged spans also read through
+// shaded tables.
+TEST(DecodedReadingTest, decodedColoursDrawWhatTheIndicesDraw) {
+    constexpr int kSide = 48;
+    const SFiller fillers[] = {
+        {"wall", DrawPolyWall, false},         {"side face", DrawPolySideFace, false},
+        {"type 14", DrawPolyType14, false},    {"type 13", DrawPolyType13, true},
+        {"sky", DrawPolySky, true},            {"billboard", DrawPolyBillboard, true},
+        {"wall overlay", nullptr, false},
+    };
+    std::mt19937 random(3);
+    for (const SFiller& filler : fillers) {
+        for (int format = 0; format <= 2; ++format) {
+            const SDecodedTestPicture picture(format, 2 * (8 + random() % 40), 2 * (8 + random() % 40), random);
+            const SDecodedTestPicture overlay(format, picture.Indices().m_width, picture.Indices().m_height, random);
+            for (const SPoints& points : RandomPolygons(12, kSide, random())) {
+                SPolygonData polygon;
+                polygon.vertices = points;
+                for (SRenderVertex& vertex : polygon.vertices) vertex.z = filler.affine ? 1024 : vertex.z;
+                const int shading = int(random() % 3);
+                for (size_t i = 0; i < points.size(); ++i) {
+                    polygon.uvs.push_back({int32_t(random() % 2000) - 200, int32_t(random() % 2000) - 200});
+                    polygon.shades.push_back(uint16_t(shading == 0 ? 255 : shading == 1 ? 70 : random() % 200));
+                }
+                const uint32_t fog = 0x0200C008;
+                auto render = [&](const SDecodedTestPicture& a, bool colours, int orientation) {
+                    STestSurface surface(kSide, kSide, orientation, kBackground);
+                    const SRenderTexture& texture = colours ? a.WithColours() : a.Indices();
+                    if (filler.draw) {
+                        filler.draw(surface.Target(), polygon.Polygon(), texture, fog);
+                    } else {
+                        DrawPolyWallOverlay(surface.Target(), polygon.Polygon(), texture,
+                                     colours ? overlay.WithColours() : overlay.Indices(), fog);
+                    }
+                    EXPECT_TRUE(surface.GuardsIntact());
+                    return surface.Pixels();
+                };
+                for (int orientation = 0; orientation < 3; ++orientation) {
+                    ASSERT_EQ(render(picture, true, orientation), render(picture, false, orientation))
+                        << filler.name << ", format " << format << ", shading " << shading << ", orientation "
+                        << orientation;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace decoded_reading_test
