@@ -55,7 +55,8 @@ std::vector<uint16_t> ComposeFloor(int type, const SFloorLayers& layers, SPlaneL
 }
 
 const uint16_t* SFloorComposites::Find(const SFloorCompositeKey& key, const SFloorLayers& layers) {
-    if (!KeyNamesTheTypesSources(key) || layers.m_format != SFloorLayers::kDecoded || layers.m_rows <= 0) return nullptr;
+    if (!KeyNamesTheTypesSources(key) || layers.m_format != SFloorLayers::kDecoded || layers.m_rows <= 0)
+        return nullptr;
     ++m_uses;
     for (SPlane& plane : m_planes) {
         if (plane.m_key != key) continue;
