@@ -216,7 +216,7 @@ FillerSetup ComposedFloorFiller(std::string name) {
             }};
 }
 
-// The games floors of each type and family: decoded pictures composed (type 1 north-south and free
+// The game's floors of each type and family: decoded pictures composed (type 1 north-south and free
 // reads A's decoded colours as they are), and pictures drawn with a palette slot, which keep no
 // decoded copy, by their type's filler from their indices.
 template <int kType, auto kFiller, SFloorFamily kFamily>

@@ -23,18 +23,30 @@ bool KeyNamesTheTypesSources(const SFloorCompositeKey& key) {
     return true;
 }
 
+// Rows are composed along memory; a plane kept by columns takes them a band of rows at a time and
+// writes each column's part of the band in one run, rather than one texel to a cache line.
+constexpr ptrdiff_t kComposeBandRows = 16;
+
 template <int kType>
 void ComposeFloorOfType(const SFloorLayers& layers, SPlaneLayout layout, uint16_t* plane) {
+    constexpr ptrdiff_t kColumns = floor_texels::kRowTexels;
     const SFloorTexels<kType, SFloorLayers::kDecoded, SFloorFamily::Free> texels(layers, 0, 0);
+    auto composeRow = [&](ptrdiff_t row, uint16_t* line) {
+        for (ptrdiff_t column = 0; column < kColumns; ++column)
+            line[column] = texels.Colour(uint32_t(column), uint32_t(row));
+    };
     const ptrdiff_t rows = layers.m_rows;
-    for (ptrdiff_t row = 0; row < rows; ++row) {
-        for (ptrdiff_t column = 0; column < floor_texels::kRowTexels; ++column) {
-            const uint16_t colour = texels.Colour(uint32_t(column), uint32_t(row));
-            if (layout == SPlaneLayout::Rows) {
-                plane[row * floor_texels::kRowTexels + column] = colour;
-            } else {
-                plane[column * rows + row] = colour;
-            }
+    if (layout == SPlaneLayout::Rows) {
+        for (ptrdiff_t row = 0; row < rows; ++row) composeRow(row, plane + row * kColumns);
+        return;
+    }
+    uint16_t band[kComposeBandRows][kColumns];
+    for (ptrdiff_t first = 0; first < rows; first += kComposeBandRows) {
+        const ptrdiff_t count = std::min(kComposeBandRows, rows - first);
+        for (ptrdiff_t i = 0; i < count; ++i) composeRow(first + i, band[i]);
+        for (ptrdiff_t column = 0; column < kColumns; ++column) {
+            uint16_t* run = plane + column * rows + first;
+            for (ptrdiff_t i = 0; i < count; ++i) run[i] = band[i][column];
         }
     }
 }

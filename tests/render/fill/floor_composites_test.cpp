@@ -35,9 +35,7 @@ struct SFloorPictures {
     // What a floor of the type reads, decoded or by its indices; B of type 4 and C of type 5 are
     // the overlay.
     SFloorInputs Inputs(int type, bool decoded) const {
-        auto of = [decoded](const SModelTexture& texture) {
-            return decoded ? &texture.Decoded() : &texture.Texture();
-        };
+        auto of = [decoded](const SModelTexture& texture) { return decoded ? &texture.Decoded() : &texture.Texture(); };
         SFloorInputs inputs{of(a), of(b), of(c), Of(mask1), Of(mask2)};
         if (type == 4) inputs.b = of(overlay);
         if (type == 5) inputs.c = of(overlay);
