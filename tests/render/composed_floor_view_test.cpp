@@ -59,8 +59,10 @@ protected:
         standAt(10 << 16, 10 << 16, degrees * kDegree);
         SRender& r = *render;
         r.m_frame.polygonCount = r.m_frame.vertexCount = r.m_frame.uvCount = r.m_frame.shadeCount = 0;
-        const SRenderVertex corners[4] = {
-            {0, 0, 400}, {kViewWidth * 16, 0, 400}, {kViewWidth * 16, kViewHeight * 16, 400}, {0, kViewHeight * 16, 400}};
+        const SRenderVertex corners[4] = {{0, 0, 400},
+                                          {kViewWidth * 16, 0, 400},
+                                          {kViewWidth * 16, kViewHeight * 16, 400},
+                                          {0, kViewHeight * 16, 400}};
         const SRenderUv uvs[4] = {{0, 0}, {4096, 0}, {4096, 256}, {0, 256}};
         std::copy(std::begin(corners), std::end(corners), r.m_clip.screenPolygon);
         std::copy(std::begin(uvs), std::end(uvs), r.m_clip.uvs);
