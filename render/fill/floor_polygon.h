@@ -56,8 +56,8 @@ public:
     // arithmetic, and they keep their own blend. Colour indices through a shaded table cost about
     // what decoded colours do and spare the blend, where a span reads one texture or two under a
     // mask (shadesIndexedColours); with an overlay or a third texture the extra loads and the lines
-    // of texels built from indices cost more than the blend.
-    // A composed floor has no indices to shade.
+    // of texels built from indices cost more than the blend. A composed floor has no indices to
+    // shade.
     SShadedLayers(const SFloorLayers& layers, uint32_t fog, int keyedLayer, bool shadesIndexedColours)
         : m_layers(layers),
           m_enabled(layers.m_textureFormat != SFloorLayers::kNoIndices &&

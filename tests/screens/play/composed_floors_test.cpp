@@ -32,8 +32,7 @@ void CountedComposed(const SRasterTarget& target, const SFillPolygon& polygon, c
 
 // The same floor (type 1, the only kind the sample world has) drawn by the type-1 filler from the
 // picture's indices: the plane's texture is the picture's own apart from its colours.
-void FromIndices(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& plane,
-                 uint32_t fog) {
+void FromIndices(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& plane, uint32_t fog) {
     SRenderTexture indices = plane;
     indices.m_colours = nullptr;
     DrawPolyFloor1EW(target, polygon, indices, fog);
