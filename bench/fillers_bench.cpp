@@ -58,6 +58,19 @@ void RunFiller(benchmark::State& state, const FillerSetup& setup, int format, bo
     Finish(state);
 }
 
+// Composing one floor: the time once per floor whose pictures changed, read against the paletted
+// copy of the whole area (its items are the plane's 65,536 colours).
+void RunCompose(benchmark::State& state, const ComposeSetup& setup) {
+    const auto compose = setup.Prepare();
+    size_t colours = 0;
+    for (auto _ : state) {
+        const std::vector<uint16_t> plane = compose();
+        benchmark::DoNotOptimize(plane.data());
+        colours = plane.size();
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(colours));
+}
+
 BENCHMARK(BM_PalettedCopy);
 BENCHMARK(BM_PalettedCopyDownColumns);
 
@@ -71,6 +84,8 @@ BENCHMARK(BM_PalettedCopyDownColumns);
             }
         }
     }
+    for (const ComposeSetup& setup : ComposeSetups())
+        benchmark::RegisterBenchmark(("BM_" + setup.Name()).c_str(), RunCompose, setup);
     return true;
 }();
 

@@ -1,5 +1,8 @@
 // The dispatcher: every visible polygon, in painter's order, drawn by the filler of its type (and,
 // for floors, of the camera's facing) with the textures its pictures, palettes and masks name.
+#include <algorithm>
+
+#include "render/fill/floor_composites.h"
 #include "render/polygon_fillers.h"
 #include "render/render.h"
 
@@ -17,6 +20,8 @@ bool SetTexture(SRenderTexture& texture, const SViewDescriptor& view, uint16_t p
 // The textures and masks one polygon is drawn with.
 struct STextures {
     SRenderTexture a, b, c, mask1, mask2;
+    // The serials of the decoded copies of A, B and C whose colours the textures read.
+    uint64_t serials[3] = {};
 
     // The polygon's first `pictures` pictures with their palettes and its first `masks` masks.
     bool Set(const SViewDescriptor& view, const SRenderPolygon& polygon, int pictures, int masks) {
@@ -37,13 +42,21 @@ struct STextures {
         if (!Set(view, polygon, pictures, masks)) return false;
         SRenderTexture* textures[3] = {&a, &b, &c};
         for (int i = 0; i < pictures; ++i) {
-            if (const SDecodedPicture* decoded =
-                    view.DecodedWithOwnColours(polygon.m_pictures[i], polygon.m_palettes[i]))
-                UseDecodedColours(*textures[i], *decoded);
+            const SDecodedPicture* decoded = view.DecodedWithOwnColours(polygon.m_pictures[i], polygon.m_palettes[i]);
+            if (!decoded) continue;
+            UseDecodedColours(*textures[i], *decoded);
+            serials[i] = decoded->Serial();
         }
         return true;
     }
 };
+
+// The pictures and masks of floor types 1 to 5.
+struct SFloorSources {
+    int pictures = 0;
+    int masks = 0;
+};
+constexpr SFloorSources kFloorSources[6] = {{}, {1, 0}, {2, 1}, {3, 2}, {2, 0}, {3, 1}};
 
 SPolygonFillers::SFamily FamilyOf(int32_t facing) {
     if (facing == 0 || facing == 2) return SPolygonFillers::kNorthSouth;
@@ -76,22 +89,10 @@ struct SDispatch {
         switch (polygon.m_type) {
             case SPolygonType::FogFill: return fillers.flat(target, fill, view.m_fogColour);
             case SPolygonType::Floor:
-                if (t.SetDecoded(view, polygon, 1, 0)) fillers.floor1[family](target, fill, t.a, blend);
-                return;
             case SPolygonType::FloorMasked:
-                if (t.SetDecoded(view, polygon, 2, 1)) fillers.floor2[family](target, fill, t.a, t.b, t.mask1, blend);
-                return;
             case SPolygonType::FloorTwoMasks:
-                if (t.SetDecoded(view, polygon, 3, 2))
-                    fillers.floor3[family](target, fill, t.a, t.b, t.c, t.mask1, t.mask2, blend);
-                return;
             case SPolygonType::FloorOverlay:
-                if (t.SetDecoded(view, polygon, 2, 0)) fillers.floor4[family](target, fill, t.a, t.b, blend);
-                return;
-            case SPolygonType::FloorOverlayMasked:
-                if (t.SetDecoded(view, polygon, 3, 1))
-                    fillers.floor5[family](target, fill, t.a, t.b, t.c, t.mask1, blend);
-                return;
+            case SPolygonType::FloorOverlayMasked: return drawFloor(int(polygon.m_type), polygon, fill, blend);
             case SPolygonType::FloorFreeAngle:
                 if (t.SetDecoded(view, polygon, 1, 0)) fillers.floor1[SPolygonFillers::kFree](target, fill, t.a, blend);
                 return;
@@ -122,6 +123,46 @@ struct SDispatch {
     }
 
 private:
+    // Floor types 1 to 5: composed where they can be, else by the filler of their type.
+    void drawFloor(int type, const SRenderPolygon& polygon, const SFillPolygon& fill, uint32_t blend) const {
+        STextures t;
+        const SFloorSources sources = kFloorSources[type];
+        if (!t.SetDecoded(view, polygon, sources.pictures, sources.masks)) return;
+        if (drawComposed(type, polygon, t, fill, blend)) return;
+        switch (type) {
+            case 1: return fillers.floor1[family](target, fill, t.a, blend);
+            case 2: return fillers.floor2[family](target, fill, t.a, t.b, t.mask1, blend);
+            case 3: return fillers.floor3[family](target, fill, t.a, t.b, t.c, t.mask1, t.mask2, blend);
+            case 4: return fillers.floor4[family](target, fill, t.a, t.b, blend);
+            default: return fillers.floor5[family](target, fill, t.a, t.b, t.c, t.mask1, blend);
+        }
+    }
+
+    // A masked or overlaid floor, or one of type 1 whose spans run down A's columns, drawn from the
+    // colours composed from its decoded pictures. False where there are none to compose from (a
+    // picture drawn with a palette) or the textures are refused.
+    bool drawComposed(int type, const SRenderPolygon& polygon, const STextures& t, const SFillPolygon& fill,
+                      uint32_t blend) const {
+        if (type == 1 && family != SPolygonFillers::kEastWest) return false;
+        const SFloorSources sources = kFloorSources[type];
+        SFloorCompositeKey key{type, family == SPolygonFillers::kEastWest ? SPlaneLayout::Columns : SPlaneLayout::Rows};
+        std::copy(std::begin(t.serials), std::end(t.serials), key.m_serials);
+        for (int i = 0; i < sources.masks; ++i) {
+            const SDecodedPicture* mask = view.DecodedWithOwnColours(polygon.m_masks[i], 0);
+            key.m_serials[3 + i] = mask ? mask->Serial() : 0;
+        }
+        SFloorLayers layers;
+        if (!SetFloorLayers(layers, t.a, sources.pictures > 1 ? &t.b : nullptr, sources.pictures > 2 ? &t.c : nullptr,
+                            sources.masks > 0 ? &t.mask1 : nullptr, sources.masks > 1 ? &t.mask2 : nullptr))
+            return false;
+        const uint16_t* colours = view.FloorComposites().Find(key, layers);
+        if (!colours) return false;
+        SRenderTexture plane = t.a;
+        plane.m_colours = colours;
+        fillers.composedFloor[family](target, fill, plane, blend);
+        return true;
+    }
+
     void drawOne(SPolygonFillers::OneTexture filler, const SRenderPolygon& polygon, const SFillPolygon& fill,
                  uint32_t blend) const {
         SRenderTexture texture;

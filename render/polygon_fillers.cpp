@@ -17,4 +17,5 @@ const SPolygonFillers kPolygonFillers = {
     .floor3 = {DrawPolyFloor3NS, DrawPolyFloor3EW, DrawPolyFloor3Free},
     .floor4 = {DrawPolyFloor4NS, DrawPolyFloor4EW, DrawPolyFloor4Free},
     .floor5 = {DrawPolyFloor5NS, DrawPolyFloor5EW, DrawPolyFloor5Free},
+    .composedFloor = {DrawPolyComposedFloorNS, DrawPolyComposedFloorEW, DrawPolyComposedFloorFree},
 };

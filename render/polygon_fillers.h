@@ -39,6 +39,9 @@ struct SPolygonFillers {
     TwoMasks floor3[kFamilies];
     TwoTextures floor4[kFamilies];
     OverlayMasked floor5[kFamilies];
+    // A floor composed once into a plane of colours (render/fill/floor_composites.h), drawn as type
+    // 1: masked and overlaid floors, and type 1 facing east or west.
+    OneTexture composedFloor[kFamilies];
 };
 
 // The game's own fillers.

@@ -1,6 +1,7 @@
 #include "render/view_descriptor.h"
 
 #include "engine/packages/resource_cache.h"
+#include "render/fill/floor_composites.h"
 
 std::optional<SPicture> SViewDescriptor::FindPicture(uint32_t slot, uint32_t paletteSlot) const {
     const std::unique_ptr<SPictureEntry>* entry = m_pictures.Find(slot);
@@ -24,4 +25,9 @@ const SDecodedPicture* SViewDescriptor::DecodedWithOwnColours(uint32_t slot, uin
     }
     (*entry)->decoded.Update((*entry)->picture, SColourSource::OwnTable);
     return &(*entry)->decoded;
+}
+
+SFloorComposites& SViewDescriptor::FloorComposites() const {
+    if (!m_floorComposites) m_floorComposites = std::make_shared<SFloorComposites>();
+    return *m_floorComposites;
 }

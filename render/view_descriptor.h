@@ -12,6 +12,7 @@
 #include "engine/draw/picture.h"
 
 class SDecodedPicture;
+class SFloorComposites;
 struct SPictureEntry;
 struct SPaletteEntry;
 
@@ -203,8 +204,12 @@ struct SViewDescriptor {
     // own colours; null otherwise. One picture drawn with two palettes in a frame would be made
     // again for every polygon, so pictures drawn with a palette are not decoded here.
     const SDecodedPicture* DecodedWithOwnColours(uint32_t slot, uint32_t paletteSlot) const;
+    // The floors composed from the pictures' decoded copies, kept from frame to frame beside them.
+    SFloorComposites& FloorComposites() const;
 
 private:
+    mutable std::shared_ptr<SFloorComposites> m_floorComposites;
+
     template <typename Record>
     const Record* cellIn(const SViewTable<Record>& table, int x, int y) const {
         if (!InGrid(x, y)) return nullptr;

@@ -11,6 +11,8 @@
 
 #include "bench/setups/bench_surface.h"
 #include "render/fill/fillers.h"
+#include "render/fill/floor_composites.h"
+#include "render/fill/floor_texels.h"
 #include "tests/support/picture_record.h"
 
 namespace filler_setups {
@@ -136,47 +138,130 @@ inline void WallOverlay(const SRasterTarget& target, const SFillPolygon& polygon
 // Masks hold random bits, with a mask row for every two texture rows; overlays are half clear, so
 // that every choice is taken often.
 struct FloorSet {
-    FloorSet(int format, bool turned)
-        : a(stored(format), 256, rows(turned)),
-          b(stored(format), 256, rows(turned)),
-          c(stored(format), 256, rows(turned)),
-          overlay(stored(format), 256, rows(turned), true),
-          mask1(0, 16, rows(turned) / 2),
-          mask2(0, 16, rows(turned) / 2) {
+    FloorSet(int format, int rows)
+        : a(stored(format), 256, rows),
+          b(stored(format), 256, rows),
+          c(stored(format), 256, rows),
+          overlay(stored(format), 256, rows, true),
+          mask1(0, 16, rows / 2),
+          mask2(0, 16, rows / 2) {
         if (format < kDecoded) return;
         for (BenchPicture* picture : {&a, &b, &c, &overlay}) picture->Decode();
     }
     static int stored(int format) { return StoredFormat(format); }
-    static int rows(bool turned) { return turned ? kWidth : kHeight; }
+    // Rows enough for the area at one texel per pixel.
+    static int RowsFor(bool turned) { return turned ? kWidth : kHeight; }
 
     BenchPicture a, b, c, overlay, mask1, mask2;
 };
 
+// The textures and masks a floor type reads: B of type 4 and C of type 5 are the overlay.
+struct FloorInputs {
+    const SRenderTexture *a, *b, *c, *mask1, *mask2;
+
+    FloorInputs(int type, const FloorSet& set)
+        : a(&set.a.Texture()),
+          b(type == 4 ? &set.overlay.Texture() : &set.b.Texture()),
+          c(type == 5 ? &set.overlay.Texture() : &set.c.Texture()),
+          mask1(&set.mask1.Texture()),
+          mask2(&set.mask2.Texture()) {}
+
+    // The layers the game composes the floor from.
+    SFloorLayers Layers(int type) const {
+        const bool readsB = type >= 2, readsC = type == 3 || type == 5;
+        const bool readsMask1 = type == 2 || type == 3 || type == 5, readsMask2 = type == 3;
+        SFloorLayers layers;
+        if (!SetFloorLayers(layers, *a, readsB ? b : nullptr, readsC ? c : nullptr, readsMask1 ? mask1 : nullptr,
+                            readsMask2 ? mask2 : nullptr))
+            throw std::runtime_error("floor layers refused");
+        return layers;
+    }
+};
+
 template <int kType, auto kFiller>
-void DrawFloor(const SRasterTarget& target, const SFillPolygon& polygon, const FloorSet& set) {
-    const SRenderTexture &a = set.a.Texture(), &b = set.b.Texture(), &c = set.c.Texture();
-    const SRenderTexture &overlay = set.overlay.Texture(), &mask1 = set.mask1.Texture(), &mask2 = set.mask2.Texture();
+void DrawFloor(const SRasterTarget& target, const SFillPolygon& polygon, const FloorInputs& in) {
     if constexpr (kType == 2) {
-        kFiller(target, polygon, a, b, mask1, kFog);
+        kFiller(target, polygon, *in.a, *in.b, *in.mask1, kFog);
     } else if constexpr (kType == 3) {
-        kFiller(target, polygon, a, b, c, mask1, mask2, kFog);
+        kFiller(target, polygon, *in.a, *in.b, *in.c, *in.mask1, *in.mask2, kFog);
     } else if constexpr (kType == 4) {
-        kFiller(target, polygon, a, overlay, kFog);
+        kFiller(target, polygon, *in.a, *in.b, kFog);
     } else if constexpr (kType == 5) {
-        kFiller(target, polygon, a, b, overlay, mask1, kFog);
+        kFiller(target, polygon, *in.a, *in.b, *in.c, *in.mask1, kFog);
     } else {
-        kFiller(target, polygon, a, kFog);
+        kFiller(target, polygon, *in.a, kFog);
     }
 }
 
 // Turned: v across the area.
 template <int kType, auto kFiller, bool kTurned>
-FillerSetup FloorFiller(std::string name) {
-    return {std::move(name), {0, 1, 2, kDecoded, kDecodedIndexed}, true, [](int format, bool fog) -> Draw {
-                auto set = std::make_shared<FloorSet>(format, kTurned);
+FillerSetup FloorFiller(std::string name, std::vector<int> formats = {0, 1, 2, kDecoded, kDecodedIndexed}) {
+    return {std::move(name), std::move(formats), true, [](int format, bool fog) -> Draw {
+                auto set = std::make_shared<FloorSet>(format, FloorSet::RowsFor(kTurned));
                 auto quad = std::make_shared<Quad>(kTurned ? kFloorTurned : kFloorUpright, fog);
-                return [=](const SRasterTarget& target) { DrawFloor<kType, kFiller>(target, quad->Polygon(), *set); };
+                return [=](const SRasterTarget& target) {
+                    DrawFloor<kType, kFiller>(target, quad->Polygon(), FloorInputs(kType, *set));
+                };
             }};
+}
+
+// A floor of decoded pictures as the game draws it: composed once (in the set-up, outside the
+// timing) into a plane of colours, row by row or, east-west, column by column, then drawn as type 1.
+template <int kType, SFloorFamily kFamily>
+FillerSetup ComposedFloorFiller(std::string name) {
+    return {std::move(name), {kDecoded, kDecodedIndexed}, true, [](int format, bool fog) -> Draw {
+                constexpr bool kTurned = kFamily == SFloorFamily::EW;
+                using Filler = void (*)(const SRasterTarget&, const SFillPolygon&, const SRenderTexture&, uint32_t);
+                static constexpr Filler kComposed[] = {DrawPolyComposedFloorNS, DrawPolyComposedFloorEW,
+                                                       DrawPolyComposedFloorFree};
+                auto set = std::make_shared<FloorSet>(format, FloorSet::RowsFor(kTurned));
+                const FloorInputs in(kType, *set);
+                auto colours = std::make_shared<std::vector<uint16_t>>(
+                    ComposeFloor(kType, in.Layers(kType), kTurned ? SPlaneLayout::Columns : SPlaneLayout::Rows));
+                auto plane = std::make_shared<SRenderTexture>(*in.a);
+                plane->m_colours = colours->data();
+                auto quad = std::make_shared<Quad>(kTurned ? kFloorTurned : kFloorUpright, fog);
+                return [=](const SRasterTarget& target) {
+                    kComposed[int(kFamily)](target, quad->Polygon(), *plane, kFog);
+                    (void)set, (void)colours;
+                };
+            }};
+}
+
+// The game's floors of each type and family: decoded pictures composed (type 1 north-south and free
+// reads A's decoded colours as they are), and pictures drawn with a palette slot, which keep no
+// decoded copy, by their type's filler from their indices.
+template <int kType, auto kFiller, SFloorFamily kFamily>
+std::vector<FillerSetup> FloorSetups(const std::string& name) {
+    constexpr bool kTurned = kFamily == SFloorFamily::EW;
+    if constexpr (kType == 1 && kFamily != SFloorFamily::EW) return {FloorFiller<kType, kFiller, kTurned>(name)};
+    return {ComposedFloorFiller<kType, kFamily>(name),
+            FloorFiller<kType, kFiller, kTurned>(name + "FromIndices", {0, 1, 2})};
+}
+
+// Composing one floor of decoded pictures 256 x 256, the cost paid once when its pictures change:
+// compose() makes the plane and answers how many colours it holds.
+struct ComposeSetup {
+    int type;
+    SPlaneLayout layout;
+
+    std::string Name() const {
+        return "FloorCompose/type:" + std::to_string(type) + (layout == SPlaneLayout::Rows ? "/rows" : "/columns");
+    }
+    std::function<std::vector<uint16_t>()> Prepare() const {
+        auto set = std::make_shared<FloorSet>(kDecoded, 256);
+        const int floorType = type;
+        const SPlaneLayout planeLayout = layout;
+        return [=] { return ComposeFloor(floorType, FloorInputs(floorType, *set).Layers(floorType), planeLayout); };
+    }
+};
+
+inline std::vector<ComposeSetup> ComposeSetups() {
+    std::vector<ComposeSetup> setups;
+    for (int type : {2, 3, 4, 5}) {
+        for (SPlaneLayout layout : {SPlaneLayout::Rows, SPlaneLayout::Columns}) setups.push_back({type, layout});
+    }
+    return setups;
 }
 
 inline std::vector<FillerSetup> FillerSetups() {
@@ -206,23 +291,26 @@ inline std::vector<FillerSetup> FillerSetups() {
                  DrawQuadKeyedAffine(target, quad->vertices, picture->Texture(), quad->uvs);
              };
          }},
-        FloorFiller<1, DrawPolyFloor1NS, false>("Floor1NS"),
-        FloorFiller<2, DrawPolyFloor2NS, false>("Floor2NS"),
-        FloorFiller<3, DrawPolyFloor3NS, false>("Floor3NS"),
-        FloorFiller<4, DrawPolyFloor4NS, false>("Floor4NS"),
-        FloorFiller<5, DrawPolyFloor5NS, false>("Floor5NS"),
-        FloorFiller<1, DrawPolyFloor1EW, true>("Floor1EW"),
-        FloorFiller<2, DrawPolyFloor2EW, true>("Floor2EW"),
-        FloorFiller<3, DrawPolyFloor3EW, true>("Floor3EW"),
-        FloorFiller<4, DrawPolyFloor4EW, true>("Floor4EW"),
-        FloorFiller<5, DrawPolyFloor5EW, true>("Floor5EW"),
-        FloorFiller<1, DrawPolyFloor1Free, false>("Floor1Free"),
-        FloorFiller<2, DrawPolyFloor2Free, false>("Floor2Free"),
-        FloorFiller<3, DrawPolyFloor3Free, false>("Floor3Free"),
-        FloorFiller<4, DrawPolyFloor4Free, false>("Floor4Free"),
-        FloorFiller<5, DrawPolyFloor5Free, false>("Floor5Free"),
         FloorFiller<10, DrawPolyType10, false>("Type10"),
     };
+    const std::vector<FillerSetup> floors[] = {
+        FloorSetups<1, DrawPolyFloor1NS, SFloorFamily::NS>("Floor1NS"),
+        FloorSetups<2, DrawPolyFloor2NS, SFloorFamily::NS>("Floor2NS"),
+        FloorSetups<3, DrawPolyFloor3NS, SFloorFamily::NS>("Floor3NS"),
+        FloorSetups<4, DrawPolyFloor4NS, SFloorFamily::NS>("Floor4NS"),
+        FloorSetups<5, DrawPolyFloor5NS, SFloorFamily::NS>("Floor5NS"),
+        FloorSetups<1, DrawPolyFloor1EW, SFloorFamily::EW>("Floor1EW"),
+        FloorSetups<2, DrawPolyFloor2EW, SFloorFamily::EW>("Floor2EW"),
+        FloorSetups<3, DrawPolyFloor3EW, SFloorFamily::EW>("Floor3EW"),
+        FloorSetups<4, DrawPolyFloor4EW, SFloorFamily::EW>("Floor4EW"),
+        FloorSetups<5, DrawPolyFloor5EW, SFloorFamily::EW>("Floor5EW"),
+        FloorSetups<1, DrawPolyFloor1Free, SFloorFamily::Free>("Floor1Free"),
+        FloorSetups<2, DrawPolyFloor2Free, SFloorFamily::Free>("Floor2Free"),
+        FloorSetups<3, DrawPolyFloor3Free, SFloorFamily::Free>("Floor3Free"),
+        FloorSetups<4, DrawPolyFloor4Free, SFloorFamily::Free>("Floor4Free"),
+        FloorSetups<5, DrawPolyFloor5Free, SFloorFamily::Free>("Floor5Free"),
+    };
+    for (const std::vector<FillerSetup>& floor : floors) setups.insert(setups.end(), floor.begin(), floor.end());
     return setups;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/draw/decoded_picture.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/draw/pixel_loops.h"
 
@@ -20,6 +21,9 @@ std::vector<uint16_t> DrawnWith(const SPicture& picture, uint16_t background, Bl
 std::span<const uint8_t> UsedTable(const SPicture& picture) {
     return {picture.Palette(), size_t(picture.ColoursUsed()) * 2};
 }
+
+// The last serial given; the next copy made takes the one after it.
+std::atomic<uint64_t> g_lastDecodedSerial{0};
 
 }  // namespace
 
@@ -49,6 +53,7 @@ void SDecodedPicture::Update(const SPicture& drawn, SColourSource source) {
     m_source = source;
     m_width = drawn.Width();
     m_height = drawn.Height();
+    m_serial = ++g_lastDecodedSerial;
 }
 
 void SDecodedPicture::Release() { *this = SDecodedPicture{}; }

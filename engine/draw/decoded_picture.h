@@ -30,6 +30,10 @@ public:
     std::span<const uint16_t> Keyed() const { return m_keyed.empty() ? Opaque() : m_keyed; }
     // The memory the copy holds.
     size_t Bytes() const;
+    // Names these pixels: a number no other copy and no earlier state of this one had, made anew
+    // whenever the pixels are, and 0 while there are none. What is made from the pixels (a floor's
+    // composed colours) can ask whether they are still the ones it was made from.
+    uint64_t Serial() const { return m_serial; }
 
 private:
     bool Shows(const SPicture& drawn, SColourSource source) const;
@@ -42,4 +46,5 @@ private:
     int m_height = 0;
     std::vector<uint16_t> m_opaque;
     std::vector<uint16_t> m_keyed;  // empty when keyed drawing leaves out only the key colour
+    uint64_t m_serial = 0;
 };

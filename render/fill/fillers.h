@@ -74,6 +74,15 @@ void DrawPolyFloor5EW(const SRasterTarget& target, const SFillPolygon& polygon, 
                       const SRenderTexture& b, const SRenderTexture& c, const SRenderTexture& mask1, uint32_t fog);
 void DrawPolyFloor5Free(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& a,
                         const SRenderTexture& b, const SRenderTexture& c, const SRenderTexture& mask1, uint32_t fog);
+// A floor whose colours were composed once (floor_composites.h), drawn as type 1 draws A: `plane`
+// is A's size and its m_colours the composed colours, row by row for NS and Free, column by column
+// (plane.m_height to a column) for EW. A plane with no colours or not 256 wide draws nothing.
+void DrawPolyComposedFloorNS(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& plane,
+                             uint32_t fog);
+void DrawPolyComposedFloorEW(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& plane,
+                             uint32_t fog);
+void DrawPolyComposedFloorFree(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& plane,
+                               uint32_t fog);
 // Type 10, object faces at any angle: a floor texture (at most 1,024 rows) read as type 1, the
 // coordinates sampled exactly at the start, middle and end of each row span and a second-order fit
 // stepped between; the fog factor of the left edge holds along the span. A row whose rounded start

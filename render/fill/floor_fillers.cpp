@@ -1,5 +1,5 @@
-// The floor fillers of types 1 to 5 for the three facing families, and type 6 through the
-// free-angle type-1 filler.
+// The floor fillers of types 1 to 5 for the three facing families, type 6 through the free-angle
+// type-1 filler, and composed floors through the type-1 span functions.
 #include "render/fill/fillers.h"
 #include "render/fill/floor_polygon.h"
 
@@ -11,6 +11,13 @@ template <SFloorFamily kFamily>
 void DrawType1(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& a, uint32_t fog) {
     SFloorLayers layers;
     if (SetFloorLayers(layers, a)) DrawFloorPolygon<1, kFamily>(target, polygon, a, layers, fog);
+}
+
+template <SFloorFamily kFamily>
+void DrawComposed(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& plane, uint32_t fog) {
+    SFloorLayers layers;
+    if (SetComposedLayers(layers, plane, kFamily == SFloorFamily::EW))
+        DrawFloorPolygon<1, kFamily>(target, polygon, plane, layers, fog);
 }
 
 template <SFloorFamily kFamily>
@@ -54,6 +61,19 @@ void DrawPolyFloor1EW(const SRasterTarget& target, const SFillPolygon& polygon, 
 void DrawPolyFloor1Free(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& a,
                         uint32_t fog) {
     DrawType1<SFloorFamily::Free>(target, polygon, a, fog);
+}
+
+void DrawPolyComposedFloorNS(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& plane,
+                             uint32_t fog) {
+    DrawComposed<SFloorFamily::NS>(target, polygon, plane, fog);
+}
+void DrawPolyComposedFloorEW(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& plane,
+                             uint32_t fog) {
+    DrawComposed<SFloorFamily::EW>(target, polygon, plane, fog);
+}
+void DrawPolyComposedFloorFree(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& plane,
+                               uint32_t fog) {
+    DrawComposed<SFloorFamily::Free>(target, polygon, plane, fog);
 }
 
 void DrawPolyFloor2NS(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& a,

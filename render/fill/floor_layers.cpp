@@ -29,6 +29,7 @@ bool SetFloorLayers(SFloorLayers& layers, const SRenderTexture& a, const SRender
         decoded = decoded && texture->m_colours;
     }
     layers.m_textureFormat = a.m_format;
+    layers.m_rows = a.m_height;
     layers.m_format = decoded ? SFloorLayers::kDecoded : a.m_format;
     // A mask row covers two texture rows; a texture taller than 256 rows needs a longer mask.
     const uint32_t maskBytes =
@@ -39,5 +40,14 @@ bool SetFloorLayers(SFloorLayers& layers, const SRenderTexture& a, const SRender
         if (!TexelBytesAtLeast(*masks[i], maskBytes)) return false;
         layers.m_masks[i] = masks[i]->m_data;
     }
+    return true;
+}
+
+bool SetComposedLayers(SFloorLayers& layers, const SRenderTexture& plane, bool columns) {
+    if (!plane.m_colours || plane.m_width != floor_texels::kRowTexels || plane.m_height <= 0) return false;
+    layers.m_colours[0] = plane.m_colours;
+    layers.m_format = columns ? SFloorLayers::kDecodedColumns : SFloorLayers::kDecoded;
+    layers.m_textureFormat = SFloorLayers::kNoIndices;
+    layers.m_rows = plane.m_height;
     return true;
 }

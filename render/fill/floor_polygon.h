@@ -26,9 +26,15 @@ inline bool EdgeProductsFit(const SFillPolygon& polygon) {
     return depth * value <= std::numeric_limits<int32_t>::max();
 }
 
-// The span functions of the layers' format, the decoded colours among them.
-template <template <int> class Sampler, class FogShade = SFogShade>
+// The span functions of the layers' format, the decoded colours among them; planes kept column by
+// column only where kReadsColumns (type 1 east-west, which composed floors are drawn with).
+template <template <int> class Sampler, class FogShade = SFogShade, bool kReadsColumns = false>
 SSpanPair SelectFloorSpans(const SFloorLayers& layers) {
+    if constexpr (kReadsColumns) {
+        constexpr int kColumns = SFloorLayers::kDecodedColumns;
+        if (layers.m_format == kColumns)
+            return {&DrawSpan<Sampler<kColumns>, FogShade>, &DrawSpan<Sampler<kColumns>, SPlainShade>};
+    }
     if (layers.m_format != SFloorLayers::kDecoded) return SelectSpans<Sampler, FogShade>(layers.m_format);
     return SelectDecodedSpans<Sampler, FogShade>();
 }
@@ -50,16 +56,20 @@ public:
     // arithmetic, and they keep their own blend. Colour indices through a shaded table cost about
     // what decoded colours do and spare the blend, where a span reads one texture or two under a
     // mask (shadesIndexedColours); with an overlay or a third texture the extra loads and the lines
-    // of texels built from indices cost more than the blend.
+    // of texels built from indices cost more than the blend. A composed floor has no indices to
+    // shade.
     SShadedLayers(const SFloorLayers& layers, uint32_t fog, int keyedLayer, bool shadesIndexedColours)
         : m_layers(layers),
-          m_enabled(layers.m_format != SFloorLayers::kDecoded ||
-                    (layers.m_textureFormat == 0 && shadesIndexedColours)) {
+          m_enabled(layers.m_textureFormat != SFloorLayers::kNoIndices &&
+                    (!layers.ReadsColours() || (layers.m_textureFormat == 0 && shadesIndexedColours))) {
         for (int i = 0; m_enabled && i < 3; ++i) {
             if (layers.m_data[i])
                 m_palettes[i].emplace(layers.m_palette[i], layers.m_coloursUsed[i], fog, i == keyedLayer, i);
         }
     }
+
+    // Whether any span may be read through shaded tables.
+    bool Enabled() const { return m_enabled; }
 
     // The layers to read a span of `pixels` pixels at a factor below 32 through; null while it is
     // better blended pixel by pixel.
@@ -96,11 +106,13 @@ template <int kType, SFloorFamily kFamily>
 class SFloorSpans {
 public:
     explicit SFloorSpans(const SFloorLayers& layers)
-        : m_spans(SelectFloorSpans<SFloorSamplers<kType, kFamily>::template Sampler>(layers)),
+        : m_spans(SelectFloorSpans<SFloorSamplers<kType, kFamily>::template Sampler, SFogShade, kReadsColumns>(layers)),
           m_pixelsPerTexel(floor_line::PixelsPerTexelOfALine<kType, kFamily>(layers.m_format)) {
         if constexpr (kFamily != SFloorFamily::Free) {
             m_lineSpan =
-                SelectFloorSpans<SFloorLineSamplers<kType, kFamily>::template Sampler, SPlainShade>(layers).m_plain;
+                SelectFloorSpans<SFloorLineSamplers<kType, kFamily>::template Sampler, SPlainShade, kReadsColumns>(
+                    layers)
+                    .m_plain;
         }
     }
 
@@ -112,6 +124,8 @@ public:
     }
 
 private:
+    static constexpr bool kReadsColumns = kType == 1 && kFamily == SFloorFamily::EW;
+
     SSpanPair m_spans;
     SSpanFunction m_lineSpan = nullptr;
     uint32_t m_pixelsPerTexel;
@@ -124,9 +138,12 @@ void DrawFloorPolygon(const SRasterTarget& target, const SFillPolygon& polygon, 
     if (!line_polygon::HasPositiveDepths(polygon) || !EdgeProductsFit(polygon)) return;
     SShadedLayers shaded(layers, fog, KeyedLayerOf(kType), kType <= 2);
     const SFloorSpans<kType, kFamily> spans(layers);
-    SFloorLayers ownFormat = layers;
-    ownFormat.m_format = layers.m_textureFormat;
-    const SFloorSpans<kType, kFamily> shadedSpans(ownFormat);
+    std::optional<SFloorSpans<kType, kFamily>> shadedSpans;
+    if (shaded.Enabled()) {
+        SFloorLayers ownFormat = layers;
+        ownFormat.m_format = layers.m_textureFormat;
+        shadedSpans.emplace(ownFormat);
+    }
     SValueWalker<SInterpolation::Perspective, SAttribute::S, SAttribute::T, SAttribute::SignedShade8> walker1(polygon);
     SRightWalker<kFamily> walker2(polygon);
     WalkPolygon<SSpanAxis::Row>(target, polygon, walker1, walker2, [&](const SSpanLine& line) {
@@ -151,7 +168,7 @@ void DrawFloorPolygon(const SRasterTarget& target, const SFillPolygon& polygon, 
         if (const SFloorLayers* shadedLayers = shaded.At(span.m_factor, span.m_count)) {
             span.m_layers = shadedLayers;
             span.m_factor = fog::kFullFactor;
-            return shadedSpans.Draw(span);
+            return shadedSpans->Draw(span);
         }
         spans.Draw(span);
     });

@@ -78,7 +78,7 @@ inline bool WorthALine(const SSpanState& span, uint32_t pixelsPerTexel) {
 // is read, and the line pays only where texels repeat.
 template <int kType, SFloorFamily kFamily>
 uint32_t PixelsPerTexelOfALine(int format) {
-    if (format != SFloorLayers::kDecoded) return 1;
+    if (format < SFloorLayers::kDecoded) return 1;
     if (kType == 1) return 4;
     return kFamily == SFloorFamily::NS ? 1 : 2;
 }

@@ -81,6 +81,28 @@ private:
     const uint16_t* m_colours;
 };
 
+// A plane of colours kept column by column, m_rows to a column: a span down a column (EW) reads
+// along memory.
+template <SFloorFamily kFamily>
+class SFloorTexture<SFloorLayers::kDecodedColumns, kFamily> {
+public:
+    SFloorTexture(const SFloorLayers& layers, int layer, uint32_t column, uint32_t row)
+        : m_colours(layers.m_colours[layer] + (kColumnVaries ? 0 : ptrdiff_t(column) * layers.m_rows) +
+                    (kRowVaries ? 0 : ptrdiff_t(row))),
+          m_rows(layers.m_rows) {}
+
+    uint16_t Colour(uint32_t column, uint32_t row) const {
+        return m_colours[(kColumnVaries ? ptrdiff_t(column) * m_rows : 0) + (kRowVaries ? ptrdiff_t(row) : 0)];
+    }
+
+private:
+    static constexpr bool kColumnVaries = floor_texels::kColumnVaries<kFamily>;
+    static constexpr bool kRowVaries = floor_texels::kRowVaries<kFamily>;
+
+    const uint16_t* m_colours;
+    ptrdiff_t m_rows;
+};
+
 // A mask at (column, row). Its bit lies in little-endian 32-bit words, word (row >> 1) x 4 +
 // (column >> 6), bit (column >> 1) & 31; read byte by byte that is byte (row >> 1) x 16 +
 // (column >> 4), bit (column >> 1) & 7.

@@ -23,9 +23,10 @@ enum SFiller {
     kObjectFace,
     kKeyedQuad,
     kKeyedObjectQuad,
-    kFloor1,  // then the floor types 2 to 5, each three families apart
+    kFloor1,  // then the floor types 2 to 5, each three families apart, then the composed floors
 };
 constexpr int Floor(int type, int family) { return kFloor1 + 3 * (type - 1) + family; }
+constexpr int ComposedFloor(int family) { return Floor(6, family); }
 
 struct SCall {
     int filler = 0;
@@ -71,6 +72,8 @@ const SPolygonFillers kRecording = {
     .floor3 = {FloorRecorder<3, 0>(), FloorRecorder<3, 1>(), FloorRecorder<3, 2>()},
     .floor4 = {FloorRecorder<4, 0>(), FloorRecorder<4, 1>(), FloorRecorder<4, 2>()},
     .floor5 = {FloorRecorder<5, 0>(), FloorRecorder<5, 1>(), FloorRecorder<5, 2>()},
+    .composedFloor = {Record<ComposedFloor(0), T, uint32_t>, Record<ComposedFloor(1), T, uint32_t>,
+                      Record<ComposedFloor(2), T, uint32_t>},
 };
 
 constexpr uint16_t kFog = 0x4208;  // dark grey

@@ -12,16 +12,18 @@
 namespace fill_test {
 
 // A texture of random texels, kept so that the test can say which colour texel (x, y) has.
-// Format 0 has 256 colours, formats 1 and 2 256 and 1,024 blocks; no colour is 0xFFFF.
+// Format 0 has 256 colours, formats 1 and 2 256 and 1,024 blocks; no colour is 0xFFFF, except in
+// an overlay, where about half of them are (clear).
 class SModelTexture {
 public:
-    SModelTexture(int format, int width, int height, unsigned seed = 7) : m_format(format), m_width(width) {
+    SModelTexture(int format, int width, int height, unsigned seed = 7, bool overlay = false)
+        : m_format(format), m_width(width) {
         std::mt19937 random(seed);
         const int entries = format == 0 ? width * height : width * height / 4;
         const uint32_t indexCount = format == 2 ? 1024 : 256;
         for (int i = 0; i < entries; ++i) m_indices.push_back(random() % indexCount);
         for (uint32_t i = 0; i < (format == 0 ? indexCount : 4 * indexCount); ++i)
-            m_colours.push_back(uint16_t(random() % 0xFFFF));
+            m_colours.push_back(overlay && random() % 2 ? 0xFFFF : uint16_t(random() % 0xFFFF));
         m_texture = std::make_unique<STestTexture>(format, width, height, m_indices, m_colours);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) m_decodedColours.push_back(At(x, y));

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "data/maps/map.h"
+#include "data/maps/map_cell.h"
 #include "screens/play/sample_world_play.h"
 #include "tools/sampledata/sample_surface.h"
 #include "ui/dialogs/dialog_game_map.h"
