@@ -37,7 +37,7 @@ struct STextures {
     }
 
     // The same with the pictures' decoded colours, for the fillers that read them in one load
-    // where their indices take two: floors, object faces, walls and the sky.
+    // where their indices take two: every textured polygon but a flagged billboard's marker.
     bool SetDecoded(const SViewDescriptor& view, const SRenderPolygon& polygon, int pictures, int masks) {
         if (!Set(view, polygon, pictures, masks)) return false;
         SRenderTexture* textures[3] = {&a, &b, &c};
@@ -101,7 +101,7 @@ struct SDispatch {
                 return;
             case SPolygonType::PitSide: return drawOne(fillers.sideFace, polygon, fill, blend);
             case SPolygonType::WallOverlay:
-                if (t.Set(view, polygon, 2, 0)) fillers.wallOverlay(target, fill, t.a, t.b, blend);
+                if (t.SetDecoded(view, polygon, 2, 0)) fillers.wallOverlay(target, fill, t.a, t.b, blend);
                 return;
             case SPolygonType::ObjectFace:
                 if (t.SetDecoded(view, polygon, 1, 0)) fillers.objectFace(target, fill, t.a, blend);
@@ -165,9 +165,8 @@ private:
 
     void drawOne(SPolygonFillers::OneTexture filler, const SRenderPolygon& polygon, const SFillPolygon& fill,
                  uint32_t blend) const {
-        SRenderTexture texture;
-        if (SetTexture(texture, view, polygon.m_pictures[0], polygon.m_palettes[0]))
-            filler(target, fill, texture, blend);
+        STextures t;
+        if (t.SetDecoded(view, polygon, 1, 0)) filler(target, fill, t.a, blend);
     }
 
     // Flagged billboards show a marker, in its own colours, in place of their picture.

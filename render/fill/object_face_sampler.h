@@ -71,7 +71,9 @@ public:
     }
 
 private:
-    static uint64_t Pair(int32_t row, int32_t column) { return (uint64_t(int64_t(row)) << 32) + uint64_t(int64_t(column)); }
+    static uint64_t Pair(int32_t row, int32_t column) {
+        return (uint64_t(int64_t(row)) << 32) + uint64_t(int64_t(column));
+    }
 
     SFloorTexels<1, kFormat, SFloorFamily::Free> m_texels;
     uint64_t m_position;

@@ -58,9 +58,9 @@ struct SFiller {
 TEST(DecodedReadingTest, decodedColoursDrawWhatTheIndicesDraw) {
     constexpr int kSide = 48;
     const SFiller fillers[] = {
-        {"wall", DrawPolyWall, false},         {"side face", DrawPolySideFace, false},
-        {"type 14", DrawPolyType14, false},    {"type 13", DrawPolyType13, true},
-        {"sky", DrawPolySky, true},            {"billboard", DrawPolyBillboard, true},
+        {"wall", DrawPolyWall, false},      {"side face", DrawPolySideFace, false},
+        {"type 14", DrawPolyType14, false}, {"type 13", DrawPolyType13, true},
+        {"sky", DrawPolySky, true},         {"billboard", DrawPolyBillboard, true},
         {"wall overlay", nullptr, false},
     };
     std::mt19937 random(3);
@@ -85,7 +85,7 @@ TEST(DecodedReadingTest, decodedColoursDrawWhatTheIndicesDraw) {
                         filler.draw(surface.Target(), polygon.Polygon(), texture, fog);
                     } else {
                         DrawPolyWallOverlay(surface.Target(), polygon.Polygon(), texture,
-                                     colours ? overlay.WithColours() : overlay.Indices(), fog);
+                                            colours ? overlay.WithColours() : overlay.Indices(), fog);
                     }
                     EXPECT_TRUE(surface.GuardsIntact());
                     return surface.Pixels();
