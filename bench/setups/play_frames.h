@@ -43,9 +43,11 @@ inline const std::vector<PlayFrame>& PlayFrames() {
 class PlayFrameSession {
 public:
     bool Start(const PlayFrame& frame, std::string& error) {
-        return m_driver.Start(kLargeScreenMode, error) &&
-               (!frame.corridor ||
-                m_driver.OpenWorld("BrimvaleCorridor", {{"base_corridor", "The Corridor", kCorridor}}, error));
+        // One step a statement: gcc -O3 takes the world's names, made only on one branch of a
+        // condition, for uninitialised where they are destroyed.
+        if (!m_driver.Start(kLargeScreenMode, error)) return false;
+        if (!frame.corridor) return true;
+        return m_driver.OpenWorld("BrimvaleCorridor", {{"base_corridor", "The Corridor", kCorridor}}, error);
     }
     PlayDriver& Driver() { return m_driver; }
 
