@@ -101,7 +101,7 @@ void DrawLinePolygon(const SRasterTarget& target, const SFillPolygon& polygon, c
     SValueWalker<kMode, SAttribute::S, SAttribute::T, SAttribute::Shade8> walker1(polygon);
     SValueWalker<kMode, kVarying> walker2(polygon);
     // Keyed upright quads hold s along a column: they read their picture down its columns.
-    SSpanOutput<kAxis> output(target, kConstant == SAttribute::S);
+    SSpanOutput<kAxis> output(target, kConstant == SAttribute::S, !Sampler<0>::kKeyed);
     WalkPolygon<kAxis>(target, polygon, walker1, walker2, [&](const SSpanLine& line) {
         SSpanState span = LineSpanState<kConstant, kVarying>(line, texture, walker1, walker2, fog);
         span.m_factor = fog::FactorOfShade8(walker1.template Value<SAttribute::Shade8>());
