@@ -53,7 +53,11 @@ public:
         }
         m_top = std::min(m_top, line.m_start);
         m_bottom = std::max(m_bottom, line.m_start + span.m_count);
-        m_pending[m_count++] = {function, span, line.m_line, line.m_start};
+        SPending& pending = m_pending[m_count++];
+        pending.function = function;
+        pending.span = span;
+        pending.column = line.m_line;
+        pending.row = line.m_start;
     }
 
 private:
@@ -90,7 +94,11 @@ private:
                 const SPending& pending = m_pending[i];
                 const int first = std::max(band, pending.row);
                 const int end = std::min(band + m_bandRows, pending.row + pending.span.m_count);
-                if (first < end) pending.function(pending.span.Part(first - pending.row, end - first));
+                if (first == pending.row && end - first == pending.span.m_count) {
+                    pending.function(pending.span);
+                } else if (first < end) {
+                    pending.function(pending.span.Part(first - pending.row, end - first));
+                }
             }
         }
         copyRows(width, m_top, m_bottom,
