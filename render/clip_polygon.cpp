@@ -19,9 +19,8 @@ int SRender::clipPolygon(int count) {
     if (count > kMaxClipInput) return 0;
     const SClipBuffers polygon{m_clip.viewPolygon, m_clip.uvs, m_clip.lights};
     const SClipBuffers scratch{m_clip.viewScratch, m_clip.scratchUvs, m_clip.scratchLights};
-    count = ClipStage<InView>(SNearPlane{kNearDistance}, polygon, scratch, count, kClipVertices);
-    if (count >= 3)
-        count = ClipStage<InView>(SFarPlane{m_projection.farDistance}, scratch, polygon, count, kClipVertices);
+    count = ClipStagePair<InView>(SNearPlane{kNearDistance}, SFarPlane{m_projection.farDistance}, polygon, scratch,
+                                  count, kClipVertices);
     m_clip.clippedCount = count;
     if (count < 3) return count;
     for (int i = 0; i < count; ++i) m_clip.screenPolygon[i] = Project(m_clip.viewPolygon[i]);
@@ -32,13 +31,11 @@ template <typename Attributes>
 int SRender::clipToScreen(int count) {
     const SClipBuffers polygon{m_clip.screenPolygon, m_clip.uvs, m_clip.lights};
     const SClipBuffers scratch{m_clip.screenScratch, m_clip.scratchUvs, m_clip.scratchLights};
-    count = ClipStage<Attributes>(SLeftEdge{0}, polygon, scratch, count, kClipVertices);
-    if (count >= 3)
-        count = ClipStage<Attributes>(SRightEdge{m_projection.width16}, scratch, polygon, count, kClipVertices);
-    if (count >= 3) count = ClipStage<Attributes>(STopEdge{0}, polygon, scratch, count, kClipVertices);
-    if (count >= 3)
-        count = ClipStage<Attributes>(SBottomEdge{m_projection.height16}, scratch, polygon, count, kClipVertices);
-    return count;
+    count = ClipStagePair<Attributes>(SLeftEdge{0}, SRightEdge{m_projection.width16}, polygon, scratch, count,
+                                      kClipVertices);
+    if (count < 3) return count;
+    return ClipStagePair<Attributes>(STopEdge{0}, SBottomEdge{m_projection.height16}, polygon, scratch, count,
+                                     kClipVertices);
 }
 
 int SRender::ClipPolygonA(int count) { return clipPolygon<SClipAttributes<SUvClip::Perspective, true>>(count); }

@@ -119,3 +119,18 @@ int ClipStage(const Plane& plane, const SClipBuffers& from, const SClipBuffers& 
     }
     return written;
 }
+
+// Clips the count vertices of `polygon` against plane1 into `scratch`, then against plane2 back into
+// `polygon`. A polygon that lies wholly inside both planes, as most do, is left where it is: the two
+// stages would copy it out and back unchanged.
+template <typename Attributes, typename Plane1, typename Plane2>
+int ClipStagePair(const Plane1& plane1, const Plane2& plane2, const SClipBuffers& polygon, const SClipBuffers& scratch,
+                  int count, int capacity) {
+    bool inside = count >= 3 && count <= capacity;
+    for (int i = 0; inside && i < count; ++i)
+        inside = plane1.Inside(polygon.vertices[i]) >= 0 && plane2.Inside(polygon.vertices[i]) >= 0;
+    if (inside) return count;
+    count = ClipStage<Attributes>(plane1, polygon, scratch, count, capacity);
+    if (count >= 3) count = ClipStage<Attributes>(plane2, scratch, polygon, count, capacity);
+    return count;
+}

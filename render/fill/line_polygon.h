@@ -28,15 +28,13 @@ inline int32_t PictureSide(const SRenderTexture& texture, SAttribute coordinate)
 
 // The span's pixels and texture, the rest of the state left for the filler.
 inline SSpanState SpanOver(const SSpanLine& line, const SRenderTexture& texture, uint32_t fog) {
-    SSpanState span;
-    span.m_first = line.m_pixels.m_first;
-    span.m_pixelStep = line.m_pixels.m_step;
-    span.m_count = line.m_pixels.m_count;
-    span.m_data = texture.m_data;
-    span.m_palette = texture.m_palette;
-    span.m_stride = texture.Stride();
-    span.m_fog = fog;
-    return span;
+    return {.m_first = line.m_pixels.m_first,
+            .m_pixelStep = line.m_pixels.m_step,
+            .m_count = line.m_pixels.m_count,
+            .m_data = texture.m_data,
+            .m_palette = texture.m_palette,
+            .m_stride = texture.Stride(),
+            .m_fog = fog};
 }
 
 // A coordinate that varies along the span: its position at the span's first pixel and its step,
@@ -101,7 +99,7 @@ void DrawLinePolygon(const SRasterTarget& target, const SFillPolygon& polygon, c
     SValueWalker<kMode, SAttribute::S, SAttribute::T, SAttribute::Shade8> walker1(polygon);
     SValueWalker<kMode, kVarying> walker2(polygon);
     // Keyed upright quads hold s along a column: they read their picture down its columns.
-    SSpanOutput<kAxis> output(target, kConstant == SAttribute::S);
+    SSpanOutput<kAxis> output(target, kConstant == SAttribute::S, !Sampler<0>::kKeyed);
     WalkPolygon<kAxis>(target, polygon, walker1, walker2, [&](const SSpanLine& line) {
         SSpanState span = LineSpanState<kConstant, kVarying>(line, texture, walker1, walker2, fog);
         span.m_factor = fog::FactorOfShade8(walker1.template Value<SAttribute::Shade8>());

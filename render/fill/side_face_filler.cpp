@@ -21,7 +21,7 @@ void DrawPolySideFace(const SRasterTarget& target, const SFillPolygon& polygon, 
     SValueWalker<SInterpolation::Perspective, SAttribute::S, SAttribute::T, SAttribute::Shade8> walker1(polygon);
     SValueWalker<SInterpolation::Perspective, SAttribute::S, SAttribute::Shade8> walker2(polygon);
     SShadedPalette shaded(texture, fog, false, 0);
-    SColumnSpanOutput output(target, false);
+    SColumnSpanOutput output(target, false, true);
     WalkPolygon<SSpanAxis::Column>(target, polygon, walker1, walker2, [&](const SSpanLine& line) {
         SSpanState span =
             line_polygon::LineSpanState<SAttribute::T, SAttribute::S>(line, texture, walker1, walker2, fog);

@@ -12,7 +12,7 @@
 // Row spans go straight to the surface.
 class SRowSpanOutput {
 public:
-    SRowSpanOutput(const SRasterTarget&, bool) {}
+    SRowSpanOutput(const SRasterTarget&, bool, bool) {}
     void Draw(SSpanFunction function, const SSpanState& span, const SSpanLine&) { function(span); }
 };
 
@@ -25,22 +25,24 @@ public:
 // back out: each line of the surface is then touched twice per tile rather than once per pixel.
 // Spans that read their picture down its columns are drawn band by band of kBandRows rows, so that
 // the picture's lines a band reads stay at hand for all its columns. In orientations 1 and 2 a
-// column is stored in one run, and spans go straight to it.
+// column is stored in one run, and spans go straight to it. Where every span writes each of its
+// pixels (no keying), the rows that all the tile's columns draw in full are not copied in.
 class SColumnSpanOutput {
 public:
     static constexpr int kColumns = 32;
     static constexpr int kRows = 1024;
     static constexpr int kBandRows = 64;
 
-    SColumnSpanOutput(const SRasterTarget& target, bool readsDownPictureColumns)
+    SColumnSpanOutput(const SRasterTarget& target, bool readsDownPictureColumns, bool writesEveryPixel)
         : m_target(target),
           m_tiled(target.m_rowStep == 1 && target.m_height <= kRows),
-          m_bandRows(readsDownPictureColumns ? kBandRows : kRows) {}
+          m_bandRows(readsDownPictureColumns ? kBandRows : kRows),
+          m_writesEveryPixel(writesEveryPixel) {}
     SColumnSpanOutput(const SColumnSpanOutput&) = delete;
     SColumnSpanOutput& operator=(const SColumnSpanOutput&) = delete;
     ~SColumnSpanOutput() { flush(); }
 
-    // Spans come column by column from left to right.
+    // Spans come column by column from left to right, at most one to a column.
     void Draw(SSpanFunction function, const SSpanState& span, const SSpanLine& line) {
         if (!m_tiled) return function(span);
         if (m_count > 0 && line.m_line - m_firstColumn >= kColumns) flush();
@@ -51,7 +53,11 @@ public:
         }
         m_top = std::min(m_top, line.m_start);
         m_bottom = std::max(m_bottom, line.m_start + span.m_count);
-        m_pending[m_count++] = {function, span, line.m_line, line.m_start};
+        SPending& pending = m_pending[m_count++];
+        pending.function = function;
+        pending.span = span;
+        pending.column = line.m_line;
+        pending.row = line.m_start;
     }
 
 private:
@@ -65,7 +71,19 @@ private:
     void flush() {
         if (m_count == 0) return;
         const int width = std::min(kColumns, m_target.m_width - m_firstColumn);
-        copyRows(width, [](uint16_t* surface, uint16_t* tile, size_t bytes) { std::memcpy(tile, surface, bytes); });
+        const auto copyIn = [](uint16_t* surface, uint16_t* tile, size_t bytes) { std::memcpy(tile, surface, bytes); };
+        // The rows that every column of the tile draws in full need nothing copied in.
+        int coveredTop = m_top, coveredBottom = m_top;
+        if (m_writesEveryPixel && m_count == width) {
+            coveredBottom = m_bottom;
+            for (int i = 0; i < m_count; ++i) {
+                coveredTop = std::max(coveredTop, m_pending[i].row);
+                coveredBottom = std::min(coveredBottom, m_pending[i].row + m_pending[i].span.m_count);
+            }
+            coveredBottom = std::max(coveredTop, coveredBottom);
+        }
+        copyRows(width, m_top, coveredTop, copyIn);
+        copyRows(width, coveredBottom, m_bottom, copyIn);
         for (int i = 0; i < m_count; ++i) {
             SPending& pending = m_pending[i];
             pending.span.m_first = m_tile + (pending.row - m_top) * kColumns + (pending.column - m_firstColumn);
@@ -76,17 +94,23 @@ private:
                 const SPending& pending = m_pending[i];
                 const int first = std::max(band, pending.row);
                 const int end = std::min(band + m_bandRows, pending.row + pending.span.m_count);
-                if (first < end) pending.function(pending.span.Part(first - pending.row, end - first));
+                if (first == pending.row && end - first == pending.span.m_count) {
+                    pending.function(pending.span);
+                } else if (first < end) {
+                    pending.function(pending.span.Part(first - pending.row, end - first));
+                }
             }
         }
-        copyRows(width, [](uint16_t* surface, uint16_t* tile, size_t bytes) { std::memcpy(surface, tile, bytes); });
+        copyRows(width, m_top, m_bottom,
+                 [](uint16_t* surface, uint16_t* tile, size_t bytes) { std::memcpy(surface, tile, bytes); });
         m_count = 0;
     }
 
-    // A full tile's rows are copied with a size the compiler knows, which it does in a few moves.
+    // The tile's rows from first to end. A full tile's rows are copied with a size the compiler
+    // knows, which it does in a few moves.
     template <class Copy>
-    void copyRows(int width, Copy copy) {
-        for (int row = m_top; row < m_bottom; ++row) {
+    void copyRows(int width, int first, int end, Copy copy) {
+        for (int row = first; row < end; ++row) {
             uint16_t* surface = m_target.PixelAddress(m_firstColumn, row);
             uint16_t* tile = m_tile + (row - m_top) * kColumns;
             if (width == kColumns) {
@@ -100,6 +124,7 @@ private:
     const SRasterTarget& m_target;
     const bool m_tiled;
     const int m_bandRows;
+    const bool m_writesEveryPixel;
     SPending m_pending[kColumns];
     int m_count = 0;
     int m_firstColumn = 0;  // the tile's first column, a multiple of kColumns

@@ -214,6 +214,35 @@ INSTANTIATE_TEST_SUITE_P(
                      }
                      EXPECT_TRUE(onNear && onFar && onLeft && onRight && onTop && onBottom);
                  }},
+        // Vertices on the near and the far plane and on all four screen edges are inside: such
+        // polygons come out as they went in, uvs and lights too.
+        ClipCase{"a quad from the near to the far plane is kept whole",
+                 &SRender::ClipPolygonA,
+                 {{-100, 100, 512}, {100, 100, 512}, {100, -100, 8169}, {-100, -100, 8169}},
+                 {{0, 0}, {512, 0}, {512, 512}, {0, 512}},
+                 {0x10000, 0x8000, 0, 0x4000},
+                 [](const SRender& r, int count) {
+                     ASSERT_EQ(count, 4);
+                     const std::vector<SRenderVertex> view = {
+                         {-100, 100, 512}, {100, 100, 512}, {100, -100, 8169}, {-100, -100, 8169}};
+                     ExpectVertices(r.m_clip.viewPolygon, view);
+                     ExpectVertices(r.m_clip.screenPolygon,
+                                    {r.Project(view[0]), r.Project(view[1]), r.Project(view[2]), r.Project(view[3])});
+                     ExpectUvs(r.m_clip.uvs, {{0, 0}, {512, 0}, {512, 512}, {0, 512}});
+                     EXPECT_EQ(std::vector<int32_t>(r.m_clip.lights, r.m_clip.lights + 4),
+                               (std::vector<int32_t>{0x10000, 0x8000, 0, 0x4000}));
+                 }},
+        ClipCase{"a screen quad touching all four edges is kept whole",
+                 &SRender::ClipPolygon4,
+                 {{0, 2560, 700}, {3040, 0, 700}, {6080, 2560, 700}, {3040, 5120, 700}},
+                 {{0, 0}, {320, 0}, {320, 160}, {0, 160}},
+                 {},
+                 [](const SRender& r, int count) {
+                     ASSERT_EQ(count, 4);
+                     ExpectVertices(r.m_clip.screenPolygon,
+                                    {{0, 2560, 700}, {3040, 0, 700}, {6080, 2560, 700}, {3040, 5120, 700}});
+                     ExpectUvs(r.m_clip.uvs, {{0, 0}, {320, 0}, {320, 160}, {0, 160}});
+                 }},
         // Only four-sided input is sure to fit the buffers after six planes.
         ClipCase{"five vertices are refused",
                  &SRender::ClipPolygonB,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "fill_fixture.h"
@@ -219,6 +220,38 @@ TEST(ColumnFillersTest, keyedQuadsTallerThanABandDrawAsInEveryOrientation) {
         EXPECT_EQ(pictures[0], pictures[2]);
         EXPECT_EQ(pictures[0][size_t(184) * 50 + 3],
                   Blend(TexelColour(0, 59), kGreyFog, fog::FactorOfShade8(shade * 8)));
+    }
+}
+
+// On a surface stored row by row, opaque column spans skip copying in the tile rows that all of a
+// tile's columns draw: over a picture already on the surface, walls and side faces of any shape,
+// some wider than a tile and some reaching past the surface, come out as they do drawn straight
+// down the columns of the other orientations.
+TEST(ColumnFillersTest, opaqueColumnsOverAPictureDrawAsInEveryOrientation) {
+    constexpr int kSide = 80;
+    const auto backdrop = MakeCoordinateTexture(0, 15, 15);
+    const auto picture = MakeCoordinateTexture(2, 16, 16);
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int32_t> coordinate(-40, 300);
+    for (const SPoints& points : RandomPolygons(60, kSide, 5)) {
+        SPolygonData data;
+        data.vertices = points;
+        for (size_t i = 0; i < points.size(); ++i) {
+            data.uvs.push_back({coordinate(random), coordinate(random)});
+            data.shades.push_back(uint16_t(random() % 200));
+        }
+        for (const SFiller& filler : {kWall, kSideFace}) {
+            std::vector<uint16_t> pictures[3];
+            for (int orientation = 0; orientation <= 2; ++orientation) {
+                STestSurface surface(kSide, kSide, orientation, kBackground);
+                DrawPolyWall(surface.Target(), HeadOnWall(0, 0, 15, 15, 6).Polygon(), *backdrop, kBlackFog);
+                filler(surface.Target(), data.Polygon(), *picture, kGreyFog);
+                EXPECT_TRUE(surface.GuardsIntact());
+                pictures[orientation] = surface.Pixels();
+            }
+            EXPECT_EQ(pictures[0], pictures[1]);
+            EXPECT_EQ(pictures[0], pictures[2]);
+        }
     }
 }
 
