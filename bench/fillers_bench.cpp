@@ -1,10 +1,10 @@
-// The 3-D fillers over a 640x480 area, each in its plain and its fog variant and in the three
-// texel formats, against a plain paletted copy of the same 307,200 pixels: each pixel a format-0
-// texel looked up in a 256-colour table and stored through the same surface. Read the ratio of a
-// filler's time to the paletted copy's (the pixel loop benchmarks give memcpy and memset of the same
-// bytes for scale). The pictures cover the area one texel to a pixel, so that each filler reads as
-// many texels as the copy does; the set-ups are in setups/filler_setups.h, where a test checks that
-// each one draws every pixel.
+// The 3-D fillers over a 640x480 area, each in its plain and its fog variant and in the texel
+// formats the game hands it, against a plain paletted copy of the same 307,200 pixels: each pixel a
+// format-0 texel looked up in a 256-colour table and stored through the same surface. Read the
+// ratio of a filler's time to the paletted copy's (the pixel loop benchmarks give memcpy and memset
+// of the same bytes for scale). The pictures cover the area one texel to a pixel, so that each
+// filler reads as many texels as the copy does; the set-ups are in setups/filler_setups.h, where a
+// test checks that each one draws every pixel.
 #include <benchmark/benchmark.h>
 
 #include "setups/filler_setups.h"

@@ -17,35 +17,32 @@ bool SetTexture(SRenderTexture& texture, const SViewDescriptor& view, uint16_t p
     return true;
 }
 
+// The same with the picture's decoded colours as that palette shows them, which the fillers read in
+// one load where its indices take two; answers the decoded copy's serial, 0 when refused.
+uint64_t SetDecodedTexture(SRenderTexture& texture, const SViewDescriptor& view, uint16_t picture, uint16_t palette) {
+    const SDecodedPicture* decoded = view.Decoded(picture, palette);
+    if (!decoded || !SetTexture(texture, view, picture, palette)) return 0;
+    UseDecodedColours(texture, *decoded);
+    return decoded->Serial();
+}
+
 // The textures and masks one polygon is drawn with.
 struct STextures {
     SRenderTexture a, b, c, mask1, mask2;
     // The serials of the decoded copies of A, B and C whose colours the textures read.
     uint64_t serials[3] = {};
 
-    // The polygon's first `pictures` pictures with their palettes and its first `masks` masks.
+    // The polygon's first `pictures` pictures with their palettes, in their decoded colours, and its
+    // first `masks` masks, whose bits are read as they are.
     bool Set(const SViewDescriptor& view, const SRenderPolygon& polygon, int pictures, int masks) {
         SRenderTexture* textures[3] = {&a, &b, &c};
         for (int i = 0; i < pictures; ++i) {
-            if (!SetTexture(*textures[i], view, polygon.m_pictures[i], polygon.m_palettes[i])) return false;
+            serials[i] = SetDecodedTexture(*textures[i], view, polygon.m_pictures[i], polygon.m_palettes[i]);
+            if (serials[i] == 0) return false;
         }
         SRenderTexture* maskTextures[2] = {&mask1, &mask2};
         for (int i = 0; i < masks; ++i) {
             if (!SetTexture(*maskTextures[i], view, polygon.m_masks[i], 0)) return false;
-        }
-        return true;
-    }
-
-    // The same with the pictures' decoded colours, for the fillers that read them in one load
-    // where their indices take two: every textured polygon but a flagged billboard's marker.
-    bool SetDecoded(const SViewDescriptor& view, const SRenderPolygon& polygon, int pictures, int masks) {
-        if (!Set(view, polygon, pictures, masks)) return false;
-        SRenderTexture* textures[3] = {&a, &b, &c};
-        for (int i = 0; i < pictures; ++i) {
-            const SDecodedPicture* decoded = view.DecodedWithOwnColours(polygon.m_pictures[i], polygon.m_palettes[i]);
-            if (!decoded) continue;
-            UseDecodedColours(*textures[i], *decoded);
-            serials[i] = decoded->Serial();
         }
         return true;
     }
@@ -94,22 +91,21 @@ struct SDispatch {
             case SPolygonType::FloorOverlay:
             case SPolygonType::FloorOverlayMasked: return drawFloor(int(polygon.m_type), polygon, fill, blend);
             case SPolygonType::FloorFreeAngle:
-                if (t.SetDecoded(view, polygon, 1, 0)) fillers.floor1[SPolygonFillers::kFree](target, fill, t.a, blend);
+                if (t.Set(view, polygon, 1, 0)) fillers.floor1[SPolygonFillers::kFree](target, fill, t.a, blend);
                 return;
             case SPolygonType::Wall:
-                if (t.SetDecoded(view, polygon, 1, 0)) fillers.wall(target, fill, t.a, blend);
+                if (t.Set(view, polygon, 1, 0)) fillers.wall(target, fill, t.a, blend);
                 return;
             case SPolygonType::PitSide: return drawOne(fillers.sideFace, polygon, fill, blend);
             case SPolygonType::WallOverlay:
-                if (t.SetDecoded(view, polygon, 2, 0)) fillers.wallOverlay(target, fill, t.a, t.b, blend);
+                if (t.Set(view, polygon, 2, 0)) fillers.wallOverlay(target, fill, t.a, t.b, blend);
                 return;
             case SPolygonType::ObjectFace:
-                if (t.SetDecoded(view, polygon, 1, 0)) fillers.objectFace(target, fill, t.a, blend);
+                if (t.Set(view, polygon, 1, 0)) fillers.objectFace(target, fill, t.a, blend);
                 return;
             case SPolygonType::Billboard: return drawBillboard(polygon, fill, blend);
             case SPolygonType::Sky:
-                if (t.SetDecoded(view, polygon, 1, 0) && IsWholePanorama(t.a))
-                    return fillers.sky(target, fill, t.a, blend);
+                if (t.Set(view, polygon, 1, 0) && IsWholePanorama(t.a)) return fillers.sky(target, fill, t.a, blend);
                 return fillers.flat(target, fill, view.m_fogColour);
             case SPolygonType::KeyedQuad:
             case SPolygonType::KeyedObjectQuad: {
@@ -127,7 +123,7 @@ private:
     void drawFloor(int type, const SRenderPolygon& polygon, const SFillPolygon& fill, uint32_t blend) const {
         STextures t;
         const SFloorSources sources = kFloorSources[type];
-        if (!t.SetDecoded(view, polygon, sources.pictures, sources.masks)) return;
+        if (!t.Set(view, polygon, sources.pictures, sources.masks)) return;
         if (drawComposed(type, polygon, t, fill, blend)) return;
         switch (type) {
             case 1: return fillers.floor1[family](target, fill, t.a, blend);
@@ -139,8 +135,8 @@ private:
     }
 
     // A masked or overlaid floor, or one of type 1 whose spans run down A's columns, drawn from the
-    // colours composed from its decoded pictures. False where there are none to compose from (a
-    // picture drawn with a palette) or the textures are refused.
+    // colours composed from its decoded pictures, with their palettes or in their own colours. False
+    // where the textures are refused.
     bool drawComposed(int type, const SRenderPolygon& polygon, const STextures& t, const SFillPolygon& fill,
                       uint32_t blend) const {
         if (type == 1 && family != SPolygonFillers::kEastWest) return false;
@@ -148,7 +144,7 @@ private:
         SFloorCompositeKey key{type, family == SPolygonFillers::kEastWest ? SPlaneLayout::Columns : SPlaneLayout::Rows};
         std::copy(std::begin(t.serials), std::end(t.serials), key.m_serials);
         for (int i = 0; i < sources.masks; ++i) {
-            const SDecodedPicture* mask = view.DecodedWithOwnColours(polygon.m_masks[i], 0);
+            const SDecodedPicture* mask = view.Decoded(polygon.m_masks[i], 0);
             key.m_serials[3 + i] = mask ? mask->Serial() : 0;
         }
         SFloorLayers layers;
@@ -166,7 +162,7 @@ private:
     void drawOne(SPolygonFillers::OneTexture filler, const SRenderPolygon& polygon, const SFillPolygon& fill,
                  uint32_t blend) const {
         STextures t;
-        if (t.SetDecoded(view, polygon, 1, 0)) filler(target, fill, t.a, blend);
+        if (t.Set(view, polygon, 1, 0)) filler(target, fill, t.a, blend);
     }
 
     // Flagged billboards show a marker, in its own colours, in place of their picture.
@@ -175,7 +171,7 @@ private:
             return drawOne(fillers.billboard, polygon, fill, blend);
         const uint16_t marker = polygon.m_flags & SRenderPolygon::kMarkerA ? view.m_markerA : view.m_markerB;
         SRenderTexture texture;
-        if (SetTexture(texture, view, marker, 0)) fillers.billboard(target, fill, texture, blend);
+        if (SetDecodedTexture(texture, view, marker, 0) != 0) fillers.billboard(target, fill, texture, blend);
     }
 };
 

@@ -3,28 +3,32 @@
 #include "engine/packages/resource_cache.h"
 #include "render/fill/floor_composites.h"
 
-std::optional<SPicture> SViewDescriptor::FindPicture(uint32_t slot, uint32_t paletteSlot) const {
+std::optional<SViewDescriptor::SDrawn> SViewDescriptor::findDrawn(uint32_t slot, uint32_t paletteSlot) const {
     const std::unique_ptr<SPictureEntry>* entry = m_pictures.Find(slot);
     if (!entry || !*entry || !(*entry)->data) return std::nullopt;
-    SPicture picture = (*entry)->picture;
-    if (paletteSlot == 0) return picture;
+    SDrawn drawn{entry->get(), (*entry)->picture};
+    if (paletteSlot == 0) return drawn;
     const std::unique_ptr<SPaletteEntry>* palette = m_palettes.Find(paletteSlot);
     if (!palette || !*palette) return std::nullopt;
-    if (!(*palette)->data) return picture;
+    if (!(*palette)->data) return drawn;
     SReadError refused;
-    if (!picture.UsePalette((*palette)->Colours(), refused)) return std::nullopt;
-    return picture;
+    if (!drawn.picture.UsePalette((*palette)->Colours(), refused)) return std::nullopt;
+    drawn.withPalette = true;
+    return drawn;
 }
 
-const SDecodedPicture* SViewDescriptor::DecodedWithOwnColours(uint32_t slot, uint32_t paletteSlot) const {
-    const std::unique_ptr<SPictureEntry>* entry = m_pictures.Find(slot);
-    if (!entry || !*entry || !(*entry)->data) return nullptr;
-    if (paletteSlot != 0) {
-        const std::unique_ptr<SPaletteEntry>* palette = m_palettes.Find(paletteSlot);
-        if (!palette || !*palette || (*palette)->data) return nullptr;
-    }
-    (*entry)->decoded.Update((*entry)->picture, SColourSource::OwnTable);
-    return &(*entry)->decoded;
+std::optional<SPicture> SViewDescriptor::FindPicture(uint32_t slot, uint32_t paletteSlot) const {
+    const std::optional<SDrawn> drawn = findDrawn(slot, paletteSlot);
+    if (!drawn) return std::nullopt;
+    return drawn->picture;
+}
+
+const SDecodedPicture* SViewDescriptor::Decoded(uint32_t slot, uint32_t paletteSlot) const {
+    const std::optional<SDrawn> drawn = findDrawn(slot, paletteSlot);
+    if (!drawn) return nullptr;
+    if (drawn->withPalette) return &drawn->entry->decodedWithPalettes.Update(drawn->picture, paletteSlot);
+    drawn->entry->decoded.Update(drawn->picture, SColourSource::OwnTable);
+    return &drawn->entry->decoded;
 }
 
 SFloorComposites& SViewDescriptor::FloorComposites() const {

@@ -200,14 +200,24 @@ struct SViewDescriptor {
     // the palette holds fewer colours than the picture names. A palette that is not loaded leaves
     // the picture its own colours, as 2-D drawing does.
     std::optional<SPicture> FindPicture(uint32_t slot, uint32_t paletteSlot) const;
-    // The picture in a slot in RGB565 pixels, brought up to date, when FindPicture gives it with its
-    // own colours; null otherwise. One picture drawn with two palettes in a frame would be made
-    // again for every polygon, so pictures drawn with a palette are not decoded here.
-    const SDecodedPicture* DecodedWithOwnColours(uint32_t slot, uint32_t paletteSlot) const;
+    // The picture in a slot in RGB565 pixels as FindPicture gives it, brought up to date; null where
+    // FindPicture gives none. In its own colours it is the copy 2-D drawing keeps with the cache
+    // entry; with a palette, the entry's copy for that palette slot, which is made again when the
+    // palette's colours change (SDecodedWithPalettes).
+    const SDecodedPicture* Decoded(uint32_t slot, uint32_t paletteSlot) const;
     // The floors composed from the pictures' decoded copies, kept from frame to frame beside them.
     SFloorComposites& FloorComposites() const;
 
 private:
+    // The picture a slot holds as drawn with a palette slot, and whether the palette's colours are
+    // the ones drawn; FindPicture's answer.
+    struct SDrawn {
+        const SPictureEntry* entry = nullptr;
+        SPicture picture;
+        bool withPalette = false;
+    };
+    std::optional<SDrawn> findDrawn(uint32_t slot, uint32_t paletteSlot) const;
+
     mutable std::shared_ptr<SFloorComposites> m_floorComposites;
 
     template <typename Record>

@@ -25,9 +25,13 @@ constexpr uint32_t kFog = 0x0200C008;  // mid grey, spread
 constexpr uint16_t kPlainShade = 255;  // factor 32
 constexpr uint16_t kFogShade = 64;     // factor 16
 // Format 3 stands for format-1 pictures read through their decoded colours, format 4 for format-0
-// pictures read through theirs (the grass of the open field).
+// pictures read through theirs (the grass of the open field). The 3-D view hands every textured
+// polygon its pictures' decoded colours, in their own colours or a palette's, so its fillers are
+// timed in these two formats alone; the rotated picture, drawn from a picture with no decoded copy,
+// in the stored formats.
 constexpr int kDecoded = 3;
 constexpr int kDecodedIndexed = 4;
+const std::vector<int> kDecodedFormats = {kDecoded, kDecodedIndexed};
 
 // A picture of random texels with none transparent, so that every filler writes every pixel:
 // indices 1 to 255 (format 0) or blocks 1 to 255 of four colours, none of them the key colour. An
@@ -113,7 +117,7 @@ using Filler = void (*)(const SRasterTarget&, const SFillPolygon&, const SRender
 inline int StoredFormat(int format) { return format == kDecoded ? 1 : format == kDecodedIndexed ? 0 : format; }
 
 // A picture of the set-up's format covering the area; in the decoded formats, with the decoded
-// colours the game hands the filler for a picture drawn with its own colours.
+// colours the game hands the filler.
 inline std::shared_ptr<BenchPicture> AreaPicture(int format, bool turned) {
     auto picture =
         std::make_shared<BenchPicture>(StoredFormat(format), turned ? kHeight : kWidth, turned ? kWidth : kHeight);
@@ -122,12 +126,11 @@ inline std::shared_ptr<BenchPicture> AreaPicture(int format, bool turned) {
 }
 
 inline FillerSetup PictureFiller(std::string name, Filler filler, bool turned) {
-    return {
-        std::move(name), {0, 1, 2, kDecoded, kDecodedIndexed}, true, [filler, turned](int format, bool fog) -> Draw {
-            auto picture = AreaPicture(format, turned);
-            auto quad = std::make_shared<Quad>(turned ? kTurned : kUpright, fog);
-            return [=](const SRasterTarget& target) { filler(target, quad->Polygon(), picture->Texture(), kFog); };
-        }};
+    return {std::move(name), kDecodedFormats, true, [filler, turned](int format, bool fog) -> Draw {
+                auto picture = AreaPicture(format, turned);
+                auto quad = std::make_shared<Quad>(turned ? kTurned : kUpright, fog);
+                return [=](const SRasterTarget& target) { filler(target, quad->Polygon(), picture->Texture(), kFog); };
+            }};
 }
 
 inline void WallOverlay(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& texture,
@@ -145,7 +148,6 @@ struct FloorSet {
           overlay(stored(format), 256, rows, true),
           mask1(0, 16, rows / 2),
           mask2(0, 16, rows / 2) {
-        if (format < kDecoded) return;
         for (BenchPicture* picture : {&a, &b, &c, &overlay}) picture->Decode();
     }
     static int stored(int format) { return StoredFormat(format); }
@@ -178,30 +180,13 @@ struct FloorInputs {
     }
 };
 
-template <int kType, auto kFiller>
-void DrawFloor(const SRasterTarget& target, const SFillPolygon& polygon, const FloorInputs& in) {
-    if constexpr (kType == 2) {
-        kFiller(target, polygon, *in.a, *in.b, *in.mask1, kFog);
-    } else if constexpr (kType == 3) {
-        kFiller(target, polygon, *in.a, *in.b, *in.c, *in.mask1, *in.mask2, kFog);
-    } else if constexpr (kType == 4) {
-        kFiller(target, polygon, *in.a, *in.b, kFog);
-    } else if constexpr (kType == 5) {
-        kFiller(target, polygon, *in.a, *in.b, *in.c, *in.mask1, kFog);
-    } else {
-        kFiller(target, polygon, *in.a, kFog);
-    }
-}
-
-// Turned: v across the area.
-template <int kType, auto kFiller, bool kTurned>
-FillerSetup FloorFiller(std::string name, std::vector<int> formats = {0, 1, 2, kDecoded, kDecodedIndexed}) {
-    return {std::move(name), std::move(formats), true, [](int format, bool fog) -> Draw {
-                auto set = std::make_shared<FloorSet>(format, FloorSet::RowsFor(kTurned));
-                auto quad = std::make_shared<Quad>(kTurned ? kFloorTurned : kFloorUpright, fog);
-                return [=](const SRasterTarget& target) {
-                    DrawFloor<kType, kFiller>(target, quad->Polygon(), FloorInputs(kType, *set));
-                };
+// A floor or object face that reads A's decoded colours as they are, upright.
+template <auto kFiller>
+FillerSetup FloorFiller(std::string name) {
+    return {std::move(name), kDecodedFormats, true, [](int format, bool fog) -> Draw {
+                auto set = std::make_shared<FloorSet>(format, FloorSet::RowsFor(false));
+                auto quad = std::make_shared<Quad>(kFloorUpright, fog);
+                return [=](const SRasterTarget& target) { kFiller(target, quad->Polygon(), set->a.Texture(), kFog); };
             }};
 }
 
@@ -209,7 +194,7 @@ FillerSetup FloorFiller(std::string name, std::vector<int> formats = {0, 1, 2, k
 // timing) into a plane of colours, row by row or, east-west, column by column, then drawn as type 1.
 template <int kType, SFloorFamily kFamily>
 FillerSetup ComposedFloorFiller(std::string name) {
-    return {std::move(name), {kDecoded, kDecodedIndexed}, true, [](int format, bool fog) -> Draw {
+    return {std::move(name), kDecodedFormats, true, [](int format, bool fog) -> Draw {
                 constexpr bool kTurned = kFamily == SFloorFamily::EW;
                 using Filler = void (*)(const SRasterTarget&, const SFillPolygon&, const SRenderTexture&, uint32_t);
                 static constexpr Filler kComposed[] = {DrawPolyComposedFloorNS, DrawPolyComposedFloorEW,
@@ -226,17 +211,6 @@ FillerSetup ComposedFloorFiller(std::string name) {
                     (void)set, (void)colours;
                 };
             }};
-}
-
-// The game's floors of each type and family: decoded pictures composed (type 1 north-south and free
-// reads A's decoded colours as they are), and pictures drawn with a palette slot, which keep no
-// decoded copy, by their type's filler from their indices.
-template <int kType, auto kFiller, SFloorFamily kFamily>
-std::vector<FillerSetup> FloorSetups(const std::string& name) {
-    constexpr bool kTurned = kFamily == SFloorFamily::EW;
-    if constexpr (kType == 1 && kFamily != SFloorFamily::EW) return {FloorFiller<kType, kFiller, kTurned>(name)};
-    return {ComposedFloorFiller<kType, kFamily>(name),
-            FloorFiller<kType, kFiller, kTurned>(name + "FromIndices", {0, 1, 2})};
 }
 
 // Composing one floor of decoded pictures 256 x 256, the cost paid once when its pictures change:
@@ -291,26 +265,28 @@ inline std::vector<FillerSetup> FillerSetups() {
                  DrawQuadKeyedAffine(target, quad->vertices, picture->Texture(), quad->uvs);
              };
          }},
-        FloorFiller<10, DrawPolyType10, false>("Type10"),
+        FloorFiller<DrawPolyType10>("Type10"),
     };
-    const std::vector<FillerSetup> floors[] = {
-        FloorSetups<1, DrawPolyFloor1NS, SFloorFamily::NS>("Floor1NS"),
-        FloorSetups<2, DrawPolyFloor2NS, SFloorFamily::NS>("Floor2NS"),
-        FloorSetups<3, DrawPolyFloor3NS, SFloorFamily::NS>("Floor3NS"),
-        FloorSetups<4, DrawPolyFloor4NS, SFloorFamily::NS>("Floor4NS"),
-        FloorSetups<5, DrawPolyFloor5NS, SFloorFamily::NS>("Floor5NS"),
-        FloorSetups<1, DrawPolyFloor1EW, SFloorFamily::EW>("Floor1EW"),
-        FloorSetups<2, DrawPolyFloor2EW, SFloorFamily::EW>("Floor2EW"),
-        FloorSetups<3, DrawPolyFloor3EW, SFloorFamily::EW>("Floor3EW"),
-        FloorSetups<4, DrawPolyFloor4EW, SFloorFamily::EW>("Floor4EW"),
-        FloorSetups<5, DrawPolyFloor5EW, SFloorFamily::EW>("Floor5EW"),
-        FloorSetups<1, DrawPolyFloor1Free, SFloorFamily::Free>("Floor1Free"),
-        FloorSetups<2, DrawPolyFloor2Free, SFloorFamily::Free>("Floor2Free"),
-        FloorSetups<3, DrawPolyFloor3Free, SFloorFamily::Free>("Floor3Free"),
-        FloorSetups<4, DrawPolyFloor4Free, SFloorFamily::Free>("Floor4Free"),
-        FloorSetups<5, DrawPolyFloor5Free, SFloorFamily::Free>("Floor5Free"),
+    // The game's floors of each type and family, with a palette or without: composed, but for type
+    // 1 north-south and free, which reads A's decoded colours as they are.
+    const FillerSetup floors[] = {
+        FloorFiller<DrawPolyFloor1NS>("Floor1NS"),
+        ComposedFloorFiller<2, SFloorFamily::NS>("Floor2NS"),
+        ComposedFloorFiller<3, SFloorFamily::NS>("Floor3NS"),
+        ComposedFloorFiller<4, SFloorFamily::NS>("Floor4NS"),
+        ComposedFloorFiller<5, SFloorFamily::NS>("Floor5NS"),
+        ComposedFloorFiller<1, SFloorFamily::EW>("Floor1EW"),
+        ComposedFloorFiller<2, SFloorFamily::EW>("Floor2EW"),
+        ComposedFloorFiller<3, SFloorFamily::EW>("Floor3EW"),
+        ComposedFloorFiller<4, SFloorFamily::EW>("Floor4EW"),
+        ComposedFloorFiller<5, SFloorFamily::EW>("Floor5EW"),
+        FloorFiller<DrawPolyFloor1Free>("Floor1Free"),
+        ComposedFloorFiller<2, SFloorFamily::Free>("Floor2Free"),
+        ComposedFloorFiller<3, SFloorFamily::Free>("Floor3Free"),
+        ComposedFloorFiller<4, SFloorFamily::Free>("Floor4Free"),
+        ComposedFloorFiller<5, SFloorFamily::Free>("Floor5Free"),
     };
-    for (const std::vector<FillerSetup>& floor : floors) setups.insert(setups.end(), floor.begin(), floor.end());
+    setups.insert(setups.end(), std::begin(floors), std::end(floors));
     return setups;
 }
 

@@ -45,8 +45,13 @@ bool SPictureEntry::Bind(std::span<const uint8_t> record, uint32_t start, SReadE
     }
     picture = checked;
     data = record.data() + start;
-    decoded.Release();
+    ReleaseDecoded();
     return true;
+}
+
+void SPictureEntry::ReleaseDecoded() const {
+    decoded.Release();
+    decodedWithPalettes.Release();
 }
 
 std::span<const uint8_t> SPaletteEntry::Colours() const {
@@ -173,7 +178,7 @@ void SResourceCache::UnloadPicture(SPictureEntry& entry) {
     if (!entry.data) return;
     entry.record.reset();
     entry.data = nullptr;
-    entry.decoded.Release();
+    entry.ReleaseDecoded();
     m_loadedBytes -= entry.size;
     setSlot(entry.slot, nullptr);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/base/name.h"
 #include "engine/draw/decoded_picture.h"
+#include "engine/draw/decoded_with_palettes.h"
 #include "engine/draw/picture.h"
 #include "engine/files/pdb.h"
 
@@ -21,14 +22,18 @@ struct SPictureEntry {
     uint32_t slot = 0;
     uint32_t size = 0;
     SPicture picture;  // the picture record checked against its bytes; drawn through
-    // The picture in RGB565 pixels, made when the display first draws it; goes with the record.
+    // The picture in RGB565 pixels, made when the display first draws it, and as the 3-D view draws
+    // it with each palette; both go with the record (ReleaseDecoded).
     mutable SDecodedPicture decoded;
+    mutable SDecodedWithPalettes decodedWithPalettes;
     const SName& NameKey() const { return name; }
 
     // Points the entry at the picture that starts `start` bytes into a record, after checking it.
     // False when the picture does not hold together, with the offset in the record and what is
     // wrong set in error.
     bool Bind(std::span<const uint8_t> record, uint32_t start, SReadError& error);
+    // Lets the decoded copies go with the picture they were made from.
+    void ReleaseDecoded() const;
 };
 
 struct SPaletteEntry {

@@ -106,32 +106,60 @@ TEST_F(ViewLookupTest, aBadIndexSlotOrPaletteFindsNothing) {
     }
 }
 
-// Floors read the decoded copy of a picture shown in its own colours, kept with the cache entry.
-// A picture shown with a palette gets none: two palettes on one picture in a frame would make the
-// copy again for every polygon.
-TEST_F(ViewLookupTest, onlyAPictureInItsOwnColoursIsDecoded) {
+// The fillers read every picture the view finds in decoded colours: in its own colours the copy
+// kept with the cache entry, with a palette the entry's copy for that palette, in its colours. The
+// two are apart, so that a picture drawn both ways does not make either again.
+TEST_F(ViewLookupTest, everyPictureFoundIsDecodedInTheColoursItIsDrawnWith) {
     struct Row {
         const char* name;
         uint32_t index, palette;
-        bool decoded;
+        bool decoded, withPalette;
+        std::vector<uint16_t> colours;
     };
+    const std::vector<uint16_t> own{0x0001, 0x0002, 0x0003}, fromPalette{0xA000, 0xB000, 0xC000};
     const Row rows[] = {
-        {"its own colours", 1, 0, true},
-        {"a palette that covers it", 1, 1, false},
-        {"a palette not loaded leaves its own colours", 1, 3, true},
-        {"a palette past the table", 1, 4, false},
-        {"a slot not loaded", 2, 0, false},
-        {"past the picture count", 4, 0, false},
+        {"its own colours", 1, 0, true, false, own},
+        {"a palette that covers it", 1, 1, true, true, fromPalette},
+        {"a palette not loaded leaves its own colours", 1, 3, true, false, own},
+        {"a palette shorter than the picture names", 1, 2, false, false, {}},
+        {"a palette past the table", 1, 4, false, false, {}},
+        {"a slot not loaded", 2, 0, false, false, {}},
+        {"past the picture count", 4, 0, false, false, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const SDecodedPicture* decoded = view.DecodedWithOwnColours(row.index, row.palette);
+        const SDecodedPicture* decoded = view.Decoded(row.index, row.palette);
         ASSERT_EQ(decoded != nullptr, row.decoded);
         if (!decoded) continue;
-        EXPECT_EQ(decoded, &pictures[row.index]->decoded);
-        const std::vector<uint16_t> colours(decoded->Opaque().begin(), decoded->Opaque().end());
-        EXPECT_EQ(colours, (std::vector<uint16_t>{0x0001, 0x0002, 0x0003}));
+        EXPECT_EQ(decoded == &pictures[row.index]->decoded, !row.withPalette);
+        EXPECT_EQ(std::vector<uint16_t>(decoded->Opaque().begin(), decoded->Opaque().end()), row.colours);
     }
+    const uint64_t ownSerial = view.Decoded(1, 0)->Serial();
+    const uint64_t paletteSerial = view.Decoded(1, 1)->Serial();
+    EXPECT_NE(ownSerial, paletteSerial);
+    EXPECT_EQ(view.Decoded(1, 0)->Serial(), ownSerial) << "kept while the palette's copy is in use";
+    EXPECT_EQ(view.Decoded(1, 1)->Serial(), paletteSerial);
+}
+
+// A palette rewritten in place, or one let go and loaded again in other colours, gives the picture
+// drawn with it a new decoded copy; a picture bound again lets its copies go with it.
+TEST_F(ViewLookupTest, aPaletteOrPictureThatChangesIsDecodedAgain) {
+    const uint64_t first = view.Decoded(1, 1)->Serial();
+    palettes[1]->record->bytes[kResourceRecordPrefix + 1] = 0xD0;  // colour 0 becomes 0xD000
+    const uint64_t rewritten = view.Decoded(1, 1)->Serial();
+    EXPECT_NE(rewritten, first);
+    EXPECT_EQ(view.Decoded(1, 1)->Opaque()[0], 0xD000);
+
+    palettes[1] = LoadedPalette({0x0111, 0x0222, 0x0333});
+    const uint64_t reloaded = view.Decoded(1, 1)->Serial();
+    EXPECT_NE(reloaded, rewritten);
+    EXPECT_EQ(view.Decoded(1, 1)->Opaque()[2], 0x0333);
+
+    SPictureEntry& picture = *pictures[1];
+    SReadError error;
+    ASSERT_TRUE(picture.Bind(picture.record->bytes, kResourceRecordPrefix, error));
+    EXPECT_EQ(picture.decodedWithPalettes.Count(), 0u) << "bound again: its copies go";
+    EXPECT_NE(view.Decoded(1, 1)->Serial(), reloaded);
 }
 
 // The foot offset comes with the picture: byte 1 of its record.

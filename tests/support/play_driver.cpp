@@ -39,7 +39,19 @@ constexpr int32_t kFogCells = 3;
 constexpr int32_t kFarCells = 7;
 constexpr uint16_t kFogColour = 0x0841;
 
-// The room's floor, walls and start position, with their pictures in the world package itself.
+// The rose palette: as many colours as a block picture can name, each a pink of its own.
+std::vector<uint8_t> RosePalette() {
+    std::vector<uint8_t> bytes;
+    for (uint32_t i = 0; i < 1024; ++i) {
+        const uint16_t colour = uint16_t(0xF800 | ((i * 37) & 0x07FF));
+        bytes.push_back(uint8_t(colour));
+        bytes.push_back(uint8_t(colour >> 8));
+    }
+    return bytes;
+}
+
+// The room's floor, walls and start position, with their pictures in the world package itself;
+// the floor and the walls hold the rose palette, which the package carries too.
 void addRoomTypes(TestWorldPackage& world) {
     struct RoomType {
         const char* name;
@@ -59,8 +71,10 @@ void addRoomTypes(TestWorldPackage& world) {
             type->m_pictureNames.Append(room.picture);
             world.pictures.push_back({room.picture, RenderArtPicture(room.art)});
         }
+        if (room.code != 39) type->m_paletteNames.Append(PlayDriver::kRosePalette);
         types.Add(std::move(type));
     }
+    world.palettes.push_back({PlayDriver::kRosePalette, RosePalette()});
     world.tables[SModuleTable::MapObjectTypes] =
         WriteOneRecord([&](SArchive& archive) { types.Write(archive, world.version); });
 }

@@ -33,7 +33,10 @@ public:
 
     // Writes a world of that file name with the maps (drawn in the level writer's text with the
     // room's types: base_stone, base_brick, base_banner and base_position; surface sections named
-    // base_sXXYY), opens it and travels to its start position. False, with the reason.
+    // base_sXXYY), opens it and travels to its start position. False, with the reason. The types
+    // but the position hold the palette kRosePalette, so that a map can draw them with it
+    // ("base_stone/base_rose").
+    static constexpr const char* kRosePalette = "base_rose";
     bool OpenWorld(const char* fileName, const std::vector<TestMap>& maps, std::string& error);
     // A world of a 3 x 3 block of stone surface sections, base_s0000 to base_s0202, with the
     // position kMiddlePosition at cell (3, 3) of the middle one, where the player stands.
