@@ -48,6 +48,15 @@ void Record(const SRasterTarget&, const SFillPolygon&, Arguments... arguments) {
     g_calls.push_back(call);
 }
 
+// The first decoded colour of every texture a filler is handed; 0 for one without them.
+std::vector<uint16_t> g_decodedColours;
+
+template <class... More>
+void NoteDecoded(const SRasterTarget&, const SFillPolygon&, const SRenderTexture& first, More... more, uint32_t) {
+    for (const SRenderTexture* texture : {&first, &more...})
+        g_decodedColours.push_back(texture->m_colours ? texture->m_colours[0] : 0);
+}
+
 using T = const SRenderTexture&;
 template <int kType, int kFamily>
 constexpr auto FloorRecorder() {
@@ -76,7 +85,8 @@ const SPolygonFillers kRecording = {
                       Record<ComposedFloor(2), T, uint32_t>},
 };
 
-constexpr uint16_t kFog = 0x4208;  // dark grey
+constexpr uint16_t kFog = 0x4208;   // dark grey
+constexpr uint16_t kRose = 0xF811;  // palette slot 1's one colour
 constexpr uint32_t kFogSpread = 0x02004008;
 
 class DispatchTest : public RenderTest {
@@ -124,6 +134,7 @@ protected:
     }
 
     std::vector<std::unique_ptr<SPictureEntry>> pictures;
+    std::vector<std::unique_ptr<SPaletteEntry>> palettes;
 };
 
 // The floor types pick their filler by the camera's facing, with the textures and masks they need.
@@ -208,6 +219,46 @@ TEST_F(DispatchTest, flagsPickTheFlashColourAndTheMarkers) {
         polygon.m_flags |= row.flags;
         polygon.m_palettes[0] = row.palette;
         EXPECT_EQ(draw(), std::vector<SCall>{row.call}) << row.name;
+    }
+}
+
+// Every textured polygon is handed its pictures' decoded colours, as its palette shows them when it
+// names one and in their own colours otherwise; so is a flagged billboard's marker.
+TEST_F(DispatchTest, everyTexturedPolygonReadsDecodedColoursWithItsPalette) {
+    palettes.push_back(nullptr);
+    palettes.push_back(MakePaletteEntry({kRose}));
+    view.m_palettes = {palettes.data(), uint32_t(palettes.size())};
+    struct Row {
+        const char* name;
+        SPolygonType type;
+        uint8_t flags;
+        std::vector<uint16_t> colours;  // the first decoded colour of each texture handed
+    };
+    const Row rows[] = {
+        {"a wall", SPolygonType::Wall, 0, {kRose}},
+        {"a pit side face", SPolygonType::PitSide, 0, {kRose}},
+        {"a wall with an overlay", SPolygonType::WallOverlay, 0, {kRose, kRose}},
+        {"an object face", SPolygonType::ObjectFace, 0, {kRose}},
+        {"a billboard", SPolygonType::Billboard, 0, {kRose}},
+        {"marker A, in its own colours", SPolygonType::Billboard, SRenderPolygon::kMarkerA, {7}},
+        {"a type-13 quad", SPolygonType::KeyedQuad, 0, {kRose}},
+        {"a type-14 quad", SPolygonType::KeyedObjectQuad, 0, {kRose}},
+        {"a floor at a free angle", SPolygonType::FloorFreeAngle, 0, {kRose}},
+        {"a floor of type 1", SPolygonType::Floor, 0, {kRose}},
+    };
+    for (const Row& row : rows) {
+        faceTo(0);
+        SRenderPolygon& polygon = add(row.type);
+        polygon.m_flags |= row.flags;
+        polygon.m_palettes[0] = polygon.m_palettes[1] = 1;
+        g_decodedColours.clear();
+        SPolygonFillers fillers = kRecording;
+        fillers.wall = fillers.sideFace = fillers.objectFace = fillers.billboard = fillers.keyedQuad =
+            fillers.keyedObjectQuad = NoteDecoded<>;
+        fillers.floor1[0] = fillers.floor1[2] = NoteDecoded<>;
+        fillers.wallOverlay = NoteDecoded<const SRenderTexture&>;
+        render->RasterizePolygons(fillers);
+        EXPECT_EQ(g_decodedColours, row.colours) << row.name;
     }
 }
 

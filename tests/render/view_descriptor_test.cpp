@@ -8,13 +8,14 @@
 #include "engine/draw/picture.h"
 #include "engine/packages/resource_cache.h"
 #include "engine/packages/resource_index.h"
+#include "support/picture_entry.h"
 
 namespace view_descriptor_test {
 
 namespace {
 
-// A resource-cache entry as loading leaves it: its record with the four-byte prefix, the picture
-// or palette behind it.
+// A picture entry as loading leaves it: its record with the four-byte prefix, the picture behind
+// it.
 std::unique_ptr<SPictureEntry> LoadedPicture(const std::vector<uint8_t>& picture) {
     auto entry = std::make_unique<SPictureEntry>();
     entry->record = std::make_unique<SPdbRecord>();
@@ -22,18 +23,6 @@ std::unique_ptr<SPictureEntry> LoadedPicture(const std::vector<uint8_t>& picture
     entry->record->bytes.insert(entry->record->bytes.end(), picture.begin(), picture.end());
     SReadError error;
     EXPECT_TRUE(entry->Bind(entry->record->bytes, kResourceRecordPrefix, error)) << error.Message();
-    return entry;
-}
-
-std::unique_ptr<SPaletteEntry> LoadedPalette(const std::vector<uint16_t>& colours) {
-    auto entry = std::make_unique<SPaletteEntry>();
-    entry->record = std::make_unique<SPdbRecord>();
-    entry->record->bytes.assign(kResourceRecordPrefix, 0);
-    for (uint16_t colour : colours) {
-        entry->record->bytes.push_back(uint8_t(colour));
-        entry->record->bytes.push_back(uint8_t(colour >> 8));
-    }
-    entry->data = entry->record->Data() + kResourceRecordPrefix;
     return entry;
 }
 
@@ -50,8 +39,8 @@ protected:
             LoadedPicture(BuildPictureRecord(0, 1, 1, std::vector<uint32_t>{0}, std::vector<uint16_t>{0x0004}, -4)));
         // Slot 1 covers slot 1's picture, slot 2 holds one colour too few, slot 3 is not loaded.
         palettes.push_back(nullptr);
-        palettes.push_back(LoadedPalette({0xA000, 0xB000, 0xC000}));
-        palettes.push_back(LoadedPalette({0xA000, 0xB000}));
+        palettes.push_back(MakePaletteEntry({0xA000, 0xB000, 0xC000}));
+        palettes.push_back(MakePaletteEntry({0xA000, 0xB000}));
         palettes.push_back(std::make_unique<SPaletteEntry>());
         view.m_pictures = {pictures.data(), uint32_t(pictures.size())};
         view.m_palettes = {palettes.data(), uint32_t(palettes.size())};
@@ -150,7 +139,7 @@ TEST_F(ViewLookupTest, aPaletteOrPictureThatChangesIsDecodedAgain) {
     EXPECT_NE(rewritten, first);
     EXPECT_EQ(view.Decoded(1, 1)->Opaque()[0], 0xD000);
 
-    palettes[1] = LoadedPalette({0x0111, 0x0222, 0x0333});
+    palettes[1] = MakePaletteEntry({0x0111, 0x0222, 0x0333});
     const uint64_t reloaded = view.Decoded(1, 1)->Serial();
     EXPECT_NE(reloaded, rewritten);
     EXPECT_EQ(view.Decoded(1, 1)->Opaque()[2], 0x0333);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/packages/resource_cache.h"
+#include "engine/packages/resource_index.h"
 #include "support/picture_record.h"
 
 // A w x h picture whose pixel (x, y) has the colour the function gives (0xFFFF is transparent), of
@@ -39,4 +40,18 @@ inline std::unique_ptr<SPictureEntry> MakePictureEntry(int w, int h,
 
 inline std::unique_ptr<SPictureEntry> SolidPicture(int w, int h, uint16_t colour) {
     return MakePictureEntry(w, h, [colour](int, int) { return colour; });
+}
+
+// A palette entry of these colours as loading leaves it: its record, with the four-byte prefix,
+// owned by the entry.
+inline std::unique_ptr<SPaletteEntry> MakePaletteEntry(const std::vector<uint16_t>& colours) {
+    auto entry = std::make_unique<SPaletteEntry>();
+    entry->record = std::make_unique<SPdbRecord>();
+    entry->record->bytes.assign(kResourceRecordPrefix, 0);
+    for (uint16_t colour : colours) {
+        entry->record->bytes.push_back(uint8_t(colour));
+        entry->record->bytes.push_back(uint8_t(colour >> 8));
+    }
+    entry->data = entry->record->Data() + kResourceRecordPrefix;
+    return entry;
 }
