@@ -119,7 +119,9 @@ struct SDispatch {
     }
 
 private:
-    // Floor types 1 to 5: composed where they can be, else by the filler of their type.
+    // Floor types 1 to 5: composed where they can be, else by the filler of their type. Every picture
+    // found has decoded colours, so only type 1 facing north-south or at a free angle, and textures
+    // the composer refuses (which the type's filler refuses as well), reach that filler.
     void drawFloor(int type, const SRenderPolygon& polygon, const SFillPolygon& fill, uint32_t blend) const {
         STextures t;
         const SFloorSources sources = kFloorSources[type];

@@ -94,16 +94,24 @@ TEST_F(ResourceCacheTest, aPictureIsLoadedAndCountedOnce) {
     EXPECT_EQ(cache.LoadedBytes(), size);
 }
 
-// The decoded pixels point at the record's texels, so they must go when the record goes.
+// The decoded pixels, in the picture's own colours and in a palette's, were made from the record's
+// texels, so they must go when the record goes.
 TEST_F(ResourceCacheTest, unloadingAPictureReleasesItsDecodedPixels) {
     openPackage({{"bres_door", blankPicture(4, 3)}}, {});
     SPictureEntry& door = *cache.FindPicture("bres_door");
     ASSERT_TRUE(cache.LoadPicture(door));
     door.decoded.Update(door.picture, SColourSource::OwnTable);
     EXPECT_EQ(door.decoded.Bytes(), 4u * 3 * 2);
+    const std::vector<uint8_t> palette(door.picture.ColoursUsed() * 2u, 0x42);
+    SPicture withPalette = door.picture;
+    SReadError error;
+    ASSERT_TRUE(withPalette.UsePalette(palette, error)) << error.Message();
+    door.decodedWithPalettes.Update(withPalette, 1);
+    EXPECT_EQ(door.decodedWithPalettes.Count(), 1u);
     cache.UnloadPicture(door);
     EXPECT_EQ(door.decoded.Bytes(), 0u);
     EXPECT_TRUE(door.decoded.Opaque().empty());
+    EXPECT_EQ(door.decodedWithPalettes.Bytes(), 0u);
 }
 
 TEST_F(ResourceCacheTest, anEmptyPictureIndexKeepsNoRecordAndThePalettesFollowAtOnce) {
