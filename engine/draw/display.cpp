@@ -44,9 +44,12 @@ DrawnPicture withPalette(const SPictureEntry& picture, const SPaletteEntry* pale
 }
 
 // The entry's picture in pixels with the palette or its own table: drawn on first use and again
-// when the colours change, kept with the entry in between.
+// when the colours change, kept with the entry in between. A palette's pixels are kept apart from
+// the own ones, as the 3-D view keeps them, so that a picture drawn both ways is not made again at
+// every draw.
 const SDecodedPicture& decoded(const SPictureEntry& picture, const SPaletteEntry* palette) {
     const DrawnPicture drawn = withPalette(picture, palette);
+    if (drawn.source == SColourSource::Palette) return picture.decodedWithPalettes.Update(drawn.picture, palette->slot);
     picture.decoded.Update(drawn.picture, drawn.source);
     return picture.decoded;
 }

@@ -147,6 +147,13 @@ TEST_F(SDisplayTest, pictureEntriesDrawWithTheirOwnOrAGivenPalette) {
     // The pixels kept for the palette must not stand in for the picture's own colours.
     display.BlitOpaque(picture, 4, 0);
     EXPECT_EQ(pixels[0 * 8 + 4], 0x1111);
+
+    // Nor are the own pixels made again when the picture is drawn both ways by turns.
+    const uint64_t ownSerial = picture.decoded.Serial();
+    display.BlitKeyedRectPal(picture, &palette, 0, 3, 0, 0, 2, 1);
+    display.BlitOpaque(picture, 4, 0);
+    EXPECT_EQ(picture.decoded.Serial(), ownSerial);
+    EXPECT_EQ(pixels[3 * 8 + 1], 0x3333);
 }
 
 // The rotated draw belongs to the 3-D view's filler, which the display reaches through the draw it
