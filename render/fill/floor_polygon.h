@@ -98,9 +98,8 @@ public:
     // better blended pixel by pixel.
     const SFloorLayers* At(uint32_t factor, int pixels) {
         if (!m_enabled || factor >= fog::kFullFactor) return nullptr;
-        SFloorLayers& shaded = m_shaded[factor];
-        if (m_ready[factor]) return &shaded;
-        shaded = m_layers;
+        if (m_ready[factor]) return &*m_shaded[factor];
+        SFloorLayers& shaded = m_shaded[factor].emplace(m_layers);
         shaded.m_format = m_layers.m_textureFormat;
         bool ready = true;
         for (int i = 0; i < 3; ++i) {
@@ -116,7 +115,9 @@ private:
     const SFloorLayers& m_layers;
     const bool m_enabled;
     std::optional<SShadedPalette> m_palettes[3];
-    SFloorLayers m_shaded[fog::kFullFactor];
+    // Made only for the factors a polygon's spans meet: every floor polygon has room for the whole
+    // set and most use a few, so clearing them all was a fair part of a small polygon's set-up.
+    std::optional<SFloorLayers> m_shaded[fog::kFullFactor];
     bool m_ready[fog::kFullFactor] = {};
 };
 
