@@ -28,8 +28,11 @@ template <class Coordinate>
 Coordinate PlaceOf(Coordinate column, Coordinate row) {
     return row * uint32_t(kRowTexels) + column;
 }
-inline uint32_t ColumnOf(uint32_t place) { return place % uint32_t(kRowTexels); }
-inline uint32_t RowOf(uint32_t place) { return place / uint32_t(kRowTexels); }
+
+// Whether a floor type reads its colour at the place in a texel format: type 1 in format 0 or from
+// decoded colours. Blocks and masks would take the place apart again.
+template <int kType, int kFormat>
+constexpr bool kReadsAtPlace = kType == 1 && (kFormat == 0 || kFormat == kDecodedTexels);
 
 }  // namespace floor_texels
 
@@ -52,8 +55,7 @@ public:
     }
     // At a free-angle place (floor_texels::PlaceOf).
     uint16_t ColourAt(uint32_t place) const {
-        static_assert(kColumnVaries && kRowVaries, "places are read by free-angle spans");
-        if constexpr (kBlocks) return Colour(floor_texels::ColumnOf(place), floor_texels::RowOf(place));
+        static_assert(kColumnVaries && kRowVaries && !kBlocks, "places are read by free-angle spans of format 0");
         return ReadLE16(m_palette + 2 * ptrdiff_t(m_data[place]));
     }
 
@@ -168,11 +170,10 @@ public:
           m_mask1(layers.m_masks[0], column, row),
           m_mask2(layers.m_masks[1], column, row) {}
 
-    // At a free-angle place (floor_texels::PlaceOf): type 1 reads its texture there, the others
-    // each layer at its own position.
+    // At a free-angle place (floor_texels::PlaceOf), where kReadsAtPlace.
     uint16_t ColourAt(uint32_t place) const {
-        if constexpr (kType == 1) return m_a.ColourAt(place);
-        return Colour(floor_texels::ColumnOf(place), floor_texels::RowOf(place));
+        static_assert(floor_texels::kReadsAtPlace<kType, kFormat>, "the place would be taken apart again");
+        return m_a.ColourAt(place);
     }
 
     // Every texture and mask the type uses is read and the choice made by selection rather than a

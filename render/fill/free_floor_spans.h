@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "render/fill/floor_samplers.h"
 #include "render/fill/floor_texels.h"
 #include "render/fill/span_functions.h"
 #include "render/fill/span_state.h"
@@ -40,7 +41,8 @@ private:
     uint32_t m_rowStep;
 };
 
-// The free-angle span functions.
+// The free-angle span functions: four pixels at a time where the floor reads its colour at the
+// place, through its sampler elsewhere.
 template <int kType>
 struct SFreeFloorSpans {
     // The colours of a span's pixels, read four at a time at the places the walk gives.
@@ -67,11 +69,21 @@ struct SFreeFloorSpans {
         SFreeFloorWalk m_walk;
     };
 
+    template <int kFormat, class Shade>
+    static void Draw(const SSpanState& span) {
+        if constexpr (floor_texels::kReadsAtPlace<kType, kFormat>) {
+            drawAtPlaces<kFormat, Shade>(span);
+        } else {
+            DrawSpan<typename SFloorSamplers<kType, SFloorFamily::Free>::template Sampler<kFormat>, Shade>(span);
+        }
+    }
+
+private:
     // As in span_functions.h's loop, a fogged chunk is read while the one before it is blended:
     // read straight after its colours were stored one by one, a chunk would stall the wide loads of
     // the blend.
     template <int kFormat, class Shade>
-    static void Draw(const SSpanState& span) {
+    static void drawAtPlaces(const SSpanState& span) {
         SReader<kFormat> reader(span);
         uint16_t* const first = span.m_first;
         const ptrdiff_t step = span.m_pixelStep;
