@@ -16,14 +16,14 @@ struct EdgeStepper {
     int32_t m_error = 0;
     bool m_rising = false;  // the value grows along the segment
 
-    // To the next pixel centre, 16 further along the major axis.
+    // To the next pixel centre, 16 further along the major axis. The error's carry is taken by
+    // masks rather than a branch: a walk steps several values a line, and their carries come in no
+    // order a predictor learns.
     void Step() {
-        m_value = int32_t(uint32_t(m_value) + uint32_t(m_wholeStep));
         m_error += m_remainderStep;
-        if (m_error >= m_divisor) {
-            m_error -= m_divisor;
-            m_value = int32_t(uint32_t(m_value) + uint32_t(m_direction));
-        }
+        const uint32_t carry = -uint32_t(m_error >= m_divisor);
+        m_error -= int32_t(uint32_t(m_divisor) & carry);
+        m_value = int32_t(uint32_t(m_value) + uint32_t(m_wholeStep) + (uint32_t(m_direction) & carry));
     }
 };
 

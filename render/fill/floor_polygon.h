@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "render/fill/floor_samplers.h"
+#include "render/fill/free_floor_spans.h"
 #include "render/fill/line_polygon.h"
 #include "render/fill/shaded_palette.h"
 
@@ -26,17 +27,39 @@ inline bool EdgeProductsFit(const SFillPolygon& polygon) {
     return depth * value <= std::numeric_limits<int32_t>::max();
 }
 
-// The span functions of the layers' format, the decoded colours among them; planes kept column by
-// column only where kReadsColumns (type 1 east-west, which composed floors are drawn with).
+// A span function's pair for the layers' format, the decoded colours among them; planes kept
+// column by column only where kReadsColumns (type 1 east-west, which composed floors are drawn
+// with). Spans::Draw<kFormat, Shade> is the span function of a format and shade.
+template <class Spans, class FogShade = SFogShade, bool kReadsColumns = false>
+SSpanPair SelectFloorSpanPair(const SFloorLayers& layers) {
+    auto pair = [](auto format) -> SSpanPair {
+        return {&Spans::template Draw<decltype(format)::value, FogShade>,
+                &Spans::template Draw<decltype(format)::value, SPlainShade>};
+    };
+    if constexpr (kReadsColumns) {
+        if (layers.m_format == SFloorLayers::kDecodedColumns)
+            return pair(std::integral_constant<int, SFloorLayers::kDecodedColumns>());
+    }
+    switch (layers.m_format) {
+        case 0: return pair(std::integral_constant<int, 0>());
+        case 1: return pair(std::integral_constant<int, 1>());
+        case 2: return pair(std::integral_constant<int, 2>());
+        default: return pair(std::integral_constant<int, SFloorLayers::kDecoded>());
+    }
+}
+
+// The span functions of a sampler, drawn by span_functions.h's loop.
+template <template <int> class Sampler>
+struct SSampledSpans {
+    template <int kFormat, class Shade>
+    static void Draw(const SSpanState& span) {
+        DrawSpan<Sampler<kFormat>, Shade>(span);
+    }
+};
+
 template <template <int> class Sampler, class FogShade = SFogShade, bool kReadsColumns = false>
 SSpanPair SelectFloorSpans(const SFloorLayers& layers) {
-    if constexpr (kReadsColumns) {
-        constexpr int kColumns = SFloorLayers::kDecodedColumns;
-        if (layers.m_format == kColumns)
-            return {&DrawSpan<Sampler<kColumns>, FogShade>, &DrawSpan<Sampler<kColumns>, SPlainShade>};
-    }
-    if (layers.m_format != SFloorLayers::kDecoded) return SelectSpans<Sampler, FogShade>(layers.m_format);
-    return SelectDecodedSpans<Sampler, FogShade>();
+    return SelectFloorSpanPair<SSampledSpans<Sampler>, FogShade, kReadsColumns>(layers);
 }
 
 // Walker 2 carries the coordinates that vary along a row: u at facings 0 and 2, v at 1 and 3, both
@@ -75,9 +98,8 @@ public:
     // better blended pixel by pixel.
     const SFloorLayers* At(uint32_t factor, int pixels) {
         if (!m_enabled || factor >= fog::kFullFactor) return nullptr;
-        SFloorLayers& shaded = m_shaded[factor];
-        if (m_ready[factor]) return &shaded;
-        shaded = m_layers;
+        if (m_ready[factor]) return &*m_shaded[factor];
+        SFloorLayers& shaded = m_shaded[factor].emplace(m_layers);
         shaded.m_format = m_layers.m_textureFormat;
         bool ready = true;
         for (int i = 0; i < 3; ++i) {
@@ -93,7 +115,9 @@ private:
     const SFloorLayers& m_layers;
     const bool m_enabled;
     std::optional<SShadedPalette> m_palettes[3];
-    SFloorLayers m_shaded[fog::kFullFactor];
+    // Made only for the factors a polygon's spans meet: every floor polygon has room for the whole
+    // set and most use a few, so clearing them all was a fair part of a small polygon's set-up.
+    std::optional<SFloorLayers> m_shaded[fog::kFullFactor];
     bool m_ready[fog::kFullFactor] = {};
 };
 
@@ -106,7 +130,7 @@ template <int kType, SFloorFamily kFamily>
 class SFloorSpans {
 public:
     explicit SFloorSpans(const SFloorLayers& layers)
-        : m_spans(SelectFloorSpans<SFloorSamplers<kType, kFamily>::template Sampler, SFogShade, kReadsColumns>(layers)),
+        : m_spans(SelectFloorSpanPair<Spans, SFogShade, kReadsColumns>(layers)),
           m_pixelsPerTexel(floor_line::PixelsPerTexelOfALine<kType, kFamily>(layers.m_format)) {
         if constexpr (kFamily != SFloorFamily::Free) {
             m_lineSpan =
@@ -125,6 +149,8 @@ public:
 
 private:
     static constexpr bool kReadsColumns = kType == 1 && kFamily == SFloorFamily::EW;
+    using Spans = std::conditional_t<kFamily == SFloorFamily::Free, SFreeFloorSpans<kType>,
+                                     SSampledSpans<SFloorSamplers<kType, kFamily>::template Sampler>>;
 
     SSpanPair m_spans;
     SSpanFunction m_lineSpan = nullptr;

@@ -10,7 +10,10 @@
 
 // Floors step their varying coordinates linearly, 20.12 texels. At facings 0 and 2 the span's
 // varying position is the column and its constant the row, at facings 1 and 3 the other way round;
-// at any other facing the varying position is the column and the second one the row.
+// at any other facing the varying position is the column and the second one the row. Facings 0 to
+// 3 step one coordinate, a shift and an addition a pixel, which is no more than taking its place
+// out of a vector would cost; free-angle spans that read one texture at its place are read four
+// pixels at a time (free_floor_spans.h).
 template <int kType, SFloorFamily kFamily>
 struct SFloorSamplers {
     template <int kFormat>

@@ -22,6 +22,18 @@ constexpr bool kColumnVaries = kFamily != SFloorFamily::EW;
 template <SFloorFamily kFamily>
 constexpr bool kRowVaries = kFamily != SFloorFamily::NS;
 
+// A free-angle span's texel place: row x 256 + column, worked out for one texel or for a vector of
+// them. Format 0 reads its index there and a plane of decoded colours kept row by row its colour.
+template <class Coordinate>
+Coordinate PlaceOf(Coordinate column, Coordinate row) {
+    return row * uint32_t(kRowTexels) + column;
+}
+
+// Whether a floor type reads its colour at the place in a texel format: type 1 in format 0 or from
+// decoded colours. Blocks and masks would take the place apart again.
+template <int kType, int kFormat>
+constexpr bool kReadsAtPlace = kType == 1 && (kFormat == 0 || kFormat == kDecodedTexels);
+
 }  // namespace floor_texels
 
 // One texture at (column, row); the coordinate that holds along the span is given once.
@@ -40,6 +52,11 @@ public:
         if constexpr (!kBlocks) return ReadLE16(m_palette + 2 * ptrdiff_t(index));
         const ptrdiff_t within = (kColumnVaries ? ColumnBytes(column) : 0) + (kRowVaries ? RowBytes(row) : 0);
         return ReadLE16(texel_access::BlockColours(m_palette, index) + within);
+    }
+    // At a free-angle place (floor_texels::PlaceOf).
+    uint16_t ColourAt(uint32_t place) const {
+        static_assert(kColumnVaries && kRowVaries && !kBlocks, "places are read by free-angle spans of format 0");
+        return ReadLE16(m_palette + 2 * ptrdiff_t(m_data[place]));
     }
 
 private:
@@ -72,6 +89,10 @@ public:
     uint16_t Colour(uint32_t column, uint32_t row) const {
         return m_colours[(kColumnVaries ? ptrdiff_t(column) : 0) +
                          (kRowVaries ? ptrdiff_t(row) * floor_texels::kRowTexels : 0)];
+    }
+    uint16_t ColourAt(uint32_t place) const {
+        static_assert(kColumnVaries && kRowVaries, "places are read by free-angle spans");
+        return m_colours[place];
     }
 
 private:
@@ -148,6 +169,12 @@ public:
           m_c(layers, 2, column, row),
           m_mask1(layers.m_masks[0], column, row),
           m_mask2(layers.m_masks[1], column, row) {}
+
+    // At a free-angle place (floor_texels::PlaceOf), where kReadsAtPlace.
+    uint16_t ColourAt(uint32_t place) const {
+        static_assert(floor_texels::kReadsAtPlace<kType, kFormat>, "the place would be taken apart again");
+        return m_a.ColourAt(place);
+    }
 
     // Every texture and mask the type uses is read and the choice made by selection rather than a
     // branch: masks and overlays change from texel to texel, and a mispredicted branch costs more

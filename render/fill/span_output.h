@@ -107,12 +107,17 @@ private:
     }
 
     // The tile's rows from first to end. A full tile's rows are copied with a size the compiler
-    // knows, which it does in a few moves.
+    // knows, which it does in a few moves. The surface's rows are stepped to by their offset from
+    // the first, rather than worked out afresh, which took as long as the moves; no address past
+    // the last row is formed.
     template <class Copy>
     void copyRows(int width, int first, int end, Copy copy) {
-        for (int row = first; row < end; ++row) {
-            uint16_t* surface = m_target.PixelAddress(m_firstColumn, row);
-            uint16_t* tile = m_tile + (row - m_top) * kColumns;
+        if (first >= end) return;
+        uint16_t* const firstRow = m_target.PixelAddress(m_firstColumn, first);
+        uint16_t* tile = m_tile + (first - m_top) * kColumns;
+        const ptrdiff_t down = m_target.m_columnStep;
+        for (ptrdiff_t offset = 0, rows = end - first; rows > 0; --rows, offset += down, tile += kColumns) {
+            uint16_t* surface = firstRow + offset;
             if (width == kColumns) {
                 copy(surface, tile, sizeof(uint16_t) * kColumns);
             } else {

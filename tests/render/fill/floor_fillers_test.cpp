@@ -204,6 +204,36 @@ TEST(FloorFillersTest, freeFillersClampUAndVSeparately) {
         EXPECT_EQ(pixels[size_t(x)], texture.At(Along(0, 4095, 64, x), Along(0, 255, 64, x))) << x;
 }
 
+// Free-angle spans are read four pixels at a time, and fogged ones blended a chunk at a time: every
+// length up to past two chunks, with its column rising and its row falling, shows at each pixel
+// the texel its two coordinates name, in the textures' formats and from decoded colours, on rows
+// stored side by side and a stored row apart, plain and through the fog.
+TEST(FloorFillersTest, freeSpansOfEveryLengthShowEachPixelsTexel) {
+    constexpr int32_t u0 = 3 * 16, u1 = 250 * 16, v0 = 15 * 16, v1 = 16;
+    for (int format = 0; format <= 2; ++format) {
+        const SModelTexture texture(format, 256, 16);
+        for (bool decoded : {false, true}) {
+            const SFloorInputs inputs{decoded ? &texture.Decoded() : &texture.Texture()};
+            for (uint16_t shade : {uint16_t(128), uint16_t(64)}) {
+                for (int orientation = 0; orientation <= 1; ++orientation) {
+                    for (int width = 1; width <= 140; ++width) {
+                        const SPolygonData row =
+                            Rectangle(0, 0, 16 * width, 16, {SRenderUv{u0, v0}, {u1, v1}, {u1, v1}, {u0, v0}}, shade);
+                        const std::vector<uint16_t> pixels = RenderFloor(FloorFiller(1, SFloorFamily::Free), row,
+                                                                         inputs, width, 1, orientation, kGreyFog);
+                        for (int x = 0; x < width; ++x) {
+                            const uint16_t texel = texture.At(Along(u0, u1, width, x), Along(v0, v1, width, x));
+                            ASSERT_EQ(pixels[size_t(x)], Blend(texel, kGreyFog, shade / 4u))
+                                << Where(SFloorFamily::Free, format, orientation) << (decoded ? " decoded" : "")
+                                << " shade " << shade << " width " << width << " pixel " << x;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 // Floor textures are read with rows of 256 texels and masks with rows of 16 bytes, at least 128 of
 // them and one for every two texture rows: anything smaller would be read past its end, so the
 // polygon is not drawn (and the sanitizer sees no read). A mask fault concerns the masked types.
