@@ -30,7 +30,7 @@ bool InClearAir(const SFillPolygon& polygon) {
 void DrawPolyWall(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& texture,
                   uint32_t fog) {
     DrawLinePolygon<SOpaqueRowSampler, SSpanAxis::Column, SInterpolation::Perspective, SAttribute::T, SAttribute::S,
-                    line_polygon::STexels::DecodedWhereKept>(target, polygon, texture, fog);
+                    line_polygon::STexels::EntriesWhereKept>(target, polygon, texture, fog);
 }
 
 void DrawPolyWallOverlay(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& texture,

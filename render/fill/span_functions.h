@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "render/fill/fog_blend.h"
+#include "render/fill/render_texture.h"
 #include "render/fill/span_state.h"
 #include "render/fill/texel_access.h"
 
@@ -17,6 +18,7 @@ template <int kFormat, template <int> class Line, SKeying kKeying>
 class SLineSampler {
 public:
     static constexpr bool kKeyed = kKeying != SKeying::Opaque;
+    static_assert(!kKeyed || kFormat != kEntryTexels, "entries are read opaque only");
 
     explicit SLineSampler(const SSpanState& span)
         : m_line(span.m_data, span.m_palette, span.m_stride, span.m_constant),
@@ -217,4 +219,17 @@ SSpanPair SelectSpans(int format) {
 template <template <int> class Sampler, class FogShade = SFogShade>
 SSpanPair SelectDecodedSpans() {
     return {&DrawSpan<Sampler<kDecodedTexels>, FogShade>, &DrawSpan<Sampler<kDecodedTexels>, SPlainShade>};
+}
+
+// The span function that reads a block picture's entries through a table shaded for the span's
+// factor, and the span pointed at the texture's entries.
+template <template <int> class Sampler>
+SSpanFunction SelectEntrySpan() {
+    return &DrawSpan<Sampler<kEntryTexels>, SPlainShade>;
+}
+inline SSpanState ReadingEntries(const SSpanState& span, const SRenderTexture& texture) {
+    SSpanState entries = span;
+    entries.m_data = reinterpret_cast<const uint8_t*>(texture.m_entries);
+    entries.m_stride = texture.m_width;
+    return entries;
 }

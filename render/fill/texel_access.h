@@ -79,6 +79,28 @@ private:
     const uint16_t* m_row;
 };
 
+// The texel format of a block picture's colour-table entries: one 16-bit entry per texel, in rows of
+// the picture's width. Read opaque only: keyed reading would have to leave all of block 0.
+constexpr int kEntryTexels = 8;
+
+// Along a row of entries: the entry names the colour.
+template <>
+class SAlongRow<kEntryTexels> {
+public:
+    static constexpr bool kBlocks = false;
+    static constexpr bool kDecoded = false;
+
+    SAlongRow(const uint8_t* data, const uint8_t* palette, int32_t stride, int32_t row)
+        : m_row(reinterpret_cast<const uint16_t*>(data) + ptrdiff_t(row) * stride), m_palette(palette) {}
+
+    uint32_t Index(uint32_t column) const { return m_row[column >> 12]; }
+    uint16_t Colour(uint32_t index, uint32_t) const { return ReadLE16(m_palette + 2 * index); }
+
+private:
+    const uint16_t* m_row;
+    const uint8_t* m_palette;
+};
+
 // Along a picture column: the column is fixed, the row varies (keyed upright quads).
 template <int kFormat>
 class SAlongColumn {
