@@ -50,7 +50,7 @@ public:
         if constexpr (kBlocks) {
             return ReadLE16(texel_access::BlockColours(m_palette, index) + texel_access::OddColumnBytes(column >> 12));
         }
-        return ReadLE16(m_palette + 2 * index);
+        return ReadLE16(m_palette + 2 * ptrdiff_t(index));
     }
 
 private:
@@ -94,7 +94,7 @@ public:
         : m_row(reinterpret_cast<const uint16_t*>(data) + ptrdiff_t(row) * stride), m_palette(palette) {}
 
     uint32_t Index(uint32_t column) const { return m_row[column >> 12]; }
-    uint16_t Colour(uint32_t index, uint32_t) const { return ReadLE16(m_palette + 2 * index); }
+    uint16_t Colour(uint32_t index, uint32_t) const { return ReadLE16(m_palette + 2 * ptrdiff_t(index)); }
 
 private:
     const uint16_t* m_row;
@@ -121,7 +121,7 @@ public:
         if constexpr (kBlocks) {
             return ReadLE16(texel_access::BlockColours(m_palette, index) + texel_access::OddRowBytes(row >> 12));
         }
-        return ReadLE16(m_palette + 2 * index);
+        return ReadLE16(m_palette + 2 * ptrdiff_t(index));
     }
 
 private:
@@ -168,7 +168,7 @@ public:
             return ReadLE16(texel_access::BlockColours(m_palette, index) + texel_access::OddRowBytes(row >> 12) +
                             texel_access::OddColumnBytes(column >> 12));
         }
-        return ReadLE16(m_palette + 2 * index);
+        return ReadLE16(m_palette + 2 * ptrdiff_t(index));
     }
 
 private:
