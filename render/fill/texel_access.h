@@ -28,6 +28,14 @@ inline const uint8_t* BlockColours(const uint8_t* palette, uint32_t block) { ret
 inline ptrdiff_t OddRowBytes(uint32_t y) { return 4 * ptrdiff_t(y & 1); }
 inline ptrdiff_t OddColumnBytes(uint32_t x) { return 2 * ptrdiff_t(x & 1); }
 
+// The address of a picture line, worked out once per span. Left to itself the compiler folds the
+// line's offset into every texel's index, an addition per pixel; held, it stays a base address.
+template <class T>
+const T* Held(const T* address) {
+    asm("" : "+r"(address));
+    return address;
+}
+
 }  // namespace texel_access
 
 // Along a picture row: the row is fixed, the column varies (walls, sky, billboards).
@@ -38,7 +46,8 @@ public:
     static constexpr bool kDecoded = false;
 
     SAlongRow(const uint8_t* data, const uint8_t* palette, int32_t stride, int32_t row)
-        : m_row(data + ptrdiff_t(kBlocks ? row >> 1 : row) * stride * texel_access::kEntryBytes<kFormat>),
+        : m_row(texel_access::Held(data +
+                                   ptrdiff_t(kBlocks ? row >> 1 : row) * stride * texel_access::kEntryBytes<kFormat>)),
           m_palette(kBlocks ? palette + texel_access::OddRowBytes(uint32_t(row)) : palette) {}
 
     uint32_t Index(uint32_t column) const {
@@ -70,7 +79,7 @@ public:
     static constexpr bool kDecoded = true;
 
     SAlongRow(const uint8_t* data, const uint8_t*, int32_t stride, int32_t row)
-        : m_row(reinterpret_cast<const uint16_t*>(data) + ptrdiff_t(row) * stride) {}
+        : m_row(texel_access::Held(reinterpret_cast<const uint16_t*>(data) + ptrdiff_t(row) * stride)) {}
 
     uint32_t Index(uint32_t column) const { return m_row[column >> 12]; }
     uint16_t Colour(uint32_t index, uint32_t) const { return uint16_t(index); }
@@ -91,7 +100,8 @@ public:
     static constexpr bool kDecoded = false;
 
     SAlongRow(const uint8_t* data, const uint8_t* palette, int32_t stride, int32_t row)
-        : m_row(reinterpret_cast<const uint16_t*>(data) + ptrdiff_t(row) * stride), m_palette(palette) {}
+        : m_row(texel_access::Held(reinterpret_cast<const uint16_t*>(data) + ptrdiff_t(row) * stride)),
+          m_palette(palette) {}
 
     uint32_t Index(uint32_t column) const { return m_row[column >> 12]; }
     uint16_t Colour(uint32_t index, uint32_t) const { return ReadLE16(m_palette + 2 * ptrdiff_t(index)); }
