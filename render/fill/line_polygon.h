@@ -93,7 +93,8 @@ void DrawLinePolygon(const SRasterTarget& target, const SFillPolygon& polygon, c
     SSpanPair decoded;
     if constexpr (kTexels != STexels::Indices) decoded = SelectDecodedSpans<Sampler>();
     const bool readsDecoded = kTexels != STexels::Indices && texture.m_colours;
-    const bool readsEntries = kTexels == STexels::EntriesWhereKept && texture.m_entries && !overlay;
+    const bool readsEntries = kTexels == STexels::EntriesWhereKept && texture.m_entries &&
+                              (!overlay || overlay->m_entries);
     // An overlay is tested for the key colour, and so is a keyed texture.
     SShadedPalette shaded(texture, fog, Sampler<0>::kKeyed, 0);
     std::optional<SShadedPalette> shadedOverlay;
@@ -111,7 +112,8 @@ void DrawLinePolygon(const SRasterTarget& target, const SFillPolygon& polygon, c
         }
         if (ShadeByTable(span, shaded, shadedOverlay)) {
             if constexpr (kTexels == STexels::EntriesWhereKept) {
-                if (readsEntries) return output.Draw(SelectEntrySpan<Sampler>(), ReadingEntries(span, texture), line);
+                if (readsEntries)
+                    return output.Draw(SelectEntrySpan<Sampler>(), ReadingEntries(span, texture, overlay), line);
             }
             return output.Draw(spans.m_plain, span, line);
         }

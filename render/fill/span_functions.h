@@ -222,14 +222,16 @@ SSpanPair SelectDecodedSpans() {
 }
 
 // The span function that reads a block picture's entries through a table shaded for the span's
-// factor, and the span pointed at the texture's entries.
+// factor, and the span pointed at the texture's entries (and its overlay's).
 template <template <int> class Sampler>
 SSpanFunction SelectEntrySpan() {
     return &DrawSpan<Sampler<kEntryTexels>, SPlainShade>;
 }
-inline SSpanState ReadingEntries(const SSpanState& span, const SRenderTexture& texture) {
+inline SSpanState ReadingEntries(const SSpanState& span, const SRenderTexture& texture,
+                                 const SRenderTexture* overlay = nullptr) {
     SSpanState entries = span;
     entries.m_data = reinterpret_cast<const uint8_t*>(texture.m_entries);
     entries.m_stride = texture.m_width;
+    if (overlay) entries.m_overlayData = reinterpret_cast<const uint8_t*>(overlay->m_entries);
     return entries;
 }
