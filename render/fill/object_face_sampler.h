@@ -88,9 +88,9 @@ public:
 
     explicit SInsideFaceSampler(const SSpanState& span)
         : m_texels(SFaceTexels<kFormat>::Over(span)),
-          m_position(Pair(int32_t(span.m_secondVarying), int32_t(span.m_varying))),
-          m_step(Pair(span.m_secondStep, span.m_varyingStep)),
-          m_step2(Pair(span.m_secondStep2, span.m_varyingStep2)) {}
+          m_position(PositionPair(int32_t(span.m_secondVarying), int32_t(span.m_varying))),
+          m_step(PositionPair(span.m_secondStep, span.m_varyingStep)),
+          m_step2(PositionPair(span.m_secondStep2, span.m_varyingStep2)) {}
 
     uint16_t Read() const { return m_texels.Colour(uint32_t(m_position) >> 20, uint32_t(m_position >> 52)); }
     void Advance() {
@@ -99,10 +99,6 @@ public:
     }
 
 private:
-    static uint64_t Pair(int32_t row, int32_t column) {
-        return (uint64_t(int64_t(row)) << 32) + uint64_t(int64_t(column));
-    }
-
     typename SFaceTexels<kFormat>::Type m_texels;
     uint64_t m_position;
     uint64_t m_step;
