@@ -119,7 +119,8 @@ public:
     static constexpr bool kDecoded = false;
 
     SAlongColumn(const uint8_t* data, const uint8_t* palette, int32_t stride, int32_t column)
-        : m_column(data + ptrdiff_t(kBlocks ? column >> 1 : column) * texel_access::kEntryBytes<kFormat>),
+        : m_column(texel_access::Held(data +
+                                      ptrdiff_t(kBlocks ? column >> 1 : column) * texel_access::kEntryBytes<kFormat>)),
           m_rowBytes(ptrdiff_t(stride) * texel_access::kEntryBytes<kFormat>),
           m_palette(kBlocks ? palette + texel_access::OddColumnBytes(uint32_t(column)) : palette) {}
 
@@ -148,7 +149,7 @@ public:
     static constexpr bool kDecoded = true;
 
     SAlongColumn(const uint8_t* data, const uint8_t*, int32_t stride, int32_t column)
-        : m_column(reinterpret_cast<const uint16_t*>(data) + column), m_stride(stride) {}
+        : m_column(texel_access::Held(reinterpret_cast<const uint16_t*>(data) + column)), m_stride(stride) {}
 
     uint32_t Index(uint32_t row) const { return m_column[ptrdiff_t(row >> 12) * m_stride]; }
     uint16_t Colour(uint32_t index, uint32_t) const { return uint16_t(index); }
