@@ -22,6 +22,18 @@ std::span<const uint8_t> UsedTable(const SPicture& picture) {
     return {picture.Palette(), size_t(picture.ColoursUsed()) * 2};
 }
 
+// The colour-table entry of every pixel of a picture of 8-bit blocks.
+std::vector<uint16_t> BlockEntries(const SPicture& picture) {
+    const int width = picture.Width(), height = picture.Height();
+    std::vector<uint16_t> entries(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* blocks = picture.Texels() + ptrdiff_t(y >> 1) * picture.RowLength();
+        for (int x = 0; x < width; ++x)
+            entries[size_t(y) * size_t(width) + size_t(x)] = uint16_t(4 * blocks[x >> 1] + 2 * (y & 1) + (x & 1));
+    }
+    return entries;
+}
+
 // The last serial given; the next copy made takes the one after it.
 std::atomic<uint64_t> g_lastDecodedSerial{0};
 
@@ -44,6 +56,7 @@ void SDecodedPicture::Update(const SPicture& drawn, SColourSource source) {
         m_keyed = DrawnWith(drawn, SPicture::kTransparent, SPixelLoops::BlitKeyedRaw);
         if (m_keyed == m_opaque) m_keyed = std::vector<uint16_t>();
     }
+    if (drawn.Format() == 1) m_entries = BlockEntries(drawn);
     if (source == SColourSource::Palette) {
         const std::span<const uint8_t> table = UsedTable(drawn);
         m_paletteColours.assign(table.begin(), table.end());
@@ -59,5 +72,6 @@ void SDecodedPicture::Update(const SPicture& drawn, SColourSource source) {
 void SDecodedPicture::Release() { *this = SDecodedPicture{}; }
 
 size_t SDecodedPicture::Bytes() const {
-    return (m_opaque.capacity() + m_keyed.capacity()) * sizeof(uint16_t) + m_paletteColours.capacity();
+    return (m_opaque.capacity() + m_keyed.capacity() + m_entries.capacity()) * sizeof(uint16_t) +
+           m_paletteColours.capacity();
 }

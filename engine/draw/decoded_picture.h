@@ -15,8 +15,9 @@ enum class SColourSource { OwnTable, Palette };
 
 // The picture as one colour table shows it: every pixel as opaque drawing shows it and, for a
 // block picture whose block index 0 hides colours other than the key, a second set with the key
-// colour wherever keyed drawing leaves a pixel out. Two bytes a pixel (four for such a block
-// picture), made again only when the picture or its colours change.
+// colour wherever keyed drawing leaves a pixel out, and for a picture of 8-bit blocks each pixel's
+// entry in the colour table. Two bytes a pixel (four or six for a block picture), made again only
+// when the picture or its colours change.
 class SDecodedPicture {
 public:
     // Brings the pixels up to date with the picture as drawn with its current colour table.
@@ -28,6 +29,10 @@ public:
     std::span<const uint16_t> Opaque() const { return m_opaque; }
     // Keyed drawing writes every pixel of these but the key colour.
     std::span<const uint16_t> Keyed() const { return m_keyed.empty() ? Opaque() : m_keyed; }
+    // A picture of 8-bit blocks: the colour-table entry of each pixel, 4 x block + 2 x (y & 1) +
+    // (x & 1), so that a table blended with the fog can be read with one load a pixel, as a
+    // colour-index picture's is. Empty for other formats.
+    std::span<const uint16_t> Entries() const { return m_entries; }
     // The memory the copy holds.
     size_t Bytes() const;
     // Names these pixels: a number no other copy and no earlier state of this one had, made anew
@@ -46,5 +51,6 @@ private:
     int m_height = 0;
     std::vector<uint16_t> m_opaque;
     std::vector<uint16_t> m_keyed;  // empty when keyed drawing leaves out only the key colour
+    std::vector<uint16_t> m_entries;
     uint64_t m_serial = 0;
 };

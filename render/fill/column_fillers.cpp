@@ -30,7 +30,7 @@ bool InClearAir(const SFillPolygon& polygon) {
 void DrawPolyWall(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& texture,
                   uint32_t fog) {
     DrawLinePolygon<SOpaqueRowSampler, SSpanAxis::Column, SInterpolation::Perspective, SAttribute::T, SAttribute::S,
-                    line_polygon::STexels::DecodedWhereKept>(target, polygon, texture, fog);
+                    line_polygon::STexels::EntriesWhereKept>(target, polygon, texture, fog);
 }
 
 void DrawPolyWallOverlay(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& texture,
@@ -39,8 +39,13 @@ void DrawPolyWallOverlay(const SRasterTarget& target, const SFillPolygon& polygo
     // places; anything else would be read past its end.
     if (!overlay.Drawable() || !overlay.SameLayout(texture)) return DrawPolyWall(target, polygon, texture, fog);
     if (!texture.m_colours || !overlay.m_colours || !InClearAir(polygon)) {
+        // Spans that the shaded tables serve read both pictures' entries through them, the rest
+        // both pictures' indices: the overlay's decoded colours are read only below.
+        SRenderTexture base = texture;
+        base.m_colours = nullptr;
         return DrawLinePolygon<SOverlaySampler, SSpanAxis::Column, SInterpolation::Perspective, SAttribute::T,
-                               SAttribute::S>(target, polygon, texture, fog, &overlay);
+                               SAttribute::S, line_polygon::STexels::EntriesWhereKept>(target, polygon, base, fog,
+                                                                                       &overlay);
     }
     // Both read decoded: with no shaded tables every span reads the decoded colours, the overlay's
     // in place of its texels.

@@ -77,8 +77,9 @@ inline bool ShadeByTable(SSpanState& span, SShadedPalette& shaded, std::optional
 }
 
 // Which texels a filler reads: always the picture's indices, or its decoded colours where it has
-// them and no shaded table serves (a colour costs one load where an index and its colour take two).
-enum class STexels { Indices, DecodedWhereKept };
+// them and no shaded table serves (a colour costs one load where an index and its colour take two),
+// and then also a block picture's entries where one does (opaque samplers only).
+enum class STexels { Indices, DecodedWhereKept, EntriesWhereKept };
 
 // A filler whose walker 1 carries s, t and the shade and whose walker 2 carries the varying
 // coordinate; the fog factor comes from walker 1's shade, once per span.
@@ -90,8 +91,10 @@ void DrawLinePolygon(const SRasterTarget& target, const SFillPolygon& polygon, c
     if (kMode == SInterpolation::Perspective && !HasPositiveDepths(polygon)) return;
     const SSpanPair spans = SelectSpans<Sampler>(texture.m_format);
     SSpanPair decoded;
-    if constexpr (kTexels == STexels::DecodedWhereKept) decoded = SelectDecodedSpans<Sampler>();
-    const bool readsDecoded = kTexels == STexels::DecodedWhereKept && texture.m_colours;
+    if constexpr (kTexels != STexels::Indices) decoded = SelectDecodedSpans<Sampler>();
+    const bool readsDecoded = kTexels != STexels::Indices && texture.m_colours;
+    const bool readsEntries = kTexels == STexels::EntriesWhereKept && texture.m_entries &&
+                              (!overlay || overlay->m_entries);
     // An overlay is tested for the key colour, and so is a keyed texture.
     SShadedPalette shaded(texture, fog, Sampler<0>::kKeyed, 0);
     std::optional<SShadedPalette> shadedOverlay;
@@ -107,7 +110,13 @@ void DrawLinePolygon(const SRasterTarget& target, const SFillPolygon& polygon, c
             span.m_overlayData = overlay->m_data;
             span.m_overlayPalette = overlay->m_palette;
         }
-        if (ShadeByTable(span, shaded, shadedOverlay)) return output.Draw(spans.m_plain, span, line);
+        if (ShadeByTable(span, shaded, shadedOverlay)) {
+            if constexpr (kTexels == STexels::EntriesWhereKept) {
+                if (readsEntries)
+                    return output.Draw(SelectEntrySpan<Sampler>(), ReadingEntries(span, texture, overlay), line);
+            }
+            return output.Draw(spans.m_plain, span, line);
+        }
         if (!readsDecoded) return output.Draw(spans.For(span.m_factor), span, line);
         span.m_data = reinterpret_cast<const uint8_t*>(texture.m_colours);
         span.m_stride = texture.m_width;

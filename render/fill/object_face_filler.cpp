@@ -105,6 +105,10 @@ void DrawPolyType10(const SRasterTarget& target, const SFillPolygon& polygon, co
     const SSpanFunction shadedSpans[2] = {SelectSpans<SInsideFaceSampler>(layers.m_textureFormat).m_plain,
                                           SelectSpans<SClampedFaceSampler>(layers.m_textureFormat).m_plain};
     floor_polygon::SShadedLayers shaded(layers, fog, -1, true);
+    // A block texture read decoded has no shaded layers; its entries are read through a shaded table.
+    const bool readsEntries = a.m_entries && !shaded.Enabled();
+    SShadedPalette shadedEntries(a.m_palette, readsEntries ? a.m_coloursUsed : 0, fog, false, 0);
+    const SSpanFunction entrySpans[2] = {SelectEntrySpan<SInsideFaceSampler>(), SelectEntrySpan<SClampedFaceSampler>()};
     SFaceWalker<4> left(vertices);
     SFaceWalker<3> right(vertices);
     WalkPolygon<SSpanAxis::Row, SCrossedLine::Stop>(target, polygon, left, right, [&](const SSpanLine& line) {
@@ -139,6 +143,10 @@ void DrawPolyType10(const SRasterTarget& target, const SFillPolygon& polygon, co
         if (const SFloorLayers* shadedLayers = shaded.At(span.m_factor, span.m_count)) {
             span.m_layers = shadedLayers;
             return shadedSpans[leaves](span);
+        }
+        if (const uint8_t* palette = shadedEntries.At(span.m_factor, span.m_count)) {
+            span.m_palette = palette;
+            return entrySpans[leaves](ReadingEntries(span, a));
         }
         spans[leaves].For(span.m_factor)(span);
     });

@@ -7,6 +7,34 @@
 #include "render/fill/floor_texels.h"
 #include "render/fill/span_state.h"
 
+// A block texture's colour-table entries (rows of 256), named by the span's data and read through
+// its colour table: a fogged face reads these through a table shaded for its factor.
+class SFaceEntries {
+public:
+    explicit SFaceEntries(const SSpanState& span)
+        : m_entries(reinterpret_cast<const uint16_t*>(span.m_data)), m_palette(span.m_palette) {}
+
+    uint16_t Colour(uint32_t column, uint32_t row) const {
+        return ReadLE16(m_palette + 2 * ptrdiff_t(m_entries[ptrdiff_t(row) * floor_texels::kRowTexels + column]));
+    }
+
+private:
+    const uint16_t* m_entries;
+    const uint8_t* m_palette;
+};
+
+// What a face sampler of a texel format reads its texels through.
+template <int kFormat>
+struct SFaceTexels {
+    using Type = SFloorTexels<1, kFormat, SFloorFamily::Free>;
+    static Type Over(const SSpanState& span) { return Type(*span.m_layers, 0, 0); }
+};
+template <>
+struct SFaceTexels<kEntryTexels> {
+    using Type = SFaceEntries;
+    static Type Over(const SSpanState& span) { return Type(span); }
+};
+
 // Between its samples the fit can leave the texture: a span whose fit does keeps every position
 // inside it before it is read. The arithmetic wraps rather than overflows.
 template <int kFormat>
@@ -15,7 +43,7 @@ public:
     static constexpr bool kKeyed = false;
 
     explicit SClampedFaceSampler(const SSpanState& span)
-        : m_texels(*span.m_layers, 0, 0),
+        : m_texels(SFaceTexels<kFormat>::Over(span)),
           m_column(span.m_varying),
           m_row(span.m_secondVarying),
           m_columnStep(uint32_t(span.m_varyingStep)),
@@ -38,7 +66,7 @@ public:
     }
 
 private:
-    SFloorTexels<1, kFormat, SFloorFamily::Free> m_texels;
+    typename SFaceTexels<kFormat>::Type m_texels;
     uint32_t m_column;
     uint32_t m_row;
     uint32_t m_columnStep;
@@ -59,10 +87,10 @@ public:
     static constexpr bool kKeyed = false;
 
     explicit SInsideFaceSampler(const SSpanState& span)
-        : m_texels(*span.m_layers, 0, 0),
-          m_position(Pair(int32_t(span.m_secondVarying), int32_t(span.m_varying))),
-          m_step(Pair(span.m_secondStep, span.m_varyingStep)),
-          m_step2(Pair(span.m_secondStep2, span.m_varyingStep2)) {}
+        : m_texels(SFaceTexels<kFormat>::Over(span)),
+          m_position(PositionPair(int32_t(span.m_secondVarying), int32_t(span.m_varying))),
+          m_step(PositionPair(span.m_secondStep, span.m_varyingStep)),
+          m_step2(PositionPair(span.m_secondStep2, span.m_varyingStep2)) {}
 
     uint16_t Read() const { return m_texels.Colour(uint32_t(m_position) >> 20, uint32_t(m_position >> 52)); }
     void Advance() {
@@ -71,11 +99,7 @@ public:
     }
 
 private:
-    static uint64_t Pair(int32_t row, int32_t column) {
-        return (uint64_t(int64_t(row)) << 32) + uint64_t(int64_t(column));
-    }
-
-    SFloorTexels<1, kFormat, SFloorFamily::Free> m_texels;
+    typename SFaceTexels<kFormat>::Type m_texels;
     uint64_t m_position;
     uint64_t m_step;
     uint64_t m_step2;

@@ -9,6 +9,7 @@ void SetTextureFromPicture(SRenderTexture& texture, const SPicture& picture) {
     texture.m_coloursUsed = picture.ColoursUsed();
     texture.m_colours = nullptr;
     texture.m_keyedColours = nullptr;
+    texture.m_entries = nullptr;
 }
 
 void UseDecodedColours(SRenderTexture& texture, const SDecodedPicture& decoded) {
@@ -16,6 +17,8 @@ void UseDecodedColours(SRenderTexture& texture, const SDecodedPicture& decoded) 
                       decoded.Opaque().size() == size_t(texture.m_width) * size_t(texture.m_height);
     texture.m_colours = fits ? decoded.Opaque().data() : nullptr;
     texture.m_keyedColours = fits ? decoded.Keyed().data() : nullptr;
+    texture.m_entries = fits && decoded.Entries().size() == decoded.Opaque().size() ? decoded.Entries().data()
+                                                                                    : nullptr;
 }
 
 SRenderTexture BlendingDecoded(const SRenderTexture& texture) {

@@ -22,6 +22,10 @@ struct SRenderTexture {
     // The same as keyed drawing shows them: the key colour wherever it leaves the pixel (the key
     // colour, and block 0 of a block picture). Set with m_colours.
     const uint16_t* m_keyedColours = nullptr;
+    // A picture of 8-bit blocks with decoded colours: each texel's colour-table entry, in rows of
+    // m_width. A fogged span reading these through a table blended for its factor pays the two
+    // loads of a colour-index picture, where the block indices cost their arithmetic too.
+    const uint16_t* m_entries = nullptr;
 
     // Index entries per picture row.
     int32_t Stride() const { return m_format == 0 ? m_width : m_width >> 1; }

@@ -18,6 +18,7 @@ void DrawPolySideFace(const SRasterTarget& target, const SFillPolygon& polygon, 
     if (!texture.Drawable() || !line_polygon::HasPositiveDepths(polygon)) return;
     const SSpanPair spans = SelectSpans<SOpaqueRowSampler, SSteppedFogShade>(texture.m_format);
     const SSpanPair decoded = SelectDecodedSpans<SOpaqueRowSampler, SSteppedFogShade>();
+    const SSpanFunction entries = SelectEntrySpan<SOpaqueRowSampler>();
     SValueWalker<SInterpolation::Perspective, SAttribute::S, SAttribute::T, SAttribute::Shade8> walker1(polygon);
     SValueWalker<SInterpolation::Perspective, SAttribute::S, SAttribute::Shade8> walker2(polygon);
     SShadedPalette shaded(texture, fog, false, 0);
@@ -39,6 +40,7 @@ void DrawPolySideFace(const SRasterTarget& target, const SFillPolygon& polygon, 
             span.m_factor = uint32_t(span.m_fogValue >> 5);
             if (const uint8_t* palette = shaded.At(span.m_factor, span.m_count)) {
                 span.m_palette = palette;
+                if (texture.m_entries) return output.Draw(entries, ReadingEntries(span, texture), line);
                 return output.Draw(spans.m_plain, span, line);
             }
         }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "render/fill/fog_blend.h"
+#include "render/fill/render_texture.h"
 #include "render/fill/span_state.h"
 #include "render/fill/texel_access.h"
 
@@ -17,6 +18,7 @@ template <int kFormat, template <int> class Line, SKeying kKeying>
 class SLineSampler {
 public:
     static constexpr bool kKeyed = kKeying != SKeying::Opaque;
+    static_assert(!kKeyed || kFormat != kEntryTexels, "entries are read opaque only");
 
     explicit SLineSampler(const SSpanState& span)
         : m_line(span.m_data, span.m_palette, span.m_stride, span.m_constant),
@@ -69,7 +71,9 @@ private:
     uint32_t m_step;
 };
 
-// The rotated picture: column and row both stepped, keyed.
+// The rotated picture: column and row both stepped, keyed. The two are stepped as one 64-bit sum,
+// row x 2^32 + column: every position read lies inside the picture, so the column's part never
+// carries into the row's.
 template <int kFormat>
 class SRotatedSampler {
 public:
@@ -77,23 +81,18 @@ public:
 
     explicit SRotatedSampler(const SSpanState& span)
         : m_texels(span.m_data, span.m_palette, span.m_stride),
-          m_column(span.m_varying),
-          m_row(span.m_secondVarying),
-          m_columnStep(uint32_t(span.m_varyingStep)),
-          m_rowStep(uint32_t(span.m_secondStep)) {}
+          m_position(PositionPair(int32_t(span.m_secondVarying), int32_t(span.m_varying))),
+          m_step(PositionPair(span.m_secondStep, span.m_varyingStep)) {}
 
-    uint16_t Read() const { return ReadColour<SKeying::Keyed>(m_texels, m_column, m_row); }
-    void Advance() {
-        m_column += m_columnStep;
-        m_row += m_rowStep;
+    uint16_t Read() const {
+        return ReadColour<SKeying::Keyed>(m_texels, uint32_t(m_position), uint32_t(m_position >> 32));
     }
+    void Advance() { m_position += m_step; }
 
 private:
     SAnyTexel<kFormat> m_texels;
-    uint32_t m_column;
-    uint32_t m_row;
-    uint32_t m_columnStep;
-    uint32_t m_rowStep;
+    uint64_t m_position;
+    uint64_t m_step;
 };
 
 // Shades turn texel colours into the pixels written. The fog shades work on chunks of a span: the
@@ -217,4 +216,19 @@ SSpanPair SelectSpans(int format) {
 template <template <int> class Sampler, class FogShade = SFogShade>
 SSpanPair SelectDecodedSpans() {
     return {&DrawSpan<Sampler<kDecodedTexels>, FogShade>, &DrawSpan<Sampler<kDecodedTexels>, SPlainShade>};
+}
+
+// The span function that reads a block picture's entries through a table shaded for the span's
+// factor, and the span pointed at the texture's entries (and its overlay's).
+template <template <int> class Sampler>
+SSpanFunction SelectEntrySpan() {
+    return &DrawSpan<Sampler<kEntryTexels>, SPlainShade>;
+}
+inline SSpanState ReadingEntries(const SSpanState& span, const SRenderTexture& texture,
+                                 const SRenderTexture* overlay = nullptr) {
+    SSpanState entries = span;
+    entries.m_data = reinterpret_cast<const uint8_t*>(texture.m_entries);
+    entries.m_stride = texture.m_width;
+    if (overlay) entries.m_overlayData = reinterpret_cast<const uint8_t*>(overlay->m_entries);
+    return entries;
 }

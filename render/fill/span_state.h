@@ -50,6 +50,12 @@ struct SSpanState {
 
 using SSpanFunction = void (*)(const SSpanState&);
 
+// Two coordinates stepped as one 64-bit sum, high x 2^32 + low; exact while the low one stays
+// within 0..2^32 - 1 at every position read.
+inline uint64_t PositionPair(int32_t high, int32_t low) {
+    return (uint64_t(int64_t(high)) << 32) + uint64_t(int64_t(low));
+}
+
 // A filler's span functions for one texel format: blending with the fog, and plain for spans at
 // full factor. Fillers with a single kind hold it twice.
 struct SSpanPair {

@@ -28,6 +28,14 @@ inline const uint8_t* BlockColours(const uint8_t* palette, uint32_t block) { ret
 inline ptrdiff_t OddRowBytes(uint32_t y) { return 4 * ptrdiff_t(y & 1); }
 inline ptrdiff_t OddColumnBytes(uint32_t x) { return 2 * ptrdiff_t(x & 1); }
 
+// The address of a picture line, worked out once per span. Left to itself the compiler folds the
+// line's offset into every texel's index, an addition per pixel; held, it stays a base address.
+template <class T>
+const T* Held(const T* address) {
+    asm("" : "+r"(address));
+    return address;
+}
+
 }  // namespace texel_access
 
 // Along a picture row: the row is fixed, the column varies (walls, sky, billboards).
@@ -38,7 +46,8 @@ public:
     static constexpr bool kDecoded = false;
 
     SAlongRow(const uint8_t* data, const uint8_t* palette, int32_t stride, int32_t row)
-        : m_row(data + ptrdiff_t(kBlocks ? row >> 1 : row) * stride * texel_access::kEntryBytes<kFormat>),
+        : m_row(texel_access::Held(data +
+                                   ptrdiff_t(kBlocks ? row >> 1 : row) * stride * texel_access::kEntryBytes<kFormat>)),
           m_palette(kBlocks ? palette + texel_access::OddRowBytes(uint32_t(row)) : palette) {}
 
     uint32_t Index(uint32_t column) const {
@@ -50,7 +59,7 @@ public:
         if constexpr (kBlocks) {
             return ReadLE16(texel_access::BlockColours(m_palette, index) + texel_access::OddColumnBytes(column >> 12));
         }
-        return ReadLE16(m_palette + 2 * index);
+        return ReadLE16(m_palette + 2 * ptrdiff_t(index));
     }
 
 private:
@@ -70,13 +79,36 @@ public:
     static constexpr bool kDecoded = true;
 
     SAlongRow(const uint8_t* data, const uint8_t*, int32_t stride, int32_t row)
-        : m_row(reinterpret_cast<const uint16_t*>(data) + ptrdiff_t(row) * stride) {}
+        : m_row(texel_access::Held(reinterpret_cast<const uint16_t*>(data) + ptrdiff_t(row) * stride)) {}
 
     uint32_t Index(uint32_t column) const { return m_row[column >> 12]; }
     uint16_t Colour(uint32_t index, uint32_t) const { return uint16_t(index); }
 
 private:
     const uint16_t* m_row;
+};
+
+// The texel format of a block picture's colour-table entries: one 16-bit entry per texel, in rows of
+// the picture's width. Read opaque only: keyed reading would have to leave all of block 0.
+constexpr int kEntryTexels = 8;
+
+// Along a row of entries: the entry names the colour.
+template <>
+class SAlongRow<kEntryTexels> {
+public:
+    static constexpr bool kBlocks = false;
+    static constexpr bool kDecoded = false;
+
+    SAlongRow(const uint8_t* data, const uint8_t* palette, int32_t stride, int32_t row)
+        : m_row(texel_access::Held(reinterpret_cast<const uint16_t*>(data) + ptrdiff_t(row) * stride)),
+          m_palette(palette) {}
+
+    uint32_t Index(uint32_t column) const { return m_row[column >> 12]; }
+    uint16_t Colour(uint32_t index, uint32_t) const { return ReadLE16(m_palette + 2 * ptrdiff_t(index)); }
+
+private:
+    const uint16_t* m_row;
+    const uint8_t* m_palette;
 };
 
 // Along a picture column: the column is fixed, the row varies (keyed upright quads).
@@ -87,7 +119,8 @@ public:
     static constexpr bool kDecoded = false;
 
     SAlongColumn(const uint8_t* data, const uint8_t* palette, int32_t stride, int32_t column)
-        : m_column(data + ptrdiff_t(kBlocks ? column >> 1 : column) * texel_access::kEntryBytes<kFormat>),
+        : m_column(texel_access::Held(data +
+                                      ptrdiff_t(kBlocks ? column >> 1 : column) * texel_access::kEntryBytes<kFormat>)),
           m_rowBytes(ptrdiff_t(stride) * texel_access::kEntryBytes<kFormat>),
           m_palette(kBlocks ? palette + texel_access::OddColumnBytes(uint32_t(column)) : palette) {}
 
@@ -99,7 +132,7 @@ public:
         if constexpr (kBlocks) {
             return ReadLE16(texel_access::BlockColours(m_palette, index) + texel_access::OddRowBytes(row >> 12));
         }
-        return ReadLE16(m_palette + 2 * index);
+        return ReadLE16(m_palette + 2 * ptrdiff_t(index));
     }
 
 private:
@@ -116,7 +149,7 @@ public:
     static constexpr bool kDecoded = true;
 
     SAlongColumn(const uint8_t* data, const uint8_t*, int32_t stride, int32_t column)
-        : m_column(reinterpret_cast<const uint16_t*>(data) + column), m_stride(stride) {}
+        : m_column(texel_access::Held(reinterpret_cast<const uint16_t*>(data) + column)), m_stride(stride) {}
 
     uint32_t Index(uint32_t row) const { return m_column[ptrdiff_t(row >> 12) * m_stride]; }
     uint16_t Colour(uint32_t index, uint32_t) const { return uint16_t(index); }
@@ -146,7 +179,7 @@ public:
             return ReadLE16(texel_access::BlockColours(m_palette, index) + texel_access::OddRowBytes(row >> 12) +
                             texel_access::OddColumnBytes(column >> 12));
         }
-        return ReadLE16(m_palette + 2 * index);
+        return ReadLE16(m_palette + 2 * ptrdiff_t(index));
     }
 
 private:

@@ -89,12 +89,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, DecodedPictureDrawTest,
                          [](const auto& info) { return CaseName(info.param); });
 
 // Keyed pixels of their own cost two more bytes a pixel, so they are kept only where keyed drawing
-// leaves out colours that are not the key.
+// leaves out colours that are not the key. A picture of 8-bit blocks keeps its entries too, two
+// bytes a pixel more.
 TEST(DecodedPictureTest, keepsKeyedPixelsOnlyWhereBlockZeroHidesColours) {
     const struct {
         int picture;
         size_t bytes;
-    } cases[] = {{0, 13 * 9 * 2}, {1, 14 * 10 * 4}, {3, 4 * 2 * 2}, {4, 2 * 2 * 2}};
+    } cases[] = {{0, 13 * 9 * 2}, {1, 14 * 10 * 6}, {2, 12 * 8 * 2}, {3, 4 * 2 * 4}, {4, 2 * 2 * 2}};
     for (const auto& c : cases) {
         SDecodedPicture pixels;
         pixels.Update(Picture(c.picture), SColourSource::OwnTable);
@@ -132,6 +133,24 @@ TEST(DecodedPictureTest, followsThePalettesColoursAtTheSameAddress) {
 
     pixels.Update(picture.Picture(), SColourSource::OwnTable);
     EXPECT_EQ(pixels.Opaque()[0], A);
+}
+
+// The entries of a picture of 8-bit blocks name, in its colour table, the colour each pixel shows
+// opaque; no other format has any.
+TEST(DecodedPictureTest, entriesNameEachPixelsColourInTheTable) {
+    for (int which = 0; which < kPictures; ++which) {
+        const SPicture& picture = Picture(which);
+        SDecodedPicture pixels;
+        pixels.Update(picture, SColourSource::OwnTable);
+        if (picture.Format() != 1) {
+            EXPECT_TRUE(pixels.Entries().empty()) << "picture " << which;
+            continue;
+        }
+        ASSERT_EQ(pixels.Entries().size(), pixels.Opaque().size()) << "picture " << which;
+        for (size_t i = 0; i < pixels.Entries().size(); ++i) {
+            EXPECT_EQ(picture.Colour(pixels.Entries()[i]), pixels.Opaque()[i]) << "picture " << which << " pixel " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -47,8 +47,9 @@ using SOneTexture = void (*)(const SRasterTarget&, const SFillPolygon&, const SR
 
 struct SFiller {
     const char* name;
-    SOneTexture draw;  // null: the wall overlay, over a second picture
-    bool affine;       // drawn at one depth
+    SOneTexture draw;           // null: the wall overlay, over a second picture
+    bool affine;                // drawn at one depth
+    bool floorTexture = false;  // 256 texels wide
 };
 
 // Every filler that reads decoded colours where the picture has them draws from them exactly what it
@@ -61,12 +62,13 @@ TEST(DecodedReadingTest, decodedColoursDrawWhatTheIndicesDraw) {
         {"wall", DrawPolyWall, false},      {"side face", DrawPolySideFace, false},
         {"type 14", DrawPolyType14, false}, {"type 13", DrawPolyType13, true},
         {"sky", DrawPolySky, true},         {"billboard", DrawPolyBillboard, true},
-        {"wall overlay", nullptr, false},
+        {"wall overlay", nullptr, false},   {"object face", DrawPolyType10, false, true},
     };
     std::mt19937 random(3);
     for (const SFiller& filler : fillers) {
         for (int format = 0; format <= 2; ++format) {
-            const SDecodedTestPicture picture(format, 2 * (8 + random() % 40), 2 * (8 + random() % 40), random);
+            const int width = filler.floorTexture ? 256 : int(2 * (8 + random() % 40));
+            const SDecodedTestPicture picture(format, width, 2 * (8 + random() % 40), random);
             const SDecodedTestPicture overlay(format, picture.Indices().m_width, picture.Indices().m_height, random);
             for (const SPoints& points : RandomPolygons(12, kSide, random())) {
                 SPolygonData polygon;
