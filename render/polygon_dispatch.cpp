@@ -20,10 +20,11 @@ bool SetTexture(SRenderTexture& texture, const SViewDescriptor& view, uint16_t p
 // The same with the picture's decoded colours as that palette shows them, which the fillers read in
 // one load where its indices take two; answers the decoded copy's serial, 0 when refused.
 uint64_t SetDecodedTexture(SRenderTexture& texture, const SViewDescriptor& view, uint16_t picture, uint16_t palette) {
-    const SDecodedPicture* decoded = view.Decoded(picture, palette);
-    if (!decoded || !SetTexture(texture, view, picture, palette)) return 0;
-    UseDecodedColours(texture, *decoded);
-    return decoded->Serial();
+    const std::optional<SViewDescriptor::SDecodedDrawn> found = view.FindDecoded(picture, palette);
+    if (!found) return 0;
+    SetTextureFromPicture(texture, found->picture);
+    UseDecodedColours(texture, *found->pixels);
+    return found->pixels->Serial();
 }
 
 // The textures and masks one polygon is drawn with.

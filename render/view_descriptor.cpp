@@ -24,11 +24,17 @@ std::optional<SPicture> SViewDescriptor::FindPicture(uint32_t slot, uint32_t pal
 }
 
 const SDecodedPicture* SViewDescriptor::Decoded(uint32_t slot, uint32_t paletteSlot) const {
+    const std::optional<SDecodedDrawn> found = FindDecoded(slot, paletteSlot);
+    return found ? found->pixels : nullptr;
+}
+
+std::optional<SViewDescriptor::SDecodedDrawn> SViewDescriptor::FindDecoded(uint32_t slot, uint32_t paletteSlot) const {
     const std::optional<SDrawn> drawn = findDrawn(slot, paletteSlot);
-    if (!drawn) return nullptr;
-    if (drawn->withPalette) return &drawn->entry->decodedWithPalettes.Update(drawn->picture, paletteSlot);
+    if (!drawn) return std::nullopt;
+    if (drawn->withPalette)
+        return SDecodedDrawn{drawn->picture, &drawn->entry->decodedWithPalettes.Update(drawn->picture, paletteSlot)};
     drawn->entry->decoded.Update(drawn->picture, SColourSource::OwnTable);
-    return &drawn->entry->decoded;
+    return SDecodedDrawn{drawn->picture, &drawn->entry->decoded};
 }
 
 SFloorComposites& SViewDescriptor::FloorComposites() const {

@@ -205,6 +205,12 @@ struct SViewDescriptor {
     // entry; with a palette, the entry's copy for that palette slot, which is made again when the
     // palette's colours change (SDecodedWithPalettes).
     const SDecodedPicture* Decoded(uint32_t slot, uint32_t paletteSlot) const;
+    // Both from one lookup, for a filler that reads the picture's decoded colours.
+    struct SDecodedDrawn {
+        SPicture picture;
+        const SDecodedPicture* pixels = nullptr;
+    };
+    std::optional<SDecodedDrawn> FindDecoded(uint32_t slot, uint32_t paletteSlot) const;
     // The floors composed from the pictures' decoded copies, kept from frame to frame beside them.
     SFloorComposites& FloorComposites() const;
 
