@@ -92,7 +92,7 @@ struct SDispatch {
             case SPolygonType::FloorOverlay:
             case SPolygonType::FloorOverlayMasked: return drawFloor(int(polygon.m_type), polygon, fill, blend);
             case SPolygonType::FloorFreeAngle:
-                if (t.Set(view, polygon, 1, 0)) fillers.floor1[SPolygonFillers::kFree](target, fill, t.a, blend);
+                if (t.Set(view, polygon, 1, 0)) fillers.floor1Free(target, fill, t.a, blend);
                 return;
             case SPolygonType::Wall:
                 if (t.Set(view, polygon, 1, 0)) fillers.wall(target, fill, t.a, blend);
@@ -120,30 +120,16 @@ struct SDispatch {
     }
 
 private:
-    // Floor types 1 to 5: composed where they can be, else by the filler of their type. Every picture
-    // found has decoded colours, so only type 1 facing north-south or at a free angle, and textures
-    // the composer refuses (which the type's filler refuses as well), reach that filler.
+    // Floor types 1 to 5. Type 1 facing north-south or at a free angle reads A's decoded colours as
+    // they are; every other floor is drawn from the colours composed from its decoded pictures, with
+    // their palettes or in their own colours. Textures the composer refuses are not drawn.
     void drawFloor(int type, const SRenderPolygon& polygon, const SFillPolygon& fill, uint32_t blend) const {
         STextures t;
         const SFloorSources sources = kFloorSources[type];
         if (!t.Set(view, polygon, sources.pictures, sources.masks)) return;
-        if (drawComposed(type, polygon, t, fill, blend)) return;
-        switch (type) {
-            case 1: return fillers.floor1[family](target, fill, t.a, blend);
-            case 2: return fillers.floor2[family](target, fill, t.a, t.b, t.mask1, blend);
-            case 3: return fillers.floor3[family](target, fill, t.a, t.b, t.c, t.mask1, t.mask2, blend);
-            case 4: return fillers.floor4[family](target, fill, t.a, t.b, blend);
-            default: return fillers.floor5[family](target, fill, t.a, t.b, t.c, t.mask1, blend);
-        }
-    }
-
-    // A masked or overlaid floor, or one of type 1 whose spans run down A's columns, drawn from the
-    // colours composed from its decoded pictures, with their palettes or in their own colours. False
-    // where the textures are refused.
-    bool drawComposed(int type, const SRenderPolygon& polygon, const STextures& t, const SFillPolygon& fill,
-                      uint32_t blend) const {
-        if (type == 1 && family != SPolygonFillers::kEastWest) return false;
-        const SFloorSources sources = kFloorSources[type];
+        if (type == 1 && family == SPolygonFillers::kNorthSouth)
+            return fillers.floor1NorthSouth(target, fill, t.a, blend);
+        if (type == 1 && family == SPolygonFillers::kFree) return fillers.floor1Free(target, fill, t.a, blend);
         SFloorCompositeKey key{type, family == SPolygonFillers::kEastWest ? SPlaneLayout::Columns : SPlaneLayout::Rows};
         std::copy(std::begin(t.serials), std::end(t.serials), key.m_serials);
         for (int i = 0; i < sources.masks; ++i) {
@@ -153,13 +139,12 @@ private:
         SFloorLayers layers;
         if (!SetFloorLayers(layers, t.a, sources.pictures > 1 ? &t.b : nullptr, sources.pictures > 2 ? &t.c : nullptr,
                             sources.masks > 0 ? &t.mask1 : nullptr, sources.masks > 1 ? &t.mask2 : nullptr))
-            return false;
+            return;
         const uint16_t* colours = view.FloorComposites().Find(key, layers);
-        if (!colours) return false;
+        if (!colours) return;
         SRenderTexture plane = t.a;
         plane.m_colours = colours;
         fillers.composedFloor[family](target, fill, plane, blend);
-        return true;
     }
 
     void drawOne(SPolygonFillers::OneTexture filler, const SRenderPolygon& polygon, const SFillPolygon& fill,

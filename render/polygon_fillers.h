@@ -12,15 +12,6 @@ struct SPolygonFillers {
     using OneTexture = void (*)(const SRasterTarget&, const SFillPolygon&, const SRenderTexture&, uint32_t blend);
     using TwoTextures = void (*)(const SRasterTarget&, const SFillPolygon&, const SRenderTexture&,
                                  const SRenderTexture&, uint32_t blend);
-    // Floor type 2: two textures and one mask.
-    using Masked = void (*)(const SRasterTarget&, const SFillPolygon&, const SRenderTexture&, const SRenderTexture&,
-                            const SRenderTexture&, uint32_t blend);
-    // Floor type 3: three textures and two masks.
-    using TwoMasks = void (*)(const SRasterTarget&, const SFillPolygon&, const SRenderTexture&, const SRenderTexture&,
-                              const SRenderTexture&, const SRenderTexture&, const SRenderTexture&, uint32_t blend);
-    // Floor type 5: three textures and one mask.
-    using OverlayMasked = void (*)(const SRasterTarget&, const SFillPolygon&, const SRenderTexture&,
-                                   const SRenderTexture&, const SRenderTexture&, const SRenderTexture&, uint32_t blend);
 
     // Facings 0 and 2, facings 1 and 3, any other facing.
     enum SFamily { kNorthSouth, kEastWest, kFree, kFamilies };
@@ -34,11 +25,10 @@ struct SPolygonFillers {
     OneTexture objectFace;
     OneTexture keyedQuad;        // type 13
     OneTexture keyedObjectQuad;  // type 14
-    OneTexture floor1[kFamilies];
-    Masked floor2[kFamilies];
-    TwoMasks floor3[kFamilies];
-    TwoTextures floor4[kFamilies];
-    OverlayMasked floor5[kFamilies];
+    // A floor of type 1 reading its picture's decoded colours as they are, facing north or south
+    // and at a free angle (type 6 too).
+    OneTexture floor1NorthSouth;
+    OneTexture floor1Free;
     // A floor composed once into a plane of colours (render/fill/floor_composites.h), drawn as type
     // 1: masked and overlaid floors, and type 1 facing east or west.
     OneTexture composedFloor[kFamilies];

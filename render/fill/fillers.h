@@ -33,47 +33,15 @@ void DrawQuadKeyedAffine(const SRasterTarget& target, std::span<const SRenderVer
                          const SRenderTexture& texture, std::span<const SRenderUv, 4> uvs);
 
 // Floor fillers: perspective-correct row spans reading floor textures, whose rows are 256 texels
-// long whatever their width (formats 1 and 2: 128 block entries). A, B and C are the polygon's
-// first, second and third textures, B and C read in A's format and within A's bounds; a mask is a
-// picture of at least 2,048 texel bytes holding 128 rows of 16 bytes, one bit per 2 x 2 texels.
-// Texel choice: type 1 A; 2 B where mask 1 is set, else A; 3 C where mask 2 is set, else as 2; 4
-// the overlay B unless it is 0xFFFF, then A; 5 the overlay C unless it is 0xFFFF, then as 2. No
-// colour is keyed. Shades are signed; a factor above 32 read as unsigned (a negative shade too) is
-// 32. A texture A not 256 wide, a B or C not of A's format and width or shorter than A, or a mask
-// too small draws nothing. NS fillers serve facings 0 and 2 (u varies along a row), EW fillers
-// facings 1 and 3 (v varies); the coordinate that holds is taken at the left edge. Free fillers
-// step both at any facing; DrawPolyFloor1Free also draws type 6.
+// long whatever their width (formats 1 and 2: 128 block entries). No colour is keyed. Shades are
+// signed; a factor above 32 read as unsigned (a negative shade too) is 32. A texture not 256 wide
+// draws nothing. Type 1 shows its texture A. The NS filler serves facings 0 and 2 (u varies along a
+// row; the v that holds is taken at the left edge); the Free filler steps both at any facing and
+// also draws type 6. Type 1 facing east or west, and the masked and overlaid floors of types 2 to
+// 5, are composed once (floor_composites.h) and drawn by the composed fillers below.
 void DrawPolyFloor1NS(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& a, uint32_t fog);
-void DrawPolyFloor1EW(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& a, uint32_t fog);
 void DrawPolyFloor1Free(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& a,
                         uint32_t fog);
-void DrawPolyFloor2NS(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& a,
-                      const SRenderTexture& b, const SRenderTexture& mask1, uint32_t fog);
-void DrawPolyFloor2EW(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& a,
-                      const SRenderTexture& b, const SRenderTexture& mask1, uint32_t fog);
-void DrawPolyFloor2Free(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& a,
-                        const SRenderTexture& b, const SRenderTexture& mask1, uint32_t fog);
-void DrawPolyFloor3NS(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& a,
-                      const SRenderTexture& b, const SRenderTexture& c, const SRenderTexture& mask1,
-                      const SRenderTexture& mask2, uint32_t fog);
-void DrawPolyFloor3EW(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& a,
-                      const SRenderTexture& b, const SRenderTexture& c, const SRenderTexture& mask1,
-                      const SRenderTexture& mask2, uint32_t fog);
-void DrawPolyFloor3Free(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& a,
-                        const SRenderTexture& b, const SRenderTexture& c, const SRenderTexture& mask1,
-                        const SRenderTexture& mask2, uint32_t fog);
-void DrawPolyFloor4NS(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& a,
-                      const SRenderTexture& b, uint32_t fog);
-void DrawPolyFloor4EW(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& a,
-                      const SRenderTexture& b, uint32_t fog);
-void DrawPolyFloor4Free(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& a,
-                        const SRenderTexture& b, uint32_t fog);
-void DrawPolyFloor5NS(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& a,
-                      const SRenderTexture& b, const SRenderTexture& c, const SRenderTexture& mask1, uint32_t fog);
-void DrawPolyFloor5EW(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& a,
-                      const SRenderTexture& b, const SRenderTexture& c, const SRenderTexture& mask1, uint32_t fog);
-void DrawPolyFloor5Free(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& a,
-                        const SRenderTexture& b, const SRenderTexture& c, const SRenderTexture& mask1, uint32_t fog);
 // A floor whose colours were composed once (floor_composites.h), drawn as type 1 draws A: `plane`
 // is A's size and its m_colours the composed colours, row by row for NS and Free, column by column
 // (plane.m_height to a column) for EW. A plane with no colours or not 256 wide draws nothing.

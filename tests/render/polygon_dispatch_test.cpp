@@ -23,10 +23,11 @@ enum SFiller {
     kObjectFace,
     kKeyedQuad,
     kKeyedObjectQuad,
-    kFloor1,  // then the floor types 2 to 5, each three families apart, then the composed floors
+    kFloor1NorthSouth,
+    kFloor1Free,
+    kComposedFloor,  // then the other two families
 };
-constexpr int Floor(int type, int family) { return kFloor1 + 3 * (type - 1) + family; }
-constexpr int ComposedFloor(int family) { return Floor(6, family); }
+constexpr int ComposedFloor(int family) { return kComposedFloor + family; }
 
 struct SCall {
     int filler = 0;
@@ -58,14 +59,6 @@ void NoteDecoded(const SRasterTarget&, const SFillPolygon&, const SRenderTexture
 }
 
 using T = const SRenderTexture&;
-template <int kType, int kFamily>
-constexpr auto FloorRecorder() {
-    if constexpr (kType == 1) return &Record<Floor(1, kFamily), T, uint32_t>;
-    if constexpr (kType == 2) return &Record<Floor(2, kFamily), T, T, T, uint32_t>;
-    if constexpr (kType == 3) return &Record<Floor(3, kFamily), T, T, T, T, T, uint32_t>;
-    if constexpr (kType == 4) return &Record<Floor(4, kFamily), T, T, uint32_t>;
-    if constexpr (kType == 5) return &Record<Floor(5, kFamily), T, T, T, T, uint32_t>;
-}
 const SPolygonFillers kRecording = {
     .flat = Record<kFlat, uint16_t>,
     .sky = Record<kSky, T, uint32_t>,
@@ -76,11 +69,8 @@ const SPolygonFillers kRecording = {
     .objectFace = Record<kObjectFace, T, uint32_t>,
     .keyedQuad = Record<kKeyedQuad, T, uint32_t>,
     .keyedObjectQuad = Record<kKeyedObjectQuad, T, uint32_t>,
-    .floor1 = {FloorRecorder<1, 0>(), FloorRecorder<1, 1>(), FloorRecorder<1, 2>()},
-    .floor2 = {FloorRecorder<2, 0>(), FloorRecorder<2, 1>(), FloorRecorder<2, 2>()},
-    .floor3 = {FloorRecorder<3, 0>(), FloorRecorder<3, 1>(), FloorRecorder<3, 2>()},
-    .floor4 = {FloorRecorder<4, 0>(), FloorRecorder<4, 1>(), FloorRecorder<4, 2>()},
-    .floor5 = {FloorRecorder<5, 0>(), FloorRecorder<5, 1>(), FloorRecorder<5, 2>()},
+    .floor1NorthSouth = Record<kFloor1NorthSouth, T, uint32_t>,
+    .floor1Free = Record<kFloor1Free, T, uint32_t>,
     .composedFloor = {Record<ComposedFloor(0), T, uint32_t>, Record<ComposedFloor(1), T, uint32_t>,
                       Record<ComposedFloor(2), T, uint32_t>},
 };
@@ -92,12 +82,14 @@ constexpr uint32_t kFogSpread = 0x02004008;
 class DispatchTest : public RenderTest {
 protected:
     // Picture slot i (1 to 8) is 10 + i texels wide; slot 9 is a sky panorama narrower than a turn
-    // and slot 10 a whole one.
+    // and slot 10 a whole one; slots 11 to 13 are floor pictures (256 wide) and 14 and 15 masks.
     void SetUp() override {
         pictures.push_back(nullptr);
         for (int slot = 1; slot <= 8; ++slot) pictures.push_back(SolidPicture(10 + slot, 2, uint16_t(slot)));
         pictures.push_back(SolidPicture(380, 110, 0x1234));
         pictures.push_back(SolidPicture(760, 110, 0x1234));
+        for (int slot = 11; slot <= 13; ++slot) pictures.push_back(SolidPicture(256, 2, uint16_t(slot)));
+        for (int slot = 14; slot <= 15; ++slot) pictures.push_back(SolidPicture(16, 128, uint16_t(slot)));
         view.m_pictures = {pictures.data(), uint32_t(pictures.size())};
         view.m_fogColour = kFog;
         view.m_markerA = 7;
@@ -127,6 +119,13 @@ protected:
         return *polygon;
     }
 
+    // A floor of the type with the floor pictures and masks.
+    void addFloor(SPolygonType type) {
+        SRenderPolygon& polygon = add(type);
+        polygon.m_pictures[0] = 11, polygon.m_pictures[1] = 12, polygon.m_pictures[2] = 13;
+        polygon.m_masks[0] = 14, polygon.m_masks[1] = 15;
+    }
+
     std::vector<SCall> draw() {
         g_calls.clear();
         render->RasterizePolygons(kRecording);
@@ -137,21 +136,23 @@ protected:
     std::vector<std::unique_ptr<SPaletteEntry>> palettes;
 };
 
-// The floor types pick their filler by the camera's facing, with the textures and masks they need.
+// Type 1 facing north-south or at a free angle, and type 6 always, go to their type-1 filler; every
+// other floor is composed into a plane of A's size and drawn by the composed filler of the facing.
 TEST_F(DispatchTest, floorsPickTheFillerOfTheFacing) {
     struct Facing {
         int32_t heading;
         int family;
     };
-    const std::vector<int> widths[] = {{11}, {11, 12, 14}, {11, 12, 13, 14, 15}, {11, 12}, {11, 12, 13, 14}};
     for (Facing facing : {Facing{0, 0}, Facing{180, 0}, Facing{90, 1}, Facing{270, 1}, Facing{45, 2}}) {
         faceTo(facing.heading);
-        for (int type = 1; type <= 5; ++type) add(SPolygonType(type));
-        add(SPolygonType::FloorFreeAngle);
-        std::vector<SCall> expected;
-        for (int type = 1; type <= 5; ++type)
-            expected.push_back({Floor(type, facing.family), widths[type - 1], kFogSpread});
-        expected.push_back({Floor(1, 2), {11}, kFogSpread});  // type 6: always the free type-1 filler
+        for (int type = 1; type <= 5; ++type) addFloor(SPolygonType(type));
+        addFloor(SPolygonType::FloorFreeAngle);
+        const int type1 = facing.family == 0   ? kFloor1NorthSouth
+                          : facing.family == 2 ? kFloor1Free
+                                               : ComposedFloor(facing.family);
+        std::vector<SCall> expected = {{type1, {256}, kFogSpread}};
+        for (int type = 2; type <= 5; ++type) expected.push_back({ComposedFloor(facing.family), {256}, kFogSpread});
+        expected.push_back({kFloor1Free, {256}, kFogSpread});
         EXPECT_EQ(draw(), expected) << "heading " << facing.heading;
     }
 }
@@ -255,7 +256,7 @@ TEST_F(DispatchTest, everyTexturedPolygonReadsDecodedColoursWithItsPalette) {
         SPolygonFillers fillers = kRecording;
         fillers.wall = fillers.sideFace = fillers.objectFace = fillers.billboard = fillers.keyedQuad =
             fillers.keyedObjectQuad = NoteDecoded<>;
-        fillers.floor1[0] = fillers.floor1[2] = NoteDecoded<>;
+        fillers.floor1NorthSouth = fillers.floor1Free = NoteDecoded<>;
         fillers.wallOverlay = NoteDecoded<const SRenderTexture&>;
         render->RasterizePolygons(fillers);
         EXPECT_EQ(g_decodedColours, row.colours) << row.name;
@@ -277,6 +278,7 @@ TEST_F(DispatchTest, aRefusedPictureDrawsNothingAndARefusedSkyTheFog) {
         {"a palette slot past the table", SPolygonType::Billboard, 2, 40, {}},
         {"no overlay", SPolygonType::WallOverlay, 1, 0, {}},
         {"no mask", SPolygonType::FloorMasked, 3, 0, {}},
+        {"a masked floor whose pictures the composer refuses (not 256 wide)", SPolygonType::FloorMasked, 0, 1, {}},
         {"no sky picture", SPolygonType::Sky, 0, 0, {{kFlat, {}, kFog}}},
         {"a sky narrower than the panorama", SPolygonType::Sky, 0, 9, {{kFlat, {}, kFog}}},
         {"a whole sky panorama", SPolygonType::Sky, 0, 10, {{kSky, {760}, kFogSpread}}},

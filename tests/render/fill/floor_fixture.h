@@ -8,6 +8,7 @@
 
 #include "fill_fixture.h"
 #include "render/fill/floor_texels.h"
+#include "support/direct_floors.h"
 
 namespace fill_test {
 
@@ -71,54 +72,25 @@ inline std::unique_ptr<STestTexture> MakeFullMask(bool set) {
 }
 
 // What a floor polygon may read; a filler reads those its type uses.
-struct SFloorInputs {
-    const SRenderTexture* a = nullptr;
-    const SRenderTexture* b = nullptr;
-    const SRenderTexture* c = nullptr;
-    const SRenderTexture* mask1 = nullptr;
-    const SRenderTexture* mask2 = nullptr;
-};
+using SFloorInputs = SDirectFloorInputs;
 
 inline const SRenderTexture* Of(const std::unique_ptr<STestTexture>& texture) { return &texture->Texture(); }
 
 using SFloorFiller = std::function<void(const SRasterTarget&, const SFillPolygon&, const SFloorInputs&, uint32_t)>;
 
-// The filler of floor type 1 to 5 for a facing family, or type 10.
+// The filler of floor type 1 to 5 for a facing family, or type 10: the game's own where it draws
+// the floor straight from its texture (type 1 facing north-south or at a free angle, type 10), else
+// the floor drawn directly from its textures, which the game composes into a plane first.
 inline SFloorFiller FloorFiller(int type, SFloorFamily family) {
-    using Draw1 = void (*)(const SRasterTarget&, const SFillPolygon&, const SRenderTexture&, uint32_t);
-    using Draw2 = void (*)(const SRasterTarget&, const SFillPolygon&, const SRenderTexture&, const SRenderTexture&,
-                           const SRenderTexture&, uint32_t);
-    using Draw3 = void (*)(const SRasterTarget&, const SFillPolygon&, const SRenderTexture&, const SRenderTexture&,
-                           const SRenderTexture&, const SRenderTexture&, const SRenderTexture&, uint32_t);
-    using Draw4 =
-        void (*)(const SRasterTarget&, const SFillPolygon&, const SRenderTexture&, const SRenderTexture&, uint32_t);
-    using Draw5 = void (*)(const SRasterTarget&, const SFillPolygon&, const SRenderTexture&, const SRenderTexture&,
-                           const SRenderTexture&, const SRenderTexture&, uint32_t);
-    const int f = int(family);
-    static constexpr Draw1 kType1[] = {DrawPolyFloor1NS, DrawPolyFloor1EW, DrawPolyFloor1Free};
-    static constexpr Draw2 kType2[] = {DrawPolyFloor2NS, DrawPolyFloor2EW, DrawPolyFloor2Free};
-    static constexpr Draw3 kType3[] = {DrawPolyFloor3NS, DrawPolyFloor3EW, DrawPolyFloor3Free};
-    static constexpr Draw4 kType4[] = {DrawPolyFloor4NS, DrawPolyFloor4EW, DrawPolyFloor4Free};
-    static constexpr Draw5 kType5[] = {DrawPolyFloor5NS, DrawPolyFloor5EW, DrawPolyFloor5Free};
-    switch (type) {
-        case 1: return [f](auto& t, auto& p, const SFloorInputs& in, uint32_t fog) { kType1[f](t, p, *in.a, fog); };
-        case 2:
-            return [f](auto& t, auto& p, const SFloorInputs& in, uint32_t fog) {
-                kType2[f](t, p, *in.a, *in.b, *in.mask1, fog);
-            };
-        case 3:
-            return [f](auto& t, auto& p, const SFloorInputs& in, uint32_t fog) {
-                kType3[f](t, p, *in.a, *in.b, *in.c, *in.mask1, *in.mask2, fog);
-            };
-        case 4:
-            return [f](auto& t, auto& p, const SFloorInputs& in, uint32_t fog) { kType4[f](t, p, *in.a, *in.b, fog); };
-        case 5:
-            return [f](auto& t, auto& p, const SFloorInputs& in, uint32_t fog) {
-                kType5[f](t, p, *in.a, *in.b, *in.c, *in.mask1, fog);
-            };
-        default:
-            return [](auto& t, auto& p, const SFloorInputs& in, uint32_t fog) { DrawPolyType10(t, p, *in.a, fog); };
-    }
+    if (type == 10)
+        return [](auto& t, auto& p, const SFloorInputs& in, uint32_t fog) { DrawPolyType10(t, p, *in.a, fog); };
+    if (type == 1 && family == SFloorFamily::NS)
+        return [](auto& t, auto& p, const SFloorInputs& in, uint32_t fog) { DrawPolyFloor1NS(t, p, *in.a, fog); };
+    if (type == 1 && family == SFloorFamily::Free)
+        return [](auto& t, auto& p, const SFloorInputs& in, uint32_t fog) { DrawPolyFloor1Free(t, p, *in.a, fog); };
+    return [type, family](auto& t, auto& p, const SFloorInputs& in, uint32_t fog) {
+        DrawFloorDirect(type, family, t, p, in, fog);
+    };
 }
 
 constexpr SFloorFamily kFamilies[] = {SFloorFamily::NS, SFloorFamily::EW, SFloorFamily::Free};

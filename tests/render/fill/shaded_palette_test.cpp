@@ -8,6 +8,7 @@
 
 #include "fill_fixture.h"
 #include "render/fill/fog_blend.h"
+#include "support/direct_floors.h"
 
 namespace shaded_palette_test {
 
@@ -59,6 +60,15 @@ std::vector<SCase> Cases(int format) {
     auto floor1 = [=](auto filler) {
         return [=](const SRasterTarget& t, const SFillPolygon& p, uint32_t fog) { filler(t, p, *floorA, fog); };
     };
+    // The floors the game composes, drawn straight from their textures.
+    auto direct = [=](int type, SFloorFamily family) {
+        return [=](const SRasterTarget& t, const SFillPolygon& p, uint32_t fog) {
+            DrawFloorDirect(
+                type, family, t, p,
+                {&floorA->Texture(), &floorB->Texture(), &floorC->Texture(), &mask1->Texture(), &mask2->Texture()},
+                fog);
+        };
+    };
     return {
         {"wall", one(DrawPolyWall)},
         {"wall overlay", [=](const SRasterTarget& t, const SFillPolygon& p,
@@ -70,16 +80,12 @@ std::vector<SCase> Cases(int format) {
         {"type 14", one(DrawPolyType14), true},
         {"object face", floor1(DrawPolyType10)},
         {"floor 1", floor1(DrawPolyFloor1NS)},
-        {"floor 1 east-west", floor1(DrawPolyFloor1EW)},
+        {"floor 1 east-west", direct(1, SFloorFamily::EW)},
         {"floor 1 free", floor1(DrawPolyFloor1Free)},
-        {"floor 2", [=](const SRasterTarget& t, const SFillPolygon& p,
-                        uint32_t fog) { DrawPolyFloor2NS(t, p, *floorA, *floorB, *mask1, fog); }},
-        {"floor 3", [=](const SRasterTarget& t, const SFillPolygon& p,
-                        uint32_t fog) { DrawPolyFloor3Free(t, p, *floorA, *floorB, *floorC, *mask1, *mask2, fog); }},
-        {"floor 4", [=](const SRasterTarget& t, const SFillPolygon& p,
-                        uint32_t fog) { DrawPolyFloor4EW(t, p, *floorA, *floorB, fog); }},
-        {"floor 5", [=](const SRasterTarget& t, const SFillPolygon& p,
-                        uint32_t fog) { DrawPolyFloor5NS(t, p, *floorA, *floorB, *floorC, *mask1, fog); }},
+        {"floor 2", direct(2, SFloorFamily::NS)},
+        {"floor 3", direct(3, SFloorFamily::Free)},
+        {"floor 4", direct(4, SFloorFamily::EW)},
+        {"floor 5", direct(5, SFloorFamily::NS)},
     };
 }
 

@@ -12,6 +12,7 @@
 #include "render/render.h"
 #include "screens/play/village_play.h"
 #include "support/back_buffer_pixels.h"
+#include "support/direct_floors.h"
 #include "support/view_probe.h"
 
 namespace composed_floors_test {
@@ -30,12 +31,12 @@ void CountedComposed(const SRasterTarget& target, const SFillPolygon& polygon, c
     DrawPolyComposedFloorEW(target, polygon, plane, fog);
 }
 
-// The same floor (type 1, the only kind the sample world has) drawn by the type-1 filler from the
-// picture's indices: the plane's texture is the picture's own apart from its colours.
+// The same floor (type 1, the only kind the sample world has) drawn straight from the picture's
+// indices: the plane's texture is the picture's own apart from its colours.
 void FromIndices(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& plane, uint32_t fog) {
     SRenderTexture indices = plane;
     indices.m_colours = nullptr;
-    DrawPolyFloor1EW(target, polygon, indices, fog);
+    DrawFloorDirect(1, SFloorFamily::EW, target, polygon, {&indices}, fog);
 }
 
 void Nothing(const SRasterTarget&, const SFillPolygon&, const SRenderTexture&, uint32_t) {}

@@ -20,6 +20,7 @@
 #include "render/render.h"
 #include "screens/play/state_game.h"
 #include "support/back_buffer_pixels.h"
+#include "support/direct_floors.h"
 #include "support/play_driver.h"
 #include "support/view_probe.h"
 
@@ -54,6 +55,13 @@ void FromIndices(const SRasterTarget& target, const SFillPolygon& polygon, const
     kFiller(target, polygon, Indices(texture), blend);
 }
 
+// Type 1 facing east or west, which the game draws from its composed plane, drawn straight from
+// the texture.
+void Floor1EastWest(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& texture,
+                    uint32_t blend) {
+    DrawFloorDirect(1, SFloorFamily::EW, target, polygon, {&texture}, blend);
+}
+
 void OverlayFromIndices(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& wall,
                         const SRenderTexture& overlay, uint32_t blend) {
     DrawPolyWallOverlay(target, polygon, Indices(wall), Indices(overlay), blend);
@@ -79,10 +87,9 @@ SPolygonFillers IndexFillers() {
     fillers.objectFace = FromIndices<DrawPolyType10>;
     fillers.keyedQuad = FromIndices<DrawPolyType13>;
     fillers.keyedObjectQuad = FromIndices<DrawPolyType14>;
-    const SPolygonFillers::OneTexture floors[] = {FromIndices<DrawPolyFloor1NS>, FromIndices<DrawPolyFloor1EW>,
-                                                  FromIndices<DrawPolyFloor1Free>};
-    std::copy(std::begin(floors), std::end(floors), fillers.floor1);
-    std::copy(std::begin(floors), std::end(floors), fillers.composedFloor);
+    fillers.floor1NorthSouth = fillers.composedFloor[SPolygonFillers::kNorthSouth] = FromIndices<DrawPolyFloor1NS>;
+    fillers.floor1Free = fillers.composedFloor[SPolygonFillers::kFree] = FromIndices<DrawPolyFloor1Free>;
+    fillers.composedFloor[SPolygonFillers::kEastWest] = FromIndices<Floor1EastWest>;
     return fillers;
 }
 
