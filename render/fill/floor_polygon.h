@@ -172,24 +172,29 @@ void DrawFloorPolygon(const SRasterTarget& target, const SFillPolygon& polygon, 
     }
     SValueWalker<SInterpolation::Perspective, SAttribute::S, SAttribute::T, SAttribute::SignedShade8> walker1(polygon);
     SRightWalker<kFamily> walker2(polygon);
+    SSpanState polygonSpan = line_polygon::PolygonSpan(a, fog);
+    polygonSpan.m_layers = &layers;
     WalkPolygon<SSpanAxis::Row>(target, polygon, walker1, walker2, [&](const SSpanLine& line) {
-        SSpanState span;
-        if constexpr (kFamily == SFloorFamily::NS) {
-            span = line_polygon::LineSpanState<SAttribute::T, SAttribute::S>(line, a, walker1, walker2, fog);
-        } else if constexpr (kFamily == SFloorFamily::EW) {
-            span = line_polygon::LineSpanState<SAttribute::S, SAttribute::T>(line, a, walker1, walker2, fog);
-        } else {
-            span = line_polygon::SpanOver(line, a, fog);
-            const line_polygon::SVarying u = line_polygon::VaryAlong(
-                line, walker1.template Value<SAttribute::S>(), walker2.template Value<SAttribute::S>(), a.m_width);
-            const line_polygon::SVarying v = line_polygon::VaryAlong(
-                line, walker1.template Value<SAttribute::T>(), walker2.template Value<SAttribute::T>(), a.m_height);
-            span.m_varying = u.m_start;
-            span.m_varyingStep = u.m_step;
-            span.m_secondVarying = v.m_start;
-            span.m_secondStep = v.m_step;
-        }
-        span.m_layers = &layers;
+        SSpanState span = [&] {
+            if constexpr (kFamily == SFloorFamily::NS) {
+                return line_polygon::LineSpanState<SAttribute::T, SAttribute::S>(line, a, polygonSpan, walker1,
+                                                                                 walker2);
+            } else if constexpr (kFamily == SFloorFamily::EW) {
+                return line_polygon::LineSpanState<SAttribute::S, SAttribute::T>(line, a, polygonSpan, walker1,
+                                                                                 walker2);
+            } else {
+                SSpanState free = line_polygon::SpanOver(line, polygonSpan);
+                const line_polygon::SVarying u = line_polygon::VaryAlong(
+                    line, walker1.template Value<SAttribute::S>(), walker2.template Value<SAttribute::S>(), a.m_width);
+                const line_polygon::SVarying v = line_polygon::VaryAlong(
+                    line, walker1.template Value<SAttribute::T>(), walker2.template Value<SAttribute::T>(), a.m_height);
+                free.m_varying = u.m_start;
+                free.m_varyingStep = u.m_step;
+                free.m_secondVarying = v.m_start;
+                free.m_secondStep = v.m_step;
+                return free;
+            }
+        }();
         span.m_factor = fog::FactorOfSignedShade8(walker1.template Value<SAttribute::SignedShade8>());
         if (const SFloorLayers* shadedLayers = shaded.At(span.m_factor, span.m_count)) {
             span.m_layers = shadedLayers;

@@ -26,15 +26,20 @@ inline int32_t PictureSide(const SRenderTexture& texture, SAttribute coordinate)
     return coordinate == SAttribute::S ? texture.m_width : texture.m_height;
 }
 
-// The span's pixels and texture, the rest of the state left for the filler.
-inline SSpanState SpanOver(const SSpanLine& line, const SRenderTexture& texture, uint32_t fog) {
-    return {.m_first = line.m_pixels.m_first,
-            .m_pixelStep = line.m_pixels.m_step,
-            .m_count = line.m_pixels.m_count,
-            .m_data = texture.m_data,
-            .m_palette = texture.m_palette,
-            .m_stride = texture.Stride(),
-            .m_fog = fog};
+// What every span of a polygon shares: its texture and the fog. Each span starts as a copy of it:
+// copying the state takes a few vector moves, where clearing it anew for every span took a string
+// store with a long start-up.
+inline SSpanState PolygonSpan(const SRenderTexture& texture, uint32_t fog) {
+    return {.m_data = texture.m_data, .m_palette = texture.m_palette, .m_stride = texture.Stride(), .m_fog = fog};
+}
+
+// The polygon's span on a line of pixels, the rest of the state left for the filler.
+inline SSpanState SpanOver(const SSpanLine& line, const SSpanState& polygonSpan) {
+    SSpanState span = polygonSpan;
+    span.m_first = line.m_pixels.m_first;
+    span.m_pixelStep = line.m_pixels.m_step;
+    span.m_count = line.m_pixels.m_count;
+    return span;
 }
 
 // A coordinate that varies along the span: its position at the span's first pixel and its step,
@@ -53,9 +58,9 @@ inline SVarying VaryAlong(const SSpanLine& line, int32_t value1, int32_t value2,
 // The span state of a filler that reads one picture line: walker 1 gives the constant coordinate,
 // both walkers the ends of the varying one.
 template <SAttribute kConstant, SAttribute kVarying, class Walker1, class Walker2>
-SSpanState LineSpanState(const SSpanLine& line, const SRenderTexture& texture, const Walker1& walker1,
-                         const Walker2& walker2, uint32_t fog) {
-    SSpanState span = SpanOver(line, texture, fog);
+SSpanState LineSpanState(const SSpanLine& line, const SRenderTexture& texture, const SSpanState& polygonSpan,
+                         const Walker1& walker1, const Walker2& walker2) {
+    SSpanState span = SpanOver(line, polygonSpan);
     span.m_constant = ClampToPicture(walker1.template Value<kConstant>(), PictureSide(texture, kConstant)) >> 4;
     const SVarying varying = VaryAlong(line, walker1.template Value<kVarying>(), walker2.template Value<kVarying>(),
                                        PictureSide(texture, kVarying));
@@ -103,8 +108,9 @@ void DrawLinePolygon(const SRasterTarget& target, const SFillPolygon& polygon, c
     SValueWalker<kMode, kVarying> walker2(polygon);
     // Keyed upright quads hold s along a column: they read their picture down its columns.
     SSpanOutput<kAxis> output(target, kConstant == SAttribute::S, !Sampler<0>::kKeyed);
+    const SSpanState polygonSpan = PolygonSpan(texture, fog);
     WalkPolygon<kAxis>(target, polygon, walker1, walker2, [&](const SSpanLine& line) {
-        SSpanState span = LineSpanState<kConstant, kVarying>(line, texture, walker1, walker2, fog);
+        SSpanState span = LineSpanState<kConstant, kVarying>(line, texture, polygonSpan, walker1, walker2);
         span.m_factor = fog::FactorOfShade8(walker1.template Value<SAttribute::Shade8>());
         if (overlay) {
             span.m_overlayData = overlay->m_data;

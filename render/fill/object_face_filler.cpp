@@ -111,6 +111,7 @@ void DrawPolyType10(const SRasterTarget& target, const SFillPolygon& polygon, co
     const SSpanFunction entrySpans[2] = {SelectEntrySpan<SInsideFaceSampler>(), SelectEntrySpan<SClampedFaceSampler>()};
     SFaceWalker<4> left(vertices);
     SFaceWalker<3> right(vertices);
+    const SSpanState polygonSpan = line_polygon::PolygonSpan(a, fog);
     WalkPolygon<SSpanAxis::Row, SCrossedLine::Stop>(target, polygon, left, right, [&](const SSpanLine& line) {
         const int64_t x0 = line.m_start - line.m_skipped, x1 = line.m_roundedEnd;
         const int64_t xL = line.m_minor1, xR = line.m_minor2, dX = xR - xL;
@@ -127,7 +128,7 @@ void DrawPolyType10(const SRasterTarget& target, const SFillPolygon& polygon, co
             return SFit::Through(start, middle, end, x1 - x0, line.m_skipped);
         };
         const SFit u = fit(kU, dU, layers.m_columnMax), v = fit(kV, dV, layers.m_rowMax);
-        SSpanState span = line_polygon::SpanOver(line, a, fog);
+        SSpanState span = line_polygon::SpanOver(line, polygonSpan);
         span.m_layers = &layers;
         span.m_varying = uint32_t(u.m_start);
         span.m_varyingStep = int32_t(u.m_step);

@@ -9,8 +9,9 @@ void DrawQuadKeyedAffine(const SRasterTarget& target, std::span<const SRenderVer
     const SSpanFunction draw = SelectSpans<SRotatedSampler, SPlainShade>(texture.m_format).m_plain;
     SValueWalker<SInterpolation::Affine, SAttribute::S, SAttribute::T> walker1(polygon);
     SValueWalker<SInterpolation::Affine, SAttribute::S, SAttribute::T> walker2(polygon);
+    const SSpanState polygonSpan = line_polygon::PolygonSpan(texture, 0);
     WalkPolygon<SSpanAxis::Row>(target, polygon, walker1, walker2, [&](const SSpanLine& line) {
-        SSpanState span = line_polygon::SpanOver(line, texture, 0);
+        SSpanState span = line_polygon::SpanOver(line, polygonSpan);
         const line_polygon::SVarying s = line_polygon::VaryAlong(line, walker1.Value<SAttribute::S>(),
                                                                  walker2.Value<SAttribute::S>(), texture.m_width);
         const line_polygon::SVarying t = line_polygon::VaryAlong(line, walker1.Value<SAttribute::T>(),

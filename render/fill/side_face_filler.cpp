@@ -23,9 +23,10 @@ void DrawPolySideFace(const SRasterTarget& target, const SFillPolygon& polygon, 
     SValueWalker<SInterpolation::Perspective, SAttribute::S, SAttribute::Shade8> walker2(polygon);
     SShadedPalette shaded(texture, fog, false, 0);
     SColumnSpanOutput output(target, false, true);
+    const SSpanState polygonSpan = line_polygon::PolygonSpan(texture, fog);
     WalkPolygon<SSpanAxis::Column>(target, polygon, walker1, walker2, [&](const SSpanLine& line) {
         SSpanState span =
-            line_polygon::LineSpanState<SAttribute::T, SAttribute::S>(line, texture, walker1, walker2, fog);
+            line_polygon::LineSpanState<SAttribute::T, SAttribute::S>(line, texture, polygonSpan, walker1, walker2);
         const int32_t g1 = std::clamp(walker1.Value<SAttribute::Shade8>(), 0, kClearShade8);
         const int32_t g2 = std::clamp(walker2.Value<SAttribute::Shade8>(), 0, kClearShade8);
         // The fog value starts at the upper end's shade on the first pixel, with no sub-pixel
