@@ -3,6 +3,21 @@
 #include "render/fill/line_polygon.h"
 #include "render/fill/rotated_quad.h"
 
+namespace {
+
+// The texels as they are, chunk by chunk. A rotated picture's colours cost enough to work out that
+// storing each one where the keying lets it through, with a branch per pixel, was a fair share of
+// the loop; read into a chunk first, a row of pixels takes its colours a chunk at once, those the
+// keying leaves written back as they were.
+struct SChunkedPlainShade {
+    static constexpr bool kChunked = true;
+    explicit SChunkedPlainShade(const SSpanState&) {}
+    void Start(int) {}
+    uint16_t operator()(uint16_t colour, int) const { return colour; }
+};
+
+}  // namespace
+
 void WalkRotatedQuad(const SRasterTarget& target, std::span<const SRenderVertex, 4> quad,
                      std::span<const SRenderUv, 4> uvs, int32_t width, int32_t height, const SSpanState& polygonSpan,
                      SSpanFunction draw) {
@@ -32,5 +47,5 @@ void DrawQuadKeyedAffine(const SRasterTarget& target, std::span<const SRenderVer
     const SSpanState polygonSpan{.m_data = reinterpret_cast<const uint8_t*>(colours.data()),
                                  .m_stride = picture.Width()};
     WalkRotatedQuad(target, quad, uvs, picture.Width(), picture.Height(), polygonSpan,
-                    &DrawSpan<SRotatedSampler, SPlainShade>);
+                    &DrawSpan<SRotatedSampler, SChunkedPlainShade>);
 }

@@ -20,7 +20,8 @@ namespace {
 
 using namespace fill_test;
 
-constexpr int kSide = 64;
+// Wide enough for spans of more than one chunk of the span loop.
+constexpr int kWidth = 150, kHeight = 100;
 
 // Angles of every kind: none, the quarter turns, odd ones and a fraction of a degree.
 constexpr int32_t kAngles[] = {0, 90 << 16, 180 << 16, 270 << 16, 33 << 16, 137 << 16, (251 << 16) + 0x8000, -50 << 16};
@@ -33,7 +34,7 @@ TEST(RotatedPictureTest, theDecodedColoursDrawWhatTheStoredTexelsDraw) {
     for (int format = 0; format <= 2; ++format) {
         int drawn = 0, left = 0;
         for (int n = 0; n < 4; ++n) {
-            const int width = int(2 * (2 + random() % 16)), height = int(2 * (2 + random() % 16));
+            const int width = int(2 * (2 + random() % 30)), height = int(2 * (2 + random() % 30));
             const auto picture = RandomKeyedTexture(format, width, height, random);
             const SRotatedCorners own = RotatedCorners(0, 0, width, height, 0);
             for (int32_t angle : kAngles) {
@@ -41,22 +42,22 @@ TEST(RotatedPictureTest, theDecodedColoursDrawWhatTheStoredTexelsDraw) {
                 const int shownWidth = int(width / 2 + random() % (2 * width)),
                           shownHeight = int(height / 2 + random() % (2 * height));
                 SRotatedCorners corners =
-                    RotatedCorners(int(random() % kSide), int(random() % kSide), shownWidth, shownHeight, angle);
+                    RotatedCorners(int(random() % kWidth), int(random() % kHeight), shownWidth, shownHeight, angle);
                 corners.uvs = own.uvs;
                 for (int orientation = 0; orientation <= 2; ++orientation) {
-                    STestSurface decoded(kSide, kSide, orientation, kBackground);
-                    STestSurface stored(kSide, kSide, orientation, kBackground);
+                    STestSurface decoded(kWidth, kHeight, orientation, kBackground);
+                    STestSurface stored(kWidth, kHeight, orientation, kBackground);
                     DrawQuadKeyedAffine(decoded.Target(), corners.quad, picture->Decoded(), corners.uvs);
                     DrawRotatedStored(stored.Target(), corners.quad, *picture, corners.uvs);
                     EXPECT_TRUE(decoded.GuardsIntact());
                     ASSERT_EQ(decoded.Pixels(), stored.Pixels())
                         << "format " << format << ", picture " << n << ", angle " << angle << ", orientation "
                         << orientation;
-                    STestSurface covered(kSide, kSide, orientation, kBackground);
+                    STestSurface covered(kWidth, kHeight, orientation, kBackground);
                     DrawPolyFlat(covered.Target(), {4, corners.quad.data(), corners.uvs.data(), nullptr}, kA);
-                    for (int i = 0; i < kSide * kSide; ++i) {
-                        if (covered.At(i % kSide, i / kSide) != kA) continue;
-                        (stored.At(i % kSide, i / kSide) == kBackground ? left : drawn) += 1;
+                    for (int i = 0; i < kWidth * kHeight; ++i) {
+                        if (covered.At(i % kWidth, i / kWidth) != kA) continue;
+                        (stored.At(i % kWidth, i / kWidth) == kBackground ? left : drawn) += 1;
                     }
                 }
             }
@@ -71,9 +72,10 @@ TEST(RotatedPictureTest, theDecodedColoursDrawWhatTheStoredTexelsDraw) {
 TEST(RotatedPictureTest, theDisplaysRotatedBlitDrawsWhatTheStoredTexelsDraw) {
     std::mt19937 random(8);
     for (int format = 0; format <= 2; ++format) {
-        constexpr int kWidth = 20, kHeight = 14;
-        const SPictureContent content = RandomKeyedContent(format, kWidth, kHeight, random);
-        const std::vector<uint8_t> record = PictureRecord(format, kWidth, kHeight, content.indices, content.colours);
+        constexpr int kPictureWidth = 90, kPictureHeight = 60;
+        const SPictureContent content = RandomKeyedContent(format, kPictureWidth, kPictureHeight, random);
+        const std::vector<uint8_t> record =
+            PictureRecord(format, kPictureWidth, kPictureHeight, content.indices, content.colours);
         SPictureEntry entry;
         SReadError error;
         ASSERT_TRUE(entry.Bind(record, 0, error)) << error.Message();
@@ -81,8 +83,8 @@ TEST(RotatedPictureTest, theDisplaysRotatedBlitDrawsWhatTheStoredTexelsDraw) {
         SetTextureFromPicture(texture, entry.picture);
 
         SDisplay display;
-        std::vector<uint16_t> blitted(kSide * kSide, kBackground);
-        DrawIntoMemory(display, blitted, kSide, kSide);
+        std::vector<uint16_t> blitted(kWidth * kHeight, kBackground);
+        DrawIntoMemory(display, blitted, kWidth, kHeight);
         auto render = std::make_unique<SRender>();
         render->SetSurface(&display.Target());
         display.SetRotatedDraw([&](const SDecodedPicture& picture, int x, int y, int32_t angle) {
@@ -92,13 +94,13 @@ TEST(RotatedPictureTest, theDisplaysRotatedBlitDrawsWhatTheStoredTexelsDraw) {
             std::fill(blitted.begin(), blitted.end(), kBackground);
             std::vector<uint16_t> stored = blitted;
             SRasterTarget storedTarget;
-            storedTarget.Set(stored.data(), kSide, kSide, kSide, 0);
-            const int x = kSide / 2 + int(random() % 9) - 4, y = kSide / 2 + int(random() % 9) - 4;
+            storedTarget.Set(stored.data(), kWidth, kHeight, kWidth, 0);
+            const int x = kWidth / 2 + int(random() % 9) - 4, y = kHeight / 2 + int(random() % 9) - 4;
             display.BlitRotated(entry, x, y, degrees);
-            const SRotatedCorners corners = RotatedCorners(x, y, kWidth, kHeight, degrees << 16);
+            const SRotatedCorners corners = RotatedCorners(x, y, kPictureWidth, kPictureHeight, degrees << 16);
             DrawRotatedStored(storedTarget, corners.quad, texture, corners.uvs);
             EXPECT_EQ(blitted, stored) << "format " << format << ", " << degrees << " degrees";
-            EXPECT_NE(std::count(blitted.begin(), blitted.end(), kBackground), kSide * kSide);
+            EXPECT_NE(std::count(blitted.begin(), blitted.end(), kBackground), kWidth * kHeight);
         }
     }
 }
