@@ -83,7 +83,7 @@ bool SGameData::Init(uint32_t screenMode, platform::Window* window, uint32_t scr
     m_services.render->SetSurface(&m_services.display->Target());
     // A back buffer that moves takes the 3-D view's addresses with it.
     m_services.display->SetSurfaceMoved([this] { m_services.render->UpdateProjection(); });
-    m_services.display->SetRotatedDraw([this](const SPicture& picture, int x, int y, int32_t angle) {
+    m_services.display->SetRotatedDraw([this](const SDecodedPicture& picture, int x, int y, int32_t angle) {
         m_services.render->DrawRotated(x, y, picture, angle);
     });
     SetDisplayMode(true);

@@ -17,6 +17,7 @@
 #include "render/upright_picture.h"
 #include "render/view_descriptor.h"
 
+class SDecodedPicture;
 class SRandom;
 struct SPolygonFillers;
 
@@ -243,10 +244,11 @@ public:
 
     // 2-D drawing on the whole surface. Tiling covers the area with copies of the picture from its
     // top left, the last column and row cut; the rotated picture is centred at (x, y) and turned
-    // anticlockwise by a 16.16-degree angle.
+    // anticlockwise by a 16.16-degree angle, drawn from the picture's decoded colours as keyed
+    // drawing shows them.
     void TileBitmapKeyed(int x, int y, const SPicture& picture, int areaWidth, int areaHeight);
     void TileBitmap(int x, int y, const SPicture& picture, int areaWidth, int areaHeight);
-    void DrawRotated(int x, int y, const SPicture& picture, int32_t angle);
+    void DrawRotated(int x, int y, const SDecodedPicture& picture, int32_t angle);
 
     // The cell scan over the view triangle and the builders of one cell (cell_scan.h): a cell inside
     // the grid gets its floor, its ceiling, its walls and then its objects and pictures; one beyond

@@ -26,9 +26,9 @@ constexpr uint16_t kPlainShade = 255;  // factor 32
 constexpr uint16_t kFogShade = 64;     // factor 16
 // Format 3 stands for format-1 pictures read through their decoded colours, format 4 for format-0
 // pictures read through theirs (the grass of the open field). The 3-D view hands every textured
-// polygon its pictures' decoded colours, in their own colours or a palette's, so its fillers are
-// timed in these two formats alone; the rotated picture, drawn from a picture with no decoded copy,
-// in the stored formats.
+// polygon its pictures' decoded colours, in their own colours or a palette's, and the display hands
+// the rotated picture the decoded colours it keeps of the picture, so every filler is timed in these
+// two formats alone.
 constexpr int kDecoded = 3;
 constexpr int kDecodedIndexed = 4;
 const std::vector<int> kDecodedFormats = {kDecoded, kDecodedIndexed};
@@ -55,6 +55,7 @@ public:
     }
     const SPicture& Picture() const { return m_picture; }
     const SRenderTexture& Texture() const { return m_texture; }
+    const SDecodedPicture& Decoded() const { return m_decoded; }
     // Lets the fillers that can read them use the picture's decoded colours.
     void Decode() {
         m_decoded.Update(m_picture, SColourSource::OwnTable);
@@ -255,14 +256,12 @@ inline std::vector<FillerSetup> FillerSetups() {
         PictureFiller("Sky", DrawPolySky, false),
         PictureFiller("Billboard", DrawPolyBillboard, false),
         // The rotated picture has no fog.
-        {"RotatedPicture",
-         {0, 1, 2},
-         false,
+        {"RotatedPicture", kDecodedFormats, false,
          [](int format, bool) -> Draw {
-             auto picture = std::make_shared<BenchPicture>(format, kWidth, kHeight);
+             auto picture = AreaPicture(format, false);
              auto quad = std::make_shared<Quad>(kUpright, false);
              return [=](const SRasterTarget& target) {
-                 DrawQuadKeyedAffine(target, quad->vertices, picture->Texture(), quad->uvs);
+                 DrawQuadKeyedAffine(target, quad->vertices, picture->Decoded(), quad->uvs);
              };
          }},
         FloorFiller<DrawPolyType10>("Type10"),

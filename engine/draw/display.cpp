@@ -224,7 +224,8 @@ void SDisplay::TileKeyed(int x, int y, int w, int h, const SPictureEntry& pictur
 
 void SDisplay::BlitRotated(const SPictureEntry& picture, int x, int y, int degrees) {
     // Whole turns are dropped first, so that no angle overflows on its way to 16.16.
-    if (m_target.m_pixels && picture.data && m_rotatedDraw) m_rotatedDraw(picture.picture, x, y, (degrees % 360) << 16);
+    if (m_target.m_pixels && picture.data && m_rotatedDraw)
+        m_rotatedDraw(decoded(picture, nullptr), x, y, (degrees % 360) << 16);
 }
 
 void SDisplay::BlitBlend(const SPictureEntry& picture, int x, int y, int sourceY, int w, int h) {

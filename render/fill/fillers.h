@@ -28,9 +28,11 @@ void DrawPolySky(const SRasterTarget& target, const SFillPolygon& polygon, const
 void DrawPolyBillboard(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& texture,
                        uint32_t fog);
 // The picture the 2-D layer draws turned by an angle: four vertices of x and y only, s and t both
-// stepped along the row, keyed, no fog.
+// stepped along the row, no fog. It reads the picture's decoded colours as keyed drawing shows them
+// (the key colour where the pixel is left: key-coloured texels, block 0 of a block picture); a
+// picture without them draws nothing.
 void DrawQuadKeyedAffine(const SRasterTarget& target, std::span<const SRenderVertex, 4> quad,
-                         const SRenderTexture& texture, std::span<const SRenderUv, 4> uvs);
+                         const SDecodedPicture& picture, std::span<const SRenderUv, 4> uvs);
 
 // Floor fillers: perspective-correct row spans reading floor textures, whose rows are 256 texels
 // long whatever their width (formats 1 and 2: 128 block entries). No colour is keyed. Shades are

@@ -71,10 +71,10 @@ private:
     uint32_t m_step;
 };
 
-// The rotated picture: column and row both stepped, keyed. The two are stepped as one 64-bit sum,
-// row x 2^32 + column: every position read lies inside the picture, so the column's part never
-// carries into the row's.
-template <int kFormat>
+// The rotated picture: column and row both stepped, keyed, in the picture's decoded colours as keyed
+// drawing shows them, so that a texel is one load wherever it lies. The two are stepped as one
+// 64-bit sum, row x 2^32 + column: every position read lies inside the picture, so the column's part
+// never carries into the row's.
 class SRotatedSampler {
 public:
     static constexpr bool kKeyed = true;
@@ -90,7 +90,7 @@ public:
     void Advance() { m_position += m_step; }
 
 private:
-    SAnyTexel<kFormat> m_texels;
+    SAnyTexel<kDecodedTexels> m_texels;
     uint64_t m_position;
     uint64_t m_step;
 };

@@ -188,6 +188,26 @@ private:
     ptrdiff_t m_stride;
 };
 
+// Anywhere in a picture's decoded colours.
+template <>
+class SAnyTexel<kDecodedTexels> {
+public:
+    static constexpr bool kBlocks = false;
+    static constexpr bool kDecoded = true;
+
+    SAnyTexel(const uint8_t* data, const uint8_t*, int32_t stride)
+        : m_colours(reinterpret_cast<const uint16_t*>(data)), m_stride(stride) {}
+
+    uint32_t Index(uint32_t column, uint32_t row) const {
+        return m_colours[ptrdiff_t(row >> 12) * m_stride + (column >> 12)];
+    }
+    uint16_t Colour(uint32_t index, uint32_t, uint32_t) const { return uint16_t(index); }
+
+private:
+    const uint16_t* m_colours;
+    ptrdiff_t m_stride;
+};
+
 // Which texels leave the pixel as it is.
 enum class SKeying {
     Opaque,             // none: every texel is drawn, block 0 with its colours

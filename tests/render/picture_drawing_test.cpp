@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw/decoded_picture.h"
 #include "engine/draw/pixel_loops.h"
 #include "render/render.h"
 #include "support/picture_record.h"
@@ -29,6 +30,13 @@ std::unique_ptr<STestPicture> CoordinatePicture(int w, int h) {
     auto picture = std::make_unique<STestPicture>(0, w, h, indices, colours);
     EXPECT_TRUE(picture->Ok());
     return picture;
+}
+
+// The picture as the display hands it to the rotated picture: in its decoded colours.
+SDecodedPicture Decoded(const SPicture& picture) {
+    SDecodedPicture decoded;
+    decoded.Update(picture, SColourSource::OwnTable);
+    return decoded;
 }
 
 uint16_t TexelOf(int x, int y) { return x == 1 && y == 1 ? SPicture::kTransparent : uint16_t(0x2000 | x << 5 | y); }
@@ -79,7 +87,7 @@ TEST_P(PictureDrawingTest, tilingCoversTheAreaWithCopiesCutToTheSurface) {
 TEST_P(PictureDrawingTest, atNoAngleTheRotatedPictureIsTheKeyedBlit) {
     auto picture = CoordinatePicture(8, 6);
     use(40, 30);
-    render->DrawRotated(20, 15, *picture, 0);
+    render->DrawRotated(20, 15, Decoded(*picture), 0);
     STestSurface blitted(40, 30, GetParam(), kBackground);
     SPixelLoops::BlitKeyedRaw(blitted.Target(), *picture, 16, 12, 0, 0, 8, 6);
     int drawn = 0, blit = 0;
@@ -104,7 +112,7 @@ TEST_P(PictureDrawingTest, aQuarterTurnMapsTheCorners) {
     for (int32_t degrees : {90, 450, -270}) {
         SCOPED_TRACE(degrees);
         use(40, 30);
-        render->DrawRotated(20, 15, *picture, degrees * 65536);
+        render->DrawRotated(20, 15, Decoded(*picture), degrees * 65536);
         EXPECT_EQ(surface->At(17, 18), TexelOf(0, 0));
         EXPECT_EQ(surface->At(17, 11), TexelOf(7, 0));
         EXPECT_EQ(surface->At(22, 11), TexelOf(7, 5));
@@ -122,7 +130,7 @@ TEST_P(PictureDrawingTest, aRotatedPictureNearTheEdgesStaysOnTheSurface) {
     use(20, 12);
     for (int32_t degrees : {0, 30, 90, 135, 200, 315}) {
         for (auto [x, y] : {std::pair{0, 0}, {19, 0}, {0, 11}, {19, 11}, {-3, 6}, {22, 6}}) {
-            render->DrawRotated(x, y, *picture, degrees << 16);
+            render->DrawRotated(x, y, Decoded(*picture), degrees << 16);
         }
     }
     EXPECT_NE(surface->At(0, 0), kBackground);
@@ -133,7 +141,7 @@ TEST_P(PictureDrawingTest, withoutASurfaceNothingIsDrawn) {
     auto picture = CoordinatePicture(4, 4);
     render->TileBitmap(0, 0, *picture, 8, 8);
     render->TileBitmapKeyed(0, 0, *picture, 8, 8);
-    render->DrawRotated(4, 4, *picture, 0);
+    render->DrawRotated(4, 4, Decoded(*picture), 0);
     SUCCEED();
 }
 

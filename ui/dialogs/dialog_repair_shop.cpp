@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/items/item.h"
+#include "data/items/item_type.h"
 #include "engine/base/format_count.h"
 #include "engine/draw/digit_glyphs.h"
 #include "game/game_data.h"

@@ -170,7 +170,7 @@ TEST_F(SDisplayTest, aRotatedBlitGoesToTheRotatedDrawInSixteenSixteenDegrees) {
         bool operator==(const Call&) const = default;
     };
     std::vector<Call> calls;
-    display.SetRotatedDraw([&](const SPicture& drawn, int x, int y, int32_t angle) {
+    display.SetRotatedDraw([&](const SDecodedPicture& drawn, int x, int y, int32_t angle) {
         calls.push_back({drawn.Width(), x, y, angle});
     });
     display.BlitRotated(picture, 3, 2, 90);

@@ -14,23 +14,12 @@ namespace {
 using namespace fill_test;
 
 // A picture of random texels as the game holds it: its record, and a decoded copy made by the
-// same code the view uses. Index and block 0 are common, a sixteenth of the colours are the key
-// colour, and block 0's colours are not, so that keyed and opaque drawing show different colours.
+// same code the view uses.
 class SDecodedTestPicture {
 public:
-    SDecodedTestPicture(int format, int width, int height, std::mt19937& random) {
-        const int entries = format == 0 ? width * height : width * height / 4;
-        const uint32_t indexCount = format == 2 ? 1024 : 256;
-        std::vector<uint32_t> indices;
-        for (int i = 0; i < entries; ++i) indices.push_back(random() % 6 == 0 ? 0 : random() % indexCount);
-        std::vector<uint16_t> colours;
-        for (uint32_t i = 0; i < (format == 0 ? indexCount : 4 * indexCount); ++i)
-            colours.push_back(i > 3 && random() % 16 == 0 ? kKey : uint16_t(random()));
-        m_texture = std::make_unique<STestTexture>(format, width, height, indices, colours);
-        m_picture = std::make_unique<STestPicture>(format, width, height, indices, colours);
-        m_decoded.Update(*m_picture, SColourSource::OwnTable);
-        m_withColours = m_texture->Texture();
-        UseDecodedColours(m_withColours, m_decoded);
+    SDecodedTestPicture(int format, int width, int height, std::mt19937& random)
+        : m_texture(RandomKeyedTexture(format, width, height, random)), m_withColours(m_texture->Texture()) {
+        UseDecodedColours(m_withColours, m_texture->Decoded());
     }
 
     const SRenderTexture& Indices() const { return m_texture->Texture(); }
@@ -38,8 +27,6 @@ public:
 
 private:
     std::unique_ptr<STestTexture> m_texture;
-    std::unique_ptr<STestPicture> m_picture;
-    SDecodedPicture m_decoded;
     SRenderTexture m_withColours;
 };
 

@@ -33,18 +33,22 @@ public:
         SetTextureFromPicture(m_texture, picture);
         m_texture.m_data = m_texels.data();
         m_texture.m_palette = m_palette.data();
+        m_decoded.Update(picture, SColourSource::OwnTable);
     }
     STestTexture(const STestTexture&) = delete;
     STestTexture& operator=(const STestTexture&) = delete;
 
     const SRenderTexture& Texture() const { return m_texture; }
     operator const SRenderTexture&() const { return m_texture; }
+    // The picture's decoded colours, as the display hands them to the rotated picture.
+    const SDecodedPicture& Decoded() const { return m_decoded; }
 
 private:
     STestPicture m_picture;
     std::vector<uint8_t> m_texels;
     std::vector<uint8_t> m_palette;
     SRenderTexture m_texture;
+    SDecodedPicture m_decoded;
 };
 
 // The fog blend as the renderer's description gives it, in the spread form and 32-bit unsigned
@@ -114,6 +118,29 @@ inline SPolygonData Rectangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, st
 
 // Colours that tell pixels apart in the keying tests, and the key colour.
 constexpr uint16_t kA = 0x1111, kB = 0x2222, kC = 0x3333, kD = 0x4444, kKey = 0xFFFF;
+
+// What a picture record holds: its texels' indices and its colour table.
+struct SPictureContent {
+    std::vector<uint32_t> indices;
+    std::vector<uint16_t> colours;
+};
+
+// Random texels. Index and block 0 are common, a sixteenth of the colours are the key colour, and
+// block 0's colours are not, so that keyed and opaque drawing show different colours.
+inline SPictureContent RandomKeyedContent(int format, int width, int height, std::mt19937& random) {
+    SPictureContent content;
+    const int entries = format == 0 ? width * height : width * height / 4;
+    const uint32_t indexCount = format == 2 ? 1024 : 256;
+    for (int i = 0; i < entries; ++i) content.indices.push_back(random() % 6 == 0 ? 0 : random() % indexCount);
+    for (uint32_t i = 0; i < (format == 0 ? indexCount : 4 * indexCount); ++i)
+        content.colours.push_back(i > 3 && random() % 16 == 0 ? kKey : uint16_t(random()));
+    return content;
+}
+
+inline std::unique_ptr<STestTexture> RandomKeyedTexture(int format, int width, int height, std::mt19937& random) {
+    const SPictureContent content = RandomKeyedContent(format, width, height, random);
+    return std::make_unique<STestTexture>(format, width, height, content.indices, content.colours);
+}
 
 // The pictures of the keying tests. Format 0, 2 x 2: index 0 (whose colour kA is visible), kKey /
 // kB, kC. Blocks, 4 x 2: block 0 (kA kB / kC kD), then a block of kB kKey / kC kD, in byte indices

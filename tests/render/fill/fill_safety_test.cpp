@@ -21,7 +21,8 @@ constexpr int kSide = 24;
 constexpr int kPictureWidth = 10, kPictureHeight = 8;
 constexpr uint16_t kInk = 0x0505;  // decodes as texel (5, 5)
 
-using SFiller = std::function<void(const SRasterTarget&, const SFillPolygon&, const SRenderTexture&, uint32_t)>;
+// The 3-D fillers read the picture's texture, the rotated picture its decoded colours.
+using SFiller = std::function<void(const SRasterTarget&, const SFillPolygon&, const STestTexture&, uint32_t)>;
 
 struct SFillerCase {
     const char* name;
@@ -34,9 +35,9 @@ std::vector<SFillerCase> Fillers(const SRenderTexture& overlay) {
         {"sky", DrawPolySky},
         {"billboard", DrawPolyBillboard},
         {"rotated",
-         [](auto& target, auto& polygon, auto& texture, uint32_t) {
+         [](auto& target, auto& polygon, auto& picture, uint32_t) {
              if (polygon.m_count != 4) return;
-             DrawQuadKeyedAffine(target, std::span<const SRenderVertex, 4>(polygon.m_vertices, 4), texture,
+             DrawQuadKeyedAffine(target, std::span<const SRenderVertex, 4>(polygon.m_vertices, 4), picture.Decoded(),
                                  std::span<const SRenderUv, 4>(polygon.m_uvs, 4));
          }},
         {"wall", DrawPolyWall},

@@ -15,10 +15,11 @@ using namespace fill_test;
 constexpr uint32_t kGreyFog = 0x0200C008;  // 0x8410 spread
 constexpr uint16_t A = kA, B = kB, C = kC, D = kD, Z = kBackground;
 
-using SFiller = std::function<void(const SRasterTarget&, const SFillPolygon&, const SRenderTexture&, uint32_t)>;
+// The 3-D fillers read the picture's texture, the rotated picture its decoded colours.
+using SFiller = std::function<void(const SRasterTarget&, const SFillPolygon&, const STestTexture&, uint32_t)>;
 
-void Rotated(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& texture, uint32_t) {
-    DrawQuadKeyedAffine(target, std::span<const SRenderVertex, 4>(polygon.m_vertices, 4), texture,
+void Rotated(const SRasterTarget& target, const SFillPolygon& polygon, const STestTexture& picture, uint32_t) {
+    DrawQuadKeyedAffine(target, std::span<const SRenderVertex, 4>(polygon.m_vertices, 4), picture.Decoded(),
                         std::span<const SRenderUv, 4>(polygon.m_uvs, 4));
 }
 
@@ -139,7 +140,7 @@ TEST(RowFillersTest, rotatedPictureTurnsTheTexelsWithItsCorners) {
             SRenderVertex{16 * 5, 16 * 3, 1}, {16 * 9, 16 * 3, 1}, {16 * 9, 16 * 9, 1}, {16 * 5, 16 * 9, 1}};
         const std::array<SRenderUv, 4> uvs = {SRenderUv{0, 64}, {0, 0}, {96, 0}, {96, 64}};
         STestSurface surface(14, 12, 0, kBackground);
-        DrawQuadKeyedAffine(surface.Target(), quad, *picture, uvs);
+        DrawQuadKeyedAffine(surface.Target(), quad, picture->Decoded(), uvs);
         for (int i = 0; i < 4; ++i) {
             for (int j = 0; j < 6; ++j) EXPECT_EQ(surface.At(5 + i, 3 + j), TexelColour(j, 3 - i)) << i << "," << j;
         }
