@@ -2,6 +2,8 @@
 // events turned into the device's messages.
 #include "platform/sdl/sdl_window.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +39,8 @@ struct Window {
     std::vector<uint16_t> shown;
     // The frame memory drivers may write into (GetWindowFrame); made on first request.
     std::vector<uint16_t> frame;
+    // The socket the window's events arrive on (X11 only, else -1).
+    int desktopConnection = -1;
 };
 
 namespace {
@@ -49,6 +53,10 @@ struct WindowClass {
 std::vector<WindowClass> g_classes;
 std::vector<std::unique_ptr<Window>> g_windows;
 std::deque<Message> g_queue;
+// Set when a wait ran out with nothing from the desktop: the look at the queue that follows it at
+// once need not ask the desktop again. Each asking costs several system calls, and a paced loop
+// asks on every frame.
+bool g_desktopQuiet = false;
 
 Window* findWindow(Uint32 windowId) {
     SDL_Window* native = SDL_GetWindowFromID(windowId);
@@ -224,6 +232,7 @@ Window* CreateAppWindow(const std::string& className, const std::string& title, 
         SDL_DestroyWindow(window->native);
         return nullptr;
     }
+    window->desktopConnection = sdl::DesktopConnection(window->native);
     SDL_DisableScreenSaver();
     g_windows.push_back(std::move(window));
     return g_windows.back().get();
@@ -259,7 +268,7 @@ WindowProcedure SetWindowProcedure(Window* window, WindowProcedure procedure) {
 }
 
 bool PeekMessage(Message& message) {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) pumpEvents();
+    if (SDL_WasInit(SDL_INIT_VIDEO) && !std::exchange(g_desktopQuiet, false)) pumpEvents();
     if (g_queue.empty()) return false;
     message = g_queue.front();
     g_queue.pop_front();
@@ -274,10 +283,21 @@ bool WaitMessage(Message& message) {
     return message.code != kMsgQuit;
 }
 
+// On X11 the wait sleeps on the desktop's socket itself once the events that already came are
+// taken: SDL's own wait asks the desktop for events three times over before it sleeps.
 void WaitForMessageOrTimeout(uint32_t milliseconds) {
     if (!g_queue.empty()) return;
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, int(milliseconds))) translate(event);
+    Window* window = mainWindow();
+    const int connection = window != nullptr ? window->desktopConnection : -1;
+    if (connection < 0) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, int(milliseconds))) translate(event);
+        return;
+    }
+    pumpEvents();
+    if (!g_queue.empty()) return;
+    pollfd desktop{connection, POLLIN, 0};
+    g_desktopQuiet = poll(&desktop, 1, int(milliseconds)) == 0;
 }
 
 void TranslateMessage(const Message&) {}
