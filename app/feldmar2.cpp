@@ -4,7 +4,6 @@
 #include "engine/files/game_registry.h"
 #include "framework/hal_clock.h"
 #include "game/game_data.h"
-#include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/messages.h"
 #include "screens/play/state_game.h"
@@ -126,12 +125,13 @@ bool Feldmar2::OnFrame() {
         return HAL::Game::OnFrame();
     }
     m_lastFrame = now;
-    if (m_game && m_game->Services().display && m_game->Services().display->BeginFrame() && runFrame(now))
-        platform::Sleep(1);
+    // The wait above gives the time back until the next frame; a sleep after the frame would only
+    // wake the program once more per frame.
+    if (m_game && m_game->Services().display && m_game->Services().display->BeginFrame()) runFrame(now);
     return HAL::Game::OnFrame();
 }
 
-bool Feldmar2::runFrame(uint32_t now) {
+void Feldmar2::runFrame(uint32_t now) {
     if (playScreenIdle()) {
         uint32_t repeated = 0;
         if (m_stylusHeld) {
@@ -155,12 +155,11 @@ bool Feldmar2::runFrame(uint32_t now) {
         if (repeated) {
             tickIdlePlayScreen();
             m_game->Services().display->Present();
-            return false;
+            return;
         }
     }
     m_game->OnTimer();
     m_game->Services().display->Present();
-    return true;
 }
 
 uint32_t Feldmar2::heldKeyboardAction() const {
