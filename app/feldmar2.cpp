@@ -132,34 +132,29 @@ bool Feldmar2::OnFrame() {
 }
 
 void Feldmar2::runFrame(uint32_t now) {
-    if (playScreenIdle()) {
-        uint32_t repeated = 0;
-        if (m_stylusHeld) {
-            if (now - m_lastStylusRepeat >= kRepeatMs) {
-                m_lastStylusRepeat = now;
-                m_game->OnStylus(m_lastStylusX, m_lastStylusY, 1, 0);
-                repeated = 1;
-            }
-        } else if (m_keyboard) {
-            const uint32_t held = heldKeyboardAction();
-            if (held != 0 && now - m_lastKeyRepeat >= kRepeatMs) {
-                m_lastKeyRepeat = now;
-                m_game->OnKey(held);
-                repeated = 1;
-            }
-        } else if (m_heldAction != 0 && now - m_lastKeyRepeat >= kRepeatMs) {
-            m_lastKeyRepeat = now;
-            m_game->OnKey(m_heldAction);
-            repeated = 1;
-        }
-        if (repeated) {
-            tickIdlePlayScreen();
-            m_game->Services().display->Present();
-            return;
-        }
+    if (repeatHeldInput(now)) {
+        tickIdlePlayScreen();
+        m_game->Services().display->Present();
+        return;
     }
     m_game->OnTimer();
     m_game->Services().display->Present();
+}
+
+// Whether the play screen is idle is asked last: it looks round for busy monsters, and nothing is
+// held on almost every frame.
+bool Feldmar2::repeatHeldInput(uint32_t now) {
+    if (m_stylusHeld) {
+        if (now - m_lastStylusRepeat < kRepeatMs || !playScreenIdle()) return false;
+        m_lastStylusRepeat = now;
+        m_game->OnStylus(m_lastStylusX, m_lastStylusY, 1, 0);
+        return true;
+    }
+    const uint32_t held = m_keyboard ? heldKeyboardAction() : m_heldAction;
+    if (held == 0 || now - m_lastKeyRepeat < kRepeatMs || !playScreenIdle()) return false;
+    m_lastKeyRepeat = now;
+    m_game->OnKey(held);
+    return true;
 }
 
 uint32_t Feldmar2::heldKeyboardAction() const {
