@@ -53,10 +53,19 @@ struct WindowClass {
 std::vector<WindowClass> g_classes;
 std::vector<std::unique_ptr<Window>> g_windows;
 std::deque<Message> g_queue;
-// Set when a wait ran out with nothing from the desktop: the look at the queue that follows it at
-// once need not ask the desktop again. Each asking costs several system calls, and a paced loop
-// asks on every frame.
+// Asking the desktop for its events costs several system calls, and a paced loop would ask three
+// times a frame. Standing still it asks once: when the look at the queue after a frame found
+// nothing, the wait that follows sleeps on the desktop's socket without asking again
+// (g_drained), and when that wait ran out with nothing from the desktop, the look at the queue
+// right after it does not ask either (g_desktopQuiet). Whatever else talks to the desktop may leave
+// its events read but not taken, so it ends both.
+bool g_drained = false;
 bool g_desktopQuiet = false;
+
+void spokeToDesktop() {
+    g_drained = false;
+    g_desktopQuiet = false;
+}
 
 Window* findWindow(Uint32 windowId) {
     SDL_Window* native = SDL_GetWindowFromID(windowId);
@@ -93,6 +102,7 @@ SDL_Rect drawShown(Window* window, const Rect& update) {
 
 // The window's pixels are new after a resize: the last frame is laid out again, black around it.
 bool redrawWindow(Window* window) {
+    spokeToDesktop();
     window->surface = SDL_GetWindowSurface(window->native);
     if (window->surface == nullptr) return false;
     makeColours(window);
@@ -169,7 +179,12 @@ void translate(const SDL_Event& event) {
 
 void pumpEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) translate(event);
+    bool any = false;
+    while (SDL_PollEvent(&event)) {
+        translate(event);
+        any = true;
+    }
+    g_drained = !any;
 }
 
 // bench/startup_time times the start-up from exec to the first frame the game shows: with
@@ -245,6 +260,7 @@ bool IsWindow(Window* window) {
 
 bool DestroyWindow(Window* window) {
     if (!IsWindow(window)) return false;
+    spokeToDesktop();
     window->procedure(window, kMsgDestroy, 0, 0);
     SDL_DestroyWindow(window->native);
     std::erase_if(g_queue, [&](const Message& m) { return m.window == window; });
@@ -255,11 +271,15 @@ bool DestroyWindow(Window* window) {
 // Another process's window is out of reach on the desktop; the second start simply ends.
 Window* FindWindowByClass(const std::string&) { return nullptr; }
 void BringToForeground(Window* window) {
-    if (IsWindow(window)) SDL_RaiseWindow(window->native);
+    if (!IsWindow(window)) return;
+    spokeToDesktop();
+    SDL_RaiseWindow(window->native);
 }
 bool IsWindowEnabled(Window* window) { return IsWindow(window); }
 void ShowWindow(Window* window, int) {
-    if (IsWindow(window)) SDL_ShowWindow(window->native);
+    if (!IsWindow(window)) return;
+    spokeToDesktop();
+    SDL_ShowWindow(window->native);
 }
 
 WindowProcedure SetWindowProcedure(Window* window, WindowProcedure procedure) {
@@ -276,6 +296,7 @@ bool PeekMessage(Message& message) {
 }
 
 bool WaitMessage(Message& message) {
+    spokeToDesktop();
     while (!PeekMessage(message)) {
         SDL_Event event;
         if (SDL_WaitEvent(&event)) translate(event);
@@ -294,10 +315,11 @@ void WaitForMessageOrTimeout(uint32_t milliseconds) {
         if (SDL_WaitEventTimeout(&event, int(milliseconds))) translate(event);
         return;
     }
-    pumpEvents();
+    if (!g_drained) pumpEvents();
     if (!g_queue.empty()) return;
     pollfd desktop{connection, POLLIN, 0};
     g_desktopQuiet = poll(&desktop, 1, int(milliseconds)) == 0;
+    g_drained = g_desktopQuiet;
 }
 
 void TranslateMessage(const Message&) {}
@@ -330,6 +352,7 @@ void PresentFrame(Window* window, const uint16_t* pixels, int pitchBytes, int wi
         endChanged = y + 1;
     }
     if (endChanged <= firstChanged) return;
+    spokeToDesktop();
     const SDL_Rect drawn = drawShown(window, {left, firstChanged, right, endChanged});
     if (drawn.w > 0 && drawn.h > 0) SDL_UpdateWindowSurfaceRects(window->native, &drawn, 1);
     endAfterFirstFrameWhenTimed();
