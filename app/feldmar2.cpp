@@ -4,7 +4,6 @@
 #include "engine/files/game_registry.h"
 #include "framework/hal_clock.h"
 #include "game/game_data.h"
-#include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/messages.h"
 #include "screens/play/state_game.h"
@@ -126,40 +125,35 @@ bool Feldmar2::OnFrame() {
         return HAL::Game::OnFrame();
     }
     m_lastFrame = now;
-    if (m_game && m_game->Services().display && m_game->Services().display->BeginFrame() && runFrame(now))
-        platform::Sleep(1);
+    // The wait above gives the time back until the next frame; a sleep after the frame would only
+    // wake the program once more per frame.
+    if (m_game && m_game->Services().display && m_game->Services().display->BeginFrame()) runFrame(now);
     return HAL::Game::OnFrame();
 }
 
-bool Feldmar2::runFrame(uint32_t now) {
-    if (playScreenIdle()) {
-        uint32_t repeated = 0;
-        if (m_stylusHeld) {
-            if (now - m_lastStylusRepeat >= kRepeatMs) {
-                m_lastStylusRepeat = now;
-                m_game->OnStylus(m_lastStylusX, m_lastStylusY, 1, 0);
-                repeated = 1;
-            }
-        } else if (m_keyboard) {
-            const uint32_t held = heldKeyboardAction();
-            if (held != 0 && now - m_lastKeyRepeat >= kRepeatMs) {
-                m_lastKeyRepeat = now;
-                m_game->OnKey(held);
-                repeated = 1;
-            }
-        } else if (m_heldAction != 0 && now - m_lastKeyRepeat >= kRepeatMs) {
-            m_lastKeyRepeat = now;
-            m_game->OnKey(m_heldAction);
-            repeated = 1;
-        }
-        if (repeated) {
-            tickIdlePlayScreen();
-            m_game->Services().display->Present();
-            return false;
-        }
+void Feldmar2::runFrame(uint32_t now) {
+    if (repeatHeldInput(now)) {
+        tickIdlePlayScreen();
+        m_game->Services().display->Present();
+        return;
     }
     m_game->OnTimer();
     m_game->Services().display->Present();
+}
+
+// Whether the play screen is idle is asked last: it looks round for busy monsters, and nothing is
+// held on almost every frame.
+bool Feldmar2::repeatHeldInput(uint32_t now) {
+    if (m_stylusHeld) {
+        if (now - m_lastStylusRepeat < kRepeatMs || !playScreenIdle()) return false;
+        m_lastStylusRepeat = now;
+        m_game->OnStylus(m_lastStylusX, m_lastStylusY, 1, 0);
+        return true;
+    }
+    const uint32_t held = m_keyboard ? heldKeyboardAction() : m_heldAction;
+    if (held == 0 || now - m_lastKeyRepeat < kRepeatMs || !playScreenIdle()) return false;
+    m_lastKeyRepeat = now;
+    m_game->OnKey(held);
     return true;
 }
 

@@ -78,9 +78,11 @@ private:
     // Runs a frame tick at once when the play screen is current and has no dialog open, so that
     // input shows without waiting for the next paced frame.
     void tickIdlePlayScreen();
-    // Frame steps 3 and 4: the held input's repeat, or the normal frame tick; false when the
-    // repeat took the frame (no sleep after it).
-    bool runFrame(uint32_t now);
+    // Frame steps 3 and 4: the held input's repeat, or the normal frame tick.
+    void runFrame(uint32_t now);
+    // Repeats the held stylus or action when its repeat is due and the play screen is idle; false
+    // when nothing was repeated.
+    bool repeatHeldInput(uint32_t now);
     void stylus(int32_t x, int32_t y, uint32_t pressed, uint32_t moved);
 
     std::unique_ptr<SGameData> m_game;

@@ -129,6 +129,18 @@ bool Mixer::Silent() {
     return silentLocked();
 }
 
+// A voice at no volume adds nothing, but it moves on as if mixed: it ends when it would have, and a
+// loop whose volume is raised again goes on from where it would have been.
+void Mixer::skipSilent(Voice& voice, int frames) {
+    const size_t length = voice.data->frames.size();
+    if (length == 0 || frames <= 0) return;
+    if (!voice.loop) {
+        voice.position = std::min(voice.position + size_t(frames), length);
+        return;
+    }
+    voice.position = (voice.position + size_t(frames)) % length;
+}
+
 void Mixer::Render(int16_t* out, int frames) {
     std::shared_ptr<MusicState> finished;  // freed after the lock is let go
     std::lock_guard<std::mutex> guard(m_lock);
@@ -143,15 +155,21 @@ void Mixer::Render(int16_t* out, int frames) {
         if (voice.paused) continue;
         const std::vector<int16_t>& source = voice.data->frames;
         const int32_t gain = voice.volume * m_soundVolume;  // 0 .. 4096
+        if (gain == 0) {
+            skipSilent(voice, frames);
+            continue;
+        }
+        size_t position = voice.position;
         for (int f = 0; f < frames && !source.empty(); ++f) {
-            if (voice.position >= source.size()) {
+            if (position >= source.size()) {
                 if (!voice.loop) break;
-                voice.position = 0;
+                position = 0;
             }
-            int32_t value = source[voice.position++] * gain / 4096;
+            int32_t value = source[position++] * gain / 4096;
             m_accumulator[2 * f] += value;
             m_accumulator[2 * f + 1] += value;
         }
+        voice.position = position;
     }
     std::erase_if(m_voices, [](const Voice& v) { return !v.loop && v.position >= v.data->frames.size(); });
 

@@ -62,6 +62,7 @@ private:
     };
 
     int nextId();
+    static void skipSilent(Voice& voice, int frames);
     // Under the lock: whether the music is mixed in, and whether nothing but silence can come out.
     bool musicMixedLocked() const;
     bool silentLocked() const;

@@ -2,6 +2,8 @@
 // events turned into the device's messages.
 #include "platform/sdl/sdl_window.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +39,8 @@ struct Window {
     std::vector<uint16_t> shown;
     // The frame memory drivers may write into (GetWindowFrame); made on first request.
     std::vector<uint16_t> frame;
+    // The socket the window's events arrive on (X11 only, else -1).
+    int desktopConnection = -1;
 };
 
 namespace {
@@ -49,6 +53,19 @@ struct WindowClass {
 std::vector<WindowClass> g_classes;
 std::vector<std::unique_ptr<Window>> g_windows;
 std::deque<Message> g_queue;
+// Asking the desktop for its events costs several system calls, and a paced loop would ask three
+// times a frame. Standing still it asks once: when the look at the queue after a frame found
+// nothing, the wait that follows sleeps on the desktop's socket without asking again
+// (g_drained), and when that wait ran out with nothing from the desktop, the look at the queue
+// right after it does not ask either (g_desktopQuiet). Whatever else talks to the desktop may leave
+// its events read but not taken, so it ends both.
+bool g_drained = false;
+bool g_desktopQuiet = false;
+
+void spokeToDesktop() {
+    g_drained = false;
+    g_desktopQuiet = false;
+}
 
 Window* findWindow(Uint32 windowId) {
     SDL_Window* native = SDL_GetWindowFromID(windowId);
@@ -85,6 +102,7 @@ SDL_Rect drawShown(Window* window, const Rect& update) {
 
 // The window's pixels are new after a resize: the last frame is laid out again, black around it.
 bool redrawWindow(Window* window) {
+    spokeToDesktop();
     window->surface = SDL_GetWindowSurface(window->native);
     if (window->surface == nullptr) return false;
     makeColours(window);
@@ -161,7 +179,12 @@ void translate(const SDL_Event& event) {
 
 void pumpEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) translate(event);
+    bool any = false;
+    while (SDL_PollEvent(&event)) {
+        translate(event);
+        any = true;
+    }
+    g_drained = !any;
 }
 
 // bench/startup_time times the start-up from exec to the first frame the game shows: with
@@ -224,6 +247,7 @@ Window* CreateAppWindow(const std::string& className, const std::string& title, 
         SDL_DestroyWindow(window->native);
         return nullptr;
     }
+    window->desktopConnection = sdl::DesktopConnection(window->native);
     SDL_DisableScreenSaver();
     g_windows.push_back(std::move(window));
     return g_windows.back().get();
@@ -236,6 +260,7 @@ bool IsWindow(Window* window) {
 
 bool DestroyWindow(Window* window) {
     if (!IsWindow(window)) return false;
+    spokeToDesktop();
     window->procedure(window, kMsgDestroy, 0, 0);
     SDL_DestroyWindow(window->native);
     std::erase_if(g_queue, [&](const Message& m) { return m.window == window; });
@@ -246,11 +271,15 @@ bool DestroyWindow(Window* window) {
 // Another process's window is out of reach on the desktop; the second start simply ends.
 Window* FindWindowByClass(const std::string&) { return nullptr; }
 void BringToForeground(Window* window) {
-    if (IsWindow(window)) SDL_RaiseWindow(window->native);
+    if (!IsWindow(window)) return;
+    spokeToDesktop();
+    SDL_RaiseWindow(window->native);
 }
 bool IsWindowEnabled(Window* window) { return IsWindow(window); }
 void ShowWindow(Window* window, int) {
-    if (IsWindow(window)) SDL_ShowWindow(window->native);
+    if (!IsWindow(window)) return;
+    spokeToDesktop();
+    SDL_ShowWindow(window->native);
 }
 
 WindowProcedure SetWindowProcedure(Window* window, WindowProcedure procedure) {
@@ -259,7 +288,7 @@ WindowProcedure SetWindowProcedure(Window* window, WindowProcedure procedure) {
 }
 
 bool PeekMessage(Message& message) {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) pumpEvents();
+    if (SDL_WasInit(SDL_INIT_VIDEO) && !std::exchange(g_desktopQuiet, false)) pumpEvents();
     if (g_queue.empty()) return false;
     message = g_queue.front();
     g_queue.pop_front();
@@ -267,6 +296,7 @@ bool PeekMessage(Message& message) {
 }
 
 bool WaitMessage(Message& message) {
+    spokeToDesktop();
     while (!PeekMessage(message)) {
         SDL_Event event;
         if (SDL_WaitEvent(&event)) translate(event);
@@ -274,10 +304,22 @@ bool WaitMessage(Message& message) {
     return message.code != kMsgQuit;
 }
 
+// On X11 the wait sleeps on the desktop's socket itself once the events that already came are
+// taken: SDL's own wait asks the desktop for events three times over before it sleeps.
 void WaitForMessageOrTimeout(uint32_t milliseconds) {
     if (!g_queue.empty()) return;
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, int(milliseconds))) translate(event);
+    Window* window = mainWindow();
+    const int connection = window != nullptr ? window->desktopConnection : -1;
+    if (connection < 0) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, int(milliseconds))) translate(event);
+        return;
+    }
+    if (!g_drained) pumpEvents();
+    if (!g_queue.empty()) return;
+    pollfd desktop{connection, POLLIN, 0};
+    g_desktopQuiet = poll(&desktop, 1, int(milliseconds)) == 0;
+    g_drained = g_desktopQuiet;
 }
 
 void TranslateMessage(const Message&) {}
@@ -310,6 +352,7 @@ void PresentFrame(Window* window, const uint16_t* pixels, int pitchBytes, int wi
         endChanged = y + 1;
     }
     if (endChanged <= firstChanged) return;
+    spokeToDesktop();
     const SDL_Rect drawn = drawShown(window, {left, firstChanged, right, endChanged});
     if (drawn.w > 0 && drawn.h > 0) SDL_UpdateWindowSurfaceRects(window->native, &drawn, 1);
     endAfterFirstFrameWhenTimed();

@@ -223,6 +223,24 @@ TEST_F(Feldmar2Test, aHeldMovementKeyRepeatsWhileThePlayScreenIsIdle) {
     EXPECT_EQ(count("key 3006"), 1) << "use is sent once and not repeated";
 }
 
+// Standing still, the program should wake once per frame: it slept a millisecond after every frame
+// on top of waiting for the next one.
+TEST_F(Feldmar2Test, aFrameHandsBackWithoutSleepingAndTheWaitRunsToTheNextFrame) {
+    const uint32_t interval = 40;  // the pace of the slow screens
+    app.m_fastPace = 0;
+    const uint32_t first = app.m_lastFrame;
+    uint32_t before = 0;
+    do {
+        before = HAL::GetTime();
+        app.OnFrame();
+    } while (app.m_lastFrame == first);
+    EXPECT_EQ(HAL::GetTime(), before) << "the frame slept after its work";
+    app.OnFrame();
+    EXPECT_EQ(HAL::GetTime(), before + interval) << "one wait lasts until the next frame is due";
+    app.OnFrame();
+    EXPECT_EQ(app.m_lastFrame, before + interval);
+}
+
 // No device button refuses; on a desktop Escape does, for the dialogs' Cancel and No.
 TEST_F(Feldmar2Test, escapeSendsTheRefuseKey) {
     app.OnKeyDown(platform::kVkEscape);

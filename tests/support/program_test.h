@@ -88,12 +88,17 @@ public:
         WriteShot(name, platform::headless::Screen(), m_screenWidth, m_screenHeight, m_screenWidth);
     }
 
-    // One frame of the main loop, however long the loop has to wait for it.
+    // One frame of the main loop, however long the loop has to wait for it. The frame's own work
+    // takes the millisecond a desktop spends on it, so that input after it comes a moment later,
+    // as a player's does; the routes walked through are timed against persons who walk and turn
+    // on their own clocks.
     void Frame() {
         const uint32_t before = Game().FrameCounter();
         for (int i = 0; i < 10 && Game().FrameCounter() == before; ++i) m_app->OnFrame();
         ASSERT_NE(Game().FrameCounter(), before) << "no frame ran";
+        platform::headless::AdvanceTime(kFrameWorkMs);
     }
+    static constexpr uint32_t kFrameWorkMs = 1;
     void Tap(int x, int y) {
         m_app->OnStylusDown(x, y);
         m_app->OnStylusUp(x, y);
