@@ -17,10 +17,12 @@ bool SetTexture(SRenderTexture& texture, const SViewDescriptor& view, uint16_t p
     return true;
 }
 
-// The same with the picture's decoded colours as that palette shows them, which the fillers read in
-// one load where its indices take two; answers the decoded copy's serial, 0 when refused.
-uint64_t SetDecodedTexture(SRenderTexture& texture, const SViewDescriptor& view, uint16_t picture, uint16_t palette) {
-    const std::optional<SViewDescriptor::SDecodedDrawn> found = view.FindDecoded(picture, palette);
+// The same with the picture's decoded copy as that palette shows it, made for the filler's use
+// (decoded colours, which the fillers read in one load where its indices take two; a keyed upright
+// quad's entries too); answers the decoded copy's serial, 0 when refused.
+uint64_t SetDecodedTexture(SRenderTexture& texture, const SViewDescriptor& view, uint16_t picture, uint16_t palette,
+                           SDecodedUse use = SDecodedUse::Any) {
+    const std::optional<SViewDescriptor::SDecodedDrawn> found = view.FindDecoded(picture, palette, use);
     if (!found) return 0;
     SetTextureFromPicture(texture, found->picture);
     UseDecodedColours(texture, *found->pixels);
@@ -33,12 +35,13 @@ struct STextures {
     // The serials of the decoded copies of A, B and C whose colours the textures read.
     uint64_t serials[3] = {};
 
-    // The polygon's first `pictures` pictures with their palettes, in their decoded colours, and its
-    // first `masks` masks, whose bits are read as they are.
-    bool Set(const SViewDescriptor& view, const SRenderPolygon& polygon, int pictures, int masks) {
+    // The polygon's first `pictures` pictures with their palettes, in their decoded copies made for
+    // the use, and its first `masks` masks, whose bits are read as they are.
+    bool Set(const SViewDescriptor& view, const SRenderPolygon& polygon, int pictures, int masks,
+             SDecodedUse use = SDecodedUse::Any) {
         SRenderTexture* textures[3] = {&a, &b, &c};
         for (int i = 0; i < pictures; ++i) {
-            serials[i] = SetDecodedTexture(*textures[i], view, polygon.m_pictures[i], polygon.m_palettes[i]);
+            serials[i] = SetDecodedTexture(*textures[i], view, polygon.m_pictures[i], polygon.m_palettes[i], use);
             if (serials[i] == 0) return false;
         }
         SRenderTexture* maskTextures[2] = {&mask1, &mask2};
@@ -110,11 +113,12 @@ struct SDispatch {
                 return fillers.flat(target, fill, view.m_fogColour);
             case SPolygonType::KeyedQuad:
             case SPolygonType::KeyedObjectQuad: {
+                if (IsScreenAlignedQuad(fill)) return drawOne(fillers.billboard, polygon, fill, blend);
                 const bool object = polygon.m_type == SPolygonType::KeyedObjectQuad;
-                const SPolygonFillers::OneTexture filler = IsScreenAlignedQuad(fill) ? fillers.billboard
-                                                           : object                  ? fillers.keyedObjectQuad
-                                                                                     : fillers.keyedQuad;
-                return drawOne(filler, polygon, fill, blend);
+                // Only a picture drawn upright holds the entries these read down its columns.
+                if (t.Set(view, polygon, 1, 0, SDecodedUse::UprightQuads))
+                    (object ? fillers.keyedObjectQuad : fillers.keyedQuad)(target, fill, t.a, blend);
+                return;
             }
         }
     }

@@ -24,16 +24,19 @@ std::optional<SPicture> SViewDescriptor::FindPicture(uint32_t slot, uint32_t pal
 }
 
 const SDecodedPicture* SViewDescriptor::Decoded(uint32_t slot, uint32_t paletteSlot) const {
-    const std::optional<SDecodedDrawn> found = FindDecoded(slot, paletteSlot);
+    const std::optional<SDecodedDrawn> found = FindDecoded(slot, paletteSlot, SDecodedUse::Any);
     return found ? found->pixels : nullptr;
 }
 
-std::optional<SViewDescriptor::SDecodedDrawn> SViewDescriptor::FindDecoded(uint32_t slot, uint32_t paletteSlot) const {
+std::optional<SViewDescriptor::SDecodedDrawn> SViewDescriptor::FindDecoded(uint32_t slot, uint32_t paletteSlot,
+                                                                           SDecodedUse use) const {
     const std::optional<SDrawn> drawn = findDrawn(slot, paletteSlot);
     if (!drawn) return std::nullopt;
-    if (drawn->withPalette)
-        return SDecodedDrawn{drawn->picture, &drawn->entry->decodedWithPalettes.Update(drawn->picture, paletteSlot)};
-    drawn->entry->decoded.Update(drawn->picture, SColourSource::OwnTable);
+    if (drawn->withPalette) {
+        return SDecodedDrawn{drawn->picture,
+                             &drawn->entry->decodedWithPalettes.Update(drawn->picture, paletteSlot, use)};
+    }
+    drawn->entry->decoded.Update(drawn->picture, SColourSource::OwnTable, use);
     return SDecodedDrawn{drawn->picture, &drawn->entry->decoded};
 }
 

@@ -12,6 +12,7 @@
 #include "engine/draw/picture.h"
 
 class SDecodedPicture;
+enum class SDecodedUse : int;
 class SFloorComposites;
 struct SPictureEntry;
 struct SPaletteEntry;
@@ -205,12 +206,12 @@ struct SViewDescriptor {
     // entry; with a palette, the entry's copy for that palette slot, which is made again when the
     // palette's colours change (SDecodedWithPalettes).
     const SDecodedPicture* Decoded(uint32_t slot, uint32_t paletteSlot) const;
-    // Both from one lookup, for a filler that reads the picture's decoded colours.
+    // Both from one lookup, for a filler that reads the picture's decoded copy, made for its use.
     struct SDecodedDrawn {
         SPicture picture;
         const SDecodedPicture* pixels = nullptr;
     };
-    std::optional<SDecodedDrawn> FindDecoded(uint32_t slot, uint32_t paletteSlot) const;
+    std::optional<SDecodedDrawn> FindDecoded(uint32_t slot, uint32_t paletteSlot, SDecodedUse use) const;
     // The floors composed from the pictures' decoded copies, kept from frame to frame beside them.
     SFloorComposites& FloorComposites() const;
 

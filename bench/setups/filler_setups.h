@@ -56,9 +56,10 @@ public:
     const SPicture& Picture() const { return m_picture; }
     const SRenderTexture& Texture() const { return m_texture; }
     const SDecodedPicture& Decoded() const { return m_decoded; }
-    // Lets the fillers that can read them use the picture's decoded colours.
-    void Decode() {
-        m_decoded.Update(m_picture, SColourSource::OwnTable);
+    // Lets the fillers that can read them use the picture's decoded colours, made as the game makes
+    // them for its use.
+    void Decode(SDecodedUse use = SDecodedUse::Any) {
+        m_decoded.Update(m_picture, SColourSource::OwnTable, use);
         UseDecodedColours(m_texture, m_decoded);
     }
 
@@ -118,17 +119,17 @@ using Filler = void (*)(const SRasterTarget&, const SFillPolygon&, const SRender
 inline int StoredFormat(int format) { return format == kDecoded ? 1 : format == kDecodedIndexed ? 0 : format; }
 
 // A picture of the set-up's format covering the area; in the decoded formats, with the decoded
-// colours the game hands the filler.
-inline std::shared_ptr<BenchPicture> AreaPicture(int format, bool turned) {
+// copy the game hands the filler.
+inline std::shared_ptr<BenchPicture> AreaPicture(int format, bool turned, SDecodedUse use) {
     auto picture =
         std::make_shared<BenchPicture>(StoredFormat(format), turned ? kHeight : kWidth, turned ? kWidth : kHeight);
-    if (format != StoredFormat(format)) picture->Decode();
+    if (format != StoredFormat(format)) picture->Decode(use);
     return picture;
 }
 
-inline FillerSetup PictureFiller(std::string name, Filler filler, bool turned) {
-    return {std::move(name), kDecodedFormats, true, [filler, turned](int format, bool fog) -> Draw {
-                auto picture = AreaPicture(format, turned);
+inline FillerSetup PictureFiller(std::string name, Filler filler, bool turned, SDecodedUse use = SDecodedUse::Any) {
+    return {std::move(name), kDecodedFormats, true, [filler, turned, use](int format, bool fog) -> Draw {
+                auto picture = AreaPicture(format, turned, use);
                 auto quad = std::make_shared<Quad>(turned ? kTurned : kUpright, fog);
                 return [=](const SRasterTarget& target) { filler(target, quad->Polygon(), picture->Texture(), kFog); };
             }};
@@ -251,14 +252,15 @@ inline std::vector<FillerSetup> FillerSetups() {
         PictureFiller("Wall", DrawPolyWall, true),
         PictureFiller("WallOverlay", WallOverlay, true),
         PictureFiller("SideFace", DrawPolySideFace, true),
-        PictureFiller("Type14", DrawPolyType14, false),
-        PictureFiller("Type13", DrawPolyType13, false),
+        // Keyed upright quads, with the entries the game makes for them.
+        PictureFiller("Type14", DrawPolyType14, false, SDecodedUse::UprightQuads),
+        PictureFiller("Type13", DrawPolyType13, false, SDecodedUse::UprightQuads),
         PictureFiller("Sky", DrawPolySky, false),
         PictureFiller("Billboard", DrawPolyBillboard, false),
         // The rotated picture has no fog.
         {"RotatedPicture", kDecodedFormats, false,
          [](int format, bool) -> Draw {
-             auto picture = AreaPicture(format, false);
+             auto picture = AreaPicture(format, false, SDecodedUse::Any);
              auto quad = std::make_shared<Quad>(kUpright, false);
              return [=](const SRasterTarget& target) {
                  DrawQuadKeyedAffine(target, quad->vertices, picture->Decoded(), quad->uvs);

@@ -34,6 +34,26 @@ std::vector<uint16_t> BlockEntries(const SPicture& picture) {
     return entries;
 }
 
+// The colour-table entry of every pixel, column after column, 0 wherever the index is: what keyed
+// upright quads read. Empty for a picture of 16-bit blocks, whose entries do not fit 16 bits.
+std::vector<uint16_t> UprightEntriesOf(const SPicture& picture) {
+    if (picture.Format() == 2) return {};
+    const int width = picture.Width(), height = picture.Height();
+    std::vector<uint16_t> entries(size_t(width) * size_t(height));
+    uint16_t* at = entries.data();
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y, ++at) {
+            if (picture.Format() == 0) {
+                *at = picture.Texels()[ptrdiff_t(y) * width + x];
+            } else {
+                const uint32_t block = picture.Texels()[ptrdiff_t(y >> 1) * picture.RowLength() + (x >> 1)];
+                *at = block == 0 ? 0 : uint16_t(4 * block + 2 * (y & 1) + (x & 1));
+            }
+        }
+    }
+    return entries;
+}
+
 // The last serial given; the next copy made takes the one after it.
 std::atomic<uint64_t> g_lastDecodedSerial{0};
 
@@ -47,8 +67,12 @@ bool SDecodedPicture::Shows(const SPicture& drawn, SColourSource source) const {
     return std::equal(table.begin(), table.end(), m_paletteColours.begin(), m_paletteColours.end());
 }
 
-void SDecodedPicture::Update(const SPicture& drawn, SColourSource source) {
-    if (Shows(drawn, source)) return;
+void SDecodedPicture::Update(const SPicture& drawn, SColourSource source, SDecodedUse use) {
+    if (!Shows(drawn, source)) decode(drawn, source);
+    if (use == SDecodedUse::UprightQuads && m_uprightEntries.empty()) m_uprightEntries = UprightEntriesOf(drawn);
+}
+
+void SDecodedPicture::decode(const SPicture& drawn, SColourSource source) {
     Release();
     m_opaque = DrawnWith(drawn, 0, SPixelLoops::BlitOpaqueRaw);
     // Only a block picture can hide more than the key colour; the copy stays when it does.
@@ -72,6 +96,7 @@ void SDecodedPicture::Update(const SPicture& drawn, SColourSource source) {
 void SDecodedPicture::Release() { *this = SDecodedPicture{}; }
 
 size_t SDecodedPicture::Bytes() const {
-    return (m_opaque.capacity() + m_keyed.capacity() + m_entries.capacity()) * sizeof(uint16_t) +
+    return (m_opaque.capacity() + m_keyed.capacity() + m_entries.capacity() + m_uprightEntries.capacity()) *
+               sizeof(uint16_t) +
            m_paletteColours.capacity();
 }

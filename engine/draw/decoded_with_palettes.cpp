@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-const SDecodedPicture& SDecodedWithPalettes::Update(const SPicture& drawn, uint32_t paletteSlot) {
+const SDecodedPicture& SDecodedWithPalettes::Update(const SPicture& drawn, uint32_t paletteSlot, SDecodedUse use) {
     SCopy& copy = copyFor(paletteSlot);
     copy.m_lastUse = ++m_uses;
-    copy.m_pixels.Update(drawn, SColourSource::Palette);
+    copy.m_pixels.Update(drawn, SColourSource::Palette, use);
     return copy.m_pixels;
 }
 

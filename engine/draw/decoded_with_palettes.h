@@ -18,9 +18,10 @@ public:
     static constexpr size_t kMaxCopies = 8;
 
     // The copy for the palette slot, brought up to date with the picture as drawn with that
-    // palette (SPicture::UsePalette): its colours are compared on every call, so a palette that
-    // changes or gives way to another in the slot is decoded again, under a new serial.
-    const SDecodedPicture& Update(const SPicture& drawn, uint32_t paletteSlot);
+    // palette (SPicture::UsePalette) and made for the use: its colours are compared on every call,
+    // so a palette that changes or gives way to another in the slot is decoded again, under a new
+    // serial.
+    const SDecodedPicture& Update(const SPicture& drawn, uint32_t paletteSlot, SDecodedUse use = SDecodedUse::Any);
     // Lets every copy go: the picture they were made from is let go or bound again.
     void Release();
 

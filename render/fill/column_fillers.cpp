@@ -8,7 +8,7 @@ using line_polygon::DrawLinePolygon;
 namespace {
 
 // Keyed upright quads leave colour index 0 of format 0 too, where keyed drawing's decoded colours
-// show its colour: they read such a picture's indices.
+// show its colour: without entries of their own they read such a picture's indices.
 SRenderTexture UprightQuadTexture(const SRenderTexture& texture) {
     SRenderTexture read = KeyedDecoded(texture);
     if (texture.m_format == 0) read.m_colours = nullptr;
@@ -59,11 +59,11 @@ void DrawPolyWallOverlay(const SRasterTarget& target, const SFillPolygon& polygo
 void DrawPolyType14(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& texture,
                     uint32_t fog) {
     DrawLinePolygon<SKeyedColumnSampler, SSpanAxis::Column, SInterpolation::Perspective, SAttribute::S, SAttribute::T,
-                    line_polygon::STexels::DecodedWhereKept>(target, polygon, UprightQuadTexture(texture), fog);
+                    line_polygon::STexels::UprightEntriesWhereKept>(target, polygon, UprightQuadTexture(texture), fog);
 }
 
 void DrawPolyType13(const SRasterTarget& target, const SFillPolygon& polygon, const SRenderTexture& texture,
                     uint32_t fog) {
     DrawLinePolygon<SKeyedColumnSampler, SSpanAxis::Column, SInterpolation::Affine, SAttribute::S, SAttribute::T,
-                    line_polygon::STexels::DecodedWhereKept>(target, polygon, UprightQuadTexture(texture), fog);
+                    line_polygon::STexels::UprightEntriesWhereKept>(target, polygon, UprightQuadTexture(texture), fog);
 }

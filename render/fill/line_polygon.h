@@ -83,8 +83,26 @@ inline bool ShadeByTable(SSpanState& span, SShadedPalette& shaded, std::optional
 
 // Which texels a filler reads: always the picture's indices, or its decoded colours where it has
 // them and no shaded table serves (a colour costs one load where an index and its colour take two),
-// and then also a block picture's entries where one does (opaque samplers only).
-enum class STexels { Indices, DecodedWhereKept, EntriesWhereKept };
+// and then also a block picture's entries where one does (opaque samplers only); or, for keyed
+// upright quads, their entries where the picture has them and its decoded colours elsewhere.
+enum class STexels { Indices, DecodedWhereKept, EntriesWhereKept, UprightEntriesWhereKept };
+
+// A keyed upright quad's span over its entries. Down a column the entries lie side by side, where
+// indices and decoded colours lie a picture row apart and each texel read would take a cache line
+// of its own. Through a table that keys entry 0, shaded for the fog or not, a texel costs two loads
+// and the key test; where the polygon has no such table yet, the entries go through the picture's
+// own table, tested for index 0 too, blended pixel by pixel when fogged.
+inline SSpanFunction UprightEntrySpan(SSpanState& span, const SRenderTexture& texture, SShadedPalette& shaded) {
+    span.m_data = reinterpret_cast<const uint8_t*>(texture.m_uprightEntries);
+    span.m_stride = texture.m_height;
+    if (const uint8_t* table = shaded.At(span.m_factor, span.m_count)) {
+        span.m_palette = table;
+        return &DrawSpan<SKeyedTableColumnSampler, SPlainShade>;
+    }
+    constexpr SSpanPair kThroughOwnTable = {&DrawSpan<SKeyedColumnSampler<kEntryTexels>, SFogShade>,
+                                            &DrawSpan<SKeyedColumnSampler<kEntryTexels>, SPlainShade>};
+    return kThroughOwnTable.For(span.m_factor);
+}
 
 // A filler whose walker 1 carries s, t and the shade and whose walker 2 carries the varying
 // coordinate; the fog factor comes from walker 1's shade, once per span.
@@ -100,14 +118,18 @@ void DrawLinePolygon(const SRasterTarget& target, const SFillPolygon& polygon, c
     const bool readsDecoded = kTexels != STexels::Indices && texture.m_colours;
     const bool readsEntries = kTexels == STexels::EntriesWhereKept && texture.m_entries &&
                               (!overlay || overlay->m_entries);
-    // An overlay is tested for the key colour, and so is a keyed texture.
-    SShadedPalette shaded(texture, fog, Sampler<0>::kKeyed, 0);
+    constexpr bool kUpright = kTexels == STexels::UprightEntriesWhereKept;
+    const bool readsUprightEntries = kUpright && texture.m_uprightEntries;
+    // An overlay is tested for the key colour, and so is a keyed texture. Keyed upright quads leave
+    // whatever entry 0 names.
+    SShadedPalette shaded(texture, fog, Sampler<0>::kKeyed, 0, kUpright);
     std::optional<SShadedPalette> shadedOverlay;
     if (overlay) shadedOverlay.emplace(*overlay, fog, true, 1);
     SValueWalker<kMode, SAttribute::S, SAttribute::T, SAttribute::Shade8> walker1(polygon);
     SValueWalker<kMode, kVarying> walker2(polygon);
-    // Keyed upright quads hold s along a column: they read their picture down its columns.
-    SSpanOutput<kAxis> output(target, kConstant == SAttribute::S, !Sampler<0>::kKeyed);
+    // Keyed upright quads hold s along a column: they read their picture down its columns, in bands
+    // unless the column's texels lie side by side.
+    SSpanOutput<kAxis> output(target, kConstant == SAttribute::S && !readsUprightEntries, !Sampler<0>::kKeyed);
     const SSpanState polygonSpan = PolygonSpan(texture, fog);
     WalkPolygon<kAxis>(target, polygon, walker1, walker2, [&](const SSpanLine& line) {
         SSpanState span = LineSpanState<kConstant, kVarying>(line, texture, polygonSpan, walker1, walker2);
@@ -115,6 +137,9 @@ void DrawLinePolygon(const SRasterTarget& target, const SFillPolygon& polygon, c
         if (overlay) {
             span.m_overlayData = overlay->m_data;
             span.m_overlayPalette = overlay->m_palette;
+        }
+        if constexpr (kUpright) {
+            if (readsUprightEntries) return output.Draw(UprightEntrySpan(span, texture, shaded), span, line);
         }
         if (ShadeByTable(span, shaded, shadedOverlay)) {
             if constexpr (kTexels == STexels::EntriesWhereKept) {

@@ -10,6 +10,7 @@ void SetTextureFromPicture(SRenderTexture& texture, const SPicture& picture) {
     texture.m_colours = nullptr;
     texture.m_keyedColours = nullptr;
     texture.m_entries = nullptr;
+    texture.m_uprightEntries = nullptr;
 }
 
 void UseDecodedColours(SRenderTexture& texture, const SDecodedPicture& decoded) {
@@ -17,8 +18,9 @@ void UseDecodedColours(SRenderTexture& texture, const SDecodedPicture& decoded) 
                       decoded.Opaque().size() == size_t(texture.m_width) * size_t(texture.m_height);
     texture.m_colours = fits ? decoded.Opaque().data() : nullptr;
     texture.m_keyedColours = fits ? decoded.Keyed().data() : nullptr;
-    texture.m_entries = fits && decoded.Entries().size() == decoded.Opaque().size() ? decoded.Entries().data()
-                                                                                    : nullptr;
+    auto whole = [&](std::span<const uint16_t> copy) { return fits && copy.size() == decoded.Opaque().size(); };
+    texture.m_entries = whole(decoded.Entries()) ? decoded.Entries().data() : nullptr;
+    texture.m_uprightEntries = whole(decoded.UprightEntries()) ? decoded.UprightEntries().data() : nullptr;
 }
 
 SRenderTexture BlendingDecoded(const SRenderTexture& texture) {

@@ -26,6 +26,10 @@ struct SRenderTexture {
     // m_width. A fogged span reading these through a table blended for its factor pays the two
     // loads of a colour-index picture, where the block indices cost their arithmetic too.
     const uint16_t* m_entries = nullptr;
+    // A picture of 8-bit indices or blocks drawn as a keyed upright quad: each texel's colour-table
+    // entry, column after column (columns of m_height), 0 wherever the quad leaves the texel out by
+    // its index (SDecodedPicture::UprightEntries).
+    const uint16_t* m_uprightEntries = nullptr;
 
     // Index entries per picture row.
     int32_t Stride() const { return m_format == 0 ? m_width : m_width >> 1; }

@@ -11,22 +11,24 @@ namespace {
 // Every table of one store lies in one block allocated the first time the thread shades: no
 // polygon allocates, and a table handed to a span stays where it is for the whole polygon.
 uint16_t* ShadedStore(int store) {
-    constexpr size_t kStoreColours = size_t(fog::kFullFactor) * SShadedPalette::kMaxColours;
+    constexpr size_t kStoreColours = size_t(fog::kFullFactor + 1) * SShadedPalette::kMaxColours;
     thread_local std::vector<uint16_t> stores(SShadedPalette::kStores * kStoreColours);
     return stores.data() + size_t(store) * kStoreColours;
 }
 
 }  // namespace
 
-SShadedPalette::SShadedPalette(const uint8_t* palette, uint32_t colours, uint32_t fog, bool keepsKey, int store)
+SShadedPalette::SShadedPalette(const uint8_t* palette, uint32_t colours, uint32_t fog, bool keepsKey, int store,
+                               bool keysEntryZero)
     : m_palette(palette),
       m_colours(colours),
       m_fog(fog),
       m_keepsKey(keepsKey),
+      m_keysEntryZero(keysEntryZero),
       m_store(m_colours > 0 && m_colours <= kMaxColours ? ShadedStore(store) : nullptr) {}
 
 const uint8_t* SShadedPalette::At(uint32_t factor, int pixels) {
-    if (!m_store || factor >= fog::kFullFactor) return nullptr;
+    if (!m_store || factor > fog::kFullFactor || (factor == fog::kFullFactor && !m_keysEntryZero)) return nullptr;
     if (m_tables[factor]) return m_tables[factor];
     int32_t& asked = m_asked[factor];
     if (asked == kRefused) return nullptr;
@@ -58,6 +60,7 @@ bool SShadedPalette::build(uint32_t factor) {
         table[i] = key && keep ? colour : shaded;
     }
     if (m_keepsKey && keyReached) return false;
+    if (m_keysEntryZero) table[0] = SPicture::kTransparent;
     // The samplers read tables as stored, little-endian.
     uint8_t* bytes = reinterpret_cast<uint8_t*>(table);
     if constexpr (std::endian::native != std::endian::little) {

@@ -18,16 +18,20 @@ public:
 
     // A table of `colours` entries (0: not known, no tables). keepsKey: the key colour stays the key
     // colour, for the samplers that test a texel's colour for it; a factor at which another colour
-    // would blend into the key colour gets no table.
-    SShadedPalette(const uint8_t* palette, uint32_t colours, uint32_t fog, bool keepsKey, int store);
-    SShadedPalette(const SRenderTexture& texture, uint32_t fog, bool keepsKey, int store)
-        : SShadedPalette(texture.m_palette, texture.m_coloursUsed, fog, keepsKey, store) {}
+    // would blend into the key colour gets no table. keysEntryZero: entry 0 is the key colour too,
+    // and there is a table at full factor, for keyed upright quads' entries, whose 0 marks a texel
+    // they leave out: their spans then test the colour alone.
+    SShadedPalette(const uint8_t* palette, uint32_t colours, uint32_t fog, bool keepsKey, int store,
+                   bool keysEntryZero = false);
+    SShadedPalette(const SRenderTexture& texture, uint32_t fog, bool keepsKey, int store, bool keysEntryZero = false)
+        : SShadedPalette(texture.m_palette, texture.m_coloursUsed, fog, keepsKey, store, keysEntryZero) {}
     SShadedPalette(const SShadedPalette&) = delete;
     SShadedPalette& operator=(const SShadedPalette&) = delete;
 
-    // The table to read at a factor below 32 for a span of `pixels` pixels, laid out as the
-    // texture's own; null while the span is better blended pixel by pixel. A table stays valid
-    // until the next polygon uses the same store.
+    // The table to read at a factor below 32 (or at 32, keying entry 0) for a span of `pixels`
+    // pixels, laid out as the texture's own; null while the span is better blended pixel by pixel
+    // (or read through the texture's own table). A table stays valid until the next polygon uses
+    // the same store.
     const uint8_t* At(uint32_t factor, int pixels);
 
 private:
@@ -40,7 +44,8 @@ private:
     uint32_t m_colours;
     fog::SChannels m_fog;
     bool m_keepsKey;
+    bool m_keysEntryZero;
     uint16_t* m_store;
-    const uint8_t* m_tables[fog::kFullFactor] = {};
-    int32_t m_asked[fog::kFullFactor] = {};
+    const uint8_t* m_tables[fog::kFullFactor + 1] = {};
+    int32_t m_asked[fog::kFullFactor + 1] = {};
 };

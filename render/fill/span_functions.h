@@ -4,6 +4,7 @@
 // once per polygon with SelectSpans.
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 #include "render/fill/fog_blend.h"
 #include "render/fill/render_texture.h"
@@ -18,7 +19,8 @@ template <int kFormat, template <int> class Line, SKeying kKeying>
 class SLineSampler {
 public:
     static constexpr bool kKeyed = kKeying != SKeying::Opaque;
-    static_assert(!kKeyed || kFormat != kEntryTexels, "entries are read opaque only");
+    static_assert(!kKeyed || kFormat != kEntryTexels || std::is_same_v<Line<kFormat>, SAlongColumn<kFormat>>,
+                  "rows of entries are read opaque only");
 
     explicit SLineSampler(const SSpanState& span)
         : m_line(span.m_data, span.m_palette, span.m_stride, span.m_constant),
@@ -43,6 +45,8 @@ using SKeyedRowSampler = SLineSampler<kFormat, SAlongRow, SKeying::Keyed>;
 // Keyed upright quads: picture columns, keyed, colour index 0 too.
 template <int kFormat>
 using SKeyedColumnSampler = SLineSampler<kFormat, SAlongColumn, SKeying::KeyedWithIndexZero>;
+// Their entries through a table that keys entry 0: the colour tells all.
+using SKeyedTableColumnSampler = SLineSampler<kEntryTexels, SAlongColumn, SKeying::Keyed>;
 
 // A wall with an overlay of the base's format and size: the overlay's texel, or where that is the
 // key colour the base's.

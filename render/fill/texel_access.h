@@ -88,8 +88,10 @@ private:
     const uint16_t* m_row;
 };
 
-// The texel format of a block picture's colour-table entries: one 16-bit entry per texel, in rows of
-// the picture's width. Read opaque only: keyed reading would have to leave all of block 0.
+// The texel format of a picture's colour-table entries: one 16-bit entry per texel. A block
+// picture's entries lie in rows of the picture's width and are read opaque only: keyed reading
+// would have to leave all of block 0. Keyed upright quads' entries lie in columns, with 0 for every
+// texel they leave out by its index.
 constexpr int kEntryTexels = 8;
 
 // Along a row of entries: the entry names the colour.
@@ -157,6 +159,14 @@ public:
 private:
     const uint16_t* m_column;
     ptrdiff_t m_stride;
+};
+
+// Down a column of keyed upright quads' entries, which lie column after column: each column is one
+// run of `stride` (the picture's height) entries, as each row of a block picture's entries is.
+template <>
+class SAlongColumn<kEntryTexels> : public SAlongRow<kEntryTexels> {
+public:
+    using SAlongRow<kEntryTexels>::SAlongRow;
 };
 
 // Anywhere in the picture: column and row both vary (the rotated picture).

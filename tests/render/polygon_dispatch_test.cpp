@@ -58,6 +58,13 @@ void NoteDecoded(const SRasterTarget&, const SFillPolygon&, const SRenderTexture
         g_decodedColours.push_back(texture->m_colours ? texture->m_colours[0] : 0);
 }
 
+// Whether each filler call was handed a keyed upright quad's entries.
+std::vector<bool> g_uprightEntries;
+
+void NoteUprightEntries(const SRasterTarget&, const SFillPolygon&, const SRenderTexture& texture, uint32_t) {
+    g_uprightEntries.push_back(texture.m_uprightEntries != nullptr);
+}
+
 using T = const SRenderTexture&;
 const SPolygonFillers kRecording = {
     .flat = Record<kFlat, uint16_t>,
@@ -260,6 +267,46 @@ TEST_F(DispatchTest, everyTexturedPolygonReadsDecodedColoursWithItsPalette) {
         fillers.wallOverlay = NoteDecoded<const SRenderTexture&>;
         render->RasterizePolygons(fillers);
         EXPECT_EQ(g_decodedColours, row.colours) << row.name;
+    }
+}
+
+// Keyed quads seen at an angle read their pictures down the columns, from the entries made for
+// them, with or without a palette; nothing else is handed such entries (a keyed quad facing the
+// viewer is drawn as a billboard), and a picture's copy that nothing else reads holds none.
+TEST_F(DispatchTest, onlyKeyedQuadsAtAnAngleAreHandedUprightEntries) {
+    palettes.push_back(nullptr);
+    palettes.push_back(MakePaletteEntry({kRose}));
+    view.m_palettes = {palettes.data(), uint32_t(palettes.size())};
+    const std::vector<SRenderVertex> facing = {{160, 160, 2000}, {800, 160, 2000}, {800, 640, 2000}, {160, 640, 2000}};
+    const std::vector<SRenderVertex> angled = {{160, 160, 2000}, {800, 240, 3000}, {800, 560, 3000}, {160, 640, 2000}};
+    struct Row {
+        const char* name;
+        SPolygonType type;
+        const std::vector<SRenderVertex>& corners;
+        uint16_t palette;
+        bool entries;
+    };
+    const Row rows[] = {
+        {"a wall", SPolygonType::Wall, angled, 0, false},
+        {"a billboard", SPolygonType::Billboard, facing, 0, false},
+        {"a type-13 quad facing the viewer", SPolygonType::KeyedQuad, facing, 0, false},
+        {"a type-14 quad facing the viewer", SPolygonType::KeyedObjectQuad, facing, 1, false},
+        {"a type-13 quad at an angle", SPolygonType::KeyedQuad, angled, 0, true},
+        {"a type-14 quad at an angle", SPolygonType::KeyedObjectQuad, angled, 0, true},
+        {"a type-14 quad at an angle, with a palette", SPolygonType::KeyedObjectQuad, angled, 1, true},
+    };
+    for (const Row& row : rows) {
+        faceTo(0);
+        pictures[1]->ReleaseDecoded();
+        SRenderPolygon& polygon = add(row.type, row.corners);
+        polygon.m_palettes[0] = row.palette;
+        g_uprightEntries.clear();
+        SPolygonFillers fillers = kRecording;
+        fillers.wall = fillers.billboard = fillers.keyedQuad = fillers.keyedObjectQuad = NoteUprightEntries;
+        render->RasterizePolygons(fillers);
+        EXPECT_EQ(g_uprightEntries, std::vector<bool>{row.entries}) << row.name;
+        // In its own colours the picture's copy is the one 2-D drawing keeps too.
+        EXPECT_EQ(pictures[1]->decoded.UprightEntries().empty(), !row.entries || row.palette != 0) << row.name;
     }
 }
 

@@ -153,6 +153,49 @@ TEST(DecodedPictureTest, entriesNameEachPixelsColourInTheTable) {
     }
 }
 
+// Keyed upright quads read a picture down its columns: its entries lie column after column, 0 for
+// every pixel such a quad leaves out by its index (colour index 0, all of block 0), elsewhere the
+// entry of the colour the pixel shows. Made only for that use, kept by later updates for any other,
+// and counted in the copy's memory; a picture of 16-bit blocks, whose entries would not fit, has
+// none.
+TEST(DecodedPictureTest, uprightEntriesLieColumnAfterColumnWithZeroWhereTheIndexLeavesThePixel) {
+    for (int which = 0; which < kPictures; ++which) {
+        const SPicture& picture = Picture(which);
+        const int width = picture.Width(), height = picture.Height();
+        SDecodedPicture pixels;
+        pixels.Update(picture, SColourSource::OwnTable);
+        const size_t bytes = pixels.Bytes();
+        EXPECT_TRUE(pixels.UprightEntries().empty()) << "picture " << which;
+        pixels.Update(picture, SColourSource::OwnTable, SDecodedUse::UprightQuads);
+        pixels.Update(picture, SColourSource::OwnTable);
+        if (picture.Format() == 2) {
+            EXPECT_TRUE(pixels.UprightEntries().empty()) << "picture " << which;
+            continue;
+        }
+        ASSERT_EQ(pixels.UprightEntries().size(), size_t(width * height)) << "picture " << which;
+        EXPECT_EQ(pixels.Bytes(), bytes + 2 * size_t(width * height)) << "picture " << which;
+        for (int x = 0; x < width; ++x) {
+            for (int y = 0; y < height; ++y) {
+                const uint32_t index = picture.Format() == 0 ? picture.Texels()[y * width + x]
+                                                             : picture.Texels()[(y / 2) * picture.RowLength() + x / 2];
+                const uint16_t entry = pixels.UprightEntries()[size_t(x * height + y)];
+                if (index == 0) {
+                    EXPECT_EQ(entry, 0) << "picture " << which << " at " << x << ", " << y;
+                } else {
+                    EXPECT_NE(entry, 0) << "picture " << which << " at " << x << ", " << y;
+                    EXPECT_EQ(picture.Colour(entry), pixels.Opaque()[size_t(y * width + x)])
+                        << "picture " << which << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+    // Indices 0 1 / 2 1, column by column.
+    SDecodedPicture pixels;
+    pixels.Update(Picture(4), SColourSource::OwnTable, SDecodedUse::UprightQuads);
+    EXPECT_EQ(std::vector<uint16_t>(pixels.UprightEntries().begin(), pixels.UprightEntries().end()),
+              (std::vector<uint16_t>{0, 2, 1, 1}));
+}
+
 }  // namespace
 
 }  // namespace decoded_picture_test

@@ -14,12 +14,16 @@ namespace {
 using namespace fill_test;
 
 // A picture of random texels as the game holds it: its record, and a decoded copy made by the
-// same code the view uses.
+// same code the view uses, for the filler's use.
 class SDecodedTestPicture {
 public:
-    SDecodedTestPicture(int format, int width, int height, std::mt19937& random)
-        : m_texture(RandomKeyedTexture(format, width, height, random)), m_withColours(m_texture->Texture()) {
-        UseDecodedColours(m_withColours, m_texture->Decoded());
+    SDecodedTestPicture(int format, int width, int height, SDecodedUse use, std::mt19937& random) {
+        const SPictureContent content = RandomKeyedContent(format, width, height, random);
+        m_texture = std::make_unique<STestTexture>(format, width, height, content.indices, content.colours);
+        m_picture = std::make_unique<STestPicture>(format, width, height, content.indices, content.colours);
+        m_decoded.Update(*m_picture, SColourSource::OwnTable, use);
+        m_withColours = m_texture->Texture();
+        UseDecodedColours(m_withColours, m_decoded);
     }
 
     const SRenderTexture& Indices() const { return m_texture->Texture(); }
@@ -27,6 +31,8 @@ public:
 
 private:
     std::unique_ptr<STestTexture> m_texture;
+    std::unique_ptr<STestPicture> m_picture;
+    SDecodedPicture m_decoded;
     SRenderTexture m_withColours;
 };
 
@@ -37,26 +43,35 @@ struct SFiller {
     SOneTexture draw;           // null: the wall overlay, over a second picture
     bool affine;                // drawn at one depth
     bool floorTexture = false;  // 256 texels wide
+    SDecodedUse use = SDecodedUse::Any;
 };
 
 // Every filler that reads decoded colours where the picture has them draws from them exactly what it
 // draws from the indices: opaque and keyed, in clear air, in fog and in fog that changes across the
 // polygon, in every orientation. The pictures are large enough that fogged spans also read through
-// shaded tables.
+// shaded tables. Keyed upright quads do so from the copy the game makes for them too, whose entries
+// lie column by column with index 0 and block 0 left out.
 TEST(DecodedReadingTest, decodedColoursDrawWhatTheIndicesDraw) {
     constexpr int kSide = 48;
     const SFiller fillers[] = {
-        {"wall", DrawPolyWall, false},      {"side face", DrawPolySideFace, false},
-        {"type 14", DrawPolyType14, false}, {"type 13", DrawPolyType13, true},
-        {"sky", DrawPolySky, true},         {"billboard", DrawPolyBillboard, true},
-        {"wall overlay", nullptr, false},   {"object face", DrawPolyType10, false, true},
+        {"wall", DrawPolyWall, false},
+        {"side face", DrawPolySideFace, false},
+        {"type 14", DrawPolyType14, false},
+        {"type 13", DrawPolyType13, true},
+        {"type 14 upright", DrawPolyType14, false, false, SDecodedUse::UprightQuads},
+        {"type 13 upright", DrawPolyType13, true, false, SDecodedUse::UprightQuads},
+        {"sky", DrawPolySky, true},
+        {"billboard", DrawPolyBillboard, true},
+        {"wall overlay", nullptr, false},
+        {"object face", DrawPolyType10, false, true},
     };
     std::mt19937 random(3);
     for (const SFiller& filler : fillers) {
         for (int format = 0; format <= 2; ++format) {
             const int width = filler.floorTexture ? 256 : int(2 * (8 + random() % 40));
-            const SDecodedTestPicture picture(format, width, 2 * (8 + random() % 40), random);
-            const SDecodedTestPicture overlay(format, picture.Indices().m_width, picture.Indices().m_height, random);
+            const SDecodedTestPicture picture(format, width, 2 * (8 + random() % 40), filler.use, random);
+            const SDecodedTestPicture overlay(format, picture.Indices().m_width, picture.Indices().m_height, filler.use,
+                                              random);
             for (const SPoints& points : RandomPolygons(12, kSide, random())) {
                 SPolygonData polygon;
                 polygon.vertices = points;
