@@ -52,6 +52,8 @@ SPlacedObject* SMap::FindObject(uint8_t id) const {
 }
 
 SCreature* SMap::FindCreature(uint8_t id) const {
+    // Id 0 is an empty cell slot: no creature answers to it, whatever the data holds.
+    if (id == 0) return nullptr;
     for (int i = 0; i < m_creatures.Count(); ++i)
         if (m_creatures[i]->id == id) return m_creatures[i];
     return nullptr;

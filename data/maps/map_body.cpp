@@ -130,6 +130,13 @@ bool SMap::readCreatures(const SPdbRecord& record, SReadError& fault) {
             fault.what = "creature " + std::to_string(i + 1) + " " + fault.what;
             return false;
         }
+        // Cells name their creatures by id and 0 names none: a creature of id 0 could never be
+        // found nor taken off the grid.
+        if (creature.id == 0) {
+            fault.what = "creature " + std::to_string(i + 1) + " has id 0, where ids run 1 to " +
+                         std::to_string(kLastId);
+            return false;
+        }
         // A monster the open packages lack leaves no creature behind, nor does a closed owner.
         if (creature.monster == nullptr || ownerClosed(creature)) continue;
         creature.Heal();

@@ -16,6 +16,7 @@
 #include "platform/device.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/shared/window_scaler.h"
+#include "platform/stop_signals.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -214,6 +215,7 @@ bool RegisterWindowClass(const std::string& className, WindowProcedure procedure
         std::fprintf(stderr, "Cannot open a window: %s\n", SDL_GetError());
         return false;
     }
+    StopOnHangUp();
     g_classes.push_back({className, procedure});
     return true;
 }

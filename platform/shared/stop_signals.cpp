@@ -37,7 +37,16 @@ void endWithChildren(int signal) {
     raise(signal);
 }
 
+void stopAsTerminated(int) { raise(SIGTERM); }
+
 }  // namespace
+
+void StopOnHangUp() {
+    struct sigaction hangUp = {};
+    hangUp.sa_handler = stopAsTerminated;
+    sigemptyset(&hangUp.sa_mask);
+    sigaction(SIGHUP, &hangUp, nullptr);
+}
 
 StopSignalsEndProcess::StopSignalsEndProcess() {
     // In a child that inherits the handler, the thread is not its own and nothing is listed.

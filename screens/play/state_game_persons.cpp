@@ -126,9 +126,10 @@ void SStateGame::RemovePersons(bool forget) {
         for (int x = 0; x < kGridSize; ++x) {
             SMapCell& cell = *GetCell(x, y);
             // Taking the first place's person moves the second into the first place. The cell is
-            // emptied here, whatever place the creature itself names.
+            // emptied here, whatever place the creature itself names. Each pass either moves on or
+            // empties a place, so the loop ends whatever ids the cell holds.
             for (int slot = 0; slot < 2;) {
-                SCreature* creature = creatureInSlot(x, y, slot);
+                SCreature* creature = cell.creatures[slot] != 0 ? creatureInSlot(x, y, slot) : nullptr;
                 if (creature == nullptr || !creature->IsPerson() || !creatureShows(x, y, *creature)) {
                     ++slot;
                     continue;

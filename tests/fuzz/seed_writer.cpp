@@ -91,7 +91,8 @@ std::vector<SNamedResource> samplePalettes() {
 }
 
 // Level data with every part a map reads: a surface section with its cell index, and a cave with
-// objects, creatures and containers.
+// objects, containers and two creatures sharing a cell, one of the last id (the fuzzer reaches id 0,
+// which names no creature, from there).
 const char* const kSurfaceLevel = R"(
 surface
 cell . floor=base_water/base_dusk
@@ -113,6 +114,7 @@ cells 0 0
 end
 object 4 base_water
 creature base_rat 1 1 owner=4 state=6
+creature base_rat 1 1 id=255 container=2 hp=3
 container 2 1 0
 )";
 

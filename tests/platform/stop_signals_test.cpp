@@ -80,6 +80,18 @@ TEST(StopSignalsTest, theWindowCatchesStopSignalsAgainOnceTheBoxIsGone) {
     }
 }
 
+// Closing the terminal that started the game sends SIGHUP, which ended it without the auto-save.
+TEST(StopSignalsTest, aHangUpReachesTheWindowAsAStop) {
+    EXPECT_EXIT(
+        {
+            catchLikeTheWindow(SIGTERM);
+            platform::StopOnHangUp();
+            raise(SIGHUP);
+            _exit(g_caught ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 
 }  // namespace stop_signals_test

@@ -69,6 +69,14 @@ TEST_F(MapCreaturesTest, aNewCreatureIsProvokedAtFullHealthAndScriptedOnesGoByTh
     EXPECT_EQ(map->AddCreature(nullptr, 1, 1), nullptr);
 }
 
+// A cell's place holding 0 is empty: a creature whose id became 0 must not answer for it.
+TEST_F(MapCreaturesTest, noCreatureAnswersToIdZero) {
+    SMap* map = OpenMap("creature base_rat 5 5");
+    ASSERT_NE(map, nullptr) << error;
+    map->FindCreature(1)->id = 0;
+    EXPECT_EQ(map->FindCreature(0), nullptr);
+}
+
 TEST_F(MapCreaturesTest, poisonWeakensACreatureWithoutKillingItAndMarksItsSprite) {
     SMap* map = OpenMap("creature base_rat 5 5 state=0x7E");
     ASSERT_NE(map, nullptr) << error;

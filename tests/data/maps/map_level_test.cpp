@@ -242,6 +242,12 @@ const DamagedLevel kDamagedLevels[] = {
      "creature base_rat 1 1",
      {{kCreaturesRecordOffset, {1, 0, 0, 0, 2, 0, 2, 0, 1, 0, 0, 1, 1, 0}}},
      "record 4037 (the creatures of map \"base_cave\"): creature 1 is monster name 2 of 1"},
+    // Cells hold 0 for an empty place: such a creature was never found again, and taking the people
+    // off the grid looped for ever on it.
+    {"aCreatureOfIdZero",
+     "creature base_rat 1 1\ncreature base_rat 2 2 id=0",
+     {},
+     "record 4037 (the creatures of map \"base_cave\"): creature 2 has id 0, where ids run 1 to 255"},
     {"objectsCutShort",
      "object 1 base_door",
      {{kObjectsRecordOffset, {'I', 1, 1, 0, 0, 0}}},

@@ -86,6 +86,20 @@ TEST_F(PersonsTest, removingPersonsTakesOnlyPersonsOffTheGridAndRestoringPutsThe
         << "the map puts its people back on their cells";
 }
 
+// A world package once gave a person id 0, which a cell's place holds when it is empty: taking the
+// persons off the grid then looped for ever on the empty place.
+TEST_F(PersonsTest, removingPersonsEndsWhateverIdsTheCellHolds) {
+    SCreature& nobody = AddPerson(18, 17);
+    nobody.id = 0;
+    grid.Cell(18, 17).creatures[0] = 0;
+    SCreature& twice = AddPerson(20, 20);
+    grid.Cell(20, 20).creatures[1] = twice.id;
+    play.RemovePersons(true);
+    EXPECT_EQ(grid.Cell(18, 17).creatures[0], 0);
+    EXPECT_EQ(grid.Cell(20, 20).creatures[0], 0);
+    EXPECT_EQ(grid.Cell(20, 20).creatures[1], 0);
+}
+
 // Over many seeded ticks a person walks, waits and turns, but never leaves its 7 x 7 zone, never
 // enters the player's cell and never shares a cell.
 TEST_F(PersonsTest, aWanderingPersonNeverLeavesItsZoneNorStepsOnThePlayer) {
