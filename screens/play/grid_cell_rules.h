@@ -1,6 +1,7 @@
 #pragma once
 // What the play screen's grid code asks alike of the things in a cell: their type codes, whether
-// an object shows, and the dimming of dim maps.
+// an object shows, and the dimming of dim maps and of the surface at night.
+#include <algorithm>
 #include <cstdint>
 
 #include "data/map_objects/draw_records.h"
@@ -35,11 +36,18 @@ inline bool IsShown(const SPlacedObject* object) {
     return object == nullptr || (object->flags & SPlacedObject::kVisible) != 0;
 }
 
-// A dim map is darker wherever nothing lights it more than plainly.
-inline void DimOnDimMap(const SMap& map, uint16_t& light) {
+// A dim map is darker wherever nothing lights it more than plainly; so is the surface at night.
+// The night's fog alone would leave the ground at the player's feet and the walls beside them in
+// their day colours, as it thickens only from the fog start to the far end of the view: a cell's
+// light scales how clear the air is at every depth, so the night lowers the light the cells are
+// plainly lit by, and the fog then takes them most of the way to the night sky's colour. What a
+// lamp or a fire lights above plain keeps its light, and shows the brighter for it.
+inline void DimCell(const SMap& map, bool day, uint16_t& light) {
     constexpr uint16_t kDimMap = 0x100;
     constexpr uint16_t kDimming = 64;
+    constexpr uint16_t kNightLight = kPlainLight / 3;
     if ((map.Flags() & kDimMap) != 0 && light >= kPlainLight) light = uint16_t(light - kDimming);
+    if (!day && map.IsSurface() && light <= kPlainLight) light = std::min(light, kNightLight);
 }
 
 }  // namespace grid_rules

@@ -86,7 +86,7 @@ void SStateGame::BuildCellView(int x, int y) {
         fillPileDisplay(*pile);
     }
     grid->SetBuiltLight(x, y, view.m_light);
-    DimOnDimMap(*map, view.m_light);
+    DimCell(*map, IsDay(), view.m_light);
 }
 
 void SStateGame::BuildSecondLayerView(int x, int y) {
@@ -111,7 +111,7 @@ void SStateGame::BuildSecondLayerView(int x, int y) {
         }
     }
     for (int side = 0; side < 4; ++side) buildSideFrom(x, y, side, true);
-    DimOnDimMap(*map, extra.m_light);
+    DimCell(*map, IsDay(), extra.m_light);
 }
 
 void SStateGame::fillPileDisplay(const SItemList& pile) {

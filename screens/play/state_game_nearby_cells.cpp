@@ -52,9 +52,10 @@ void SStateGame::UpdateNearbyCells(bool rebuildAnimated, bool spreadLight) {
         }
     }
     if (spreadLight) spreadLightIn(left, top, right, bottom);
+    const bool day = IsDay();
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
-            if (const SMap* map = GetZoneMap(x, y)) DimOnDimMap(*map, grid->View(x, y).m_light);
+            if (const SMap* map = GetZoneMap(x, y)) DimCell(*map, day, grid->View(x, y).m_light);
         }
     }
 }

@@ -33,6 +33,7 @@
 #include "support/map_fixture.h"
 #include "support/png_writer.h"
 #include "support/record_bytes.h"
+#include "support/sample_world_packages.h"
 #include "support/temp_folder.h"
 #include "support/test_surface.h"
 #include "tools/sampledata/level_writer.h"
@@ -47,26 +48,8 @@ namespace {
 
 constexpr int kSouth = 2;
 
-// The game object's tables, filled from the picture package and the base world written into a
-// fresh program folder, pictures loaded and slots assigned as a new game does.
-class SampleWorldPackagesTest : public TempFolderTest {
+class SampleWorldPackagesTest : public SampleWorldPackagesFixture {
 protected:
-    void SetUp() override {
-        TempFolderTest::SetUp();
-        game.InitTables();
-        game.ModuleContext().folder = &folder;
-        game.ModuleContext().random = &random;
-        std::string error;
-        ASSERT_TRUE(WriteResourcePackage(folder, error)) << error;
-        ASSERT_TRUE(WriteWorldPackage(folder, error)) << error;
-        ASSERT_TRUE(game.Packages().Open("BrimvaleRes")) << game.Packages().Error().Message();
-        ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
-        world = game.Packages().Current();
-        ASSERT_NE(world, nullptr);
-        game.Tables().LoadPictures(nullptr);
-        game.Tables().Build(nullptr);
-    }
-
     // The map's cells on a grid of the tests' own, the map's cell (0, 0) at the grid's.
     void Load(SMap& map) {
         grid.origins[&map] = {0, 0};
@@ -75,10 +58,6 @@ protected:
     const SMapCell& Cell(int x, int y) { return grid.Cell(x, y); }
     static std::string TypeName(const SMapObjectType* type) { return type ? type->m_name.Text() : ""; }
 
-    SFileFolder folder{Folder()};
-    SRandom random;
-    SGameData game;
-    SModule* world = nullptr;
     TestGrid grid;
 };
 

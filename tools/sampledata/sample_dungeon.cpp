@@ -9,6 +9,7 @@
 #include "data/monsters/monster.h"
 #include "data/monsters/monster_table.h"
 #include "tools/sampledata/sample_item_types.h"
+#include "tools/sampledata/sample_monster_kinds.h"
 #include "tools/sampledata/sample_spells.h"
 
 namespace {
@@ -92,6 +93,7 @@ struct SDungeonEffect {
 struct SDungeonMonster {
     const char* name;
     const char* displayName;
+    SMonsterKind kind;
     uint8_t attack;
     SMonsterStats stats;  // damage, armour, hit points, experience, then the attributes
     SDungeonEffect effects[2];
@@ -101,18 +103,21 @@ struct SDungeonMonster {
 const SDungeonMonster kMonsters[] = {
     {"base_dungeonbrute",
      "Cave brute",
+     SMonsterKind::CaveBrute,
      kMelee,
      {2, 5, 1, 14, 20, 10, 8, 10, 4, 0},
      {{kSourceStrike, kEffectInfectDisease, 40, kSampleDisease}},
      kDungeonKey},
     {"base_dungeonarcher",
      "Goblin archer",
+     SMonsterKind::Archer,
      kMissile,
      {1, 4, 1, 10, 20, 6, 12, 8, 6, 0},
      {{kSourceStrike, kEffectPoison, 60, ""}},
      nullptr},
     {"base_dungeonshaman",
      "Goblin shaman",
+     SMonsterKind::Shaman,
      kMeleeOrSpell,
      {1, 3, 0, 10, 25, 5, 8, 6, 14, 0},
      {{kSourceSpellCharge, kEffectCastSpell, 0, "base_spelllightningbolt"},
@@ -136,20 +141,11 @@ void addLoot(SMonster& monster, const char* itemType) {
 
 SSampleMap SampleDungeon() { return {kDungeonMap, "The dungeon", kDungeon}; }
 
-void AddDungeonMonsters(SMonsterTable& monsters, const SMonsterBaseType& goblin) {
-    // The archer's kind: the goblin's pictures and voice, with the arrow to shoot.
-    auto archers = std::make_unique<SMonsterBaseType>();
-    archers->m_name.Set("base_goblinarcher");
-    for (int i = 0; i < goblin.m_pictureNames.Count(); ++i) archers->m_pictureNames.Append(goblin.m_pictureNames[i]);
-    for (int i = 0; i < 3; ++i) archers->m_sounds[i] = goblin.m_sounds[i];
-    archers->m_missile = "bres_fpsarrow";
-    archers->m_attackKind = kMissile;
-    SMonsterBaseType* archerType = archers.get();
-    monsters.Add(std::move(archers));
+void AddDungeonMonsters(SMonsterTable& monsters) {
     for (const SDungeonMonster& sample : kMonsters) {
         auto monster = std::make_unique<SMonster>();
         monster->m_name.Set(sample.name);
-        monster->m_baseType = sample.attack == kMissile ? archerType : monsters.FindBaseType("base_goblin");
+        monster->m_baseType = monsters.FindBaseType(MonsterKindType(sample.kind));
         monster->m_displayName.Assign(sample.displayName);
         monster->m_attackKind = sample.attack;
         monster->m_stats = sample.stats;

@@ -11,14 +11,13 @@
 
 class SItemDatabase;
 class SMapObjectTypeTable;
-class SMonsterBaseType;
 class SMonsterTable;
 class SScriptTable;
 
 SSampleMap SampleDungeon();
-// The dungeon's three monsters, drawn with the goblin's pictures; the archer's kind shoots the
-// arrow sprite.
-void AddDungeonMonsters(SMonsterTable& monsters, const SMonsterBaseType& goblin);
+// The dungeon's three monsters, each of its own kind (sample_monster_kinds.h), which the table must
+// hold already.
+void AddDungeonMonsters(SMonsterTable& monsters);
 // The iron door's key.
 void AddDungeonItems(SItemDatabase& items);
 

@@ -5,6 +5,7 @@
 
 #include "tools/sampledata/art_canvas.h"
 #include "tools/sampledata/plain_textures.h"
+#include "tools/sampledata/sample_monster_kinds.h"
 #include "tools/sampledata/sample_package.h"
 #include "tools/sampledata/sprite_art.h"
 #include "tools/sampledata/world_door_art.h"
@@ -40,10 +41,6 @@ SArtCanvas portalGlow(int frame) {
     return canvas;
 }
 
-// The goblins' 64 rows enlarged to 144: four fifths of the 180 at which a creature's picture
-// stands as tall as the player, where the tiny worlds' goblin came up to the player's knee.
-constexpr int kGoblinEnlarged = 9, kGoblinDrawn = 4;
-
 }  // namespace
 
 void AddWorldPictures(SSamplePackage& resources) {
@@ -64,6 +61,5 @@ void AddWorldPictures(SSamplePackage& resources) {
         pictures.push_back({picture.name, SpriteArtPicture(picture.art)});
     int frame = 0;
     for (const char* name : kPortalFramePictures) pictures.push_back({name, portalGlow(frame++).Record()});
-    pictures.push_back({"bres_goblin", EnlargedGoblinPicture(false, kGoblinEnlarged, kGoblinDrawn)});
-    pictures.push_back({"bres_goblin-raised", EnlargedGoblinPicture(true, kGoblinEnlarged, kGoblinDrawn)});
+    AddMonsterKindPictures(resources);
 }

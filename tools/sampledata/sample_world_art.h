@@ -1,7 +1,7 @@
 #pragma once
 // The pictures of the sample world's map-object types, monsters and items, drawn from the sample
 // render and sprite art: stone, grass and sand floors, the cellar's ceiling, brick walls, a door
-// and its leaf, a banner, a sign, a tree, a goblin standing and striking, the dungeon's glowing way
+// and its leaf, a banner, a sign, a tree, each monster kind in its poses, the dungeon's glowing way
 // back to Eastbrook, and the items of the cellar's pile.
 struct SSamplePackage;
 

@@ -6,16 +6,17 @@
 #include "data/map_objects/map_object_type_table.h"
 #include "data/monsters/monster_table.h"
 #include "engine/base/archive.h"
-#include "tools/sampledata/audio_packages.h"
 #include "tools/sampledata/automap_grounds.h"
 #include "tools/sampledata/level_writer.h"
 #include "tools/sampledata/sample_afflictions.h"
 #include "tools/sampledata/sample_ambient_places.h"
 #include "tools/sampledata/sample_dungeon.h"
 #include "tools/sampledata/sample_merchant_places.h"
+#include "tools/sampledata/sample_monster_kinds.h"
 #include "tools/sampledata/sample_package.h"
 #include "tools/sampledata/sample_village.h"
 #include "tools/sampledata/sample_world_art.h"
+#include "tools/sampledata/sample_world_rim.h"
 
 namespace {
 
@@ -95,31 +96,23 @@ void addMapObjectTypes(SSamplePackage& world) {
     AddAmbientTypes(types);
     AddDungeonTypes(types);
     AddSampleCounterType(types, world);
+    AddThicketType(types);
     world.tables[SModuleTable::MapObjectTypes] =
         WriteOneRecord([&](SArchive& archive) { types.Write(archive, world.version); });
 }
 
 void addMonsters(SSamplePackage& world) {
     SMonsterTable monsters;
-    auto goblin = std::make_unique<SMonsterBaseType>();
-    goblin->m_name.Set("base_goblin");
-    // Standing, two steps, winding up, striking, hurt and the picture people show from the front.
-    for (const char* picture : {"bres_goblin", "bres_goblin", "bres_goblin", "bres_goblin-raised", "bres_goblin-raised",
-                                "bres_goblin", "bres_goblin"})
-        goblin->m_pictureNames.Append(picture);
-    goblin->m_sounds[0] = kGoblinAttackSound;
-    goblin->m_sounds[1] = kGoblinHurtSound;
-    goblin->m_sounds[2] = kGoblinDeathSound;
+    AddMonsterKinds(monsters);
     auto caveGoblin = std::make_unique<SMonster>();
     caveGoblin->m_name.Set("base_cavegoblin");
-    caveGoblin->m_baseType = goblin.get();
+    caveGoblin->m_baseType = monsters.FindBaseType(MonsterKindType(SMonsterKind::Goblin));
     caveGoblin->m_displayName.Assign("Cave goblin");
     caveGoblin->m_stats = {1, 4, 2, 12, 15, 8, 10, 8, 4, 0};
     GiveAfflictingBite(*caveGoblin);
-    monsters.Add(std::move(goblin));
     monsters.Add(std::move(caveGoblin));
     AddVillageMonsters(monsters);
-    AddDungeonMonsters(monsters, *monsters.FindBaseType("base_goblin"));
+    AddDungeonMonsters(monsters);
     SWrittenItemNames loot(world.names);
     AppendRecord(world.tables[SModuleTable::Monsters],
                  [&](SArchive& archive) { monsters.WriteBaseTypes(archive, world.version); });

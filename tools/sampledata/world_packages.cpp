@@ -29,6 +29,7 @@
 #include "tools/sampledata/sample_village.h"
 #include "tools/sampledata/sample_village_quest.h"
 #include "tools/sampledata/sample_world_art.h"
+#include "tools/sampledata/sample_world_rim.h"
 #include "tools/sampledata/sample_world_scripts.h"
 #include "tools/sampledata/sample_world_types.h"
 #include "tools/sampledata/world_map_art.h"
@@ -126,6 +127,7 @@ SSamplePackage worldPackage() {
     AddAmbientPlaces(package.maps);
     PlaceSampleMerchants(package.maps);
     PlaceSpellVendor(package.maps);
+    CloseWorldRim(package.maps);
     AddSamplePeople(package);
     package.valueA = kSurfaceSections;
     package.valueB = kSurfaceSections;
@@ -145,6 +147,7 @@ SSamplePackage resourcePackage() {
     AddSpellPictures(package);
     AddDungeonPictures(package);
     AddSampleSkies(package);
+    AddThicketPicture(package);
     return package;
 }
 
