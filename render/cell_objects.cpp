@@ -75,7 +75,9 @@ void SRender::DrawCellObjects(int32_t x, int32_t y, int layer) {
         }
         const SPackedPosition at = SPackedPosition::Decode(record->m_position[e]);
         const int32_t px = at.X(), py = at.Y();
-        const SPictureLook look{record->m_picture[e], record->m_palette[e], light, IsMirroredAt(degrees, px, py)};
+        // An entry's picture belongs to its wall side (the inn's sign) and is seen from the front
+        // alone: mirrored like a group standing free in the cell, its writing would read backwards.
+        const SPictureLook look{record->m_picture[e], record->m_palette[e], light};
         drawFreePicture(cx, cy, px, floor + at.Height(), py, look, split);
     }
     for (int e = 0; e < 4; ++e) {

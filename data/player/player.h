@@ -219,6 +219,9 @@ public:
     void ChangeMana(int32_t delta, bool announce);
     void SetMana(int32_t value, bool announce);
     void RestoreFullMana(bool announce);
+    // Hit points and mana above their maxima come down to them: the inn's bonus wears off with the
+    // next sleep, and lowered attributes lower what they hold up.
+    void HoldVitalsWithinMaxima();
 
     // Resistances in percent, at most 100; changed is set when a Resist effect counted or the
     // player is drunk.

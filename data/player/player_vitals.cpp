@@ -119,6 +119,13 @@ void SPlayer::RestoreFullMana(bool announce) {
     refreshManaBar();
 }
 
+void SPlayer::HoldVitalsWithinMaxima() {
+    m_hp = int16_t(std::min<int32_t>(m_hp, std::max(GetMaxHp(), 0)));
+    m_mana = int16_t(std::min<int32_t>(m_mana, std::max(GetMaxMana(), 0)));
+    refreshHpBar();
+    refreshManaBar();
+}
+
 int32_t SPlayer::resistanceOf(int32_t base, uint32_t type, const char* name, bool& changed) const {
     const int32_t bonus = m_effects.Total(type, 0, name, &changed);
     changed |= Drunkenness() != 0;

@@ -49,3 +49,8 @@ void FormatCreatureInfo(const SMap& map, const SCreature& creature, uint32_t kno
         out.Append(effects.Text());
     }
 }
+
+const char* ShownMonsterName(const SMonster& monster) {
+    if (!monster.m_displayName.IsEmpty()) return monster.m_displayName.Text();
+    return monster.m_name.Text() ? monster.m_name.Text() : "";
+}

@@ -7,9 +7,13 @@
 
 class SAttributeTable;
 class SMap;
+class SMonster;
 class SSkillTable;
 class SString;
 struct SCreature;
+
+// The name a monster is shown by: its display name, else its name.
+const char* ShownMonsterName(const SMonster& monster);
 
 // The tables the effect lines name their skills and attributes by, and the diseases that change a
 // creature's attributes.

@@ -27,6 +27,7 @@
 #include "game/script/script_text_output.h"
 #include "screens/play/acting_monster.h"
 #include "screens/play/combat_anim.h"
+#include "screens/play/fight_notice.h"
 #include "screens/play/fog_distances.h"
 #include "screens/play/game_event.h"
 #include "screens/play/grid_sections.h"
@@ -548,6 +549,8 @@ public:
     // What the player faces, into the two target panels.
     void UpdateLookTarget();
     const std::array<SLookTarget, 2>& LookTargets() const { return m_lookTargets; }
+    // The fight's words over the view, while they stand.
+    const SFightNotice& FightNotice() const { return m_fightNotice; }
     // The label's text wrapped at its panel's text width, cut after the second line.
     void SetLabelText(SLookTarget& label, const char* text) const;
     // A walking step bobs the hands: StartJolt at the step's start, JoltHands on each walking tick.
@@ -876,6 +879,8 @@ protected:
 private:
     // The input and the frame, in state_game_input.cpp and state_game_frame.cpp.
     uint32_t handleMovementKey(uint32_t key);
+    // The main menu over the play screen, which stays beneath it.
+    uint32_t openMainMenu();
     uint32_t handleAnswer(uint32_t answer);
     uint32_t handleDialogClosed(uint32_t id);
     std::array<SDialog*, 8> embeddedDialogs();
@@ -952,6 +957,13 @@ private:
     bool lookStopsAt(int x, int y, uint32_t side);
     void DrawTargetPanels();
     void drawTargetPanel(const STargetPanel& panel, const SLookTarget& target);
+    void drawFightNotice();
+    // The fight's words shown from now on, in place of what stood (or below it), and the view
+    // drawn again with them at once, in the frame of the blow.
+    void showFightWords(const std::string& text, bool addLine);
+    // What the blow on a creature of the monster did, in words: a hit and its damage, a miss, a kill
+    // and the experience it earned.
+    void tellBlow(const SMonster* monster, int32_t damage, bool killed, int64_t xpGained);
     void animateCreature(SMap& map, SCreature& creature, SItemPileRecord& sprite, bool countDown, bool advance);
     // The townspeople's moves (state_game_persons.cpp).
     void choosePersonMove(SPerson& person, SCreature& creature);
@@ -1085,6 +1097,7 @@ private:
     STargetPanels m_targetPanels;
     std::array<SLookTarget, 2> m_lookTargets;
     SHandsJolt m_jolt;
+    SFightNotice m_fightNotice;
     SStepMotion m_step;
     std::array<uint16_t, 3> m_doorPictures{};
     uint32_t m_lastRainTick = 0;

@@ -75,6 +75,8 @@ void SStateGame::DisarmTrap() {
         m_game->PlaySound("bsnd_lockdisarmok", kLoudestVolume);
         object->state = uint16_t(object->state & ~kTrapBits);
     } else {
+        // Said in words too: a trap whose spell the world lacks springs with nothing to see.
+        AppendMessage("You have failed to disarm the trap.", false);
         m_game->PlaySound("bsnd_lockdisarmtry", kLoudestVolume);
         SpringTrap(*object, *m_doorChoice.objectType);
     }

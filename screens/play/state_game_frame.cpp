@@ -35,6 +35,7 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
     if (on(SPlayClock::kCreatureFrame)) m_forceCreatureFrame = 0;
     const bool movementTick = on(SPlayClock::kMovement);
 
+    if (m_fightNotice.Expire(platform::TickCount())) m_viewStale = 1;
     PlayAmbientVoice();
     if (m_stepSoundCountdown != 0 && --m_stepSoundCountdown == 0) PlaySecondFootstep();
 

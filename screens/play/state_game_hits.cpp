@@ -15,8 +15,10 @@
 #include "data/player/equipment_slot.h"
 #include "engine/audio/volume.h"
 #include "engine/base/random.h"
+#include "engine/base/string.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
+#include "screens/play/creature_info.h"
 #include "screens/play/grid_cell_rules.h"
 #include "screens/play/hand_items.h"
 #include "screens/play/hand_picture.h"
@@ -106,12 +108,20 @@ void SStateGame::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
         else
             PlaySound("bsnd_hitmiss", SoundVolumeAt(x, y));
         const uint32_t where = slot == 1 ? kWhereSecondCreature : kWhereFirstCreature;
+        const SMonster* struck = creature->monster;
+        const uint32_t xpBefore = player.Xp();
+        const int32_t hpBefore = creature->hp;
         SendObjectEvent(kEventAttacked, where, x, y, side);
+        // A peaceful creature or a person takes no wound from the blow: its own words tell why.
+        const bool wounded = map.FindCreature(id) != creature || creature->hp < hpBefore;
         // The kill is told once, with the creature still standing at 1 hit point for its script.
+        bool killed = false;
         if (map.FindCreature(id) == creature && creature->hp < 1) {
             creature->hp = 1;
+            killed = true;
             SendObjectEvent(kEventKilled, where, x, y, side);
         }
+        if (damage == 0 || wounded) tellBlow(struck, damage, killed, int64_t(player.Xp()) - int64_t(xpBefore));
         return;
     }
     int32_t least = 0, most = 0;
@@ -126,6 +136,22 @@ void SStateGame::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
     else
         PlaySound("bsnd_hitmiss", SoundVolumeAt(x, y));
     SendObjectEvent(kEventAttacked, kWhereCentre | kWhereSide, x, y, side);
+}
+
+void SStateGame::tellBlow(const SMonster* monster, int32_t damage, bool killed, int64_t xpGained) {
+    const char* name = monster != nullptr ? ShownMonsterName(*monster) : "";
+    SString text;
+    if (damage == 0)
+        text.Format("You miss the %s.", name);
+    else
+        text.Format("You hit the %s for %ld.", name, long(damage));
+    showFightWords(text.Text(), false);
+    if (!killed) return;
+    text.Format("The %s is dead.", name);
+    showFightWords(text.Text(), true);
+    if (xpGained <= 0) return;
+    text.Format("You have received %ld xp.", long(xpGained));
+    showFightWords(text.Text(), true);
 }
 
 // After the player's blow the monsters have their turn.

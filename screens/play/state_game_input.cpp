@@ -2,8 +2,10 @@
 // answer, OnCommand: the closing commands of the embedded dialogs first, then the answers of the
 // message box and the other question dialogs by sub-mode.
 #include "data/maps/map_cell.h"
+#include "engine/audio/volume.h"
 #include "game/game_data.h"
 #include "game/key_actions.h"
+#include "game/screen_id.h"
 #include "render/render.h"
 #include "screens/play/play_tables.h"
 #include "screens/play/state_game.h"
@@ -70,8 +72,19 @@ uint32_t SStateGame::handleMovementKey(uint32_t key) {
         case kActionAttack: return Attack();
         case kActionSpellBook: return OnCommand(kSpellBook);
         case kActionUse: return Interact(-1, m_activeHand);
+        // A desktop player's way out to save, load or leave, without the portrait and its MENU.
+        case kActionRefuse: return openMainMenu();
         default: return 0;
     }
+}
+
+uint32_t SStateGame::openMainMenu() {
+    StopAmbientSounds(true);
+    PlaySound("bsnd_clickh", kLoudestVolume);
+    // Kept under the menu, whose Continue comes back to it.
+    m_keep = 1;
+    for (uintptr_t& word : m_param) word = 0;
+    return kMainMenuScreen;
 }
 
 void SStateGame::startTurn(int32_t targetHeading, int32_t sign) {

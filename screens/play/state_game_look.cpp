@@ -10,6 +10,7 @@
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "render/view_descriptor.h"
+#include "screens/play/creature_info.h"
 #include "screens/play/play_tables.h"
 #include "screens/play/state_game.h"
 
@@ -38,11 +39,6 @@ bool inHalfAhead(uint32_t quarter, uint16_t x, uint16_t y) {
         case 2: return y > kLookHalfCell;
         default: return x > kLookHalfCell;
     }
-}
-
-const char* nameOf(const SMonster& monster) {
-    if (!monster.m_displayName.IsEmpty()) return monster.m_displayName.Text();
-    return monster.m_name.Text() ? monster.m_name.Text() : "";
 }
 
 }  // namespace
@@ -85,7 +81,7 @@ void SStateGame::showCreature(SLookTarget& label, const SCreature& creature) con
     label.creature = &creature;
     label.hostile = creature.IsHostile();
     label.health = creature.GetHealthPercent();
-    SetLabelText(label, creature.monster ? nameOf(*creature.monster) : "");
+    SetLabelText(label, creature.monster ? ShownMonsterName(*creature.monster) : "");
 }
 
 bool SStateGame::lookStopsAt(int x, int y, uint32_t side) {

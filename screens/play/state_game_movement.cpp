@@ -57,8 +57,9 @@ uint32_t SStateGame::MoveTo(int side) {
     }
     m_stepSide = uint32_t(side);
     UpdatePersonsInView();
-    // A step is a minute of the day as it runs: the rain drifts on, it does not start anew.
-    TickMinute();
+    // A step is a minute of the day as it runs: the rain drifts on, it does not start anew. A bump
+    // goes nowhere and takes no time, or a player held up by a tree would watch the hours go by.
+    if (!blocked) TickMinute();
     return 0;
 }
 

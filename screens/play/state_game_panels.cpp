@@ -1,6 +1,9 @@
 // The target panels over the 3-D view: a framed box on the dialog background with the target's
-// name and a bar of its health, red for a hostile creature.
+// name and a bar of its health, red for a hostile creature; and the fight's words at its top.
+#include <algorithm>
+
 #include "game/game_data.h"
+#include "platform/clock.h"
 #include "screens/play/state_game.h"
 
 namespace {
@@ -12,6 +15,8 @@ constexpr int kPanelsPanelFont = 1;
 // The health bar lies inside the frame, above the text.
 constexpr int kBarTop = 2;
 constexpr int kBarHeight = 5;
+constexpr uint16_t kNoticeBackground = 0x0000;  // the words stay legible over a bright sky
+constexpr int kNoticeMargin = 2;
 
 }  // namespace
 
@@ -38,4 +43,27 @@ void SStateGame::drawTargetPanel(const STargetPanel& panel, const SLookTarget& t
     m_text->SelectFont(kPanelsPanelFont, m_game->Interface().textColour, m_game->Interface().shadeColour);
     m_text->DrawText(panel.textLeft, box.textTop, panel.textLeft + panel.textWidth, box.top + box.height - 1,
                      target.text.c_str(), 0);
+}
+
+void SStateGame::showFightWords(const std::string& text, bool addLine) {
+    const uint32_t now = platform::TickCount();
+    if (addLine)
+        m_fightNotice.AddLine(text, now);
+    else
+        m_fightNotice.Show(text, now);
+    m_viewStale = 1;
+}
+
+void SStateGame::drawFightNotice() {
+    if (!m_fightNotice.Shown() || m_display == nullptr || m_text == nullptr || m_viewW <= 2 * kNoticeMargin) return;
+    m_text->SelectFont(kPanelsPanelFont, m_game->Interface().textColour, m_game->Interface().shadeColour);
+    const int width = m_viewW - 2 * kNoticeMargin;
+    int widest = 0, lines = 0;
+    m_text->Measure(m_fightNotice.Text().c_str(), width, widest, lines);
+    const int height = lines * m_text->LineHeight() + 2 * kNoticeMargin;
+    const int boxWidth = std::min(widest + 2 * kNoticeMargin, m_viewW);
+    const int left = m_viewX + (m_viewW - boxWidth) / 2;
+    m_display->FillRect(left, m_viewY, boxWidth, std::min(height, m_viewH), kNoticeBackground);
+    m_text->DrawText(m_viewX + kNoticeMargin, m_viewY + kNoticeMargin, m_viewX + kNoticeMargin + width,
+                     m_viewY + std::min(height, m_viewH) - 1, m_fightNotice.Text().c_str(), kTextCentred);
 }

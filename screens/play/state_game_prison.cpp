@@ -114,6 +114,8 @@ void SStateGame::ServeSentence() {
         }
         text.Append("have been decreased.");
     }
+    // Lowered Endurance and Intelligence lower the maxima the points stood within.
+    player.HoldVitalsWithinMaxima();
     QueueMessage(text.Text(), 0, nullptr);
     player.ClearCrime();
 }

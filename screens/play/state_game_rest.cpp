@@ -46,6 +46,8 @@ void SStateGame::StartRest() {
         player.SetFullHp(false);
         player.RestoreFullMana(false);
     }
+    // A night in the street ends the inn's bonus: it was for a while, not for good.
+    player.HoldVitalsWithinMaxima();
     m_rest.SetRainFlag(rained ? 1 : 0);
     refreshBars();
 }

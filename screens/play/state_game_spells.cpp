@@ -154,6 +154,14 @@ std::unique_ptr<SCombatAnim> SStateGame::cellEffect(const SSpellType& spell, int
 
 void SStateGame::CastSpell(const SSpellType& spell, int32_t strength, bool adjacent, int x, int y, int side) {
     PlaySound("bsnd_spellcast0", kLoudestVolume);
+    // A spell that shows no effect of its own (Stone skin) would otherwise pass unseen. A missile
+    // that lands casts again where it stops, as adjacent, and says nothing more.
+    if (!adjacent) {
+        SString words;
+        words.Format("You cast %s.",
+                     spell.m_displayName.IsEmpty() ? spell.NameKey().Text() : spell.m_displayName.Text());
+        showFightWords(words.Text(), false);
+    }
     auto playSpellSound = [&] {
         if (!spell.m_castSound.IsEmpty()) PlaySound(spell.m_castSound.Text(), kLoudestVolume);
     };

@@ -157,6 +157,7 @@ void SStateGame::Draw() {
         if (sidePanelsShown()) drawSidePanels();
         renderView();
         DrawTargetPanels();
+        drawFightNotice();
         // The buttons may lie over the view's edge.
         for (SButtonCtrl& button : m_moveButtons) button.SetDirty();
     }

@@ -78,8 +78,8 @@ TEST_F(MainTest, helpAndVersionAnswerWithoutAWindow) {
         const char* option;
         const char* answer;
     };
-    for (const Row& row :
-         {Row{"--help", "usage: brimvale"}, Row{"-h", "usage: brimvale"}, Row{"--version", "Brim Vale 1.01\n"}}) {
+    for (const Row& row : {Row{"--help", "usage: brimvale"}, Row{"--help", "upright landscape layout choose 800x600"},
+                           Row{"-h", "usage: brimvale"}, Row{"--version", "Brim Vale 1.01\n"}}) {
         const char* argv[] = {"brimvale", row.option};
         testing::internal::CaptureStdout();
         EXPECT_EQ(BrimvaleMain(2, argv), 0) << row.option;

@@ -60,7 +60,7 @@ std::vector<RouteStep> TheErrands() {
         {"ask to rest",                      TapControl(PlayRestButton),       {kPlayScreen, "", "", "rest question"}},
         {"rest in the street",               AnswerWith(SDialogMessage::kYes), {kPlayScreen, "", "", "resting"}},
         {"rest till the morning",            WaitUntilShown(PlayRestContinueButton), {kPlayScreen, "", "", "resting"}},
-        {"get up",                           TapControl(PlayRestContinueButton), {kPlayScreen, "base_s0303", "", ""}},
+        {"get up with the use key",          PressTheUseKey(),                 {kPlayScreen, "base_s0303", "", ""}},
         {"use Wenna's counter",              UseFrom("base_s0303", 12, 17, 13, 17), {kConversationScreen}},
         {"ask for a game of cards",          TapButton("Cards"),               {kConversationScreen}},
         {"accept the stake",                 TapControl(CardBetAcceptButton),  {kCardGameScreen}},

@@ -412,6 +412,14 @@ Act TapControl(Pick control) {
     };
 }
 
+Act PressTheUseKey() {
+    return [](WalkthroughTest& t) {
+        t.Act(kActionUse);
+        t.Frame();
+        return std::string();
+    };
+}
+
 Act WaitUntilShown(Pick control) {
     return [control](WalkthroughTest& t) {
         for (int i = 0; i < 3000 && !control(t).IsShown(); ++i) t.Frame();

@@ -103,6 +103,8 @@ Act SayGoodbye();
 Act CheckQuestActive(std::string quest);
 // Plays on until the control shows.
 Act WaitUntilShown(Pick control);
+// The use key pressed (Return, or the space bar on the keyboard screens), and a frame.
+Act PressTheUseKey();
 
 }  // namespace route
 

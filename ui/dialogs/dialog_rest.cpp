@@ -1,6 +1,7 @@
 #include "ui/dialogs/dialog_rest.h"
 
 #include "game/game_data.h"
+#include "game/key_actions.h"
 #include "platform/clock.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_sounds.h"
@@ -38,7 +39,8 @@ void SDialogRest::Open(const char* host) {
     PlaceCtrl(m_report, kReport);
     m_report.SetTextEx("", kCentredMiddle, 1, kLightGrey, 0);
     if (PlaceCtrl(m_continue, kContinue))
-        m_continue.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kOkButton), kContinue, 0);
+        // The use key gets the player up, as it answers Ok in a message box.
+        m_continue.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kOkButton), kContinue, kActionUse);
     if (PlaceCtrl(m_fire, kFire)) {
         const auto fire = m_game->InterfaceSet<SAnimCtrl::kListPictures>(SInterfaceRole::kFireFrames);
         m_fire.SetPictures(fire);

@@ -8,8 +8,11 @@
 #include "data/maps/map.h"
 #include "data/maps/map_cell.h"
 #include "data/monsters/monster.h"
+#include "data/spells/spell_table.h"
 #include "game/screen_id.h"
+#include "game/world_tables.h"
 #include "screens/play/sample_world_play.h"
+#include "support/view_probe.h"
 
 namespace dungeon_fight_test {
 
@@ -43,25 +46,33 @@ protected:
                     return true;
         return false;
     }
+
+    // The dungeon with the brute alone in it, come up to the player; null when it does not.
+    SCreature* BruteWalkedUp() {
+        if (!GoDownToTheDungeon()) return nullptr;
+        SCreature* brute = BruteAlone();
+        return brute != nullptr && WalksUp(brute->id) ? brute : nullptr;
+    }
+    // The creature comes up to the player, who faces it, before the player strikes; false when
+    // it does not.
+    bool WalksUp(uint8_t id) {
+        Play().m_heading = kEast;
+        for (int frame = 0; frame < 400; ++frame) {
+            m_driver->Frame();
+            int x = 0, y = 0;
+            if (Locate(id, x, y) && x == Play().m_playerX + 1 && y == Play().m_playerY) return true;
+            if (!Play().IsBusy()) Play().m_monsterPassRequest = 1;
+        }
+        return false;
+    }
 };
 
 TEST_F(DungeonFightTest, theHeldAttackKillsTheBruteWhichLeavesItsLoot) {
-    ASSERT_TRUE(GoDownToTheDungeon());
-    SCreature* brute = BruteAlone();
-    ASSERT_NE(brute, nullptr);
+    SCreature* brute = BruteWalkedUp();
+    ASSERT_NE(brute, nullptr) << "the brute walked up";
     const uint8_t id = brute->id;
-    Play().m_heading = kEast;
     PlayDriver& driver = *m_driver;
-    // The brute comes up to the player before the player strikes.
-    for (int frame = 0; frame < 400; ++frame) {
-        driver.Frame();
-        int x = 0, y = 0;
-        if (Locate(id, x, y) && x == Play().m_playerX + 1 && y == Play().m_playerY) break;
-        if (!Play().IsBusy()) Play().m_monsterPassRequest = 1;
-    }
     int x = 0, y = 0;
-    ASSERT_TRUE(Locate(id, x, y));
-    ASSERT_EQ(std::pair(x, y), std::pair(Play().m_playerX + 1, Play().m_playerY)) << "the brute walked up";
     driver.Hold(kActionAttack);
     int frames = 0;
     for (; frames < 6000 && Locate(id, x, y); ++frames) {
@@ -75,6 +86,65 @@ TEST_F(DungeonFightTest, theHeldAttackKillsTheBruteWhichLeavesItsLoot) {
     const SMapCell* cell = Play().GetCell(Play().m_playerX + 1, Play().m_playerY);
     ASSERT_NE(cell, nullptr);
     EXPECT_NE(cell->containerId, 0) << "its loot lies where it died";
+}
+
+// The regression: a fight showed no words, and a monster that died just vanished. Each blow
+// that lands says what it did at the top of the view in the frame it lands, a kill says so with
+// the experience it earned, and the words go after a few seconds.
+TEST_F(DungeonFightTest, eachBlowSaysWhatItDidInTheViewTheMomentItLands) {
+    SCreature* brute = BruteWalkedUp();
+    ASSERT_NE(brute, nullptr) << "the brute walked up";
+    const uint8_t id = brute->id;
+    PlayDriver& driver = *m_driver;
+    driver.RunUntilIdle(200);
+    ASSERT_FALSE(Play().FightNotice().Shown());
+    const int rows = 12;
+    ViewShot before = ShootView(driver).Top(rows);
+    driver.Press(kActionAttack);
+    int frames = 0;
+    for (; frames < 200 && !Play().FightNotice().Shown(); ++frames) {
+        before = ShootView(driver).Top(rows);
+        driver.Frame();
+    }
+    ASSERT_TRUE(Play().FightNotice().Shown()) << "no words after " << frames << " frames";
+    const std::string& words = Play().FightNotice().Text();
+    EXPECT_TRUE(words.rfind("You hit the Cave brute for ", 0) == 0 || words == "You miss the Cave brute.") << words;
+    const ViewShot landed = ShootView(driver).Top(rows);
+    landed.Keep("blow_lands");
+    EXPECT_GT(Difference(before, landed).count, 50) << "the words show in the frame of the blow";
+    // The words go once they have stood their time.
+    for (int i = 0; i < 400 && Play().FightNotice().Shown(); ++i) driver.Frame();
+    EXPECT_FALSE(Play().FightNotice().Shown());
+
+    const uint32_t xp = Game().Player().Xp();
+    brute->hp = 1;
+    std::string last;
+    int x = 0, y = 0;
+    for (int blow = 0; blow < 20 && Locate(id, x, y); ++blow) {
+        Game().Player().ChangeHp(100, false);
+        if (driver.OpenDialogKind() == "message") driver.Press(kActionUse);
+        driver.Press(kActionAttack);
+        driver.RunUntilIdle(200);
+        last = Play().FightNotice().Text();
+    }
+    EXPECT_NE(last.find("The Cave brute is dead."), std::string::npos) << last;
+    EXPECT_NE(last.find("You have received " + std::to_string(Game().Player().Xp() - xp) + " xp."), std::string::npos)
+        << last;
+}
+
+// The regression: Stone skin, a spell on the caster with no effect to show, passed unseen.
+TEST_F(DungeonFightTest, castingStoneSkinSaysSoInTheView) {
+    ASSERT_TRUE(GoDownToTheDungeon());
+    BruteAlone();
+    ASSERT_TRUE(m_driver->RunUntilIdle(200));
+    const SSpellType* stoneSkin = Game().Tables().spells.FindSpell("base_spellstoneskin");
+    ASSERT_NE(stoneSkin, nullptr);
+    const ViewShot before = RedrawView(*m_driver).Top(12);
+    Play().CastSpell(*stoneSkin, 10, false, 0, 0, 0);
+    m_driver->Frame();
+    EXPECT_EQ(Play().FightNotice().Text(), "You cast Stone skin.");
+    const ViewShot after = ShootView(*m_driver).Top(12);
+    EXPECT_GT(Difference(before, after).count, 50) << "the words show at the top of the view";
 }
 
 TEST_F(DungeonFightTest, aBruteTooStrongEndsTheGameOnTheDeathScreen) {

@@ -113,9 +113,10 @@ TEST_F(MovementTest, eachMovementGoesToTheSideItsHeadingGives) {
     }
 }
 
-// A walk crosses the cell in 8 movement ticks (4 fast); a bump goes 3 ticks towards the wall,
-// stands 3 and comes back in 3 (2, 1 and 2 fast), and like a walk lets one game minute pass.
-TEST_F(MovementTest, walksAndBumpsTakeTheirTicksAndAMinute) {
+// A walk crosses the cell in 8 movement ticks (4 fast) and lets one game minute pass; a bump goes 3
+// ticks towards the wall, stands 3 and comes back in 3 (2, 1 and 2 fast) and passes no time: the
+// regression, a player walking into a tree watched an hour and a half go by.
+TEST_F(MovementTest, walksTakeTheirTicksAndAMinuteAndBumpsTheirTicksAlone) {
     struct Row {
         const char* name;
         uint32_t mode;
@@ -123,12 +124,13 @@ TEST_F(MovementTest, walksAndBumpsTakeTheirTicksAndAMinute) {
         int toX;
         uint32_t ticks;
         std::vector<int32_t> fractions;  // by movement tick
+        uint32_t minutes;
     };
     const Row rows[] = {
-        {"walk", kHandheld, 3, 4, 8, {0xA000, 0xC000, 0xE000, 0, 0x2000, 0x4000, 0x6000, 0x8000}},
-        {"fast walk", kLarge, 3, 4, 4, {0xC000, 0, 0x4000, 0x8000}},
-        {"bump", kHandheld, 5, 5, 9, {0x9000, 0xA000, 0xB000, 0xB000, 0xB000, 0xB000, 0xA000, 0x9000, 0x8000}},
-        {"fast bump", kLarge, 5, 5, 5, {0x9000, 0xA000, 0xA000, 0x9000, 0x8000}},
+        {"walk", kHandheld, 3, 4, 8, {0xA000, 0xC000, 0xE000, 0, 0x2000, 0x4000, 0x6000, 0x8000}, 1},
+        {"fast walk", kLarge, 3, 4, 4, {0xC000, 0, 0x4000, 0x8000}, 1},
+        {"bump", kHandheld, 5, 5, 9, {0x9000, 0xA000, 0xB000, 0xB000, 0xB000, 0xB000, 0xA000, 0x9000, 0x8000}, 0},
+        {"fast bump", kLarge, 5, 5, 5, {0x9000, 0xA000, 0xA000, 0x9000, 0x8000}, 0},
     };
     for (const Row& row : rows) {
         PlayDriver& driver = Start(row.mode);
@@ -146,7 +148,7 @@ TEST_F(MovementTest, walksAndBumpsTakeTheirTicksAndAMinute) {
         EXPECT_EQ(fractions, row.fractions) << row.name;
         EXPECT_EQ(play().m_playerX, row.toX) << row.name;
         EXPECT_EQ(play().PlayerFractionX(), kCentre) << row.name;
-        EXPECT_EQ(play().GetClock(), minutes + 1) << row.name;
+        EXPECT_EQ(play().GetClock(), minutes + row.minutes) << row.name;
         EXPECT_TRUE(driver.RunUntilIdle(5)) << row.name;
     }
 }
@@ -227,7 +229,7 @@ TEST_F(MovementTest, aPackOfThreeHalvesTheMostCarriedStillWalks) {
 
 // On the surface a step east from the middle section's last column moves the grid on by a section
 // once and ends on its first column; with no section beyond, the cell ahead is the edge of the
-// world: a bump, and a minute passes.
+// world: a bump, and no time passes.
 TEST_F(MovementTest, aStepOverTheSectionEdgeMovesTheGridOnOnce) {
     PlayDriver& driver = Start();
     OpenSurface();
@@ -253,7 +255,7 @@ TEST_F(MovementTest, aStepOverTheSectionEdgeMovesTheGridOnOnce) {
     EXPECT_EQ(stepTicks(kActionForward), 9u) << "a bump";
     EXPECT_EQ(play().m_currentMap, Section("base_s0201"));
     EXPECT_EQ(play().m_playerX, 27);
-    EXPECT_EQ(play().GetClock(), minutes + 1);
+    EXPECT_EQ(play().GetClock(), minutes);
 }
 
 // The steps the other three ways over the section edges bring the player back into the middle

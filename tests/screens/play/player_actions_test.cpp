@@ -15,6 +15,7 @@
 #include "data/maps/map.h"
 #include "data/maps/placed_object.h"
 #include "data/persons/npc_type.h"
+#include "data/rules/character_ids.h"
 #include "data/world/interior.h"
 #include "screens/play/play_world_fixture.h"
 #include "support/item_records.h"
@@ -127,7 +128,7 @@ TEST_P(TrapDisarmTest, clearsTheTrapOnlyOnSuccess) {
     play.DisarmTrap();
     EXPECT_EQ((door.state >> 10 & 15) == 0, row.disarmed || row.trapLevel == 0);
     EXPECT_EQ(door.state & 0x3FF, 0x3) << "the other bits stay";
-    EXPECT_EQ(lastMessage() == "You have disarmed the door.", row.disarmed);
+    EXPECT_EQ(lastMessage(), row.disarmed ? "You have disarmed the door." : "You have failed to disarm the trap.");
     EXPECT_EQ(game.Player().UseCount(kDisarm), uses + 1);
 }
 
@@ -165,6 +166,18 @@ TEST_F(PlayerActionsTest, restNeverWrapsManaAboveItsMaximum) {
     play.StartRest();
     EXPECT_GE(game.Player().Mana(), 0);
     EXPECT_LE(game.Player().Mana(), std::max(game.Player().GetMaxMana(), 0));
+}
+
+// The inn's bonus of a quarter above the maxima lasts until the next sleep, not for good.
+TEST_F(PlayerActionsTest, aNightInTheStreetEndsTheInnsBonus) {
+    Open("");
+    giveProvisions();
+    SPlayer& player = game.Player();
+    player.SetHp(player.GetMaxHp() * 5 / 4, false);
+    player.SetMana(player.GetMaxMana() * 5 / 4, false);
+    play.StartRest();
+    EXPECT_EQ(player.Hp(), player.GetMaxHp());
+    EXPECT_EQ(player.Mana(), player.GetMaxMana());
 }
 
 TEST_F(PlayerActionsTest, aSecondPermanentPotionInOneLevelIsRefused) {
@@ -306,6 +319,26 @@ TEST_F(PlayerActionsTest, aLongSentenceLowersThreeAttributesAndThreeSkills) {
     EXPECT_EQ(skills, 3);
     EXPECT_EQ(player.Crime(), 0u);
     EXPECT_EQ(lastMessage().rfind("You have served your sentence. Your ", 0), 0u) << lastMessage();
+}
+
+// The regression: a sentence that lowers Endurance and Intelligence left the points above the
+// maxima those hold up ("Hp 60/56"), the inn's bonus included.
+TEST_F(PlayerActionsTest, aSentenceLeavesThePointsWithinTheLoweredMaxima) {
+    Open("");
+    SPlayer& player = game.Player();
+    // Only Endurance and Intelligence can drop, and a long sentence lowers three attributes.
+    for (uint32_t a = 1; a <= 5; ++a) player.SetBaseAttribute(a, 1);
+    player.SetBaseAttribute(kEndurance, 15);
+    player.SetBaseAttribute(kIntelligence, 16);
+    player.SetHp(player.GetMaxHp() * 5 / 4, false);
+    player.SetMana(player.GetMaxMana() * 5 / 4, false);
+    player.AddCrime(250);
+    play.SetPrison();
+    play.ServeSentence();
+    ASSERT_EQ(player.BaseAttribute(kEndurance), 14u);
+    ASSERT_EQ(player.BaseAttribute(kIntelligence), 15u);
+    EXPECT_EQ(player.Hp(), player.GetMaxHp());
+    EXPECT_EQ(player.Mana(), player.GetMaxMana());
 }
 
 // The regression: with a single skill left to lower, the sentence ends all the same.

@@ -37,7 +37,7 @@ TEST_F(StepBlockingTest, aMonsterBlocksAndAPersonStepsAside) {
     play.MoveTo(kEast);
     EXPECT_EQ(play.m_moving, 1u);
     EXPECT_TRUE(play.Step().IsBump());
-    EXPECT_EQ(play.GetClock(), minutes + 1) << "a bump lets a minute pass";
+    EXPECT_EQ(play.GetClock(), minutes) << "a bump passes no time";
 
     play.m_moving = 0;
     play.MoveTo(kSouth);

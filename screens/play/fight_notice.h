@@ -1,0 +1,25 @@
+#pragma once
+// The words a fight shows at the top of the 3-D view: what the player's blow did, a kill with the
+// experience it earned, a spell cast. They need no answer, so the fight goes on under them, and
+// they stand for a few seconds of the device's clock before the view is drawn without them.
+#include <cstdint>
+#include <string>
+
+class SFightNotice {
+public:
+    static constexpr uint32_t kShownTicks = 2500;
+
+    // The words replace what was shown, from the tick `now` on.
+    void Show(const std::string& text, uint32_t now);
+    // A line below what is shown, which then stands as long as from `now` on.
+    void AddLine(const std::string& text, uint32_t now);
+    // True once, at the first tick after the words ran out: the view is to be drawn without them.
+    bool Expire(uint32_t now);
+    bool Shown() const { return !m_text.empty(); }
+    // The lines, separated by CR as the text drawing breaks them.
+    const std::string& Text() const { return m_text; }
+
+private:
+    std::string m_text;
+    uint32_t m_until = 0;
+};
