@@ -3,6 +3,7 @@
 // their own at the counter, and the surface block ringed by the thicket.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -219,6 +220,27 @@ TEST_F(WorldLooksPlayTest, noSkyShowsBelowTheHorizonAtTheWorldsEdge) {
             EXPECT_LE(lower.Count(lower.Whole(), {Game().PlayView().m_fogColour}), int(lower.pixels.size() / 1000));
         }
     }
+}
+
+// Standing on the path in front of each counter of Eastbrook, the player sees at Tobin's, Hale's and
+// Wenna's counters three different figures.
+TEST_F(WorldLooksPlayTest, eachTraderIsSeenAtTheirCounterInAFigureOfTheirOwn) {
+    StartInTown();
+    std::set<std::vector<uint16_t>> figures;
+    for (int y : {13, 15, 17}) {
+        SCOPED_TRACE(y);
+        StandInTown(12, y, kEast);
+        const ViewShot shot = ViewAt(12, "counter_" + std::to_string(y));
+        // The counter's west face, from the floor to the first storey's top.
+        const ViewArea face = FaceArea(*m_driver, 13 + 7, y + 7, 3, -518, 213);
+        ASSERT_FALSE(face.Empty());
+        std::vector<uint16_t> figure;
+        for (int row = std::max(0, face.top); row < std::min(shot.height, face.bottom); ++row)
+            for (int column = std::max(0, face.left); column < std::min(shot.width, face.right); ++column)
+                figure.push_back(shot.At(column, row));
+        figures.insert(figure);
+    }
+    EXPECT_EQ(figures.size(), 3u);
 }
 
 // In the dungeon the one creature ahead of the player is drawn as each kind of monster in turn: no
