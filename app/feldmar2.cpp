@@ -119,9 +119,9 @@ void Feldmar2::tickIdlePlayScreen() {
 bool Feldmar2::OnFrame() {
     const uint32_t now = HAL::GetTime();
     const uint32_t sinceFrame = now - m_lastFrame;
-    if (sinceFrame < frameInterval()) {
+    if (sinceFrame < FrameInterval()) {
         // Not due yet: wait for input or the next frame rather than spin.
-        platform::WaitForMessageOrTimeout(frameInterval() - sinceFrame);
+        platform::WaitForMessageOrTimeout(FrameInterval() - sinceFrame);
         return HAL::Game::OnFrame();
     }
     m_lastFrame = now;

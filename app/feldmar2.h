@@ -54,6 +54,8 @@ public:
     // The game object is made by OnInitialize; tests may hand in one of their own instead.
     void AdoptGame(std::unique_ptr<SGameData> game);
     SGameData* Game() const { return m_game.get(); }
+    // The time from one paced frame to the next, in milliseconds.
+    uint32_t FrameInterval() const { return m_fastPace ? 30 : 40; }
 
     platform::Window* m_windowCopy = nullptr;
     uint32_t m_screenWidth = 0;
@@ -70,7 +72,6 @@ public:
     uint32_t m_lastKeyRepeat = 0;
 
 private:
-    uint32_t frameInterval() const { return m_fastPace ? 30 : 40; }
     bool playScreenIdle() const;
     // On a keyboard, the action of the first bound key held down, then of the first arrow held
     // down; 0 when none is.

@@ -1,0 +1,34 @@
+// The key-to-frame measurement's set-up measures what it says: a turn and a step pressed at every
+// millisecond between two frames of the main loop each show a changed frame, within one frame.
+#include "bench/setups/key_to_frame.h"
+
+#include <gtest/gtest.h>
+
+namespace key_to_frame_test {
+
+namespace {
+
+using namespace key_to_frame;
+
+TEST(KeyToFrameTest, turnsAndStepsShowAChangedFrameWithinOneFrameAtEveryPhase) {
+    struct Row {
+        int width, height;
+        SKeyPair keys;
+    };
+    const Row rows[] = {{480, 640, kTurn}, {800, 600, kStep}};
+    for (const Row& row : rows) {
+        SKeySession session;
+        std::string error;
+        ASSERT_TRUE(session.Start(row.width, row.height, error)) << error;
+        const uint32_t frame = session.App().FrameInterval();
+        const std::vector<uint32_t> latencies = session.PressAtEveryPhase(row.keys, frame);
+        ASSERT_EQ(latencies.size(), frame) << row.keys.name << " never came to rest";
+        for (uint32_t phase = 0; phase < latencies.size(); ++phase)
+            EXPECT_LE(latencies[phase], frame)
+                << row.width << "x" << row.height << " " << row.keys.name << " " << phase << " ms after a frame";
+    }
+}
+
+}  // namespace
+
+}  // namespace key_to_frame_test
