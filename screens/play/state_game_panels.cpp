@@ -1,5 +1,7 @@
 // The target panels over the 3-D view: a framed box on the dialog background with the target's
 // name and a bar of its health, red for a hostile creature.
+#include "engine/files/settings.h"
+#include "engine/packages/resource_cache.h"
 #include "game/game_data.h"
 #include "screens/play/state_game.h"
 
@@ -12,6 +14,7 @@ constexpr int kPanelsPanelFont = 1;
 // The health bar lies inside the frame, above the text.
 constexpr int kBarTop = 2;
 constexpr int kBarHeight = 5;
+constexpr int kSmallScreenMarkRaise = 2;
 
 }  // namespace
 
@@ -34,6 +37,15 @@ void SStateGame::drawTargetPanel(const STargetPanel& panel, const SLookTarget& t
     if (barWidth > 0)
         m_display->FillRect(panel.left + 1, box.top + kBarTop, barWidth, kBarHeight,
                             target.hostile ? kHostileBar : kNeutralBar);
+    // A hostile creature in the first panel is the one the player's blows and spells go to.
+    const SPictureEntry* mark = selectionMark();
+    if (mark != nullptr && &panel == &m_targetPanels.left && target.creature != nullptr && target.hostile) {
+        int width = 0, height = 0;
+        SResourceCache::PictureSize(*mark, width, height);
+        // The small screens' mark sits two pixels higher, clear of the frame.
+        const int raise = IsLargeScreenMode(int(m_game->ScreenMode())) ? 0 : kSmallScreenMarkRaise;
+        m_display->BlitKeyed(*mark, panel.left + 2, box.top + (box.height - height) / 2 - raise);
+    }
     if (m_text == nullptr || target.text.empty()) return;
     m_text->SelectFont(kPanelsPanelFont, m_game->Interface().textColour, m_game->Interface().shadeColour);
     m_text->DrawText(panel.textLeft, box.textTop, panel.textLeft + panel.textWidth, box.top + box.height - 1,
