@@ -58,5 +58,10 @@ int BrimvaleMain(int argc, const char* const* argv) {
         }
     }
     HAL::ClearCurrentGame();
+    // A second start has done its work once the running game's window comes forward.
+    if (game.FoundRunningGame()) {
+        std::printf("Brim Vale is already running.\n");
+        return 0;
+    }
     return status;
 }

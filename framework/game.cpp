@@ -58,9 +58,12 @@ bool Game::CreateAppWindow(const char* title) {
 
     platform::NamedMutexResult mutex = platform::CreateNamedMutex(name);
     if (mutex == platform::NamedMutexResult::AlreadyExists) {
+        m_foundRunningGame = true;
         if (platform::Window* running = platform::FindWindowByClass(name)) {
             platform::BringToForeground(running);
             if (platform::IsWindowEnabled(running)) platform::ShowWindow(running, platform::kShowDefault);
+        } else if (!platform::AskMutexHolderToRaise(name)) {
+            Log("framework: the running game could not be asked to come forward");
         }
         return false;
     }

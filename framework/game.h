@@ -53,6 +53,8 @@ public:
     // Single-instance guard, window class and the one window; false when another instance runs
     // (it is brought forward) or the window cannot be made.
     bool CreateAppWindow(const char* title);
+    // Whether CreateAppWindow found the game running already and brought it forward.
+    bool FoundRunningGame() const { return m_foundRunningGame; }
     // Runs until the window is gone; always true.
     bool MessageLoop();
     void KeepAwake();
@@ -65,6 +67,9 @@ public:
     uint8_t m_quit = 0;  // makes OnFrame end the loop
     uint32_t m_lastKeepAwake = 0;
     uint32_t m_startTime = 0;
+
+private:
+    bool m_foundRunningGame = false;
 };
 
 constexpr uint32_t kKeepAwakeIntervalMs = 5000;

@@ -25,6 +25,9 @@ void SetDeviceScreen(int width, int height, int orientation = 0);
 enum class NamedMutexResult { Created, AlreadyExists, Failed };
 // Creates a named mutex that lives as long as the process; reports whether it existed already.
 NamedMutexResult CreateNamedMutex(const std::string& name);
+// Asks the process that holds the named mutex to bring its window forward, where its window is out
+// of this process's reach; false when it could not be asked.
+bool AskMutexHolderToRaise(const std::string& name);
 
 // Keeps the device from going to sleep.
 void ResetIdleTimer();

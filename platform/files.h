@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -24,6 +25,9 @@ uint64_t FileSizeOf(File* file);
 // Closes the file; false when data written to it may not have reached the disk.
 bool CloseFile(File* file);
 bool DeleteFile(const std::string& path);
+// The names of the plain files directly in the folder that end in `suffix`, sorted; empty when the
+// folder cannot be read.
+std::vector<std::string> FilesInFolder(const std::string& folder, const std::string& suffix);
 // Makes the bytes the whole new contents of `path` in one step: they go to a temporary file beside
 // it, which is flushed to the disk and only then renamed over `path`. A crash or a power loss at any
 // moment leaves either the old file or the new one. False, with the old file untouched, when

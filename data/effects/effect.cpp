@@ -74,8 +74,8 @@ void SEffect::Serialize(SArchive& archive, int version) {
 void SEffect::SerializeSaved(SArchive& archive) { serializeFields(archive, true); }
 
 std::string SEffect::Fault() const {
-    if (m_type >= kEffectTypeCount)
-        return "effect type " + std::to_string(m_type) + " is not one of 0.." + std::to_string(kEffectTypeCount - 1);
+    // An effect type this game does not know is no fault: it describes as an empty text and does
+    // nothing, so a world written for a newer game still loads.
     if (m_source > kLastEffectSource)
         return "source kind " + std::to_string(m_source) + " is not one of 0.." + std::to_string(kLastEffectSource);
     return {};

@@ -227,7 +227,8 @@ void SMonster::ApplySpell(SMonsterContext& context, SCreature& creature, const S
                     creature.MakePeaceful();
                 break;
             case SEffectAction::DetectMind:
-                if (!mindShown) context.screen.ShowCreatureInfo(context.map, creature);
+                if (!mindShown)
+                    context.screen.ShowCreatureInfo(context.map, creature, uint8_t(std::clamp(magnitude, 0, 255)));
                 mindShown = true;
                 break;
             // What these do to the creature, its damage holds, or they do nothing to creatures.

@@ -1,7 +1,6 @@
 #include "data/world/sky_table.h"
 
 #include <cstdlib>
-#include <string>
 
 #include "data/package/module_load_order.h"
 #include "engine/base/archive.h"
@@ -19,10 +18,6 @@ uint8_t kindForHour(int hour) {
     return hour >= 8 && hour <= 19 ? SSkyType::kDay : SSkyType::kNight;
 }
 
-bool knownKind(uint8_t kind) {
-    return kind == SSkyType::kDay || kind == SSkyType::kNight || kind == SSkyType::kDawnOrDusk;
-}
-
 SSkyView viewOf(const SSkyType& sky) {
     return {sky.cloudScroll, sky.fogColour, sky.visibility, sky.picture ? sky.picture->slot : 0};
 }
@@ -34,19 +29,11 @@ void SSkyTable::serializeChunk(SArchive& archive, int version) {
     m_skies.SerializeList(archive, version, ListOrder::Sorted);
 }
 
+// A sky of another kind is kept: no hour picks it, but a script can still name it. A visibility
+// above 100 is kept too; the fog reads it as 100.
 bool SSkyTable::Load(SRecordCursor& cursor) {
-    const char* what = TableName(SModuleTable::Skies);
-    if (!cursor.Read(what, [&](SArchive& archive) { serializeChunk(archive, cursor.version); })) return false;
-    for (int i = 0; i < m_skies.Count(); ++i) {
-        const SSkyType& sky = *m_skies[i];
-        const std::string named = "sky \"" + std::string(sky.name.Text() ? sky.name.Text() : "") + "\"";
-        if (!knownKind(sky.kind))
-            return cursor.Fail(what, named + " has kind " + std::to_string(sky.kind) +
-                                         "; skies are of kind 1 (day), 2 (night) or 4 (dawn and dusk)");
-        if (sky.visibility > 100)
-            return cursor.Fail(what, named + " has a visibility of " + std::to_string(sky.visibility) + " percent");
-    }
-    return true;
+    return cursor.Read(TableName(SModuleTable::Skies),
+                       [&](SArchive& archive) { serializeChunk(archive, cursor.version); });
 }
 
 SRecordList SSkyTable::Write(int version) {

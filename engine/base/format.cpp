@@ -83,6 +83,7 @@ int FormatV(char* out, size_t size, const char* format, va_list args) {
         const Conversion conversion = ReadConversion(format);
         char scratch[kDecimalTextSize + 1];
         const char* text = scratch;
+        const bool isNumber = *format == 'd' || *format == 'u';
         switch (*format) {
             case 's':
                 text = va_arg(rest, const char*);
@@ -104,10 +105,21 @@ int FormatV(char* out, size_t size, const char* format, va_list args) {
         }
         ++format;
         const int length = StrLen(text);
-        const char pad = conversion.zeroPad ? '0' : ' ';
-        if (!conversion.leftJustify) output.Repeat(pad, conversion.width - length);
-        output.Put(text);
-        if (conversion.leftJustify) output.Repeat(pad, conversion.width - length);
+        if (conversion.leftJustify) {
+            // Zeros after the digits would change the number, so a left-justified field pads with
+            // blanks whatever its flags.
+            output.Put(text);
+            output.Repeat(' ', conversion.width - length);
+        } else if (conversion.zeroPad) {
+            // Zeros go between the sign and the digits, so that the padded text still reads as the
+            // same number.
+            if (isNumber && (*text == '-' || *text == '+')) output.Put(*text++);
+            output.Repeat('0', conversion.width - length);
+            output.Put(text);
+        } else {
+            output.Repeat(' ', conversion.width - length);
+            output.Put(text);
+        }
     }
     va_end(rest);
     return output.Finish();

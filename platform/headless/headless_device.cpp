@@ -108,6 +108,9 @@ NamedMutexResult CreateNamedMutex(const std::string& name) {
     return device().mutexes.insert(name).second ? NamedMutexResult::Created : NamedMutexResult::AlreadyExists;
 }
 
+// The in-memory device finds the first window itself, so it is never asked this way.
+bool AskMutexHolderToRaise(const std::string&) { return false; }
+
 void ResetIdleTimer() { ++device().idleResets; }
 bool IsKeyDown(uint32_t virtualKey) { return device().keysDown.count(virtualKey) != 0; }
 // The in-memory device's keyboard has one Shift and one Ctrl, its left ones.

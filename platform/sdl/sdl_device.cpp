@@ -6,10 +6,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/device.h"
 #include "platform/message_text.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_raise_request.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/stop_signals.h"
 
@@ -19,6 +21,12 @@ namespace {
 int g_screenWidth = 480;
 int g_screenHeight = 640;
 int g_screenOrientation = 0;
+
+// The lock file and the raise socket live in the runtime folder, which the session clears.
+std::string runtimePath(const std::string& name, const char* suffix) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return std::string(runtime && *runtime ? runtime : "/tmp") + "/" + name + suffix;
+}
 }  // namespace
 
 int ScreenWidth() { return g_screenWidth; }
@@ -35,16 +43,18 @@ void SetDeviceScreen(int width, int height, int orientation) {
 // A lock file stands for the named mutex: the lock lives as long as the process, and the system
 // drops it when the process ends, however it ends.
 NamedMutexResult CreateNamedMutex(const std::string& name) {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::string path = std::string(runtime && *runtime ? runtime : "/tmp") + "/" + name + ".lock";
+    const std::string path = runtimePath(name, ".lock");
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) return NamedMutexResult::Failed;
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         close(fd);
         return NamedMutexResult::AlreadyExists;
     }
+    sdl::ListenForRaiseRequests(runtimePath(name, ".sock"));
     return NamedMutexResult::Created;
 }
+
+bool AskMutexHolderToRaise(const std::string& name) { return sdl::SendRaiseRequest(runtimePath(name, ".sock")); }
 
 void ResetIdleTimer() {
     // The desktop's screen saver is off for the whole run (see the window), nothing to do per call.

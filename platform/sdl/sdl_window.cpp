@@ -15,6 +15,7 @@
 
 #include "platform/device.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_raise_request.h"
 #include "platform/shared/window_scaler.h"
 #include "platform/stop_signals.h"
 #include "platform/window.h"
@@ -291,6 +292,11 @@ WindowProcedure SetWindowProcedure(Window* window, WindowProcedure procedure) {
 
 bool PeekMessage(Message& message) {
     if (SDL_WasInit(SDL_INIT_VIDEO) && !std::exchange(g_desktopQuiet, false)) pumpEvents();
+    // A second start of the game asked for the window.
+    if (sdl::TakeRaiseRequest() && mainWindow() != nullptr) {
+        SDL_RestoreWindow(mainWindow()->native);
+        BringToForeground(mainWindow());
+    }
     if (g_queue.empty()) return false;
     message = g_queue.front();
     g_queue.pop_front();

@@ -12,6 +12,7 @@
 #include "game/game_data.h"
 #include "game/script/script_context.h"
 #include "game/world_tables.h"
+#include "screens/play/play_tables.h"
 #include "screens/play/state_game.h"
 
 namespace {
@@ -66,7 +67,11 @@ int32_t SConversationWorld::RainIntensity() const {
     const SStateGame* play = SStateGame::Of(m_game);
     return play ? play->GetRainIntensity() : 0;
 }
-std::optional<uint32_t> SConversationWorld::PriceEntry(int32_t) const { return std::nullopt; }
+// A topic names a price by its step on the play screen's amount ladder, which a byte reaches in full.
+std::optional<uint32_t> SConversationWorld::PriceEntry(int32_t index) const {
+    if (index < 0 || index >= play_tables::kAmountSteps) return std::nullopt;
+    return play_tables::AmountLadder()[size_t(index)];
+}
 
 std::optional<int32_t> SConversationWorld::GlobalValue(const char* name) const {
     const SGlobalVar* global = name ? m_game.Tables().globals.Find(name) : nullptr;

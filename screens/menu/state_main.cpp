@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "data/package/add_on_world.h"
 #include "engine/audio/sound.h"
 #include "engine/base/small_services.h"
 #include "engine/draw/display.h"
@@ -131,7 +132,11 @@ uint32_t SStateMain::chooseRow(uint32_t row) {
             m_game->PopStatesAboveFirst();
             return kGoBack;
         case kSettings: return pushTo(kSettingsScreen, {});
-        case kAddOnWorlds: return pushTo(kAddOnWorldsScreen, {});
+        case kAddOnWorlds:
+            // The folder is looked at each time, so that a world copied in while the game runs shows.
+            if (m_game->Services().fileFolder)
+                m_game->Packages().AddOnWorlds() = FindInstalledAddOnWorlds(*m_game->Services().fileFolder);
+            return pushTo(kAddOnWorldsScreen, {});
         case kCredits:
             return pushTo(kSceneScreen,
                           SSceneEntry{SSceneEntry::kCredits, m_game->Tables().sceneTable.Find("bmus_credits")}.Words());

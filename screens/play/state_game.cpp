@@ -45,6 +45,7 @@ void SStateGame::Init(SGameData* game) {
 }
 
 void SStateGame::LoadDoorAndDropResources() {
+    loadViewMarks();
     const SMapObjectType* door = m_game->Tables().mapObjectTypes.Find("bres_doormain");
     if (door == nullptr) return;
     for (int i = 0; i < 3; ++i) m_doorPictures[size_t(i)] = door->PictureId(i);

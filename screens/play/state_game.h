@@ -681,7 +681,7 @@ public:
     void CastMonsterSpell(SMap& map, SCreature& creature, const SSpellType& spell, int chance) override;
     void QueueStealQuestion(SMap& map, SCreature& creature) override;
     void TalkToCreature(SMap& map, SCreature& creature) override;
-    void ShowCreatureInfo(SMap& map, SCreature& creature) override;
+    void ShowCreatureInfo(SMap& map, SCreature& creature, uint8_t knowledge) override;
     void MarkPictureInUse(uint16_t slot, uint8_t mark) override;
     // The mark a creature's picture in that cache slot was last given on screen; 0 for none.
     uint8_t PictureUseMark(uint16_t slot) const;
@@ -939,6 +939,11 @@ private:
     // The view and the controls, in state_game_view.cpp.
     void takeViewRectangle();
     void layoutTargetPanels();
+    // The view's flash pictures over struck and poisoned creatures, and the target panel's mark
+    // beside a hostile target, from the open packages.
+    void loadViewMarks();
+    // Null when the packages hold no such picture or it cannot be loaded.
+    const SPictureEntry* selectionMark() const;
     void placeButtons();
     void refreshBars();
     bool viewChanges() const;

@@ -77,7 +77,9 @@ int SStateGame::attackSide(const SCreature& creature, int x, int y) const {
     if (x != m_playerX) return x > m_playerX ? 3 : 1;
     return y > m_playerY ? 0 : 2;
 }
-void SStateGame::ShowCreatureInfo(SMap&, SCreature&) {}
+void SStateGame::ShowCreatureInfo(SMap& map, SCreature& creature, uint8_t knowledge) {
+    QueueCreatureInfo(map, creature, knowledge);
+}
 void SStateGame::MarkPictureInUse(uint16_t slot, uint8_t mark) {
     // Slot 0 is no picture.
     if (slot == 0) return;

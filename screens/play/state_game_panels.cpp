@@ -1,7 +1,10 @@
 // The target panels over the 3-D view: a framed box on the dialog background with the target's
-// name and a bar of its health, red for a hostile creature; and the fight's words at its top.
+// name and a bar of its health, red for a hostile creature, with the selection mark beside it; and
+// the fight's words at the top of the view.
 #include <algorithm>
 
+#include "engine/files/settings.h"
+#include "engine/packages/resource_cache.h"
 #include "game/game_data.h"
 #include "platform/clock.h"
 #include "screens/play/state_game.h"
@@ -15,6 +18,7 @@ constexpr int kPanelsPanelFont = 1;
 // The health bar lies inside the frame, above the text.
 constexpr int kBarTop = 2;
 constexpr int kBarHeight = 5;
+constexpr int kSmallScreenMarkRaise = 2;
 constexpr uint16_t kNoticeBackground = 0x0000;  // the words stay legible over a bright sky
 constexpr int kNoticeMargin = 2;
 
@@ -39,6 +43,15 @@ void SStateGame::drawTargetPanel(const STargetPanel& panel, const SLookTarget& t
     if (barWidth > 0)
         m_display->FillRect(panel.left + 1, box.top + kBarTop, barWidth, kBarHeight,
                             target.hostile ? kHostileBar : kNeutralBar);
+    // A hostile creature in the first panel is the one the player's blows and spells go to.
+    const SPictureEntry* mark = selectionMark();
+    if (mark != nullptr && &panel == &m_targetPanels.left && target.creature != nullptr && target.hostile) {
+        int width = 0, height = 0;
+        SResourceCache::PictureSize(*mark, width, height);
+        // The small screens' mark sits two pixels higher, clear of the frame.
+        const int raise = IsLargeScreenMode(int(m_game->ScreenMode())) ? 0 : kSmallScreenMarkRaise;
+        m_display->BlitKeyed(*mark, panel.left + 2, box.top + (box.height - height) / 2 - raise);
+    }
     if (m_text == nullptr || target.text.empty()) return;
     m_text->SelectFont(kPanelsPanelFont, m_game->Interface().textColour, m_game->Interface().shadeColour);
     m_text->DrawText(panel.textLeft, box.textTop, panel.textLeft + panel.textWidth, box.top + box.height - 1,

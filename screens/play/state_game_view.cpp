@@ -2,6 +2,7 @@
 // the player's place, the controls over it and the open dialog over both.
 #include <algorithm>
 
+#include "engine/packages/resource_cache.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "platform/clock.h"
@@ -45,13 +46,15 @@ void SStateGame::takeViewRectangle() {
 }
 
 void SStateGame::layoutTargetPanels() {
-    // The panels' text is in font 1; their icons are not drawn yet, so no room is kept for one.
+    // The panels' text is in font 1, right of the room the selection mark takes.
     int32_t fontHeight = 0;
     if (m_text != nullptr) {
         m_text->SelectFont(1, m_game->Interface().textColour, m_game->Interface().shadeColour);
         fontHeight = m_text->LineHeight();
     }
-    m_targetPanels = LayoutTargetPanels(m_viewX, m_viewY, m_viewW, m_viewH, fontHeight, 0);
+    int markWidth = 0, markHeight = 0;
+    if (const SPictureEntry* mark = selectionMark()) SResourceCache::PictureSize(*mark, markWidth, markHeight);
+    m_targetPanels = LayoutTargetPanels(m_viewX, m_viewY, m_viewW, m_viewH, fontHeight, markWidth);
 }
 
 void SStateGame::BuildView() {

@@ -64,8 +64,11 @@ TEST_F(GameLoopTest, secondInstanceBringsTheFirstForwardAndCreatesNoWindow) {
     ASSERT_TRUE(first.CreateAppWindow("Brim Vale"));
     HAL::ClearCurrentGame();
 
+    EXPECT_FALSE(first.FoundRunningGame());
+
     RecordingGame second;
     EXPECT_FALSE(second.CreateAppWindow("Brim Vale"));
+    EXPECT_TRUE(second.FoundRunningGame()) << "so that the second start ends as having done its work";
     EXPECT_EQ(platform::headless::CreatedWindows().size(), 1u);
     EXPECT_EQ(platform::headless::ForegroundRequests(), std::vector<std::string>{"HAL_FRAMEWORK_0B45AA23"});
 }

@@ -102,11 +102,14 @@ TEST_F(MainTest, anAbsurdScreenSizeIsRefusedBeforeAWindowIsMade) {
     EXPECT_TRUE(platform::headless::CreatedWindows().empty());
 }
 
-// A start that gets no window of its own (here the game runs already) ended with status 0.
-TEST_F(MainTest, aStartWithoutAWindowOfItsOwnEndsWithAFailure) {
+// A second start, while the game runs already, opens no window of its own: it brings the running
+// game forward, says so in one line and ends as having done its work.
+TEST_F(MainTest, aSecondStartEndsWithSuccessAndOneLine) {
     platform::headless::AddExistingMutex(HAL::FrameworkName(Feldmar2::kAppId));
     const char* argv[] = {"brimvale", "--screen", "240x320"};
-    EXPECT_NE(BrimvaleMain(3, argv), 0);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(BrimvaleMain(3, argv), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Brim Vale is already running.\n");
     EXPECT_TRUE(platform::headless::CreatedWindows().empty());
 }
 

@@ -11,11 +11,12 @@ namespace {
 
 constexpr int8_t kReplyCode = 2;  // a condition on the player's reply to the answer before
 
-std::unique_ptr<SCondition> condition(int8_t code, int16_t value, const char* text, uint8_t op) {
+std::unique_ptr<SCondition> condition(int8_t code, int16_t value, const char* text, uint8_t op, uint8_t flag = 0) {
     auto made = std::make_unique<SCondition>();
     made->code = code;
     made->value = value;
     made->op = op;
+    made->flag = flag;
     if (text != nullptr) made->text.Assign(text);
     return made;
 }
@@ -34,7 +35,8 @@ std::unique_ptr<SDialogTopic> SampleTopic(const char* name, const char* display,
         size_t next = 0;
         if (sample.reply != 0) answer->conditions[next++] = condition(kReplyCode, sample.reply, nullptr, 1);
         for (const SSampleTest& test : sample.tests)
-            if (test.code != 0) answer->conditions[next++] = condition(test.code, test.value, test.text, test.op);
+            if (test.code != 0)
+                answer->conditions[next++] = condition(test.code, test.value, test.text, test.op, test.flag);
         for (int i = 0; i < SDialogAnswer::kChoices; ++i) {
             if (sample.choices[i] == nullptr) continue;
             answer->choices[size_t(i)] = std::make_unique<SDialogChoice>();

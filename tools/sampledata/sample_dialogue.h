@@ -20,7 +20,8 @@ struct SSampleTest {
     int8_t code = 0;  // 0: no test
     int16_t value = 1;
     const char* text = nullptr;
-    uint8_t op = 1;  // =, !=, >, >=, <, <= as 1 to 6
+    uint8_t op = 1;    // =, !=, >, >=, <, <= as 1 to 6
+    uint8_t flag = 0;  // a race, an attribute or skill number, or a step of the amount ladder
 };
 
 struct SSampleAnswer {

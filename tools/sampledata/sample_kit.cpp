@@ -84,6 +84,7 @@ const KitPicture kPictures[] = {
     {"base_spbookcurse", "bres_kit_spbookcurse", Shape::kBook, 90, 40, 120},
     {"base_spbookdrainhealth", "bres_kit_spbookdrainhealth", Shape::kBook, 60, 60, 60},
     {"base_spbookfeather", "bres_kit_spbookfeather", Shape::kBook, 130, 200, 230},
+    {"base_spbookdetectmind", "bres_kit_spbookdetectmind", Shape::kBook, 200, 120, 200},
     {"base_repair_hammerapprentice", "bres_kit_repair_hammerapprentice", Shape::kHammer, 160, 160, 170},
     {"base_gem_amethyst", "bres_kit_gem_amethyst", Shape::kGem, 170, 80, 210},
     {"base_alc_mortarbeginner", "bres_kit_alc_mortarbeginner", Shape::kMortar, 170, 170, 160},

@@ -17,6 +17,9 @@ constexpr uint8_t kStockLevel = 1;
 // She pays at most this for one item.
 constexpr uint32_t kMostPaid = 60;
 constexpr uint8_t kEnchantingLevel = 10;
+// The dialogue test "gold is at least the amount ladder's step", and the step of 100 gold.
+constexpr int8_t kGoldAtLeastPrice = 25;
+constexpr uint8_t kHundredGold = 24;
 
 const SSampleItemType kBlankScroll[] = {
     {"base_scrblank", "Parchment", kItemMagic, kMagicBlankScroll, 15, 0, 5,
@@ -25,10 +28,12 @@ const SSampleItemType kBlankScroll[] = {
 
 // What her stall sells: every spellbook of the kit, the scrolls, the wand, the mortar and herbs.
 constexpr const char* kWares[] = {
-    "base_spbookcurelightwounds", "base_spbookstoneskin",      "base_spbookburninghand", "base_spbookcurse",
-    "base_spbookdrainhealth",     "base_spbookfeather",        "base_scrdisarm",         "base_scrblank",
-    "base_wand_sparks",           "base_alc_mortarbeginner",   "base_alc_alkieberries",  "base_alc_criminivulgaris",
-    "base_alc_ladyslipper",       "base_alc_moonshinemushies", "base_alc_powerberries",  "base_alc_purplefairyring",
+    "base_spbookcurelightwounds", "base_spbookstoneskin",     "base_spbookburninghand",
+    "base_spbookcurse",           "base_spbookdrainhealth",   "base_spbookfeather",
+    "base_spbookdetectmind",      "base_scrdisarm",           "base_scrblank",
+    "base_wand_sparks",           "base_alc_mortarbeginner",  "base_alc_alkieberries",
+    "base_alc_criminivulgaris",   "base_alc_ladyslipper",     "base_alc_moonshinemushies",
+    "base_alc_powerberries",      "base_alc_purplefairyring",
 };
 
 // Letters 'f' to 'h' of the town's legend: the stall's brick, its counter facing west, and the
@@ -89,6 +94,19 @@ void AddSpellVendor(SNpcTable& persons, SFaceTable& faces, SSamplePackage& packa
                       "careless. A blank scroll takes a spell you know.",
                       "gonext ( ) ;"},
                      {"And the mortar and my herbs make potions, for anyone patient with a pestle."}}));
+    // She sizes up the purse before she talks of her dearest book.
+    orla.topics->AddTopic(SampleTopic(
+        "base_orladetectmind", "Detect mind",
+        {{"Detect mind reads a creature's strength before you cross blades. Your purse would bear the book.",
+          nullptr,
+          0,
+          {},
+          {SSampleTest{kGoldAtLeastPrice, 1, nullptr, 1, kHundredGold}}},
+         {"Detect mind reads a creature's strength before you cross blades. Come back with a hundred gold.",
+          nullptr,
+          0,
+          {},
+          {SSampleTest{kGoldAtLeastPrice, 0, nullptr, 1, kHundredGold}}}}));
 }
 
 void PlaceSpellVendor(std::vector<SSampleMap>& maps) {

@@ -135,6 +135,17 @@ const SSampleSpell kSpells[] = {
      nullptr,
      nullptr,
      {kEffectFeather, 50, 0, 30}},
+    // Strong enough to read a creature whole: its level, hit points, experience, attributes and
+    // what works on it.
+    {"base_spelldetectmind",
+     "Detect mind",
+     "Reads a creature's strength and what ails it.",
+     kSchoolMind,
+     kTargetRanged,
+     2,
+     kBolt,
+     nullptr,
+     {kEffectDetectMind, 60}},
     // Cast from the cellar's scrolls: no book teaches them.
     {"base_spellmark",
      "Mark",
@@ -164,7 +175,7 @@ struct SLesson {
 const SLesson kLessons[] = {
     {"base_spbookcurelightwounds", "base_spellcurelightwounds"}, {"base_spbookstoneskin", "base_spellstoneskin"},
     {"base_spbookburninghand", "base_spellburninghand"},         {"base_spbookcurse", "base_spellcurse"},
-    {"base_spbookdrainhealth", "base_spelldrainhealth"},
+    {"base_spbookdrainhealth", "base_spelldrainhealth"},         {"base_spbookdetectmind", "base_spelldetectmind"},
 };
 
 std::unique_ptr<SEffect> effectOf(const SSampleEffectEntry& sample, SEffectContext context) {

@@ -32,6 +32,7 @@
 #include "tools/sampledata/sample_world_rim.h"
 #include "tools/sampledata/sample_world_scripts.h"
 #include "tools/sampledata/sample_world_types.h"
+#include "tools/sampledata/view_marks_art.h"
 #include "tools/sampledata/world_map_art.h"
 
 namespace {
@@ -68,6 +69,7 @@ const SSampleItemType kKitItems[] = {
     {"base_spbookcurse", "Curse", kItemMagic, kMagicSpellbook, 50, 0, 100},
     {"base_spbookdrainhealth", "Drain health", kItemMagic, kMagicSpellbook, 50, 0, 100},
     {"base_spbookfeather", "Feather", kItemMagic, kMagicSpellbook, 50, 0, 100},
+    {"base_spbookdetectmind", "Detect mind", kItemMagic, kMagicSpellbook, 40, 0, 100},
     {"base_repair_hammerapprentice", "Apprentice's tools", kItemRepair, 1, 10, 0, 150},
     {"base_money_100", "100 gold", kItemMoney, 1, 100},
     {"base_gem_amethyst", "Amethyst", kItemGem, 1, 60, 0, 10},
@@ -145,6 +147,7 @@ SSamplePackage resourcePackage() {
     AddSampleKitPictures(package);
     AddFirstPersonPictures(package);
     AddSpellPictures(package);
+    AddViewMarkPictures(package);
     AddDungeonPictures(package);
     AddSampleSkies(package);
     AddThicketPicture(package);

@@ -4,6 +4,7 @@
 
 #include "data/items/item.h"
 #include "data/items/item_classes.h"
+#include "data/items/item_type.h"
 #include "data/items/item_words.h"
 #include "engine/draw/screen_type.h"
 #include "game/game_data.h"

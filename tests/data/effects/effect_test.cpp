@@ -125,15 +125,12 @@ TEST(EffectTest, everyCutOfAnEntryIsNoticed) {
     }
 }
 
-TEST(EffectTest, typesAndSourceKindsThatDoNotExistAreFaults) {
+TEST(EffectTest, sourceKindsThatDoNotExistAreFaults) {
     SEffect effect;
     EXPECT_EQ(effect.Fault(), "");
-    const int last = kEffectTypeCount - 1;
-    effect.m_type = uint8_t(last);
+    effect.m_type = uint8_t(kEffectTypeCount);
     effect.m_source = kSourceOnUse;
-    EXPECT_EQ(effect.Fault(), "");
-    effect.m_type = uint8_t(last + 1);
-    EXPECT_EQ(effect.Fault(), "effect type " + std::to_string(last + 1) + " is not one of 0.." + std::to_string(last));
+    EXPECT_EQ(effect.Fault(), "") << "an unknown type is tolerated";
     effect.m_type = 1;
     effect.m_source = 5;
     EXPECT_EQ(effect.Fault(), "source kind 5 is not one of 0..4");
@@ -331,9 +328,19 @@ TEST(EffectListTest, thePermanentAttributeTypeIsFoundAnywhereInTheList) {
 TEST(EffectListTest, theFirstFaultyEntryIsNamedByItsPlace) {
     auto list = twoEffects();
     EXPECT_EQ(list->Fault(), "");
-    list->Get(1)->m_type = 200;
-    list->Add(fortify(99, 0, 0));
-    EXPECT_EQ(list->Fault(), "effect 2: effect type 200 is not one of 0.." + std::to_string(kEffectTypeCount - 1));
+    list->Get(1)->m_source = 200;
+    list->Add(fortify(kEffectFortifySkill, 0, 0));
+    list->Get(2)->m_source = 201;
+    EXPECT_EQ(list->Fault(), "effect 2: source kind 200 is not one of 0.." + std::to_string(kLastEffectSource));
+}
+
+// A newer world may hold effect types this game does not know: they load, describe as an empty
+// text and do nothing, rather than refusing the whole package.
+TEST(EffectListTest, anUnknownEffectTypeIsNoFault) {
+    auto list = twoEffects();
+    list->Get(0)->m_type = kEffectTypeCount;
+    list->Get(1)->m_type = 255;
+    EXPECT_EQ(list->Fault(), "");
 }
 
 // The enchant dialog takes an entry out to edit it and puts it back where it was.

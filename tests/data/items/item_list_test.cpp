@@ -393,8 +393,8 @@ TEST_F(ItemListTest, aSavedContainerThatEndsEarlyOrHoldsADamagedEffectIsRefused)
         a.Skip(1);
         EXPECT_FALSE(read.LoadState(a, names));
     });
-    // The effect's type is the second byte from the end.
-    bytes[bytes.size() - 2] = 77;
+    // The effect's source kind is the third byte from the end.
+    bytes[bytes.size() - 3] = 77;
     ReadBytes(bytes, [&](SArchive& a) {
         a.Skip(1);
         EXPECT_FALSE(read.LoadState(a, names));

@@ -46,7 +46,9 @@ public:
     }
     void QueueStealQuestion(SMap&, SCreature&) override { log.push_back("steal"); }
     void TalkToCreature(SMap&, SCreature&) override { log.push_back("talk"); }
-    void ShowCreatureInfo(SMap&, SCreature&) override { log.push_back("info"); }
+    void ShowCreatureInfo(SMap&, SCreature&, uint8_t knowledge) override {
+        log.push_back("info " + std::to_string(knowledge));
+    }
     void RemoveCreatureFromCell(SMap&, SCreature&) override { log.push_back("leave"); }
     void MarkPictureInUse(uint16_t slot, uint8_t mark) override { marks.push_back({slot, mark}); }
 

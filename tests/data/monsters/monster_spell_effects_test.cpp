@@ -282,10 +282,13 @@ TEST_F(MonsterSpellEffectsTest, calmQuietsOnlyHostileCreaturesThatNothingElseHol
 
 TEST_F(MonsterSpellEffectsTest, detectMindShowsTheCreatureOnceAndInfectionPassesTheDiseaseResistance) {
     monster->m_effects.Add(ItemEffect(kEffectResistDiseases, -250, 0, "", kSourceConstant));
-    AddSpell("base_mind", {{kEffectDetectMind}, {kEffectDetectMind}, {kEffectInfectDisease, 0, 0, 0, "base_plague"}});
+    AddSpell("base_mind",
+             {{kEffectDetectMind, 45}, {kEffectDetectMind, 90}, {kEffectInfectDisease, 0, 0, 0, "base_plague"}});
+    AddSpell("base_deepmind", {{kEffectDetectMind, 300}});
     SCreature& creature = Place(monster, 3, 3);
     monster->ApplySpell(*context, creature, *spells.FindSpell("base_mind"), 0);
-    EXPECT_EQ(screen.log, std::vector<std::string>{"info"});
+    monster->ApplySpell(*context, creature, *spells.FindSpell("base_deepmind"), 0);
+    EXPECT_EQ(screen.log, (std::vector<std::string>{"info 45", "info 255"}));
     EXPECT_TRUE(map->Effects().HasDisease(creature.id, "base_plague"));
 }
 

@@ -100,6 +100,20 @@ TEST_F(SpellLoadingTest, aSecondPackageAddsItsSpells) {
     EXPECT_NE(spells.FindSpell("base_fireball"), nullptr);
 }
 
+// A world written for a newer game may hold an effect type this one does not know: its spell
+// loads, and the unknown effect is kept as it stands.
+TEST_F(SpellLoadingTest, aSpellWithAnUnknownEffectTypeLoads) {
+    std::vector<std::vector<uint8_t>> records = spellRecords(114);
+    // The effect's type lies seven bytes from the end of the third spell's record.
+    records[3][records[3].size() - 7] = 77;
+    ASSERT_NE(openSpells(records), nullptr) << modules.Error().Message();
+    EXPECT_EQ(spells.Count(), 3);
+    bool found = false;
+    for (int i = 0; i < spells.Count(); ++i)
+        found = found || (spells.At(i)->m_effects.Count() == 1 && spells.At(i)->m_effects[0]->m_type == 77);
+    EXPECT_TRUE(found);
+}
+
 struct SpellDamage {
     const char* name;
     size_t record;  // 1 for the first spell in table order
@@ -112,8 +126,6 @@ const SpellDamage kSpellDamage[] = {
     // The school follows the effects: five bytes from the end, before the target kind, the two
     // bytes and the empty text 9.
     {"unknownSchool", 2, [](std::vector<uint8_t>& r) { r[r.size() - 5] = 9; }, "spell 2: school 9 is not one of 0..7"},
-    {"unknownEffectType", 3, [](std::vector<uint8_t>& r) { r[r.size() - 7] = 77; },
-     "spell 3: effect 1: effect type 77 is not one of 0.."},
 };
 
 class SpellDamageLoadTest : public SpellLoadingTest, public ::testing::WithParamInterface<SpellDamage> {};

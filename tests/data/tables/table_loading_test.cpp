@@ -208,8 +208,6 @@ std::vector<uint8_t> defaultsRecord(SModuleTable table) {
 const DamageCase kDamage[] = {
     {"diseaseCutShort", SModuleTable::Diseases, [] { return diseaseChunk(114); }, cutToCount, "cut short"},
     {"diseaseCountOverrun", SModuleTable::Diseases, [] { return diseaseChunk(114); }, addToCount, "cut short"},
-    {"diseaseEffectType", SModuleTable::Diseases, plagueChunk, [](std::vector<uint8_t>& r) { r[r.size() - 2] = 77; },
-     "entry 1 (\"base_plague\"): effect 2: effect type 77 is not one of 0.."},
     {"diseaseSourceKind", SModuleTable::Diseases, plagueChunk, [](std::vector<uint8_t>& r) { r[r.size() - 3] = 9; },
      "entry 1 (\"base_plague\"): effect 2: source kind 9 is not one of 0..4"},
     {"abilityCutShort", SModuleTable::Abilities, [] { return abilityChunk(114); }, cutToCount, "cut short"},

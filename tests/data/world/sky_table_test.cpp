@@ -121,12 +121,7 @@ TEST_F(SkyTableTest, damagedSkiesAreRefused) {
     // One sky "dawn": tag 'B', pad, count at 2; its record from 4: 'A', "dawn", picture name
     // "bres_dawn", kind at 20, key at 21, fog colour at 22, visibility at 24, cloud scroll at 25.
     for (Row row :
-         {Row{"kind3", [](SRecordList& r) { r[0][20] = 3; },
-              "record 100 (the sky table): sky \"dawn\" has kind 3; skies are of kind 1 (day), 2 (night) or "
-              "4 (dawn and dusk)"},
-          Row{"visibility101", [](SRecordList& r) { r[0][24] = 101; },
-              "record 100 (the sky table): sky \"dawn\" has a visibility of 101 percent"},
-          Row{"countTooHigh", [](SRecordList& r) { r[0][2] = 2; }, "record 100 (the sky table) at byte 28: cut short"},
+         {Row{"countTooHigh", [](SRecordList& r) { r[0][2] = 2; }, "record 100 (the sky table) at byte 28: cut short"},
           Row{"cutInThePictureName", [](SRecordList& r) { r[0].resize(12); },
               "record 100 (the sky table) at byte 14: cut short"}}) {
         SSkyTable written;
@@ -138,6 +133,24 @@ TEST_F(SkyTableTest, damagedSkiesAreRefused) {
         EXPECT_FALSE(read.Load(OpenRecords(records, 114))) << row.name;
         EXPECT_NE(Refusal().find(row.expected), std::string::npos) << row.name << ": " << Refusal();
     }
+}
+
+TEST_F(SkyTableTest, skiesOfAnotherKindOrAboveFullVisibilityLoad) {
+    // Kind at byte 20, visibility at 24 (the layout of the test above).
+    SSkyTable written;
+    written.Add(makeSky("dawn", SSkyType::kDawnOrDusk, 50));
+    SRecordList records = written.Write(114);
+    records[0][20] = 3;
+    records[0][24] = 101;
+    SSkyTable read;
+    ASSERT_TRUE(read.Load(OpenRecords(records, 114))) << Refusal();
+    SSkyView view;
+    EXPECT_TRUE(read.Get("dawn", view)) << "a script can still name it";
+    EXPECT_EQ(view.visibility, 101);
+    SSkyView untouched{};
+    untouched.fogColour = 77;
+    for (int hour = 0; hour < 24; ++hour) read.PickForHour(hour, 50, untouched);
+    EXPECT_EQ(untouched.fogColour, 77) << "no hour picks a sky of kind 3";
 }
 
 // The sky's picture comes from the resource cache of the packages opened; its slot is the view's.
