@@ -20,7 +20,7 @@
 namespace {
 
 const SSampleItemType kRing[] = {
-    {kSampleQuestItem, "Tobin's blue-stone silver", kItemMiscellaneous, 0, 0, 0, 5,
+    {kSampleQuestItem, "Tobin's blue-stone silver", kItemMiscellaneous, 0, 0, 0, 10,
      "A worn silver ring set with a small blue stone. The inside is scratched with the letter T."},
 };
 
