@@ -44,7 +44,7 @@ constexpr SEffectTypeRow kTypes[] = {
     {kEffectFortifyUnholy, "Fortify unholy", kDispelled, {{2, 3}, {3, 3}, {4, 3}, {5, 4}, {6, 4}, {8, 3}, {9, 3}, {14, 3}, {16, 3}}, {W::FortifyUnholy}},
     {kEffectRestoreMana, "Restore mana", 0, {{6, 4}, {7, 4}}, {W::RestoreMana}},
     {kEffectFortifyMana, "Fortify mana", kDispelled, {{2, 3}, {3, 3}, {4, 3}, {6, 4}, {7, 4}, {8, 3}, {9, 3}, {14, 3}, {16, 3}}, {W::FortifyMana}},
-    {kEffectFortifyAc, "Fortify ac", kDispelled, {{2, 3}, {3, 3}, {4, 3}, {5, 4}, {8, 3}, {9, 3}, {14, 3}, {16, 3}}, {W::FortifyAc}},
+    {kEffectFortifyAc, "Fortify AC", kDispelled, {{2, 3}, {3, 3}, {4, 3}, {5, 4}, {8, 3}, {9, 3}, {14, 3}, {16, 3}}, {W::FortifyAc}},
     {kEffectCurePoison, "Cure poison", kFixedOutcome, {{5, 4}, {6, 4}}, {W::OnSpellAndPotion, "Cures poison"}},
     {kEffectCureParalysis, "Cure paralysis", kFixedOutcome, {{5, 4}, {6, 4}}, {W::OnSpellAndPotion, "Cures paralysis"}},
     {kEffectCureDisease, "Cure disease", kFixedOutcome | kOnTarget, {{5, 4}, {6, 4}}, {W::CureDisease}},

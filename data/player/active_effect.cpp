@@ -45,7 +45,7 @@ constexpr std::array<const char*, kPlayerEffectTypes> kNames = {
     "Fortify hp",
     "Fortify unholy",
     "Fortify mana",
-    "Fortify ac",
+    "Fortify AC",
     "Resist poison",
     "Resist paralysis",
     "Resist disease",

@@ -93,8 +93,7 @@ void SStateAddWorlds::build() {
     if (PlaceCtrl(m_nextPage, kNextPage))
         m_nextPage.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kNextPageButton), kNextPage, 0);
     if (PlaceCtrl(m_emptyText, kEmptyText))
-        m_emptyText.SetTextEx("There aren't additional worlds installed.", STextAlign::kCentred, 1, kTextColour,
-                              kShade);
+        m_emptyText.SetTextEx("No other worlds are installed.", STextAlign::kCentred, 1, kTextColour, kShade);
     if (PlaceCtrl(m_back, kBack))
         m_back.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCloseButton), kBack, kActionUse);
     m_previousPage.Hide();

@@ -134,11 +134,11 @@ void SStateGenerate::build() {
 
     placeLabel(m_skillsLabel, kSkillsLabel, "Skills:");
     if (PlaceCtrl(m_classHint, kClassHint))
-        m_classHint.SetTextEx(small ? "a pre-defined class," : "select a pre-defined class:", STextAlign::kLeft, 1,
-                              kLightGrey, kInk);
+        m_classHint.SetTextEx(small ? "pick a class," : "Pick a class with Select,", STextAlign::kLeft, 1, kLightGrey,
+                              kInk);
     placeTextButton(m_selectClass, kSelectClass, "Select");
     if (PlaceCtrl(m_skillsHint, kSkillsHint))
-        m_skillsHint.SetTextEx("and/or modify the primary skills:", STextAlign::kLeft, 1, kLightGrey, kInk);
+        m_skillsHint.SetTextEx("or choose your primary skills:", STextAlign::kLeft, 1, kLightGrey, kInk);
     for (int i = 0; i < kSlots; ++i) {
         const uint32_t element = kFirstSlot + uint32_t(i);
         if (PlaceCtrl(m_slots[size_t(i)], element))

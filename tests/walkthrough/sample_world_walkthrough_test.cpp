@@ -9,6 +9,7 @@
 
 #include "screens/inventory/character_lists.h"
 #include "ui/dialogs/dialog_message.h"
+#include "walkthrough/reach_acts.h"
 #include "walkthrough/walkthrough.h"
 
 namespace sample_world_walkthrough_test {
@@ -42,11 +43,13 @@ std::vector<RouteStep> ToTheQuest() {
     };
 }
 
-// Eastbrook's errands: Tobin's shop, a night at Hale's inn, a game of cards with Wenna, the
-// pedlar's goods and a potion brewed.
+// Eastbrook's errands: Tobin's quest taken and his shop, a night at Hale's inn, a game of cards with
+// Wenna, the pedlar's goods, a potion brewed and the guard post, which sends no innocent to jail.
 std::vector<RouteStep> TheErrands() {
     return {
         {"use Tobin's counter",              UseFrom("base_s0303", 12, 13, 13, 13), {kConversationScreen}},
+        {"ask him for work",                 AskAbout("Work"),                 {kConversationScreen}},
+        {"promise to find his ring",         Reply(0),                         {kConversationScreen}},
         {"ask to trade",                     TapButton("Buy/sell"),            {kShopScreen}},
         {"buy a healing potion",             Buy("base_phealsmall"),           {kShopScreen}},
         {"leave the shop",                   TapControl(ShopBackButton),       {kConversationScreen}},
@@ -79,6 +82,25 @@ std::vector<RouteStep> TheErrands() {
         {"read of the potion",               TapButton("Ok"),                  {kInventoryScreen}},
         {"put the mortar away",              TapControl(AlchemyCloseButton),   {kInventoryScreen}},
         {"close the inventory",              TapControl(InventoryCloseButton), {kPlayScreen, "base_s0303"}},
+        {"use the guard post",               UseFrom("base_s0303", 8, 6, 8, 5), {kPlayScreen, "", "done nothing wrong"}},
+        {"go about your business",           AnswerOk(),                       {kPlayScreen, "base_s0303"}},
+        {"see no jail",                      CheckThePlayerIsFree(),           {kPlayScreen, "base_s0303"}},
+    };
+}
+
+// Tobin's ring found on the south road and taken back to him.
+std::vector<RouteStep> TobinsRing() {
+    return {
+        {"see his quest active",             CheckQuestActive("base_lostring"), {kPlayScreen}},
+        {"walk to the south road",           WalkTo("base_s0203", 10, 6),      {kPlayScreen, "base_s0203"}},
+        {"walk onto the ring in the grass",  WalkToThePileWith("base_quest_silverring"), {kPlayScreen, "base_s0203"}},
+        {"look at it",                       OpenTheInventory(),               {kInventoryScreen}},
+        {"take the ring",                    Take("base_quest_silverring"),    {kInventoryScreen}},
+        {"close the pile",                   TapControl(InventoryCloseButton), {kPlayScreen, "base_s0203"}},
+        {"use Tobin's counter again",        UseFrom("base_s0303", 12, 13, 13, 13), {kConversationScreen}},
+        {"give him the ring",                AskAbout("Ring"),                 {kConversationScreen}},
+        {"see his quest solved",             CheckQuestSolved("base_lostring"), {kConversationScreen}},
+        {"say goodbye to him",               SayGoodbye(),                     {kPlayScreen, "base_s0303"}},
     };
 }
 
@@ -120,6 +142,10 @@ std::vector<RouteStep> PastTheDoors() {
         {"open the door",                    UseFrom("base_dungeon", 27, 18, 27, 19), {kPlayScreen, "base_dungeon", "", "", DoorDrawnOpenAhead()}},
         {"pull the lever in the west wall",  UseFrom("base_dungeon", 23, 21, 22, 21), {kPlayScreen, "", "gate grinds open"}},
         {"hear the gate",                    AnswerOk(),                       {kPlayScreen, "base_dungeon"}},
+        // With care: a healing potion drunk before the last fight.
+        {"open the pack before the fight",   OpenTheInventory(),               {kInventoryScreen}},
+        {"drink a healing potion",           UseFromThePack("base_phealsmall"), {kInventoryScreen}},
+        {"close the pack",                   TapControl(InventoryCloseButton), {kPlayScreen, "base_dungeon"}},
         {"fight the goblin shaman",          Defeat("base_dungeonshaman"),     {kPlayScreen, "base_dungeon"}},
         {"open the chest of the deepest room", UseFrom("base_dungeon", 28, 26, 28, 27), {kInventoryScreen}},
         {"take Ilse's locket",               Take("base_quest_silverlocket"),  {kInventoryScreen}},
@@ -154,6 +180,7 @@ std::vector<RouteStep> BackFromTheSave() {
         {"see where the player stands",      CheckThePlayerStandsWhereNoted(), {kPlayScreen}},
         {"see the cellar's quest solved",    CheckQuestSolved("base_cellarquest"), {kPlayScreen}},
         {"see Ilse's quest solved",          CheckQuestSolved("base_silverlocket"), {kPlayScreen}},
+        {"see Tobin's quest solved",         CheckQuestSolved("base_lostring"), {kPlayScreen}},
     };
 }
 // clang-format on
@@ -167,7 +194,7 @@ std::vector<RouteStep> Joined(std::initializer_list<std::vector<RouteStep>> part
 
 TEST_F(WalkthroughTest, fromTheSplashToTheQuestsEndAndBackFromASave) {
     LaunchToMenu();
-    PlayRoute(Joined({ToTheQuest(), TheErrands(), TheDungeon(), WhatTheFightsLeft(), PastTheDoors(),
+    PlayRoute(Joined({ToTheQuest(), TheErrands(), TheDungeon(), WhatTheFightsLeft(), PastTheDoors(), TobinsRing(),
                       SaveInTheFirstSlot(), BackFromTheSave()}));
 }
 
@@ -178,8 +205,8 @@ TEST_F(WalkthroughTest, theWholeRouteOnTheLargeScreens) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         std::remove((Folder() + "BrimvaleSave1.pdb").c_str());
         LaunchToMenu(width, height);
-        PlayRoute(Joined(
-            {ToTheQuest(), TheErrands(), TheDungeon(), PastTheDoors(), SaveInTheFirstSlot(), BackFromTheSave()}));
+        PlayRoute(Joined({ToTheQuest(), TheErrands(), TobinsRing(), TheDungeon(), PastTheDoors(), SaveInTheFirstSlot(),
+                          BackFromTheSave()}));
         if (HasFailure()) return;
     }
 }

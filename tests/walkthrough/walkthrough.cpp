@@ -402,6 +402,11 @@ Act CheckQuestSolved(std::string quest) {
     };
 }
 
+Act CheckThePlayerIsFree() {
+    return
+        [](WalkthroughTest& t) { return t.Play().IsInPrison() ? std::string("the player is in jail") : std::string(); };
+}
+
 Act TapControl(Pick control) {
     return [control](WalkthroughTest& t) {
         const SCtrl& ctrl = control(t);

@@ -90,6 +90,8 @@ Act AnswerWith(uint32_t button);
 Act NoteWhereThePlayerStands();
 Act CheckThePlayerStandsWhereNoted();
 Act CheckQuestSolved(std::string quest);
+// The player is not in jail.
+Act CheckThePlayerIsFree();
 // Taps a control the current screen (or the play screen's open dialog) shows.
 Act TapControl(Pick control);
 // Walks up to the person of that monster kind where it stands and faces it.

@@ -64,3 +64,9 @@ SNpcType& AddSamplePerson(SNpcTable& persons, SFaceTable& faces, SSamplePackage&
     persons.Add(std::move(person));
     return *persons.Find(name);
 }
+
+std::string QuestHandInScript(const char* item, const char* quest, int gold, int xp) {
+    return std::string("@player . removeitem ( \"") + item + "\" , 1 ) ;\n" + "@player . solvequest ( \"" + quest +
+           "\" ) ;\n" + "@player . receivegold ( " + std::to_string(gold) + " ) ;\n" + "@player . addxp ( " +
+           std::to_string(xp) + " ) ;\n";
+}

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "data/dialogue/dialog_topic.h"
 
@@ -13,6 +14,13 @@ class SFaceTable;
 class SNpcTable;
 class SNpcType;
 struct SSamplePackage;
+
+// The dialogue's tests of a quest held, a quest solved and the items the player owns, and the
+// comparison "at least".
+constexpr int8_t kQuestHeldTest = 42;
+constexpr int8_t kQuestSolvedTest = 43;
+constexpr int8_t kItemsOwnedTest = 18;
+constexpr uint8_t kAtLeast = 4;
 
 // A test an answer waits for: the condition code, the value it compares equal to, and the name
 // it measures (an item type, a quest...).
@@ -40,3 +48,7 @@ std::unique_ptr<SDialogTopic> SampleTopic(const char* name, const char* display,
 // written.
 SNpcType& AddSamplePerson(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package, const char* name,
                           const char* face, const char* display, int race);
+
+// The script of the answer that takes a quest's item back: the item leaves the pack, the quest is
+// solved, and the gold and the experience are paid.
+std::string QuestHandInScript(const char* item, const char* quest, int gold, int xp);

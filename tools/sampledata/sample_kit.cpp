@@ -104,6 +104,7 @@ const KitPicture kPictures[] = {
     {"base_misc_anvil", "bres_kit_misc_anvil", Shape::kAnvil, 90, 90, 100},
     {"base_scrblank", "bres_kit_scrblank", Shape::kScroll, 240, 236, 220},
     {"base_quest_silverlocket", "bres_kit_quest_silverlocket", Shape::kLocket, 200, 200, 215},
+    {"base_quest_silverring", "bres_kit_quest_silverring", Shape::kRing, 150, 170, 230},
 };
 
 const SSampleItemType kKitItems[] = {

@@ -14,9 +14,18 @@
 #include "tools/sampledata/art_canvas.h"
 #include "tools/sampledata/sample_cards.h"
 #include "tools/sampledata/sample_dialogue.h"
+#include "tools/sampledata/sample_item_types.h"
 #include "tools/sampledata/sample_package.h"
 
 namespace {
+
+const SSampleItemType kRing[] = {
+    {kSampleQuestItem, "Tobin's blue-stone silver", kItemMiscellaneous, 0, 0, 0, 10,
+     "A worn silver ring set with a small blue stone. The inside is scratched with the letter T."},
+};
+
+const std::string kAcceptRing = std::string("@player . addquest ( \"") + kSampleQuest + "\" ) ;";
+const std::string kHandInRing = QuestHandInScript(kSampleQuestItem, kSampleQuest, kSampleQuestGold, kSampleQuestXp);
 
 uint16_t categories(std::initializer_list<int> classes) {
     uint16_t mask = 0;
@@ -35,16 +44,28 @@ void addTobin(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package) {
     tobin.smallValues[3] = SNpcType::kTrade;
     tobin.topics->AddGreeting(SampleTopic("base_tobinhello", "Hello",
                                           {{"Potions, fresh from the brewer! Looking to buy or sell, %PCName%?"}}));
+    // The first answer whose tests hold is given: thanks once solved, the hand-in while he has the
+    // ring's quest and the player the ring, a reminder while only the quest, else the question.
     tobin.topics->AddTopic(SampleTopic(
         "base_tobinwork", "Work",
-        {{"I lost my silver ring on the south road. Will you look for it? It is a long road, and I cannot leave the "
-          "stall while the brewer's cart is due, so I would be grateful to anyone who finds it for me.",
-          nullptr,
-          0,
-          {"I will find it.", "Not now."}},
-         {"Thank you! Come back when you have it.", R"(@player . addquest ( "base_lostring" ) ;)", 1},
-         {"Another time, then.", nullptr, 2}}));
-    tobin.topics->AddTopic(SampleTopic("base_tobinring", "Ring", {{"Silver, with a blue stone. My mother's."}}));
+        {{.text = "You found my ring, and I still owe you a drink for it.",
+          .tests = {{{kQuestSolvedTest, 1, kSampleQuest}}}},
+         {.text = "Have you found my ring? Ask me about the ring when you have it.",
+          .tests = {{{kQuestHeldTest, 1, kSampleQuest}}}},
+         {.text = "I lost my silver ring on the south road, south of the crossroads. Will you look for it? I cannot "
+                  "leave the stall while the brewer's cart is due.",
+          .choices = {"I will find it.", "Not now."}},
+         {.text = "Thank you! Come back when you have it.", .script = kAcceptRing.c_str(), .reply = 1},
+         {.text = "Another time, then.", .reply = 2}}));
+    tobin.topics->AddTopic(SampleTopic(
+        "base_tobinring", "Ring",
+        {{.text = "It is back on my finger, where it belongs. Thank you again.",
+          .tests = {{{kQuestSolvedTest, 1, kSampleQuest}}}},
+         {.text = "My ring! The blue stone and all. Here, take this for your trouble, and my thanks.",
+          .script = kHandInRing.c_str(),
+          .tests = {{{kQuestHeldTest, 1, kSampleQuest}, {kItemsOwnedTest, 1, kSampleQuestItem, kAtLeast}}}},
+         {.text = "Silver, with a blue stone. My mother's. It must lie somewhere on the south road, in the grass "
+                  "beside it or on the sand."}}));
 }
 
 void addHale(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package) {
@@ -74,7 +95,7 @@ void extendCardPlayer(SNpcTable& persons) {
     wenna->smallValues[3] = SNpcType::kTrade | SNpcType::kCards;
     wenna->topics = std::make_unique<SDialogTopicSet>();
     wenna->topics->AddGreeting(
-        SampleTopic("base_wennahello", "Hello", {{"Sit, if you have the coin. The cards are warm tonight."}}));
+        SampleTopic("base_wennahello", "Hello", {{"Sit, if you have the coin. The cards are waiting."}}));
     wenna->topics->AddTopic(SampleTopic(
         "base_wennacards", "The game",
         {{"Five cards a hand, and the luck of the deal gives each of us one of three decks.", "gonext ( ) ;"},
@@ -128,6 +149,10 @@ void AddMerchantQuests(SQuestTable& quests) {
     auto quest = std::make_unique<SQuest>();
     quest->name.Set(kSampleQuest);
     quest->title.Assign("Silver Ring");
-    quest->text.Assign("Tobin the trader lost his silver ring on the south road.");
+    quest->text.Assign(
+        "Tobin the trader of Eastbrook lost his silver ring, set with a blue stone, on the south road below the "
+        "crossroads. Find it and bring it back to his stall.");
     quests.Add(std::move(quest));
 }
+
+void AddMerchantQuestItem(SItemDatabase& items) { AddSampleItemTypes(items, kRing); }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/sampledata/sample_merchants.h"
+
 namespace {
 
 constexpr int kSide = 21;
@@ -20,6 +22,10 @@ constexpr int kStairsY = 15;
 // The south-east section is a town, which the town portal takes the player to.
 constexpr int kTownX = 3;
 constexpr int kTownY = 3;
+// Tobin's lost ring lies in the grass beside the south road, a few steps south of the crossroads'
+// section, where a player walking the road sees it.
+constexpr int kRingX = kRoad + 1;
+constexpr int kRingY = 6;
 
 const char* const kLegend = R"(surface
 floor base_grass
@@ -81,6 +87,7 @@ char cellAt(int sx, int sy, int x, int y) {
         if (x == kStairsX && y >= kStairsY && y <= kStairsY + 2) return "DQW"[y - kStairsY];
     }
     if (sx == kTownX && sy == kTownY && x == kRoad && y == kRoad) return 'R';
+    if (sx == kMiddle && sy == kBlock && x == kRingX && y == kRingY) return '.';
     if (road) return '=';
     const SRuin ruin(sx, sy);
     if (ruin.IsWall(x, y)) return '#';
@@ -101,6 +108,9 @@ std::string sectionLevel(int sx, int sy) {
     if (sx == kMiddle && sy == kMiddle) level += kMiddleObjects;
     // The town portal arrives at the position named by the section and "townportal".
     if (town) level += "object 1 base_s0303townportal\n";
+    if (sx == kMiddle && sy == kBlock)
+        level += "container 1 " + std::to_string(kRingX) + " " + std::to_string(kRingY) + " loot=" + kSampleQuestItem +
+                 "\n";
     return level;
 }
 

@@ -29,7 +29,7 @@ cell i floor=base_grass centre=base_brick wall-s=base_sign wall-s-id=21)";
 
 // The door is locked (level 2) and trapped (level 1); the sign's script takes the player to jail.
 // The guard post and the bell carry their automap markers (tools/sampledata/automap_markers.h).
-// Ilse, who lost her locket, walks north of the street.
+// Ilse, who lost her locket, stands on the north side of the north street, between the bell and the scribe.
 const char* const kObjects = R"(object 40 base_eastbrookdoor state=0x480 flags=3
 object 41 base_guardpost a=2 text-a="The guard post of Eastbrook. Use it to turn yourself in." text-b=base_turnin
 object 42 base_s0303_jailexit
@@ -41,7 +41,7 @@ creature base_townsman 15 6
 creature base_townsman 6 11
 creature base_townsman 2 14
 creature base_pedlar 8 6 container=41
-creature base_widow 12 3
+creature base_widow 12 5
 )";
 
 const char* const kJail = R"(
@@ -64,6 +64,7 @@ container 1 16 16 loot=base_bread,base_water
 )";
 
 constexpr int kBellX = 3, kBellY = 4;
+constexpr int kIlseX = 12, kIlseY = 5;
 
 // What the village puts in a cell; 0 keeps the town's own.
 char villageCell(int x, int y) {
@@ -75,6 +76,8 @@ char villageCell(int x, int y) {
     }
     if (x == 8 && y == 5) return 'q';
     if (x == 8 && y == 7) return 'p';
+    // Nothing grows where Ilse stands.
+    if (x == kIlseX && y == kIlseY) return '.';
     if (x == kBellX && y == kBellY) return 'i';
     // Nothing grows where the player stands to ring it.
     if (x == kBellX && y == kBellY + 1) return '.';
@@ -242,6 +245,8 @@ void AddVillageMonsters(SMonsterTable& monsters) {
         }
         monsters.Add(std::move(monster));
     }
+    // Ilse keeps her place, so that the player finds her where she says she stands.
+    widows->m_copied[0] |= SMonsterBaseType::kStandsStill;
     monsters.Add(std::move(folk));
     monsters.Add(std::move(widows));
 }

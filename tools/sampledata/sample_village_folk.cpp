@@ -11,22 +11,26 @@ void AddVillageFolk(SNpcTable& persons, SFaceTable& faces, SSamplePackage& packa
         "base_villagertown", "Eastbrook",
         {{"Eastbrook is small, but the Sleeping Ox pours a fair ale, and the scribe by the north street sells "
           "spells to anyone who can read."}}));
-    folk.topics->AddTopic(
-        SampleTopic("base_villagernews", "News",
-                    {{.text = "Have you heard about the widow's locket?", .choices = {"Tell me.", "No time."}},
-                     {.text = "Ilse lost it in the dungeon below the cellar. She walks the north "
-                              "street all day, waiting for someone to bring it back.",
-                      .reply = 1},
-                     {.text = "Suit yourself.", .reply = 2}}));
+    folk.topics->AddTopic(SampleTopic(
+        "base_villagernews", "News",
+        {{.text = "Have you heard about the widow's locket?", .choices = {"Tell me.", "No time."}},
+         {.text = "Ilse lost it in the dungeon below the cellar. By day she stands on the "
+                  "north street, between the rain bell and the scribe's stall, waiting for someone to bring it back.",
+          .reply = 1},
+         {.text = "Suit yourself.", .reply = 2}}));
     // The row chosen comes back to the next answer's script.
     folk.topics->AddTopic(SampleTopic(
         "base_villagerway", "The way",
         {{"Where to?", R"(createobjectlist ( "Where to?" ) ;
             addobjecttolist ( "inn" , "The inn" ) ;
             addobjecttolist ( "scribe" , "The scribe" ) ;
-            addobjecttolist ( "bell" , "The rain bell" ) ;)"},
+            addobjecttolist ( "bell" , "The rain bell" ) ;
+            addobjecttolist ( "ilse" , "Ilse" ) ;
+            addobjecttolist ( "tobin" , "Tobin" ) ;)"},
          {"Mind how you go.",
           R"(if ( getobjectlistresult ( ) == "inn" ) message ( "The Sleeping Ox is down the path east of the square, at the second counter." ) ;
             if ( getobjectlistresult ( ) == "scribe" ) message ( "Orla's stall stands at the east end of the north street." ) ;
-            if ( getobjectlistresult ( ) == "bell" ) message ( "The rain bell hangs on its post at the west end of the north street." ) ;)"}}));
+            if ( getobjectlistresult ( ) == "bell" ) message ( "The rain bell hangs on its post at the west end of the north street." ) ;
+            if ( getobjectlistresult ( ) == "ilse" ) message ( "By day Ilse stands on the north street, between the rain bell and the scribe's stall. At night she stays at home." ) ;
+            if ( getobjectlistresult ( ) == "tobin" ) message ( "Tobin keeps the first counter on the path east of the square." ) ;)"}}));
 }

@@ -13,22 +13,14 @@
 
 namespace {
 
-// The dialogue's tests of a quest held, a quest solved and the items the player owns.
-constexpr int8_t kQuestHeld = 42;
-constexpr int8_t kQuestSolved = 43;
-constexpr int8_t kItemsOwned = 18;
-constexpr uint8_t kAtLeast = 4;
-
 const SSampleItemType kLocket[] = {
     {kLocketItem, "Family silver", kItemMiscellaneous, 0, 0, 0, 10,
      "A silver locket on a broken chain. Inside, a lock of grey hair and the letters I. M."},
 };
 
 // The answer that takes the locket back runs this.
-const std::string kHandIn = std::string("@player . removeitem ( \"") + kLocketItem + "\" , 1 ) ;\n" +
-                            "@player . solvequest ( \"" + kLocketQuest + "\" ) ;\n" + "@player . receivegold ( " +
-                            std::to_string(kLocketGold) + " ) ;\n" + "@player . addxp ( " + std::to_string(kLocketXp) +
-                            " ) ;\n" + "@player . addability ( \"" + kIlsesBlessing + "\" ) ;";
+const std::string kHandIn = QuestHandInScript(kLocketItem, kLocketQuest, kLocketGold, kLocketXp) +
+                            "@player . addability ( \"" + kIlsesBlessing + "\" ) ;";
 const std::string kAccept = std::string("@player . addquest ( \"") + kLocketQuest + "\" ) ;";
 
 }  // namespace
@@ -41,7 +33,8 @@ void AddLocketQuest(SQuestTable& quests) {
     quest->title.Assign("Lost Locket");
     quest->text.Assign(
         "Ilse of Eastbrook lost her mother's silver locket in the dungeon below the cellar. Bring it "
-        "back to her; she waits by the north street.");
+        "back to her: by day she stands on the north street of Eastbrook, between the rain bell and the scribe's "
+        "stall; at night she is at home.");
     quests.Add(std::move(quest));
 }
 
@@ -54,16 +47,23 @@ void AddLocketOwner(SNpcTable& persons, SFaceTable& faces, SSamplePackage& packa
     ilse.topics->AddTopic(SampleTopic(
         "base_ilselocket", "Locket",
         {{.text = "You brought my mother's locket home. I will not forget it.",
-          .tests = {{{kQuestSolved, 1, kLocketQuest}}}},
+          .tests = {{{kQuestSolvedTest, 1, kLocketQuest}}}},
          {.text = "My locket! The silver is black with the damp, but it is hers. Take this, and my thanks.",
           .script = kHandIn.c_str(),
-          .tests = {{{kQuestHeld, 1, kLocketQuest}, {kItemsOwned, 1, kLocketItem, kAtLeast}}}},
+          .tests = {{{kQuestHeldTest, 1, kLocketQuest}, {kItemsOwnedTest, 1, kLocketItem, kAtLeast}}}},
          {.text = "It fell from my neck in the dungeon below the cellar, when the goblins chased me out. Please "
                   "look for it.",
-          .tests = {{{kQuestHeld, 1, kLocketQuest}}}},
+          .tests = {{{kQuestHeldTest, 1, kLocketQuest}}}},
          {.text = "My mother's silver locket lies somewhere in the dungeon below the cellar. I dare not go back. "
                   "Will you bring it to me?",
           .choices = {"I will bring it back.", "I cannot."}},
-         {.text = "Bless you! I will wait here, by the north street.", .script = kAccept.c_str(), .reply = 1},
+         {.text = "Bless you! From six in the morning until ten at night I stand here by the north street; at night I "
+                  "am at home.",
+          .script = kAccept.c_str(),
+          .reply = 1},
          {.text = "Then I will pray that someone braver comes by.", .reply = 2}}));
+    ilse.topics->AddTopic(SampleTopic("base_ilsewhere", "Where to find you",
+                                      {{"From six in the morning until ten at night I stand here on the north street, "
+                                        "between the rain bell and the scribe's stall, "
+                                        "watching the road. At night I am at home with the shutters closed."}}));
 }

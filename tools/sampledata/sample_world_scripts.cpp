@@ -19,18 +19,15 @@ struct SSampleScript {
 };
 
 const SSampleScript kScripts[] = {
-    // Stepping on the plate carries the player up into the crossroads; the first time it solves the
-    // sample quest.
-    {"base_plate", kCellarPlateScript},
-    {"base_readsign",
-     R"(if ( evtuse ( ) ) message ( "Mind the goblin: its bite poisons and festers. A cure lies where you woke, and the plate by the west wall leads outside." ) ;)"},
+    // The sign tells the way out, warns of the dungeon and gives the cellar's quest.
+    {"base_readsign", kCellarSignScript},
+    {"base_stairsup", R"(if ( evtuse ( ) ) @player . movemode ( "base_stairtop" , "stairup" ) ;)"},
     // A question's answer runs the script again with it: 1 for Yes, 2 for No.
     {"base_touchbanner", R"(if ( evtuse ( ) ) {
         if ( answer ( ) == 0 ) questionyesno ( "Take the banner of Brim Vale down?" ) ;
         else if ( answer ( ) == 1 ) message ( "It is nailed fast to the wall." ) ;
         else message ( "You leave it hanging." ) ;
     })"},
-    {"base_stairsup", R"(if ( evtuse ( ) ) @player . movemode ( "base_stairtop" , "stairup" ) ;)"},
     {"base_stairsdown", R"(if ( evtuse ( ) ) @player . movemode ( "base_cellarfoot" , "stairdown" ) ;)"},
     {"base_dungeondown", R"(if ( evtuse ( ) ) @player . movemode ( "base_dungeonfoot" , "stairdown" ) ;)"},
     {"base_dungeonup", R"(if ( evtuse ( ) ) @player . movemode ( "base_cellarback" , "stairup" ) ;)"},
@@ -45,12 +42,18 @@ const SSampleScript kScripts[] = {
             showobjectlist ( ) ;
         } else {
             @(this) . setstate ( 0 ) ;
-            if ( getobjectlistresult ( ) == "east" ) message ( "The town lies two sections east and south." ) ;
+            if ( getobjectlistresult ( ) == "east" ) message ( "Eastbrook lies south-east of the crossroads: follow the east road, then turn south across the fields to the town." ) ;
             if ( getobjectlistresult ( ) == "down" ) message ( "The stairs behind the post go down to the cellar." ) ;
         }
     })"},
-    // The guard post of Eastbrook takes a criminal to the town's jail.
-    {"base_turnin", R"(if ( evtuse ( ) ) @player . movetojail ( "base_s0303" ) ;)"},
+    // The guard post of Eastbrook reads out what it is for; it takes only a criminal to the town's
+    // jail, and asks first. A question's answer runs the script again with it: 1 for Yes, 2 for No.
+    {"base_turnin", R"(if ( evtuse ( ) ) {
+        if ( @player . getcrime ( ) == 0 ) message ( "The guard post of Eastbrook. The guard looks up: 'You have done nothing wrong. Go about your business.'" ) ;
+        else if ( answer ( ) == 0 ) questionyesno ( "The guard post of Eastbrook. Turn yourself in and serve your time in the town's jail?" ) ;
+        else if ( answer ( ) == 1 ) @player . movetojail ( "base_s0303" ) ;
+        else message ( "The guard shrugs and goes back to his dice." ) ;
+    })"},
     {"base_rainbell", kRainBellScript},
 };
 
@@ -66,6 +69,9 @@ void AddWorldScript(SScriptTable& scripts, const char* name, const char* listing
 void AddSampleWorldScripts(SSamplePackage& world) {
     SScriptTable scripts;
     for (const SSampleScript& sample : kScripts) AddWorldScript(scripts, sample.name, sample.listing);
+    // The plate carries the player up into the crossroads; the first time it solves the cellar's
+    // quest.
+    AddWorldScript(scripts, "base_plate", CellarPlateScript().c_str());
     AddFerryScripts(scripts);
     AddDungeonScripts(scripts);
     world.tables[SModuleTable::Scripts] = scripts.Write(world.version);

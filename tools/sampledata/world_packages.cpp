@@ -100,6 +100,7 @@ SSamplePackage worldPackage() {
     SItemDatabase items;
     AddSampleItemTypes(items, kKitItems);
     AddLocketItem(items);
+    AddMerchantQuestItem(items);
     AddBlankScroll(items);
     AddDungeonItems(items);
     AddSampleKitItems(items);

@@ -82,8 +82,7 @@ void SDialogRest::wakeUp() {
         }
     } else {
         report.Assign("You eat and drink as you wake up.\r");
-        report.Append(m_rain ? "As you have been removed from the events by your sleep, there was a rain. Your hp and "
-                               "sp may not have recovered."
+        report.Append(m_rain ? "It rained while you slept, so your hp and sp may not have recovered."
                              : "Your hp and sp have been restored.");
     }
     m_report.SetText(report.Text());

@@ -51,7 +51,7 @@ TEST_F(AddWorldsScreenTest, anEmptyListShowsOnlyTheTitleDescriptionMessageAndBac
     EXPECT_TRUE(screen.m_title.IsShown());
     EXPECT_TRUE(screen.m_description.IsShown());
     EXPECT_TRUE(screen.m_emptyText.IsShown());
-    EXPECT_EQ(std::string(screen.m_emptyText.m_words.Text()), "There aren't additional worlds installed.");
+    EXPECT_EQ(std::string(screen.m_emptyText.m_words.Text()), "No other worlds are installed.");
     EXPECT_TRUE(screen.m_back.IsShown());
     for (const STextCtrl& header : screen.m_headers) EXPECT_FALSE(header.IsShown());
     EXPECT_FALSE(screen.m_previousPage.IsShown());

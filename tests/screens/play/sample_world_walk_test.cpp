@@ -77,15 +77,18 @@ TEST_F(SampleWorldWalkTest, thePlateTeleportsToTheCrossroads) {
     EXPECT_EQ(place(), std::pair(10 + 7, 14 + 7));
 }
 
-// The sign tells, the banner asks and answers.
+// The sign tells the way and gives the cellar's quest, the banner asks and answers.
 TEST_F(SampleWorldWalkTest, theSignAndTheBannerSpeak) {
     PlayDriver& driver = *m_driver;
     StandAt(20, 15, kNorth);
     driver.Press(kActionUse);
     driver.Frames(2);
     EXPECT_EQ(driver.OpenMessageText(),
-              "Mind the goblin: its bite poisons and festers. A cure lies where you woke, and the plate by the west "
-              "wall leads outside.");
+              "Mind the goblin: its bite poisons and festers. A cure lies where you woke. The glowing plate by the "
+              "west wall leads outside. The stairs in the east wall go down to the dungeon, where a "
+              "cave brute keeps the hall: go down only when you are ready. You have a new quest: Cellar Escape.");
+    driver.Press(kActionUse);
+    driver.Frames(2);
     driver.Press(kActionUse);
     ASSERT_TRUE(driver.RunUntilIdle(5));
 
@@ -144,7 +147,9 @@ TEST_F(SampleWorldWalkTest, theSignpostAnswersTheChoiceMade) {
     ASSERT_EQ(menu->OnCommand(SDialogList::kOk), SDialogList::kOk);
     play().OnCommand(SDialogList::kOk);
     driver.Frames(2);
-    EXPECT_EQ(driver.OpenMessageText(), "The town lies two sections east and south.");
+    EXPECT_EQ(driver.OpenMessageText(),
+              "Eastbrook lies south-east of the crossroads: follow the east road, then turn south across the fields "
+              "to the town.");
 }
 
 }  // namespace

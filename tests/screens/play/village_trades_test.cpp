@@ -98,11 +98,11 @@ TEST_F(VillageTest, aTownsmanAnswersTheNewsQuestionAndPointsTheWayFromAList) {
     ASSERT_FALSE(AskAbout("News").empty());
     ASSERT_TRUE(Talk().m_answers[1].IsShown()) << "two replies: " << TalkText();
     Command(SStateDialog::kFirstAnswer);
-    EXPECT_NE(TalkText().find("She walks the north street"), std::string::npos) << TalkText();
+    EXPECT_NE(TalkText().find("By day she stands on the north street"), std::string::npos) << TalkText();
 
     ASSERT_FALSE(AskAbout("The way").empty());
     ASSERT_TRUE(Talk().ListOpen());
-    ASSERT_EQ(Talk().m_list.RowCount(), 3);
+    ASSERT_EQ(Talk().m_list.RowCount(), 5) << "the inn, the scribe, the bell, Ilse and Tobin";
     Talk().m_list.Select(1);
     Command(SStateDialog::kListOk);
     EXPECT_NE(TalkText().find("Orla's stall stands at the east end"), std::string::npos) << TalkText();

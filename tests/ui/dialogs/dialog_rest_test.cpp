@@ -114,8 +114,7 @@ TEST_F(RestTest, rainChangesOnlyTheLastSentenceOfARestInTheOpen) {
         Player().SetHp(7, false);
         dialog.SetRainFlag(rain);
         sleepThrough();
-        const std::string last = rain ? "As you have been removed from the events by your sleep, there was a rain. "
-                                        "Your hp and sp may not have recovered."
+        const std::string last = rain ? "It rained while you slept, so your hp and sp may not have recovered."
                                       : "Your hp and sp have been restored.";
         EXPECT_EQ(std::string(dialog.m_report.m_words.Text()), "You eat and drink as you wake up.\r" + last);
         EXPECT_EQ(Player().Hp(), 7) << "the play screen restores the player after a rest in the open";
