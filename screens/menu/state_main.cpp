@@ -1,5 +1,7 @@
 #include "screens/menu/state_main.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <string>
 
@@ -16,6 +18,13 @@
 #include "screens/screen_entries.h"
 
 namespace {
+
+// A refusal the menu shows also goes to the standard error, on one line: the box's line breaks
+// become spaces.
+void printRefusal(std::string text) {
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    std::fprintf(stderr, "brimvale: %s\n", text.c_str());
+}
 
 constexpr uint32_t kMainYellow = 0x00FFFF;  // colour words: red in the lowest byte
 
@@ -83,7 +92,13 @@ void SStateMain::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     m_subMode = kPlain;
     Build();
     m_game->Services().music.Play(kMenuMusic);
-    if (!m_game->GameRunning() && m_game->SaveNames().ReadSaveSlotInfo(0)) {
+    const std::unique_ptr<SSaveSlotInfo> autoSave = m_game->GameRunning() ? nullptr
+                                                                          : m_game->SaveNames().ReadSaveSlotInfo(0);
+    if (autoSave && !autoSave->damage.empty()) {
+        // Said once, as the menu opens: the damaged file stays until a game's auto-save replaces it.
+        printRefusal("the auto-saved game is damaged: " + autoSave->damage);
+        ask(("The auto-saved game is damaged:\r" + autoSave->damage + ".").c_str(), SDialogMessage::kOk, kLoadFailed);
+    } else if (autoSave) {
         m_list.Hide();
         ask("Do you want to load\rthe auto-saved game?", kMainYesNo, kAskAutoSave);
     }
@@ -176,7 +191,8 @@ uint32_t SStateMain::exitGame() {
         QuitWithoutAutoSave();
         return kStay;
     }
-    ask(("The game could not be saved:\r" + error + "\rExit without saving?").c_str(), kMainYesNo, kAskExitUnsaved);
+    printRefusal(error);
+    ask((error + "\rExit without saving?").c_str(), kMainYesNo, kAskExitUnsaved);
     return kStay;
 }
 
@@ -192,7 +208,8 @@ uint32_t SStateMain::loadAutoSave() {
         // says so. The box answering now is not the menu, so the menu repaints itself under the
         // new one.
         m_game->Services().music.Play(kMenuMusic);
-        ask("The auto-saved game\rcould not be loaded.", SDialogMessage::kOk, kLoadFailed);
+        printRefusal(error);
+        ask(error.c_str(), SDialogMessage::kOk, kLoadFailed);
         SetDirty();
         Draw();
         return kStay;
