@@ -233,6 +233,13 @@ uint32_t SStateMain::refuseNewGame(const SReadError& damage) {
 }
 
 uint32_t SStateMain::StartNewGame() {
+    // A refused load leaves the game's packages it opened; without a game running, a new game
+    // checks them afresh all the same, from the menu's music package alone.
+    if (const SModule* opened = m_game->Packages().Current();
+        !m_game->GameRunning() && opened != nullptr && !opened->Identifier().Equals("bmus")) {
+        m_game->ClearTables();
+        m_game->Packages().Open(SModuleList::kMusicPackage);
+    }
     const SModule* current = m_game->Packages().Current();
     // Only the music package of the start-up is open: no game's packages are.
     if (current == nullptr || current->Identifier().Equals("bmus")) {

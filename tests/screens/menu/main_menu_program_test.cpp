@@ -127,6 +127,23 @@ TEST_F(MainMenuProgramTest, anAutoSaveThatFailsToLoadLeavesTheMenuAsItWas) {
     EXPECT_EQ(FileBytes("BrimvaleSave0.pdb"), slot);
 }
 
+// After the refused load a new game skipped the package check: the player went through the intro
+// and the character's creation before learning that the world was missing.
+TEST_F(MainMenuProgramTest, aNewGameAfterARefusedLoadChecksThePackagesFirst) {
+    PlayAndExit();
+    std::filesystem::remove(Folder() + "Brimvale.pdb");
+    LaunchToMenu();
+    ASSERT_EQ(Menu().CurrentSubMode(), SStateMain::kAskAutoSave);
+    Press(platform::kVkReturn);
+    ASSERT_EQ(Menu().CurrentSubMode(), SStateMain::kLoadFailed);
+    Frame();
+    Press(platform::kVkReturn);
+    Frame();
+    TapRow("Start new game");
+    EXPECT_EQ(Current(), &Menu());
+    EXPECT_EQ(Menu().CurrentSubMode(), SStateMain::kNewGameFailed);
+}
+
 TEST_F(MainMenuProgramTest, aDeadCharactersGameIsNotAutoSaved) {
     LaunchToMenu();
     TapRow("Start new game");
