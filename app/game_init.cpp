@@ -1,11 +1,14 @@
 // Start-up: the game object goes from freshly built to running, the splash screen current.
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/files/unix_time.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/script/script_context.h"
 #include "game/world_tables.h"
+#include "platform/files.h"
+#include "platform/registry.h"
 #include "render/render.h"
 #include "screens/menu/state_main.h"
 #include "screens/play/state_game.h"
@@ -46,6 +49,10 @@ bool SGameData::Init(uint32_t screenMode, platform::Window* window, uint32_t scr
     m_saveNames.RegisterQuitAutoSave();
 
     m_services.fileFolder = std::make_unique<SFileFolder>();
+    // A save or a settings write killed before its rename left its temporary file; this process
+    // holds the single-instance lock, so no other is writing one now.
+    platform::RemoveUnfinishedReplacements(m_services.fileFolder->ProgramFolder());
+    platform::RemoveUnfinishedReplacements(std::filesystem::path(platform::RegistryPath()).parent_path().string());
     m_services.random = std::make_unique<SRandom>();
     m_services.random->Seed(GetUnixTime());
 

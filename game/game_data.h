@@ -87,7 +87,8 @@ public:
 
     // A registry file that could not be read is reported on the standard error.
     void LoadSettings();
-    void SaveSettings() const { ::SaveSettings(m_settings); }
+    // Empty when written, else the message naming the settings file and the cause.
+    std::string SaveSettings() const { return ::SaveSettings(m_settings); }
     void ReloadSettings() { LoadSettings(); }
 
     // The screens by id (game/screen_id.h).

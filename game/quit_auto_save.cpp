@@ -23,7 +23,8 @@ bool SSaveNames::AutoSave(std::string& error) {
 
 void SSaveNames::AutoSave() {
     std::string error;
-    if (!AutoSave(error)) platform::ShowMessageBox(nullptr, "The game could not be saved:\n" + error, "Brim Vale");
+    // The message begins by saying the game could not be saved.
+    if (!AutoSave(error)) platform::ShowMessageBox(nullptr, error, "Brim Vale");
 }
 
 void SSaveNames::RegisterQuitAutoSave() {

@@ -60,8 +60,8 @@ public:
     // indexes outside the file's tables refuse the load with a message. The loading steps count
     // 18. The state stack is left as it was.
     bool LoadGame(uint32_t slot, SLoadingSteps& loading, std::string& error);
-    // What the slot lists show of a slot; null for a missing or foreign file, a file without a
-    // header record and a damaged header.
+    // What the slot lists show of a slot; null when nothing stands under the slot's file name. A
+    // foreign, unreadable or damaged file (a folder even) is listed with its damage said.
     std::unique_ptr<SSaveSlotInfo> ReadSaveSlotInfo(uint32_t slot) const;
     // Deletes the slot's file; true whether or not there was one.
     bool DeleteSaveSlot(uint32_t slot) const;

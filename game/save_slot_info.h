@@ -1,6 +1,7 @@
 #pragma once
 // SSaveSlotInfo: what the slot lists of the main menu and the load and save screen show of a
-// saved game: its view thumbnail, the title of the map it was saved on and its game date.
+// saved game: its view thumbnail, the title of the map it was saved on and its game date, or why
+// the file in the slot is damaged.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -17,4 +18,8 @@ struct SSaveSlotInfo {
     std::array<uint16_t, kSaveThumbWidth * kSaveThumbHeight> thumbnail{};
     uint16_t width = kSaveThumbWidth;
     uint16_t height = kSaveThumbHeight;
+    // Why a file that stands under the slot's name cannot be listed (not a saved game, cut short,
+    // unreadable, a folder...), naming it; empty for a saved game the lists can show. A damaged
+    // slot is still a slot that holds something: it is not saved over without the question.
+    std::string damage;
 };

@@ -5,6 +5,7 @@
 #include "game/game_data.h"
 #include "game/save_names.h"
 #include "game/saved_game_layout.h"
+#include "platform/files.h"
 
 std::unique_ptr<SPdb> SSaveNames::openSaveFile(uint32_t slot, std::string& fault) const {
     auto file = std::make_unique<SPdb>();
@@ -21,17 +22,28 @@ std::unique_ptr<SPdb> SSaveNames::openSaveFile(uint32_t slot, std::string& fault
 }
 
 std::unique_ptr<SSaveSlotInfo> SSaveNames::ReadSaveSlotInfo(uint32_t slot) const {
+    auto info = std::make_unique<SSaveSlotInfo>();
+    info->slot = slot;
     std::string fault;
     std::unique_ptr<SPdb> file = openSaveFile(slot, fault);
-    std::unique_ptr<SPdbRecord> record = file ? file->LoadRecord(kSaveHeaderRecord) : nullptr;
-    if (record == nullptr) return nullptr;
+    if (file == nullptr) {
+        // Only a name that nothing stands under is an empty slot.
+        const SFileFolder folder = m_game && m_game->Services().fileFolder ? *m_game->Services().fileFolder
+                                                                           : SFileFolder();
+        if (!platform::PathIsTaken(folder.Resolve(CompletePdbName(SaveFileName(slot).c_str()).c_str()))) return nullptr;
+        info->damage = fault;
+        return info;
+    }
+    std::unique_ptr<SPdbRecord> record = file->LoadRecord(kSaveHeaderRecord);
+    if (record == nullptr) {
+        info->damage = file->Error().Failed() ? file->Error().Message() : file->Path() + ": it has no header record";
+        return info;
+    }
     SArchive archive;
     archive.OpenRead(record->Data(), record->Size());
     // The list offers only what reads as a header, tags and all.
-    for (uint8_t tag : kSaveHeaderTags)
-        if (!archive.SerializeTag(tag)) return nullptr;
-    auto info = std::make_unique<SSaveSlotInfo>();
-    info->slot = slot;
+    bool tagged = true;
+    for (uint8_t tag : kSaveHeaderTags) tagged = tagged && archive.SerializeTag(tag);
     archive.SerializeU8(info->version);
     const uint8_t* pixels = nullptr;
     uint16_t length = 0;
@@ -39,7 +51,12 @@ std::unique_ptr<SSaveSlotInfo> SSaveNames::ReadSaveSlotInfo(uint32_t slot) const
     archive.SerializeString(info->mapTitle);
     archive.SerializeString(info->dateText);
     // A thumbnail cut short would be drawn from past the record.
-    if (archive.Failed() || length != kSaveThumbBytes) return nullptr;
+    if (!tagged || archive.Failed() || length != kSaveThumbBytes) {
+        info->mapTitle.clear();
+        info->dateText.clear();
+        info->damage = file->Path() + ": its header record is damaged";
+        return info;
+    }
     for (size_t i = 0; i < info->thumbnail.size(); ++i) info->thumbnail[i] = ReadLE16(pixels + 2 * i);
     return info;
 }

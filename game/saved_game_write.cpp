@@ -13,6 +13,7 @@
 #include "game/saved_game_layout.h"
 #include "game/saved_screens.h"
 #include "game/world_tables.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -104,7 +105,8 @@ bool SSaveNames::SaveGame(uint32_t slot, std::string& error) {
 
     if (!writer.Write(fileName.c_str())) {
         const SFileFolder folder = game.Services().fileFolder ? *game.Services().fileFolder : SFileFolder();
-        error = "The game could not be saved to " + folder.Resolve(CompletePdbName(fileName.c_str()).c_str()) + ".";
+        error = "The game could not be saved to " + folder.Resolve(CompletePdbName(fileName.c_str()).c_str()) + ": " +
+                platform::LastFileFault() + ".";
         return false;
     }
     return true;

@@ -11,6 +11,10 @@ uint32_t RegGetDword(const char* valueName, uint32_t defaultValue) {
     return platform::RegistryGetDword(kGameKey, valueName, value) ? value : defaultValue;
 }
 
-void RegSetDword(const char* valueName, uint32_t value) { platform::RegistrySetDword(kGameKey, valueName, value); }
+bool RegSetDword(const char* valueName, uint32_t value) {
+    return platform::RegistrySetDword(kGameKey, valueName, value);
+}
 
-void RegSetDwords(const std::vector<platform::RegistryValue>& values) { platform::RegistrySetDwords(kGameKey, values); }
+bool RegSetDwords(const std::vector<platform::RegistryValue>& values) {
+    return platform::RegistrySetDwords(kGameKey, values);
+}

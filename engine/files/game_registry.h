@@ -5,8 +5,8 @@
 #include "platform/registry.h"
 
 // The game's values under HKEY_LOCAL_MACHINE "SOFTWARE\Brimvale". A value that cannot be read gives
-// the default; a write that fails is ignored.
+// the default; a write answers whether it reached the registry.
 uint32_t RegGetDword(const char* valueName, uint32_t defaultValue);
-void RegSetDword(const char* valueName, uint32_t value);
+bool RegSetDword(const char* valueName, uint32_t value);
 // Writes the values together: they reach the registry all at once or not at all.
-void RegSetDwords(const std::vector<platform::RegistryValue>& values);
+bool RegSetDwords(const std::vector<platform::RegistryValue>& values);

@@ -4,6 +4,7 @@
 
 #include "engine/base/byte_order.h"
 #include "engine/files/unix_time.h"
+#include "platform/files.h"
 
 void SPdbHeader::Init() {
     *this = SPdbHeader{};
@@ -75,7 +76,7 @@ bool SPdb::Open(const char* name, const char* creator) {
     m_error = {};
 
     m_file = FileOpen(folder, completed.c_str());
-    if (m_file == nullptr) return fail("the file cannot be opened");
+    if (m_file == nullptr) return fail(platform::LastFileFault());
     uint64_t fileSize = FileSize(m_file);
     uint8_t header[kPdbHeaderSize];
     if (fileSize < kPdbHeaderSize || !FileReadAt(m_file, 0, kPdbHeaderSize, header))

@@ -143,7 +143,8 @@ std::string LoadSettings(SSettings& settings, int screenMode) {
         if (!notice.empty()) notice += ' ';
         notice += platform::RegistryPath() + ": key bindings out of range set back to their defaults: " + mended + ".";
     }
-    SaveSettings(settings);
+    if (const std::string failed = SaveSettings(settings); !failed.empty())
+        notice += (notice.empty() ? "" : " ") + failed;
     return notice;
 }
 
@@ -160,4 +161,7 @@ std::vector<platform::RegistryValue> SettingsValues(const SSettings& settings) {
     return values;
 }
 
-void SaveSettings(const SSettings& settings) { RegSetDwords(SettingsValues(settings)); }
+std::string SaveSettings(const SSettings& settings) {
+    if (RegSetDwords(SettingsValues(settings))) return {};
+    return "The settings could not be written to " + platform::RegistryPath() + ": " + platform::LastFileFault() + ".";
+}

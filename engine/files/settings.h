@@ -56,5 +56,6 @@ std::string LoadSettings(SSettings& settings, int screenMode);
 // Every value by its registry name, in the registry's order.
 std::vector<platform::RegistryValue> SettingsValues(const SSettings& settings);
 // Writes every value in one write of the registry, so that a save cut off at any moment leaves
-// either all the old values or all the new ones.
-void SaveSettings(const SSettings& settings);
+// either all the old values or all the new ones. Empty when written, else what failed, naming the
+// file and the cause (a full disk, a read-only folder).
+std::string SaveSettings(const SSettings& settings);

@@ -1,5 +1,6 @@
 // Files on Linux, shared by both back ends: tests run against a temporary program folder.
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,7 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/files.h"
 
@@ -22,13 +25,46 @@ namespace {
 std::string dataHome() {
     if (const char* home = std::getenv("BRIMVALE_HOME"); home && *home) return home;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/brimvale";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share/brimvale";
+    return UserHome() + "/.local/share/brimvale";
 }
 
-File* wrap(int fd) { return fd < 0 ? nullptr : new File{fd}; }
+thread_local std::string g_lastFault;
+
+// Notes why a call failed, from the system's error number, and answers false.
+bool failed(int error) {
+    switch (error) {
+        case ENOENT: g_lastFault = "not found"; break;
+        case ENOTDIR: g_lastFault = "a part of its path is not a folder"; break;
+        case EACCES:
+        case EPERM: g_lastFault = "no permission"; break;
+        case EISDIR: g_lastFault = "a folder, not a file"; break;
+        case ELOOP: g_lastFault = "a link that leads round in a loop"; break;
+        case ENOSPC: g_lastFault = "the disk is full"; break;
+        case EDQUOT: g_lastFault = "the disk quota is used up"; break;
+        case EROFS: g_lastFault = "the disk is read-only"; break;
+        default: g_lastFault = std::strerror(error); break;
+    }
+    return false;
+}
+
+File* wrap(int fd) {
+    if (fd < 0) {
+        failed(errno);
+        return nullptr;
+    }
+    return new File{fd};
+}
+
+// What a replacement's temporary file adds to the name of the file it replaces.
+constexpr std::string_view kReplacementSuffix = ".new";
 
 }  // namespace
+
+std::string UserHome() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* user = getpwuid(getuid()); user && user->pw_dir && *user->pw_dir) return user->pw_dir;
+    return ".";
+}
 
 std::string ProgramFolder() {
     std::string folder = dataHome();
@@ -38,7 +74,17 @@ std::string ProgramFolder() {
     return folder;
 }
 
-File* OpenFileForReading(const std::string& path) { return wrap(open(path.c_str(), O_RDONLY | O_CLOEXEC)); }
+File* OpenFileForReading(const std::string& path) {
+    File* file = wrap(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat info;
+    // A folder opens for reading as a file would, and then reads as nothing.
+    if (file != nullptr && fstat(file->fd, &info) == 0 && !S_ISREG(info.st_mode)) {
+        CloseFile(file);
+        g_lastFault = S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a file";
+        return nullptr;
+    }
+    return file;
+}
 
 File* CreateFileForWriting(const std::string& path) {
     return wrap(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
@@ -99,15 +145,26 @@ std::vector<std::string> FilesInFolder(const std::string& folder, const std::str
     return names;
 }
 
+bool PathIsTaken(const std::string& path) {
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0;
+}
+
 bool ReplaceFileContents(const std::string& path, const void* bytes, size_t size) {
-    const std::string temporary = path + ".new";
+    const std::string temporary = path + std::string(kReplacementSuffix);
     File* file = CreateFileForWriting(temporary);
     if (file == nullptr) return false;
-    const bool written = WriteToFile(file, bytes, size) && fsync(file->fd) == 0;
+    // The first step that fails says why: a full disk shows in the write, the flush or the close.
+    errno = 0;
+    bool done = WriteToFile(file, bytes, size) && fsync(file->fd) == 0;
+    int error = errno;
     const bool closed = CloseFile(file);
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (done && !closed) error = errno;
+    done = done && closed && std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!done) {
+        if (error == 0) error = errno;
         unlink(temporary.c_str());
-        return false;
+        return failed(error != 0 ? error : EIO);
     }
     // The rename itself reaches the disk with the folder. The new file is in place either way, so a
     // folder that cannot be flushed does not make the write a failure.
@@ -118,5 +175,17 @@ bool ReplaceFileContents(const std::string& path, const void* bytes, size_t size
     }
     return true;
 }
+
+void RemoveUnfinishedReplacements(const std::string& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > kReplacementSuffix.size() && name.ends_with(kReplacementSuffix) &&
+            entry.is_regular_file(error))
+            unlink(entry.path().c_str());
+    }
+}
+
+std::string LastFileFault() { return g_lastFault; }
 
 }  // namespace platform

@@ -19,8 +19,7 @@ using Registry = std::map<std::string, std::map<std::string, std::string>>;
 std::string registryFolder() {
     if (const char* home = std::getenv("BRIMVALE_HOME"); home && *home) return home;
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return std::string(xdg) + "/brimvale";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.config/brimvale";
+    return UserHome() + "/.config/brimvale";
 }
 
 // A stored value: decimal digits, at most 32 bits. Past 64 bits strtoull answers its largest

@@ -216,6 +216,17 @@ bool RegisterWindowClass(const std::string& className, WindowProcedure procedure
         std::fprintf(stderr, "Cannot open a window: %s\n", SDL_GetError());
         return false;
     }
+    // Without a display SDL picks a driver that draws nowhere: the game would run unseen, holding
+    // its single-instance lock. Such a driver is taken only when asked for by name (the tests).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool unseen = driver != nullptr &&
+                        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (unseen && (asked == nullptr || *asked == '\0')) {
+        std::fprintf(stderr, "brimvale: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)\n");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     StopOnHangUp();
     g_classes.push_back({className, procedure});
     return true;

@@ -1,5 +1,6 @@
 #include "screens/loadsave/state_load_save.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/audio/sound.h"
@@ -97,14 +98,17 @@ void SStateLoadSave::build() {
 void SStateLoadSave::UpdateSlot(int slot) {
     SSlotRow& row = m_rows[slot];
     const SSaveSlotInfo* summary = m_summaries[slot].get();
-    if (summary) {
+    const bool damaged = summary && !summary->damage.empty();
+    if (damaged) {
+        row.text.SetText("- damaged -");
+    } else if (summary) {
         row.thumbnail.SetRaw(summary->thumbnail, summary->width, summary->height);
         row.text.SetText((summary->mapTitle + "\r" + summary->dateText).c_str());
     } else {
         row.text.SetText("- empty -");
     }
     // Placed only where the layout has the element: a row left out stays unseen.
-    if (row.thumbnail.m_flags != 0) row.thumbnail.SetVisible(summary != nullptr);
+    if (row.thumbnail.m_flags != 0) row.thumbnail.SetVisible(summary != nullptr && !damaged);
     row.text.Layout();
     row.text.SetDirty();
     SetDirty();
@@ -187,6 +191,12 @@ void SStateLoadSave::askOverwrite() {
         save();
         return;
     }
+    const std::string& damage = m_summaries[m_selected]->damage;
+    if (!damage.empty()) {
+        tell(("This saved game is damaged:\r" + damage + ".\rDo you want to overwrite it?").c_str(), kYesNo,
+             kAskOverwrite);
+        return;
+    }
     tell("Do you want to overwrite this saved game?", kYesNo, kAskOverwrite);
 }
 
@@ -201,10 +211,12 @@ void SStateLoadSave::save() {
     UpdateSlot(slot);
     SelectSlot(slot);
     Draw();
-    if (saved)
+    if (saved) {
         tell("Game saved.", SDialogMessage::kOk, kSaved);
-    else
+    } else {
+        std::fprintf(stderr, "brimvale: %s\n", error.c_str());
         tell(error.c_str(), SDialogMessage::kOk, kSaveFailed);
+    }
     Draw();
 }
 
@@ -245,6 +257,7 @@ uint32_t SStateLoadSave::load() {
     ResetOpen();
     if (!loaded) {
         m_game->Services().music.Play(music.c_str());
+        std::fprintf(stderr, "brimvale: %s\n", error.c_str());
         tell(error.c_str(), SDialogMessage::kOk, kLoadFailed);
         SetDirty();
         Draw();

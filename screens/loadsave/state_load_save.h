@@ -1,9 +1,10 @@
 #pragma once
 // SStateLoadSave: the load and save screen (screen 8), which the main menu opens over itself, to
 // load (p1 = 1) or to save (p1 = 0). It lists the saved games 1 to 4, each with its view
-// thumbnail, map title and date, or "- empty -"; the auto-save (0) is never listed. The player
-// picks a row and loads it, writes the game into it (asked first when it holds a game) or removes
-// it. A save that failed says so and the row keeps what its file still holds; a load is read and
+// thumbnail, map title and date, "- empty -" or "- damaged -"; the auto-save (0) is never listed.
+// The player picks a row and loads it (a damaged one says why it does not load), writes the game
+// into it (asked first when it holds a game or a damaged file, the question saying the damage) or
+// removes it. A save that failed says so and the row keeps what its file still holds; a load is read and
 // checked whole before any screen is left, so that a refused one leaves everything as it was.
 #include <cstdint>
 #include <memory>

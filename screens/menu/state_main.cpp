@@ -1,5 +1,7 @@
 #include "screens/menu/state_main.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <string>
 
@@ -17,6 +19,13 @@
 #include "screens/screen_entries.h"
 
 namespace {
+
+// A refusal the menu shows also goes to the standard error, on one line: the box's line breaks
+// become spaces.
+void printRefusal(std::string text) {
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    std::fprintf(stderr, "brimvale: %s\n", text.c_str());
+}
 
 constexpr uint32_t kMainYellow = 0x00FFFF;  // colour words: red in the lowest byte
 
@@ -84,7 +93,13 @@ void SStateMain::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     m_subMode = kPlain;
     Build();
     m_game->Services().music.Play(kMenuMusic);
-    if (!m_game->GameRunning() && m_game->SaveNames().ReadSaveSlotInfo(0)) {
+    const std::unique_ptr<SSaveSlotInfo> autoSave = m_game->GameRunning() ? nullptr
+                                                                          : m_game->SaveNames().ReadSaveSlotInfo(0);
+    if (autoSave && !autoSave->damage.empty()) {
+        // Said once, as the menu opens: the damaged file stays until a game's auto-save replaces it.
+        printRefusal("the auto-saved game is damaged: " + autoSave->damage);
+        ask(("The auto-saved game is damaged:\r" + autoSave->damage + ".").c_str(), SDialogMessage::kOk, kLoadFailed);
+    } else if (autoSave) {
         m_list.Hide();
         ask("Do you want to load\rthe auto-saved game?", kMainYesNo, kAskAutoSave);
     }
@@ -181,7 +196,8 @@ uint32_t SStateMain::exitGame() {
         QuitWithoutAutoSave();
         return kStay;
     }
-    ask(("The game could not be saved:\r" + error + "\rExit without saving?").c_str(), kMainYesNo, kAskExitUnsaved);
+    printRefusal(error);
+    ask((error + "\rExit without saving?").c_str(), kMainYesNo, kAskExitUnsaved);
     return kStay;
 }
 
@@ -197,7 +213,8 @@ uint32_t SStateMain::loadAutoSave() {
         // says so. The box answering now is not the menu, so the menu repaints itself under the
         // new one.
         m_game->Services().music.Play(kMenuMusic);
-        ask("The auto-saved game\rcould not be loaded.", SDialogMessage::kOk, kLoadFailed);
+        printRefusal(error);
+        ask(error.c_str(), SDialogMessage::kOk, kLoadFailed);
         SetDirty();
         Draw();
         return kStay;
@@ -221,6 +238,13 @@ uint32_t SStateMain::refuseNewGame(const SReadError& damage) {
 }
 
 uint32_t SStateMain::StartNewGame() {
+    // A refused load leaves the game's packages it opened; without a game running, a new game
+    // checks them afresh all the same, from the menu's music package alone.
+    if (const SModule* opened = m_game->Packages().Current();
+        !m_game->GameRunning() && opened != nullptr && !opened->Identifier().Equals("bmus")) {
+        m_game->ClearTables();
+        m_game->Packages().Open(SModuleList::kMusicPackage);
+    }
     const SModule* current = m_game->Packages().Current();
     // Only the music package of the start-up is open: no game's packages are.
     if (current == nullptr || current->Identifier().Equals("bmus")) {

@@ -5,6 +5,7 @@
 #include "engine/files/settings.h"
 #include "game/game_data.h"
 #include "game/key_actions.h"
+#include "platform/device.h"
 #include "ui/colour_word.h"
 
 namespace {
@@ -75,10 +76,18 @@ void SStateSettings::playClick() {
     if (m_game->Services().sound) m_game->Services().sound->Play(m_game->Interface().sound1, 10);
 }
 
-void SStateSettings::save() { m_game->SaveSettings(); }
+void SStateSettings::save() {
+    const std::string failed = m_game->SaveSettings();
+    // Told once a visit: every step of a slider writes again. The desktop's box also goes to the
+    // standard error.
+    if (failed.empty() || m_writeFailureTold) return;
+    m_writeFailureTold = true;
+    platform::ShowMessageBox(nullptr, failed, "Brim Vale");
+}
 
 void SStateSettings::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     SState::Enter(p1, p2, p3, p4);
+    m_writeFailureTold = false;
     // Keyboards bind keys in the one table they read, whatever the stored orientation.
     const int32_t orientation = m_display ? m_display->m_orientation : 0;
     m_orientation = !keyboard() && orientation >= 0 && orientation <= 2 ? uint32_t(orientation) : 0;

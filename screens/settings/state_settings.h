@@ -112,4 +112,6 @@ private:
     void switchDisplay(uint32_t screenMode);
 
     uint32_t m_orientation = 0;
+    // A failed write of the settings was told in this visit.
+    bool m_writeFailureTold = false;
 };

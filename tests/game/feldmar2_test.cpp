@@ -63,12 +63,19 @@ TEST(ScreenModeTest, eachScreenSizeHasItsModeAndPace) {
 
 class MainTest : public TempFolderTest {};
 
-TEST_F(MainTest, anUnsupportedScreenSaysSoAndEndsWithAFailure) {
-    const char* argv[] = {"brimvale", "--screen", "1024x768"};
-    EXPECT_NE(BrimvaleMain(3, argv), 0);
-    ASSERT_EQ(platform::headless::MessageBoxes().size(), 1u);
-    EXPECT_EQ(platform::headless::MessageBoxes()[0].text, "The screen resolution isn't supported.");
-    EXPECT_EQ(platform::headless::MessageBoxes()[0].caption, "Error");
+// A size of no device opened a window (4096x4096 took 110 MB) only to refuse the size in a box,
+// without the sizes there are.
+TEST_F(MainTest, aScreenOfNoDeviceIsRefusedWithTheListBeforeAWindowIsMade) {
+    for (const char* size : {"1024x768", "4096x4096", "1x1", "320x320"}) {
+        const char* argv[] = {"brimvale", "--screen", size};
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(BrimvaleMain(3, argv), 2) << size;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(std::string("--screen ") + size + " is no device's screen"), std::string::npos) << said;
+        EXPECT_NE(said.find("800x600 or 640x240"), std::string::npos) << said;
+    }
+    EXPECT_TRUE(platform::headless::CreatedWindows().empty());
+    EXPECT_TRUE(platform::headless::MessageBoxes().empty());
 }
 
 // They answered "unknown option" with status 2; they answer on the standard output, with status

@@ -59,8 +59,7 @@ TEST_F(QuitAutoSaveTest, closingTheWindowWhenTheAutoSaveFailsSaysSoInTheDesktops
     ASSERT_EQ(platform::headless::MessageBoxes().size(), before + 1);
     const platform::headless::MessageBoxRecord& told = platform::headless::MessageBoxes().back();
     EXPECT_EQ(told.caption, "Brim Vale");
-    EXPECT_EQ(told.text.rfind("The game could not be saved:\n", 0), 0u) << told.text;
-    EXPECT_NE(told.text.find(PathOf("BrimvaleSave0.pdb")), std::string::npos) << told.text;
+    EXPECT_EQ(told.text, "The game could not be saved to " + PathOf("BrimvaleSave0.pdb") + ": a folder, not a file.");
 }
 
 TEST_F(QuitAutoSaveTest, aDeadPlayersGameIsNotKept) {

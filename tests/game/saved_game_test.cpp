@@ -165,8 +165,10 @@ TEST_F(SaveLoadTest, aHeaderWithoutItsTagsStillLoads) {
     header.erase(header.begin(), header.begin() + 3);
     WriteSave(records);
     EXPECT_TRUE(Load()) << error;
-    // The slot lists offer only what reads as a header.
-    EXPECT_EQ(game.SaveNames().ReadSaveSlotInfo(1), nullptr);
+    // The slot lists show only what reads as a header, and call the rest damaged.
+    const std::unique_ptr<SSaveSlotInfo> info = game.SaveNames().ReadSaveSlotInfo(1);
+    ASSERT_NE(info, nullptr);
+    EXPECT_NE(info->damage.find("its header record is damaged"), std::string::npos) << info->damage;
 }
 
 struct Damage {
@@ -254,7 +256,7 @@ struct BadSlot {
 
 class BadSlotTest : public SaveLoadTest, public ::testing::WithParamInterface<BadSlot> {};
 
-TEST_P(BadSlotTest, theSlotListOffersNothing) {
+TEST_P(BadSlotTest, theSlotListSaysTheFileIsDamaged) {
     ASSERT_TRUE(Save()) << error;
     auto records = SavedRecords();
     SPdbWriter writer;
@@ -263,7 +265,10 @@ TEST_P(BadSlotTest, theSlotListOffersNothing) {
     GetParam().apply(records, writer);
     for (const auto& [id, bytes] : records) writer.AddRecord(id, bytes.data(), uint32_t(bytes.size()));
     ASSERT_TRUE(writer.Write("BrimvaleSave1"));
-    EXPECT_EQ(game.SaveNames().ReadSaveSlotInfo(1), nullptr);
+    const std::unique_ptr<SSaveSlotInfo> info = game.SaveNames().ReadSaveSlotInfo(1);
+    ASSERT_NE(info, nullptr) << "a damaged file is not an empty slot";
+    EXPECT_NE(info->damage.find(PathOf("BrimvaleSave1.pdb")), std::string::npos) << info->damage;
+    EXPECT_TRUE(info->mapTitle.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

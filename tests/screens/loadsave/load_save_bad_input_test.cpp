@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(LoadSaveBadInputTest, damagedSavesAreListedEmptyOrRefusedAtLoadAndTheGoodOneLoads) {
+TEST_F(LoadSaveBadInputTest, damagedSavesAreListedDamagedOrRefusedAtLoadAndTheGoodOneLoads) {
     StartSampleWorld();
     for (uint32_t file = 1; file <= 4; ++file) ASSERT_TRUE(Saved(file));
     const auto good = FileBytes("BrimvaleSave1.pdb");
@@ -57,15 +57,19 @@ TEST_F(LoadSaveBadInputTest, damagedSavesAreListedEmptyOrRefusedAtLoadAndTheGood
     const auto files = FolderBytes();
 
     SStateLoadSave& screen = Open(Screen::kLoadMode);
-    EXPECT_EQ(RowText(0), "- empty -") << "a file cut short";
-    EXPECT_NE(RowText(1), "- empty -") << "a record cut short leaves the header whole";
-    EXPECT_EQ(RowText(2), "- empty -") << "not a saved game";
-    EXPECT_NE(RowText(3), "- empty -");
+    EXPECT_EQ(RowText(0), "- damaged -") << "a file cut short";
+    EXPECT_NE(RowText(1), "- damaged -") << "a record cut short leaves the header whole";
+    EXPECT_EQ(RowText(2), "- damaged -") << "not a saved game";
+    EXPECT_NE(RowText(3), "- damaged -");
+    // A damaged file offers Load, which says why it does not load, and Remove.
     for (int slot : {0, 2}) {
         TapRow(slot);
-        EXPECT_FALSE(screen.m_action.IsShown());
-        EXPECT_FALSE(screen.m_remove.IsShown());
+        EXPECT_TRUE(screen.m_action.IsShown());
+        EXPECT_TRUE(screen.m_remove.IsShown());
     }
+    TapOn(screen.m_action);
+    ASSERT_EQ(screen.CurrentSubMode(), Screen::kLoadFailed);
+    AnswerYes();
 
     TapRow(1);
     TapOn(screen.m_action);

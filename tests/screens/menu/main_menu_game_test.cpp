@@ -226,7 +226,8 @@ TEST_F(MainMenuGameTest, exitWhenTheAutoSaveFailsAsksBeforeLeavingWithoutIt) {
     ASSERT_EQ(Menu().CurrentSubMode(), SStateMain::kAskExitUnsaved);
     EXPECT_EQ(Menu().m_child, &Menu().m_message);
     const std::string asked = TextCtrlLines(Menu().m_messageText);
-    EXPECT_EQ(asked.rfind("The game could not be saved:", 0), 0u) << asked;
+    EXPECT_EQ(asked.rfind("The game could not be saved to ", 0), 0u) << asked;
+    EXPECT_NE(asked.find("a folder, not a file."), std::string::npos) << "the cause, said once: " << asked;
     EXPECT_NE(asked.find("Exit without saving?"), std::string::npos) << asked;
     m_rig->Shot("menu_exit_unsaved_240x320");
     AnswerNo();
@@ -272,15 +273,15 @@ TEST_F(MainMenuGameTest, anAutoSaveThatFailsToLoadLeavesTheMenuWithTheReason) {
     EXPECT_EQ(FileBytes("BrimvaleSave0.pdb"), slot);
 }
 
-TEST_F(MainMenuGameTest, aDamagedAutoSaveRaisesNoQuestion) {
+TEST_F(MainMenuGameTest, aDamagedAutoSaveRaisesNoQuestionButANotice) {
     Start(7);
     std::ofstream(Folder() + "BrimvaleSave0.pdb", std::ios::binary) << "not a saved game";
     const std::vector<char> slot = FileBytes("BrimvaleSave0.pdb");
     m_rig->Game().SetGameRunning(false);
     m_rig->Game().SwitchState(kSplashScreen);
     m_rig->Key(3);
-    EXPECT_EQ(Menu().CurrentSubMode(), SStateMain::kPlain);
-    EXPECT_EQ(Menu().m_child, nullptr);
+    EXPECT_EQ(Menu().CurrentSubMode(), SStateMain::kLoadFailed);
+    EXPECT_EQ(Menu().m_child, &Menu().m_message);
     EXPECT_EQ(FileBytes("BrimvaleSave0.pdb"), slot);
 }
 

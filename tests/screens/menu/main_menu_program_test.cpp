@@ -65,7 +65,8 @@ TEST_F(MainMenuProgramTest, aGameLeftByExitIsOfferedAtTheNextStartAndResumesWher
     EXPECT_TRUE(Game().GameRunning());
 }
 
-TEST_F(MainMenuProgramTest, aDamagedAutoSaveRaisesNoQuestionAndIsLeftAsItIs) {
+// A damaged auto-save was passed over without a word: the player never learnt the game was lost.
+TEST_F(MainMenuProgramTest, aDamagedAutoSaveIsToldWithItsCauseAndLeftAsItIs) {
     PlayAndExit();
     {
         std::fstream file(Folder() + "BrimvaleSave0.pdb", std::ios::in | std::ios::out | std::ios::binary);
@@ -74,9 +75,19 @@ TEST_F(MainMenuProgramTest, aDamagedAutoSaveRaisesNoQuestionAndIsLeftAsItIs) {
     }
     const std::vector<char> damaged = FileBytes("BrimvaleSave0.pdb");
 
+    testing::internal::CaptureStderr();
     LaunchToMenu();
+    const std::string printed = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(Menu().CurrentSubMode(), SStateMain::kLoadFailed) << "no question, a notice";
+    std::string told;
+    for (const std::string& line : MessageLines()) told += line;
+    std::erase(told, ' ');
+    EXPECT_NE(told.find("Theauto-savedgameisdamaged:"), std::string::npos) << told;
+    EXPECT_NE(told.find("BrimvaleSave0.pdb:therecordtableof"), std::string::npos) << told;
+    EXPECT_NE(printed.find("BrimvaleSave0.pdb: the record table of"), std::string::npos) << printed;
+    Frame();
+    Press(platform::kVkReturn);
     EXPECT_EQ(Menu().CurrentSubMode(), SStateMain::kPlain);
-    EXPECT_EQ(Menu().m_child, nullptr);
     EXPECT_EQ(Rows().size(), 6u);
     TapRow("Exit");
     EXPECT_EQ(s_exitStatus, 0);
@@ -94,6 +105,10 @@ TEST_F(MainMenuProgramTest, anAutoSaveThatFailsToLoadLeavesTheMenuAsItWas) {
     Press(platform::kVkReturn);
     ASSERT_EQ(Current(), &Menu());
     EXPECT_EQ(Menu().CurrentSubMode(), SStateMain::kLoadFailed);
+    std::string told;
+    for (const std::string& line : MessageLines()) told += line;
+    std::erase(told, ' ');
+    EXPECT_NE(told.find("Brimvale.pdb"), std::string::npos) << "the box names the missing world: " << told;
     EXPECT_EQ(Game().StackDepth(), 0);
     EXPECT_FALSE(Game().GameRunning());
     EXPECT_EQ(Game().Services().music.Name(), "bmus_main");
@@ -110,6 +125,23 @@ TEST_F(MainMenuProgramTest, anAutoSaveThatFailsToLoadLeavesTheMenuAsItWas) {
     EXPECT_EQ(Current(), Game().Screen(kSettingsScreen));
     EXPECT_EQ(Game().StackDepth(), 1);
     EXPECT_EQ(FileBytes("BrimvaleSave0.pdb"), slot);
+}
+
+// After the refused load a new game skipped the package check: the player went through the intro
+// and the character's creation before learning that the world was missing.
+TEST_F(MainMenuProgramTest, aNewGameAfterARefusedLoadChecksThePackagesFirst) {
+    PlayAndExit();
+    std::filesystem::remove(Folder() + "Brimvale.pdb");
+    LaunchToMenu();
+    ASSERT_EQ(Menu().CurrentSubMode(), SStateMain::kAskAutoSave);
+    Press(platform::kVkReturn);
+    ASSERT_EQ(Menu().CurrentSubMode(), SStateMain::kLoadFailed);
+    Frame();
+    Press(platform::kVkReturn);
+    Frame();
+    TapRow("Start new game");
+    EXPECT_EQ(Current(), &Menu());
+    EXPECT_EQ(Menu().CurrentSubMode(), SStateMain::kNewGameFailed);
 }
 
 TEST_F(MainMenuProgramTest, aDeadCharactersGameIsNotAutoSaved) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "game/screen_id.h"
 #include "platform/device.h"
 #include "platform/headless/headless.h"
+#include "platform/registry.h"
 #include "screens/settings/key_choices.h"
 #include "support/png_writer.h"
 #include "support/ui_rig.h"
@@ -103,6 +105,20 @@ TEST_F(SettingsScreenTest, musicCellZeroSilencesTheMusicAndLeavesTheSoundVolume)
     for (int i = 1; i < SStateSettings::kVolumeCells; ++i) EXPECT_EQ(Settings().m_musicCells[i].m_color, kDarkCell);
     EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"interface sound 1 10"});
     EXPECT_EQ(Game().CurrentScreen(), &Settings());
+}
+
+// A settings file that could not be written lost every change without a word.
+TEST_F(SettingsScreenTest, aWriteThatFailsIsToldOnceAVisitNamingTheFileAndTheCause) {
+    Open(7);
+    std::filesystem::remove(platform::RegistryPath());
+    std::filesystem::create_directories(platform::RegistryPath() + "/in the way");
+    const size_t before = platform::headless::MessageBoxes().size();
+    TapCtrl(Settings().m_musicCells[3]);
+    TapCtrl(Settings().m_musicCells[5]);
+    ASSERT_EQ(platform::headless::MessageBoxes().size(), before + 1) << "said once, not at every step";
+    EXPECT_EQ(platform::headless::MessageBoxes().back().text,
+              "The settings could not be written to " + platform::RegistryPath() + ": a folder, not a file.");
+    EXPECT_EQ(Record().musicVolume, 5u) << "the change holds for this run";
 }
 
 TEST_F(SettingsScreenTest, soundCellTenLightsAllElevenCells) {
