@@ -7,10 +7,10 @@
 
 class SGameData;
 
-// The character a key types: a letter (upper case only with Shift held), a digit, a space, or '\b'
-// for backspace; 0 for a key that types nothing, and for any key pressed as a shortcut (Ctrl+A
+// The character a key types: a letter (upper case only with Shift held), a digit, a space, '\b'
+// for backspace or '\r' for Return; 0 for a key that types nothing, and for any key pressed as a shortcut (Ctrl+A
 // selects on a desktop, it does not type an "a").
 char TypedCharacter(uint32_t virtualKey, platform::HeldModifiers held);
-// Types the character into the text field open on the current screen, its innermost dialog: false,
-// and nothing done, when none is open.
+// Types the character into the text field open on the current screen, its innermost dialog; '\r'
+// takes the text as the use key does. False, and nothing done, when none is open.
 bool TypeIntoOpenField(SGameData& game, char c);

@@ -39,6 +39,7 @@ void SStateGame::OpenSpellBook() {
     if ((m_currentMap->Flags() & map_flags::kNoMagic) != 0) return refuse("Magic is forbidden on this map.");
     if (m_game->Player().IsMagicImmune()) return refuse("You have active magic immunity effect.");
     m_game->PlaySound("bsnd_bookopen", kLoudestVolume);
+    m_spellbook.TurnToKnownSchool();
     m_spellbook.Open();
     openEmbedded(m_spellbook, SPlaySubMode::kSpellBook);
 }

@@ -195,8 +195,15 @@ void SStateSettings::updateViewSize() {
     }
     const uint32_t size = viewSize();
     m_viewSizeValue.SetText(kViewSizeNames[size]);
-    m_viewSizeUp.SetEnabled(size < SSettings::kSmallestViewSize);
-    m_viewSizeDown.SetEnabled(size >= 1);
+    offerStep(m_viewSizeUp, size < SSettings::kSmallestViewSize);
+    offerStep(m_viewSizeDown, size >= 1);
+}
+
+void SStateSettings::offerStep(SButtonCtrl& arrow, bool canStep) {
+    arrow.SetEnabled(canStep);
+    // The arrows have no picture of their own for a step that cannot be taken, and the pressed one
+    // they would fall back on looks held down: at the end of its choices an arrow is not shown.
+    if (arrow.IsActive()) arrow.SetVisible(canStep);
 }
 
 void SStateSettings::updateKeyRows() {
@@ -206,8 +213,8 @@ void SStateSettings::updateKeyRows() {
         // A word the row does not offer is shown, and from now on kept, as "none".
         SetKey(r, choices[size_t(i)].code);
         m_rows[r].value.SetText(choices[size_t(i)].name);
-        m_rows[r].previous.SetEnabled(i > 0);
-        m_rows[r].next.SetEnabled(i + 1 < int(choices.size()));
+        offerStep(m_rows[r].previous, i > 0);
+        offerStep(m_rows[r].next, i + 1 < int(choices.size()));
     }
 }
 

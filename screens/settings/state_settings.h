@@ -106,6 +106,8 @@ private:
     void updateVolumeBars();
     void updateViewSize();
     void updateKeyRows();
+    // An arrow that can step is enabled and shown; one at the end of its choices neither.
+    void offerStep(SButtonCtrl& arrow, bool canStep);
     // The mode of the pair that draws the orientation: the landscape one unless it is portrait.
     uint32_t pairedScreenMode(uint32_t orientation) const;
     // Presents the frame, recreates the display turned for the screen mode and begins a frame on it.

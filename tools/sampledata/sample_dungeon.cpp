@@ -31,7 +31,7 @@ cell U floor=base_stone centre=base_stairs centre-id=1 shadow-floor=base_brick s
 cell A floor=base_stone centre=base_position centre-id=2 centre-extra=2
 cell d floor=base_stone centre=base_door centre-id=3 centre-extra=9 upper=base_doorleaf shadow-floor=base_brick shadow-centre=base_brick shadow-upper=base_ceiling
 cell c centre=base_brick wall-s=base_chest wall-s-id=4 shadow-floor=base_brick shadow-centre=base_brick
-cell L floor=base_stone centre=base_door centre-id=5 centre-extra=4 upper=base_doorleaf shadow-floor=base_brick shadow-centre=base_brick shadow-upper=base_ceiling
+cell L floor=base_stone centre=base_door centre-id=5 centre-extra=4 upper=base_ironleaf shadow-floor=base_brick shadow-centre=base_brick shadow-upper=base_ceiling
 cell T floor=base_stone centre=base_plaguedoor centre-id=6 centre-extra=8 upper=base_doorleaf shadow-floor=base_brick shadow-centre=base_brick shadow-upper=base_ceiling
 cell l centre=base_brick wall-e=base_lever wall-e-id=7 shadow-floor=base_brick shadow-centre=base_brick
 cell G floor=base_stone centre=base_door centre-id=8 upper=base_gatebars shadow-floor=base_brick shadow-centre=base_brick shadow-upper=base_ceiling

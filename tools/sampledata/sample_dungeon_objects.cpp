@@ -35,6 +35,8 @@ const SDungeonType kTypes[] = {
     {"base_chest", 14, {"bres_chest"}, kMiddle, kLow},
     // The gate's bars are the cell's upper part, as a door's leaf is.
     {"base_gatebars", 2, {"bres_gatebars"}},
+    // The locked iron door's leaf: riveted plates, not the wooden doors' planks.
+    {"base_ironleaf", 2, {"bres_ironleaf"}},
 };
 
 struct SDungeonScript {
@@ -87,6 +89,27 @@ SArtCanvas gateBars() {
     return canvas;
 }
 
+// Three plates of dark iron bound by bands, a rivet at each end of every band, and a keyhole.
+SArtCanvas ironLeaf() {
+    using namespace world_door_art;
+    const uint16_t plate = ArtColour(78, 82, 92);
+    SArtCanvas canvas(kLeafWidth, kFrameHeight);
+    canvas.Paint([&](int x, int y) {
+        if (y < kLintel) return SArtCanvas::kClear;
+        if (x % 40 == 0) return ArtShade(plate, 55);
+        return ArtShade(plate, 92 + ((x * 7 + y * 3) % 11) - 5);
+    });
+    for (int y : {kLintel + 12, (kLintel + kFrameHeight) / 2, kFrameHeight - 18}) {
+        canvas.Fill(0, y, kLeafWidth, 6, ArtShade(plate, 60));
+        for (int x = 8; x < kLeafWidth; x += 20) canvas.Disc(x, y + 3, 2, ArtShade(plate, 135));
+    }
+    const int keyX = kLeafWidth - 20, keyY = (kLintel + kFrameHeight) / 2 + 22;
+    canvas.Disc(keyX, keyY, 7, ArtShade(plate, 130));
+    canvas.Disc(keyX, keyY - 1, 2, ArtColour(10, 10, 12));
+    canvas.Fill(keyX - 1, keyY, 3, 4, ArtColour(10, 10, 12));
+    return canvas;
+}
+
 }  // namespace
 
 void AddDungeonTypes(SMapObjectTypeTable& types) {
@@ -107,6 +130,7 @@ void AddDungeonPictures(SSamplePackage& resources) {
     resources.pictures.push_back({"bres_lever-off", lever(false).Record()});
     resources.pictures.push_back({"bres_chest", chest().Record()});
     resources.pictures.push_back({"bres_gatebars", gateBars().Record()});
+    resources.pictures.push_back({"bres_ironleaf", ironLeaf().Record()});
 }
 
 void AddDungeonScripts(SScriptTable& scripts) {

@@ -22,6 +22,29 @@ SArtCanvas board() {
     return canvas;
 }
 
+// A flight going down: the passage's walls, ceiling and treads all run to a point low in the arch,
+// nearer rings lighter, and the treads' lit edges crowd together above that point as they sink out
+// of sight. A flight going up would run to a point high in the arch instead.
+SArtCanvas descendingSteps(SArtCanvas& canvas) {
+    constexpr int kRings = 7;
+    const double centre = kLeafWidth / 2.0, vanish = kLintel + (kFrameHeight - kLintel) * 0.72;
+    const auto scale = [](int ring) { return 1.0 / (1.0 + 0.5 * ring); };
+    for (int ring = 0; ring < kRings; ++ring) {
+        const double t = scale(ring), inner = scale(ring + 1);
+        const int left = int(centre - centre * t), right = int(centre + centre * t);
+        const int top = int(vanish - (vanish - kLintel) * t), bottom = int(vanish + (kFrameHeight - vanish) * t);
+        const int shade = ring + 1 == kRings ? 8 : 72 - ring * 9;
+        canvas.Fill(left, top, right - left, bottom - top, ArtShade(kMortar, shade));
+        // The tread of this ring, from the next ring's bottom to its own, its front edge lit.
+        const int tread = int(vanish + (kFrameHeight - vanish) * inner);
+        if (ring + 1 < kRings) {
+            canvas.Fill(left, tread, right - left, bottom - tread, ArtShade(kStone, shade + 10));
+            canvas.Fill(left, tread, right - left, 2, ArtShade(kStone, shade + 40));
+        }
+    }
+    return canvas;
+}
+
 }  // namespace
 
 SArtCanvas DoorFrame() {
@@ -57,13 +80,13 @@ SArtCanvas DoorLeaf() {
 SArtCanvas Steps(bool down) {
     SArtCanvas canvas(kLeafWidth, kFrameHeight, ArtColour(16, 14, 14));
     canvas.Fill(0, 0, kLeafWidth, kLintel, SArtCanvas::kClear);
-    // Each step nearer the viewer is wider and, going up, lower; going down, the nearer steps lie
-    // higher and the far ones fade into the dark.
+    if (down) return descendingSteps(canvas);
+    // Each step nearer the viewer is wider and lower, so that the flight climbs into the arch.
     constexpr int kSteps = 6;
     for (int k = 0; k < kSteps; ++k) {
         const int inset = (kSteps - 1 - k) * 8, rise = 14;
-        const int top = down ? kLintel + 60 + k * 12 : kFrameHeight - (kSteps - k) * rise;
-        const int shade = down ? 40 + k * 12 : 60 + k * 8;
+        const int top = kFrameHeight - (kSteps - k) * rise;
+        const int shade = 60 + k * 8;
         canvas.Fill(inset, top, kLeafWidth - 2 * inset, rise, ArtShade(kStone, shade));
         canvas.Fill(inset, top, kLeafWidth - 2 * inset, 2, ArtShade(kStone, shade + 25));
     }

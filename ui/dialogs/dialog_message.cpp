@@ -176,6 +176,8 @@ uint32_t SDialogMessage::OnKey(uint32_t key) {
     } else if (key == kRefuse) {
         for (uint32_t bit : kDecline)
             if (showing(bit)) return OnCommand(bit);
+        // A box that only tells something has nothing to refuse: Escape puts it away as Ok does.
+        if (showing(kOk)) return OnCommand(kOk);
     }
     return 0;
 }

@@ -47,8 +47,8 @@ public:
     void Draw() override;
     // Continue shows the next page and keeps the box open; any other id answers (see above).
     uint32_t OnCommand(uint32_t id) override;
-    // 3006 chooses the first of Ok, Yes and Continue that shows, 3007 the first of Cancel and No;
-    // with no button showing, any key closes the box with 0.
+    // 3006 chooses the first of Ok, Yes and Continue that shows, 3007 the first of Cancel and No,
+    // or Ok when neither shows; with no button showing, any key closes the box with 0.
     uint32_t OnKey(uint32_t key) override;
     // The buttons take the stylus; with none showing, a release inside the box closes it with 0.
     uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) override;

@@ -31,8 +31,26 @@ void SDialogSpellbook::Init(SGameData* game) {
         ctrl->Attach(this);
 }
 
-bool SDialogSpellbook::tabBarred() const {
-    return m_game->Player().IsUndead() ? m_tab == kSchoolHeal : m_tab == kSchoolUndead;
+bool SDialogSpellbook::tabBarred() const { return schoolBarred(m_tab); }
+
+bool SDialogSpellbook::schoolBarred(uint32_t tab) const {
+    return m_game->Player().IsUndead() ? tab == kSchoolHeal : tab == kSchoolUndead;
+}
+
+bool SDialogSpellbook::schoolListsSpells(uint32_t tab) const {
+    return !schoolBarred(tab) && !m_game->Player().KnownSpells(int(tab)).empty();
+}
+
+void SDialogSpellbook::TurnToKnownSchool() {
+    if (m_tab == kItemsTab || schoolListsSpells(m_tab)) return;
+    for (uint32_t school = 1; school < kItemsTab; ++school) {
+        if (!schoolListsSpells(school)) continue;
+        m_tab = school;
+        m_list.m_selected = -1;
+        m_list.m_top = 0;
+        UpdateTabButtons();
+        return;
+    }
 }
 
 void SDialogSpellbook::Open() {

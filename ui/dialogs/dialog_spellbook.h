@@ -34,6 +34,10 @@ public:
     // Builds the book over the bottom right of the 3-D view and fills the list for the current tab,
     // keeping the selection the list had where that row still exists.
     void Open();
+    // Before the book opens: a school tab that lists no spell (a new character's book stands at the
+    // first school, which a Battlemage does not know) turns to the first school that lists some.
+    // The items tab, and a book whose schools are all empty, stay where they are.
+    void TurnToKnownSchool();
     // A tab command (208 to 214) makes its tab current; any command starts the tab afresh at its
     // first row.
     void SelectTab(uint32_t command);
@@ -66,6 +70,8 @@ public:
 private:
     // The school the player's race may never use.
     bool tabBarred() const;
+    bool schoolBarred(uint32_t tab) const;
+    bool schoolListsSpells(uint32_t tab) const;
     void addSpellRows();
     void showMessage();
     void playSound(const char* name);

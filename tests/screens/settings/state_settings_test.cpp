@@ -172,6 +172,42 @@ TEST_F(SettingsScreenTest, rowZeroStepsBackToNoneAndStopsThere) {
     EXPECT_TRUE(m_rig->MatchesFullRepaint());
 }
 
+// The arrows have no picture for a step that cannot be taken and fell back on the pressed one: the
+// Select row's right arrow, at "use", the last action, looked held down. An arrow at the end of its
+// choices is not drawn at all; the value beside it stays.
+TEST_F(SettingsScreenTest, anArrowAtTheEndOfItsChoicesIsNotDrawn) {
+    for (uint32_t mode : {7u, 10u}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        SStateSettings& settings = Open(mode);
+        // The arrows' blue face, well bluer than the screen's grey.
+        const auto arrowPixels = [&](const SCtrl& where, int rowShift = 0) {
+            int count = 0;
+            for (int y = where.m_y + rowShift; y < where.m_y + rowShift + where.m_h; ++y)
+                for (int x = where.m_x; x < where.m_x + where.m_w; ++x) {
+                    const uint16_t c = m_rig->Pixel(x, y);
+                    const int red = ((c >> 11) & 31) * 255 / 31, blue = (c & 31) * 255 / 31;
+                    count += blue - red > 40;
+                }
+            return count;
+        };
+        const SStateSettings::SKeyRow& select = settings.m_rows[4];
+        ASSERT_STREQ(select.value.m_words.Text(), "use");
+        const SStateSettings::SKeyRow& below = settings.m_rows[5];
+        ASSERT_GT(arrowPixels(below.next), 10) << "an arrow that can step is drawn";
+        // Where the Select row's right arrow stood: the next row's, one row up.
+        EXPECT_EQ(arrowPixels(below.next, select.value.m_y - below.value.m_y), 0) << "the Select row's right arrow";
+        EXPECT_GT(arrowPixels(select.previous), 10);
+        m_rig->Shot("settings_select_row_" + std::to_string(mode));
+        TapCtrl(select.previous);
+        EXPECT_STREQ(select.value.m_words.Text(), "hit");
+        EXPECT_TRUE(select.next.IsShown()) << "a step back offers the way forward again";
+        EXPECT_TRUE(m_rig->MatchesFullRepaint());
+        TapCtrl(select.next);
+        EXPECT_FALSE(select.next.IsShown());
+        EXPECT_TRUE(m_rig->MatchesFullRepaint());
+    }
+}
+
 // The orientation and the view size have controls only where they mean something: the devices
 // that can be turned, and the large screens.
 TEST_F(SettingsScreenTest, eachScreenModeShowsTheControlsItCanUse) {
@@ -190,13 +226,15 @@ TEST_F(SettingsScreenTest, eachScreenModeShowsTheControlsItCanUse) {
         SStateSettings& settings = Open(row.mode);
         for (const STopicButtonCtrl& button : settings.m_orientations) EXPECT_EQ(button.IsShown(), row.orientation);
         EXPECT_EQ(settings.m_orientationLabel.IsShown(), row.orientation);
+        // The view starts at its largest: only the arrow to a smaller one is offered.
         EXPECT_EQ(settings.m_viewSizeUp.IsShown(), row.viewSize);
-        EXPECT_EQ(settings.m_viewSizeDown.IsShown(), row.viewSize);
+        EXPECT_FALSE(settings.m_viewSizeDown.IsShown());
         EXPECT_EQ(settings.m_viewSizeValue.IsShown(), row.viewSize);
         EXPECT_EQ(std::string(settings.m_keysLabel.m_words.Text()), row.keysLabel);
         for (const SStateSettings::SKeyRow& keyRow : settings.m_rows) {
-            EXPECT_TRUE(keyRow.name.IsShown() && keyRow.previous.IsShown() && keyRow.value.IsShown() &&
-                        keyRow.next.IsShown());
+            EXPECT_TRUE(keyRow.name.IsShown() && keyRow.value.IsShown());
+            EXPECT_EQ(keyRow.previous.IsShown(), keyRow.previous.IsEnabled());
+            EXPECT_EQ(keyRow.next.IsShown(), keyRow.next.IsEnabled());
         }
         EXPECT_TRUE(settings.m_defaultKeys.IsShown() && settings.m_close.IsShown() && settings.m_title.IsShown());
         if (row.orientation) {
@@ -312,9 +350,11 @@ TEST_F(SettingsScreenTest, keyboardRowsAreActionsSteppingThroughKeys) {
     EXPECT_EQ(std::string(Settings().m_rows[0].name.m_words.Text()), "Forward:");
     EXPECT_EQ(std::string(Settings().m_rows[8].name.m_words.Text()), "Strafe right:");
     EXPECT_EQ(RowValues(), (std::vector<std::string>{"w", "s", "q", "e", "space", "c", "return", "a", "d"}));
-    TapCtrl(Settings().m_rows[0].next);
+    // "w" is the row's last key: its right arrow is not drawn, and a tap where it would be does nothing.
+    const SButtonCtrl& next = Settings().m_rows[0].next;
+    EXPECT_FALSE(next.IsEnabled() || next.IsShown());
+    m_rig->Tap(next.m_x + next.m_w / 2, next.m_y + next.m_h / 2);
     EXPECT_EQ(RowValues()[0], "w");
-    EXPECT_FALSE(Settings().m_rows[0].next.IsEnabled());
     TapCtrl(Settings().m_rows[0].previous);
     EXPECT_EQ(RowValues()[0], "up arrow");
     EXPECT_EQ(Record().keys[0], 38u);

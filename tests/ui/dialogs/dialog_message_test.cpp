@@ -278,6 +278,8 @@ TEST_F(MessageBoxTest, keysPickTheFirstButtonOfTheirKindThatShows) {
         {"refuseIsNo", Box::kYes | Box::kNo, 3007, Box::kNo},
         {"useWithoutOkOrYes", Box::kCancel | Box::kLeft, 3006, 0},
         {"refuseWithoutCancelOrNo", Box::kLeft | Box::kRight, 3007, 0},
+        // A box that only tells something: Escape puts it away as Ok does.
+        {"refuseOnAnOkOnlyBoxIsOk", Box::kOk, 3007, Box::kOk},
         {"anotherKey", Box::kOk, 1000, 0},
         {"anyKeyClosesABoxWithoutButtons", 0, 1000, 1},
         {"bitsPastTheTenAreNoButtons", 0x400, 3006, 1},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/player/active_effect.h"
+#include "game/key_actions.h"
 #include "ui/dialogs/play_dialog_fixture.h"
 
 namespace dialog_rest_test {
@@ -132,6 +133,21 @@ TEST_F(RestTest, theFireCracklesUntilContinueWhichStopsEverySoundButTheMusic) {
     rig.Tap(dialog.m_continue.m_x + 2, dialog.m_continue.m_y + 2);
     EXPECT_EQ(rig.Sounds().Lines(), (std::vector<std::string>{"stop all", "bsnd_clickh 10"}));
     EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{SDialogRest::kContinue});
+}
+
+// The report had only its Ok, and Escape, which refuses elsewhere, left it standing.
+TEST_F(RestTest, escapeAndTheUseKeyGetUpOnlyOnceTheReportShows) {
+    for (uint32_t key : {kActionUse, kActionRefuse}) {
+        UiRig& rig = open(nullptr);
+        ASSERT_FALSE(HasFailure());
+        Play().m_commands.clear();
+        rig.Key(key);
+        EXPECT_TRUE(Play().m_commands.empty()) << key << " while the hours still count";
+        sleepThrough();
+        rig.Frame();
+        rig.Key(key);
+        EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{SDialogRest::kContinue}) << key;
+    }
 }
 
 TEST_F(RestTest, theRestLooksRightCountingAndFinished) {

@@ -177,6 +177,22 @@ TEST_F(TextEditTest, selectAcceptsTheTextAndEscapeLeavesItAsTheButtonsDo) {
     }
 }
 
+// On the keyboard layouts Return is bound to hit and Space to use: Return went to the hit binding,
+// which the field ignores, so a name could not be taken from the keyboard at all. Return takes it on
+// every layout; Space types a space as the on-screen key does.
+TEST_F(TextEditTest, returnTakesTheNameWhateverItIsBoundTo) {
+    UiRig& rig = open(15, "Ann");
+    ASSERT_FALSE(HasFailure());
+    rig.Frame();
+    Play().m_commands.clear();
+    EXPECT_TRUE(TypeIntoOpenField(Game(), TypedCharacter(platform::kVkSpace, {})));
+    EXPECT_TRUE(TypeIntoOpenField(Game(), TypedCharacter(platform::kVkReturn, {})));
+    EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{25});
+    EXPECT_STREQ(dialog.GetText(), "Ann ");
+    EXPECT_FALSE(TypeIntoOpenField(Game(), TypedCharacter(platform::kVkReturn, {true, true})))
+        << "a shortcut takes nothing";
+}
+
 TEST_F(TextEditTest, aKeyTheLayoutLacksIsLeftOutAndTheOthersStillType) {
     UiRig& rig = StartPlay(7);
     ASSERT_FALSE(HasFailure());
