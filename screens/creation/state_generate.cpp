@@ -115,7 +115,10 @@ void SStateGenerate::build() {
 
     placeLabel(m_nameLabel, kNameLabel, "Name:");
     PlaceSmallFrame(*this, m_nameFrame, kNameFrame, 0, SBorderSides::kAll);
-    if (PlaceCtrl(m_name, kName)) m_name.SetTextEx(m_choice.name.c_str(), STextAlign::kLeft, 1, kLightGrey, kInk);
+    if (PlaceCtrl(m_name, kName)) {
+        m_name.SetTextEx("", STextAlign::kLeft, 1, kLightGrey, kInk);
+        m_name.SetLineCut(m_choice.name.c_str());
+    }
     placeTextButton(m_rename, kRename, "Rename");
 
     placeLabel(m_genderLabel, kGenderLabel, "Gender:");
@@ -279,7 +282,7 @@ uint32_t SStateGenerate::closeDialog(uint32_t id) {
     switch (closed) {
         case kNaming:
             m_choice.name = m_nameEntry.GetText();
-            m_name.SetText(m_choice.name.c_str());
+            m_name.SetLineCut(m_choice.name.c_str());
             break;
         case kChoosingRace: takeRace(m_raceChoice.m_race); break;
         case kChoosingClass: ApplyClass(m_classChoice.m_selected); break;

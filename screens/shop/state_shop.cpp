@@ -166,12 +166,17 @@ void SStateShop::updateStatus() {
                      uint32_t(std::max(player.GetMaxCarryWeight(), 0)), text);
     ToDigitGlyphs(text);
     // A status too narrow for the gold and the pack side by side puts the pack under the gold, where
-    // wrapping would part the pack's weight from its label.
+    // wrapping would part the pack's weight from its label. The gap before the pack is spaces, or a
+    // comma and no space on the narrow screens.
     std::string shown = text.Text();
     m_text->SelectFont(int(m_status.m_font), 0, 0);
-    if (const size_t gap = shown.find("     Pack:");
-        gap != std::string::npos && m_text->TextWidth(shown.c_str()) > int(m_status.m_w))
-        shown = shown.substr(0, gap) + '\r' + shown.substr(gap + 5);
+    int widest = 0, lines = 0;
+    m_text->Measure(shown.c_str(), int(m_status.m_w), widest, lines);
+    const size_t pack = shown.find("Pack:");
+    if (pack != std::string::npos && pack > 0 && shown[pack - 1] != '\r' && lines > 1) {
+        const size_t gap = shown.find_last_not_of(", ", pack - 1) + 1;
+        shown = shown.substr(0, gap) + '\r' + shown.substr(pack);
+    }
     m_status.SetText(shown.c_str());
     m_status.Layout();
     SetDirty();

@@ -125,6 +125,30 @@ TEST(FontStripTest, theSmallDigitsAreWholeAndEachItsOwn) {
     }
 }
 
+// The digits of numbers ("Damage: 2-5", "Hp 35/35") are drawn from the small-digit codes: drawn
+// at three fifths of the letters' size they read as a footnote beside the words, and the
+// highlighted ones of a value that effects change ("Hp 60", Endurance "10") stood raised above the
+// line. Every digit, plain or highlighted, stands on the line the plain digits stand on and is as
+// tall as they are.
+TEST(FontStripTest, theDigitsOfNumbersStandOnTheLineAsTallAsTheLetters) {
+    for (uint16_t id : {3010, 3012, 3013, 3014}) {
+        std::string error;
+        const std::vector<SStripGlyph> glyphs = RenderStripGlyphs(id, error);
+        auto find = [&](int code) {
+            return *std::find_if(glyphs.begin(), glyphs.end(), [&](const SStripGlyph& g) { return g.code == code; });
+        };
+        for (int digit = 0; digit < 10; ++digit) {
+            const SStripGlyph& plain = find('0' + digit);
+            for (int code : {14 + digit, 160 + digit}) {
+                const SStripGlyph& small = find(code);
+                const std::string name = std::to_string(id) + " code " + std::to_string(code);
+                EXPECT_EQ(small.height, plain.height) << name;
+                EXPECT_EQ(small.top + small.height, plain.top + plain.height) << name;
+            }
+        }
+    }
+}
+
 // Code 11 is the narrow space of a message's bullet ("-\x0B" on the small screens) and of the
 // cards' "Turns:\v3": drawn as a mark, every message began with one.
 TEST(FontStripTest, theNarrowSpaceIsBlankAndNarrowerThanTheBlank) {

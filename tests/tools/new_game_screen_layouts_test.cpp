@@ -57,6 +57,28 @@ TEST(NewGameScreenLayoutsTest, everyScreenModeHasBothScreensWithTheirControlsApa
     }
 }
 
+// The labels of character creation end on the right of their places: a label as wide as the
+// character's block, above its row at 800x600, stood at the far side over the Rename and Change
+// buttons, away from the name and race it labels. Each label ends within its value's field, and
+// where the screen is wide enough it stands on its value's row.
+TEST(NewGameScreenLayoutsTest, creationsLabelsStandByTheirValues) {
+    constexpr uint16_t kCreation = 16, kNameLabel = 139, kNameFrame = 155, kRaceLabel = 142, kRaceName = 143;
+    for (const LayoutScreenMode& m : kLayoutScreenModes) {
+        const std::vector<uint8_t> bytes = SLayoutRecord::Build(SampleLayout(m.squareOrLarge));
+        const SLayoutRecord layout(bytes);
+        const std::string name = "mode " + std::to_string(m.mode);
+        for (auto [labelId, valueId] : {std::pair{kNameLabel, kNameFrame}, std::pair{kRaceLabel, kRaceName}}) {
+            const auto label = layout.FindCtrl(m.mode, kCreation, labelId);
+            const auto value = layout.FindCtrl(m.mode, kCreation, valueId);
+            ASSERT_TRUE(label && value) << name;
+            EXPECT_LE(label->x + label->width, value->x + value->width) << name << " label " << labelId;
+            if (m.screenW < 800) continue;
+            EXPECT_TRUE(label->y < value->y + value->height && value->y < label->y + label->height)
+                << name << " label " << labelId << " is beside its value";
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace new_game_screen_layouts_test

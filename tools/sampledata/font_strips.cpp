@@ -25,18 +25,21 @@ constexpr StripStyle kStrips[] = {{3010, 15, "DejaVuSans.ttf"},
                                   {3013, 20, "DejaVuSans.ttf"},
                                   {3014, 26, "DejaVuSans.ttf"}};
 
+constexpr const char* kBoldFace = "DejaVuSans-Bold.ttf";
+
 const StripStyle* styleOf(uint16_t recordId) {
     const StripStyle* style = std::find_if(std::begin(kStrips), std::end(kStrips),
                                            [&](const StripStyle& s) { return s.recordId == recordId; });
     return style == std::end(kStrips) ? nullptr : style;
 }
 
-// What a character code looks like: the character drawn, its size against the font's, and
-// whether it sits raised (the high small digits) rather than on the line.
+// What a character code looks like: the character drawn, and whether it is a number's highlighted
+// form (a value that effects change), drawn in the bold face. The digits and signs of numbers
+// stand on the line at the height of the letters beside them, only narrower: drawn smaller, a
+// "Damage: 2-5" or "Hp 35/35" read as a footnote; drawn raised, as a power.
 struct GlyphShape {
     uint32_t character;
-    double scale = 1.0;
-    bool raised = false;
+    bool highlighted = false;
 };
 
 GlyphShape shapeOf(uint8_t code) {
@@ -45,21 +48,21 @@ GlyphShape shapeOf(uint8_t code) {
         case 9: return {0x2022};   // bullet
         case 11: return {' '};     // the narrow space
         case 12: return {0x25BC};  // down triangle
-        case 28: return {'-', 0.6};
-        case 29: return {'+', 0.6};
+        case 28: return {'-'};
+        case 29: return {'+'};
         case 128: return {0x20AC};  // the euro sign, as on code page 1252
         case 145: return {0x2190};  // the keyboard's backspace
         case 146: return {0x21E7};  // shift for one letter
         case 147: return {0x21EA};  // caps lock
         case 148: return {0x2022};  // the bullet of topic lines
-        case 134: return {'-', 0.6, true};
-        case 135: return {'+', 0.6, true};
+        case 134: return {'-', true};
+        case 135: return {'+', true};
         default: break;
     }
-    if (code >= 14 && code <= 23) return {uint32_t('0' + code - 14), 0.6};
-    if (code >= 24 && code <= 27) return {uint32_t(kSuffixes[code - 24]), 0.6};
-    if (code >= 130 && code <= 133) return {uint32_t(kSuffixes[code - 130]), 0.6, true};
-    if (code >= 160 && code <= 169) return {uint32_t('0' + code - 160), 0.6, true};
+    if (code >= 14 && code <= 23) return {uint32_t('0' + code - 14)};
+    if (code >= 24 && code <= 27) return {uint32_t(kSuffixes[code - 24])};
+    if (code >= 130 && code <= 133) return {uint32_t(kSuffixes[code - 130]), true};
+    if (code >= 160 && code <= 169) return {uint32_t('0' + code - 160), true};
     return {code};  // ASCII and Latin-1 letters are their own code points
 }
 
@@ -75,10 +78,12 @@ class FaceGuard {
 public:
     ~FaceGuard() {
         if (face) FT_Done_Face(face);
+        if (boldFace) FT_Done_Face(boldFace);
         if (library) FT_Done_FreeType(library);
     }
     FT_Library library = nullptr;
     FT_Face face = nullptr;
+    FT_Face boldFace = nullptr;
 };
 
 // A glyph's ink as the font draws it: the shades trimmed to the ink, and how many rows its first
@@ -123,41 +128,13 @@ Ink renderInk(FT_Face face, uint32_t character, FT_UInt pixels, double widthScal
 Ink fittedInk(FT_Face face, const GlyphShape& shape, int stripHeight, int boxWidth) {
     constexpr double kStep = 0.02;
     constexpr double kNarrowest = 0.4;
-    const FT_UInt pixels = FT_UInt(std::lround(stripHeight * 0.75 * shape.scale));
+    const FT_UInt pixels = FT_UInt(std::lround(stripHeight * 0.75));
     double widthScale = 1.0;
     Ink ink = renderInk(face, shape.character, pixels, widthScale);
     while (ink.width > boxWidth && widthScale > kNarrowest) {
         widthScale = std::min(widthScale - kStep, widthScale * boxWidth / ink.width);
         ink = renderInk(face, shape.character, pixels, widthScale);
     }
-    return ink;
-}
-
-// The small digits of a strip whose digit box is three columns wide: an outline font at five rows
-// keeps no digit's strokes (a "4" lost its left stroke), so they are drawn pixel by pixel, three
-// columns by five rows, in the text's own shade.
-constexpr int kPixelDigitWidth = 3;
-constexpr int kPixelDigitRows = 5;
-constexpr const char* kPixelDigits[10][kPixelDigitRows] = {
-    {".#.", "#.#", "#.#", "#.#", ".#."}, {".#.", "##.", ".#.", ".#.", "###"}, {"##.", "..#", ".#.", "#..", "###"},
-    {"##.", "..#", ".#.", "..#", "##."}, {"#.#", "#.#", "###", "..#", "..#"}, {"###", "#..", "##.", "..#", "##."},
-    {".##", "#..", "##.", "#.#", ".#."}, {"###", "..#", ".#.", ".#.", ".#."}, {".#.", "#.#", ".#.", "#.#", ".#."},
-    {".#.", "#.#", ".##", "..#", "##."}};
-
-// The digit a small-digit code shows, or -1.
-int smallDigit(uint8_t code) {
-    if (code >= 14 && code <= 23) return code - 14;
-    if (code >= 160 && code <= 169) return code - 160;
-    return -1;
-}
-
-Ink pixelDigitInk(int digit) {
-    Ink ink;
-    ink.width = kPixelDigitWidth;
-    ink.height = kPixelDigitRows;
-    ink.rise = kPixelDigitRows;
-    for (const char* row : kPixelDigits[digit])
-        for (int col = 0; col < kPixelDigitWidth; ++col) ink.shades.push_back(row[col] == '#' ? 1 : 0);
     return ink;
 }
 
@@ -176,8 +153,10 @@ std::vector<SStripGlyph> RenderStripGlyphs(uint16_t recordId, std::string& error
     }
     FaceGuard ft;
     const std::string path = std::string(BRIMVALE_FONT_FOLDER) + "/" + style->face;
-    if (FT_Init_FreeType(&ft.library) != 0 || FT_New_Face(ft.library, path.c_str(), 0, &ft.face) != 0) {
-        error = "cannot read the font " + path;
+    const std::string boldPath = std::string(BRIMVALE_FONT_FOLDER) + "/" + kBoldFace;
+    if (FT_Init_FreeType(&ft.library) != 0 || FT_New_Face(ft.library, path.c_str(), 0, &ft.face) != 0 ||
+        FT_New_Face(ft.library, boldPath.c_str(), 0, &ft.boldFace) != 0) {
+        error = "cannot read the font " + path + " or " + boldPath;
         return {};
     }
     // The classic hinter snaps stems to whole pixels, as a bitmap font's are: at these sizes the
@@ -190,16 +169,13 @@ std::vector<SStripGlyph> RenderStripGlyphs(uint16_t recordId, std::string& error
     std::vector<SStripGlyph> glyphs;
     for (const SGlyph& entry : GlyphList(recordId)) {
         const GlyphShape shape = shapeOf(entry.code);
-        const int digit = smallDigit(entry.code);
-        Ink ink = digit >= 0 && entry.width == kPixelDigitWidth ? pixelDigitInk(digit)
-                                                                : fittedInk(ft.face, shape, height, entry.width);
-        const int lineY = shape.raised ? height / 2 : baseline;
+        Ink ink = fittedInk(shape.highlighted ? ft.boldFace : ft.face, shape, height, entry.width);
         SStripGlyph glyph;
         glyph.code = entry.code;
         glyph.boxWidth = entry.width;
         // Centred in its box; one that would reach past the strip's top or bottom is moved in.
         glyph.left = (entry.width - ink.width) / 2;
-        glyph.top = std::clamp(lineY - ink.rise, 0, std::max(0, height - ink.height));
+        glyph.top = std::clamp(baseline - ink.rise, 0, std::max(0, height - ink.height));
         glyph.width = ink.width;
         glyph.height = ink.height;
         glyph.shades = std::move(ink.shades);

@@ -65,15 +65,17 @@ int linesFor(int length, int width, const Metrics& k) {
 }
 
 // Name, gender, race and face, a row each, in a block of width `width` from (x, y); answers the
-// block's bottom. A block too narrow for a column of labels puts each label above its row.
+// block's bottom. A block too narrow for a column of labels and a field as wide puts each label
+// above its row, over the name's field: the labels end on the right of their places, so a label
+// as wide as the block stood at the far side, over the buttons, away from its value.
 int identityBlock(std::vector<SLayoutRow>& rows, const Metrics& k, int x, int y, int width) {
-    const bool labelsAbove = width < k.label + k.textButton + 3 * k.label / 2;
+    const bool labelsAbove = width < 2 * k.label + k.textButton + 2 * k.margin;
     const int field = labelsAbove ? x : x + k.label + k.margin, buttonX = x + width - k.textButton;
     const int textDown = (k.row - k.line) / 2;
     // The label's place; the row's own top after it.
     auto label = [&](int id, int top, int rowH) {
         if (labelsAbove) {
-            rows.push_back(ClampedRow(id, x, top, width, k.line));
+            rows.push_back(ClampedRow(id, x, top, std::min(k.label, buttonX - k.margin - field), k.line));
             return top + k.line;
         }
         rows.push_back(ClampedRow(id, x, top + (rowH - k.line) / 2, k.label, k.line));

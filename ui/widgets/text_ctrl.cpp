@@ -1,5 +1,7 @@
 #include "ui/widgets/text_ctrl.h"
 
+#include <string>
+
 #include "engine/draw/screen_type.h"
 #include "engine/draw/text.h"
 #include "game/game_data.h"
@@ -18,6 +20,16 @@ void STextCtrl::SetTextEx(const char* text, uint32_t align, uint32_t font, uint3
     m_blendColor = blendColor;
     SetDirty();
     Layout();
+}
+
+void STextCtrl::SetLineCut(const char* text) {
+    m_text->SelectFont(int(m_font), m_textColor, m_blendColor);
+    std::string line = text;
+    if (m_text->TextWidth(line.c_str()) > int(m_w)) {
+        while (!line.empty() && m_text->TextWidth((line + "...").c_str()) > int(m_w)) line.pop_back();
+        line += "...";
+    }
+    SetText(line.c_str());
 }
 
 void STextCtrl::SetBlendColor(uint32_t color) {

@@ -22,6 +22,9 @@ public:
     void SetText(const char* text);
     void SetTextEx(const char* text, uint32_t align, uint32_t font, uint32_t textColor, uint32_t blendColor);
     void SetBlendColor(uint32_t color);
+    // A text of one line, such as a name: where it is wider than the control it is cut and ends in
+    // "...", for a word too long to wrap would be drawn past the control's right edge.
+    void SetLineCut(const char* text);
     // Where the text starts: at the left edge, and at the top, the middle or the bottom; never
     // above the control.
     void Layout();

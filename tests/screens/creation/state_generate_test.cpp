@@ -224,6 +224,34 @@ TEST_F(CreationScreenTest, cancelGoesToTheMenuAndTheNextVisitStartsAfresh) {
     EXPECT_TRUE(creation.m_male.IsChecked());
 }
 
+// A name as wide as the entry's field, wider than creation's own name field, was drawn on past
+// the field, under the Rename button and beyond it: the name is cut at its field's edge and ends
+// in "...", and nothing right of the field changes, on the narrow screen and on the wide one.
+TEST_F(CreationScreenTest, aLongNameKeepsToItsField) {
+    for (uint32_t mode : {7u, 15u}) {
+        SCOPED_TRACE(mode);
+        SStateGenerate& creation = Enter(mode);
+        const SCtrl& field = creation.m_name;
+        auto rightOfField = [&] {
+            std::vector<uint16_t> pixels;
+            for (int y = field.m_y; y < int(field.m_y + field.m_h); ++y)
+                for (int x = field.m_x + int(field.m_w); x < m_rig->Width(); ++x) pixels.push_back(m_rig->Pixel(x, y));
+            return pixels;
+        };
+        const std::vector<uint16_t> before = rightOfField();
+        TapOn(creation.m_rename);
+        ASSERT_EQ(creation.m_child, &creation.m_nameEntry);
+        creation.m_nameEntry.SetText(std::string(200, 'w').c_str());
+        const std::string typed = creation.m_nameEntry.GetText();
+        TapOn(creation.m_nameEntry.m_ok);
+        m_rig->Frame();
+        EXPECT_EQ(creation.Choice().name, typed);
+        const std::string shown = creation.m_name.m_words.Text();
+        EXPECT_TRUE(shown.ends_with("...")) << shown;
+        EXPECT_EQ(rightOfField(), before);
+    }
+}
+
 TEST_F(CreationScreenTest, okStartsTheNewGameOnThePlayScreenWithTheCharacterChosen) {
     SStateGenerate& creation = Enter();
     TapOn(creation.m_rename);
