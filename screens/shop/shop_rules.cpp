@@ -29,7 +29,7 @@ void FormatShopStatus(uint32_t screenType, uint32_t gold, uint32_t weight, uint3
     // Each layout takes exactly its own arguments: only the widest lines have room for the glyph.
     switch (screenType) {
         case 5: out.Format("Gold:\r%s\rPack:\r%u.%u/%u.%u", goldText.Text(), whole, tenth, wholeCap, tenthCap); break;
-        // The square screen's status beside the description has room for one line: the gold's.
+        // The narrow status beside the description gives the pack's weight lines of its own.
         case 7:
         case 8: out.Format("Gold:%s\rPack:\r%u.%u/%u.%u", goldText.Text(), whole, tenth, wholeCap, tenthCap); break;
         case 2:

@@ -17,14 +17,16 @@ using Table = SStateCard;
 using Bet = SDialogCardBet;
 
 // Sizes on a screen mode, in pixels: a card as card_art.cpp draws it, a line of font 1, the
-// width "hp: 40/40" takes in it, the give-up button as card_table_art.cpp draws it, the page
-// buttons as interface_art.cpp draws them.
+// width "hp: 40/40" takes in the font the table writes the hp in (font 2 on modes 5 and 8, whose
+// font 2 is the small screens' 18-row one), the give-up button as card_table_art.cpp draws it, the
+// page buttons as interface_art.cpp draws them.
 struct Metrics {
     int cardW, cardH, line, hpW, giveUp, pageButton, margin, gap;
 };
 
 Metrics metricsOf(uint16_t mode) {
-    if (IsSmallScreenType(mode)) return {36, 50, 15, 46, kGiveUpSize, 24, 2, 2};
+    const bool hpInFont2 = mode == 5 || mode == 8;
+    if (IsSmallScreenType(mode)) return {36, 50, 15, hpInFont2 ? 58 : 46, kGiveUpSize, 24, 2, 2};
     return {56, 78, IsLargeScreenMode(mode) ? 26 : 20, 96, kGiveUpSize, 36, 6, 4};
 }
 

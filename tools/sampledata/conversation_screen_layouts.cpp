@@ -154,6 +154,13 @@ SLayoutMode shopLayout(uint16_t mode, int width, int height, const Metrics& k) {
         return (statusBeside ? height : height - k.margin - statusH) - k.margin - buttonsH;
     };
     const auto infoHeight = [&](int statusH) { return std::max(buttonsTop(statusH) - k.margin - columnY, 0); };
+    // A status beside a panel too low for its lines (the square screen's) reaches down beside the
+    // buttons' row too, and the buttons close up to leave it the room. Its last line may reach into
+    // the blank rows under the letters, a fifth of the line.
+    const int besideLines = mode == 5 ? 4 : 3;
+    const int besideTextH = besideLines * (k.line + 1) - 1 - k.line / 5;
+    const bool statusDown = statusBeside && infoHeight(0) - 2 * kStatusBorder < besideTextH;
+    const int buttonsW = statusDown ? infoW : columnW;
     // Yes and no stand over the panel's foot, below the deal's two lines, where the panel has the
     // room; else in the status's place: beside the panel, or a status line made a button high.
     const auto roomBelowQuestion = [&](int infoH) {
@@ -181,7 +188,8 @@ SLayoutMode shopLayout(uint16_t mode, int width, int height, const Metrics& k) {
     rows.push_back(ClampedRow(Shop::kTextDown, arrowsStacked ? arrowX : arrowX + kTextArrowW + 1,
                               arrowsStacked ? arrowY + kTextArrowH + 1 : arrowY, kTextArrowW, kTextArrowH));
     const int statusX = statusBeside ? columnX + infoW + k.margin : columnX;
-    const int statusTop = statusBeside ? columnY : statusY, statusHeight = statusBeside ? infoH : statusH;
+    const int statusTop = statusBeside ? columnY : statusY;
+    const int statusHeight = statusDown ? height - k.margin - columnY : statusBeside ? infoH : statusH;
     // The status holds the answers where they stand in it: on the smallest screens it reaches into
     // its frame's border for them.
     const int statusInset = answersInPanel ? kStatusBorder : std::min(kStatusBorder, (statusHeight - k.button) / 2);
@@ -189,10 +197,10 @@ SLayoutMode shopLayout(uint16_t mode, int width, int height, const Metrics& k) {
     rows.push_back(ClampedRow(Shop::kStatus, statusX + kStatusBorder, statusTop + statusInset,
                               statusW - 2 * kStatusBorder, statusHeight - 2 * statusInset));
     // Page back, page on, buy, sell and back along one row.
-    // A narrow column closes the gaps between the buttons before it would push the last one off.
+    // A narrow row closes the gaps between the buttons before it would push the last one off.
     const int page = IsSmallScreenType(mode) ? 24 : 36,
-              textButton = std::max((columnW - 3 * page - 4 * k.margin) / 2, 30);
-    const int gap = std::clamp((columnW - 3 * page - 2 * textButton) / 4, 1, k.margin);
+              textButton = std::max((buttonsW - 3 * page - 4 * k.margin) / 2, 30);
+    const int gap = std::clamp((buttonsW - 3 * page - 2 * textButton) / 4, 1, k.margin);
     int x = columnX;
     for (auto [id, w] :
          {std::pair{Shop::kPreviousPage, page}, std::pair{Shop::kNextPage, page}, std::pair{Shop::kBuy, textButton},

@@ -87,17 +87,24 @@ SLayoutRow sceneBox(int id, int screenW, int screenH, int wantW, int wantH, cons
 }
 
 // The fire, "Resting...", the counter and its unit, the report and Continue, in a box on the screen.
-// The small screens give the box what width they have, for the report's lines on the low ones.
+// The small screens give the box what width they have, for the report's lines on the low ones. A
+// box cut short both ways (the square screen) sets the fire beside the title and the counter, so
+// that the report keeps the rows its many narrow lines take.
 SLayoutMode rest(uint16_t mode, const Metrics& k, int screenW, int screenH, bool large) {
-    const SLayoutRow box = sceneBox(Rest::kInnerFrame, screenW, screenH, large ? 400 : 280, large ? 380 : 240, k);
+    const int wantW = large ? 400 : 280, wantH = large ? 380 : 240;
+    const SLayoutRow box = sceneBox(Rest::kInnerFrame, screenW, screenH, wantW, wantH, k);
+    const bool fireBeside = box.width < wantW && box.height < wantH;
     const int m = k.margin, left = box.x + m, inner = box.width - 2 * m, centre = box.x + box.width / 2;
-    const int fireY = box.y + 2 * m, titleY = fireY + k.fire + m / 2, countY = titleY + k.line + 4;
-    const int reportY = countY + k.line + 4 + m / 2, buttonY = box.y + box.height - m - k.button;
+    const int fireX = fireBeside ? left : centre - k.fire / 2, fireY = box.y + (fireBeside ? m : 2 * m);
+    const int titleX = fireBeside ? fireX + k.fire + m : left, titleW = inner - (titleX - left);
+    const int titleY = fireBeside ? fireY : fireY + k.fire + m / 2, countY = titleY + k.line + 4;
+    const int reportY = std::max(countY + k.line + 4, fireBeside ? fireY + k.fire : 0) + m / 2;
+    const int buttonY = box.y + box.height - m - k.button;
     const int counterW = 2 * k.line;
     return modeBlock(mode, screenW, screenH,
                      {ClampedRow(Rest::kOuterFrame, 0, 0, screenW, screenH), box,
-                      ClampedRow(Rest::kFire, centre - k.fire / 2, fireY, k.fire, k.fire),
-                      ClampedRow(Rest::kTitle, left, titleY, inner, k.line + 4),
+                      ClampedRow(Rest::kFire, fireX, fireY, k.fire, k.fire),
+                      ClampedRow(Rest::kTitle, titleX, titleY, titleW, k.line + 4),
                       ClampedRow(Rest::kCounter, centre - counterW - 2, countY, counterW, k.line + 4),
                       ClampedRow(Rest::kUnit, centre + 2, countY, box.width / 2 - m, k.line + 4),
                       ClampedRow(Rest::kReport, left, reportY, inner, buttonY - reportY - m / 2),
