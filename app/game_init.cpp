@@ -56,6 +56,14 @@ bool SGameData::Init(uint32_t screenMode, platform::Window* window, uint32_t scr
     m_services.random = std::make_unique<SRandom>();
     m_services.random->Seed(GetUnixTime());
 
+    // A program folder that is a file, or that could not be made, is the cause: the packages are
+    // not at fault.
+    if (const std::string fault = platform::ProgramFolderFault(); !fault.empty()) {
+        std::string folder = m_services.fileFolder->ProgramFolder();
+        folder.pop_back();  // the '/' that ends it would call a file a folder
+        error = "The data folder " + folder + " " + fault + ".";
+        return false;
+    }
     m_services.dataPackage = std::make_unique<SPdb>();
     m_services.dataPackage->Attach(*m_services.fileFolder);
     if (!m_services.dataPackage->Open("BrimvaleData")) {

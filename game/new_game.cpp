@@ -7,6 +7,7 @@
 #include "game/save_names.h"
 #include "game/saved_screens.h"
 #include "game/world_tables.h"
+#include "platform/device.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ bool SSaveNames::prepareWorld(SLoadingSteps& loading, std::string& error) {
     loading.Step();
     if (m_playScreen) m_playScreen->ResetWorld();
     loading.Step();
-    // The music, sound and picture packages may be missing (the game plays on without them); the
-    // base world may not.
+    // The music and sound packages may be missing or damaged (the game plays on without them); the
+    // pictures and the base world may not.
     game.Packages().OpenAll(loading);
     const SReadError opened = game.Packages().Error();
     loading.Step();
@@ -33,6 +34,7 @@ bool SSaveNames::prepareWorld(SLoadingSteps& loading, std::string& error) {
         error = DamagedPackageMessage(game.Packages().Damage());
         return false;
     }
+    TellOptionalPackageFaults();
     const SModule* world = game.Packages().Current();
     if (world == nullptr || !world->Identifier().Equals(kNewGameBaseWorld)) {
         error = "The world package cannot be read";
@@ -57,6 +59,11 @@ SReadError SSaveNames::MissingStartPosition() const {
     if (world->File() != nullptr) fault.file = world->File()->Path();
     fault.what = std::string("the start position \"") + kStartPosition + "\" is missing";
     return fault;
+}
+
+void SSaveNames::TellOptionalPackageFaults() const {
+    const std::string untold = m_game->Packages().UntoldOptionalFaults();
+    if (!untold.empty()) platform::ShowMessageBox(nullptr, untold, "Brim Vale");
 }
 
 bool SSaveNames::NewGame(SLoadingSteps& loading, const SCharacterChoice& choice, std::string& error) {

@@ -52,6 +52,9 @@ public:
     // The fault of an open base world that lacks the position every new game begins at, naming the
     // file and the position; no fault when it has it or is not open (which has a message of its own).
     SReadError MissingStartPosition() const;
+    // A music or sound package that did not open stops no game, but the player hears of it once a
+    // run, in a box of the desktop's own, which also goes to the standard error.
+    void TellOptionalPackageFaults() const;
     // Writes the slot's file, built whole in memory first so that a failure leaves the previous
     // file as it was. False, with a message, when it could not be written.
     bool SaveGame(uint32_t slot, std::string& error);

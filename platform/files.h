@@ -13,6 +13,9 @@ struct File;
 // $BRIMVALE_HOME when set, else $XDG_DATA_HOME/brimvale (~/.local/share/brimvale); created when
 // missing.
 std::string ProgramFolder();
+// Why the program folder cannot hold the packages, in a few words that follow its name ("is a
+// file, not a folder", "cannot be created: no permission"); empty when it is a folder.
+std::string ProgramFolderFault();
 // The user's home folder: $HOME, else the one the system's user list gives (a session started
 // without HOME), else the current folder.
 std::string UserHome();

@@ -1,5 +1,6 @@
 #include "data/package/module_list.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -37,21 +38,33 @@ bool SModuleList::OpenAll(SLoadingSteps& loading) {
     bool opened = true;
     SReadError firstError;
     m_damage = {};
+    m_optionalFaults.clear();
     for (const char* package : kGamePackages) {
         if (!Open(package)) {
             if (opened) firstError = m_error;
             opened = false;
-            const SFileFolder folder = m_context.folder ? *m_context.folder : SFileFolder();
-            const bool there = FileExists(folder, CompletePdbName(package).c_str());
-            if (!m_damage.Failed() && (there || isRequired(package))) {
+            // The file layer names the cause: "not found" (kMissingPackage), a folder, no permission.
+            if (!isRequired(package))
+                m_optionalFaults.push_back({std::strcmp(package, kMusicPackage) == 0 ? "music" : "sounds", m_error});
+            else if (!m_damage.Failed())
                 m_damage = m_error;
-                if (!there) m_damage.what = kMissingPackage;
-            }
         }
         loading.Step();
     }
     m_error = firstError;
     return opened;
+}
+
+std::string SModuleList::UntoldOptionalFaults() {
+    std::string told;
+    for (const SOptionalFault& optional : m_optionalFaults) {
+        const std::string message = optional.fault.Message();
+        if (std::find(m_toldFaults.begin(), m_toldFaults.end(), message) != m_toldFaults.end()) continue;
+        m_toldFaults.push_back(message);
+        if (!told.empty()) told += "\r";
+        told += std::string("The game plays on without ") + optional.lacking + ": " + message + ".";
+    }
+    return told;
 }
 
 SModule* SModuleList::Add() {

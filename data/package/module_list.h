@@ -35,7 +35,7 @@ public:
     bool Open(const char* fileName);
     // The game's packages, one loading step after each.
     // False when any of them did not open; Error() names the first, Damage() the first that a game
-    // cannot start with.
+    // cannot start with, OptionalFaults() the music and sound packages it goes on without.
     bool OpenAll(SLoadingSteps& loading);
     // A new empty module, appended.
     SModule* Add();
@@ -55,10 +55,17 @@ public:
     SModule* Current() const { return m_current; }
     void SetCurrent(SModule* module) { m_current = module; }
     const SReadError& Error() const { return m_error; }
-    // The first package a game cannot start with: one that is there and damaged (it would fail
-    // somewhere in the middle of play), or a required one that is missing. The music and sound
-    // packages may be missing; the game plays on without them.
+    // The first required package a game cannot start with, missing or damaged.
     const SReadError& Damage() const { return m_damage; }
+    // The music and sound packages the last OpenAll could not open, missing or damaged alike: the
+    // game plays on without them.
+    struct SOptionalFault {
+        const char* lacking;  // "music" or "sounds"
+        SReadError fault;
+    };
+    const std::vector<SOptionalFault>& OptionalFaults() const { return m_optionalFaults; }
+    // What tells the player of OptionalFaults(), once a run: empty when there is nothing new to tell.
+    std::string UntoldOptionalFaults();
     // In the order they are listed; nothing fills the list yet, so it stays empty in a game.
     std::vector<SAddOnWorld>& AddOnWorlds() { return m_addOnWorlds; }
     const std::vector<SAddOnWorld>& AddOnWorlds() const { return m_addOnWorlds; }
@@ -71,6 +78,9 @@ private:
     SModule* m_current = nullptr;
     SReadError m_error;
     SReadError m_damage;
+    std::vector<SOptionalFault> m_optionalFaults;
+    // The faults told already, by message, so that each reaches the player once.
+    std::vector<std::string> m_toldFaults;
     std::vector<SAddOnWorld> m_addOnWorlds;
 };
 

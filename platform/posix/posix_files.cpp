@@ -74,6 +74,18 @@ std::string ProgramFolder() {
     return folder;
 }
 
+std::string ProgramFolderFault() {
+    const std::string folder = dataHome();
+    struct stat info;
+    if (stat(folder.c_str(), &info) == 0) return S_ISDIR(info.st_mode) ? "" : "is a file, not a folder";
+    // ProgramFolder tried to create it already; the second try says why it could not.
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) return "";
+    failed(error.value());
+    return "cannot be created: " + g_lastFault;
+}
+
 File* OpenFileForReading(const std::string& path) {
     File* file = wrap(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat info;

@@ -1,6 +1,5 @@
 #include "screens/loadsave/state_load_save.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/audio/sound.h"
@@ -9,6 +8,7 @@
 #include "game/save_names.h"
 #include "screens/screen_entries.h"
 #include "ui/colour_word.h"
+#include "ui/print_refusal.h"
 
 namespace {
 
@@ -214,7 +214,7 @@ void SStateLoadSave::save() {
     if (saved) {
         tell("Game saved.", SDialogMessage::kOk, kSaved);
     } else {
-        std::fprintf(stderr, "brimvale: %s\n", error.c_str());
+        PrintRefusal(error);
         tell(error.c_str(), SDialogMessage::kOk, kSaveFailed);
     }
     Draw();
@@ -257,7 +257,7 @@ uint32_t SStateLoadSave::load() {
     ResetOpen();
     if (!loaded) {
         m_game->Services().music.Play(music.c_str());
-        std::fprintf(stderr, "brimvale: %s\n", error.c_str());
+        PrintRefusal(error);
         tell(error.c_str(), SDialogMessage::kOk, kLoadFailed);
         SetDirty();
         Draw();

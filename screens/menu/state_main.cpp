@@ -1,7 +1,5 @@
 #include "screens/menu/state_main.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <iterator>
 #include <string>
 
@@ -17,15 +15,9 @@
 #include "game/world_tables.h"
 #include "screens/loadsave/state_load_save.h"
 #include "screens/screen_entries.h"
+#include "ui/print_refusal.h"
 
 namespace {
-
-// A refusal the menu shows also goes to the standard error, on one line: the box's line breaks
-// become spaces.
-void printRefusal(std::string text) {
-    std::replace(text.begin(), text.end(), '\r', ' ');
-    std::fprintf(stderr, "brimvale: %s\n", text.c_str());
-}
 
 constexpr uint32_t kMainYellow = 0x00FFFF;  // colour words: red in the lowest byte
 
@@ -97,7 +89,7 @@ void SStateMain::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
                                                                           : m_game->SaveNames().ReadSaveSlotInfo(0);
     if (autoSave && !autoSave->damage.empty()) {
         // Said once, as the menu opens: the damaged file stays until a game's auto-save replaces it.
-        printRefusal("the auto-saved game is damaged: " + autoSave->damage);
+        PrintRefusal("the auto-saved game is damaged: " + autoSave->damage);
         ask(("The auto-saved game is damaged:\r" + autoSave->damage + ".").c_str(), SDialogMessage::kOk, kLoadFailed);
     } else if (autoSave) {
         m_list.Hide();
@@ -196,7 +188,7 @@ uint32_t SStateMain::exitGame() {
         QuitWithoutAutoSave();
         return kStay;
     }
-    printRefusal(error);
+    PrintRefusal(error);
     ask((error + "\rExit without saving?").c_str(), kMainYesNo, kAskExitUnsaved);
     return kStay;
 }
@@ -213,7 +205,7 @@ uint32_t SStateMain::loadAutoSave() {
         // says so. The box answering now is not the menu, so the menu repaints itself under the
         // new one.
         m_game->Services().music.Play(kMenuMusic);
-        printRefusal(error);
+        PrintRefusal(error);
         ask(error.c_str(), SDialogMessage::kOk, kLoadFailed);
         SetDirty();
         Draw();
@@ -260,6 +252,7 @@ uint32_t SStateMain::StartNewGame() {
         if (m_game->Packages().Damage().Failed()) return refuseNewGame(m_game->Packages().Damage());
         if (const SReadError missing = m_game->SaveNames().MissingStartPosition(); missing.Failed())
             return refuseNewGame(missing);
+        m_game->SaveNames().TellOptionalPackageFaults();
     }
     ResetOpen();
     m_openFrame = m_game->FrameCounter();

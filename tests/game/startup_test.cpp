@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <optional>
 
 #include "app/brimvale_main.h"
@@ -108,6 +109,25 @@ TEST_F(StartupTest, theSlotsHoldTheRecordsOfTheScreenModeClass) {
         EXPECT_EQ(game->Interface().pictures[20], nullptr);
         EXPECT_EQ(game->Interface().layoutBytes->bytes, game->Services().dataPackage->LoadRecord(row.layoutId)->bytes)
             << "mode " << row.mode;
+        HAL::VideoDetect::Forget();
+    }
+}
+
+// A program folder that is a file, or that cannot be made, was blamed on the interface package ("It
+// belongs in the folder .../afile/", "the file cannot be opened").
+TEST_F(StartupTest, aDataFolderThatIsAFileOrCannotBeMadeSaysSo) {
+    std::ofstream(PathOf("afile")) << "not a folder";
+    struct Row {
+        std::string home, said;
+    };
+    for (const Row& row :
+         {Row{PathOf("afile"), "The data folder " + PathOf("afile") + " is a file, not a folder."},
+          Row{PathOf("afile/brimvale"), "The data folder " + PathOf("afile/brimvale") +
+                                            " cannot be created: a part of its path is not a folder."}}) {
+        setenv("BRIMVALE_HOME", row.home.c_str(), 1);
+        std::string error;
+        EXPECT_FALSE(start(7, 240, 320, error)) << row.home;
+        EXPECT_EQ(error, row.said);
         HAL::VideoDetect::Forget();
     }
 }

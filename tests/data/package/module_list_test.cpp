@@ -68,11 +68,30 @@ TEST_F(ModuleListTest, onlyAMissingPictureOrWorldPackageStopsAGame) {
         modules.Clear();
         EXPECT_FALSE(modules.OpenAll(loading)) << row.missing;
         EXPECT_EQ(modules.Damage().Failed(), row.stops) << row.missing;
+        EXPECT_EQ(modules.OptionalFaults().size(), row.stops ? 0u : 1u) << row.missing;
         if (!row.stops) continue;
         EXPECT_EQ(modules.Damage().Message(), PathOf(std::string(row.missing) + ".pdb") + ": not found");
         EXPECT_EQ(DamagedPackageMessage(modules.Damage()),
                   "The game cannot start: a package is missing.\r" + modules.Damage().Message() + ".");
     }
+}
+
+// Each fault of a music or sound package reaches the player once a run, however often the packages
+// are opened again; a new fault is news.
+TEST_F(ModuleListTest, optionalFaultsAreToldOnceARun) {
+    writePackages({"BrimvaleSound", "BrimvaleMusic"});
+    modules.OpenAll(loading);
+    EXPECT_EQ(modules.UntoldOptionalFaults(),
+              "The game plays on without music: " + PathOf("BrimvaleMusic.pdb") + ": not found.\r" +
+                  "The game plays on without sounds: " + PathOf("BrimvaleSound.pdb") + ": not found.");
+    modules.Clear();
+    modules.OpenAll(loading);
+    EXPECT_EQ(modules.UntoldOptionalFaults(), "");
+    std::filesystem::create_directory(PathOf("BrimvaleSound.pdb"));
+    modules.Clear();
+    modules.OpenAll(loading);
+    EXPECT_EQ(modules.UntoldOptionalFaults(),
+              "The game plays on without sounds: " + PathOf("BrimvaleSound.pdb") + ": a folder, not a file.");
 }
 
 TEST_F(ModuleListTest, clearEmptiesTheListAndAnAddedModuleIsBlank) {
