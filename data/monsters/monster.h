@@ -109,6 +109,8 @@ public:
     // Sounds (monster_sounds.cpp), each at volume 0..10: the monster's voice (one of the set sounds
     // for people), its hurt and its death sound.
     void PlayCreatureSound(SMonsterContext& context, int volume) const;
+    // Whether PlayCreatureSound has anything to play.
+    bool HasVoice() const;
     void PlayHitSound(SMonsterContext& context, int volume) const;
     void PlayDeathSound(SMonsterContext& context, int volume) const;
 

@@ -24,6 +24,15 @@ void SMonster::PlayCreatureSound(SMonsterContext& context, int volume) const {
     if (count > 0) context.screen.PlaySound(voices[context.random.Next(count)], volume);
 }
 
+bool SMonster::HasVoice() const {
+    if (m_baseType == nullptr) return false;
+    if (isSet(m_baseType->m_creatureSound)) return true;
+    if (m_kind != SMonsterBaseType::kKindPeople) return false;
+    for (const char* sound : m_baseType->m_sounds)
+        if (isSet(sound)) return true;
+    return false;
+}
+
 void SMonster::PlayHitSound(SMonsterContext& context, int volume) const {
     if (m_baseType && isSet(m_baseType->m_sounds[1])) context.screen.PlaySound(m_baseType->m_sounds[1], volume);
 }

@@ -837,7 +837,7 @@ protected:
     void EnterMap();
     void ApplyPendingCellChanges();
     void ChooseHandSprites();
-    // Now and then, while an object near the player gives off voices, one of them.
+    // Now and then, while a creature or an object near the player gives off voices, one of them.
     void PlayAmbientVoice();
     // The thunder's flash ends a wall-clock second after it began, with the far thunder's sound.
     void PlayPendingThunder();
@@ -1047,11 +1047,17 @@ private:
         bool stepBack = false;
     };
     STravelQuestion m_travelQuestion;
-    // The acting creature the view follows, with where it stood.
+    // One of the creatures of the last monster round, with where it stood then: the creature whose
+    // voice the frame plays now and then. It outlives its round, so it is found again on its map by
+    // id before it speaks: by then it may have died.
     struct SChosenMonster {
-        SCreature* creature = nullptr;
+        SMap* map = nullptr;
+        uint8_t id = 0;
         int x = 0, y = 0;
     } m_chosenMonster;
+    // The chosen monster while it still stands on the grid, has a voice and its map is still the
+    // one at its place, with where it stands; else null.
+    const SMonster* chosenMonsterVoice(int& x, int& y) const;
     // What the struck creature's rules read of the blow or the spell.
     SMonsterEventValues m_hitValues;
     // By picture slot of the resource cache, the mark of the creature pictures shown.

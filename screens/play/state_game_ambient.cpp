@@ -10,6 +10,8 @@
 #include "data/maps/map.h"
 #include "data/maps/map_cell.h"
 #include "data/maps/map_grid.h"
+#include "data/monsters/monster.h"
+#include "data/monsters/monster_context.h"
 #include "engine/audio/volume.h"
 #include "engine/base/random.h"
 #include "engine/files/unix_time.h"
@@ -120,12 +122,34 @@ const SStateGame::SAmbientLoop* SStateGame::FindAmbient(const SSoundType& sound,
     return nullptr;
 }
 
+const SMonster* SStateGame::chosenMonsterVoice(int& x, int& y) const {
+    SMap* map = m_chosenMonster.map;
+    if (map == nullptr || m_grid == nullptr || GetZoneMap(m_chosenMonster.x, m_chosenMonster.y) != map) return nullptr;
+    const SCreature* creature = map->FindCreature(m_chosenMonster.id);
+    if (creature == nullptr || creature->x == SCreature::kNowhere || creature->monster == nullptr ||
+        !creature->monster->HasVoice())
+        return nullptr;
+    // It is heard from where it stands now: it may have walked since the round began.
+    return locateCreature(*map, *creature, x, y) ? creature->monster : nullptr;
+}
+
 void SStateGame::PlayAmbientVoice() {
-    if (m_voiceSource.type == nullptr) return;
+    int creatureX = 0, creatureY = 0;
+    const SMonster* creature = chosenMonsterVoice(creatureX, creatureY);
+    if (creature == nullptr && m_voiceSource.type == nullptr) return;
     const uint32_t now = GetUnixTime();
     if (SecondsSince(m_lastVoice, now) <= kVoicePauseSeconds) return;
+    SRandom* random = m_game->Services().random.get();
+    // With both near, the creature speaks a little less than half the time.
+    if (creature != nullptr && m_voiceSource.type != nullptr && (random == nullptr || random->Next(100) <= 50))
+        creature = nullptr;
     m_lastVoice = now;
-    PlaySound(m_voiceSource.type->AmbientParam(), SoundVolumeAt(m_voiceSource.x, m_voiceSource.y));
+    if (creature == nullptr) {
+        PlaySound(m_voiceSource.type->AmbientParam(), SoundVolumeAt(m_voiceSource.x, m_voiceSource.y));
+        return;
+    }
+    if (std::optional<SMonsterContext> context = monsterContext(*m_chosenMonster.map))
+        creature->PlayCreatureSound(*context, SoundVolumeAt(creatureX, creatureY));
 }
 
 void SStateGame::UpdateRainSound() {

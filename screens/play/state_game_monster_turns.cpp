@@ -299,8 +299,8 @@ void SStateGame::attackNow(SActingMonster& record) {
 void SStateGame::pickDrawnMonster() {
     m_chosenMonster = {};
     for (const auto& record : m_actingMonsters) {
-        if (m_chosenMonster.creature == nullptr || m_game->Services().random->Next(100) >= 51)
-            m_chosenMonster = {record->creature, record->currentX, record->currentY};
+        if (m_chosenMonster.map == nullptr || m_game->Services().random->Next(100) >= 51)
+            m_chosenMonster = {record->map, record->creature->id, record->currentX, record->currentY};
     }
 }
 
@@ -340,7 +340,6 @@ void SStateGame::MonsterTurnTick() {
 
 void SStateGame::endMonsterTurn() {
     m_stepReaction = 0;
-    m_chosenMonster = {};
     ApplyPendingCellChanges();
     ScanRadius7();
     UpdateLookTarget();
@@ -360,7 +359,9 @@ SActingMonster* SStateGame::FindActingRecordOfCreature(const SMap& map, uint8_t 
 
 void SStateGame::DeleteActingRecord(const SCreature& creature) {
     std::erase_if(m_actingMonsters, [&](const auto& record) { return record->creature == &creature; });
-    if (m_chosenMonster.creature == &creature) m_chosenMonster = {};
+    if (m_chosenMonster.id == creature.id && m_chosenMonster.map != nullptr &&
+        m_chosenMonster.map->FindCreature(creature.id) == &creature)
+        m_chosenMonster = {};
 }
 
 int SStateGame::RemoveActiveMonster(const SCreature& creature) {

@@ -91,7 +91,7 @@ void SStateGame::settleAfterTravel(bool mapChanged) {
     RefreshArea();
     m_fightCounter = 0;
     if (mapChanged)
-        m_actingMonsters.clear();
+        ClearActingMonsters();
     else
         RunMonsterPass();
     m_redrawRequest = 1;

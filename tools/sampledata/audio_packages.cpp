@@ -119,6 +119,9 @@ bool WriteSoundPackage(const SFileFolder& folder, std::string& error) {
     table.AddSound(makeSound(kGoblinAttackSound, FadingTone(kRate, 330, 0.2, 8000)));
     table.AddSound(makeSound(kGoblinHurtSound, FadingTone(kRate, 520, 0.15, 8000)));
     table.AddSound(makeSound(kGoblinDeathSound, FadingTone(kRate, 180, 0.6, 9000)));
+    // A goblin's mutter and a brute's growl, heard now and then near them.
+    table.AddSound(makeSound(kGoblinVoiceSound, FadingTone(kRate, 260, 0.35, 6000)));
+    table.AddSound(makeSound(kBruteVoiceSound, FadingNoise(kRate, 0.5, 7000)));
     AddAmbientSounds(table, kRate);
     return writePackage(folder, "BrimvaleSound", "bsnd", "Brim Vale sounds", table, error);
 }

@@ -11,6 +11,9 @@ class SFileFolder;
 constexpr const char* kGoblinAttackSound = "bsnd_goblinattack";
 constexpr const char* kGoblinHurtSound = "bsnd_goblinhurt";
 constexpr const char* kGoblinDeathSound = "bsnd_goblindeath";
+// What the creatures mutter and growl to themselves now and then while the player is near.
+constexpr const char* kGoblinVoiceSound = "bsnd_goblinmutter";
+constexpr const char* kBruteVoiceSound = "bsnd_brutegrowl";
 
 bool WriteSoundPackage(const SFileFolder& folder, std::string& error);
 bool WriteMusicPackage(const SFileFolder& folder, std::string& error);

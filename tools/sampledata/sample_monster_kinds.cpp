@@ -17,13 +17,14 @@ struct SKindNames {
     SMonsterKind kind;
     const char* type;
     const char* picture;  // the standing picture's name; the other poses add their own ending to it
+    const char* voice;    // what it says to itself while the player is near
 };
 
 const SKindNames kKinds[] = {
-    {SMonsterKind::Goblin, "base_goblin", "bres_goblin"},
-    {SMonsterKind::CaveBrute, "base_cavebrute", "bres_brute"},
-    {SMonsterKind::Archer, "base_goblinarcher", "bres_archer"},
-    {SMonsterKind::Shaman, "base_goblinshaman", "bres_shaman"},
+    {SMonsterKind::Goblin, "base_goblin", "bres_goblin", kGoblinVoiceSound},
+    {SMonsterKind::CaveBrute, "base_cavebrute", "bres_brute", kBruteVoiceSound},
+    {SMonsterKind::Archer, "base_goblinarcher", "bres_archer", kGoblinVoiceSound},
+    {SMonsterKind::Shaman, "base_goblinshaman", "bres_shaman", kGoblinVoiceSound},
 };
 
 // In the order of SMonsterPose.
@@ -71,6 +72,7 @@ void AddMonsterKinds(SMonsterTable& monsters) {
         kind->m_sounds[0] = kGoblinAttackSound;
         kind->m_sounds[1] = kGoblinHurtSound;
         kind->m_sounds[2] = kGoblinDeathSound;
+        kind->m_creatureSound = names.voice;
         if (names.kind == SMonsterKind::Archer) {
             kind->m_missile = "bres_fpsarrow";
             kind->m_attackKind = kMissileAttack;

@@ -26,13 +26,19 @@ TEST_F(MonsterSoundsTest, peopleSpeakWithAnyOfTheirSetVoicesAndOthersWithTheirCr
     heard.insert(screen.sounds.begin(), screen.sounds.end());
     EXPECT_EQ(heard, (std::set<std::string>{"bsnd_hello@7", "bsnd_hmm@7", "bsnd_cough@7"}));
 
+    EXPECT_TRUE(smith->HasVoice());
+
+    // A creature's other sounds are not its voice; a person with none set has none.
     screen.sounds.clear();
     base->m_sounds[0] = "bsnd_roar";
     base->m_creatureSound = "bsnd_growl";
+    EXPECT_TRUE(monster->HasVoice());
     monster->PlayCreatureSound(*context, 3);
     base->m_creatureSound = nullptr;
+    EXPECT_FALSE(monster->HasVoice());
     monster->PlayCreatureSound(*context, 3);
     man->m_sounds[0] = man->m_sounds[2] = man->m_creatureSound = nullptr;
+    EXPECT_FALSE(smith->HasVoice());
     smith->PlayCreatureSound(*context, 3);
     EXPECT_EQ(screen.sounds, std::vector<std::string>{"bsnd_growl@3"});
 }

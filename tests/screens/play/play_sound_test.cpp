@@ -3,6 +3,10 @@
 // ambient voices, the music of the place and the fight counter.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
 #include "platform/headless/headless.h"
@@ -115,6 +119,34 @@ TEST_F(PlaySoundTest, theSurfaceHasItsFountainAndBirdsByDayAndTheCaveItsDripsAnd
     EXPECT_EQ(loops(), (std::vector<std::pair<std::string, int>>{{"bsnd_drip", 3}, {"bsnd_drip", 2}}))
         << "two drips, two and three cells away";
     EXPECT_TRUE(LinesOf("bsnd_fountain").empty());
+}
+
+TEST_F(PlaySoundTest, aCreatureOfTheLastMonsterTurnMuttersNowAndThenUntilItIsGone) {
+    PlayDriver& driver = StartSampleWorld();
+    platform::headless::SetLocalTime(kWallClock);
+    SMap& cellar = *Play().m_currentMap;
+    SCreature* goblin = cellar.FindCreature(1);
+    ASSERT_NE(goblin, nullptr);
+    Play().m_monsterPassRequest = 1;
+    driver.Frames(3);
+    const int distance = std::abs(Play().m_playerX - goblin->x) + std::abs(Play().m_playerY - goblin->y);
+    ASSERT_LT(distance, 10) << "near enough to be heard above the softest";
+    const std::string mutter = std::string(kGoblinVoiceSound) + " " + std::to_string(10 - distance);
+    EXPECT_EQ(LinesOf(kGoblinVoiceSound), std::vector<std::string>{mutter}) << "louder the nearer it stands";
+
+    // Not again within 10 wall-clock seconds, though its turn is long over.
+    platform::headless::SetLocalTime(kWallClock + 10);
+    driver.Frames(3);
+    EXPECT_EQ(LinesOf(kGoblinVoiceSound).size(), 1u);
+    platform::headless::SetLocalTime(kWallClock + 11);
+    driver.Frames(3);
+    EXPECT_EQ(LinesOf(kGoblinVoiceSound), (std::vector<std::string>{mutter, mutter}));
+
+    // Taken off the grid, it says nothing more.
+    Play().RemoveCreatureFromCell(cellar, *goblin);
+    platform::headless::SetLocalTime(kWallClock + 30);
+    driver.Frames(3);
+    EXPECT_EQ(LinesOf(kGoblinVoiceSound).size(), 2u);
 }
 
 TEST_F(PlaySoundTest, aLoopStillHeardAfterAStepGoesOnAndOnlyTheOnesLeftBehindStop) {
