@@ -6,6 +6,7 @@
 #include "data/effects/stored_percent.h"
 #include "data/items/item.h"
 #include "data/player/player.h"
+#include "data/player/poison_minutes.h"
 #include "data/spells/spell_type.h"
 #include "engine/base/random.h"
 
@@ -111,7 +112,7 @@ void SPlayer::ApplyItemEffects(const SItem& item) {
             case SEffectAction::Poison: {
                 const int32_t poison = Resisted(m, GetPoisonResistance());
                 if (poison == 0) break;
-                AddTimedEffect(kFromUsedItem, source, poison, 0, kind, 0, nullptr);
+                AddTimedEffect(kFromUsedItem, source, poison, kPoisonMinutes, kind, 0, nullptr);
                 ApplyPoisonDamage();
                 break;
             }
@@ -198,7 +199,9 @@ void SPlayer::ApplySpell(const SSpellType& spell, int32_t level, bool friendly, 
                 const int32_t poison = Resisted(fullMagnitude, poisonResistance);
                 if (!friendly && m_rules.random && m_rules.random->Next(100) <= poisonResistance) break;
                 if (poison == 0) break;
-                AddTimedEffect(kFromSpell, &spell, poison, 0, kind, 0, nullptr);
+                // A spell's poison works as long as the spell says, else as long as any dose.
+                const uint32_t minutes = fullDuration > 0 ? uint32_t(fullDuration) : kPoisonMinutes;
+                AddTimedEffect(kFromSpell, &spell, poison, minutes, kind, 0, nullptr);
                 damage += poison;
                 break;
             }

@@ -13,6 +13,7 @@
 #include "data/monsters/monster_context.h"
 #include "data/monsters/monster_screen.h"
 #include "data/player/player.h"
+#include "data/player/poison_minutes.h"
 #include "data/player/worn_weapon.h"
 #include "data/rules/character_ids.h"
 #include "data/rules/day_hours.h"
@@ -116,7 +117,7 @@ void SPlayer::PoisonAttack(int32_t amount) {
     const int32_t resistance = GetPoisonResistance();
     const int32_t poison = Resisted(amount, resistance);
     if (m_rules.random == nullptr || m_rules.random->Next(100) <= resistance || poison < 1) return;
-    AddTimedEffect(kFromMonster, nullptr, poison, 0, kEffectPoison, 0, nullptr);
+    AddTimedEffect(kFromMonster, nullptr, poison, kPoisonMinutes, kEffectPoison, 0, nullptr);
     ApplyPoisonDamage();
 }
 

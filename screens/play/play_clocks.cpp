@@ -11,17 +11,21 @@ uint32_t SPlayClocks::Advance(uint32_t now, bool skyDrifts, bool forceCreatureFr
     for (int i = 0; i < kCount; ++i) {
         const auto clock = SPlayClock(i);
         if (clock == SPlayClock::kSkyDrift && !skyDrifts) continue;
-        const bool forced = clock == SPlayClock::kCreatureFrame && forceCreatureFrame;
+        const bool out = (m_due & Bit(clock)) != 0;
+        const bool forced = (clock == SPlayClock::kCreatureFrame && forceCreatureFrame) || out;
         Clock& c = m_clocks[i];
         if (!forced && now - c.last <= kPeriods[i]) continue;
-        c.last = now;
+        // A firing out of turn keeps the clock's beat: the paced frames that follow fire it as
+        // they would have.
+        if (!out) c.last = now;
         ++c.count;
         m_fired |= Bit(clock);
     }
+    m_due = 0;
     return m_fired;
 }
 
 void SPlayClocks::Restart(uint32_t now) {
     for (Clock& clock : m_clocks) clock.last = now;
-    m_fired = 0;
+    m_fired = m_due = 0;
 }

@@ -28,6 +28,10 @@ public:
     uint32_t Advance(uint32_t now, bool skyDrifts, bool forceCreatureFrame);
     // Every clock counts its period from now, as if it had just fired.
     void Restart(uint32_t now);
+    // The clock fires at the next Advance however little time has passed, out of turn: its period
+    // still counts from its last firing in turn. What input starts shows on the tick that follows
+    // the input, and moves on with the paced frames after it as before.
+    void FireNext(SPlayClock clock) { m_due |= Bit(clock); }
 
     static uint32_t Bit(SPlayClock clock) { return 1u << unsigned(clock); }
     bool FiredLast(SPlayClock clock) const { return (m_fired & Bit(clock)) != 0; }
@@ -41,4 +45,5 @@ private:
     };
     Clock m_clocks[kCount];
     uint32_t m_fired = 0;
+    uint32_t m_due = 0;  // the clocks FireNext asked for, as bits
 };

@@ -56,10 +56,15 @@ uint32_t SStateGame::OnKey(uint32_t key) {
     return handleMovementKey(key);
 }
 
+// A step or a turn moves on the tick that follows the input, whenever the movement clock last
+// moved: its first picture answers the key at once.
 uint32_t SStateGame::handleMovementKey(uint32_t key) {
     if (const int quarter = movementQuarter(key); quarter >= 0) {
         const uint32_t next = MoveTo(int(play_tables::kSideByQuarter[FacingSide() + uint32_t(quarter)]));
-        if (m_moving != 0) RebuildLeftCellView();
+        if (m_moving != 0) {
+            RebuildLeftCellView();
+            m_clocks.FireNext(SPlayClock::kMovement);
+        }
         return next;
     }
     switch (key) {
@@ -67,6 +72,7 @@ uint32_t SStateGame::handleMovementKey(uint32_t key) {
         case kActionTurnRight: {
             const int32_t sign = key == kActionTurnLeft ? 1 : -1;
             startTurn(int32_t(m_heading) + sign * kTurnDegrees, sign);
+            m_clocks.FireNext(SPlayClock::kMovement);
             return 0;
         }
         case kActionAttack: return Attack();

@@ -1,5 +1,6 @@
 // The key-to-frame measurement's set-up measures what it says: a turn and a step pressed at every
-// millisecond between two frames of the main loop each show a changed frame, within one frame.
+// millisecond between two frames of the main loop each show a changed frame on the key's own tick,
+// whenever the movement clock last moved.
 #include "bench/setups/key_to_frame.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ namespace {
 
 using namespace key_to_frame;
 
-TEST(KeyToFrameTest, turnsAndStepsShowAChangedFrameWithinOneFrameAtEveryPhase) {
+TEST(KeyToFrameTest, turnsAndStepsShowAChangedFrameOnTheKeysOwnTickAtEveryPhase) {
     struct Row {
         int width, height;
         SKeyPair keys;
@@ -24,7 +25,7 @@ TEST(KeyToFrameTest, turnsAndStepsShowAChangedFrameWithinOneFrameAtEveryPhase) {
         const std::vector<uint32_t> latencies = session.PressAtEveryPhase(row.keys, frame);
         ASSERT_EQ(latencies.size(), frame) << row.keys.name << " never came to rest";
         for (uint32_t phase = 0; phase < latencies.size(); ++phase)
-            EXPECT_LE(latencies[phase], frame)
+            EXPECT_EQ(latencies[phase], 0u)
                 << row.width << "x" << row.height << " " << row.keys.name << " " << phase << " ms after a frame";
     }
 }

@@ -121,11 +121,11 @@ std::vector<RouteStep> TheDungeon() {
     };
 }
 
-// The wounds of those two fights, which the seeded chances of the first screen's frame pace give.
+// The wounds of those two fights, which the seeded chances of the first screen's frame pace give; the
+// archer's poison has worn off by now or soon will, and is looked for after the doors.
 std::vector<RouteStep> WhatTheFightsLeft() {
     return {
         {"look at what the fights left",     OpenTheInventory(),               {kInventoryScreen}},
-        {"the archer's poison works",        SeeOnTheCharacterSheet(SCharacterLists::kEffects, "Poison"), {kInventoryScreen}},
         {"the brute's fever is caught",      SeeOnTheCharacterSheet(SCharacterLists::kDiseases, "Cave fever"), {kInventoryScreen}},
         {"back to the dungeon",              TapControl(InventoryCloseButton), {kPlayScreen, "base_dungeon"}},
     };
@@ -142,6 +142,10 @@ std::vector<RouteStep> PastTheDoors() {
         {"open the door",                    UseFrom("base_dungeon", 27, 18, 27, 19), {kPlayScreen, "base_dungeon", "", "", DoorDrawnOpenAhead()}},
         {"pull the lever in the west wall",  UseFrom("base_dungeon", 23, 21, 22, 21), {kPlayScreen, "", "gate grinds open"}},
         {"hear the gate",                    AnswerOk(),                       {kPlayScreen, "base_dungeon"}},
+        // The poison of any bite wears off within a few steps, cured or not.
+        {"look at the sheet after the doors", OpenTheInventory(),              {kInventoryScreen}},
+        {"the poison has worn off",          SeeGoneFromTheCharacterSheet(SCharacterLists::kEffects, "Poison"), {kInventoryScreen}},
+        {"back to the lever room",           TapControl(InventoryCloseButton), {kPlayScreen, "base_dungeon"}},
         // With care: a healing potion drunk before the last fight.
         {"open the pack before the fight",   OpenTheInventory(),               {kInventoryScreen}},
         {"drink a healing potion",           UseFromThePack("base_phealsmall"), {kInventoryScreen}},

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -633,22 +634,45 @@ Act OpenTheInventory() {
     };
 }
 
+namespace {
+
+// The rows of the character page's sheet, opened by its tab.
+std::vector<std::string> characterSheetRows(WalkthroughTest& t, int sheet) {
+    SStateInventory& inventory = inventoryOf(t);
+    t.TapOn(inventory.m_pageTabButtons[1]);
+    t.TapOn(inventory.m_characterHeader.m_tabs[sheet]);
+    SCharacterLists& lists = inventory.m_characterLists;
+    const SDialogListCtrl& list = (sheet == SCharacterLists::kDiseases ? lists.m_diseases : lists.m_effects).m_list;
+    std::vector<std::string> rows;
+    for (int i = 0; i < list.RowCount(); ++i) rows.emplace_back(list.Row(i).text.Text());
+    t.Shot("walkthrough-sheet-" + std::to_string(sheet));
+    return rows;
+}
+
+// The first of the rows that starts with the text, or nothing; the rows quoted in `all`.
+std::optional<std::string> rowStartingWith(const std::vector<std::string>& rows, const std::string& start,
+                                           std::string& all) {
+    for (const std::string& text : rows) all += " \"" + text + "\"";
+    for (const std::string& text : rows)
+        if (text.rfind(start, 0) == 0) return text;
+    return std::nullopt;
+}
+
+}  // namespace
+
 Act SeeOnTheCharacterSheet(int sheet, std::string row) {
     return [sheet, row](WalkthroughTest& t) {
-        SStateInventory& inventory = inventoryOf(t);
-        t.TapOn(inventory.m_pageTabButtons[1]);
-        t.TapOn(inventory.m_characterHeader.m_tabs[sheet]);
-        SCharacterLists& lists = inventory.m_characterLists;
-        const SDialogListCtrl& list = (sheet == SCharacterLists::kDiseases ? lists.m_diseases : lists.m_effects).m_list;
-        std::string rows;
-        for (int i = 0; i < list.RowCount(); ++i) {
-            const std::string text = list.Row(i).text.Text();
-            if (text.rfind(row, 0) != 0) continue;
-            t.Shot("walkthrough-sheet-" + std::to_string(sheet));
-            return std::string();
-            rows += " \"" + text + "\"";
-        }
-        return "no row " + row + " among" + rows;
+        std::string all;
+        if (rowStartingWith(characterSheetRows(t, sheet), row, all)) return std::string();
+        return "no row " + row + " among" + all;
+    };
+}
+
+Act SeeGoneFromTheCharacterSheet(int sheet, std::string row) {
+    return [sheet, row](WalkthroughTest& t) {
+        std::string all;
+        if (const auto found = rowStartingWith(characterSheetRows(t, sheet), row, all)) return "still " + *found;
+        return std::string();
     };
 }
 

@@ -105,7 +105,7 @@ const SDungeonMonster kMonsters[] = {
      "Cave brute",
      SMonsterKind::CaveBrute,
      kMelee,
-     {2, 5, 1, 14, 20, 10, 8, 10, 4, 0},
+     {2, 4, 1, 14, 20, 10, 8, 10, 4, 0},
      {{kSourceStrike, kEffectInfectDisease, 40, kSampleDisease}},
      kDungeonKey},
     {"base_dungeonarcher",

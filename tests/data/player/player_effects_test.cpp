@@ -5,6 +5,7 @@
 #include "data/items/item.h"
 #include "data/items/item_type.h"
 #include "data/player/player_fixture.h"
+#include "data/player/poison_minutes.h"
 #include "support/spell_records.h"
 
 namespace player_effects_test {
@@ -196,7 +197,8 @@ TEST_F(PlayerEffectsTest, aHostileCastKeepsWhatTheMagicResistanceLeaves) {
         {38, -130, 10, 0, kPlayerFortifyMelee, -128, 11, 0, 0},
         {5, 20, 20, 0, kPlayerFortifyHp, 19, 20, 0, 0},
         {27, 0, 40, 0, kPlayerCurse, 0, 39, 0, 0},
-        {26, 20, 0, 0, kPlayerPoison, 19, 0, 19, 0},
+        // Poison wears off: a spell that gives no minutes poisons for those of any dose.
+        {26, 20, 0, 0, kPlayerPoison, 19, uint8_t(kPoisonMinutes + 1), 19, 0},
         {29, 50, 0, 0, kNoPlayerEffect, 0, 0, 47, 0},
         {30, 30, 0, 0, kNoPlayerEffect, 0, 0, 0, 28},
         {25, 30, 0, 0, kNoPlayerEffect, 0, 0, 28, 0},

@@ -3,6 +3,7 @@
 #include "data/effects/effect.h"
 #include "data/effects/effect_type.h"
 #include "data/monsters/monster_fixture.h"
+#include "data/player/poison_minutes.h"
 #include "support/item_records.h"
 
 namespace player_hit_test {
@@ -111,7 +112,7 @@ TEST_F(PlayerHitTest, aBlowBeyondTheHitPointsLeavesThePlayerAtZero) {
     EXPECT_EQ(player.Hp(), 0);
 }
 
-TEST_F(PlayerHitTest, aPoisonStrikeOfSevenPoisonsForOne) {
+TEST_F(PlayerHitTest, aPoisonStrikeOfSevenPoisonsForOneForItsMinutes) {
     Damage(7, 7);
     monster->m_effects.Add(ItemEffect(kEffectPoison, 200, 0, "", kSourceStrike));
     SCreature& orc = Place(monster, 3, 3);
@@ -121,6 +122,12 @@ TEST_F(PlayerHitTest, aPoisonStrikeOfSevenPoisonsForOne) {
     EXPECT_EQ(player.PoisonTotal(), 1);
     // The poison hurts at once, but leaves a hit point.
     EXPECT_LE(player.Hp(), 40 - 7);
+    // It wears off by itself: uncured, it works its minutes (the one it struck in besides) and no
+    // longer.
+    player.PassTimeEffects(int32_t(kPoisonMinutes));
+    EXPECT_EQ(player.PoisonTotal(), 1);
+    player.PassTimeEffects(1);
+    EXPECT_EQ(player.PoisonTotal(), 0);
 }
 
 TEST_F(PlayerHitTest, aDrainingStrikeHealsTheAttackerByWhatThePlayerLost) {

@@ -137,13 +137,15 @@ TEST_F(MovementTest, walksTakeTheirTicksAndAMinuteAndBumpsTheirTicksAlone) {
         StandAt(row.fromX, PlayDriver::kStartY, kEast);
         const uint32_t minutes = play().GetClock();
         const uint32_t before = movementTicks();
-        driver.Press(kActionForward);
         std::vector<int32_t> fractions;
-        for (int frame = 0; frame < 40 && play().m_moving != 0; ++frame) {
+        // The key's own tick is the step's first movement tick.
+        auto noteTick = [&](auto run) {
             const uint32_t ticks = movementTicks();
-            driver.Frame();
+            run();
             if (movementTicks() != ticks) fractions.push_back(play().PlayerFractionX());
-        }
+        };
+        noteTick([&] { driver.Press(kActionForward); });
+        for (int frame = 0; frame < 40 && play().m_moving != 0; ++frame) noteTick([&] { driver.Frame(); });
         EXPECT_EQ(movementTicks() - before, row.ticks) << row.name;
         EXPECT_EQ(fractions, row.fractions) << row.name;
         EXPECT_EQ(play().m_playerX, row.toX) << row.name;
@@ -282,15 +284,15 @@ TEST_F(MovementTest, everyEdgeOfTheMiddleSectionLeadsToItsNeighbour) {
     }
 }
 
-// Holding the forward key, a step takes 8 frames of 40 ms, or 4 of 30 ms on the fast screens, and a
-// held step carries the player over a section edge (what that frame costs is measured in
-// bench/play_step_bench.cpp).
+// Holding the forward key, a step takes 8 frames of 40 ms, or 4 of 30 ms on the fast screens, the
+// key's own tick drawing the first of them, and a held step carries the player over a section edge
+// (what that frame costs is measured in bench/play_step_bench.cpp).
 TEST_F(MovementTest, aHeldKeyStepsAtTheFramePace) {
     for (const auto& [mode, frames] : {std::pair(kHandheld, 8), std::pair(kLarge, 4)}) {
         PlayDriver& driver = Start(mode);
         StandAt(1, 3, kEast);
         driver.Hold(kActionForward);
-        int moving = 0;
+        int moving = 1;
         for (; moving < 40 && play().m_moving != 0; ++moving) driver.Frame();
         driver.Release();
         EXPECT_EQ(play().m_playerX, 2);
