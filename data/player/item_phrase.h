@@ -1,6 +1,6 @@
 #pragma once
-// The phrase that names a number of items of one type in the player's messages: "a potion of
-// Healing", "3 scrolls of Fireball", "100<coin>".
+// The phrase that names a number of items of one type in the player's messages: "a Healing
+// potion", "3 scrolls of Fireball", "an Iron key", "100<coin>".
 #include <cstdint>
 
 #include "engine/base/string.h"

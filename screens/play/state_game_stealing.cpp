@@ -6,6 +6,7 @@
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
 #include "data/monsters/monster.h"
+#include "data/player/item_phrase.h"
 #include "data/player/player.h"
 #include "engine/base/random.h"
 #include "engine/base/string.h"
@@ -93,8 +94,9 @@ void SStateGame::Steal() {
         return;
     }
     std::unique_ptr<SItem> item = goods->Take(goods->At(random.Next(goods->Count())));
-    SString text;
-    text.Format("You have stolen %s.", item->m_type->m_displayName.Text() ? item->m_type->m_displayName.Text() : "");
+    SString text("You have stolen ");
+    FormatItemPhrase(*item->m_type, 1, text);
+    text.Append(".");
     player.AddOwnedItem(std::move(item));
     QueueMessage(text.Text(), SDialogMessage::kOk, nullptr);
 }

@@ -186,29 +186,29 @@ TEST_F(SampleWorldPackagesTest, everyItemsNameReadsWellInTheGamesPhrases) {
     }
 }
 
-// "You have lost an item of %s.", "You have purchased an item of %s for %u gold.": an item with no
-// phrase of its own is named by what it is made of or a plural, as "an item of Iron key" or "an item
-// of Silver ring" does not read. A word taken here must read after "an item of".
-TEST_F(SampleWorldPackagesTest, everyNameInTheGeneralItemPhraseTakesNoArticle) {
+// "You have lost %s.", "You have purchased %s for %u gold.": a thing is named "a Short sword" or
+// "3 Short swords", so a name whose head word is a mass noun ("a Bread", "3 Leathers") does not
+// read. Plurals, possessives and names with their own article go without one.
+TEST_F(SampleWorldPackagesTest, everyItemsPhraseReadsAsEnglish) {
     const std::set<std::string> uncountable = {
-        "bread",   "cloth",     "correspondence", "iron",   "ironmongery", "ironwork",  "jewellery",
-        "leather", "limewood",  "mail",           "meat",   "oak",         "parchment", "silver",
-        "steel",   "stoneware", "water",          "wicker", "yew",
+        "bread",     "cloth", "correspondence", "iron", "ironmongery", "ironwork", "jewellery",
+        "leather",   "mail",  "meat",           "oak",  "parchment",   "silver",   "steel",
+        "stoneware", "water", "wicker",         "yew",  "limewood",
     };
-    int general = 0;
+    int named = 0;
     for (int i = 0; i < game.Tables().items.ItemTypeCount(); ++i) {
         const SItemType& type = *game.Tables().items.ItemTypeAt(i);
         SString one;
         FormatItemPhrase(type, 1, one);
-        if (std::string(one.Text()).rfind("an item of ", 0) != 0) continue;
-        ++general;
-        std::string last = type.m_displayName.Text();
-        last = last.substr(last.rfind(' ') + 1);
+        const std::string phrase = one.Text();
+        EXPECT_EQ(phrase.find("item of"), std::string::npos) << type.m_name.Text() << ": " << phrase;
+        if (phrase.rfind("a ", 0) != 0 && phrase.rfind("an ", 0) != 0) continue;
+        ++named;
+        std::string last = phrase.substr(phrase.rfind(' ') + 1);
         for (char& c : last) c = char(std::tolower(static_cast<unsigned char>(c)));
-        const bool plural = last.size() > 2 && last.back() == 's' && last[last.size() - 2] != 's';
-        EXPECT_TRUE(plural || uncountable.count(last)) << type.m_name.Text() << ": " << one.Text();
+        EXPECT_EQ(uncountable.count(last), 0u) << type.m_name.Text() << ": " << phrase;
     }
-    EXPECT_GT(general, 20);
+    EXPECT_GT(named, 20);
 }
 
 // What an item does is told with the names the player reads: "Cures Cellar rot disease", never the

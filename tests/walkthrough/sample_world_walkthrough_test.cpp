@@ -134,7 +134,7 @@ std::vector<RouteStep> WhatTheFightsLeft() {
 // On through the locked, the trapped and the gated doors to the locket, and back by the plate.
 std::vector<RouteStep> PastTheDoors() {
     return {
-        {"unlock the iron door",             UseFrom("base_dungeon", 27, 15, 27, 16), {kPlayScreen, "", "Ironmongery"}},
+        {"unlock the iron door",             UseFrom("base_dungeon", 27, 15, 27, 16), {kPlayScreen, "", "Iron key"}},
         {"read that the key stays in it",    AnswerOk(),                       {kPlayScreen, "base_dungeon"}},
         {"try the next door",                UseFrom("base_dungeon", 27, 18, 27, 19), {kPlayScreen, "", "trapped", "door question"}},
         {"disarm its trap",                  AnswerWith(SDialogMessage::kDisarm), {kPlayScreen, "", "disarmed"}},

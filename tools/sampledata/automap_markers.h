@@ -11,3 +11,13 @@ enum class SAutomapMarker : uint8_t {
     kBell = 3,       // "B"
     kFerry = 4,      // "F"
 };
+
+// What the world map's key calls each marker, in the order the key lists them.
+struct SAutomapMarkerName {
+    SAutomapMarker marker;
+    const char* name;
+};
+inline constexpr SAutomapMarkerName kAutomapMarkerNames[] = {
+    {SAutomapMarker::kNotice, "SIGN"},    {SAutomapMarker::kInn, "INN"},     {SAutomapMarker::kGuardPost, "GUARD POST"},
+    {SAutomapMarker::kBell, "RAIN BELL"}, {SAutomapMarker::kFerry, "FERRY"},
+};

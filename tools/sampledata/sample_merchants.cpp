@@ -20,7 +20,7 @@
 namespace {
 
 const SSampleItemType kRing[] = {
-    {kSampleQuestItem, "Tobin's blue-stone silver", kItemMiscellaneous, 0, 0, 0, 10,
+    {kSampleQuestItem, "Tobin's silver ring", kItemMiscellaneous, 0, 0, 0, 10,
      "A worn silver ring set with a small blue stone. The inside is scratched with the letter T."},
 };
 
@@ -69,7 +69,7 @@ void addTobin(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package) {
 }
 
 void addHale(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package) {
-    SNpcType& hale = AddSamplePerson(persons, faces, package, kSampleInnKeeper, "bres_hale", "Hale the inn keeper", 2);
+    SNpcType& hale = AddSamplePerson(persons, faces, package, kSampleInnKeeper, "bres_hale", "Hale the innkeeper", 2);
     hale.texts[2].Assign(kSampleInn);
     // Three lines of the large font on the narrowest screen.
     hale.texts[3].Assign("Welcome to the Sleeping Ox! Rest, learn or mend here.");

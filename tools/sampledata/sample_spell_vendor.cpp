@@ -22,7 +22,7 @@ constexpr int8_t kGoldAtLeastPrice = 25;
 constexpr uint8_t kHundredGold = 24;
 
 const SSampleItemType kBlankScroll[] = {
-    {"base_scrblank", "Parchment", kItemMagic, kMagicBlankScroll, 15, 0, 5,
+    {"base_scrblank", "Blank scroll", kItemMagic, kMagicBlankScroll, 15, 0, 5,
      "Good vellum, waiting for a spell to be written on it."},
 };
 

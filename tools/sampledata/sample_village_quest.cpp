@@ -14,7 +14,7 @@
 namespace {
 
 const SSampleItemType kLocket[] = {
-    {kLocketItem, "Family silver", kItemMiscellaneous, 0, 0, 0, 10,
+    {kLocketItem, "Silver locket", kItemMiscellaneous, 0, 0, 0, 10,
      "A silver locket on a broken chain. Inside, a lock of grey hair and the letters I. M."},
 };
 

@@ -1,14 +1,22 @@
 #include "tools/sampledata/world_map_art.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <sstream>
 
 #include "tools/sampledata/art_canvas.h"
+#include "tools/sampledata/automap_markers.h"
+#include "tools/sampledata/interface_art_parts.h"
 
 namespace {
 
 constexpr int kSection = 21;  // cells a section, pixels a map on the world map
+constexpr int kBadge = 10;    // an automap marker's size
+constexpr int kKeyRow = 12;   // a line of the key: a badge and its name
+constexpr int kKeyMargin = 3;
+const uint16_t kKeyGround = ArtColour(50, 42, 34);
 
 // The colour of a cell from its parts in the level text; the grass of the surface where none says
 // otherwise.
@@ -45,11 +53,36 @@ void paintSection(const std::string& level, int left, int top, SArtCanvas& pictu
     }
 }
 
+// The width the key needs: a badge, then the longest name.
+int keyWidth() {
+    int widest = 0;
+    for (const SAutomapMarkerName& entry : kAutomapMarkerNames)
+        widest = std::max(widest, SArtCanvas::TextWidth(entry.name, 1));
+    return kKeyMargin + kBadge + kKeyMargin + widest + kKeyMargin;
+}
+
+constexpr int keyHeight() { return kKeyMargin + int(std::size(kAutomapMarkerNames)) * kKeyRow + kKeyMargin; }
+
+// The automap's badges are single letters; below the sections the world map names each, with the
+// badge drawn as the automap draws it.
+void paintKey(int top, SArtCanvas& picture) {
+    picture.Fill(0, top, picture.Width(), keyHeight(), kKeyGround);
+    int y = top + kKeyMargin;
+    for (const SAutomapMarkerName& entry : kAutomapMarkerNames) {
+        const SArtCanvas badge = interface_art::Marker(int(entry.marker), kBadge);
+        for (int by = 0; by < kBadge; ++by)
+            for (int bx = 0; bx < kBadge; ++bx)
+                if (badge.At(bx, by) != SArtCanvas::kClear) picture.Set(kKeyMargin + bx, y + by, badge.At(bx, by));
+        picture.Text(kKeyMargin + kBadge + kKeyMargin, y + (kBadge - 7) / 2, entry.name, 1, ArtColour(250, 240, 200));
+        y += kKeyRow;
+    }
+}
+
 }  // namespace
 
 std::vector<uint8_t> WorldMapPicture(const std::vector<SSampleMap>& maps, const std::string& prefix, int width,
                                      int height) {
-    SArtCanvas picture(width * kSection, height * kSection, ArtColour(40, 80, 140));
+    SArtCanvas picture(std::max(width * kSection, keyWidth()), height * kSection + keyHeight(), ArtColour(40, 80, 140));
     for (const SSampleMap& map : maps) {
         int x = 0, y = 0;
         if (map.name.rfind(prefix, 0) != 0 || map.name.size() != prefix.size() + 4) continue;
@@ -57,5 +90,9 @@ std::vector<uint8_t> WorldMapPicture(const std::vector<SSampleMap>& maps, const 
         if (x < 1 || y < 1 || x > width || y > height) continue;
         paintSection(map.level, (x - 1) * kSection, (y - 1) * kSection, picture);
     }
+    // Beside the sections where the key is wider than the world: the key's ground, not sea that is
+    // not there.
+    picture.Fill(width * kSection, 0, picture.Width() - width * kSection, height * kSection, kKeyGround);
+    paintKey(height * kSection, picture);
     return picture.Record();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The world map picture of the sample world: each cell of a surface section one pixel, so that each
 // section fills the 21-pixel square the game gives a map on the world map, read off the sections'
-// level texts (grass, roads, trees, walls, doors, stairs, paved floors).
+// level texts (grass, roads, trees, walls, doors, stairs, paved floors), with a key below the
+// sections that names the automap's badges.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -37,8 +37,8 @@
 
 namespace {
 
-// A name the game gives no phrase of its own ("a potion of %s") stands in "an item of %s", so it
-// says what the thing is made of or is a plural: "an item of Notched steel", not "of Short sword".
+// The messages name a thing as "a Short sword" or "3 Short swords", so a name is a countable noun
+// with its head word last (or a plural: "Cheap arrows").
 // Weights are in hundredths: a sword 3.0, scale mail 15.0, a potion 0.3.
 const SSampleItemType kKitItems[] = {
     {"base_race_rasvim_book", "The Rasvim", kItemBook, kBookSubtypeBook, 0, 0, 100},
@@ -49,19 +49,19 @@ const SSampleItemType kKitItems[] = {
     {"base_phealsmall", "Healing", kItemPotion, 1, 20, 0, 30},
     {"base_punholysmall", "Unholy power", kItemPotion, 1, 20, 0, 30},
     {"base_pmanasmall", "Mana", kItemPotion, 1, 20, 0, 30},
-    {"base_bread", "Bread", kItemComestible, kComestibleFood, 2, 0, 50},
-    {"base_water", "Water", kItemComestible, kComestibleWater, 1, 0, 50},
-    {"base_rottenmeat", "Rotten meat", kItemComestible, kComestibleFood, 1, kItemSpoilt, 50},
-    {"base_stalewater", "Stale water", kItemComestible, kComestibleWater, 1, kItemSpoilt, 50},
+    {"base_bread", "Bread roll", kItemComestible, kComestibleFood, 2, 0, 50},
+    {"base_water", "Water flask", kItemComestible, kComestibleWater, 1, 0, 50},
+    {"base_rottenmeat", "Rotten sausage", kItemComestible, kComestibleFood, 1, kItemSpoilt, 50},
+    {"base_stalewater", "Stale water flask", kItemComestible, kComestibleWater, 1, kItemSpoilt, 50},
     {"base_boots_fur", "Fur boots", kItemLightArmour, kArmourBoots, 10, 0, 200},
-    {"base_shield_smallwooden", "Woven wicker", kItemLightArmour, kArmourShield, 10, 0, 400},
-    {"base_shield_woodenround", "Banded limewood", kItemLightArmour, kArmourShield, 15, 0, 600},
-    {"base_weap_shortswordcheap", "Notched steel", kItemWeapon, kWeaponShortSword, 20, kItemLightWeapon, 300},
-    {"base_weap_greatcudgel2", "Knotted oak", kItemWeapon, kWeaponClub, 15, 0, 700},
-    {"base_weap_dirkcheap", "Cold iron", kItemWeapon, kWeaponShortSword, 10, kItemLightWeapon, 100},
-    {"base_mail_frayedleather", "Frayed leather", kItemLightArmour, kArmourBody, 20, 0, 800},
-    {"base_mail_scalecheap", "Cheap scale mail", kItemHeavyArmour, kArmourBody, 40, 0, 1500},
-    {"base_weap_shortbowcheap", "Hunter's yew", kItemWeapon, kWeaponShortBow, 25, 0, 200},
+    {"base_shield_smallwooden", "Wicker shield", kItemLightArmour, kArmourShield, 10, 0, 400},
+    {"base_shield_woodenround", "Round shield", kItemLightArmour, kArmourShield, 15, 0, 600},
+    {"base_weap_shortswordcheap", "Short sword", kItemWeapon, kWeaponShortSword, 20, kItemLightWeapon, 300},
+    {"base_weap_greatcudgel2", "Oak cudgel", kItemWeapon, kWeaponClub, 15, 0, 700},
+    {"base_weap_dirkcheap", "Dirk", kItemWeapon, kWeaponShortSword, 10, kItemLightWeapon, 100},
+    {"base_mail_frayedleather", "Leather jerkin", kItemLightArmour, kArmourBody, 20, 0, 800},
+    {"base_mail_scalecheap", "Scale mail shirt", kItemHeavyArmour, kArmourBody, 40, 0, 1500},
+    {"base_weap_shortbowcheap", "Short bow", kItemWeapon, kWeaponShortBow, 25, 0, 200},
     {"base_quiver_cheap", "Cheap arrows", kItemWeapon, kWeaponQuiver, 5, 0, 100},
     {"base_spbookcurelightwounds", "Cure light wounds", kItemMagic, kMagicSpellbook, 50, 0, 100},
     {"base_spbookstoneskin", "Stone skin", kItemMagic, kMagicSpellbook, 50, 0, 100},
@@ -73,7 +73,7 @@ const SSampleItemType kKitItems[] = {
     {"base_repair_hammerapprentice", "Apprentice's tools", kItemRepair, 1, 10, 0, 150},
     {"base_money_100", "100 gold", kItemMoney, 1, 100},
     {"base_gem_amethyst", "Amethyst", kItemGem, 1, 60, 0, 10},
-    {"base_alc_mortarbeginner", "Beginner's stoneware", kItemAlchemy, 1, 20, 0, 150},
+    {"base_alc_mortarbeginner", "Mortar and pestle", kItemAlchemy, 1, 20, 0, 150},
     {"base_alc_alkieberries", "Alkie berries", kItemIngredient, 1, 2, 0, 10},
     {"base_alc_criminivulgaris", "Criminis vulgaris", kItemIngredient, 1, 2, 0, 10},
     {"base_alc_ladyslipper", "Lady slipper petals", kItemIngredient, 1, 2, 0, 10},
@@ -82,7 +82,7 @@ const SSampleItemType kKitItems[] = {
     {"base_alc_purplefairyring", "Purple fairy caps", kItemIngredient, 1, 2, 0, 10},
     {"base_key_lockpickbeginner", "Beginner's lockpicks", kItemKey, kKeySubtypeLockpick, 10, 0, 10},
     {"base_scrdisarm", "Disarming", kItemMagic, kMagicScroll, 30, 0, 10},
-    {"base_robe_clothcape", "Homespun cloth", kItemLightArmour, kArmourCloak, 10, 0, 150},
+    {"base_robe_clothcape", "Cloth cape", kItemLightArmour, kArmourCloak, 10, 0, 150},
 };
 
 bool writePackage(const SSamplePackage& package, const SFileFolder& folder, const char* fileName, std::string& error) {

@@ -5,6 +5,7 @@
 #include "data/items/item.h"
 #include "data/items/item_classes.h"
 #include "data/items/item_type.h"
+#include "data/player/item_phrase.h"
 #include "engine/draw/screen_type.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
@@ -212,8 +213,9 @@ void SDialogAlchemy::Brew(bool confirmed) {
         m_game->PlaySound("bsnd_alchemyfailed", 10);
         ShowMessage("You have failed to create the potion.", SDialogMessage::kOk);
     } else {
-        SString text;
-        text.Format("You have successfully created a potion of %s.", potion->m_type->m_displayName.Text());
+        SString text("You have successfully created ");
+        FormatItemPhrase(*potion->m_type, 1, text);
+        text.Append(".");
         player.AddOwnedItem(std::move(potion));
         ShowMessage(text.Text(), SDialogMessage::kOk);
         m_game->PlaySound("bsnd_fillpotion", 10);

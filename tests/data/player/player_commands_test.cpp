@@ -125,7 +125,7 @@ TEST_F(PlayerCommandsTest, commandsActOnThePlayerAndQueriesAnswer) {
         {"solvequest", 132, {T("base_questwolf")}, std::nullopt, {{"The Wolf Hunt quest has been solved."}}},
         {"isquestsolved", 135, {T("base_questwolf")}, 1, kSilent},
         {"isquestfailed", 136, {T("base_questwolf")}, 0, kSilent},
-        {"receiveitem", 139, {T("base_potionheal"), N(2)}, std::nullopt, {{"You have received 2 potions of Healing."}}},
+        {"receiveitem", 139, {T("base_potionheal"), N(2)}, std::nullopt, {{"You have received 2 Healing potions."}}},
         {"hasitem 3 of 2", 141, {T("base_potionheal"), N(3)}, 0, kSilent},
         {"hasitem 2 of 2", 141, {T("base_potionheal"), N(2)}, 1, kSilent},
         {"isdiseased, none", 175, {T("")}, 0, kSilent},

@@ -113,9 +113,8 @@ TEST_F(PlayerPackTest, receivingAndFindingTellWhatCame) {
     player.FindItems("base_sword", 1, true);
     player.FindItems("base_sword", 1, false);
     player.ReceiveItems("base_money_100", 1, true);
-    EXPECT_EQ(messages.shown,
-              (std::vector<std::string>{"You have received 3 potions of Healing.",
-                                        "You have found an item of Short sword.", "You have received 100\t."}));
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"You have received 3 Healing potions.",
+                                                        "You have found a Short sword.", "You have received 100\t."}));
     EXPECT_EQ(player.CountOwnedItemsByName("base_phealing"), 3);
     EXPECT_EQ(player.CountOwnedItemsByName("base_sword"), 2);
     EXPECT_EQ(player.Gold(), 200u);
@@ -138,7 +137,7 @@ TEST_F(PlayerPackTest, removingNeedsEnoughOwnedItems) {
     EXPECT_TRUE(messages.shown.empty());
     player.RemoveItems("base_phealing", 2);
     EXPECT_EQ(player.ItemCount(), 0);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"You have lost 2 potions of Healing."});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"You have lost 2 Healing potions."});
 }
 
 TEST_F(PlayerPackTest, removingAWornItemEmptiesItsSlot) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/items/item.h"
+#include "data/items/item_classes.h"
 #include "data/items/item_list.h"
 #include "data/items/item_type.h"
 #include "data/maps/map.h"
@@ -204,7 +205,7 @@ TEST_F(PersonsTest, theQuestionSaysTheChanceInWordsAndWarnsOfPeopleAround) {
 }
 
 TEST_F(PersonsTest, aSuccessfulTryTakesAPieceOfThePersonsGoods) {
-    auto bread = MakeItemType("base_bread", 8, 1, "Bread");
+    auto bread = MakeItemType("base_bread", kItemComestible, kComestibleFood, "Bread roll");
     SCreature& target = AddPerson(17, 16);
     SItemList* goods = play.m_currentMap->AddItemList();
     ASSERT_NE(goods, nullptr);
@@ -219,7 +220,7 @@ TEST_F(PersonsTest, aSuccessfulTryTakesAPieceOfThePersonsGoods) {
         play.OnCommand(SDialogMessage::kYes);
     }
     EXPECT_EQ(goods->Count(), 0);
-    EXPECT_EQ(openMessage(), "You have stolen Bread.");
+    EXPECT_EQ(openMessage(), "You have stolen a Bread roll.");
     EXPECT_EQ(game.Player().Pack().Count(), 1);
     EXPECT_GT(game.Player().UseCount(kStealth), uses);
 

@@ -3,6 +3,8 @@
 // the world map shows the surface's sections, each of which a tap names.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +13,7 @@
 #include "data/maps/map.h"
 #include "data/maps/map_cell.h"
 #include "screens/play/sample_world_play.h"
+#include "tools/sampledata/automap_markers.h"
 #include "tools/sampledata/sample_surface.h"
 #include "ui/dialogs/dialog_game_map.h"
 
@@ -27,6 +30,13 @@ protected:
     SDialogGameMap& openMap(bool exploreAll) {
         StartSampleWorld(kTallScreen);
         return tapTheAutomap(exploreAll);
+    }
+    // The new game's map dialog switched to the world map.
+    SDialogGameMap& openWorldMap() {
+        SDialogGameMap& dialog = openMap(false);
+        dialog.OnCommand(SDialogGameMap::kShowWorld);
+        m_driver->Frames(2);
+        return dialog;
     }
     // Eastbrook, all of it explored, with the map dialog opened on the street in front of the jail.
     SDialogGameMap& openEastbrooksMap() {
@@ -165,21 +175,19 @@ TEST_F(SampleWorldMapsTest, theAreaMapTellsEastbrooksGrassStreetAndStoneFloorApa
 }
 
 TEST_F(SampleWorldMapsTest, theWorldMapShowsTheSectionsAndATapNamesOne) {
-    SDialogGameMap& dialog = openMap(false);
-    dialog.OnCommand(SDialogGameMap::kShowWorld);
-    m_driver->Frames(2);
+    SDialogGameMap& dialog = openWorldMap();
     const SGameWorldMapCtrl& world = dialog.m_worldMap;
     ASSERT_TRUE(world.IsShown());
-    EXPECT_EQ(world.m_mapW, kSurfaceSections * kMapPixels);
-    EXPECT_EQ(world.m_mapH, kSurfaceSections * kMapPixels);
+    EXPECT_GE(world.m_mapW, kSurfaceSections * kMapPixels);
+    EXPECT_GT(world.m_mapH, kSurfaceSections * kMapPixels) << "the key below the sections";
     // The roads cross in the middle section, on its row and column 10, among grass and trees.
     const int middle = kMapPixels + 10;
     const uint16_t road = worldPixel(dialog, middle, kMapPixels + 3);
     EXPECT_EQ(worldPixel(dialog, kMapPixels + 3, middle), road);
     EXPECT_NE(worldPixel(dialog, kMapPixels + 1, kMapPixels + 1), road);
     std::set<uint16_t> colours;
-    for (int y = 0; y < world.m_mapH; ++y)
-        for (int x = 0; x < world.m_mapW; ++x) colours.insert(worldPixel(dialog, x, y));
+    for (int y = 0; y < kSurfaceSections * kMapPixels; ++y)
+        for (int x = 0; x < kSurfaceSections * kMapPixels; ++x) colours.insert(worldPixel(dialog, x, y));
     EXPECT_GE(colours.size(), 4u);
     m_driver->Rig().Shot("sample-world-map");
 
@@ -195,6 +203,42 @@ TEST_F(SampleWorldMapsTest, theWorldMapShowsTheSectionsAndATapNamesOne) {
         m_driver->Frames(1);
         EXPECT_STREQ(dialog.m_selection.m_words.Text(), tap.selected);
     }
+}
+
+// The automap's badges are bare letters; the world map's key, below the sections, shows each badge
+// as the automap draws it with its name beside it, inside the control where the player sees it.
+TEST_F(SampleWorldMapsTest, theWorldMapsKeyNamesEveryBadgeOfTheAutomap) {
+    SDialogGameMap& dialog = openWorldMap();
+    const SGameWorldMapCtrl& world = dialog.m_worldMap;
+    ASSERT_TRUE(world.IsShown());
+    ASSERT_GE(world.m_scrollY, 0);
+    ASSERT_LE(world.m_scrollY + world.m_mapH, int(world.m_h)) << "the whole key in view";
+    constexpr int kMargin = 3, kBadge = 10, kRow = 12;
+    const int keyTop = kSurfaceSections * kMapPixels + kMargin;
+    const uint16_t ground = worldPixel(dialog, world.m_mapW - 1, keyTop - 1);
+    std::set<uint16_t> badges, names;
+    for (int row = 0; row < int(std::size(kAutomapMarkerNames)); ++row) {
+        const int top = keyTop + row * kRow;
+        const uint16_t badge = worldPixel(dialog, kMargin + 1, top + kBadge / 2);
+        EXPECT_NE(badge, ground) << kAutomapMarkerNames[row].name;
+        badges.insert(badge);
+        // The name: pale letters on the key's ground, to the right of the badge.
+        std::set<uint16_t> letters;
+        int lit = 0;
+        for (int y = top; y < top + kBadge; ++y)
+            for (int x = kMargin + kBadge + kMargin; x < world.m_mapW; ++x) {
+                const uint16_t pixel = worldPixel(dialog, x, y);
+                if (pixel == ground) continue;
+                letters.insert(pixel);
+                ++lit;
+            }
+        EXPECT_EQ(letters.size(), 1u) << kAutomapMarkerNames[row].name << ": letters of one colour";
+        EXPECT_GE(lit, 5 * int(std::strlen(kAutomapMarkerNames[row].name))) << kAutomapMarkerNames[row].name;
+        names.insert(letters.begin(), letters.end());
+    }
+    EXPECT_EQ(badges.size(), std::size(kAutomapMarkerNames)) << "each badge its own colour, as on the automap";
+    EXPECT_EQ(names.size(), 1u);
+    m_driver->Rig().Shot("sample-world-map-key");
 }
 
 }  // namespace
