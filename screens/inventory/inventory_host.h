@@ -4,6 +4,7 @@
 // ambient sounds stopped on the way to the main menu, and the word that a container was closed.
 #include <cstdint>
 
+class SItemList;
 class SMap;
 struct SPlacedObject;
 
@@ -14,9 +15,9 @@ public:
     virtual void QueueMessage(const char* text, uint32_t buttons, const char* sound) = 0;
     // Stops the rain and the looping ambient sounds; the music plays on.
     virtual void StopAmbientSounds() = 0;
-    // The player closed a container of the map: the placed object that holds it, or null for a pile
-    // (whose cell's container object, if any, the host finds itself).
-    virtual void ContainerClosed(SMap* map, SPlacedObject* object) = 0;
+    // The player closed a container of the map, whose items may have changed: the placed object that
+    // holds it, or null for a pile (whose cell's container object, if any, the host finds itself).
+    virtual void ContainerClosed(SMap* map, SPlacedObject* object, const SItemList& container) = 0;
 
 protected:
     ~SInventoryHost() = default;

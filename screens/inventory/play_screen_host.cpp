@@ -15,6 +15,6 @@ bool SPlayScreenHost::UnderThreat() const {
     return play != nullptr && play->MayBeUnderThreat();
 }
 
-void SPlayScreenHost::ContainerClosed(SMap* map, SPlacedObject*) {
-    if (SStateGame* play = SStateGame::Of(*m_game)) play->NotifyContainerClosed(map);
+void SPlayScreenHost::ContainerClosed(SMap* map, SPlacedObject* object, const SItemList& container) {
+    if (SStateGame* play = SStateGame::Of(*m_game)) play->NotifyContainerClosed(map, object, container);
 }

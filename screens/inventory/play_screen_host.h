@@ -13,7 +13,7 @@ public:
     bool UnderThreat() const override;
     void QueueMessage(const char* text, uint32_t buttons, const char* sound) override;
     void StopAmbientSounds() override;
-    void ContainerClosed(SMap* map, SPlacedObject* object) override;
+    void ContainerClosed(SMap* map, SPlacedObject* object, const SItemList& container) override;
 
 private:
     SGameData* m_game = nullptr;

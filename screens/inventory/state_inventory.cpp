@@ -221,7 +221,7 @@ uint32_t SStateInventory::toMainMenu() {
 uint32_t SStateInventory::closeScreen() {
     ForgetPendingRaises();
     playSound("bsnd_bagclose");
-    if (m_container) m_host->ContainerClosed(m_map, m_containerObject);
+    if (m_container) m_host->ContainerClosed(m_map, m_containerObject, *m_container);
     const SPlayer& player = m_game->Player();
     const SLoadWarning warning = LoadWarningFor(player.SumItemWeights(), capacityOf(player));
     if (warning != SLoadWarning::kNone) m_host->QueueMessage(LoadWarningText(warning), SDialogMessage::kOk, "");

@@ -505,8 +505,9 @@ public:
     uint32_t OpenPile(SMap& map, SItemList& pile);
     // The placed object's container; none when the map lacks it.
     uint32_t OpenContainer(SMap& map, SPlacedObject& object);
-    // The inventory closed on a container: the object the script context targets hears it.
-    void NotifyContainerClosed(SMap* map);
+    // The inventory closed on a container: the view shows what is left in it, and the object the
+    // script context targets hears it.
+    void NotifyContainerClosed(SMap* map, const SPlacedObject* object, const SItemList& container);
     // The view's 80 x 50 thumbnail, kept for the saved game: every drawn view makes it anew.
     void MakeThumbnail();
     const std::vector<uint16_t>& Thumbnail() const { return m_thumbnail; }

@@ -40,7 +40,17 @@ uint32_t SStateGame::OpenContainer(SMap& map, SPlacedObject& object) {
     return m_pendingScreen;
 }
 
-void SStateGame::NotifyContainerClosed(SMap*) {
+void SStateGame::NotifyContainerClosed(SMap*, const SPlacedObject* object, const SItemList& container) {
+    // The pictures of a pile or a shelf's goods were filled from what it held when its cell was
+    // built. The cell queued at the opening is built again only if an object's script runs after,
+    // and the item-change event below goes to the script context's last place, which may hold no
+    // object (a dead monster's cell with its loot): so the view is brought up to date here. A pile
+    // lies in the player's cell, built again so that a pile begun here gets its number; a placed
+    // object's goods keep theirs.
+    if (object == nullptr)
+        BuildCellView(m_playerX, m_playerY);
+    else
+        fillPileDisplay(container);
     const SScriptContext* context = m_game->Services().scriptContext.get();
     if (context == nullptr) return;
     const SGridPlace place = context->Place();

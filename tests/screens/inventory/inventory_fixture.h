@@ -26,7 +26,9 @@ public:
         buttonSets.push_back(buttons);
     }
     void StopAmbientSounds() override { ++ambientStops; }
-    void ContainerClosed(SMap* map, SPlacedObject* object) override { closed.push_back({map, object}); }
+    void ContainerClosed(SMap* map, SPlacedObject* object, const SItemList&) override {
+        closed.push_back({map, object});
+    }
 
     bool threat = false;
     std::vector<std::string> messages;

@@ -1,0 +1,114 @@
+// The cellar's pile taken from through the inventory as a player does it, standing on it and
+// tapping the floor, the last script event having gone to a cell without an object (as after a
+// fight, to the dead monster's cell where its loot lies): seen at the player's feet once the bag
+// is closed, and from the cell south of it, a pile emptied is gone from the floor and a pile with
+// an item left is still drawn.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/items/item_list.h"
+#include "data/maps/map_cell.h"
+#include "game/script/script_context.h"
+#include "screens/inventory/state_inventory.h"
+#include "screens/play/village_play.h"
+#include "support/view_probe.h"
+
+namespace pile_taken_drawn_test {
+
+namespace {
+
+constexpr uint32_t kNorth = 0;
+// The cellar's pile, on a floor cell that holds no object.
+constexpr int kPileX = 17, kPileY = 18;
+
+struct Taking {
+    const char* name;
+    int itemsLeft;
+    bool drawn;
+};
+constexpr Taking kTakings[] = {{"everything", 0, false}, {"all_but_one", 1, true}};
+
+class PileTakenDrawnTest : public VillageTest, public ::testing::WithParamInterface<Taking> {
+protected:
+    SMapCell& PileCell() { return *Play().GetCell(kPileX, kPileY); }
+    SItemList& Pile() { return *Play().m_currentMap->FindContainer(uint8_t(PileCell().containerId)); }
+    void StandAt(int x, int y) {
+        Play().m_playerX = x;
+        Play().m_playerY = y;
+        Play().SetCellFraction(SStateGame::kCellCentre, SStateGame::kCellCentre);
+        Play().m_heading = kNorth;
+    }
+    // The view from `stepsBack` cells south of the pile.
+    ViewShot PileSeenFrom(int stepsBack) {
+        StandAt(kPileX, kPileY + stepsBack);
+        return RedrawView(*m_driver);
+    }
+    // The same view with no pile on that floor: its cell built as if none lay there.
+    ViewShot BareFloorSeenFrom(int stepsBack) {
+        const uint16_t pile = PileCell().containerId;
+        PileCell().containerId = 0;
+        Play().BuildCellView(kPileX, kPileY);
+        const ViewShot bare = PileSeenFrom(stepsBack);
+        PileCell().containerId = pile;
+        Play().BuildCellView(kPileX, kPileY);
+        return bare;
+    }
+    // On the pile, the floor tapped, the first item taken until `left` remain, the bag closed.
+    void TakeUntil(int left) {
+        StandAt(kPileX, kPileY);
+        // The last event went to the pile's own cell, where no object hears that its items changed.
+        Game().Services().scriptContext->SetupForObjectNpc(0, nullptr, Play().m_currentMap, &PileCell(), nullptr,
+                                                           SGridPlace{kPileX, kPileY}, SScriptOutputMode::PlayScreen);
+        SwitchTo(Play().OpenPile(*Play().m_currentMap, Pile()));
+        ASSERT_EQ(Game().CurrentScreen(), Game().Screen(kInventoryScreen));
+        auto& inventory = static_cast<SStateInventory&>(*Game().CurrentScreen());
+        while (Pile().Count() > left) {
+            const int before = Pile().Count();
+            inventory.m_grid.Select(0);
+            Command(SStateInventory::kTake);
+            ASSERT_EQ(Pile().Count(), before - 1) << "an item taken";
+        }
+        Command(SStateInventory::kClose);
+        ASSERT_EQ(Game().CurrentScreen(), &Play());
+    }
+};
+
+TEST_P(PileTakenDrawnTest, theFloorShowsWhatIsLeftOfThePile) {
+    StartSampleWorld();
+    ASSERT_NE(PileCell().containerId, 0) << "the cellar's pile";
+    ASSERT_EQ(PileCell().centreType, nullptr) << "no object whose script would build the cell again";
+    ASSERT_EQ(Pile().Count(), 3) << "three items lie there";
+    constexpr int kOnIt = 0, kFromSouth = 1;
+    const ViewShot bare[] = {BareFloorSeenFrom(kOnIt), BareFloorSeenFrom(kFromSouth)};
+    ViewArea places[2];
+    for (int back : {kOnIt, kFromSouth}) {
+        const ViewDifference pile = Difference(bare[back], PileSeenFrom(back));
+        ASSERT_GT(pile.count, 0) << "the full pile is drawn " << back << " cells ahead";
+        places[back] = pile.bounds;
+    }
+
+    TakeUntil(GetParam().itemsLeft);
+    // Seen first where the bag was closed, before any step could build the cell again.
+    for (int back : {kOnIt, kFromSouth}) {
+        SCOPED_TRACE(back == kOnIt ? "on the pile" : "from the cell south of it");
+        const ViewShot after = PileSeenFrom(back);
+        after.Keep(std::string("pile_taken_") + GetParam().name + "_" + std::to_string(back));
+        // Only the pile's place is looked at: nothing else on the floor has reason to change.
+        const ViewArea& place = places[back];
+        int drawn = 0;
+        for (int y = place.top; y < place.bottom; ++y)
+            for (int x = place.left; x < place.right; ++x) drawn += bare[back].At(x, y) != after.At(x, y);
+        if (GetParam().drawn)
+            EXPECT_GT(drawn, 0) << "the item left lies there";
+        else
+            EXPECT_EQ(drawn, 0) << "the taken items are still drawn";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Takings, PileTakenDrawnTest, ::testing::ValuesIn(kTakings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+}  // namespace pile_taken_drawn_test
