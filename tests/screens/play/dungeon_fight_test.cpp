@@ -168,8 +168,10 @@ TEST_F(DungeonFightTest, theBrutesBlowsOnThePlayerAreToldTheMomentTheyLand) {
         if (!Play().IsBusy()) Play().m_monsterPassRequest = 1;
         if (player.Hp() >= hpBefore) continue;
         ++told;
-        EXPECT_EQ(Play().FightNotice().Text(),
-                  "The Cave brute hits you for " + std::to_string(hpBefore - player.Hp()) + ".");
+        // Blows in quick succession stand as lines below each other: the newest is the last.
+        const std::string& words = Play().FightNotice().Text();
+        const std::string blow = "The Cave brute hits you for " + std::to_string(hpBefore - player.Hp()) + ".";
+        EXPECT_EQ(words.substr(words.rfind('\r') + 1), blow) << words;
         const ViewShot landed = ShootView(driver).Top(rows);
         if (told == 1) landed.Keep("monster_blow_lands");
         EXPECT_GT(Difference(before, landed).count, 50) << "the words show in the frame of blow " << told;

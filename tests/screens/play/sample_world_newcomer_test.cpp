@@ -60,7 +60,9 @@ TEST_F(SampleWorldNewcomerTest, drinkingAPotionSaysSoInTheView) {
     ASSERT_EQ(Play().SubMode(), SPlaySubMode::kPotions);
     Play().OnCommand(SStateGame::kDrink);
     driver.Frame();
-    EXPECT_EQ(Play().FightNotice().Text(), "You drink the Healing potion.");
+    // The goblin's blow, when it answers at once, stands below the potion's words.
+    const std::string& words = Play().FightNotice().Text();
+    EXPECT_EQ(words.substr(0, words.find('\r')), "You drink the Healing potion.") << words;
     const ViewShot drunk = ShootView(driver).Top(12);
     drunk.Keep("potion_drunk");
     EXPECT_GT(Difference(before, drunk).count, 50) << "the words show at the top of the view";
