@@ -36,6 +36,9 @@ public:
     // The sound of the monster-attack animation shown from that side (any side for -1): null
     // without one, "" when its record names none.
     virtual const char* PendingAttackSound(int side) const = 0;
+    // The creature's blow reached the player for `damage` hit points, 0 a miss: told to the player
+    // as it lands, since the hit points alone do not say who struck.
+    virtual void TellMonsterBlow(const SCreature& attacker, int32_t damage) = 0;
 
     // The weather that slows missiles: on a surface map, the rain (0..1000) and the game clock in
     // minutes since the start.

@@ -49,6 +49,7 @@ void SPlayer::TakeHit(SMonsterContext& context, SCreature& attacker, int32_t sid
     WearArmorOnHit(damage, side, context.screen.PlayerHeading(), shieldHit);
     int32_t net = damage - GetArmorClassWithBlock(shieldHit);
     if (net < 1) net = m_rules.random && m_rules.random->Next(100) >= 51 ? m_rules.random->Next(5) : 0;
+    context.screen.TellMonsterBlow(attacker, net);
     if (net == 0) {
         // The blow the shield animation showed was parried.
         const char* sound = context.screen.PendingAttackSound(side);

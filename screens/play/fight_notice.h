@@ -8,10 +8,14 @@
 class SFightNotice {
 public:
     static constexpr uint32_t kShownTicks = 2500;
+    // Words within this many ticks of the last line join it below rather than replace it.
+    static constexpr uint32_t kFreshTicks = 1000;
+    static constexpr int kMostLines = 3;
 
-    // The words replace what was shown, from the tick `now` on.
+    // The words replace what was shown, from the tick `now` on, unless that came just before.
     void Show(const std::string& text, uint32_t now);
-    // A line below what is shown, which then stands as long as from `now` on.
+    // A line below what is shown, which then stands as long as from `now` on; the oldest line goes
+    // beyond the most lines.
     void AddLine(const std::string& text, uint32_t now);
     // True once, at the first tick after the words ran out: the view is to be drawn without them.
     bool Expire(uint32_t now);
@@ -21,5 +25,6 @@ public:
 
 private:
     std::string m_text;
+    uint32_t m_shownAt = 0;
     uint32_t m_until = 0;
 };

@@ -676,6 +676,7 @@ public:
     bool ChoseAreaAttack(const SCreature& creature) const override;
     int RemoveActiveMonster(const SCreature& creature) override;
     const char* PendingAttackSound(int side) const override;
+    void TellMonsterBlow(const SCreature& attacker, int32_t damage) override;
     bool OnSurface() const override;
     int RainIntensity() const override { return m_rain.intensity; }
     void LaunchMissile(SMap& map, SCreature& creature, const SFpsItem& missile, uint16_t paletteSlot) override;
@@ -769,8 +770,9 @@ public:
     void QueueSpellMissile(const SSpellType& spell, int32_t value) override;
 
     // Combat resolution (state_game_hits.cpp, state_game_spells.cpp, state_game_missiles.cpp).
-    // The player's blow or missile arrives at grid (x, y), weakened by `penalty` percent.
-    void ResolveHit(SMap& map, int x, int y, int side, int penalty);
+    // The player's blow or missile arrives at grid (x, y), weakened by `penalty` percent; false when
+    // it struck nothing: no creature there, and no object that takes blows.
+    bool ResolveHit(SMap& map, int x, int y, int side, int penalty);
     // The stroke's blow lands on the cell faced; the missile's on (x, y).
     void ResolveHitAhead(const SCombatAnim& stroke);
     void ResolveHitAt(int x, int y, int penalty, const SCombatAnim& missile);
@@ -970,6 +972,10 @@ private:
     // What the blow on a creature of the monster did, in words: a hit and its damage, a miss, a kill
     // and the experience it earned.
     void tellBlow(const SMonster* monster, int32_t damage, bool killed, int64_t xpGained);
+    // A blow between the player and the named creature: `hit` (name, damage) or, for 0, `miss` (name).
+    void tellHitOrMiss(const char* hit, const char* miss, const char* name, int32_t damage);
+    // The player's missile stopped or fell without striking anything.
+    void tellShotLost();
     void animateCreature(SMap& map, SCreature& creature, SItemPileRecord& sprite, bool countDown, bool advance);
     // The townspeople's moves (state_game_persons.cpp).
     void choosePersonMove(SPerson& person, SCreature& creature);

@@ -2,12 +2,15 @@
 // map.
 #include "data/effects/effect_list.h"
 #include "data/items/item.h"
+#include "data/items/item_type.h"
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
 #include "data/monsters/monster.h"
 #include "engine/audio/volume.h"
+#include "engine/base/string.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
+#include "game/world_tables.h"
 #include "screens/play/map_flags.h"
 #include "screens/play/play_tables.h"
 #include "screens/play/state_game.h"
@@ -63,6 +66,12 @@ void SStateGame::DrinkPotion() {
         player.CountPermanentPotion();
     }
     m_game->PlaySound("bsnd_drink", kLoudestVolume);
+    // Named before the potion is gone; a healing potion's only other sign is the hp bar.
+    SString name;
+    potion->m_type->GetDisplayName(potion, name, false, m_game->Tables().spells);
+    SString words;
+    words.Format("You drink the %s.", name.Text());
+    showFightWords(words.Text(), false);
     player.ApplyItemEffects(*potion);
     player.RemoveOwnedItem(potion);
     refreshBars();

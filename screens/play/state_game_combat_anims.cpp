@@ -132,7 +132,10 @@ bool SStateGame::advanceMissile(SCombatAnim& anim) {
         return true;
     }
     bool middle = false;
-    if (flyOn(anim, middle)) return true;
+    if (flyOn(anim, middle)) {
+        if (anim.byPlayer != 0) tellShotLost();
+        return true;
+    }
     if (middle) {
         int wallSide = -1;
         const bool blocks = CellBlocksMissile(anim.cellX, anim.cellY, anim.side, wallSide, false);

@@ -90,15 +90,15 @@ void SStateGame::playStrokeSounds() {
         if (const char* sound = SHandPicture(m_currentStroke.picture2).Sound()) PlaySound(sound, kLoudestVolume);
 }
 
-void SStateGame::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
+bool SStateGame::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
     const SMapCell* cell = GetCell(x, y);
-    if (cell == nullptr) return;
+    if (cell == nullptr) return false;
     SPlayer& player = m_game->Player();
     if (cell->creatures[0] != 0) {
         int slot = 0;
         SCreature* creature = selectedCreature(x, y, slot);
         // A creature the map no longer knows: the blow misses, and nobody hears of it.
-        if (creature == nullptr || map.FindCreature(creature->id) != creature) return;
+        if (creature == nullptr || map.FindCreature(creature->id) != creature) return false;
         const uint8_t id = creature->id;
         int32_t damage = player.RollHitDamage(creature);
         damage -= damage * penalty / 100;
@@ -122,7 +122,7 @@ void SStateGame::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
             SendObjectEvent(kEventKilled, where, x, y, side);
         }
         if (damage == 0 || wounded) tellBlow(struck, damage, killed, int64_t(player.Xp()) - int64_t(xpBefore));
-        return;
+        return true;
     }
     int32_t least = 0, most = 0;
     player.GetDamageRange(least, most, false);
@@ -136,17 +136,23 @@ void SStateGame::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
     else
         PlaySound("bsnd_hitmiss", SoundVolumeAt(x, y));
     SendObjectEvent(kEventAttacked, kWhereCentre | kWhereSide, x, y, side);
+    return taken;
+}
+
+void SStateGame::tellHitOrMiss(const char* hit, const char* miss, const char* name, int32_t damage) {
+    SString text;
+    if (damage == 0)
+        text.Format(miss, name);
+    else
+        text.Format(hit, name, long(damage));
+    showFightWords(text.Text(), false);
 }
 
 void SStateGame::tellBlow(const SMonster* monster, int32_t damage, bool killed, int64_t xpGained) {
     const char* name = monster != nullptr ? ShownMonsterName(*monster) : "";
-    SString text;
-    if (damage == 0)
-        text.Format("You miss the %s.", name);
-    else
-        text.Format("You hit the %s for %ld.", name, long(damage));
-    showFightWords(text.Text(), false);
+    tellHitOrMiss("You hit the %s for %ld.", "You miss the %s.", name, damage);
     if (!killed) return;
+    SString text;
     text.Format("The %s is dead.", name);
     showFightWords(text.Text(), true);
     if (xpGained <= 0) return;
@@ -154,20 +160,30 @@ void SStateGame::tellBlow(const SMonster* monster, int32_t damage, bool killed, 
     showFightWords(text.Text(), true);
 }
 
+void SStateGame::TellMonsterBlow(const SCreature& attacker, int32_t damage) {
+    if (attacker.monster != nullptr)
+        tellHitOrMiss("The %s hits you for %ld.", "The %s misses you.", ShownMonsterName(*attacker.monster), damage);
+}
+
 // After the player's blow the monsters have their turn.
 void SStateGame::ResolveHitAhead(const SCombatAnim& stroke) {
     m_currentStroke = stroke;
     SFacingCell facing;
-    if (GetFacingCell(-1, facing) != nullptr && facing.map != nullptr)
-        ResolveHit(*facing.map, facing.x, facing.y, int(facing.oppositeSide), 0);
+    const bool struck = GetFacingCell(-1, facing) != nullptr && facing.map != nullptr &&
+                        ResolveHit(*facing.map, facing.x, facing.y, int(facing.oppositeSide), 0);
+    // A swing at empty air or a bare wall would otherwise look like a blow that did nothing.
+    if (!struck) showFightWords("There is nothing to hit.", false);
     m_monsterPassRequest = 1;
 }
 
 // The missile's stroke is the current one since it fired.
 void SStateGame::ResolveHitAt(int x, int y, int penalty, const SCombatAnim& missile) {
-    if (SMap* map = GetZoneMap(x, y)) ResolveHit(*map, x, y, (missile.side + 2) % 4, penalty);
+    SMap* map = GetZoneMap(x, y);
+    if (map == nullptr || !ResolveHit(*map, x, y, (missile.side + 2) % 4, penalty)) tellShotLost();
     m_monsterPassRequest = 1;
 }
+
+void SStateGame::tellShotLost() { showFightWords("Your shot hits nothing.", false); }
 
 void SStateGame::MissileHitsCreature(SMap& map, int x, int y, SCreature& attacker) {
     SCreature* target = creatureInSlot(x, y, 0);

@@ -35,6 +35,7 @@ public:
     const char* PendingAttackSound(int side) const override {
         return side == pendingSide || (side == -1 && pendingSide >= 0) ? pendingSound : nullptr;
     }
+    void TellMonsterBlow(const SCreature&, int32_t damage) override { blowsTold.push_back(damage); }
     bool OnSurface() const override { return surface; }
     int RainIntensity() const override { return rain; }
     uint32_t GameMinutes() const override { return minutes; }
@@ -67,6 +68,7 @@ public:
     std::vector<std::string> boxes;
     std::vector<std::string> sounds;
     std::vector<std::string> log;
+    std::vector<int32_t> blowsTold;
     std::vector<std::pair<uint16_t, uint8_t>> marks;
 };
 

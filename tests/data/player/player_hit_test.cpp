@@ -85,12 +85,17 @@ TEST_F(PlayerHitTest, aBlowTheArmourTakesWholeStillGrazesHalfTheTime) {
         player.SetHp(40, false);
         playerScreen.hits.clear();
         screen.sounds.clear();
+        screen.blowsTold.clear();
         player.TakeHit(*context, orc, blow % 4, false);
+        // Every blow is told once, a miss as 0, whether or not a shield was shown parrying it.
+        ASSERT_EQ(screen.blowsTold.size(), 1u);
         if (playerScreen.hits.empty()) {
+            ASSERT_EQ(screen.blowsTold[0], 0);
             parried += !screen.sounds.empty();
             continue;
         }
         ++hits;
+        ASSERT_EQ(screen.blowsTold[0], playerScreen.hits[0].second);
         ASSERT_GE(playerScreen.hits[0].second, 1);
         ASSERT_LE(playerScreen.hits[0].second, 4);
     }

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "app/feldmar2.h"
+#include "data/effects/effect_list.h"
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
 #include "data/maps/map_cell.h"
 #include "data/monsters/monster.h"
+#include "data/player/player.h"
 #include "data/spells/spell_table.h"
 #include "game/screen_id.h"
 #include "game/world_tables.h"
@@ -145,6 +147,71 @@ TEST_F(DungeonFightTest, castingStoneSkinSaysSoInTheView) {
     EXPECT_EQ(Play().FightNotice().Text(), "You cast Stone skin.");
     const ViewShot after = ShootView(*m_driver).Top(12);
     EXPECT_GT(Difference(before, after).count, 50) << "the words show at the top of the view";
+}
+
+// The regression: the brute's blows took hit points with nothing to say who struck or how hard.
+// Each blow strikes a little harder than the last, so that every one shows words of its own.
+TEST_F(DungeonFightTest, theBrutesBlowsOnThePlayerAreToldTheMomentTheyLand) {
+    SCreature* brute = BruteWalkedUp();
+    ASSERT_NE(brute, nullptr) << "the brute walked up";
+    brute->monster->m_effects.Assign(SEffectList());
+    PlayDriver& driver = *m_driver;
+    SPlayer& player = Game().Player();
+    const int rows = 12;
+    int told = 0;
+    for (int frame = 0; frame < 3000 && told < 3; ++frame) {
+        brute->monster->m_stats[kStatDamageMin] = brute->monster->m_stats[kStatDamageMax] = uint16_t(20 + told);
+        player.ChangeHp(100, false);
+        const int32_t hpBefore = player.Hp();
+        const ViewShot before = ShootView(driver).Top(rows);
+        driver.Frame();
+        if (!Play().IsBusy()) Play().m_monsterPassRequest = 1;
+        if (player.Hp() >= hpBefore) continue;
+        ++told;
+        // Blows in quick succession stand as lines below each other: the newest is the last.
+        const std::string& words = Play().FightNotice().Text();
+        const std::string blow = "The Cave brute hits you for " + std::to_string(hpBefore - player.Hp()) + ".";
+        EXPECT_EQ(words.substr(words.rfind('\r') + 1), blow) << words;
+        const ViewShot landed = ShootView(driver).Top(rows);
+        if (told == 1) landed.Keep("monster_blow_lands");
+        EXPECT_GT(Difference(before, landed).count, 50) << "the words show in the frame of blow " << told;
+    }
+    EXPECT_EQ(told, 3) << "the brute struck";
+}
+
+TEST_F(DungeonFightTest, aMonstersMissIsToldInTheView) {
+    SCreature* brute = BruteWalkedUp();
+    ASSERT_NE(brute, nullptr);
+    m_driver->RunUntilIdle(200);
+    const ViewShot before = RedrawView(*m_driver).Top(12);
+    Play().TellMonsterBlow(*brute, 0);
+    m_driver->Frame();
+    EXPECT_EQ(Play().FightNotice().Text(), "The Cave brute misses you.");
+    EXPECT_GT(Difference(before, ShootView(*m_driver).Top(12)).count, 50);
+}
+
+// The regression: a swing with nothing ahead to strike showed no sign that it had struck nothing.
+TEST_F(DungeonFightTest, aSwingAtNothingSaysSoInTheViewTheMomentItLands) {
+    ASSERT_TRUE(GoDownToTheDungeon());
+    SMap& map = *Play().m_currentMap;
+    for (int i = map.Creatures().Count() - 1; i >= 0; --i) {
+        SCreature* creature = map.Creatures()[i];
+        Play().RemoveCreatureFromCell(map, *creature);
+        map.RemoveCreature(creature->id);
+    }
+    PlayDriver& driver = *m_driver;
+    driver.RunUntilIdle(200);
+    ASSERT_FALSE(Play().FightNotice().Shown());
+    ViewShot before = ShootView(driver).Top(12);
+    driver.Press(kActionAttack);
+    for (int frames = 0; frames < 200 && !Play().FightNotice().Shown(); ++frames) {
+        before = ShootView(driver).Top(12);
+        driver.Frame();
+    }
+    EXPECT_EQ(Play().FightNotice().Text(), "There is nothing to hit.");
+    const ViewShot landed = ShootView(driver).Top(12);
+    landed.Keep("swing_at_nothing");
+    EXPECT_GT(Difference(before, landed).count, 50) << "the words show in the frame of the blow";
 }
 
 TEST_F(DungeonFightTest, aBruteTooStrongEndsTheGameOnTheDeathScreen) {

@@ -3,6 +3,7 @@
 // reach the village near death to be cured at the inn.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "data/effects/effect_type.h"
@@ -12,7 +13,10 @@
 #include "data/maps/map.h"
 #include "data/player/active_effect.h"
 #include "data/player/player.h"
+#include "game/world_tables.h"
+#include "screens/play/play_sub_mode.h"
 #include "screens/play/sample_world_play.h"
+#include "support/view_probe.h"
 #include "tools/sampledata/sample_afflictions.h"
 
 namespace sample_world_newcomer_test {
@@ -42,6 +46,26 @@ TEST_F(SampleWorldNewcomerTest, thePotionAtTheStartsFeetCuresTheGoblinsPoisonAnd
     player.ApplyItemEffects(*cure);
     EXPECT_FALSE(player.HasDisease(kCellarRot));
     EXPECT_EQ(player.PoisonTotal(), 0);
+}
+
+// The regression: a healing potion drunk in a fight showed nothing but the hp bar's change.
+TEST_F(SampleWorldNewcomerTest, drinkingAPotionSaysSoInTheView) {
+    PlayDriver& driver = StartSampleWorld();
+    const SItemType* healing = Game().Tables().items.FindItemType("base_phealsmall");
+    ASSERT_NE(healing, nullptr);
+    Game().Player().AddOwnedItem(std::make_unique<SItem>(*healing));
+    driver.RunUntilIdle(200);
+    const ViewShot before = RedrawView(driver).Top(12);
+    Play().OpenPotions();
+    ASSERT_EQ(Play().SubMode(), SPlaySubMode::kPotions);
+    Play().OnCommand(SStateGame::kDrink);
+    driver.Frame();
+    // The goblin's blow, when it answers at once, stands below the potion's words.
+    const std::string& words = Play().FightNotice().Text();
+    EXPECT_EQ(words.substr(0, words.find('\r')), "You drink the Healing potion.") << words;
+    const ViewShot drunk = ShootView(driver).Top(12);
+    drunk.Keep("potion_drunk");
+    EXPECT_GT(Difference(before, drunk).count, 50) << "the words show at the top of the view";
 }
 
 }  // namespace
