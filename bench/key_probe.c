@@ -1,0 +1,74 @@
+// Presses a key in a window through the X test extension and times how long the window takes to
+// show a changed picture: the window's pixels are read again and again from the moment the key is
+// sent until a row of them differs. Used by bench/key_to_frame; it prints one time per press, in
+// milliseconds.
+//   key_probe WINDOW PRESSES KEY...   (KEY a keysym name; the presses go round the keys in turn)
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+static double nowMs(void) {
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The rows read: a band across the upper view, which every turn and step redraws.
+static XImage* band(Display* display, Window window, int width, int height) {
+    return XGetImage(display, window, 0, height / 5, (unsigned)width, (unsigned)(height / 20), AllPlanes, ZPixmap);
+}
+
+static int same(const XImage* a, const XImage* b) {
+    return memcmp(a->data, b->data, (size_t)a->bytes_per_line * (size_t)a->height) == 0;
+}
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        fprintf(stderr, "usage: key_probe WINDOW PRESSES KEY...\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(NULL);
+    if (display == NULL) {
+        fprintf(stderr, "key_probe: no display\n");
+        return 1;
+    }
+    const Window window = (Window)strtoul(argv[1], NULL, 0);
+    const int presses = atoi(argv[2]);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, window, &attributes);
+    srand(7);
+    for (int i = 0; i < presses; ++i) {
+        const KeyCode key = XKeysymToKeycode(display, XStringToKeysym(argv[3 + i % (argc - 3)]));
+        // A random wait puts the press at any moment of the game's frame clock.
+        usleep((useconds_t)(rand() % 60000));
+        XImage* before = band(display, window, attributes.width, attributes.height);
+        XTestFakeKeyEvent(display, key, True, 0);
+        XFlush(display);
+        const double sent = nowMs();
+        double shown = -1;
+        while (nowMs() - sent < 500) {
+            XImage* after = band(display, window, attributes.width, attributes.height);
+            const int changed = !same(before, after);
+            XDestroyImage(after);
+            if (changed) {
+                shown = nowMs() - sent;
+                break;
+            }
+        }
+        XTestFakeKeyEvent(display, key, False, 0);
+        XFlush(display);
+        XDestroyImage(before);
+        printf("%.2f\n", shown);
+        fflush(stdout);
+        // The turn or step runs to its end before the next press.
+        usleep(900000);
+    }
+    XCloseDisplay(display);
+    return 0;
+}
