@@ -46,7 +46,9 @@ protected:
         EXPECT_TRUE(kind.LoadPictures(game.Tables().cache)) << monster;
         const SPictureEntry* entry = kind.Pictures().at(size_t(picture));
         EXPECT_NE(entry, nullptr) << monster << " " << picture;
-        return entry && entry->data ? PictureBytes(entry->data, entry->data + entry->size) : PictureBytes{};
+        // The picture runs from behind the record's prefix to the record's end.
+        if (entry == nullptr || entry->data == nullptr || entry->record == nullptr) return {};
+        return PictureBytes(entry->data, entry->record->Data() + entry->record->Size());
     }
     // The cells of the map on a grid of the test's own.
     TestGrid& Load(const char* name) {
