@@ -19,9 +19,10 @@ static double nowMs(void) {
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-// The rows read: a band across the upper view, which every turn and step redraws.
+// The rows read: the upper half of the window, the 3-D view on every screen size. A narrower band
+// can lie on a plain ceiling, which the first small step of a turn leaves as it was.
 static XImage* band(Display* display, Window window, int width, int height) {
-    return XGetImage(display, window, 0, height / 5, (unsigned)width, (unsigned)(height / 20), AllPlanes, ZPixmap);
+    return XGetImage(display, window, 0, 0, (unsigned)width, (unsigned)(height / 2), AllPlanes, ZPixmap);
 }
 
 static int same(const XImage* a, const XImage* b) {
