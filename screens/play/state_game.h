@@ -207,11 +207,6 @@ public:
     void FillGrid();
     // The cell's view record; null off the grid or without the own grid.
     SCellViewRecord* GetRenderCell(int x, int y) const;
-    // The type at the place on the grid where a cell refers to the object; null where none does.
-    SMapObjectType* GetObjectTypeAt(const SMap& map, const SPlacedObject& object) const;
-    // The grid place of the map's creature that the object owns; false when it has none or its
-    // place is not on the grid.
-    bool LocateCreatureOfObject(const SMap& map, const SPlacedObject& object, int& x, int& y) const;
 
     // Creatures and piles on the grid (state_game_grid_places.cpp). Positions are the map's own.
     void RemoveCreatureFromCell(SMap& map, SCreature& creature) override;
@@ -465,7 +460,6 @@ public:
     // The record's creature, looked up on its map; null once it has left it or is no person.
     SCreature* CreatureOf(const SPerson& person) const;
     const std::vector<std::unique_ptr<SPerson>>& Persons() const { return m_persons; }
-    const SNearbyPerson& NearbyPerson() const { return m_nearbyPerson; }
     // The nearby person's creature; null for none.
     SCreature* NearbyPersonCreature() const;
     // Stealing from a person (state_game_stealing.cpp). The persons on show within 2 cells of the
@@ -510,7 +504,6 @@ public:
     void NotifyContainerClosed(SMap* map, const SPlacedObject* object, const SItemList& container);
     // The view's 80 x 50 thumbnail, kept for the saved game: every drawn view makes it anew.
     void MakeThumbnail();
-    const std::vector<uint16_t>& Thumbnail() const { return m_thumbnail; }
     // The door question's answers.
     void OpenDoorFromChoice();
     void DisarmTrap();
@@ -536,9 +529,6 @@ public:
     bool IsInPrison() const { return m_prison.inPrison != 0; }
     void SetPrison();
     void ClearPrison();
-    // The player's cell on the map it lies on.
-    int32_t MapX() const;
-    int32_t MapY() const;
     // The cells of the line across the direction of the side through (x, y) whose ground is the
     // animated ground of that value.
     int CountGroundAcross(int x, int y, int side, uint16_t value) const;
@@ -684,9 +674,6 @@ public:
     void QueueStealQuestion(SMap& map, SCreature& creature) override;
     void TalkToCreature(SMap& map, SCreature& creature) override;
     void ShowCreatureInfo(SMap& map, SCreature& creature, uint8_t knowledge) override;
-    void MarkPictureInUse(uint16_t slot, uint8_t mark) override;
-    // The mark a creature's picture in that cache slot was last given on screen; 0 for none.
-    uint8_t PictureUseMark(uint16_t slot) const;
     // The option that guards against harming peaceful creatures with spells: on until turned off.
     bool m_warnOfPeaceful = true;
     // The monster rules' view of the game for a creature of the map; none while the game lacks a part.
@@ -721,7 +708,6 @@ public:
     // Where inside the cell a creature stands, as the player sees it.
     monster_steps::SSubCell GetSlotOffset(int x, int y, bool large, bool shared, bool second) const;
     SActingMonster* FindActiveMonster(const SCreature& creature) const;
-    SActingMonster* FindActingRecordOfCreature(const SMap& map, uint8_t id) const;
     void DeleteActingRecord(const SCreature& creature);
     void ClearActingMonsters();
     // A creature but a person within 6 cells winds up or strikes.
@@ -1068,7 +1054,6 @@ private:
     // What the struck creature's rules read of the blow or the spell.
     SMonsterEventValues m_hitValues;
     // By picture slot of the resource cache, the mark of the creature pictures shown.
-    std::vector<uint8_t> m_pictureUseMarks;
     // The display numbers the next creature and the next pile put on the grid get; RenumberGrid
     // starts both, and a pile laid down in play takes the next after the grid's.
     uint16_t m_nextCreatureNumber = 1;
@@ -1158,5 +1143,4 @@ private:
     bool lightPasses(int x, int y, int dx, int dy) const;
     void buildSideFrom(int x, int y, int side, bool secondLayer);
     void fillSurface();
-    void placeOnStart(SMap& map, const SPlacedObject& position);
 };

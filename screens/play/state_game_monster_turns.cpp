@@ -351,12 +351,6 @@ SActingMonster* SStateGame::FindActiveMonster(const SCreature& creature) const {
     return nullptr;
 }
 
-SActingMonster* SStateGame::FindActingRecordOfCreature(const SMap& map, uint8_t id) const {
-    for (const auto& record : m_actingMonsters)
-        if (record->map == &map && record->creature->id == id) return record.get();
-    return nullptr;
-}
-
 void SStateGame::DeleteActingRecord(const SCreature& creature) {
     std::erase_if(m_actingMonsters, [&](const auto& record) { return record->creature == &creature; });
     if (m_chosenMonster.id == creature.id && m_chosenMonster.map != nullptr &&
