@@ -129,21 +129,15 @@ bool readGlobals(SReadPass& pass, SArchive& archive, SReadError& fault) {
     return pass.game.Tables().globals.LoadValues(archive) ? true : fault.CutShort(archive.FailedAt());
 }
 
-// The player's record reads as the load will read it, into a player of the check's own.
-bool readPlayerRecord(SPlayer& player, SArchive& archive, int version, SSaveNames& names, SReadError& fault) {
-    std::string why;
-    if (player.ReadSaveRecord(archive, version, names, why)) return true;
-    return archive.Failed() ? fault.CutShort(archive.FailedAt()) : fault.Fail(why);
-}
-
 bool checkPlayer(SCheckPass& pass, SArchive& archive, SReadError& fault) {
+    // Into a player of the check's own.
     SPlayer player;
-    if (!readPlayerRecord(player, archive, pass.save.version, pass.names, fault)) return false;
+    if (!player.ReadSaveRecord(archive, pass.save.version, pass.names, fault)) return false;
     return pass.names.NamedPastTheTables() ? fault.Fail("it names more than the name tables hold") : true;
 }
 
 bool readPlayer(SReadPass& pass, SArchive& archive, SReadError& fault) {
-    return readPlayerRecord(pass.game.Player(), archive, pass.save.version, pass.names, fault);
+    return pass.game.Player().ReadSaveRecord(archive, pass.save.version, pass.names, fault);
 }
 
 bool checkPlayScreen(SCheckPass& pass, SArchive& archive, SReadError& fault) {
