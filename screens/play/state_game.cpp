@@ -61,13 +61,12 @@ void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     BuildView();
     for (SDialog* dialog : embeddedDialogs()) dialog->m_parent = this;
     if (m_game->Services().render && m_game->Services().random)
-        m_game->Services().render->ResetRain(m_rain.intensity, rainColour(), *m_game->Services().random);
+        m_game->Services().render->ResetRain(m_clockWeather.RainIntensity(), rainColour(), *m_game->Services().random);
     if (p1 != kPlayGoesOn) {
         // A new game begins dry, for the longest spell a roll gives.
-        m_rain = {};
-        m_rain.countdown = SRainWeather::kDrySpell;
+        m_clockWeather.StartDry();
         StopRainSound();
-        m_thunder = 0;
+        m_clockWeather.SetFlashing(false);
         TravelToStartPosition();
         UpdateSkyAndFog(true);
     } else {

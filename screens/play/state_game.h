@@ -26,9 +26,9 @@
 #include "game/script/script_play_screen.h"
 #include "game/script/script_text_output.h"
 #include "screens/play/acting_monster.h"
+#include "screens/play/clock_weather.h"
 #include "screens/play/combat_anim.h"
 #include "screens/play/fight_notice.h"
-#include "screens/play/fog_distances.h"
 #include "screens/play/game_event.h"
 #include "screens/play/grid_sections.h"
 #include "screens/play/hands_jolt.h"
@@ -37,7 +37,6 @@
 #include "screens/play/play_clocks.h"
 #include "screens/play/play_object_screen.h"
 #include "screens/play/play_sub_mode.h"
-#include "screens/play/rain_weather.h"
 #include "screens/play/step_motion.h"
 #include "screens/play/target_panels.h"
 #include "screens/play/travel_fade.h"
@@ -265,18 +264,19 @@ public:
     // Null outside the grid.
     const SAutomapCell* GetAutomapCell(int x, int y) const override;
     SAutomapCell* GetAutomapCell(int x, int y);
-    // The clock and the calendar (state_game_time.cpp, game_clock.h): minutes since the game began.
-    uint32_t GetClock() const { return m_minutes; }
+    // The clock and the weather (clock_weather.h); the screen passes time and shows what follows.
+    SClockWeather& ClockWeather() { return m_clockWeather; }
+    const SClockWeather& ClockWeather() const { return m_clockWeather; }
+    uint32_t GetClock() const { return m_clockWeather.Minutes(); }
     // The clock set outright; play moves it on with PassTime.
-    void SetClock(uint32_t minutes) { m_minutes = minutes; }
-    uint32_t GetDay() const;
-    uint32_t GetHour() const;
-    uint32_t GetMinuteOfHour() const;
-    const char* GetAmPm() const;
-    bool IsDay() const;
+    void SetClock(uint32_t minutes) { m_clockWeather.SetMinutes(minutes); }
+    uint32_t GetDay() const { return m_clockWeather.Day(); }
+    uint32_t GetHour() const { return m_clockWeather.Hour(); }
+    uint32_t GetMinuteOfHour() const { return m_clockWeather.MinuteOfHour(); }
+    const char* GetAmPm() const { return m_clockWeather.AmPm(); }
+    bool IsDay() const { return m_clockWeather.IsDay(); }
     bool IsNight() const { return !IsDay(); }
-    // Since the clock stood at `then`; 0 when `then` lies ahead.
-    uint32_t MinutesSince(uint32_t then) const;
+    uint32_t MinutesSince(uint32_t then) const { return m_clockWeather.MinutesSince(then); }
     uint32_t HoursSince(uint32_t then) const { return MinutesSince(then) / 60; }
     uint32_t DaysSince(uint32_t then) const;
     // The clock on a 12-hour face: "7:05 pm"; hours 0 and 12 show as 12.
@@ -304,8 +304,8 @@ public:
     void ApplyRain(bool reset);
     // A script's sky by name (null: the hour's sky) with its weather roll, held to 0..100.
     void SetSkyOverride(const char* sky, int32_t roll);
-    int32_t GetRainIntensity() const { return m_rain.intensity; }
-    int32_t GetWeatherRoll() const { return int32_t(m_weatherRoll); }
+    int32_t GetRainIntensity() const { return m_clockWeather.RainIntensity(); }
+    int32_t GetWeatherRoll() const { return int32_t(m_clockWeather.WeatherRoll()); }
 
     // The sounds of the world (state_game_ambient.cpp, state_game_music.cpp).
     // The looping sounds, the rain and the music chosen again for the player's surroundings.
@@ -557,13 +557,6 @@ public:
     // A walking step bobs the hands: StartJolt at the step's start, JoltHands on each walking tick.
     void StartJolt();
     void JoltHands();
-    std::string m_skyOverride;   // a script's sky by name; empty for the hour's sky
-    uint32_t m_weatherRoll = 0;  // 0 to 99 (a script's 100): which of the hour's skies the weather shows
-    uint32_t m_thunder = 0;      // a storm's flash shows the thunder sky
-    uint32_t m_farThunder = 0;   // the flash's thunder sounds from afar as it ends
-    uint32_t m_lastThunder = 0;  // the wall-clock second of the last thunder
-    SRainWeather m_rain;
-    SFogDistances m_fog;        // in cells; the renderer's are 336 times these
     uint32_t m_targetSlot = 0;  // which creature of the cell ahead the player picks out, 0 or 1
 
     // Where and how the player stands.
@@ -582,7 +575,6 @@ public:
     // pending redraw with the look target.
     uint32_t m_redrawRequest = 0;
     uint32_t m_redrawPending = 0;
-    uint32_t m_skyDrift = 0;  // the sky turns slowly
 
     uint32_t m_sectionBorder = 0;  // the automap outlines the current surface section
     SMap* m_currentMap = nullptr;
@@ -636,7 +628,7 @@ public:
     bool ShowsSectionBorder() const override { return m_sectionBorder != 0; }
     SPlacedObject* LockTarget() const override { return m_lockTarget; }
     void ShowHpPercent(uint32_t percent) override { m_hpBar.SetPercent(percent); }
-    uint32_t GameMinutes() const override { return m_minutes; }
+    uint32_t GameMinutes() const override { return m_clockWeather.Minutes(); }
     void PassTime(uint32_t minutes) override { PassTime(0, 0, minutes); }
     // The cell's centre before its sides, the grid's cells before their second layer.
     bool LocateObject(const SMap& map, const SPlacedObject& object, SGridPlace& place) const override;
@@ -678,7 +670,7 @@ public:
     const char* PendingAttackSound(int side) const override;
     void TellMonsterBlow(const SCreature& attacker, int32_t damage) override;
     bool OnSurface() const override;
-    int RainIntensity() const override { return m_rain.intensity; }
+    int RainIntensity() const override { return m_clockWeather.RainIntensity(); }
     void LaunchMissile(SMap& map, SCreature& creature, const SFpsItem& missile, uint16_t paletteSlot) override;
     void CastMonsterSpell(SMap& map, SCreature& creature, const SSpellType& spell, int chance) override;
     void QueueStealQuestion(SMap& map, SCreature& creature) override;
@@ -1033,7 +1025,6 @@ private:
     int32_t m_fractionY = kCellCentre;
     int32_t m_previousX = -1;
     int32_t m_previousY = -1;
-    uint32_t m_minutes = 0;  // the game clock; minute 0 is the first minute of day 1
     // The cells of the grid (Cell and Shadow by column and row).
     SMapGrid* m_grid = nullptr;
     SModule* m_package = nullptr;  // the world package the player is in
@@ -1045,7 +1036,6 @@ private:
     int32_t m_targetHeading = 0;
     int32_t m_turnStep = 0;
     uint32_t m_stepSoundCountdown = 0;  // movement ticks until the second footstep
-    int32_t m_skyAngle = 0;             // 16.16 degrees, turned by m_skyDrift
     uint32_t m_forceCreatureFrame = 0;
     // What the open travel question asks about, kept for its answer.
     struct STravelQuestion {
@@ -1118,7 +1108,6 @@ private:
     SFightNotice m_fightNotice;
     SStepMotion m_step;
     std::array<uint16_t, 3> m_doorPictures{};
-    uint32_t m_lastRainTick = 0;
     std::vector<SAmbientLoop> m_ambientLoops;
     // While the area is refreshed, the loops that played before it, for those still heard to go on.
     std::vector<SAmbientLoop> m_previousLoops;
@@ -1134,6 +1123,7 @@ private:
     void playAmbient(const char* name, int x, int y, int quieter);
     void scanAmbientCell(int x, int y);
     void thunder(uint32_t now);
+    SClockWeather m_clockWeather;
     uint32_t m_viewStale = 0;  // the view has changed since it was last drawn
     std::array<SAutomapCell, kGridSize * kGridSize> m_automap{};
 

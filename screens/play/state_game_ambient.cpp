@@ -153,11 +153,11 @@ void SStateGame::PlayAmbientVoice() {
 }
 
 void SStateGame::UpdateRainSound() {
-    if (!OnSurface() || m_rain.intensity == 0) {
+    if (!OnSurface() || m_clockWeather.RainIntensity() == 0) {
         StopRainSound();
         return;
     }
-    const bool heavy = m_rain.intensity >= SRainWeather::kHeavy;
+    const bool heavy = m_clockWeather.RainIntensity() >= SRainWeather::kHeavy;
     if (m_rainChannel != 0 && heavy == m_heavyRain) return;
     StopRainSound();
     m_heavyRain = heavy;

@@ -119,7 +119,7 @@ bool SStateGame::advanceMissile(SCombatAnim& anim) {
     m_viewStale = 1;
     if (anim.hit != 0) {
         if (anim.byPlayer != 0) {
-            const int32_t penalty = OnSurface() ? (IsNight() ? 50 : 0) + m_rain.intensity / 20 : 0;
+            const int32_t penalty = OnSurface() ? (IsNight() ? 50 : 0) + m_clockWeather.RainIntensity() / 20 : 0;
             ResolveHitAt(anim.cellX, anim.cellY, penalty, anim);
         } else if (attackerStands(anim)) {
             if (anim.cellX == m_playerX && anim.cellY == m_playerY) {

@@ -30,7 +30,8 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
         return 0;
     }
 
-    const uint32_t fired = m_clocks.Advance(platform::TickCount(), m_skyDrift != 0, m_forceCreatureFrame != 0);
+    const uint32_t fired =
+        m_clocks.Advance(platform::TickCount(), m_clockWeather.SkyDrifts(), m_forceCreatureFrame != 0);
     auto on = [fired](SPlayClock clock) { return (fired & SPlayClocks::Bit(clock)) != 0; };
     if (on(SPlayClock::kCreatureFrame)) m_forceCreatureFrame = 0;
     const bool movementTick = on(SPlayClock::kMovement);
@@ -126,7 +127,6 @@ void SStateGame::viewWork(bool turnOrStepEnded) {
 }
 
 void SStateGame::advanceSkyDrift() {
-    m_skyAngle -= kSkyDriftStep;
-    if (m_skyAngle < 0) m_skyAngle += kSkyCircle;
+    m_clockWeather.TurnSky(kSkyDriftStep, kSkyCircle);
     m_viewStale = 1;
 }

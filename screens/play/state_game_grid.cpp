@@ -65,7 +65,7 @@ void SStateGame::FillGrid() {
     if (m_currentMap == nullptr || m_grid == nullptr) return;
     if (m_currentMap->IsSurface()) return fillSurface();
     m_sectionMaps.fill(m_currentMap);
-    m_currentMap->LoadCells(*m_grid, m_minutes);
+    m_currentMap->LoadCells(*m_grid, m_clockWeather.Minutes());
 }
 
 void SStateGame::fillSurface() {
@@ -80,7 +80,7 @@ void SStateGame::fillSurface() {
         SMap* section = m_sectionMaps[size_t(i)];
         if (section == nullptr) continue;
         const SSectionSlot& slot = SectionSlot(i);
-        section->LoadRegion(slot.x, slot.y, slot.w, slot.h, slot.gx, slot.gy, *m_grid, m_minutes);
+        section->LoadRegion(slot.x, slot.y, slot.w, slot.h, slot.gx, slot.gy, *m_grid, m_clockWeather.Minutes());
         section->PlacePeopleInRect(slot.x, slot.y, slot.w, slot.h, *m_grid);
     }
 }

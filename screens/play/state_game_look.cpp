@@ -122,7 +122,7 @@ void SStateGame::UpdateLookTarget() {
         }
     }
     int x = m_playerX, y = m_playerY;
-    for (int step = 0; step < m_fog.viewDistance; ++step) {
+    for (int step = 0; step < m_clockWeather.Fog().viewDistance; ++step) {
         x += play_tables::kSideDx[side];
         y += play_tables::kSideDy[side];
         if (GetCell(x, y) == nullptr || lookStopsAt(x, y, side)) return;

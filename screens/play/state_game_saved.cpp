@@ -7,8 +7,7 @@
 
 namespace {
 
-// A new game starts on the afternoon of day 1, facing east.
-constexpr uint32_t kStartMinutes = 14 * 60 + 40;
+// A new game starts facing east.
 constexpr uint32_t kEast = 270;
 
 // Reads the record and checks every value; false for a record cut short or out of range.
@@ -31,11 +30,7 @@ void SStateGame::ResetWorld() {
     m_turning = m_moving = 0;
     m_turnStep = 0;
     m_stepSoundCountdown = 0;
-    m_minutes = kStartMinutes;
-    m_rain = {};
-    m_skyOverride.clear();
-    m_weatherRoll = 0;
-    m_thunder = m_farThunder = m_lastThunder = 0;
+    m_clockWeather.Reset();
     m_prison = {};
     // The panels may name creatures of the maps that go with the old world.
     m_lookTargets = {};
@@ -86,13 +81,7 @@ void SStateGame::SerializeForSave(SArchive& archive, int version) {
     record.previousX = m_previousX;
     record.previousY = m_previousY;
     record.facing = FacingSide();
-    record.minutes = m_minutes;
-    record.weatherRoll = m_weatherRoll;
-    record.skyOverride = m_skyOverride;
-    record.rainIntensity = m_rain.intensity;
-    record.rainTarget = m_rain.target;
-    record.rainCountdown = m_rain.countdown;
-    record.rainDirection = m_rain.direction;
+    m_clockWeather.SaveTo(record);
     record.subMode = uint32_t(m_subMode);
     record.inPrison = m_prison.inPrison;
     record.prisonStart = m_prison.start;
@@ -117,13 +106,7 @@ bool SStateGame::SerializeForLoad(SArchive& archive, int version) {
     m_playerY = record.y;
     m_previousX = record.previousX;
     m_previousY = record.previousY;
-    m_minutes = record.minutes;
-    m_weatherRoll = record.weatherRoll;
-    m_skyOverride = record.skyOverride;
-    m_rain.intensity = record.rainIntensity;
-    m_rain.target = record.rainTarget;
-    m_rain.countdown = record.rainCountdown;
-    m_rain.direction = record.rainDirection;
+    m_clockWeather.LoadFrom(record);
     m_subMode = SPlaySubMode::kFree;
     m_events.clear();
     m_prison.inPrison = record.inPrison;

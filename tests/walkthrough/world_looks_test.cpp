@@ -146,7 +146,7 @@ protected:
     // The view at that hour under a clear sky, kept as NAME.png where $BRIMVALE_SHOTS says.
     ViewShot ViewAt(uint32_t hour, const std::string& name) {
         Play().SetClock(2 * 24 * kHour + hour * kHour);
-        Play().m_weatherRoll = kClearRoll;
+        Play().ClockWeather().SetWeatherRoll(kClearRoll);
         Play().ShowTimeOfDay();
         const ViewShot shot = RedrawView(*m_driver);
         shot.Keep(name);

@@ -178,7 +178,9 @@ TEST_F(PlaySoundTest, theRainLoopTurnsHeavyOnceAtFiveHundredAndStopsUnderground)
     };
     for (const auto& [intensity, expected] : kSteps) {
         Sounds().Clear();
-        Play().m_rain.intensity = intensity;
+        SRainWeather rain = Play().ClockWeather().Rain();
+        rain.intensity = intensity;
+        Play().ClockWeather().SetRain(rain);
         Play().UpdateRainSound();
         std::vector<std::string> lines = Sounds().Lines();
         for (std::string& line : lines)
@@ -200,7 +202,7 @@ TEST_F(PlaySoundTest, theRainLoopTurnsHeavyOnceAtFiveHundredAndStopsUnderground)
 TEST_F(PlaySoundTest, rainGrowingMinuteByMinuteSwitchesToTheHeavyLoopOnceAsItPassesFiveHundred) {
     StartSampleWorld();
     Play().TravelToPosition("base_surface", 0);
-    Play().m_rain = {490, 530, 0, 1};
+    Play().ClockWeather().SetRain({490, 530, 0, 1});
     Sounds().Clear();
     for (int minute = 0; minute < 30; ++minute) Play().TickMinute();
     EXPECT_GE(Play().GetRainIntensity(), 510);

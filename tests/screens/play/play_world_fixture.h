@@ -38,7 +38,7 @@ protected:
         game.Services().random->Seed(3);
         play.Init(&game);
         play.UseGrid(&grid);
-        play.m_fog = {0, 7};
+        play.ClockWeather().SetFog({0, 7});
     }
 
     // Opens the map drawn by `level` as the current map, its cells where the grid's are.
