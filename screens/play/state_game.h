@@ -40,6 +40,7 @@
 #include "screens/play/step_motion.h"
 #include "screens/play/target_panels.h"
 #include "screens/play/travel_fade.h"
+#include "screens/play/world_event_queue.h"
 #include "screens/screen_entries.h"
 #include "ui/dialogs/dialog_enchant_item.h"
 #include "ui/dialogs/dialog_game_map.h"
@@ -385,7 +386,7 @@ public:
     bool HasPendingMessage() const;
     bool HasPendingEvent20() const;
     // Empties the event queue, as a world reset does.
-    void ClearEvents() { m_events.clear(); }
+    void ClearEvents() { m_events.Clear(); }
     // Moves the player to the named position object, through a fade for a non-zero kind
     // (state_game_travel.cpp).
     void TravelToPosition(const char* position, uint32_t kind) override;
@@ -432,7 +433,7 @@ public:
 
     SPlaySubMode SubMode() const { return m_subMode; }
     const SPlayClocks& Clocks() const { return m_clocks; }
-    const std::deque<std::unique_ptr<SGameEvent>>& Events() const { return m_events; }
+    const std::deque<std::unique_ptr<SGameEvent>>& Events() const { return m_events.Events(); }
     size_t CombatAnimCount() const { return m_combatAnims.size(); }
     const STargetPanels& TargetPanels() const { return m_targetPanels; }
     uint16_t DoorPictureId(int i) const { return m_doorPictures[size_t(i)]; }
@@ -891,8 +892,6 @@ private:
     void advanceRain(uint32_t now);
     void RunCombatRound();
     // The world events (state_game_events.cpp and state_game_travel.cpp).
-    // A new event of the type at the end of the queue, for the caller to fill.
-    SGameEvent& queueEvent(uint32_t type);
     uint32_t handle(SGameEvent& event);
     void showMessage(SGameEvent& event);
     void showChoiceMenu(SGameEvent& event);
@@ -1075,7 +1074,7 @@ private:
     SHPSPCtrl m_manaBar;
     SPlaySubMode m_subMode = SPlaySubMode::kUnset;
     SPlayClocks m_clocks;
-    std::deque<std::unique_ptr<SGameEvent>> m_events;
+    SWorldEventQueue m_events;
     // The travel whose fade is under way, and where it goes.
     STravelFade m_fade;
     STravelTarget m_fadeTarget;

@@ -51,7 +51,7 @@ void SStateGame::ResetWorld() {
     closeChild();
     m_subMode = SPlaySubMode::kFree;
     m_genericTopics.Clear();
-    m_events.clear();
+    m_events.Clear();
     m_combatAnims.clear();
     m_currentStroke = {};
     m_hitValues = {};
@@ -108,7 +108,7 @@ bool SStateGame::SerializeForLoad(SArchive& archive, int version) {
     m_previousY = record.previousY;
     m_clockWeather.LoadFrom(record);
     m_subMode = SPlaySubMode::kFree;
-    m_events.clear();
+    m_events.Clear();
     m_prison.inPrison = record.inPrison;
     m_prison.start = record.prisonStart;
     m_prison.name = record.prisonName;
