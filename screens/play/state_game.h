@@ -33,7 +33,7 @@
 #include "screens/play/grid_sections.h"
 #include "screens/play/hands_jolt.h"
 #include "screens/play/monster_steps.h"
-#include "screens/play/person.h"
+#include "screens/play/persons_in_view.h"
 #include "screens/play/play_clocks.h"
 #include "screens/play/play_object_screen.h"
 #include "screens/play/play_sub_mode.h"
@@ -462,11 +462,11 @@ public:
     // The person stops and faces the player for a while.
     void TurnPersonToPlayer(SCreature& creature);
     // The record of the person in view; null for a creature that is none.
-    SPerson* FindPerson(const SCreature& creature) const;
+    SPerson* FindPerson(const SCreature& creature) const { return m_persons.Find(creature); }
     // The record's creature, looked up on its map; null once it has left it or is no person.
-    SCreature* CreatureOf(const SPerson& person) const;
-    const std::vector<std::unique_ptr<SPerson>>& Persons() const { return m_persons; }
-    const SNearbyPerson& NearbyPerson() const { return m_nearbyPerson; }
+    SCreature* CreatureOf(const SPerson& person) const { return SPersonsInView::CreatureOf(person); }
+    const std::vector<std::unique_ptr<SPerson>>& Persons() const { return m_persons.All(); }
+    const SNearbyPerson& NearbyPerson() const { return m_persons.Nearby(); }
     // The nearby person's creature; null for none.
     SCreature* NearbyPersonCreature() const;
     // Stealing from a person (state_game_stealing.cpp). The persons on show within 2 cells of the
@@ -1087,16 +1087,7 @@ private:
     std::unique_ptr<SDialogList> m_choiceBox;
     std::unique_ptr<SDialogListCtrl> m_choiceList;
     // The townspeople in view, and the one within reach.
-    std::vector<std::unique_ptr<SPerson>> m_persons;
-    SNearbyPerson m_nearbyPerson;
-    // The person the steal question asks about, while it is open: its creature's number on the map.
-    struct SStealTarget {
-        SMap* map = nullptr;
-        uint8_t id = 0;
-        int chance = 0;
-    } m_stealTarget;
-    // Its creature, looked up; null when there is none.
-    SCreature* stealTargetCreature() const;
+    SPersonsInView m_persons;
     // The generic person's topics, for talk with creatures that have no person type.
     SDialogTopicSet m_genericTopics;
     std::vector<uint16_t> m_thumbnail;

@@ -45,9 +45,7 @@ void SStateGame::ResetWorld() {
     m_animatedGround.clear();
     m_cellChanges.clear();
     m_lockTarget = nullptr;
-    m_persons.clear();
-    m_nearbyPerson = {};
-    m_stealTarget = {};
+    m_persons.Clear();
     closeChild();
     m_subMode = SPlaySubMode::kFree;
     m_genericTopics.Clear();
