@@ -37,7 +37,7 @@
 #include "screens/play/play_clocks.h"
 #include "screens/play/play_object_screen.h"
 #include "screens/play/play_sub_mode.h"
-#include "screens/play/step_motion.h"
+#include "screens/play/player_place.h"
 #include "screens/play/target_panels.h"
 #include "screens/play/travel_fade.h"
 #include "screens/play/world_event_queue.h"
@@ -94,7 +94,7 @@ class SStateGame : public SState,
                    public SPlayerScreen,
                    public SPlayScreenView {
 public:
-    static constexpr int32_t kCellCentre = 0x8000;  // the 16.16 fraction of a player standing still
+    static constexpr int32_t kCellCentre = SPlayerPlace::kCellCentre;
     static constexpr uint32_t kLayout = 43;
     static constexpr uint32_t kViewRow = 550;
 
@@ -170,7 +170,7 @@ public:
     SMapCell* GetCell(int x, int y) const override;
     SMapCellShadow* GetShadowCell(int x, int y) const;
     // Whether the cell is the player's; with the player off the grid only a null cell is.
-    bool IsPlayerCell(const SMapCell* cell) const { return cell == GetCell(m_playerX, m_playerY); }
+    bool IsPlayerCell(const SMapCell* cell) const { return cell == GetCell(m_place.X(), m_place.Y()); }
     // The cell beside the player's on the side (-1: the side faced), its place, the side of it that
     // looks back at the player and the map it shows; null off the grid.
     struct SFacingCell {
@@ -335,7 +335,7 @@ public:
     int RainChannel() const { return m_rainChannel; }
     bool HeavyRainPlays() const { return m_heavyRain; }
     // The side of a cell the player faces: 0 north, 1 east, 2 south, 3 west.
-    uint32_t FacingSide() const { return ((360 - m_heading % 360) % 360) / 90; }
+    uint32_t FacingSide() const { return m_place.FacingSide(); }
 
     // The game's play screen; null while another kind of screen holds its place.
     static SStateGame* Of(const SGameData& game);
@@ -423,7 +423,7 @@ public:
     // The ground underfoot sounds where a creature at grid (x, y) walks, fainter with distance.
     void PlayFloorSoundFrom(int x, int y);
     // The way the step under way goes, tick by tick.
-    const SStepMotion& Step() const { return m_step; }
+    const SStepMotion& Step() const { return m_place.Step(); }
 
     void QueueCombatAnim(std::unique_ptr<SCombatAnim> anim) { m_combatAnims.push_back(std::move(anim)); }
     // The embedded dialogs that world events open.
@@ -560,13 +560,8 @@ public:
     void JoltHands();
     uint32_t m_targetSlot = 0;  // which creature of the cell ahead the player picks out, 0 or 1
 
-    // Where and how the player stands.
-    uint32_t m_moving = 0;
-    uint32_t m_heading = 0;  // degrees counter-clockwise from north (90 west), 0 to 359
-    // The player's grid cell (PlayerFractionX and Y: where inside it the player stands).
-    int32_t m_playerX = 0;
-    int32_t m_playerY = 0;
-    uint32_t m_stepSide = 0;    // the side of the last step, which a step back reverses
+    // Where the player stands and looks, and the turn or step under way.
+    SPlayerPlace m_place;
     uint32_t m_activeHand = 0;  // 0 left, 1 right: the hand the use action acts with
     // Set on the first Enter after a new game or a load: the main menu offers to continue.
     uint32_t m_entered = 0;
@@ -582,9 +577,6 @@ public:
     // On the surface, the sections around the current one by slot (grid_sections.h); the current
     // section is in slot 4. Empty slots have no section.
     std::array<SMap*, kSectionSlots> m_sectionMaps{};
-    // The player's cell on the current map's own coordinates (on the surface, the section's).
-    uint8_t m_cellX = 0;
-    uint8_t m_cellY = 0;
 
     // The monsters whose turn is under way, and a pass over them that the frame is asked to run.
     std::vector<std::unique_ptr<SActingMonster>> m_actingMonsters;
@@ -594,7 +586,9 @@ public:
     // where the caller forgets it.
     const std::vector<std::string>& PositionTravels() const { return m_positionTravels; }
     void ForgetPositionTravels() { m_positionTravels.clear(); }
-    bool IsTurning() const { return m_turning != 0; }
+    bool IsTurning() const { return m_place.IsTurning(); }
+    SPlayerPlace& Place() { return m_place; }
+    const SPlayerPlace& Place() const { return m_place; }
     // The play screen as the map objects see it: their animation ticks, the city door's mark.
     SPlayObjectScreen& ObjectScreen() { return m_objectScreen; }
     // Whether the conversation or building about to open was reached through a city door that let
@@ -616,16 +610,16 @@ public:
     // The grid the screen works on: its own, or another (a test's), or none.
     void UseGrid(SMapGrid* grid) { m_grid = grid; }
     // The player's place inside the grid cell (16.16), set outright; steps and turns move it.
-    void SetCellFraction(int32_t x, int32_t y) { m_fractionX = x, m_fractionY = y; }
+    void SetCellFraction(int32_t x, int32_t y) { m_place.SetFraction(x, y); }
     // The cell the last step left, which a step back returns to; -1 for none.
-    int32_t PreviousX() const { return m_previousX; }
-    int32_t PreviousY() const { return m_previousY; }
-    void SetPreviousCell(int32_t x, int32_t y) { m_previousX = x, m_previousY = y; }
+    int32_t PreviousX() const { return m_place.PreviousX(); }
+    int32_t PreviousY() const { return m_place.PreviousY(); }
+    void SetPreviousCell(int32_t x, int32_t y) { m_place.SetPrevious(x, y); }
     // SPlayScreenView
-    uint8_t PlayerMapX() const override { return m_cellX; }
-    uint8_t PlayerMapY() const override { return m_cellY; }
-    int32_t PlayerFractionX() const override { return m_fractionX; }
-    int32_t PlayerFractionY() const override { return m_fractionY; }
+    uint8_t PlayerMapX() const override { return m_place.MapX(); }
+    uint8_t PlayerMapY() const override { return m_place.MapY(); }
+    int32_t PlayerFractionX() const override { return m_place.FractionX(); }
+    int32_t PlayerFractionY() const override { return m_place.FractionY(); }
     bool ShowsSectionBorder() const override { return m_sectionBorder != 0; }
     SPlacedObject* LockTarget() const override { return m_lockTarget; }
     void ShowHpPercent(uint32_t percent) override { m_hpBar.SetPercent(percent); }
@@ -651,16 +645,16 @@ public:
     void QueueWorldEvent(const SWorldEvent& event) override;
     void QueueMoveQuestion(const char* objectId, const char* question, int32_t moveKind) override;
     int32_t ParseMoveKind(const char* text) const override;
-    int32_t PlayerGridX() const override { return m_playerX; }
-    int32_t PlayerGridY() const override { return m_playerY; }
+    int32_t PlayerGridX() const override { return m_place.X(); }
+    int32_t PlayerGridY() const override { return m_place.Y(); }
     uint8_t CurrentMapFlags() const override;
     bool IsInJail() const override { return IsInPrison(); }
     void ClearJail() override { ClearPrison(); }
     // What the monster rules ask of the play screen (state_game_monsters.cpp); the parts of their
     // turns that are not built yet answer nothing.
-    int PlayerX() const override { return m_playerX; }
-    int PlayerY() const override { return m_playerY; }
-    int PlayerHeading() const override { return int(m_heading); }
+    int PlayerX() const override { return m_place.X(); }
+    int PlayerY() const override { return m_place.Y(); }
+    int PlayerHeading() const override { return int(m_place.Heading()); }
     int SoundVolumeAt(int x, int y) const override;
     void PlaySound(const char* name, int volume) override;
     void ShowMessageBox(const char* text) override { QueueMessage(text, 0, nullptr); }
@@ -850,7 +844,7 @@ protected:
     void StepTravelFade();
     void AdvanceTravelFade();
     void TurnBumpAround();
-    // Below ground the monsters see the player step towards grid (x, y); clearing m_moving holds
+    // Below ground the monsters see the player step towards grid (x, y); a step stopped holds
     // the player back.
     void ReactToPlayerStep(int x, int y);
     // A person in the cell the player walks into makes room.
@@ -1019,22 +1013,12 @@ private:
     // The side a creature at grid (x, y) attacks along: towards the player, along the row first.
     int attackSide(const SCreature& creature, int x, int y) const;
 
-    // The player's place inside the grid cell (16.16), and the cell the last step left.
-    int32_t m_fractionX = kCellCentre;
-    int32_t m_fractionY = kCellCentre;
-    int32_t m_previousX = -1;
-    int32_t m_previousY = -1;
     // The cells of the grid (Cell and Shadow by column and row).
     SMapGrid* m_grid = nullptr;
     SModule* m_package = nullptr;  // the world package the player is in
-    uint32_t m_turning = 0;
     std::vector<std::string> m_positionTravels;
     SPrisonSentence m_prison;
     SPlayObjectScreen m_objectScreen{*this};
-    // The turn under way: the heading it ends at and its degrees per movement tick (+ left, - right).
-    int32_t m_targetHeading = 0;
-    int32_t m_turnStep = 0;
-    uint32_t m_stepSoundCountdown = 0;  // movement ticks until the second footstep
     uint32_t m_forceCreatureFrame = 0;
     // What the open travel question asks about, kept for its answer.
     struct STravelQuestion {
@@ -1096,7 +1080,6 @@ private:
     std::array<SLookTarget, 2> m_lookTargets;
     SHandsJolt m_jolt;
     SFightNotice m_fightNotice;
-    SStepMotion m_step;
     std::array<uint16_t, 3> m_doorPictures{};
     std::vector<SAmbientLoop> m_ambientLoops;
     // While the area is refreshed, the loops that played before it, for those still heard to go on.

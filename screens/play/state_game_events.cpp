@@ -1,6 +1,5 @@
 // The world event queue: what queues each kind of event, and what the frame does with an event when
 // it takes it. Travel, its fade and the arrival are in state_game_travel.cpp.
-#include <algorithm>
 #include <utility>
 
 #include "data/maps/map.h"

@@ -58,14 +58,14 @@ SItemPileRecord* SStateGame::spriteOf(const SCreature& creature) const {
 
 void SStateGame::UpdatePersonsInView() {
     m_persons.BeginScan();
-    const int left = std::max(0, m_playerX - kViewReach), right = std::min(kGridSize - 1, m_playerX + kViewReach);
-    const int top = std::max(0, m_playerY - kViewReach), bottom = std::min(kGridSize - 1, m_playerY + kViewReach);
+    const int left = std::max(0, m_place.X() - kViewReach), right = std::min(kGridSize - 1, m_place.X() + kViewReach);
+    const int top = std::max(0, m_place.Y() - kViewReach), bottom = std::min(kGridSize - 1, m_place.Y() + kViewReach);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             for (int slot = 0; slot < 2; ++slot) {
                 SCreature* creature = creatureInSlot(x, y, slot);
                 if (creature == nullptr || !creature->IsPerson() || !creatureShows(x, y, *creature)) continue;
-                if (std::abs(x - m_playerX) <= kNearReach && std::abs(y - m_playerY) <= kNearReach &&
+                if (std::abs(x - m_place.X()) <= kNearReach && std::abs(y - m_place.Y()) <= kNearReach &&
                     (m_persons.Nearby().id == 0 ||
                      (m_game->Services().random && m_game->Services().random->Next(100) > 50)))
                     m_persons.SetNearby({creature->id, x, y});
@@ -178,7 +178,7 @@ void SStateGame::choosePersonMove(SPerson& person, SCreature& creature) {
         return;
     }
     const int roll = m_game->Services().random ? m_game->Services().random->Next(100) : 99;
-    if (std::abs(x - m_playerX) + std::abs(y - m_playerY) == 1) {
+    if (std::abs(x - m_place.X()) + std::abs(y - m_place.Y()) == 1) {
         if (roll < 30)
             TurnPersonToPlayer(creature);
         else if (roll < 50)
@@ -300,7 +300,7 @@ void SStateGame::stepPerson(SPerson& person, SCreature& creature) {
             cell->creatures[0] = creature.id;
             // The new cell's view shows the person at once, as the old one's no longer does.
             if (SCellViewRecord* view = GetRenderCell(nx, ny)) view->m_itemPiles[0] = creature.displaySlot;
-            if (person.cellX == m_playerX || person.cellY == m_playerY || nx == m_playerX || ny == m_playerY)
+            if (person.cellX == m_place.X() || person.cellY == m_place.Y() || nx == m_place.X() || ny == m_place.Y())
                 m_redrawRequest = 1;
             person.cellX = int8_t(nx), person.cellY = int8_t(ny);
         }

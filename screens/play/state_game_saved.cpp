@@ -7,9 +7,6 @@
 
 namespace {
 
-// A new game starts facing east.
-constexpr uint32_t kEast = 270;
-
 // Reads the record and checks every value; false for a record cut short or out of range.
 bool readRecord(SArchive& archive, int version, SWorldRecord& record, std::string& fault) {
     record.Serialize(archive, version);
@@ -21,15 +18,7 @@ bool readRecord(SArchive& archive, int version, SWorldRecord& record, std::strin
 }  // namespace
 
 void SStateGame::ResetWorld() {
-    m_heading = kEast;
-    m_targetHeading = 0;
-    m_fractionX = m_fractionY = kCellCentre;
-    m_previousX = m_previousY = -1;
-    m_playerX = m_playerY = 0;
-    m_cellX = m_cellY = 0;
-    m_turning = m_moving = 0;
-    m_turnStep = 0;
-    m_stepSoundCountdown = 0;
+    m_place.Reset();
     m_clockWeather.Reset();
     m_prison = {};
     // The panels may name creatures of the maps that go with the old world.
@@ -73,12 +62,7 @@ void SStateGame::ViewThumbnail(std::span<uint16_t, kSaveThumbWidth * kSaveThumbH
 
 void SStateGame::SerializeForSave(SArchive& archive, int version) {
     SWorldRecord record;
-    record.heading = m_heading;
-    record.x = m_playerX;
-    record.y = m_playerY;
-    record.previousX = m_previousX;
-    record.previousY = m_previousY;
-    record.facing = FacingSide();
+    m_place.SaveTo(record);
     m_clockWeather.SaveTo(record);
     record.subMode = uint32_t(m_subMode);
     record.inPrison = m_prison.inPrison;
@@ -98,12 +82,7 @@ bool SStateGame::SerializeForLoad(SArchive& archive, int version) {
     SWorldRecord record;
     std::string fault;
     if (!readRecord(archive, version, record, fault)) return false;
-    m_heading = record.heading;
-    m_targetHeading = 0;
-    m_playerX = record.x;
-    m_playerY = record.y;
-    m_previousX = record.previousX;
-    m_previousY = record.previousY;
+    m_place.LoadFrom(record);
     m_clockWeather.LoadFrom(record);
     m_subMode = SPlaySubMode::kFree;
     m_events.Clear();

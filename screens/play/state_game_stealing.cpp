@@ -35,8 +35,8 @@ const char* chanceWord(int chance) {
 
 int SStateGame::CountPersonsNear() const {
     int count = 0;
-    for (int y = m_playerY - kStealingNearReach; y <= m_playerY + kStealingNearReach; ++y)
-        for (int x = m_playerX - kStealingNearReach; x <= m_playerX + kStealingNearReach; ++x)
+    for (int y = m_place.Y() - kStealingNearReach; y <= m_place.Y() + kStealingNearReach; ++y)
+        for (int x = m_place.X() - kStealingNearReach; x <= m_place.X() + kStealingNearReach; ++x)
             for (int slot = 0; slot < 2; ++slot) {
                 const SCreature* creature = creatureInSlot(x, y, slot);
                 if (creature != nullptr && creature->IsPerson() && creatureShows(x, y, *creature)) ++count;

@@ -76,8 +76,8 @@ void SStateGame::ShowTimeOfDay() {
 
 void SStateGame::PassCreatureTime(uint32_t minutes) {
     if (m_currentMap == nullptr || m_grid == nullptr) return;
-    const int left = std::max(m_playerX - kTimeNearby, 0), right = std::min(m_playerX + kTimeNearby, kGridSize - 1);
-    const int top = std::max(m_playerY - kTimeNearby, 0), bottom = std::min(m_playerY + kTimeNearby, kGridSize - 1);
+    const int left = std::max(m_place.X() - kTimeNearby, 0), right = std::min(m_place.X() + kTimeNearby, kGridSize - 1);
+    const int top = std::max(m_place.Y() - kTimeNearby, 0), bottom = std::min(m_place.Y() + kTimeNearby, kGridSize - 1);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             SMap* map = GetZoneMap(x, y);

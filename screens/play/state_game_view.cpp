@@ -140,7 +140,7 @@ bool SStateGame::sidePanelsShown() const {
 }
 
 bool SStateGame::viewChanges() const {
-    return IsDirty() || m_viewStale != 0 || m_turning != 0 || m_moving != 0 ||
+    return IsDirty() || m_viewStale != 0 || m_place.IsTurning() || m_place.IsMoving() ||
            (m_clockWeather.RainIntensity() != 0 && m_currentMap != nullptr && m_currentMap->IsSurface());
 }
 
@@ -178,12 +178,12 @@ void SStateGame::drawSidePanels() {
 
 void SStateGame::renderView() {
     // Only the rain draws the view again: the scene of the last frame stands.
-    const bool sceneUnchanged = !IsDirty() && m_viewStale == 0 && m_turning == 0 && m_moving == 0;
+    const bool sceneUnchanged = !IsDirty() && m_viewStale == 0 && !m_place.IsTurning() && !m_place.IsMoving();
     m_viewStale = 0;
     SViewDescriptor& view = m_game->PlayView();
-    view.m_positionX = m_playerX * 65536 + std::min(m_fractionX, kLastSubCell);
-    view.m_positionY = m_playerY * 65536 + std::min(m_fractionY, kLastSubCell);
-    view.m_heading = int32_t(m_heading) * 65536;
+    view.m_positionX = m_place.X() * 65536 + std::min(m_place.FractionX(), kLastSubCell);
+    view.m_positionY = m_place.Y() * 65536 + std::min(m_place.FractionY(), kLastSubCell);
+    view.m_heading = int32_t(m_place.Heading()) * 65536;
     view.m_skyAngle = m_clockWeather.SkyAngle();
     if (const SWorldGrid* grid = OwnGrid()) {
         grid->AttachView(view);

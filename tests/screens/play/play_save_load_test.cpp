@@ -65,7 +65,7 @@ protected:
     void playABit() {
         Play().TravelToPosition("base_surface", 0);
         ASSERT_TRUE(Play().OnSurface());
-        Play().m_heading = 90;
+        Play().Place().SetHeading(90);
         for (int step = 0; step < 5; ++step) Play().TickMinute();
         Play().PassHours(3);
         Play().RollWeather(95);
@@ -88,9 +88,9 @@ protected:
     };
     SWorldState state() {
         const SStateGame& p = Play();
-        return {p.m_playerX,
-                p.m_playerY,
-                p.m_heading,
+        return {p.Place().X(),
+                p.Place().Y(),
+                p.Place().Heading(),
                 p.GetClock(),
                 p.ClockWeather().WeatherRoll(),
                 p.ClockWeather().Rain(),

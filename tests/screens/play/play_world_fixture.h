@@ -73,9 +73,8 @@ protected:
     }
     // The player at (x, y) looking along the heading, standing in the middle of the cell.
     void Stand(int x, int y, uint32_t heading) {
-        play.m_playerX = x;
-        play.m_playerY = y;
-        play.m_heading = heading;
+        play.Place().SetCell(x, y);
+        play.Place().SetHeading(heading);
     }
     // The creature of the current map with that id in the grid cell's place, with a sprite record.
     SCreature& PutCreature(int x, int y, int slot, uint8_t id) {

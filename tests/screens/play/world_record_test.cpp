@@ -86,9 +86,8 @@ TEST_F(WorldRecordTest, everyWorldStateComesBackAsItWasSavedInFreePlay) {
         {"in prison", 90, 10, 12, 10, 13, 3000, 100, "bres_sky-night", {0, 0, 400, 0}, 1, 2995, "base_town_jail"},
     };
     for (const Row& row : kRows) {
-        Play().m_heading = row.heading;
-        Play().m_playerX = row.x;
-        Play().m_playerY = row.y;
+        Play().Place().SetHeading(row.heading);
+        Play().Place().SetCell(row.x, row.y);
         Play().SetPreviousCell(row.previousX, row.previousY);
         Play().SetClock(row.minutes);
         Play().ClockWeather().SetWeatherRoll(row.roll);
@@ -102,9 +101,9 @@ TEST_F(WorldRecordTest, everyWorldStateComesBackAsItWasSavedInFreePlay) {
 
         Play().ResetWorld();
         ASSERT_TRUE(load(bytes)) << row.name;
-        EXPECT_EQ(Play().m_heading, row.heading) << row.name;
-        EXPECT_EQ(Play().m_playerX, row.x) << row.name;
-        EXPECT_EQ(Play().m_playerY, row.y) << row.name;
+        EXPECT_EQ(Play().Place().Heading(), row.heading) << row.name;
+        EXPECT_EQ(Play().Place().X(), row.x) << row.name;
+        EXPECT_EQ(Play().Place().Y(), row.y) << row.name;
         EXPECT_EQ(Play().PreviousX(), row.previousX) << row.name;
         EXPECT_EQ(Play().PreviousY(), row.previousY) << row.name;
         EXPECT_EQ(Play().GetClock(), row.minutes) << row.name;
@@ -149,7 +148,7 @@ TEST_F(WorldRecordTest, aVersion98RecordLeavesTheDriftAtZeroAndOneWithoutItsTagR
     untagged.erase(untagged.begin(), untagged.begin() + 4);
     Play().ResetWorld();
     ASSERT_TRUE(load(untagged));
-    EXPECT_EQ(Play().m_heading, 180u);
+    EXPECT_EQ(Play().Place().Heading(), 180u);
     EXPECT_EQ(Play().GetClock(), 4321u);
     EXPECT_EQ(Play().ClockWeather().Rain().target, 800);
 }
@@ -171,10 +170,10 @@ TEST_P(WorldRecordRefusalTest, isRefusedAndThePlayScreenStaysAsItWas) {
     EXPECT_NE(check(bytes), "ok");
     EXPECT_NE(check(bytes), "short");
     const uint32_t minutes = Play().GetClock();
-    const int32_t x = Play().m_playerX;
+    const int32_t x = Play().Place().X();
     EXPECT_FALSE(load(bytes));
     EXPECT_EQ(Play().GetClock(), minutes);
-    EXPECT_EQ(Play().m_playerX, x);
+    EXPECT_EQ(Play().Place().X(), x);
 }
 
 INSTANTIATE_TEST_SUITE_P(
