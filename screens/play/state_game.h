@@ -1026,7 +1026,6 @@ private:
     const SMonster* chosenMonsterVoice(int& x, int& y) const;
     // What the struck creature's rules read of the blow or the spell.
     SMonsterEventValues m_hitValues;
-    // By picture slot of the resource cache, the mark of the creature pictures shown.
     // The display numbers the next creature and the next pile put on the grid get; RenumberGrid
     // starts both, and a pile laid down in play takes the next after the grid's.
     uint16_t m_nextCreatureNumber = 1;
