@@ -23,6 +23,7 @@ SPictureSet pictureSet(const SGameData& game, SInterfaceRole role, int first) {
 
 void SDialogSpellbook::Init(SGameData* game) {
     SDialog::Init(game);
+    m_refuseCommand = kClose;
     m_tab = 1;
     m_background.Attach(this);
     m_message.Attach(this);
