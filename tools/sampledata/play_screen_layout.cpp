@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/draw/font_glyphs.h"
 #include "engine/draw/screen_type.h"
 #include "engine/files/settings.h"
 #include "tools/sampledata/font_strips.h"
@@ -60,27 +59,12 @@ void addCompass(std::vector<SLayoutRow>& rows, const Rect& cells, uint16_t mode,
     rows.push_back(row(548, {frame.x + edge, frame.y + edge, frame.w - 2 * edge, h - 2 * edge}));
 }
 
-// A caption's width in the font strip of that height, as the game measures a line: each glyph and
-// the empty column after it.
-int captionWidth(const char* caption, int fontHeight) {
-    constexpr uint16_t kFirstStrip = 3010, kLastStrip = 3014;
-    for (uint16_t strip = kFirstStrip; strip <= kLastStrip; ++strip) {
-        if (StripHeight(strip) != fontHeight) continue;
-        int width = 0;
-        for (const char* c = caption; *c != 0; ++c)
-            for (const SGlyph& glyph : GlyphList(strip))
-                if (glyph.code == uint8_t(*c)) width += glyph.width + 1;
-        return width;
-    }
-    return 0;
-}
-
 // The narrowest cell of a move button: the ink of its widest caption ("<<", the line's width less
 // the empty column after it) clear of the rims of the bar's ends (two pixels each), and the pixel
 // of inset either side that the grid keeps between neighbours.
 int moveCellWidth(int fontHeight) {
     constexpr int kBarRim = 2;
-    return captionWidth("<<", fontHeight) - 1 + 2 * kBarRim + 2;
+    return StripTextWidth("<<", fontHeight) - 1 + 2 * kBarRim + 2;
 }
 
 // The action buttons' ids in the order they are laid out: attack, spells, potions, rest.
