@@ -25,7 +25,6 @@
 #include "game/saved_screens.h"
 #include "game/script/script_play_screen.h"
 #include "game/script/script_text_output.h"
-#include "screens/play/acting_monster.h"
 #include "screens/play/clock_weather.h"
 #include "screens/play/combat_anim.h"
 #include "screens/play/fight_notice.h"
@@ -33,6 +32,7 @@
 #include "screens/play/grid_sections.h"
 #include "screens/play/hands_jolt.h"
 #include "screens/play/monster_steps.h"
+#include "screens/play/monster_turns.h"
 #include "screens/play/persons_in_view.h"
 #include "screens/play/play_clocks.h"
 #include "screens/play/play_object_screen.h"
@@ -578,9 +578,9 @@ public:
     // section is in slot 4. Empty slots have no section.
     std::array<SMap*, kSectionSlots> m_sectionMaps{};
 
-    // The monsters whose turn is under way, and a pass over them that the frame is asked to run.
-    std::vector<std::unique_ptr<SActingMonster>> m_actingMonsters;
-    uint32_t m_monsterPassRequest = 0;
+    // The monsters' turns under way, the pass asked for, the creature whose voice plays and the
+    // turns of fight music left.
+    SMonsterTurns m_monsters;
 
     // The positions the player was sent to, in order; the log starts again with a new game, or
     // where the caller forgets it.
@@ -594,9 +594,8 @@ public:
     // Whether the conversation or building about to open was reached through a city door that let
     // the player in; asking forgets it, so the screen entered first takes it.
     bool TakeCityDoorEntry() { return m_objectScreen.TakeCityDoorEntry(); }
-    // Monster turns of fight music left: while it runs, there might be immediate threat.
-    uint32_t m_fightCounter = 0;
-    bool MayBeUnderThreat() const { return m_fightCounter != 0; }
+    // While the fight music runs, there might be immediate threat.
+    bool MayBeUnderThreat() const { return m_monsters.FightTurns() != 0; }
     // What the open door question asks about, kept for its answer.
     SDoorChoice m_doorChoice;
     // The placed door the lock-picking dialog works on; null while no lock is picked.
@@ -707,21 +706,16 @@ public:
     bool CanCreatureEnter(const SCreature& creature, int side, int x, int y) const;
     // Where inside the cell a creature stands, as the player sees it.
     monster_steps::SSubCell GetSlotOffset(int x, int y, bool large, bool shared, bool second) const;
-    SActingMonster* FindActiveMonster(const SCreature& creature) const;
-    SActingMonster* FindActingRecordOfCreature(const SMap& map, uint8_t id) const;
-    void DeleteActingRecord(const SCreature& creature);
-    void ClearActingMonsters();
+    void ClearActingMonsters() { m_monsters.Clear(true); }
     // A creature but a person within 6 cells winds up or strikes.
     bool IsAnyMonsterBusyNear() const;
     // A hostile creature on show within 7 cells.
     bool AnyHostileNear() const;
     // Every creature within 7 cells takes its place in its cell and the sprite of its pose.
     void ScanRadius7();
-    const std::vector<std::unique_ptr<SActingMonster>>& ActingMonsters() const { return m_actingMonsters; }
-    // Set while the monsters walk along with the player's step.
-    uint32_t m_stepReaction = 0;
-    // Frames before another attack may start.
-    int32_t m_attackPause = 0;
+    const SMonsterTurns::Records& ActingMonsters() const { return m_monsters.Acting(); }
+    SMonsterTurns& MonsterTurns() { return m_monsters; }
+    const SMonsterTurns& MonsterTurns() const { return m_monsters; }
 
     // The combat queue (state_game_combat_anims.cpp, state_game_strokes.cpp). Each creator makes,
     // fills and appends one record.
@@ -1027,14 +1021,6 @@ private:
         bool stepBack = false;
     };
     STravelQuestion m_travelQuestion;
-    // One of the creatures of the last monster round, with where it stood then: the creature whose
-    // voice the frame plays now and then. It outlives its round, so it is found again on its map by
-    // id before it speaks: by then it may have died.
-    struct SChosenMonster {
-        SMap* map = nullptr;
-        uint8_t id = 0;
-        int x = 0, y = 0;
-    } m_chosenMonster;
     // The chosen monster while it still stands on the grid, has a voice and its map is still the
     // one at its place, with where it stands; else null.
     const SMonster* chosenMonsterVoice(int& x, int& y) const;

@@ -123,9 +123,10 @@ const SStateGame::SAmbientLoop* SStateGame::FindAmbient(const SSoundType& sound,
 }
 
 const SMonster* SStateGame::chosenMonsterVoice(int& x, int& y) const {
-    SMap* map = m_chosenMonster.map;
-    if (map == nullptr || m_grid == nullptr || GetZoneMap(m_chosenMonster.x, m_chosenMonster.y) != map) return nullptr;
-    const SCreature* creature = map->FindCreature(m_chosenMonster.id);
+    const SMonsterTurns::SChosen& chosen = m_monsters.Chosen();
+    SMap* map = chosen.map;
+    if (map == nullptr || m_grid == nullptr || GetZoneMap(chosen.x, chosen.y) != map) return nullptr;
+    const SCreature* creature = map->FindCreature(chosen.id);
     if (creature == nullptr || creature->x == SCreature::kNowhere || creature->monster == nullptr ||
         !creature->monster->HasVoice())
         return nullptr;
@@ -148,7 +149,7 @@ void SStateGame::PlayAmbientVoice() {
         PlaySound(m_voiceSource.type->AmbientParam(), SoundVolumeAt(m_voiceSource.x, m_voiceSource.y));
         return;
     }
-    if (std::optional<SMonsterContext> context = monsterContext(*m_chosenMonster.map))
+    if (std::optional<SMonsterContext> context = monsterContext(*m_monsters.Chosen().map))
         creature->PlayCreatureSound(*context, SoundVolumeAt(creatureX, creatureY));
 }
 
@@ -180,10 +181,10 @@ void SStateGame::UpdateFightState() {
             for (uint8_t id : cell->creatures) {
                 const SCreature* creature = FindCreatureAt(x, y, id);
                 if (creature == nullptr || !creature->IsHostile()) continue;
-                m_fightCounter = kFightTurns;
+                m_monsters.SetFightTurns(kFightTurns);
                 return;
             }
         }
     }
-    if (m_fightCounter != 0) --m_fightCounter;
+    m_monsters.CountFightTurn();
 }

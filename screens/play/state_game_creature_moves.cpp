@@ -77,12 +77,12 @@ bool SStateGame::CellOccupancy(int x, int y, SOccupancy& occupancy, const SCreat
     for (int slot = 0; slot < 2; ++slot) {
         const SCreature* standing = creatureInSlot(x, y, slot);
         if (standing == nullptr || standing == creature) continue;
-        const SActingMonster* record = FindActiveMonster(*standing);
+        const SActingMonster* record = m_monsters.Find(*standing);
         const bool leaves = record != nullptr && SActingMonster::Walks(record->action) &&
                             (record->targetX != x || record->targetY != y);
         if (!leaves) ++others;
     }
-    for (const auto& record : m_actingMonsters) {
+    for (const auto& record : m_monsters.Acting()) {
         if (record->creature == creature || !SActingMonster::Walks(record->action)) continue;
         if (record->targetX != x || record->targetY != y) continue;
         if (record->currentX == x && record->currentY == y) continue;  // counted in its place

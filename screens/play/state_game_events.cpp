@@ -204,7 +204,7 @@ uint32_t SStateGame::handle(SGameEvent& event) {
         case SGameEvent::kRecharge:
         case SGameEvent::kEnchant: {
             const bool recharge = event.type == SGameEvent::kRecharge;
-            if (m_fightCounter != 0) {
+            if (m_monsters.FightTurns() != 0) {
                 refuse(recharge ? "You cannot recharge wands when there might be immediate threat."
                                 : "You cannot enchant items when there might be immediate threat.");
                 break;

@@ -43,7 +43,7 @@ void SStateGame::RemoveCreatureFromCell(SMap& map, SCreature& creature) {
         // The cell shows what it holds now: the one left, and the loot a dead creature dropped.
         BuildCellView(x, y);
     }
-    DeleteActingRecord(creature);
+    m_monsters.Delete(creature);
 }
 
 SMapCell* SStateGame::GetCellForCreature(const SMap& map, int x, int y) const {

@@ -53,21 +53,21 @@ int sideTowards(int x, int y, int px, int py) {
 
 void SStateGame::StartMonsterTurn(bool withStep, int x, int y) {
     if (!m_combatAnims.empty()) {
-        if (m_stepReaction == 0) m_monsterPassRequest = 1;
+        if (!m_monsters.ReactToStep()) m_monsters.RequestPass();
         return;
     }
-    if (!m_actingMonsters.empty()) {
-        m_monsterPassRequest = 1;
+    if (!m_monsters.NoneActing()) {
+        m_monsters.RequestPass();
         return;
     }
     if (!withStep) {
         if (IsAnyMonsterBusyNear()) {
-            if (m_stepReaction == 0) m_monsterPassRequest = 1;
+            if (!m_monsters.ReactToStep()) m_monsters.RequestPass();
             return;
         }
-        if (m_stepReaction != 0) {
-            m_stepReaction = 0;
-            m_monsterPassRequest = 0;
+        if (m_monsters.ReactToStep()) {
+            m_monsters.SetReactToStep(false);
+            m_monsters.RequestPass(false);
             return;
         }
         x = m_place.X();
@@ -99,30 +99,29 @@ void SStateGame::StartMonsterTurn(bool withStep, int x, int y) {
             }
         }
     }
-    for (auto& list : bySlot)
-        for (auto& record : list) m_actingMonsters.push_back(std::move(record));
+    for (auto& list : bySlot) m_monsters.Join(std::move(list));
 
-    for (auto& record : m_actingMonsters) DecideAction(*record, x, y);
+    for (const auto& record : m_monsters.Acting()) DecideAction(*record, x, y);
     if (withStep) {
-        m_stepReaction = 1;
-        for (const auto& record : m_actingMonsters) {
+        m_monsters.SetReactToStep(true);
+        for (const auto& record : m_monsters.Acting()) {
             const bool attacks = record->action < SActingMonster::kCloseIn ||
                                  record->action > SActingMonster::kCloseInRanged;
             const bool beside = std::abs(record->startX - m_place.X()) <= 1 &&
                                 std::abs(record->startY - m_place.Y()) <= 1;
-            if (attacks || beside) m_stepReaction = 0;
+            if (attacks || beside) m_monsters.SetReactToStep(false);
         }
-        if (m_stepReaction == 0) {
-            m_actingMonsters.clear();
+        if (!m_monsters.ReactToStep()) {
+            m_monsters.Clear(false);
             return;
         }
     } else {
-        m_stepReaction = 0;
+        m_monsters.SetReactToStep(false);
         UpdateFightState();
         UpdateMusic();
     }
-    for (auto& record : m_actingMonsters) ChooseStep(*record, x, y);
-    for (auto& record : m_actingMonsters) StartWalk(*record);
+    for (const auto& record : m_monsters.Acting()) ChooseStep(*record, x, y);
+    for (const auto& record : m_monsters.Acting()) StartWalk(*record);
 }
 
 void SStateGame::DecideAction(SActingMonster& record, int px, int py) {
@@ -294,14 +293,14 @@ void SStateGame::attackNow(SActingMonster& record) {
         QueueShieldRaise(melee ? 0 : distance, record.side);
     }
     record.action = SActingMonster::kAttackDone;
-    m_attackPause = m_fast != 0 ? kFastAttackPause : kAttackPause;
+    m_monsters.PauseAttacks(m_fast != 0 ? kFastAttackPause : kAttackPause);
 }
 
 void SStateGame::pickDrawnMonster() {
-    m_chosenMonster = {};
-    for (const auto& record : m_actingMonsters) {
-        if (m_chosenMonster.map == nullptr || m_game->Services().random->Next(100) >= 51)
-            m_chosenMonster = {record->map, record->creature->id, record->currentX, record->currentY};
+    m_monsters.Choose({});
+    for (const auto& record : m_monsters.Acting()) {
+        if (m_monsters.Chosen().map == nullptr || m_game->Services().random->Next(100) >= 51)
+            m_monsters.Choose({record->map, record->creature->id, record->currentX, record->currentY});
     }
 }
 
@@ -312,14 +311,14 @@ void SStateGame::MonsterTurnTick() {
         }))
         return;
     pickDrawnMonster();
-    for (size_t i = 0; i < m_actingMonsters.size();) {
-        SActingMonster& record = *m_actingMonsters[i];
+    for (size_t i = 0; i < m_monsters.Acting().size();) {
+        SActingMonster& record = *m_monsters.Acting()[i];
         bool done = false;
         if (SActingMonster::Walks(record.action)) {
             done = StepMonster(record);
         } else if (record.action == SActingMonster::kStay) {
             done = true;
-        } else if (SActingMonster::Attacks(record.action) && m_attackPause == 0) {
+        } else if (SActingMonster::Attacks(record.action) && m_monsters.AttackPause() == 0) {
             attackNow(record);
         }
         const bool still = record.stepX == 0 && record.stepY == 0;
@@ -331,52 +330,28 @@ void SStateGame::MonsterTurnTick() {
             (record.creature->state & SCreature::kMotion) != kWindingUp)
             done = true;
         if (done)
-            m_actingMonsters.erase(m_actingMonsters.begin() + std::ptrdiff_t(i));
+            m_monsters.Finish(i);
         else
             ++i;
     }
-    if (m_attackPause > 0) --m_attackPause;
-    if (m_actingMonsters.empty()) endMonsterTurn();
+    m_monsters.CountAttackPause();
+    if (m_monsters.NoneActing()) endMonsterTurn();
 }
 
 void SStateGame::endMonsterTurn() {
-    m_stepReaction = 0;
+    m_monsters.SetReactToStep(false);
     ApplyPendingCellChanges();
     ScanRadius7();
     UpdateLookTarget();
 }
 
-SActingMonster* SStateGame::FindActiveMonster(const SCreature& creature) const {
-    for (const auto& record : m_actingMonsters)
-        if (record->creature == &creature) return record.get();
-    return nullptr;
-}
-
-SActingMonster* SStateGame::FindActingRecordOfCreature(const SMap& map, uint8_t id) const {
-    for (const auto& record : m_actingMonsters)
-        if (record->map == &map && record->creature->id == id) return record.get();
-    return nullptr;
-}
-
-void SStateGame::DeleteActingRecord(const SCreature& creature) {
-    std::erase_if(m_actingMonsters, [&](const auto& record) { return record->creature == &creature; });
-    if (m_chosenMonster.id == creature.id && m_chosenMonster.map != nullptr &&
-        m_chosenMonster.map->FindCreature(creature.id) == &creature)
-        m_chosenMonster = {};
-}
-
 int SStateGame::RemoveActiveMonster(const SCreature& creature) {
-    const SActingMonster* record = FindActiveMonster(creature);
+    const SActingMonster* record = m_monsters.Find(creature);
     if (record == nullptr) return -1;
     const int side = record->side;
-    DeleteActingRecord(creature);
-    if (m_actingMonsters.empty()) endMonsterTurn();
+    m_monsters.Delete(creature);
+    if (m_monsters.NoneActing()) endMonsterTurn();
     return side;
-}
-
-void SStateGame::ClearActingMonsters() {
-    m_actingMonsters.clear();
-    m_chosenMonster = {};
 }
 
 bool SStateGame::IsAnyMonsterBusyNear() const {
@@ -426,7 +401,7 @@ bool SStateGame::SetMonstersHostile(int32_t distance, bool hostile) {
 }
 
 void SStateGame::RunMonsterPass() {
-    m_monsterPassRequest = 0;
+    m_monsters.RequestPass(false);
     StartMonsterTurn(false, m_place.X(), m_place.Y());
 }
 

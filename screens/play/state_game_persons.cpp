@@ -121,7 +121,7 @@ void SStateGame::RemovePersons(bool forget) {
                 }
                 if (slot == 0) cell.creatures[0] = cell.creatures[1];
                 cell.creatures[1] = 0;
-                DeleteActingRecord(*creature);
+                m_monsters.Delete(*creature);
             }
         }
     }

@@ -42,13 +42,11 @@ void SStateGame::ResetWorld() {
     m_combatAnims.clear();
     m_currentStroke = {};
     m_hitValues = {};
-    ClearActingMonsters();
-    m_monsterPassRequest = 0;
+    m_monsters.Reset();
     m_fade = {};
     m_fadeTarget = {};
     m_travelQuestion = {};
     m_doorChoice = {};
-    m_fightCounter = 0;
     m_positionTravels.clear();
     // The loops of the old world's objects would sound on in the new one.
     StopAmbientSounds(false);

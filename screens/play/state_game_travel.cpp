@@ -82,7 +82,7 @@ void SStateGame::settleAfterTravel(bool mapChanged) {
     MarkExplored();
     UpdatePersonsInView();
     RefreshArea();
-    m_fightCounter = 0;
+    m_monsters.SetFightTurns(0);
     if (mapChanged)
         ClearActingMonsters();
     else

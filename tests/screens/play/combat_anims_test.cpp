@@ -71,7 +71,7 @@ TEST_F(CombatAnimTest, aHurtLastsSixFramesAndMovesTheViewUnlessPoisonOrSideless)
         ASSERT_FALSE(play.sounds.empty()) << row.name;
         EXPECT_EQ(play.sounds.front(), row.sound) << row.name;
     }
-    EXPECT_EQ(play.m_fightCounter, 4u) << "a blow starts the fight music";
+    EXPECT_EQ(play.MonsterTurns().FightTurns(), 4u) << "a blow starts the fight music";
 }
 
 // A monster's missile flies half a cell a frame and ends after 7 cells, at the grid's edge, or

@@ -63,7 +63,7 @@ protected:
             m_driver->Frame();
             int x = 0, y = 0;
             if (Locate(id, x, y) && x == Play().Place().X() + 1 && y == Play().Place().Y()) return true;
-            if (!Play().IsBusy()) Play().m_monsterPassRequest = 1;
+            if (!Play().IsBusy()) Play().MonsterTurns().RequestPass();
         }
         return false;
     }
@@ -165,7 +165,7 @@ TEST_F(DungeonFightTest, theBrutesBlowsOnThePlayerAreToldTheMomentTheyLand) {
         const int32_t hpBefore = player.Hp();
         const ViewShot before = ShootView(driver).Top(rows);
         driver.Frame();
-        if (!Play().IsBusy()) Play().m_monsterPassRequest = 1;
+        if (!Play().IsBusy()) Play().MonsterTurns().RequestPass();
         if (player.Hp() >= hpBefore) continue;
         ++told;
         // Blows in quick succession stand as lines below each other: the newest is the last.
@@ -222,7 +222,7 @@ TEST_F(DungeonFightTest, aBruteTooStrongEndsTheGameOnTheDeathScreen) {
     uint32_t next = 0;
     for (int frame = 0; frame < 3000 && next == 0; ++frame) {
         next = m_driver->Frame();
-        if (!Play().IsBusy()) Play().m_monsterPassRequest = 1;
+        if (!Play().IsBusy()) Play().MonsterTurns().RequestPass();
     }
     EXPECT_EQ(next, uint32_t(kDeathScreen));
 }

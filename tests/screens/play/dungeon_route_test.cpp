@@ -255,7 +255,7 @@ private:
 
     // Lets the monsters act while the player stands, one frame.
     void waitAFrame() {
-        if (!Screen().IsBusy()) Screen().m_monsterPassRequest = 1;
+        if (!Screen().IsBusy()) Screen().MonsterTurns().RequestPass();
         fightFrame();
     }
 

@@ -122,8 +122,10 @@ TEST_F(MonsterTurnTest, twoWalkersShareACellThatAThirdFills) {
         a->action = b->action = Action::kCloseIn;
         SActingMonster& first = *a;
         SActingMonster& second = *b;
-        play.m_actingMonsters.push_back(std::move(a));
-        play.m_actingMonsters.push_back(std::move(b));
+        SMonsterTurns::Records joining;
+        joining.push_back(std::move(a));
+        joining.push_back(std::move(b));
+        play.MonsterTurns().Join(std::move(joining));
         play.ChooseStep(first, 10, 10);
         play.ChooseStep(second, 10, 10);
         EXPECT_EQ(std::pair(int(first.targetX), int(first.targetY)), std::pair(9, 9));
@@ -165,10 +167,12 @@ TEST_F(MonsterTurnTest, aWalkTakesEightFramesOrFourWhenFast) {
         play.ClearActingMonsters();
         auto striker = std::make_unique<SActingMonster>(Record(4, 10, 11));
         striker->action = Action::kStrike;
-        play.m_actingMonsters.push_back(std::move(striker));
-        play.m_attackPause = 0;
+        SMonsterTurns::Records joining;
+        joining.push_back(std::move(striker));
+        play.MonsterTurns().Join(std::move(joining));
+        play.MonsterTurns().PauseAttacks(0);
         play.MonsterTurnTick();
-        EXPECT_EQ(play.m_attackPause, fast != 0 ? 2 : 5) << "set to 3 or 6, one frame gone";
+        EXPECT_EQ(play.MonsterTurns().AttackPause(), fast != 0 ? 2 : 5) << "set to 3 or 6, one frame gone";
         EXPECT_EQ(play.ActingMonsters().front()->action, Action::kAttackDone);
         EXPECT_EQ(play.ActingMonsters().front()->creature->displayTimer, 8) << "the wind-up";
         play.ClearActingMonsters();
@@ -212,15 +216,15 @@ TEST_F(MonsterTurnTest, belowGroundEveryWalkerMovesWithTheStepOrNone) {
     Put(kMelee, 10, 4);
     Put(4, 4, 10);
     play.StartMonsterTurn(true, 11, 10);
-    EXPECT_EQ(play.m_stepReaction, 1u);
+    EXPECT_TRUE(play.MonsterTurns().ReactToStep());
     EXPECT_EQ(play.ActingMonsters().size(), 2u) << "both walk along";
     for (const auto& record : play.ActingMonsters()) EXPECT_TRUE(SActingMonster::Walks(record->action));
     play.ClearActingMonsters();
-    play.m_stepReaction = 0;
+    play.MonsterTurns().SetReactToStep(false);
 
     Put(5, 11, 11);
     play.StartMonsterTurn(true, 11, 10);
-    EXPECT_EQ(play.m_stepReaction, 0u);
+    EXPECT_FALSE(play.MonsterTurns().ReactToStep());
     EXPECT_TRUE(play.ActingMonsters().empty()) << "one beside the player: none moves";
 }
 

@@ -185,7 +185,7 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
          {}},
         {"no recharging while a fight may be on",
          [](SStateGame& p) {
-             p.m_fightCounter = 5;
+             p.MonsterTurns().SetFightTurns(5);
              p.QueueSimpleEvent(SGameEvent::kRecharge, 0);
          },
          1,
