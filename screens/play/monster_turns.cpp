@@ -29,12 +29,6 @@ SActingMonster* SMonsterTurns::Find(const SCreature& creature) const {
     return nullptr;
 }
 
-SActingMonster* SMonsterTurns::Find(const SMap& map, uint8_t id) const {
-    for (const auto& record : m_acting)
-        if (record->map == &map && record->creature->id == id) return record.get();
-    return nullptr;
-}
-
 void SMonsterTurns::Delete(const SCreature& creature) {
     std::erase_if(m_acting, [&](const auto& record) { return record->creature == &creature; });
     if (m_chosen.id == creature.id && m_chosen.map != nullptr && m_chosen.map->FindCreature(creature.id) == &creature)

@@ -36,7 +36,6 @@ public:
     // Every record dropped; with forgetChosen the chosen creature too.
     void Clear(bool forgetChosen);
     SActingMonster* Find(const SCreature& creature) const;
-    SActingMonster* Find(const SMap& map, uint8_t id) const;
     // The creature's record leaves the turn, and the chosen creature is forgotten when it is that one.
     void Delete(const SCreature& creature);
 

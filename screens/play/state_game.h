@@ -207,11 +207,6 @@ public:
     void FillGrid();
     // The cell's view record; null off the grid or without the own grid.
     SCellViewRecord* GetRenderCell(int x, int y) const;
-    // The type at the place on the grid where a cell refers to the object; null where none does.
-    SMapObjectType* GetObjectTypeAt(const SMap& map, const SPlacedObject& object) const;
-    // The grid place of the map's creature that the object owns; false when it has none or its
-    // place is not on the grid.
-    bool LocateCreatureOfObject(const SMap& map, const SPlacedObject& object, int& x, int& y) const;
 
     // Creatures and piles on the grid (state_game_grid_places.cpp). Positions are the map's own.
     void RemoveCreatureFromCell(SMap& map, SCreature& creature) override;
@@ -466,7 +461,6 @@ public:
     // The record's creature, looked up on its map; null once it has left it or is no person.
     SCreature* CreatureOf(const SPerson& person) const { return SPersonsInView::CreatureOf(person); }
     const std::vector<std::unique_ptr<SPerson>>& Persons() const { return m_persons.All(); }
-    const SNearbyPerson& NearbyPerson() const { return m_persons.Nearby(); }
     // The nearby person's creature; null for none.
     SCreature* NearbyPersonCreature() const;
     // Stealing from a person (state_game_stealing.cpp). The persons on show within 2 cells of the
@@ -511,7 +505,6 @@ public:
     void NotifyContainerClosed(SMap* map, const SPlacedObject* object, const SItemList& container);
     // The view's 80 x 50 thumbnail, kept for the saved game: every drawn view makes it anew.
     void MakeThumbnail();
-    const std::vector<uint16_t>& Thumbnail() const { return m_thumbnail; }
     // The door question's answers.
     void OpenDoorFromChoice();
     void DisarmTrap();
@@ -537,9 +530,6 @@ public:
     bool IsInPrison() const { return m_prison.inPrison != 0; }
     void SetPrison();
     void ClearPrison();
-    // The player's cell on the map it lies on.
-    int32_t MapX() const;
-    int32_t MapY() const;
     // The cells of the line across the direction of the side through (x, y) whose ground is the
     // animated ground of that value.
     int CountGroundAcross(int x, int y, int side, uint16_t value) const;
@@ -670,9 +660,6 @@ public:
     void QueueStealQuestion(SMap& map, SCreature& creature) override;
     void TalkToCreature(SMap& map, SCreature& creature) override;
     void ShowCreatureInfo(SMap& map, SCreature& creature, uint8_t knowledge) override;
-    void MarkPictureInUse(uint16_t slot, uint8_t mark) override;
-    // The mark a creature's picture in that cache slot was last given on screen; 0 for none.
-    uint8_t PictureUseMark(uint16_t slot) const;
     // The option that guards against harming peaceful creatures with spells: on until turned off.
     bool m_warnOfPeaceful = true;
     // The monster rules' view of the game for a creature of the map; none while the game lacks a part.
@@ -1026,8 +1013,6 @@ private:
     const SMonster* chosenMonsterVoice(int& x, int& y) const;
     // What the struck creature's rules read of the blow or the spell.
     SMonsterEventValues m_hitValues;
-    // By picture slot of the resource cache, the mark of the creature pictures shown.
-    std::vector<uint8_t> m_pictureUseMarks;
     // The display numbers the next creature and the next pile put on the grid get; RenumberGrid
     // starts both, and a pile laid down in play takes the next after the grid's.
     uint16_t m_nextCreatureNumber = 1;
@@ -1107,5 +1092,4 @@ private:
     bool lightPasses(int x, int y, int dx, int dy) const;
     void buildSideFrom(int x, int y, int side, bool secondLayer);
     void fillSurface();
-    void placeOnStart(SMap& map, const SPlacedObject& position);
 };

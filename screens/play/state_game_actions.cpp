@@ -85,9 +85,6 @@ void SStateGame::OpenMapDialog() {
     m_game->PlaySound("bsnd_letteropenclose", kLoudestVolume);
 }
 
-int32_t SStateGame::MapX() const { return OnSurface() ? m_place.X() - kFirstMiddleCell : m_place.X(); }
-int32_t SStateGame::MapY() const { return OnSurface() ? m_place.Y() - kFirstMiddleCell : m_place.Y(); }
-
 int SStateGame::CountGroundAcross(int x, int y, int side, uint16_t value) const {
     const int32_t acrossX = play_tables::kSideDy[side & 3], acrossY = play_tables::kSideDx[side & 3];
     int count = 0;

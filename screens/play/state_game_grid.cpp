@@ -90,22 +90,6 @@ SCellViewRecord* SStateGame::GetRenderCell(int x, int y) const {
     return grid != nullptr && IsOnGrid(x, y) ? &grid->View(x, y) : nullptr;
 }
 
-SMapObjectType* SStateGame::GetObjectTypeAt(const SMap& map, const SPlacedObject& object) const {
-    SGridPlace place;
-    if (!LocateObject(map, object, place)) return nullptr;
-    if (place.layer == 1) {
-        const SMapCell& cell = *GetCell(place.x, place.y);
-        return place.side < 0 ? cell.centreType : cell.sides[place.side].wallType;
-    }
-    const SMapCellShadow& shadow = *GetShadowCell(place.x, place.y);
-    return place.side < 0 ? shadow.centreType : shadow.sides[place.side].wallType;
-}
-
-bool SStateGame::LocateCreatureOfObject(const SMap& map, const SPlacedObject& object, int& x, int& y) const {
-    const SCreature* creature = map.FindCreatureOfObject(object);
-    return creature != nullptr && MapToGrid(map, creature->x, creature->y, x, y) && IsOnGrid(x, y);
-}
-
 void SStateGame::setExplored(int x, int y) {
     SMap* map = nullptr;
     int localX = 0, localY = 0;

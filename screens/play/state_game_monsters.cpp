@@ -80,13 +80,3 @@ int SStateGame::attackSide(const SCreature& creature, int x, int y) const {
 void SStateGame::ShowCreatureInfo(SMap& map, SCreature& creature, uint8_t knowledge) {
     QueueCreatureInfo(map, creature, knowledge);
 }
-void SStateGame::MarkPictureInUse(uint16_t slot, uint8_t mark) {
-    // Slot 0 is no picture.
-    if (slot == 0) return;
-    if (slot >= m_pictureUseMarks.size()) m_pictureUseMarks.resize(size_t(slot) + 1);
-    m_pictureUseMarks[slot] = mark;
-}
-
-uint8_t SStateGame::PictureUseMark(uint16_t slot) const {
-    return slot < m_pictureUseMarks.size() ? m_pictureUseMarks[slot] : 0;
-}
