@@ -40,7 +40,7 @@ inline void FillCrowd(PlayDriver& driver) {
     if (game.Tables().monsters.FindMonster("base_brute") == nullptr)
         game.Tables().monsters.Add(MakeMapMonster("base_brute", 500));
     SMonster* brute = game.Tables().monsters.FindMonster("base_brute");
-    SMap& map = *play.m_currentMap;
+    SMap& map = *play.CurrentMap();
     while (map.Creatures().Count() > 0) {
         SCreature& creature = *map.Creatures()[0];
         play.RemoveCreatureFromCell(map, creature);
@@ -84,8 +84,8 @@ inline bool TurnOver(SStateGame& play) { return play.ActingMonsters().empty() &&
 inline void ReadyTurn(SStateGame& play) {
     play.ClearActingMonsters();
     play.MonsterTurns().RequestPass(false);
-    for (int i = 0; i < play.m_currentMap->Creatures().Count(); ++i)
-        play.m_currentMap->Creatures()[i]->displayTimer = 0;
+    for (int i = 0; i < play.CurrentMap()->Creatures().Count(); ++i)
+        play.CurrentMap()->Creatures()[i]->displayTimer = 0;
 }
 
 // The turn's start: the creatures collected, their actions decided, the steps chosen and the walks

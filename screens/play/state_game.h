@@ -21,7 +21,6 @@
 #include "data/monsters/monster_screen.h"
 #include "data/player/player_outputs.h"
 #include "data/player/player_world.h"
-#include "game/automap_cell.h"
 #include "game/saved_screens.h"
 #include "game/script/script_play_screen.h"
 #include "game/script/script_text_output.h"
@@ -29,7 +28,7 @@
 #include "screens/play/combat_anim.h"
 #include "screens/play/fight_notice.h"
 #include "screens/play/game_event.h"
-#include "screens/play/grid_sections.h"
+#include "screens/play/grid_world.h"
 #include "screens/play/hands_jolt.h"
 #include "screens/play/monster_steps.h"
 #include "screens/play/monster_turns.h"
@@ -247,10 +246,8 @@ public:
     // Numbers the creatures and piles on the grid in row order, for their display records.
     void RenumberGrid();
     // The numbers the next creature and the next pile get, the counter moving on past them.
-    uint16_t NextCreatureNumber() { return m_nextCreatureNumber++; }
-    uint16_t NextPileNumber() { return m_nextPileNumber++; }
-    void ResetCreatureNumbers() { m_nextCreatureNumber = 1; }
-    void ResetPileNumbers() { m_nextPileNumber = 1; }
+    uint16_t NextCreatureNumber() { return m_gridWorld.NextCreatureNumber(); }
+    uint16_t NextPileNumber() { return m_gridWorld.NextPileNumber(); }
     void RebuildAllCellViews();
     // One changed cell of a script: the whole cell, or the side of the neighbour it shows.
     void ApplyCellChange(const SCellEvent& change);
@@ -562,12 +559,6 @@ public:
     uint32_t m_redrawRequest = 0;
     uint32_t m_redrawPending = 0;
 
-    uint32_t m_sectionBorder = 0;  // the automap outlines the current surface section
-    SMap* m_currentMap = nullptr;
-    // On the surface, the sections around the current one by slot (grid_sections.h); the current
-    // section is in slot 4. Empty slots have no section.
-    std::array<SMap*, kSectionSlots> m_sectionMaps{};
-
     // The monsters' turns under way, the pass asked for, the creature whose voice plays and the
     // turns of fight music left.
     SMonsterTurns m_monsters;
@@ -593,11 +584,14 @@ public:
 
     // What scripts ask of the play screen. The cells a script changed are built again at once;
     // monsters and the player's requests need services the screen does not offer yet.
-    SModule* CurrentWorld() const override { return m_package; }
-    SMap* CurrentMap() const override { return m_currentMap; }
-    void SetCurrentWorld(SModule* package) { m_package = package; }
+    SModule* CurrentWorld() const override { return m_gridWorld.Package(); }
+    SMap* CurrentMap() const override { return m_gridWorld.CurrentMap(); }
+    void SetCurrentWorld(SModule* package) { m_gridWorld.SetPackage(package); }
+    // The package, the maps and the grid the screen works on (grid_world.h).
+    SGridWorld& GridWorld() { return m_gridWorld; }
+    const SGridWorld& GridWorld() const { return m_gridWorld; }
     // The grid the screen works on: its own, or another (a test's), or none.
-    void UseGrid(SMapGrid* grid) { m_grid = grid; }
+    void UseGrid(SMapGrid* grid) { m_gridWorld.UseGrid(grid); }
     // The player's place inside the grid cell (16.16), set outright; steps and turns move it.
     void SetCellFraction(int32_t x, int32_t y) { m_place.SetFraction(x, y); }
     // The cell the last step left, which a step back returns to; -1 for none.
@@ -609,7 +603,7 @@ public:
     uint8_t PlayerMapY() const override { return m_place.MapY(); }
     int32_t PlayerFractionX() const override { return m_place.FractionX(); }
     int32_t PlayerFractionY() const override { return m_place.FractionY(); }
-    bool ShowsSectionBorder() const override { return m_sectionBorder != 0; }
+    bool ShowsSectionBorder() const override { return m_gridWorld.ShowsSectionBorder(); }
     SPlacedObject* LockTarget() const override { return m_lockTarget; }
     void ShowHpPercent(uint32_t percent) override { m_hpBar.SetPercent(percent); }
     uint32_t GameMinutes() const override { return m_clockWeather.Minutes(); }
@@ -627,7 +621,7 @@ public:
     void SetWeatherCloud(const char* sky, int32_t cloud) override;
     void SetWeatherRain(int32_t rain) override;
     void RefreshFog() override;
-    SMapGrid* Grid() override { return m_grid; }
+    SMapGrid* Grid() override { return m_gridWorld.Grid(); }
     SMonsterScreen* MonsterScreen() override { return this; }
     SPlayerWorld* PlayerWorld() override { return this; }
     // The player's script commands that move the player (state_game_player_world.cpp).
@@ -768,8 +762,6 @@ public:
 
     // A script's line joins the message being put together; the highlight colour opens a happening.
     void ShowText(const char* text, uint32_t colour) override { AppendMessage(text, colour == kHighlightColour); }
-    // Changed cells waiting to be built again.
-    std::vector<SCellEvent> m_cellChanges;
 
     // The controls, placed by BuildView.
     SGameMapCtrl m_automapCtrl;
@@ -994,9 +986,7 @@ private:
     // The side a creature at grid (x, y) attacks along: towards the player, along the row first.
     int attackSide(const SCreature& creature, int x, int y) const;
 
-    // The cells of the grid (Cell and Shadow by column and row).
-    SMapGrid* m_grid = nullptr;
-    SModule* m_package = nullptr;  // the world package the player is in
+    SGridWorld m_gridWorld;
     std::vector<std::string> m_positionTravels;
     SPrisonSentence m_prison;
     SPlayObjectScreen m_objectScreen{*this};
@@ -1013,10 +1003,6 @@ private:
     const SMonster* chosenMonsterVoice(int& x, int& y) const;
     // What the struck creature's rules read of the blow or the spell.
     SMonsterEventValues m_hitValues;
-    // The display numbers the next creature and the next pile put on the grid get; RenumberGrid
-    // starts both, and a pile laid down in play takes the next after the grid's.
-    uint16_t m_nextCreatureNumber = 1;
-    uint16_t m_nextPileNumber = 1;
     // The player cast the spell that lands (rather than a monster).
     uint32_t m_playerCast = 0;
     // The controls that only frame the view and the panels.
@@ -1069,17 +1055,6 @@ private:
     void thunder(uint32_t now);
     SClockWeather m_clockWeather;
     uint32_t m_viewStale = 0;  // the view has changed since it was last drawn
-    std::array<SAutomapCell, kGridSize * kGridSize> m_automap{};
-
-    // The grid the screen owns, which m_grid points at unless a test gave another.
-    std::unique_ptr<SWorldGrid> m_worldGrid;
-    struct SAnimatedGround {
-        SMapObjectType* type = nullptr;
-        int frame = 0;
-    };
-    std::vector<SAnimatedGround> m_animatedGround;
-    // The cell being built, for the types that ask about its neighbours.
-    int m_buildX = -1, m_buildY = -1;
     // The map a grid cell shows and the cell's place on it; false where no map is.
     bool gridToLocal(int x, int y, SMap*& map, int& localX, int& localY) const;
     void setExplored(int x, int y);

@@ -57,7 +57,7 @@ void SStateGame::RefreshArea() {
     UpdateFightState();
     UpdateMusic();
     m_voiceSource = {};
-    if (m_grid != nullptr && m_currentMap != nullptr) {
+    if (m_gridWorld.Grid() != nullptr && m_gridWorld.CurrentMap() != nullptr) {
         const int left = std::max(m_place.X() - kNearby, 0), right = std::min(m_place.X() + kNearby, kGridSize - 1);
         const int top = std::max(m_place.Y() - kNearby, 0), bottom = std::min(m_place.Y() + kNearby, kGridSize - 1);
         for (int y = top; y <= bottom; ++y)
@@ -71,7 +71,7 @@ void SStateGame::RefreshArea() {
 void SStateGame::scanAmbientCell(int x, int y) {
     SMap* map = GetZoneMap(x, y);
     if (map == nullptr) return;
-    const SMapCell& cell = m_grid->Cell(x, y);
+    const SMapCell& cell = m_gridWorld.Grid()->Cell(x, y);
     const SMapObjectType* centre = cell.centreType;
     if (centre != nullptr) {
         if (const char* name = ambientOf(centre, map->FindObject(cell.centreId), cell)) PlayLayerOneAmbient(name, x, y);
@@ -86,7 +86,7 @@ void SStateGame::scanAmbientCell(int x, int y) {
                 if (const char* name = ambientOf(side.wallType, map->FindObject(side.objectId), cell))
                     PlayLayerOneAmbient(name, x, y);
     }
-    const SMapCellShadow& shadow = m_grid->Shadow(x, y);
+    const SMapCellShadow& shadow = m_gridWorld.Grid()->Shadow(x, y);
     if (shadow.centreType == nullptr) return;
     if (const char* name = ambientOf(shadow.centreType, map->FindObject(shadow.centreId), shadow))
         PlayLayerTwoAmbient(name, x, y);
@@ -125,7 +125,7 @@ const SStateGame::SAmbientLoop* SStateGame::FindAmbient(const SSoundType& sound,
 const SMonster* SStateGame::chosenMonsterVoice(int& x, int& y) const {
     const SMonsterTurns::SChosen& chosen = m_monsters.Chosen();
     SMap* map = chosen.map;
-    if (map == nullptr || m_grid == nullptr || GetZoneMap(chosen.x, chosen.y) != map) return nullptr;
+    if (map == nullptr || m_gridWorld.Grid() == nullptr || GetZoneMap(chosen.x, chosen.y) != map) return nullptr;
     const SCreature* creature = map->FindCreature(chosen.id);
     if (creature == nullptr || creature->x == SCreature::kNowhere || creature->monster == nullptr ||
         !creature->monster->HasVoice())

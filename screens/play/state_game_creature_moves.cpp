@@ -145,7 +145,7 @@ monster_steps::SSubCell SStateGame::GetSlotOffset(int x, int y, bool large, bool
 }
 
 void SStateGame::ScanRadius7() {
-    if (m_grid == nullptr) return;
+    if (m_gridWorld.Grid() == nullptr) return;
     const int top = std::max(0, m_place.Y() - kScanReach), bottom = std::min(kGridSize - 1, m_place.Y() + kScanReach);
     const int left = std::max(0, m_place.X() - kScanReach), right = std::min(kGridSize - 1, m_place.X() + kScanReach);
     for (int y = top; y <= bottom; ++y) {
@@ -155,7 +155,7 @@ void SStateGame::ScanRadius7() {
                 SCreature* creature = creatureInSlot(x, y, slot);
                 if (creature == nullptr) break;
                 if (creature->displayTimer > kKeepSpriteTime && creature->id != 0) continue;
-                SItemPileRecord* sprite = m_grid->CreatureSprite(*creature);
+                SItemPileRecord* sprite = m_gridWorld.Grid()->CreatureSprite(*creature);
                 SMap* map = GetZoneMap(x, y);
                 if (sprite == nullptr || map == nullptr || creature->monster == nullptr) continue;
                 if (!creature->IsPerson() || monster_traits::PersonTakesPlace(creature->monster)) {

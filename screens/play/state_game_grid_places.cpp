@@ -22,7 +22,7 @@ bool SStateGame::gridToLocal(int x, int y, SMap*& map, int& localX, int& localY)
     if (map == nullptr) return false;
     localX = x;
     localY = y;
-    if (m_currentMap->IsSurface()) {
+    if (m_gridWorld.CurrentMap()->IsSurface()) {
         const SSectionSlot& slot = SectionSlot(SectionSlotAt(x, y));
         localX += slot.x - slot.gx;
         localY += slot.y - slot.gy;

@@ -200,7 +200,7 @@ void SStateGame::MissileHitsCreature(SMap& map, int x, int y, SCreature& attacke
             target->hp = 1;
             // A monster's kill earns the player nothing.
             if (target->monster->OnKilled(*rules, *target, false)) {
-                m_cellChanges.push_back({&map, SGridPlace{x, y, -1, 1}});
+                m_gridWorld.AddCellChange({&map, SGridPlace{x, y, -1, 1}});
                 ApplyPendingCellChanges();
             }
         }

@@ -73,7 +73,7 @@ void SStateGame::StartMonsterTurn(bool withStep, int x, int y) {
         x = m_place.X();
         y = m_place.Y();
     }
-    if (m_grid == nullptr || m_game == nullptr || m_game->Services().random == nullptr) return;
+    if (m_gridWorld.Grid() == nullptr || m_game == nullptr || m_game->Services().random == nullptr) return;
     SRandom& random = *m_game->Services().random;
 
     // Each place's creatures join in a random order, the first places' before the second places'.
@@ -224,7 +224,7 @@ void SStateGame::StartWalk(SActingMonster& record) {
     const monster_steps::SSubCell place = GetSlotOffset(record.targetX, record.targetY,
                                                         monster_traits::IsLarge(creature.monster), occupancy.shared,
                                                         record.slotChoice == 1);
-    const SItemPileRecord* sprite = m_grid->CreatureSprite(creature);
+    const SItemPileRecord* sprite = m_gridWorld.Grid()->CreatureSprite(creature);
     const int32_t fromX = sprite ? sprite->m_x : kCellCentre, fromY = sprite ? sprite->m_y : kCellCentre;
     const int32_t frames = m_fast != 0 ? kFastWalkFrames : kMonsterTurnsWalkFrames;
     record.stepX = (record.dx * kMonsterTurnsCell - fromX + place.x) / frames;
@@ -238,7 +238,7 @@ void SStateGame::StartWalk(SActingMonster& record) {
 
 bool SStateGame::StepMonster(SActingMonster& record) {
     SCreature& creature = *record.creature;
-    SItemPileRecord* sprite = m_grid ? m_grid->CreatureSprite(creature) : nullptr;
+    SItemPileRecord* sprite = m_gridWorld.Grid() ? m_gridWorld.Grid()->CreatureSprite(creature) : nullptr;
     if (sprite == nullptr) return true;
     int32_t x = int32_t(sprite->m_x) + record.stepX;
     int32_t y = int32_t(sprite->m_y) + record.stepY;
@@ -305,7 +305,7 @@ void SStateGame::pickDrawnMonster() {
 }
 
 void SStateGame::MonsterTurnTick() {
-    if (m_grid == nullptr || m_game->Services().random == nullptr) return;
+    if (m_gridWorld.Grid() == nullptr || m_game->Services().random == nullptr) return;
     if (m_combatAnims.size() > 1 && std::none_of(m_combatAnims.begin(), m_combatAnims.end(), [](const auto& anim) {
             return anim->kind == SCombatAnim::kShieldRaise;
         }))

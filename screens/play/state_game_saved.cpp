@@ -27,12 +27,8 @@ void SStateGame::ResetWorld() {
     m_redrawRequest = m_redrawPending = 0;
     // Nothing may name a creature, a placed object, a type or a map of the old world: the tables
     // and the maps went with it. Its grid, with the types its cells point at, goes too.
-    m_package = nullptr;
-    m_currentMap = nullptr;
-    m_sectionMaps.fill(nullptr);
+    m_gridWorld.Forget();
     ClearGrid();
-    m_animatedGround.clear();
-    m_cellChanges.clear();
     m_lockTarget = nullptr;
     m_persons.Clear();
     closeChild();

@@ -26,7 +26,7 @@ class DungeonFightTest : public SampleWorldPlayTest {
 protected:
     // Only the brute is left in the dungeon, standing two cells east of the player.
     SCreature* BruteAlone() {
-        SMap& map = *Play().m_currentMap;
+        SMap& map = *Play().CurrentMap();
         SCreature* brute = nullptr;
         for (int i = map.Creatures().Count() - 1; i >= 0; --i) {
             SCreature* creature = map.Creatures()[i];
@@ -193,7 +193,7 @@ TEST_F(DungeonFightTest, aMonstersMissIsToldInTheView) {
 // The regression: a swing with nothing ahead to strike showed no sign that it had struck nothing.
 TEST_F(DungeonFightTest, aSwingAtNothingSaysSoInTheViewTheMomentItLands) {
     ASSERT_TRUE(GoDownToTheDungeon());
-    SMap& map = *Play().m_currentMap;
+    SMap& map = *Play().CurrentMap();
     for (int i = map.Creatures().Count() - 1; i >= 0; --i) {
         SCreature* creature = map.Creatures()[i];
         Play().RemoveCreatureFromCell(map, *creature);

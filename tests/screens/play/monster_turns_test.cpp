@@ -73,8 +73,8 @@ TEST_F(MonsterTurnTest, theActionFollowsPlaceAttackTemperAndRolls) {
         SActingMonster record = Record(row.id, row.x, row.y);
         record.creature->state = row.state;
         record.creature->hp = int16_t(20 * row.hpPercent / 100);
-        play.m_currentMap->Effects().RemoveTimed(row.id, kEffectParalyze);
-        if (row.paralysed) play.m_currentMap->Effects().AddTimed(row.id, 1, 5, kEffectParalyze, 0, nullptr);
+        play.CurrentMap()->Effects().RemoveTimed(row.id, kEffectParalyze);
+        if (row.paralysed) play.CurrentMap()->Effects().AddTimed(row.id, 1, 5, kEffectParalyze, 0, nullptr);
         RollsThat(row.rolls);
         play.DecideAction(record, 10, 10);
         EXPECT_EQ(int(record.action), int(row.action)) << row.name;
@@ -240,9 +240,9 @@ protected:
         grid.origins[east] = {28, 7};
         fields = Use("base_s0101");
         grid.origins[fields] = {7, 7};
-        play.m_sectionMaps = {};
-        play.m_sectionMaps[4] = fields;
-        play.m_sectionMaps[5] = east;
+        play.GridWorld().FillSections(nullptr);
+        play.GridWorld().SetSection(4, fields);
+        play.GridWorld().SetSection(5, east);
         Stand(20, 12, 0);
     }
     SActingMonster Walker() {

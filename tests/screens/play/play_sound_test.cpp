@@ -124,7 +124,7 @@ TEST_F(PlaySoundTest, theSurfaceHasItsFountainAndBirdsByDayAndTheCaveItsDripsAnd
 TEST_F(PlaySoundTest, aCreatureOfTheLastMonsterTurnMuttersNowAndThenUntilItIsGone) {
     PlayDriver& driver = StartSampleWorld();
     platform::headless::SetLocalTime(kWallClock);
-    SMap& cellar = *Play().m_currentMap;
+    SMap& cellar = *Play().CurrentMap();
     SCreature* goblin = cellar.FindCreature(1);
     ASSERT_NE(goblin, nullptr);
     Play().MonsterTurns().RequestPass();
@@ -237,7 +237,7 @@ TEST_F(PlaySoundTest, aHostileCreatureBesideThePlayerBringsFightMusicForFourMons
         Play().MonsterTurns().RequestPass();
         driver.Frame();
     };
-    SMap& cellar = *Play().m_currentMap;
+    SMap& cellar = *Play().CurrentMap();
     SCreature* goblin = cellar.FindCreature(1);
     ASSERT_NE(goblin, nullptr);
     goblin->MakeAggressive();
