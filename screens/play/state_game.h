@@ -24,6 +24,7 @@
 #include "game/saved_screens.h"
 #include "game/script/script_play_screen.h"
 #include "game/script/script_text_output.h"
+#include "screens/play/ambient_sounds.h"
 #include "screens/play/clock_weather.h"
 #include "screens/play/combat_anim.h"
 #include "screens/play/fight_notice.h"
@@ -316,16 +317,10 @@ public:
     void UpdateMusic();
     void StopMusic();
     void PauseMusic();
-    struct SAmbientLoop {
-        int channel = 0;
-        int volume = 0;
-        SSoundType* sound = nullptr;
-    };
-    // The loop of that sound at that volume; null when none plays.
-    const SAmbientLoop* FindAmbient(const SSoundType& sound, int volume) const;
-    const std::vector<SAmbientLoop>& AmbientLoops() const { return m_ambientLoops; }
-    int RainChannel() const { return m_rainChannel; }
-    bool HeavyRainPlays() const { return m_heavyRain; }
+    using SAmbientLoop = SAmbientSounds::SLoop;
+    const std::vector<SAmbientLoop>& AmbientLoops() const { return m_ambientSounds.Loops(); }
+    int RainChannel() const { return m_ambientSounds.RainChannel(); }
+    bool HeavyRainPlays() const { return m_ambientSounds.HeavyRain(); }
     // The side of a cell the player faces: 0 north, 1 east, 2 south, 3 west.
     uint32_t FacingSide() const { return m_place.FacingSide(); }
 
@@ -1038,18 +1033,8 @@ private:
     SHandsJolt m_jolt;
     SFightNotice m_fightNotice;
     std::array<uint16_t, 3> m_doorPictures{};
-    std::vector<SAmbientLoop> m_ambientLoops;
-    // While the area is refreshed, the loops that played before it, for those still heard to go on.
-    std::vector<SAmbientLoop> m_previousLoops;
-    int m_rainChannel = 0;  // the rain's loop; 0 while none plays
-    bool m_heavyRain = false;
-    // The object whose voices the frame plays now and then, and the wall-clock second of the last.
-    struct SVoiceSource {
-        const SMapObjectType* type = nullptr;
-        int x = 0, y = 0;
-    };
-    SVoiceSource m_voiceSource;
-    uint32_t m_lastVoice = 0;
+    // The loops, the rain's loop and the voices of the surroundings.
+    SAmbientSounds m_ambientSounds;
     void playAmbient(const char* name, int x, int y, int quieter);
     void scanAmbientCell(int x, int y);
     void thunder(uint32_t now);
