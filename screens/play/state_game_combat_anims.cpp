@@ -277,7 +277,7 @@ bool SStateGame::advanceLunge(SCombatAnim& anim) {
     }
     UpdateHandSprites(false, false);
     m_place.Centre();
-    m_monsterPassRequest = 1;
+    m_monsters.RequestPass();
     return true;
 }
 
@@ -334,7 +334,7 @@ void SStateGame::QueueHitFromSide(int32_t side, int32_t damage) {
     if (const SCombatAnim* raise = FindPendingAttack(side < 0 ? -1 : side)) {
         if (const char* sound = SHandPicture(raise->picture).Sound()) PlaySound(sound, kLoudestVolume);
     }
-    m_fightCounter = kCombatAnimsFightTurns;
+    m_monsters.SetFightTurns(kCombatAnimsFightTurns);
     UpdateMusic();
 }
 

@@ -23,7 +23,7 @@ constexpr int8_t kSinkingSteps = 3;
 }  // namespace
 
 std::unique_ptr<SCombatAnim> SStateGame::dyingPose(SMap& map, SCreature& creature, int x, int y) {
-    SItemPileRecord* sprite = m_grid != nullptr ? m_grid->CreatureSprite(creature) : nullptr;
+    SItemPileRecord* sprite = m_gridWorld.Grid() != nullptr ? m_gridWorld.Grid()->CreatureSprite(creature) : nullptr;
     std::optional<SMonsterContext> rules = monsterContext(map);
     if (sprite == nullptr || !rules || creature.monster == nullptr || creature.IsPerson()) return nullptr;
     EnterHitPose(creature);

@@ -46,8 +46,8 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
         turnOrStepEnded = !m_place.IsTurning() && !m_place.IsMoving();
     }
 
-    if (m_monsterPassRequest != 0) RunMonsterPass();
-    if (!m_actingMonsters.empty()) RunMonsterRound();
+    if (m_monsters.PassRequested()) RunMonsterPass();
+    if (!m_monsters.NoneActing()) RunMonsterRound();
     PlayPendingThunder();
 
     const bool stealing = m_subMode == SPlaySubMode::kStealQuestion;

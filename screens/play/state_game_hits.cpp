@@ -181,14 +181,14 @@ void SStateGame::ResolveHitAhead(const SCombatAnim& stroke) {
                         ResolveHit(*facing.map, facing.x, facing.y, int(facing.oppositeSide), 0);
     // A swing at empty air or a bare wall would otherwise look like a blow that did nothing.
     if (!struck) showFightWords("There is nothing to hit.", false);
-    m_monsterPassRequest = 1;
+    m_monsters.RequestPass();
 }
 
 // The missile's stroke is the current one since it fired.
 void SStateGame::ResolveHitAt(int x, int y, int penalty, const SCombatAnim& missile) {
     SMap* map = GetZoneMap(x, y);
     if (map == nullptr || !ResolveHit(*map, x, y, (missile.side + 2) % 4, penalty)) tellShotLost();
-    m_monsterPassRequest = 1;
+    m_monsters.RequestPass();
 }
 
 void SStateGame::tellShotLost() { showFightWords("Your shot hits nothing.", false); }
@@ -210,7 +210,7 @@ void SStateGame::MissileHitsCreature(SMap& map, int x, int y, SCreature& attacke
             std::unique_ptr<SCombatAnim> death = dyingPose(map, *target, x, y);
             // A monster's kill earns the player nothing.
             if (target->monster->OnKilled(*rules, *target, false)) {
-                m_cellChanges.push_back({&map, SGridPlace{x, y, -1, 1}});
+                m_gridWorld.AddCellChange({&map, SGridPlace{x, y, -1, 1}});
                 ApplyPendingCellChanges();
             }
             showDeath(std::move(death), map, target, id);

@@ -98,7 +98,7 @@ void SStateGame::startTurn(int32_t targetHeading, int32_t sign) {
 }
 
 uint32_t SStateGame::OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) {
-    if (PenBlocked(down, drag) || m_currentMap == nullptr) return 0;
+    if (PenBlocked(down, drag) || m_gridWorld.CurrentMap() == nullptr) return 0;
     const bool press = down != 0 && drag == 0, release = down == 0;
     if (m_child != nullptr) {
         if (release) releaseMoveButtons();

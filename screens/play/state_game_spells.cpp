@@ -363,7 +363,7 @@ void SStateGame::BeginCast(const SSpellType& spell, SItem* item) {
         if (skill != 0) player.CountSkillUse(skill);
         CastAnimation(spell, strength);
     }
-    m_monsterPassRequest = 1;
+    m_monsters.RequestPass();
     TickMinute();
 }
 

@@ -101,7 +101,7 @@ void SStateGame::ChooseHandSprites() { UpdateHandSprites(false, false); }
 uint32_t SStateGame::Attack() {
     if (IsBusy()) return 0;
     constexpr uint16_t kNoFighting = 0x4;
-    if (m_currentMap != nullptr && (m_currentMap->Flags() & kNoFighting) != 0) {
+    if (m_gridWorld.CurrentMap() != nullptr && (m_gridWorld.CurrentMap()->Flags() & kNoFighting) != 0) {
         QueueMessage("Attack is forbidden on this map.", SPlayerScreen::kOkButton, nullptr);
         return 0;
     }

@@ -37,7 +37,7 @@ class DungeonFightTest : public SampleWorldPlayTest {
 protected:
     // Only the brute is left in the dungeon, standing two cells east of the player.
     SCreature* BruteAlone() {
-        SMap& map = *Play().m_currentMap;
+        SMap& map = *Play().CurrentMap();
         SCreature* brute = nullptr;
         for (int i = map.Creatures().Count() - 1; i >= 0; --i) {
             SCreature* creature = map.Creatures()[i];
@@ -74,7 +74,7 @@ protected:
             m_driver->Frame();
             int x = 0, y = 0;
             if (Locate(id, x, y) && x == Play().Place().X() + 1 && y == Play().Place().Y()) return true;
-            if (!Play().IsBusy()) Play().m_monsterPassRequest = 1;
+            if (!Play().IsBusy()) Play().MonsterTurns().RequestPass();
         }
         return false;
     }
@@ -176,7 +176,7 @@ TEST_F(DungeonFightTest, theBrutesBlowsOnThePlayerAreToldTheMomentTheyLand) {
         const int32_t hpBefore = player.Hp();
         const ViewShot before = ShootView(driver).Top(rows);
         driver.Frame();
-        if (!Play().IsBusy()) Play().m_monsterPassRequest = 1;
+        if (!Play().IsBusy()) Play().MonsterTurns().RequestPass();
         if (player.Hp() >= hpBefore) continue;
         ++told;
         // Blows in quick succession stand as lines below each other: the newest is the last.
@@ -204,7 +204,7 @@ TEST_F(DungeonFightTest, aMonstersMissIsToldInTheView) {
 // The regression: a swing with nothing ahead to strike showed no sign that it had struck nothing.
 TEST_F(DungeonFightTest, aSwingAtNothingSaysSoInTheViewTheMomentItLands) {
     ASSERT_TRUE(GoDownToTheDungeon());
-    SMap& map = *Play().m_currentMap;
+    SMap& map = *Play().CurrentMap();
     for (int i = map.Creatures().Count() - 1; i >= 0; --i) {
         SCreature* creature = map.Creatures()[i];
         Play().RemoveCreatureFromCell(map, *creature);
@@ -312,7 +312,7 @@ TEST_F(DungeonFightTest, aMonsterWalksOneCellATurnWhileTheCreaturesArePlacedAgai
     ASSERT_GT(std::abs(x - Play().Place().X()), 2) << "the brute starts a few cells off";
     int walked = 0;
     for (int turn = 0; turn < 3; ++turn) {
-        Play().m_monsterPassRequest = 1;
+        Play().MonsterTurns().RequestPass();
         driver.Frame();
         for (int frame = 0; frame < 200 && Play().IsBusy(); ++frame) {
             Play().ScanRadius7();
@@ -336,7 +336,7 @@ TEST_F(DungeonFightTest, aBruteTooStrongEndsTheGameOnTheDeathScreen) {
     uint32_t next = 0;
     for (int frame = 0; frame < 3000 && next == 0; ++frame) {
         next = m_driver->Frame();
-        if (!Play().IsBusy()) Play().m_monsterPassRequest = 1;
+        if (!Play().IsBusy()) Play().MonsterTurns().RequestPass();
     }
     EXPECT_EQ(next, uint32_t(kDeathScreen));
 }

@@ -34,11 +34,11 @@ protected:
         PlayDriver& driver = StartSampleWorld();
         Play().TravelToPosition("base_dungeonfoot", 0);
         driver.RunUntilIdle(120);
-        return std::string(Play().m_currentMap->Name()) == "base_dungeon";
+        return std::string(Play().CurrentMap()->Name()) == "base_dungeon";
     }
     SPlacedObject* Gate() {
         const SMapCell* cell = Play().GetCell(kGateX, kGateY);
-        return cell != nullptr ? Play().m_currentMap->FindObject(cell->centreId) : nullptr;
+        return cell != nullptr ? Play().CurrentMap()->FindObject(cell->centreId) : nullptr;
     }
     void Stand(int x, int y, uint32_t heading) {
         Play().Place().SetCell(x, y);
