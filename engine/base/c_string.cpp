@@ -78,10 +78,6 @@ int StrFindChar(const char* text, char c) {
 int StrCount(const char* text, const char* sub) { return Count<Unchanged>(text, sub); }
 int StrICount(const char* text, const char* sub) { return Count<CharToLower>(text, sub); }
 
-void StrCopy(char* dst, const char* src) {
-    if (dst && src) std::strcpy(dst, src);
-}
-
 void StrNCopy(char* dst, const char* src, int n) {
     if (!dst || !src) return;
     int i = 0;
@@ -111,7 +107,6 @@ void StrLower(char* text) {
     for (; text && *text; ++text) *text = CharToLower(*text);
 }
 
-char CharToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 char CharToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 void StrReverse(char* text) {

@@ -23,7 +23,6 @@ int StrICount(const char* text, const char* sub);
 
 // The copy and append helpers do nothing when either pointer is null. The destination must have
 // room for the result and its terminator.
-void StrCopy(char* dst, const char* src);
 void StrNCopy(char* dst, const char* src, int n);
 void StrNCat(char* dst, const char* src, int n);
 void StrAppendChar(char* text, char c);
@@ -32,7 +31,6 @@ void StrAppendChar(char* text, char c);
 void StrToWide(wchar_t* dst, const char* src);
 
 void StrLower(char* text);
-char CharToUpper(char c);
 char CharToLower(char c);
 void StrReverse(char* text);
 

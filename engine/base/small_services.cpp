@@ -7,8 +7,6 @@
 #include "platform/clock.h"
 
 namespace {
-bool g_quitRequested = false;
-AutoSaveFunction g_autoSave = nullptr;
 ExitFunction g_exit = &std::exit;
 
 int hexDigit(char c) {
@@ -38,16 +36,6 @@ int32_t ScaleFraction(int32_t& denominator, int32_t& numerator, int32_t n) {
     return numerator;
 }
 
-void QuitNow() {
-    if (g_autoSave) g_autoSave();
-    QuitWithoutAutoSave();
-}
+void QuitWithoutAutoSave() { g_exit(0); }
 
-void QuitWithoutAutoSave() {
-    g_quitRequested = true;
-    g_exit(0);
-}
-
-bool QuitRequested() { return g_quitRequested; }
-void SetQuitAutoSave(AutoSaveFunction autoSave) { g_autoSave = autoSave; }
 void SetExitFunction(ExitFunction exitFunction) { g_exit = exitFunction ? exitFunction : &std::exit; }

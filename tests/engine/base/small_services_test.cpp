@@ -42,31 +42,6 @@ TEST(MemCopyTest, answersTheEndOfTheDestination) {
     EXPECT_EQ(to, (std::vector<uint8_t>{1, 0, 0, 0, 5, 6, 9, 9}));
 }
 
-class QuitNowTest : public ::testing::Test {
-protected:
-    static inline std::vector<std::string> s_events;
-    void SetUp() override {
-        s_events.clear();
-        SetExitFunction([](int status) { s_events.push_back("exit " + std::to_string(status)); });
-    }
-    void TearDown() override {
-        SetExitFunction(nullptr);
-        SetQuitAutoSave(nullptr);
-    }
-};
-
-TEST_F(QuitNowTest, withoutAGameItEndsWithoutSaving) {
-    QuitNow();
-    EXPECT_TRUE(QuitRequested());
-    EXPECT_EQ(s_events, std::vector<std::string>{"exit 0"});
-}
-
-TEST_F(QuitNowTest, aRunningGameIsSavedBeforeTheEnd) {
-    SetQuitAutoSave([] { s_events.push_back("save"); });
-    QuitNow();
-    EXPECT_EQ(s_events, (std::vector<std::string>{"save", "exit 0"}));
-}
-
 }  // namespace
 
 }  // namespace small_services_test
