@@ -259,5 +259,3 @@ void Feldmar2::OnResume() {
 void Feldmar2::OnShutdown() {
     if (m_game) m_game->SaveNames().AutoSave();
 }
-
-void Feldmar2::Quit() { QuitNow(); }

@@ -3,6 +3,7 @@
 // message box and the other question dialogs by sub-mode.
 #include "data/maps/map_cell.h"
 #include "engine/audio/volume.h"
+#include "engine/base/small_services.h"
 #include "game/game_data.h"
 #include "game/key_actions.h"
 #include "game/screen_id.h"
@@ -35,12 +36,6 @@ int movementQuarter(uint32_t key) {
 // Message-box buttons.
 constexpr uint32_t kInputOk = 1;
 constexpr uint32_t kYes = 4;
-
-int bitCount(uint32_t bits) {
-    int n = 0;
-    for (; bits != 0; bits &= bits - 1) ++n;
-    return n;
-}
 
 }  // namespace
 
@@ -218,7 +213,7 @@ uint32_t SStateGame::handleAnswer(uint32_t answer) {
     SetDirty();
     switch (mode) {
         case SPlaySubMode::kMessage:
-            if (bitCount(buttons) >= 2) ResumeScript(answer == kInputOk || answer == kYes ? 1 : 2);
+            if (PopCount16(buttons) >= 2) ResumeScript(answer == kInputOk || answer == kYes ? 1 : 2);
             break;
         case SPlaySubMode::kTravelQuestion: AnswerTravelQuestion(answer); break;
         case SPlaySubMode::kChoiceList: AnswerChoice(choice); break;
