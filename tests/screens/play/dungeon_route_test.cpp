@@ -303,6 +303,9 @@ private:
                     m_driver->Release();
                     face(side);
                 }
+                // A second message queued behind the one just closed is read before the next
+                // blow: the attack key puts away a box that only tells something.
+                closeMessage();
                 m_driver->Hold(kActionAttack);
                 fightFrame();
                 if (showing(SCombatAnim::kStroke)) shot("mid-stroke");
