@@ -207,6 +207,8 @@ public:
     void FillGrid();
     // The cell's view record; null off the grid or without the own grid.
     SCellViewRecord* GetRenderCell(int x, int y) const;
+    // The type at the place on the grid where a cell refers to the object; null where none does.
+    SMapObjectType* GetObjectTypeAt(const SMap& map, const SPlacedObject& object) const override;
 
     // Creatures and piles on the grid (state_game_grid_places.cpp). Positions are the map's own.
     void RemoveCreatureFromCell(SMap& map, SCreature& creature) override;
@@ -922,8 +924,9 @@ private:
     // drawn again with them at once, in the frame of the blow.
     void showFightWords(const std::string& text, bool addLine);
     // What the blow on a creature of the monster did, in words: a hit and its damage, a miss, a kill
-    // and the experience it earned.
-    void tellBlow(const SMonster* monster, int32_t damage, bool killed, int64_t xpGained);
+    // and the experience it earned. A spell's blow (`spellName`) is a hit whatever its damage.
+    void tellBlow(const SMonster* monster, int32_t damage, bool killed, int64_t xpGained,
+                  const char* spellName = nullptr);
     // A blow between the player and the named creature: `hit` (name, damage) or, for 0, `miss` (name).
     void tellHitOrMiss(const char* hit, const char* miss, const char* name, int32_t damage);
     // The player's missile stopped or fell without striking anything.
@@ -973,6 +976,12 @@ private:
     void recordHitItems(int32_t damage);
     // The creature of the cell's selected place; null for none.
     SCreature* selectedCreature(int x, int y, int& slot);
+    // Before a kill: the creature turned to its dying pose, and the record that keeps it on show for
+    // a moment once the kill has taken it from its cell; null when it has no picture to show.
+    std::unique_ptr<SCombatAnim> dyingPose(SMap& map, SCreature& creature, int x, int y);
+    // After the kill: the record starts when the creature (the map's creature `id` was) is gone.
+    void showDeath(std::unique_ptr<SCombatAnim> death, const SMap& map, const SCreature* creature, uint8_t id);
+    bool advanceDeath(SCombatAnim& anim);
     void spellOnCreature(const SSpellType& spell, int32_t strength, SMap& map, SCreature& creature, int x, int y,
                          int slot);
     // The grid cell of the map's creature; false when its section is not on the grid.

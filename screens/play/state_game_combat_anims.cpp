@@ -68,6 +68,7 @@ bool SStateGame::AdvanceCombatAnim(SCombatAnim& anim) {
         case SCombatAnim::kHurt: return due(anim.lastStep, kFastClock, now) && advanceHurt(anim);
         case SCombatAnim::kParalysedLunge: return due(anim.lastStep, kFastClock, now) && advanceLunge(anim);
         case SCombatAnim::kShieldRaise: return due(anim.lastStep, kFastClock, now) && advanceShieldRaise(anim);
+        case SCombatAnim::kDeath: return due(anim.lastStep, kEffectClock, now) && advanceDeath(anim);
         default: return false;
     }
 }

@@ -155,6 +155,12 @@ void SStateGame::ScanRadius7() {
                 SCreature* creature = creatureInSlot(x, y, slot);
                 if (creature == nullptr) break;
                 if (creature->displayTimer > kKeepSpriteTime && creature->id != 0) continue;
+                // A creature on its way between cells keeps the place its walk has reached. Put back
+                // in its slot at the cell's edge, it crossed into the next cell at each frame while
+                // its walk ran on: a wounded monster backing off raced out of sight and back.
+                if (const SActingMonster* record = m_monsters.Find(*creature);
+                    record != nullptr && (record->stepX != 0 || record->stepY != 0))
+                    continue;
                 SItemPileRecord* sprite = m_gridWorld.Grid()->CreatureSprite(*creature);
                 SMap* map = GetZoneMap(x, y);
                 if (sprite == nullptr || map == nullptr || creature->monster == nullptr) continue;

@@ -10,7 +10,7 @@ constexpr int32_t kSkyDriftStep = 4096;  // 1/16 degree in 16.16
 constexpr int32_t kSkyCircle = 360 * 65536;
 
 // The combat animation kinds that have a handler; the others stay in the queue untouched.
-bool hasHandler(uint32_t kind) { return (kind >= 1 && kind <= 7) || kind == 9 || kind == 10; }
+bool hasHandler(uint32_t kind) { return (kind >= 1 && kind <= 7) || (kind >= 9 && kind <= 11); }
 
 }  // namespace
 

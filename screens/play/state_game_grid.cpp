@@ -87,6 +87,17 @@ SCellViewRecord* SStateGame::GetRenderCell(int x, int y) const {
     return grid != nullptr && IsOnGrid(x, y) ? &grid->View(x, y) : nullptr;
 }
 
+SMapObjectType* SStateGame::GetObjectTypeAt(const SMap& map, const SPlacedObject& object) const {
+    SGridPlace place;
+    if (!LocateObject(map, object, place)) return nullptr;
+    if (place.layer == 1) {
+        const SMapCell& cell = *GetCell(place.x, place.y);
+        return place.side < 0 ? cell.centreType : cell.sides[place.side].wallType;
+    }
+    const SMapCellShadow& shadow = *GetShadowCell(place.x, place.y);
+    return place.side < 0 ? shadow.centreType : shadow.sides[place.side].wallType;
+}
+
 void SStateGame::setExplored(int x, int y) {
     SMap* map = nullptr;
     int localX = 0, localY = 0;

@@ -120,7 +120,9 @@ bool SStateGame::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
         if (map.FindCreature(id) == creature && creature->hp < 1) {
             creature->hp = 1;
             killed = true;
+            std::unique_ptr<SCombatAnim> death = dyingPose(map, *creature, x, y);
             SendObjectEvent(kEventKilled, where, x, y, side);
+            showDeath(std::move(death), map, creature, id);
         }
         if (damage == 0 || wounded) tellBlow(struck, damage, killed, int64_t(player.Xp()) - int64_t(xpBefore));
         return true;
@@ -149,11 +151,17 @@ void SStateGame::tellHitOrMiss(const char* hit, const char* miss, const char* na
     showFightWords(text.Text(), false);
 }
 
-void SStateGame::tellBlow(const SMonster* monster, int32_t damage, bool killed, int64_t xpGained) {
+void SStateGame::tellBlow(const SMonster* monster, int32_t damage, bool killed, int64_t xpGained,
+                          const char* spellName) {
     const char* name = monster != nullptr ? ShownMonsterName(*monster) : "";
-    tellHitOrMiss("You hit the %s for %ld.", "You miss the %s.", name, damage);
-    if (!killed) return;
     SString text;
+    if (spellName == nullptr) {
+        tellHitOrMiss("You hit the %s for %ld.", "You miss the %s.", name, damage);
+    } else {
+        text.Format("Your %s hits the %s for %ld.", spellName, name, long(damage));
+        showFightWords(text.Text(), false);
+    }
+    if (!killed) return;
     text.Format("The %s is dead.", name);
     showFightWords(text.Text(), true);
     if (xpGained <= 0) return;
@@ -200,11 +208,14 @@ void SStateGame::MissileHitsCreature(SMap& map, int x, int y, SCreature& attacke
         RemoveActiveMonster(*target);
         if (target->hp < 1) {
             target->hp = 1;
+            const uint8_t id = target->id;
+            std::unique_ptr<SCombatAnim> death = dyingPose(map, *target, x, y);
             // A monster's kill earns the player nothing.
             if (target->monster->OnKilled(*rules, *target, false)) {
                 m_gridWorld.AddCellChange({&map, SGridPlace{x, y, -1, 1}});
                 ApplyPendingCellChanges();
             }
+            showDeath(std::move(death), map, target, id);
         }
     }
     UpdateLookTarget();

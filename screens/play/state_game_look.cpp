@@ -80,6 +80,7 @@ void SStateGame::showCreature(SLookTarget& label, const SCreature& creature) con
     label.shown = true;
     label.creature = &creature;
     label.hostile = creature.IsHostile();
+    label.foe = !creature.IsPerson();
     label.health = creature.GetHealthPercent();
     SetLabelText(label, creature.monster ? ShownMonsterName(*creature.monster) : "");
 }

@@ -56,6 +56,11 @@ private:
     SCreatureStats m_stats;
 };
 
+// The spell's name as the player reads it.
+const char* shownName(const SSpellType& spell) {
+    return spell.m_displayName.IsEmpty() ? spell.NameKey().Text() : spell.m_displayName.Text();
+}
+
 }  // namespace
 
 void SStateGame::spellOnCreature(const SSpellType& spell, int32_t strength, SMap& map, SCreature& creature, int x,
@@ -72,11 +77,24 @@ void SStateGame::spellOnCreature(const SSpellType& spell, int32_t strength, SMap
         context->SetDamage(m_combat.HitValues().damage);
     }
     const uint32_t where = slot == 1 ? kWhereSecondCreature : kWhereFirstCreature;
+    const int32_t damage = m_combat.HitValues().damage;
+    const SMonster* struck = creature.monster;
+    const int32_t hpBefore = creature.hp;
+    const uint32_t xpBefore = m_game->Player().Xp();
     SendObjectEvent(kEventSpellCast, where, x, y, -1);
+    // A spell that heals, calms or curses leaves the hit points as they were: its cast said enough.
+    const bool wounded = map.FindCreature(id) != &creature || creature.hp < hpBefore;
+    bool killed = false;
     if (map.FindCreature(id) == &creature && creature.hp <= 0) {
         creature.hp = 1;
+        killed = true;
+        std::unique_ptr<SCombatAnim> death = dyingPose(map, creature, x, y);
         SendObjectEvent(kEventKilled, where, x, y, -1);
+        showDeath(std::move(death), map, &creature, id);
     }
+    // The player's spell is told as a blow is; a monster's spell on another creature is not.
+    if (m_combat.PlayerCasts() && wounded)
+        tellBlow(struck, damage, killed, int64_t(m_game->Player().Xp()) - int64_t(xpBefore), shownName(spell));
 }
 
 void SStateGame::SpellHitsCell(const SSpellType& spell, int32_t strength, SMap& map, int x, int y, int side,
@@ -158,8 +176,7 @@ void SStateGame::CastSpell(const SSpellType& spell, int32_t strength, bool adjac
     // that lands casts again where it stops, as adjacent, and says nothing more.
     if (!adjacent) {
         SString words;
-        words.Format("You cast %s.",
-                     spell.m_displayName.IsEmpty() ? spell.NameKey().Text() : spell.m_displayName.Text());
+        words.Format("You cast %s.", shownName(spell));
         showFightWords(words.Text(), false);
     }
     auto playSpellSound = [&] {
