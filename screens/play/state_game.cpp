@@ -108,7 +108,7 @@ void SStateGame::Resume() {
 
 bool SStateGame::IsBusy() const {
     return m_place.IsMoving() || m_place.IsTurning() || m_redrawPending != 0 || m_child != nullptr ||
-           !m_combatAnims.empty() || !m_events.Empty() || !m_monsters.NoneActing() || m_monsters.PassRequested() ||
+           !m_combat.Empty() || !m_events.Empty() || !m_monsters.NoneActing() || m_monsters.PassRequested() ||
            IsAnyMonsterBusyNear() || m_subMode != SPlaySubMode::kFree;
 }
 

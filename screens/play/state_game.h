@@ -26,7 +26,7 @@
 #include "game/script/script_text_output.h"
 #include "screens/play/ambient_sounds.h"
 #include "screens/play/clock_weather.h"
-#include "screens/play/combat_anim.h"
+#include "screens/play/combat_queue.h"
 #include "screens/play/fight_notice.h"
 #include "screens/play/game_event.h"
 #include "screens/play/grid_world.h"
@@ -414,7 +414,7 @@ public:
     // The way the step under way goes, tick by tick.
     const SStepMotion& Step() const { return m_place.Step(); }
 
-    void QueueCombatAnim(std::unique_ptr<SCombatAnim> anim) { m_combatAnims.push_back(std::move(anim)); }
+    void QueueCombatAnim(std::unique_ptr<SCombatAnim> anim) { m_combat.Push(std::move(anim)); }
     // The embedded dialogs that world events open.
     void OpenMarkRecall(uint32_t markMode);
     void OpenRestDialog();
@@ -423,7 +423,7 @@ public:
     SPlaySubMode SubMode() const { return m_subMode; }
     const SPlayClocks& Clocks() const { return m_clocks; }
     const std::deque<std::unique_ptr<SGameEvent>>& Events() const { return m_events.Events(); }
-    size_t CombatAnimCount() const { return m_combatAnims.size(); }
+    size_t CombatAnimCount() const { return m_combat.Count(); }
     const STargetPanels& TargetPanels() const { return m_targetPanels; }
     uint16_t DoorPictureId(int i) const { return m_doorPictures[size_t(i)]; }
 
@@ -717,7 +717,8 @@ public:
     SCombatAnim* FindPendingAttack(int side) const;
     // The hands at rest as the equipment and the paralysis show them.
     void UpdateHandSprites(bool skipOffHand, bool skipWeapon);
-    const std::vector<std::unique_ptr<SCombatAnim>>& CombatAnims() const { return m_combatAnims; }
+    const SCombatQueue::Anims& CombatAnims() const { return m_combat.All(); }
+    SCombatQueue& Combat() { return m_combat; }
     // The player's screen as the player's rules see it.
     void SetHpBar(int32_t percent) override;
     void SetManaBar(int32_t percent) override;
@@ -754,8 +755,6 @@ public:
     int FacingWallSide(int side, int x, int y) const;
     // The spell book's or the item's spell, paid for and cast.
     void BeginCast(const SSpellType& spell, SItem* item);
-    // The stroke that lands, whose pictures the blow's sounds come from.
-    SCombatAnim m_currentStroke;
 
     // A script's line joins the message being put together; the highlight colour opens a happening.
     void ShowText(const char* text, uint32_t colour) override { AppendMessage(text, colour == kHighlightColour); }
@@ -1005,10 +1004,6 @@ private:
     // The chosen monster while it still stands on the grid, has a voice and its map is still the
     // one at its place, with where it stands; else null.
     const SMonster* chosenMonsterVoice(int& x, int& y) const;
-    // What the struck creature's rules read of the blow or the spell.
-    SMonsterEventValues m_hitValues;
-    // The player cast the spell that lands (rather than a monster).
-    uint32_t m_playerCast = 0;
     // The controls that only frame the view and the panels.
     SFillColorCtrl m_viewSideFill;
     SBorderCtrl m_viewSideBorder;
@@ -1023,7 +1018,8 @@ private:
     // The travel whose fade is under way, and where it goes.
     STravelFade m_fade;
     STravelTarget m_fadeTarget;
-    std::vector<std::unique_ptr<SCombatAnim>> m_combatAnims;
+    // The fight's animations and what a landing blow or spell needs of them.
+    SCombatQueue m_combat;
     // A message box the frame opened, with its text; the screen deletes both when it is answered.
     std::unique_ptr<SDialogMessage> m_messageBox;
     std::unique_ptr<SDialogTextCtrl> m_messageText;

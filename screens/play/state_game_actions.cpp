@@ -81,7 +81,7 @@ void SStateGame::DrinkPotion() {
 }
 
 void SStateGame::OpenMapDialog() {
-    if (m_place.IsMoving() || m_place.IsTurning() || !m_combatAnims.empty()) return;
+    if (m_place.IsMoving() || m_place.IsTurning() || !m_combat.Empty()) return;
     m_mapDialog.Open();
     openEmbedded(m_mapDialog, SPlaySubMode::kMap);
     m_game->PlaySound("bsnd_letteropenclose", kLoudestVolume);

@@ -304,9 +304,7 @@ bool SStateGame::advanceShieldRaise(SCombatAnim& anim) {
 }
 
 SCombatAnim* SStateGame::FindPendingAttack(int side) const {
-    for (const auto& anim : m_combatAnims)
-        if (anim->kind == SCombatAnim::kShieldRaise && (side == -1 || anim->side == side)) return anim.get();
-    return nullptr;
+    return m_combat.FindKind(SCombatAnim::kShieldRaise, side);
 }
 
 void SStateGame::QueueShieldRaise(int delay, int side) {

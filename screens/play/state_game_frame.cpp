@@ -62,7 +62,7 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
     if (on(SPlayClock::kPersons) && !stealing) TickPersons();
 
     if (m_subMode == SPlaySubMode::kTravelFade) StepTravelFade();
-    if (m_subMode == SPlaySubMode::kFree && m_child == nullptr && !m_combatAnims.empty()) RunCombatRound();
+    if (m_subMode == SPlaySubMode::kFree && m_child == nullptr && !m_combat.Empty()) RunCombatRound();
 
     if (m_place.IsTurning() || m_place.IsMoving() || turnOrStepEnded) m_automapCtrl.SetDirty();
     Draw();
@@ -70,7 +70,7 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
     if (m_subMode == SPlaySubMode::kTravelFade) AdvanceTravelFade();
     // A conversation or a scene that an event starts takes over once this frame is done.
     uint32_t next = kStay;
-    if (m_subMode == SPlaySubMode::kFree && m_child == nullptr && m_combatAnims.empty()) next = HandleEvent(false);
+    if (m_subMode == SPlaySubMode::kFree && m_child == nullptr && m_combat.Empty()) next = HandleEvent(false);
     if (m_child != nullptr) {
         m_child->OnTick(arg);
         if (m_child != nullptr) m_child->Draw();
@@ -80,15 +80,15 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
 }
 
 void SStateGame::RunCombatRound() {
-    for (size_t i = 0; i < m_combatAnims.size();) {
-        SCombatAnim& anim = *m_combatAnims[i];
+    for (size_t i = 0; i < m_combat.Count();) {
+        SCombatAnim& anim = m_combat.At(i);
         if (!hasHandler(anim.kind) || !AdvanceCombatAnim(anim)) {
             ++i;
             continue;
         }
         // The thrown item leaves the pack here and nowhere else, once its missile has landed.
         if (anim.kind == SCombatAnim::kMissile) m_game->Player().DeleteItemIfUsedUp(anim.thrownItem);
-        m_combatAnims.erase(m_combatAnims.begin() + std::ptrdiff_t(i));
+        m_combat.Finish(i);
     }
 }
 

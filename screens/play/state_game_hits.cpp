@@ -74,10 +74,10 @@ void SStateGame::recordHitItems(int32_t damage) {
         second = player.EquippedItem(kSlotAmmunition);
     else if (hand_items::IsShield(player.EquippedItem(kSlotSecondHand)))
         second = player.EquippedItem(kSlotSecondHand);
-    m_hitValues = {};
-    m_hitValues.damage = damage;
-    m_hitValues.weapons[0] = weapon;
-    m_hitValues.weapons[1] = second;
+    m_combat.HitValues() = {};
+    m_combat.HitValues().damage = damage;
+    m_combat.HitValues().weapons[0] = weapon;
+    m_combat.HitValues().weapons[1] = second;
     if (SScriptContext* context = m_game->Services().scriptContext.get()) {
         context->SetHitWeapons(weapon, second);
         context->SetDamage(damage);
@@ -85,9 +85,10 @@ void SStateGame::recordHitItems(int32_t damage) {
 }
 
 void SStateGame::playStrokeSounds() {
-    if (const char* sound = SHandPicture(m_currentStroke.picture).Sound()) PlaySound(sound, kLoudestVolume);
-    if (m_currentStroke.offHandMode == SCombatAnim::kOffHandOwnClock)
-        if (const char* sound = SHandPicture(m_currentStroke.picture2).Sound()) PlaySound(sound, kLoudestVolume);
+    if (const char* sound = SHandPicture(m_combat.CurrentStroke().picture).Sound()) PlaySound(sound, kLoudestVolume);
+    if (m_combat.CurrentStroke().offHandMode == SCombatAnim::kOffHandOwnClock)
+        if (const char* sound = SHandPicture(m_combat.CurrentStroke().picture2).Sound())
+            PlaySound(sound, kLoudestVolume);
 }
 
 bool SStateGame::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
@@ -175,7 +176,7 @@ void SStateGame::TellMonsterBlow(const SCreature& attacker, int32_t damage) {
 
 // After the player's blow the monsters have their turn.
 void SStateGame::ResolveHitAhead(const SCombatAnim& stroke) {
-    m_currentStroke = stroke;
+    m_combat.SetCurrentStroke(stroke);
     SFacingCell facing;
     const bool struck = GetFacingCell(-1, facing) != nullptr && facing.map != nullptr &&
                         ResolveHit(*facing.map, facing.x, facing.y, int(facing.oppositeSide), 0);
@@ -197,10 +198,11 @@ void SStateGame::MissileHitsCreature(SMap& map, int x, int y, SCreature& attacke
     SCreature* target = creatureInSlot(x, y, 0);
     std::optional<SMonsterContext> rules = monsterContext(map);
     if (target == nullptr || target->monster == nullptr || !rules || attacker.monster == nullptr) return;
-    m_hitValues = {};
-    m_hitValues.damage = attacker.monster->RollDamage(*rules, attacker);
-    rules->event = m_hitValues;
-    if (SScriptContext* context = m_game->Services().scriptContext.get()) context->SetDamage(m_hitValues.damage);
+    m_combat.HitValues() = {};
+    m_combat.HitValues().damage = attacker.monster->RollDamage(*rules, attacker);
+    rules->event = m_combat.HitValues();
+    if (SScriptContext* context = m_game->Services().scriptContext.get())
+        context->SetDamage(m_combat.HitValues().damage);
     if (!target->IsPerson()) {
         target->monster->OnAttacked(*rules, *target);
         RemoveActiveMonster(*target);

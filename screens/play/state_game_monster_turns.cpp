@@ -52,7 +52,7 @@ int sideTowards(int x, int y, int px, int py) {
 }  // namespace
 
 void SStateGame::StartMonsterTurn(bool withStep, int x, int y) {
-    if (!m_combatAnims.empty()) {
+    if (!m_combat.Empty()) {
         if (!m_monsters.ReactToStep()) m_monsters.RequestPass();
         return;
     }
@@ -306,10 +306,7 @@ void SStateGame::pickDrawnMonster() {
 
 void SStateGame::MonsterTurnTick() {
     if (m_gridWorld.Grid() == nullptr || m_game->Services().random == nullptr) return;
-    if (m_combatAnims.size() > 1 && std::none_of(m_combatAnims.begin(), m_combatAnims.end(), [](const auto& anim) {
-            return anim->kind == SCombatAnim::kShieldRaise;
-        }))
-        return;
+    if (m_combat.Count() > 1 && !m_combat.Holds(SCombatAnim::kShieldRaise)) return;
     pickDrawnMonster();
     for (size_t i = 0; i < m_monsters.Acting().size();) {
         SActingMonster& record = *m_monsters.Acting()[i];

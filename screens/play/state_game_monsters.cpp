@@ -33,7 +33,7 @@ std::optional<SMonsterContext> SStateGame::monsterContext(SMap& map) {
                            m_game->Tables().spells,
                            m_game->Tables().items,
                            m_game->Tables().diseases,
-                           m_hitValues};
+                           m_combat.HitValues()};
 }
 
 bool SStateGame::WarnsOfPeacefulTargets() const { return m_warnOfPeaceful; }

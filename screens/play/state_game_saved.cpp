@@ -35,9 +35,7 @@ void SStateGame::ResetWorld() {
     m_subMode = SPlaySubMode::kFree;
     m_genericTopics.Clear();
     m_events.Clear();
-    m_combatAnims.clear();
-    m_currentStroke = {};
-    m_hitValues = {};
+    m_combat.Reset();
     m_monsters.Reset();
     m_fade = {};
     m_fadeTarget = {};

@@ -161,7 +161,9 @@ TEST_F(CombatAnimTest, aBowWithoutAQuiverShootsNothing) {
 TEST_F(CombatAnimTest, aBlowSoundsByWhatItStrikesAndTheDamage) {
     SFpsItem sword;
     sword.m_soundName.Assign("bsnd_sword");
-    play.m_currentStroke.picture = &sword;
+    SCombatAnim stroke = play.Combat().CurrentStroke();
+    stroke.picture = &sword;
+    play.Combat().SetCurrentStroke(stroke);
     SCreature& target = Put(4, 10, 8);
     target.hp = 20;
     struct Row {
@@ -193,7 +195,9 @@ TEST_F(CombatAnimTest, aKillIsToldOnceAndTheCreatureLeaves) {
     target.hp = 1;
     target.monster->m_stats[kStatArmourClass] = 0;
     SFpsItem sword;
-    play.m_currentStroke.picture = &sword;
+    SCombatAnim stroke = play.Combat().CurrentStroke();
+    stroke.picture = &sword;
+    play.Combat().SetCurrentStroke(stroke);
     for (int attempt = 0; attempt < 20 && play.CurrentMap()->FindCreature(4) != nullptr; ++attempt)
         play.ResolveHit(*play.CurrentMap(), 10, 9, kSouth, 0);
     EXPECT_EQ(play.CurrentMap()->FindCreature(4), nullptr) << "killed and gone";
