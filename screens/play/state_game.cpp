@@ -39,7 +39,7 @@ void SStateGame::Init(SGameData* game) {
     AllocGrid();
     ResetWorld();
     takeViewRectangle();
-    for (SDialog* dialog : embeddedDialogs()) dialog->Init(game);
+    for (SDialog* dialog : m_dialogs.All()) dialog->Init(game);
     game->SaveNames().SetPlayScreen(this);
     game->Tables().mapObjectTypes.SetScreen(&m_objectScreen);
 }
@@ -59,7 +59,7 @@ void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     m_game->ComputeViewport();
     takeViewRectangle();
     BuildView();
-    for (SDialog* dialog : embeddedDialogs()) dialog->m_parent = this;
+    for (SDialog* dialog : m_dialogs.All()) dialog->m_parent = this;
     if (m_game->Services().render && m_game->Services().random)
         m_game->Services().render->ResetRain(m_clockWeather.RainIntensity(), rainColour(), *m_game->Services().random);
     if (p1 != kPlayGoesOn) {
@@ -198,22 +198,18 @@ bool SStateGame::LocateObject(const SMap& map, const SPlacedObject& object, SGri
 SStateGame* SStateGame::Of(const SGameData& game) { return dynamic_cast<SStateGame*>(game.Screen(kPlayScreen)); }
 
 void SStateGame::OpenMarkRecall(uint32_t markMode) {
-    m_markRecall.Open(markMode);
-    openEmbedded(m_markRecall, SPlaySubMode::kMarkRecall);
+    m_dialogs.MarkRecall().Open(markMode);
+    openEmbedded(m_dialogs.MarkRecall(), SPlaySubMode::kMarkRecall);
 }
 
 void SStateGame::OpenRestDialog() {
-    m_rest.Open(nullptr);
-    openEmbedded(m_rest, SPlaySubMode::kResting);
+    m_dialogs.Rest().Open(nullptr);
+    openEmbedded(m_dialogs.Rest(), SPlaySubMode::kResting);
 }
 
 void SStateGame::OpenShipTravel(const char* text, const char* destination) {
-    m_shipTravel.Open(text, destination);
-    openEmbedded(m_shipTravel, SPlaySubMode::kShipTravel);
-}
-
-std::array<SDialog*, 8> SStateGame::embeddedDialogs() {
-    return {&m_mapDialog, &m_spellbook, &m_potions, &m_rest, &m_shipTravel, &m_markRecall, &m_enchanting, &m_lockpick};
+    m_dialogs.ShipTravel().Open(text, destination);
+    openEmbedded(m_dialogs.ShipTravel(), SPlaySubMode::kShipTravel);
 }
 
 void SStateGame::openEmbedded(SDialog& dialog, SPlaySubMode mode) {
@@ -224,8 +220,5 @@ void SStateGame::openEmbedded(SDialog& dialog, SPlaySubMode mode) {
 
 void SStateGame::closeChild() {
     ResetOpen();
-    m_messageBox.reset();
-    m_messageText.reset();
-    m_choiceBox.reset();
-    m_choiceList.reset();
+    m_dialogs.CloseBoxes();
 }

@@ -27,6 +27,7 @@
 #include "screens/play/ambient_sounds.h"
 #include "screens/play/clock_weather.h"
 #include "screens/play/combat_queue.h"
+#include "screens/play/embedded_dialogs.h"
 #include "screens/play/fight_notice.h"
 #include "screens/play/game_event.h"
 #include "screens/play/grid_world.h"
@@ -42,15 +43,7 @@
 #include "screens/play/travel_fade.h"
 #include "screens/play/world_event_queue.h"
 #include "screens/screen_entries.h"
-#include "ui/dialogs/dialog_enchant_item.h"
-#include "ui/dialogs/dialog_game_map.h"
 #include "ui/dialogs/dialog_list.h"
-#include "ui/dialogs/dialog_lockpick.h"
-#include "ui/dialogs/dialog_mark_recall.h"
-#include "ui/dialogs/dialog_potion.h"
-#include "ui/dialogs/dialog_rest.h"
-#include "ui/dialogs/dialog_ship_travel.h"
-#include "ui/dialogs/dialog_spellbook.h"
 #include "ui/play_screen_view.h"
 #include "ui/state.h"
 #include "ui/widgets/border_ctrl.h"
@@ -62,8 +55,6 @@
 #include "ui/widgets/game_map_ctrl.h"
 #include "ui/widgets/hpsp_ctrl.h"
 
-class SDialogMessage;
-class SDialogTextCtrl;
 class SItem;
 class SItemList;
 class SMap;
@@ -529,8 +520,6 @@ public:
     int CountGroundAcross(int x, int y, int side, uint16_t value) const;
     // The screen an object's or a creature's reaction asked for while an event was told.
     uint32_t m_pendingScreen = 0;
-    // The embedded lock-picking dialog works on m_lockTarget.
-    SDialogLockpick m_lockpick;
 
     // What the player faces, into the two target panels.
     void UpdateLookTarget();
@@ -768,14 +757,8 @@ public:
     SCompassCtrl m_compass;
     SButtonCtrl m_moveButtons[6];  // turn left, forward, turn right, strafe left, back, strafe right
 
-    // The embedded dialogs: each lives as long as the screen and closes by a command.
-    SDialogGameMap m_mapDialog;
-    SDialogSpellbook m_spellbook;
-    SDialogPotion m_potions;
-    SDialogRest m_rest;
-    SDialogShipTravel m_shipTravel;
-    SDialogMarkRecall m_markRecall;
-    SDialogEnchantItem m_enchanting;
+    // The dialogs of play over the view, and the boxes a world event opens for one answer.
+    SEmbeddedDialogs& Dialogs() { return m_dialogs; }
 
 protected:
     // The world's work the frame and the input call, in state_game_world.cpp.
@@ -842,7 +825,6 @@ private:
     uint32_t openMainMenu();
     uint32_t handleAnswer(uint32_t answer);
     uint32_t handleDialogClosed(uint32_t id);
-    std::array<SDialog*, 8> embeddedDialogs();
     void openEmbedded(SDialog& dialog, SPlaySubMode mode);
     void closeChild();
     bool penOnView(int32_t x, int32_t y) const;
@@ -1020,13 +1002,8 @@ private:
     STravelTarget m_fadeTarget;
     // The fight's animations and what a landing blow or spell needs of them.
     SCombatQueue m_combat;
-    // A message box the frame opened, with its text; the screen deletes both when it is answered.
-    std::unique_ptr<SDialogMessage> m_messageBox;
-    std::unique_ptr<SDialogTextCtrl> m_messageText;
-    uint32_t m_messageButtons = 0;
-    // A script's choice menu while it is shown, with its list; deleted when it is answered.
-    std::unique_ptr<SDialogList> m_choiceBox;
-    std::unique_ptr<SDialogListCtrl> m_choiceList;
+    // The embedded dialogs (the lock pick works on m_lockTarget) and the answered boxes.
+    SEmbeddedDialogs m_dialogs;
     // The townspeople in view, and the one within reach.
     SPersonsInView m_persons;
     // The generic person's topics, for talk with creatures that have no person type.

@@ -44,22 +44,24 @@ void SStateGame::OpenSpellBook() {
         return refuse("Magic is forbidden on this map.");
     if (m_game->Player().IsMagicImmune()) return refuse("You have active magic immunity effect.");
     m_game->PlaySound("bsnd_bookopen", kLoudestVolume);
-    m_spellbook.TurnToKnownSchool();
-    m_spellbook.Open();
-    openEmbedded(m_spellbook, SPlaySubMode::kSpellBook);
+    SDialogSpellbook& book = m_dialogs.Spellbook();
+    book.TurnToKnownSchool();
+    book.Open();
+    openEmbedded(book, SPlaySubMode::kSpellBook);
 }
 
 void SStateGame::OpenPotions() {
     if (IsBusy()) return;
-    m_potions.Open();
-    if (m_potions.m_list.RowCount() == 0) return refuse("You don't have any potions.");
+    SDialogPotion& potions = m_dialogs.Potions();
+    potions.Open();
+    if (potions.m_list.RowCount() == 0) return refuse("You don't have any potions.");
     m_game->PlaySound("bsnd_clickh", kLoudestVolume);
-    openEmbedded(m_potions, SPlaySubMode::kPotions);
+    openEmbedded(potions, SPlaySubMode::kPotions);
 }
 
 void SStateGame::DrinkPotion() {
     SPlayer& player = m_game->Player();
-    SItem* potion = m_potions.GetSelectedItem();
+    SItem* potion = m_dialogs.Potions().GetSelectedItem();
     if (potion == nullptr) return;
     const SEffectList* effects = potion->Effects();
     if (effects && effects->HasPermanentAttribute()) {
@@ -82,8 +84,8 @@ void SStateGame::DrinkPotion() {
 
 void SStateGame::OpenMapDialog() {
     if (m_place.IsMoving() || m_place.IsTurning() || !m_combat.Empty()) return;
-    m_mapDialog.Open();
-    openEmbedded(m_mapDialog, SPlaySubMode::kMap);
+    m_dialogs.Map().Open();
+    openEmbedded(m_dialogs.Map(), SPlaySubMode::kMap);
     m_game->PlaySound("bsnd_letteropenclose", kLoudestVolume);
 }
 

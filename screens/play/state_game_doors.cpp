@@ -86,9 +86,9 @@ void SStateGame::DisarmTrap() {
 void SStateGame::OpenLockpick() {
     if (m_doorChoice.object == nullptr) return;
     m_lockTarget = m_doorChoice.object;
-    m_lockpick.Open();
-    m_lockpick.Reset();
-    openEmbedded(m_lockpick, SPlaySubMode::kLockPicking);
+    m_dialogs.Lockpick().Open();
+    m_dialogs.Lockpick().Reset();
+    openEmbedded(m_dialogs.Lockpick(), SPlaySubMode::kLockPicking);
 }
 
 void SStateGame::SpringDoorTrap() {

@@ -209,8 +209,8 @@ uint32_t SStateGame::handle(SGameEvent& event) {
                                 : "You cannot enchant items when there might be immediate threat.");
                 break;
             }
-            m_enchanting.Open(nullptr, event.flag, recharge);
-            openEmbedded(m_enchanting, SPlaySubMode::kEnchanting);
+            m_dialogs.Enchanting().Open(nullptr, event.flag, recharge);
+            openEmbedded(m_dialogs.Enchanting(), SPlaySubMode::kEnchanting);
             break;
         }
         case SGameEvent::kStealQuestion:
@@ -231,14 +231,7 @@ uint32_t SStateGame::handle(SGameEvent& event) {
 }
 
 void SStateGame::showMessage(SGameEvent& event) {
-    m_messageText = std::move(event.textCtrl);
-    m_messageBox = std::make_unique<SDialogMessage>();
-    m_messageBox->Init(m_game);
-    m_messageButtons = event.buttons != 0 ? event.buttons : kOk;
-    // Without a parent the box hands its answer back, and OnKey and OnPen turn it into a command.
-    m_game->ShowFilledMessageBox(m_messageButtons, *m_messageText, *m_messageBox, nullptr);
-    m_messageBox->m_child = nullptr;
-    SetChild(m_messageBox.get());
+    SetChild(&m_dialogs.OpenMessage(*m_game, std::move(event.textCtrl), event.buttons));
     m_subMode = SPlaySubMode::kMessage;
     if (!event.sound.empty()) m_game->PlaySound(event.sound.c_str(), kLoudestVolume);
 }

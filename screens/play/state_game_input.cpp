@@ -205,9 +205,8 @@ uint32_t SStateGame::handleDialogClosed(uint32_t id) {
 uint32_t SStateGame::handleAnswer(uint32_t answer) {
     const SPlaySubMode mode = m_subMode;
     if (mode < SPlaySubMode::kMessage || m_child == nullptr) return 0;
-    const uint32_t buttons = m_messageButtons;
-    const char* chosen = m_choiceBox != nullptr ? m_choiceBox->m_result.Text() : nullptr;
-    const std::string choice = chosen != nullptr ? chosen : "";
+    const uint32_t buttons = m_dialogs.MessageButtons();
+    const std::string choice = m_dialogs.ChosenText();
     closeChild();
     m_subMode = SPlaySubMode::kFree;
     SetDirty();

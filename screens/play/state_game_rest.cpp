@@ -48,6 +48,6 @@ void SStateGame::StartRest() {
     }
     // A night in the street ends the inn's bonus: it was for a while, not for good.
     player.HoldVitalsWithinMaxima();
-    m_rest.SetRainFlag(rained ? 1 : 0);
+    m_dialogs.Rest().SetRainFlag(rained ? 1 : 0);
     refreshBars();
 }

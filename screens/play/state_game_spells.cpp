@@ -368,8 +368,8 @@ void SStateGame::BeginCast(const SSpellType& spell, SItem* item) {
 }
 
 void SStateGame::CastChosenSpell() {
-    const SSpellType* spell = m_spellbook.GetSelectedSpell();
-    SItem* item = m_spellbook.GetSelectedItem();
+    const SSpellType* spell = m_dialogs.Spellbook().GetSelectedSpell();
+    SItem* item = m_dialogs.Spellbook().GetSelectedItem();
     if (item != nullptr) {
         const SEffectList* effects = item->Effects();
         const SEffect* effect = effects != nullptr && effects->Count() > 0 ? effects->Get(0) : nullptr;

@@ -205,7 +205,7 @@ Act WaitFor(ScreenId screen) {
 
 Act CastTheScroll(std::string itemType) {
     return [itemType](WalkthroughTest& t) {
-        SDialogSpellbook& book = t.Play().m_spellbook;
+        SDialogSpellbook& book = t.Play().Dialogs().Spellbook();
         t.TapOn(book.m_tabButtons[SDialogSpellbook::kItemsTab - 1]);
         const SPlayer& player = t.Game().Player();
         for (int row = 0; row < book.m_list.RowCount(); ++row) {
@@ -227,7 +227,7 @@ Act CastTheScroll(std::string itemType) {
 Act ChooseToEnchant(std::string itemType) {
     return [itemType](WalkthroughTest& t) {
         auto* talk = dynamic_cast<SStateDialog*>(t.Current());
-        SDialogEnchantItem& chooser = talk != nullptr ? talk->m_enchant : t.Play().m_enchanting;
+        SDialogEnchantItem& chooser = talk != nullptr ? talk->m_enchant : t.Play().Dialogs().Enchanting();
         for (int row = 0; row < chooser.m_list.RowCount(); ++row) {
             chooser.m_list.Select(row);
             if (!isOfType(chooser.SelectedItem(), itemType)) continue;

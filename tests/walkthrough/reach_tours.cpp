@@ -28,7 +28,7 @@ Screen& screen(WalkthroughTest& t, ScreenId id) {
 // report button when no list is open (a hidden control is refused as not shown).
 const SCtrl& choiceCancel(WalkthroughTest& t) {
     auto* list = dynamic_cast<SDialogList*>(t.Play().m_child);
-    return list != nullptr ? static_cast<const SCtrl&>(list->m_cancel) : t.Play().m_rest.m_continue;
+    return list != nullptr ? static_cast<const SCtrl&>(list->m_cancel) : t.Play().Dialogs().Rest().m_continue;
 }
 
 const SCtrl& actionButton(WalkthroughTest& t, int i) { return t.Play().m_actionButtons[i]; }
@@ -41,13 +41,13 @@ const SCtrl& inventoryClose(WalkthroughTest& t) { return screen<SStateInventory>
 const SCtrl& restButton(WalkthroughTest& t) { return actionButton(t, 3); }
 const SCtrl& potionsButton(WalkthroughTest& t) { return actionButton(t, 2); }
 const SCtrl& spellBookButton(WalkthroughTest& t) { return actionButton(t, 1); }
-const SCtrl& restReportButton(WalkthroughTest& t) { return t.Play().m_rest.m_continue; }
+const SCtrl& restReportButton(WalkthroughTest& t) { return t.Play().Dialogs().Rest().m_continue; }
 const SCtrl& automap(WalkthroughTest& t) { return t.Play().m_automapCtrl; }
-const SCtrl& mapClose(WalkthroughTest& t) { return t.Play().m_mapDialog.m_closeButton; }
-const SCtrl& potionsClose(WalkthroughTest& t) { return t.Play().m_potions.m_close; }
-const SCtrl& markRecallCancel(WalkthroughTest& t) { return t.Play().m_markRecall.m_cancel; }
-const SCtrl& shipTravelOk(WalkthroughTest& t) { return t.Play().m_shipTravel.m_ok; }
-const SCtrl& lockpickClose(WalkthroughTest& t) { return t.Play().m_lockpick.m_close; }
+const SCtrl& mapClose(WalkthroughTest& t) { return t.Play().Dialogs().Map().m_closeButton; }
+const SCtrl& potionsClose(WalkthroughTest& t) { return t.Play().Dialogs().Potions().m_close; }
+const SCtrl& markRecallCancel(WalkthroughTest& t) { return t.Play().Dialogs().MarkRecall().m_cancel; }
+const SCtrl& shipTravelOk(WalkthroughTest& t) { return t.Play().Dialogs().ShipTravel().m_ok; }
+const SCtrl& lockpickClose(WalkthroughTest& t) { return t.Play().Dialogs().Lockpick().m_close; }
 const SCtrl& shopBack(WalkthroughTest& t) { return screen<SStateShop>(t, kShopScreen).m_back; }
 const SCtrl& interiorLeave(WalkthroughTest& t) { return screen<SStateDialogInterior>(t, kInteriorScreen).m_leave; }
 const SCtrl& cardBetAccept(WalkthroughTest& t) {
@@ -74,7 +74,7 @@ const SCtrl& characterNameCancel(WalkthroughTest& t) { return inventory(t).m_nam
 const SCtrl& portraitChoice(WalkthroughTest& t) { return inventory(t).m_characterHeader.m_choosePortrait; }
 const SCtrl& portraitCancel(WalkthroughTest& t) { return inventory(t).m_faceSelect.m_cancel; }
 SStateDialogInterior& inn(WalkthroughTest& t) { return screen<SStateDialogInterior>(t, kInteriorScreen); }
-SDialogEnchant& enchant(WalkthroughTest& t) { return t.Play().m_enchanting.m_enchant; }
+SDialogEnchant& enchant(WalkthroughTest& t) { return t.Play().Dialogs().Enchanting().m_enchant; }
 const SCtrl& enchantAdd(WalkthroughTest& t) { return enchant(t).m_add; }
 const SCtrl& enchantCancel(WalkthroughTest& t) { return enchant(t).m_cancel; }
 const SCtrl& otherEntryCancel(WalkthroughTest& t) { return enchant(t).m_otherEditor.m_cancel; }

@@ -21,8 +21,8 @@ TEST_F(WalkthroughTest, aTapOnYesToRestStartsTheRestAndTouchesNoClosedBox) {
         {"accept the character",             AcceptTheCharacter(),             {kPlayScreen, "base_cellar"}},
         {"ask to rest",                      TapControl([](WalkthroughTest& t) -> const SCtrl& { return t.Play().m_actionButtons[3]; }), {kPlayScreen, "", "", "rest question"}},
         {"tap Yes",                          AnswerWith(SDialogMessage::kYes), {kPlayScreen, "", "", "resting"}},
-        {"rest till the report",             WaitUntilShown([](WalkthroughTest& t) -> const SCtrl& { return t.Play().m_rest.m_continue; }), {kPlayScreen, "", "", "resting"}},
-        {"get up",                           TapControl([](WalkthroughTest& t) -> const SCtrl& { return t.Play().m_rest.m_continue; }), {kPlayScreen, "", "", ""}},
+        {"rest till the report",             WaitUntilShown([](WalkthroughTest& t) -> const SCtrl& { return t.Play().Dialogs().Rest().m_continue; }), {kPlayScreen, "", "", "resting"}},
+        {"get up",                           TapControl([](WalkthroughTest& t) -> const SCtrl& { return t.Play().Dialogs().Rest().m_continue; }), {kPlayScreen, "", "", ""}},
     });
     // clang-format on
 }

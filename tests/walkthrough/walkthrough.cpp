@@ -583,7 +583,7 @@ const SCtrl& InnLeaveButton(WalkthroughTest& t) {
 
 const SCtrl& PlayRestButton(WalkthroughTest& t) { return t.Play().m_actionButtons[3]; }
 
-const SCtrl& PlayRestContinueButton(WalkthroughTest& t) { return t.Play().m_rest.m_continue; }
+const SCtrl& PlayRestContinueButton(WalkthroughTest& t) { return t.Play().Dialogs().Rest().m_continue; }
 
 const SCtrl& CardBetAcceptButton(WalkthroughTest& t) {
     return static_cast<SStateDialog&>(*t.Game().Screen(kConversationScreen)).m_cardBet.m_accept;

@@ -52,7 +52,7 @@ protected:
         m_driver->Tap(automap.m_x + int(automap.m_w) / 2, automap.m_y + int(automap.m_h) / 2);
         m_driver->Frames(2);
         EXPECT_EQ(m_driver->OpenDialogKind(), "map");
-        return Play().m_mapDialog;
+        return Play().Dialogs().Map();
     }
     // The colours of the area map's square for the grid cell, with how often each shows.
     std::map<uint16_t, int> cellColours(const SDialogGameMap& dialog, int cx, int cy) {

@@ -19,7 +19,7 @@ class SpellBookOpeningTest : public SampleWorldPlayTest {
 protected:
     // The list's pixels in the page's ink: its rows' words.
     int ListInk() {
-        const SDialogListCtrl& list = Play().m_spellbook.m_list;
+        const SDialogListCtrl& list = Play().Dialogs().Spellbook().m_list;
         const uint16_t ink = ColourWord565(kPageInk);
         int count = 0;
         for (int y = list.m_y; y < list.m_y + list.m_h; ++y)
@@ -33,20 +33,20 @@ TEST_F(SpellBookOpeningTest, aBattlemagesBookOpensOnASchoolItKnowsWithItsSpellsD
     battlemage.majorSkills = kBattlemageSkills;
     PlayDriver& driver = StartSampleWorld(10, battlemage);
     ASSERT_TRUE(Game().Player().KnownSpells(kSchoolHeal).empty());
-    ASSERT_FALSE(Play().m_spellbook.m_tab == SDialogSpellbook::kItemsTab);
+    ASSERT_FALSE(Play().Dialogs().Spellbook().m_tab == SDialogSpellbook::kItemsTab);
     driver.Press(kActionSpellBook);
     driver.Frame();
     ASSERT_EQ(driver.OpenDialogKind(), "spellbook");
-    const uint32_t tab = Play().m_spellbook.m_tab;
+    const uint32_t tab = Play().Dialogs().Spellbook().m_tab;
     EXPECT_NE(tab, uint32_t(kSchoolHeal));
     EXPECT_FALSE(Game().Player().KnownSpells(int(tab)).empty()) << "tab " << tab;
-    EXPECT_TRUE(Play().m_spellbook.m_tabButtons[tab - 1].IsChecked());
+    EXPECT_TRUE(Play().Dialogs().Spellbook().m_tabButtons[tab - 1].IsChecked());
     EXPECT_GT(ListInk(), 20) << "the school's spells are written on the page";
     driver.Rig().Shot("spell_book_battlemage_480x640");
 
     // A tab the player turns to stays, empty or not, until the book closes.
-    Play().m_spellbook.SelectTab(SDialogSpellbook::kFirstTabCommand + kSchoolHeal - 1);
-    EXPECT_EQ(Play().m_spellbook.m_tab, uint32_t(kSchoolHeal));
+    Play().Dialogs().Spellbook().SelectTab(SDialogSpellbook::kFirstTabCommand + kSchoolHeal - 1);
+    EXPECT_EQ(Play().Dialogs().Spellbook().m_tab, uint32_t(kSchoolHeal));
 }
 
 }  // namespace

@@ -32,10 +32,10 @@ TEST_P(SpellBookTabsTest, everyTabReadsItsSchoolsNameWhole) {
         faults += "  " + fault + "\n";
     EXPECT_EQ(faults, "");
 
-    SText& text = *Play().m_spellbook.m_text;
+    SText& text = *Play().Dialogs().Spellbook().m_text;
     text.SelectFont(1, 0, 0);
     for (uint32_t i = 0; i < SDialogSpellbook::kTabs; ++i) {
-        const SButtonCtrl& tab = Play().m_spellbook.m_tabButtons[i];
+        const SButtonCtrl& tab = Play().Dialogs().Spellbook().m_tabButtons[i];
         const std::string name = Game().Tables().spells.Schools().TabName(int(i + 1));
         int first = -1, last = -1;
         for (int x = tab.m_x; x < tab.m_x + int(tab.m_w); ++x)
