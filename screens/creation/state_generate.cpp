@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "data/rules/undead.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "screens/screen_entries.h"
@@ -107,7 +107,7 @@ void SStateGenerate::placeOption(STopicButtonCtrl& option, uint32_t element, con
 
 void SStateGenerate::build() {
     ClearCtrls();
-    const bool small = IsSmallScreenType(m_game->ScreenMode());
+    const bool small = IsSmallScreen(m_game->ScreenMode());
     const SFrameSet frameSet = m_game->ScreenFrameSet();
     for (size_t i = 0; i < m_frames.size(); ++i)
         if (PlaceCtrl(m_frames[i], kFrameElements[i])) m_frames[i].Setup(frameSet, 0, 0, SBorderSides::kAll);
@@ -201,7 +201,7 @@ void SStateGenerate::FixSkillsForRace() {
 
 void SStateGenerate::UpdateSkillLabels() {
     // The small screens have room for the short names only, as the skill choice shows them there.
-    const bool small = IsSmallScreenType(m_game->ScreenMode());
+    const bool small = IsSmallScreen(m_game->ScreenMode());
     for (int i = 0; i < kSlots; ++i) {
         const int skill = m_choice.majorSkills[size_t(i)];
         const char* name = small ? m_game->Tables().skills.ShortName(skill) : m_game->Tables().skills.Name(skill);

@@ -2,7 +2,7 @@
 
 #include "engine/base/number_text.h"
 #include "engine/draw/digit_glyphs.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "screens/inventory/active_effect_text.h"
@@ -139,7 +139,7 @@ void SCharacterLists::describe() {
 
 void SCharacterLists::describeRecord(const char* title, const SString& body) {
     // Small screens leave the title out, for room.
-    const bool titled = title && !IsSmallScreenType(m_game->ScreenMode());
+    const bool titled = title && !IsSmallScreen(m_game->ScreenMode());
     shownList()->Describe(titled ? title : "", title ? body.Text() : "");
 }
 

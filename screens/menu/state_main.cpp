@@ -7,7 +7,7 @@
 #include "engine/audio/sound.h"
 #include "engine/base/small_services.h"
 #include "engine/draw/display.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/draw/text.h"
 #include "game/game_data.h"
 #include "game/save_names.h"
@@ -68,7 +68,7 @@ void SStateMain::Build() {
         // A tap chooses: its press selects the row, its release on that row acts.
         m_list.m_renotify = 1;
         m_text->SelectFont(2, kMainYellow, 0);
-        m_list.m_rowHeight = uint32_t(m_text->LineHeight() + (IsSmallScreenType(m_game->ScreenMode()) ? 1 : 2));
+        m_list.m_rowHeight = uint32_t(m_text->LineHeight() + (IsSmallScreen(m_game->ScreenMode()) ? 1 : 2));
         m_list.ClearRows();
         const bool inGame = playerInGame();
         for (const SMenuRow& row : kMainRows)

@@ -54,7 +54,7 @@ class GalleryDialog : public SDialog {
 public:
     void Open(SGameData& game) {
         Init(&game);
-        const bool large = IsLargeScreenMode(int(game.ScreenMode()));
+        const bool large = IsLargeScreen(game.ScreenMode());
         s = large ? 2 : 1;
         m_w = m_h = 232 * s;
         CenterInView();
@@ -186,7 +186,7 @@ private:
 class WidgetGallery : public UiRigTest {
 protected:
     // The rig in the mode with the gallery open over a play screen facing west.
-    UiRig& open(uint32_t mode) {
+    UiRig& open(ScreenMode mode) {
         UiRig& rig = Start(mode);
         if (HasFailure()) return rig;
         auto click = std::make_unique<SSoundType>();
@@ -210,10 +210,10 @@ protected:
 };
 
 TEST_F(WidgetGallery, everyWidgetStandsOverThePlayScreenAndAnswersThroughTheRealInputPath) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         UiRig& rig = open(mode);
         ASSERT_FALSE(HasFailure());
-        const std::string name = "widget_gallery_mode" + std::to_string(mode);
+        const std::string name = "widget_gallery_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(rig.Shot(name));
         EXPECT_TRUE(rig.MatchesFullRepaint()) << name;
 

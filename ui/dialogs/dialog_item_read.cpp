@@ -1,6 +1,6 @@
 #include "ui/dialogs/dialog_item_read.h"
 
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_placing.h"
@@ -41,7 +41,7 @@ void SDialogItemRead::Open(uint32_t kind) {
     m_game->PlaySound(letter ? "bsnd_letteropenclose" : "bsnd_bookopen", 10);
 
     PlaceCtrl(m_pageText, kPageText);
-    const uint32_t margin = IsSmallScreenType(m_game->ScreenMode()) ? 1 : 2;
+    const uint32_t margin = IsSmallScreen(m_game->ScreenMode()) ? 1 : 2;
     m_pageText.Setup(2, letter ? kLetterInk : kBookTitle, kLetterInk,
                      letter ? m_game->Interface().textColour : kBookBlend, 0, margin, margin, kWhite, kWhite);
     if (PlaceCtrl(m_previousPage, kPreviousPage)) {

@@ -31,7 +31,7 @@ protected:
 TEST_F(SpellBookOpeningTest, aBattlemagesBookOpensOnASchoolItKnowsWithItsSpellsDrawn) {
     SCharacterChoice battlemage = ayla();
     battlemage.majorSkills = kBattlemageSkills;
-    PlayDriver& driver = StartSampleWorld(10, battlemage);
+    PlayDriver& driver = StartSampleWorld(ScreenMode::k480x640, battlemage);
     ASSERT_TRUE(Game().Player().KnownSpells(kSchoolHeal).empty());
     ASSERT_FALSE(Play().m_spellbook.m_tab == SDialogSpellbook::kItemsTab);
     driver.Press(kActionSpellBook);

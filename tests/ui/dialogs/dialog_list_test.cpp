@@ -131,7 +131,7 @@ TEST_F(ListDialogTest, theDialogSizesItselfAroundTheListAndTheTitle) {
 
 class ListDialogOnScreen : public UiRigTest {
 protected:
-    UiRig& open(uint32_t mode, int rows) {
+    UiRig& open(ScreenMode mode, int rows) {
         UiRig& rig = Start(mode);
         if (HasFailure()) return rig;
         fillList(list, rig.PlayScreen(), rows);
@@ -150,10 +150,10 @@ protected:
 // where it would not: on 240x320 a 180-wide dialog at 100 would run 40 pixels off, and on 480x640
 // the tall rows of the large font would start it above the top.
 TEST_F(ListDialogOnScreen, aChoiceOfNineRowsStandsWhollyOnTheScreenAndPages) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         UiRig& rig = open(mode, 9);
         ASSERT_FALSE(HasFailure());
-        const std::string name = "list_dialog_9_rows_mode" + std::to_string(mode);
+        const std::string name = "list_dialog_9_rows_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(rig.Shot(name));
         EXPECT_GE(box.m_x, 0) << name;
         EXPECT_LE(box.m_x + box.m_w, rig.Width()) << name;

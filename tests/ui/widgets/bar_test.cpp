@@ -168,7 +168,7 @@ TEST_F(CompassTest, smallScreensLeaveOutTheStripsTopAndBottomRows) {
     face(0);
     EXPECT_EQ(boundsOf(stripPixel(10, 1)), "20,0 1x14") << "rows 1 to 14 of the strip only";
     EXPECT_EQ(countOf(0x0800), 0);
-    game.SetScreenMode(10);
+    game.SetScreenMode(ScreenMode::k480x640);
     face(0);
     EXPECT_EQ(boundsOf(stripPixel(10, 1)), "20,1 1x14");
     EXPECT_EQ(boundsOf(0x0800), "0,0 40x16") << "large screens show the whole strip";

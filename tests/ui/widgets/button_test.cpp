@@ -197,7 +197,7 @@ TEST_F(TopicButtonTest, aTopicIsAsHighAsItsWrappedLinesPlusOneEach) {
     EXPECT_EQ(topic.m_h, kBlockHeight + 1);
     EXPECT_EQ(topic.m_indent, 6u) << "a new text keeps the bullet's room";
 
-    game.SetScreenMode(10);
+    game.SetScreenMode(ScreenMode::k480x640);
     topic.SetText("abc def ghi jkl mno");
     EXPECT_EQ(topic.m_indent, 8u) << "large screens leave 4";
 }
@@ -237,7 +237,7 @@ TEST_F(MessageButtonTest, itIsSizedByItsCaptionAndTheScreenType) {
     EXPECT_EQ(message.m_w, 11 + 26);
     EXPECT_EQ(message.m_h, 22);
     EXPECT_EQ(message.m_flags, SCtrlFlags::kVisible | SCtrlFlags::kActive);
-    game.SetScreenMode(9);
+    game.SetScreenMode(ScreenMode::k640x480);
     message.SetupDefault("Ok", 25);
     EXPECT_EQ(message.m_w, 11 + 40);
 
