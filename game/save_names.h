@@ -88,6 +88,9 @@ public:
     SItemType* GetItemType(uint16_t index) const override;
     SMonster* GetMonster(uint16_t index) const override;
     SSpellType* GetSpell(uint16_t index) const override;
+    // Whether a record read since the tables were last read, reset or cleared named an index past
+    // its table's end.
+    bool NamedPastTheTables() const { return m_indexOutOfRange; }
     const SSaveNameTable<SItemType>& ItemTypes() const { return m_itemTypes; }
     const SSaveNameTable<SMonster>& Monsters() const { return m_monsters; }
     const SSaveNameTable<SSpellType>& Spells() const { return m_spells; }
@@ -98,17 +101,10 @@ public:
     void ReadNameTables(SArchive& archive);
 
 private:
-    struct SCheckedSave;
-
-    // Reads the whole save against tables of its own, changing nothing of the game. False, with
-    // `fault` naming the file, the record and what is wrong, when a load must be refused.
-    bool checkSave(uint32_t slot, SCheckedSave& save, std::string& fault) const;
-    // Reads the checked save over the rebuilt world.
-    bool readSave(SCheckedSave& save, std::string& fault);
     template <typename T>
     T* get(const SSaveNameTable<T>& table, uint16_t index) const;
     // The slot's saved-game file, open; null, with `fault` saying why, when there is none.
-    std::unique_ptr<SPdb> openSaveFile(uint32_t slot, std::string& fault) const;
+    std::unique_ptr<SPdb> openSaveFile(uint32_t slot, SReadError& fault) const;
     // Emptying the tables and rebuilding the world from the four packages for a new game or a
     // load. False, with a message, when the base world did not open.
     bool prepareWorld(SLoadingSteps& loading, std::string& error);

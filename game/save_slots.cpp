@@ -7,15 +7,15 @@
 #include "game/saved_game_layout.h"
 #include "platform/files.h"
 
-std::unique_ptr<SPdb> SSaveNames::openSaveFile(uint32_t slot, std::string& fault) const {
+std::unique_ptr<SPdb> SSaveNames::openSaveFile(uint32_t slot, SReadError& fault) const {
     auto file = std::make_unique<SPdb>();
     if (m_game && m_game->Services().fileFolder) file->Attach(*m_game->Services().fileFolder);
     if (!file->Open(SaveFileName(slot).c_str(), kSaveTag)) {
-        fault = file->Error().Message();
+        fault = file->Error();
         return nullptr;
     }
     if (!file->IsSaveGame()) {
-        fault = file->Path() + ": it is not a saved game";
+        fault = {file->Path(), {}, "", {}, "it is not a saved game"};
         return nullptr;
     }
     return file;
@@ -24,14 +24,14 @@ std::unique_ptr<SPdb> SSaveNames::openSaveFile(uint32_t slot, std::string& fault
 std::unique_ptr<SSaveSlotInfo> SSaveNames::ReadSaveSlotInfo(uint32_t slot) const {
     auto info = std::make_unique<SSaveSlotInfo>();
     info->slot = slot;
-    std::string fault;
+    SReadError fault;
     std::unique_ptr<SPdb> file = openSaveFile(slot, fault);
     if (file == nullptr) {
         // Only a name that nothing stands under is an empty slot.
         const SFileFolder folder = m_game && m_game->Services().fileFolder ? *m_game->Services().fileFolder
                                                                            : SFileFolder();
         if (!platform::PathIsTaken(folder.Resolve(CompletePdbName(SaveFileName(slot).c_str()).c_str()))) return nullptr;
-        info->damage = fault;
+        info->damage = fault.Message();
         return info;
     }
     std::unique_ptr<SPdbRecord> record = file->LoadRecord(kSaveHeaderRecord);

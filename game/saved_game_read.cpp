@@ -1,9 +1,9 @@
 // Reading a saved game. The whole file is read and checked first against tables of its own, so that
 // a damaged or foreign save is refused while the running game is still as it was; only then is
-// the world rebuilt and the save read over it.
+// the world rebuilt and the save read over it. Both passes walk the records through one table,
+// which says for each record how the check reads it and how the load does.
 #include "engine/base/archive.h"
 #include "engine/packages/loading_steps.h"
-#include "engine/packages/record_cursor.h"
 #include "game/game_data.h"
 #include "game/save_names.h"
 #include "game/save_package_index.h"
@@ -27,48 +27,35 @@ struct SLoadedRecord {
     }
 };
 
-const char* recordContents(uint16_t id) {
-    switch (id) {
-        case kSaveHeaderRecord: return "the header";
-        case kSavePackagesRecord: return "the package index";
-        case kSaveGlobalsRecord: return "the script globals";
-        case kSavePlayerRecord: return "the player";
-        case kSavePlayScreenRecord: return "the play screen";
-        case kSaveInventoryRecord: return "the inventory";
-        case kSaveNamesRecord: return "the name tables";
-        default: return "";
-    }
-}
-
-}  // namespace
-
-// What the check of a save found, for the read that follows it.
-struct SSaveNames::SCheckedSave {
+// A save file, open, and what its check found for the read that follows.
+struct SCheckedSave {
     std::unique_ptr<SPdb> file;
     int version = 0;
     SSavePackageIndex index;
 };
 
-bool SSaveNames::checkSave(uint32_t slot, SCheckedSave& save, std::string& fault) const {
-    save.file = openSaveFile(slot, fault);
-    if (!save.file) return false;
-    SPdb& file = *save.file;
-    const auto refuse = [&](uint16_t id, const std::string& what, std::optional<uint32_t> offset = {}) {
-        fault = file.RecordFault(id, recordContents(id), what, offset).Message();
-        return false;
-    };
-    const auto cutShort = [&](uint16_t id, const SArchive& archive) {
-        fault = CutShort(file, id, recordContents(id), archive).Message();
-        return false;
-    };
-    SLoadedRecord records[kSaveNamesRecord - kSaveHeaderRecord + 1];
-    for (uint16_t id = kSaveHeaderRecord; id <= kSaveNamesRecord; ++id)
-        if (!records[id - kSaveHeaderRecord].Load(file, id)) return refuse(id, "missing");
-    const auto archiveOf = [&records](uint16_t id) -> SArchive& { return records[id - kSaveHeaderRecord].archive; };
+// The check reads into tables of the save's own and touches nothing of the game.
+struct SCheckPass {
+    SCheckedSave& save;
+    SSaveNames names;
+    const SSavedPlayScreen* playScreen;
+    const SSavedInventory* inventory;
+};
 
-    // The header: the tags when they are there, the version, and past the thumbnail the map title
-    // and the date, which the slot lists read.
-    SArchive& header = archiveOf(kSaveHeaderRecord);
+// The read goes over the rebuilt world, through the game's name tables.
+struct SReadPass {
+    SCheckedSave& save;
+    SSaveNames& names;
+    SGameData& game;
+    SSavedPlayScreen* playScreen;
+    SSavedInventory* inventory;
+};
+
+// Each pass of a record is handed the error already naming the file and the record; it answers
+// false with what is wrong and, where known, at which byte.
+bool checkHeader(SCheckPass& pass, SArchive& header, SReadError& fault) {
+    // The tags when they are there, the version, and past the thumbnail the map title and the
+    // date, which the slot lists read.
     for (uint8_t tag : kSaveHeaderTags) header.SerializeTag(tag);
     const uint32_t versionAt = header.GetSize();
     uint8_t version = 0;
@@ -77,120 +64,180 @@ bool SSaveNames::checkSave(uint32_t slot, SCheckedSave& save, std::string& fault
     std::string text;
     header.SerializeString(text);
     header.SerializeString(text);
-    if (header.Failed()) return cutShort(kSaveHeaderRecord, header);
-    if (version > kSaveVersion)
-        return refuse(kSaveHeaderRecord, "version " + std::to_string(version) + " is newer than this game", versionAt);
-    save.version = version;
-
-    // The name tables, against nothing: every name resolves to none, but each index the records
-    // hold must lie inside its table.
-    SSaveNames names;
-    names.ReadNameTables(archiveOf(kSaveNamesRecord));
-    if (archiveOf(kSaveNamesRecord).Failed()) return cutShort(kSaveNamesRecord, archiveOf(kSaveNamesRecord));
-
-    SArchive& packages = archiveOf(kSavePackagesRecord);
-    save.index.Serialize(packages);
-    if (packages.Failed()) return cutShort(kSavePackagesRecord, packages);
-    if (!save.index.Find(save.index.current))
-        return refuse(kSavePackagesRecord,
-                      "the current package \"" + save.index.current + "\" is not among its packages");
-    for (const SSavePackageIndex::Entry& entry : save.index.packages) {
-        SReadError packageFault;
-        if (entry.firstId < kSaveFirstPackageRecord || entry.firstId > 0xFFFF)
-            return refuse(kSavePackagesRecord, "package \"" + entry.identifier + "\" starts at record " +
-                                                   std::to_string(entry.firstId) + ", outside its records");
-        if (!SModule::CheckSaveState(file, version, uint16_t(entry.firstId), entry.identifier.c_str(), packageFault)) {
-            fault = packageFault.Message();
-            return false;
-        }
-    }
-
-    SGlobalTable globals;
-    if (!globals.LoadValues(archiveOf(kSaveGlobalsRecord)))
-        return cutShort(kSaveGlobalsRecord, archiveOf(kSaveGlobalsRecord));
-    SPlayer player;
-    std::string playerFault;
-    SArchive& playerArchive = archiveOf(kSavePlayerRecord);
-    if (!player.ReadSaveRecord(playerArchive, version, names, playerFault))
-        return playerArchive.Failed() ? cutShort(kSavePlayerRecord, playerArchive)
-                                      : refuse(kSavePlayerRecord, playerFault);
-    if (names.m_indexOutOfRange) return refuse(kSavePlayerRecord, "it names more than the name tables hold");
-    SArchive& world = archiveOf(kSavePlayScreenRecord);
-    std::string worldFault;
-    if (m_playScreen && !m_playScreen->CheckSaved(world, version, worldFault))
-        return worldFault.empty() ? cutShort(kSavePlayScreenRecord, world) : refuse(kSavePlayScreenRecord, worldFault);
-    if (m_inventory && !m_inventory->CheckUiRecord(archiveOf(kSaveInventoryRecord), version))
-        return cutShort(kSaveInventoryRecord, archiveOf(kSaveInventoryRecord));
+    if (header.Failed()) return fault.CutShort(header.FailedAt());
+    if (version > SSaveNames::kSaveVersion)
+        return fault.Fail("version " + std::to_string(version) + " is newer than this game", versionAt);
+    pass.save.version = version;
     return true;
 }
 
+// Against nothing: every name resolves to none, but each index the records hold must lie inside
+// its table.
+bool checkNameTables(SCheckPass& pass, SArchive& archive, SReadError& fault) {
+    pass.names.ReadNameTables(archive);
+    return archive.Failed() ? fault.CutShort(archive.FailedAt()) : true;
+}
+
+bool readNameTables(SReadPass& pass, SArchive& archive, SReadError&) {
+    pass.names.ReadNameTables(archive);
+    return true;
+}
+
+bool checkPackages(SCheckPass& pass, SArchive& archive, SReadError& fault) {
+    SSavePackageIndex& index = pass.save.index;
+    index.Serialize(archive);
+    if (archive.Failed()) return fault.CutShort(archive.FailedAt());
+    if (!index.Find(index.current))
+        return fault.Fail("the current package \"" + index.current + "\" is not among its packages");
+    for (const SSavePackageIndex::Entry& entry : index.packages) {
+        if (entry.firstId < kSaveFirstPackageRecord || entry.firstId > 0xFFFF)
+            return fault.Fail("package \"" + entry.identifier + "\" starts at record " + std::to_string(entry.firstId) +
+                              ", outside its records");
+        // A fault there lies in the package's own records, which it names.
+        if (!SModule::CheckSaveState(*pass.save.file, pass.save.version, uint16_t(entry.firstId),
+                                     entry.identifier.c_str(), fault))
+            return false;
+    }
+    return true;
+}
+
+bool readPackages(SReadPass& pass, SArchive& archive, SReadError& fault) {
+    const SCheckedSave& save = pass.save;
+    SModuleList& packages = pass.game.Packages();
+    for (const SSavePackageIndex::Entry& entry : save.index.packages) {
+        // The save keeps the state of add-on worlds that are not open now; it stays unread.
+        SModule* package = packages.FindById(entry.identifier.c_str());
+        if (package &&
+            !package->LoadSaveState(*save.file, archive, save.version, uint16_t(entry.firstId), pass.names)) {
+            fault = package->Error();
+            return false;
+        }
+    }
+    SModule* current = packages.FindById(save.index.current.c_str());
+    if (current == nullptr) return fault.Fail("the world \"" + save.index.current + "\" it was saved in is not open");
+    packages.SetCurrent(current);
+    current->SetCurrentMap(current->FindMap(save.index.currentMap.c_str()));
+    return true;
+}
+
+bool checkGlobals(SCheckPass&, SArchive& archive, SReadError& fault) {
+    SGlobalTable globals;
+    return globals.LoadValues(archive) ? true : fault.CutShort(archive.FailedAt());
+}
+
+bool readGlobals(SReadPass& pass, SArchive& archive, SReadError& fault) {
+    return pass.game.Tables().globals.LoadValues(archive) ? true : fault.CutShort(archive.FailedAt());
+}
+
+bool checkPlayer(SCheckPass& pass, SArchive& archive, SReadError& fault) {
+    // Into a player of the check's own.
+    SPlayer player;
+    if (!player.ReadSaveRecord(archive, pass.save.version, pass.names, fault)) return false;
+    return pass.names.NamedPastTheTables() ? fault.Fail("it names more than the name tables hold") : true;
+}
+
+bool readPlayer(SReadPass& pass, SArchive& archive, SReadError& fault) {
+    return pass.game.Player().ReadSaveRecord(archive, pass.save.version, pass.names, fault);
+}
+
+bool checkPlayScreen(SCheckPass& pass, SArchive& archive, SReadError& fault) {
+    std::string why;
+    if (!pass.playScreen || pass.playScreen->CheckSaved(archive, pass.save.version, why)) return true;
+    return why.empty() ? fault.CutShort(archive.FailedAt()) : fault.Fail(why);
+}
+
+bool readPlayScreen(SReadPass& pass, SArchive& archive, SReadError& fault) {
+    if (!pass.playScreen || pass.playScreen->SerializeForLoad(archive, pass.save.version)) return true;
+    return fault.CutShort(archive.FailedAt());
+}
+
+bool checkInventory(SCheckPass& pass, SArchive& archive, SReadError& fault) {
+    if (!pass.inventory || pass.inventory->CheckUiRecord(archive, pass.save.version)) return true;
+    return fault.CutShort(archive.FailedAt());
+}
+
+bool readInventory(SReadPass& pass, SArchive& archive, SReadError& fault) {
+    if (!pass.inventory || pass.inventory->SerializeUiForLoad(archive, pass.save.version)) return true;
+    return fault.CutShort(archive.FailedAt());
+}
+
+// The records of a save in the order both passes take them.
+const struct SSaveRecordStep {
+    SSaveRecord id;
+    const char* contents;  // what the messages call the record
+    bool (*check)(SCheckPass& pass, SArchive& archive, SReadError& fault);
+    // Null for a record the load has no more to take from than the check found.
+    bool (*read)(SReadPass& pass, SArchive& archive, SReadError& fault);
+} kSaveRecordSteps[] = {
+    {kSaveHeaderRecord, "the header", checkHeader, nullptr},
+    // The names come before the records that refer to them.
+    {kSaveNamesRecord, "the name tables", checkNameTables, readNameTables},
+    {kSavePackagesRecord, "the package index", checkPackages, readPackages},
+    {kSaveGlobalsRecord, "the script globals", checkGlobals, readGlobals},
+    {kSavePlayerRecord, "the player", checkPlayer, readPlayer},
+    {kSavePlayScreenRecord, "the play screen", checkPlayScreen, readPlayScreen},
+    {kSaveInventoryRecord, "the inventory", checkInventory, readInventory},
+};
+
+// Reads the whole save against tables of its own, changing nothing of the game; false, with the
+// fault, when the load must be refused.
+bool checkSave(SCheckPass& pass, SReadError& fault) {
+    SPdb& file = *pass.save.file;
+    // Every record must be there before any is read; the lowest id missing is named.
+    SLoadedRecord records[std::size(kSaveRecordSteps)];
+    const SSaveRecordStep* missing = nullptr;
+    for (size_t i = 0; i < std::size(kSaveRecordSteps); ++i) {
+        const SSaveRecordStep& step = kSaveRecordSteps[i];
+        if (!records[i].Load(file, step.id) && (!missing || step.id < missing->id)) missing = &step;
+    }
+    if (missing) {
+        fault = file.RecordFault(missing->id, missing->contents, "missing");
+        return false;
+    }
+    for (size_t i = 0; i < std::size(kSaveRecordSteps); ++i) {
+        const SSaveRecordStep& step = kSaveRecordSteps[i];
+        fault = file.RecordFault(step.id, step.contents, "");
+        if (!step.check(pass, records[i].archive, fault)) return false;
+    }
+    return true;
+}
+
+// Reads the checked save over the rebuilt world.
+bool readSave(SReadPass& pass, SReadError& fault) {
+    SPdb& file = *pass.save.file;
+    SLoadedRecord record;
+    for (const SSaveRecordStep& step : kSaveRecordSteps) {
+        if (!step.read) continue;
+        record.Load(file, step.id);
+        fault = file.RecordFault(step.id, step.contents, "");
+        if (!step.read(pass, record.archive, fault)) return false;
+    }
+    if (pass.names.NamedPastTheTables()) {
+        fault = {file.Path(), {}, "", {}, "a map names more than the name tables hold"};
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool SSaveNames::LoadGame(uint32_t slot, SLoadingSteps& loading, std::string& error) {
     SCheckedSave save;
-    std::string fault;
-    if (!checkSave(slot, save, fault)) {
-        error = "The saved game cannot be loaded: " + fault + ".";
+    SReadError fault;
+    save.file = openSaveFile(slot, fault);
+    SCheckPass check{save, {}, m_playScreen, m_inventory};
+    if (!save.file || !checkSave(check, fault)) {
+        error = "The saved game cannot be loaded: " + fault.Message() + ".";
         return false;
     }
     SGameData& game = *m_game;
     loading.Start(kLoadSteps);
     game.SetGameRunning(false);
     if (!prepareWorld(loading, error)) return false;
-    const bool read = readSave(save, fault);
+    SReadPass read{save, *this, game, m_playScreen, m_inventory};
+    const bool whole = readSave(read, fault);
     Clear();
     loading.Step();
-    if (!read) error = "The saved game could not be read: " + fault + ".";
-    return read;
-}
-
-bool SSaveNames::readSave(SCheckedSave& save, std::string& fault) {
-    SGameData& game = *m_game;
-    SPdb& file = *save.file;
-    const int version = save.version;
-    SLoadedRecord record;
-    // Names first: every other record refers to them.
-    record.Load(file, kSaveNamesRecord);
-    ReadNameTables(record.archive);
-
-    for (const SSavePackageIndex::Entry& entry : save.index.packages) {
-        // The save keeps the state of add-on worlds that are not open now; it stays unread.
-        SModule* package = game.Packages().FindById(entry.identifier.c_str());
-        if (package && !package->LoadSaveState(file, record.archive, version, uint16_t(entry.firstId), *this)) {
-            fault = package->Error().Message();
-            return false;
-        }
-    }
-    SModule* current = game.Packages().FindById(save.index.current.c_str());
-    if (current == nullptr) {
-        fault = "the world \"" + save.index.current + "\" it was saved in is not open";
-        return false;
-    }
-    game.Packages().SetCurrent(current);
-    current->SetCurrentMap(current->FindMap(save.index.currentMap.c_str()));
-
-    record.Load(file, kSaveGlobalsRecord);
-    if (!game.Tables().globals.LoadValues(record.archive)) {
-        fault = CutShort(file, kSaveGlobalsRecord, recordContents(kSaveGlobalsRecord), record.archive).Message();
-        return false;
-    }
-    record.Load(file, kSavePlayerRecord);
-    if (!game.Player().ReadSaveRecord(record.archive, version, *this, fault)) {
-        if (fault.empty())
-            fault = CutShort(file, kSavePlayerRecord, recordContents(kSavePlayerRecord), record.archive).Message();
-        return false;
-    }
-    record.Load(file, kSavePlayScreenRecord);
-    if (m_playScreen && !m_playScreen->SerializeForLoad(record.archive, version)) {
-        fault = CutShort(file, kSavePlayScreenRecord, recordContents(kSavePlayScreenRecord), record.archive).Message();
-        return false;
-    }
-    record.Load(file, kSaveInventoryRecord);
-    if (m_inventory && !m_inventory->SerializeUiForLoad(record.archive, version)) {
-        fault = CutShort(file, kSaveInventoryRecord, recordContents(kSaveInventoryRecord), record.archive).Message();
-        return false;
-    }
-    if (m_indexOutOfRange) {
-        fault = "a map names more than the name tables hold";
-        return false;
-    }
-    return true;
+    if (!whole) error = "The saved game could not be read: " + fault.Message() + ".";
+    return whole;
 }

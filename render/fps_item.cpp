@@ -11,29 +11,42 @@ namespace {
 // A percentage of a picture's own size; the picture is never read past its edge.
 int PercentOf(int size, uint16_t percent) { return size * std::min<int>(percent, 100) / 100; }
 
-// The hands' pictures are drawn for a reference view of 380 by 320 pixels. On a smaller view less
-// of each picture rises into it, though not as much less as the view is smaller: the share shown
-// shrinks as if the view were larger by 7/12 of its shortfall across and by half of it down.
+// The hands' pictures are drawn for a reference view of 380 by 320 pixels. A smaller view shows them
+// smaller by the factor it falls short in, so that a hand takes the share of the view it takes on
+// the reference view: drawn at their own size, the shield covered a third of a 240-wide view.
 constexpr int kFpsReferenceHeight = 320;
 
-uint16_t ShareOnView(uint16_t percent, int view, int reference, int shortfallTwelfths) {
-    if (view >= reference) return percent;
-    const int scale = view + (reference - view) * shortfallTwelfths / 12;
-    return uint16_t(scale * std::min<int>(percent, 100) / reference);
-}
-
-// The block's four percentages as a view of that size shows them.
-struct SFpsShares {
-    uint16_t firstWidth, firstHeight, secondWidth, secondHeight;
+struct SFpsScale {
+    int numerator = 1, denominator = 1;
+    int Of(int size) const { return size * numerator / denominator; }
 };
 
-SFpsShares SharesOnView(const SFpsBlock& fps, const SRasterTarget& view) {
+SFpsScale ScaleOnView(const SRasterTarget& view) {
     constexpr int across = SRender::kReferenceWidth, down = kFpsReferenceHeight;
-    return {ShareOnView(fps.m_firstWidthPercent, view.m_width, across, 7),
-            ShareOnView(fps.m_firstHeightPercent, view.m_height, down, 6),
-            ShareOnView(fps.m_secondWidthPercent, view.m_width, across, 7),
-            ShareOnView(fps.m_secondHeightPercent, view.m_height, down, 6)};
+    if (view.m_width >= across && view.m_height >= down) return {};
+    // The smaller of width / 380 and height / 320.
+    if (int64_t(view.m_width) * down <= int64_t(view.m_height) * across) return {view.m_width, across};
+    return {view.m_height, down};
 }
+
+// Where a hand's picture goes and which part of it: the part the percentages show, from sourceX
+// across, drawn over the area; mirrored, read from its right-hand end.
+struct SFpsPart {
+    SRender::SFpsArea area;
+    int sourceX = 0, sourceW = 0, sourceH = 0;
+    bool mirrored = false;
+
+    // The texel shown at the view point, which lies in the area; the same steps as the blit's.
+    int Column(int32_t x) const {
+        const int u = int((int64_t(x - area.x) * ((sourceW << 16) / area.width)) >> 16);
+        return sourceX + (mirrored ? sourceW - 1 - u : u);
+    }
+    int Row(int32_t y) const { return int((int64_t(y - area.y) * ((sourceH << 16) / area.height)) >> 16); }
+    void Draw(SRasterTarget& view, const SPicture& picture) const {
+        SPixelLoops::BlitKeyedScaledRaw(view, picture, area.x, area.y, sourceX, 0, sourceW, sourceH, area.width,
+                                        area.height, mirrored);
+    }
+};
 
 // The columns of the off hand's picture left out on its left while it rises in from the view's left
 // edge: its right-hand part shows first.
@@ -57,50 +70,64 @@ bool ShowsTexel(const SPicture& picture, int x, int y) {
     }
 }
 
+// The weapon hand's part: the top-left of its picture, rising into the bottom-right corner.
+SFpsPart WeaponPart(const SPicture& picture, const SFpsBlock& fps, const SRasterTarget& view) {
+    const SFpsScale scale = ScaleOnView(view);
+    SFpsPart part;
+    part.sourceW = PercentOf(picture.Width(), fps.m_firstWidthPercent);
+    part.sourceH = PercentOf(picture.Height(), fps.m_firstHeightPercent);
+    const int w = scale.Of(part.sourceW), h = scale.Of(part.sourceH);
+    part.area = {view.m_width - w, view.m_height - h, w, h};
+    return part;
+}
+
+// The off hand's part, rising into the bottom-left corner: mirrored, the picture's top-left read
+// backwards; otherwise its right-hand part, which shows first.
+SFpsPart OffHandPart(const SPicture& picture, const SFpsBlock& fps, const SRasterTarget& view) {
+    const SFpsScale scale = ScaleOnView(view);
+    SFpsPart part;
+    part.mirrored = fps.m_secondMirrored != 0;
+    part.sourceX = part.mirrored ? 0 : HiddenColumns(picture, fps.m_secondWidthPercent);
+    part.sourceW = PercentOf(picture.Width(), fps.m_secondWidthPercent);
+    part.sourceH = PercentOf(picture.Height(), fps.m_secondHeightPercent);
+    const int w = scale.Of(part.sourceW), h = scale.Of(part.sourceH);
+    part.area = {0, view.m_height - h, w, h};
+    return part;
+}
+
 }  // namespace
 
 SRender::SFpsAreas SRender::FpsItemAreas() const {
     SFpsAreas areas;
     if (!m_view) return areas;
     const SFpsBlock& fps = m_view->m_fps;
-    const int w = m_projection.viewTarget.m_width, h = m_projection.viewTarget.m_height;
-    const SFpsShares shares = SharesOnView(fps, m_projection.viewTarget);
+    const SRasterTarget& view = m_projection.viewTarget;
     if (fps.m_firstPicture != 0) {
-        if (const std::optional<SPicture> first = m_view->FindPicture(fps.m_firstPicture, fps.m_firstPalette)) {
-            const int w1 = PercentOf(first->Width(), shares.firstWidth);
-            const int h1 = PercentOf(first->Height(), shares.firstHeight);
-            areas.weaponHand = {w - w1, h - h1, w1, h1};
-        }
+        if (const std::optional<SPicture> first = m_view->FindPicture(fps.m_firstPicture, fps.m_firstPalette))
+            areas.weaponHand = WeaponPart(*first, fps, view).area;
         // A second picture that goes with the weapon hand is its missile, never an off hand.
         if (fps.m_secondWithFirst) return areas;
     }
-    if (const std::optional<SPicture> second = m_view->FindPicture(fps.m_secondPicture, fps.m_secondPalette)) {
-        const int w2 = PercentOf(second->Width(), shares.secondWidth);
-        const int h2 = PercentOf(second->Height(), shares.secondHeight);
-        areas.offHand = {0, h - h2, w2, h2};
-    }
+    if (const std::optional<SPicture> second = m_view->FindPicture(fps.m_secondPicture, fps.m_secondPalette))
+        areas.offHand = OffHandPart(*second, fps, view).area;
     return areas;
 }
 
 int SRender::FpsHandAt(int32_t x, int32_t y) const {
-    const SFpsAreas areas = FpsItemAreas();
+    if (!m_view) return -1;
     const SFpsBlock& fps = m_view->m_fps;
-    const SFpsArea& weapon = areas.weaponHand;
-    if (weapon.Contains(x, y)) {
-        const std::optional<SPicture> first = m_view->FindPicture(fps.m_firstPicture, fps.m_firstPalette);
-        if (first && ShowsTexel(*first, x - weapon.x, y - weapon.y)) return 1;
+    const SRasterTarget& view = m_projection.viewTarget;
+    if (fps.m_firstPicture != 0) {
+        if (const std::optional<SPicture> first = m_view->FindPicture(fps.m_firstPicture, fps.m_firstPalette)) {
+            const SFpsPart weapon = WeaponPart(*first, fps, view);
+            if (weapon.area.Contains(x, y) && ShowsTexel(*first, weapon.Column(x), weapon.Row(y))) return 1;
+        }
+        if (fps.m_secondWithFirst) return -1;
     }
-    const SFpsArea& off = areas.offHand;
-    if (!off.Contains(x, y)) return -1;
     const std::optional<SPicture> second = m_view->FindPicture(fps.m_secondPicture, fps.m_secondPalette);
     if (!second) return -1;
-    // Mirrored, the area's columns read the picture from its last one back; else they start where
-    // the hidden part of the picture ends.
-    const int column = fps.m_secondMirrored
-                           ? off.width - 1 - (x - off.x)
-                           : HiddenColumns(*second, SharesOnView(fps, m_projection.viewTarget).secondWidth) +
-                                 (x - off.x);
-    return ShowsTexel(*second, column, y - off.y) ? 0 : -1;
+    const SFpsPart off = OffHandPart(*second, fps, view);
+    return off.area.Contains(x, y) && ShowsTexel(*second, off.Column(x), off.Row(y)) ? 0 : -1;
 }
 
 void SRender::DrawFpsItem() {
@@ -109,27 +136,22 @@ void SRender::DrawFpsItem() {
     SRasterTarget view = m_projection.viewTarget;
     if (!m_view || !view.m_pixels) return;
     const SFpsBlock& fps = m_view->m_fps;
-    const SFpsAreas areas = FpsItemAreas();
     if (fps.m_firstPicture != 0) {
-        const SFpsArea& hand = areas.weaponHand;
         if (const std::optional<SPicture> first = m_view->FindPicture(fps.m_firstPicture, fps.m_firstPalette)) {
-            SPixelLoops::BlitKeyedRaw(view, *first, hand.x, hand.y, 0, 0, hand.width, hand.height);
+            const SFpsPart hand = WeaponPart(*first, fps, view);
+            hand.Draw(view, *first);
             const std::optional<SPicture> missile = m_view->FindPicture(fps.m_secondPicture, fps.m_secondPalette);
             if (fps.m_secondWithFirst && missile) {
-                SPixelLoops::BlitKeyedRaw(view, *missile, hand.x + fps.m_secondOffsetX, hand.y + fps.m_secondOffsetY, 0,
-                                          0, missile->Width(), missile->Height());
+                const SFpsScale scale = ScaleOnView(view);
+                SPixelLoops::BlitKeyedScaledRaw(view, *missile, hand.area.x + scale.Of(fps.m_secondOffsetX),
+                                                hand.area.y + scale.Of(fps.m_secondOffsetY), 0, 0, missile->Width(),
+                                                missile->Height(), scale.Of(missile->Width()),
+                                                scale.Of(missile->Height()), false);
             }
         }
         if (fps.m_secondWithFirst) return;
     }
     const std::optional<SPicture> second = m_view->FindPicture(fps.m_secondPicture, fps.m_secondPalette);
     if (!second) return;
-    const SFpsArea& hand = areas.offHand;
-    if (fps.m_secondMirrored) {
-        SPixelLoops::BlitKeyedMirroredRaw(view, *second, hand.x, hand.y, hand.width, hand.height);
-    } else {
-        SPixelLoops::BlitKeyedRaw(view, *second, hand.x, hand.y,
-                                  HiddenColumns(*second, SharesOnView(fps, view).secondWidth), 0, hand.width,
-                                  hand.height);
-    }
+    OffHandPart(*second, fps, view).Draw(view, *second);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/draw/display.h"
 #include "game/game_data.h"
+#include "game/key_actions.h"
 #include "ui/colour_word.h"
 #include "ui/state.h"
 
@@ -50,6 +51,7 @@ uint32_t SDialog::runCommand(uint32_t id, bool redrawAfter) {
 
 uint32_t SDialog::OnKey(uint32_t key) {
     if (m_child) return m_child->OnKey(key);
+    if (key == kActionRefuse && m_refuseCommand != 0) return runCommand(m_refuseCommand, true);
     const uint32_t id = offerToCtrls(SCtrlInput::kKeys, kShown, [key](SCtrl& ctrl) { return ctrl.OnKey(key); });
     return runCommand(id, true);
 }

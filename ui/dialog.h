@@ -86,6 +86,9 @@ public:
     uint32_t m_bgColor = 0;                     // red in the lowest byte, then green, then blue
     uint32_t m_bgOn = 1;
     uint32_t m_layoutId = 0;
+    // The command the desktop's Escape gives: a chooser's Close or Cancel, so that a key leaves it
+    // as a tap on that button does. 0 leaves Escape to the dialog's controls.
+    uint32_t m_refuseCommand = 0;
     // Points at controls that are members of this dialog or its subclass; it never deletes them.
     SPtrArray<SCtrl> m_ctrls{SPtrArray<SCtrl>::kDefaultStep, false};
     uint32_t m_openFrame = 0;  // the game's frame counter when the dialog was last opened

@@ -90,7 +90,7 @@ inline void ReadyTurn(SStateGame& play) {
 
 // The turn's start: the creatures collected, their actions decided, the steps chosen and the walks
 // started.
-inline void StartTurn(SStateGame& play) { play.StartMonsterTurn(false, play.m_playerX, play.m_playerY); }
+inline void StartTurn(SStateGame& play) { play.StartMonsterTurn(false, play.Place().X(), play.Place().Y()); }
 
 // A new turn of the crowd placed afresh, for the ticks of a turn once the last one is over.
 inline void StartFreshTurn(PlayDriver& driver) {

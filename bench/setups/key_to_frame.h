@@ -115,6 +115,25 @@ public:
         return latencies;
     }
 
+    // From play at every phase of the frame clock: Escape opening the main menu, then the menu's
+    // list moved down and back up, each press timed; then back to play. The ms to the first changed
+    // frame of every press. Empty when the play screen did not come to rest.
+    std::vector<uint32_t> OpenMenuAtEveryPhase(uint32_t frameInterval) {
+        std::vector<uint32_t> latencies;
+        SGameData& game = *m_app->Game();
+        for (uint32_t phase = 0; phase < frameInterval; ++phase) {
+            for (uint32_t key :
+                 {uint32_t(platform::kVkEscape), uint32_t(platform::kVkDown), uint32_t(platform::kVkUp)}) {
+                latencies.push_back(Press(key, phase));
+                for (int i = 0; i < 3; ++i) NextFrame();
+            }
+            game.CurrentScreen()->m_param[0] = 1;
+            game.SwitchState(kPlayScreen);
+            if (game.CurrentScreen() != &Play() || !Settle()) return {};
+        }
+        return latencies;
+    }
+
 private:
     SBenchHome m_home;
     std::unique_ptr<Feldmar2> m_app;  // goes before the home

@@ -40,9 +40,8 @@ inline void PlaceForStep(PlayDriver& driver, bool overSectionEdge) {
         EnterSurfaceBlock(driver);
         driver.Frame();
     }
-    play.m_playerX = overSectionEdge ? kEdgeX : kRoomX;
-    play.m_playerY = overSectionEdge ? kEdgeY : kRoomY;
-    play.m_heading = kEast;
+    play.Place().SetCell(overSectionEdge ? kEdgeX : kRoomX, overSectionEdge ? kEdgeY : kRoomY);
+    play.Place().SetHeading(kEast);
 }
 
 // The step forward, and the frames until it is over; false when it never ends.

@@ -57,6 +57,4 @@ public:
     // effect's magnitude, 0..255), the more is shown.
     virtual void ShowCreatureInfo(SMap& map, SCreature& creature, uint8_t knowledge) = 0;
     virtual void RemoveCreatureFromCell(SMap& map, SCreature& creature) = 0;
-    // The picture in this cache slot is on screen, so it stays loaded a while (the mark counts down).
-    virtual void MarkPictureInUse(uint16_t slot, uint8_t mark) = 0;
 };

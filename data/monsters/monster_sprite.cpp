@@ -13,8 +13,6 @@ namespace {
 constexpr uint16_t kMonsterSpriteCellMiddle = 0x8000;
 constexpr int kFrameShift = 8;
 constexpr uint16_t kFrameBits = 7 << kFrameShift;
-// How long a picture on screen stays marked as in use.
-constexpr uint8_t kPictureInUse = 15;
 // A monster's winding up shows once this little of the pose is left.
 constexpr uint8_t kWindUpShown = 5;
 
@@ -94,5 +92,4 @@ void SMonster::SelectSprite(SMonsterContext& context, const SCreature& creature,
     else
         sprite.m_flags &= uint16_t(~SItemPileRecord::kMirrored);
     sprite.m_picture = m_baseType ? m_baseType->PictureSlot(chosen.picture) : 0;
-    context.screen.MarkPictureInUse(sprite.m_picture, kPictureInUse);
 }

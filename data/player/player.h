@@ -41,6 +41,7 @@ struct SMonsterContext;
 class SQuestTable;
 class SRaceTable;
 class SRandom;
+struct SReadError;
 class SSkillTable;
 class SSpellTable;
 class SSpellType;
@@ -431,16 +432,16 @@ public:
     void WriteSaveRecord(SArchive& archive, int version, SPlayerSaveNames& names);
     // Over the new-game defaults. What the data no longer has (spells, quests, items, abilities,
     // diseases, books, effect sources) is dropped one by one; the worn-item, disease and ability
-    // effects are rebuilt. False for a record cut short (the archive failed) or one holding what
-    // no player can have, which `fault` names.
-    bool ReadSaveRecord(SArchive& archive, int version, SPlayerSaveNames& names, std::string& fault);
+    // effects are rebuilt. False for a record cut short or one holding what no player can have:
+    // `fault`, handed naming the record, then says what is wrong and, where known, at which byte.
+    bool ReadSaveRecord(SArchive& archive, int version, SPlayerSaveNames& names, SReadError& fault);
 
 private:
     // The character's own values, both directions, by the save's version.
-    bool serializeCharacter(SArchive& archive, int version, std::string& fault);
+    bool serializeCharacter(SArchive& archive, int version, SReadError& fault);
     // Values read that the rules could not handle refuse the record; values past their limits
     // are brought within them.
-    bool checkCharacter(std::string& fault);
+    bool checkCharacter(SReadError& fault);
     void resetState();
     void releaseHoldings();
     // One item of the type of that name, when the world has the type; the item made, or null.

@@ -10,6 +10,7 @@
 #include "data/quests/quest_table.h"
 #include "data/spells/spell_table.h"
 #include "engine/base/archive.h"
+#include "engine/base/read_error.h"
 
 namespace {
 
@@ -40,12 +41,12 @@ void serializeSized(SArchive& archive, uint16_t& value, bool wide) {
 }
 
 // Every tag stands where the record's version puts it. One that does not marks a damaged record,
-// whose fields would be read from the wrong bytes: the fault names it, unless the record simply
-// ended, which the archive tells by itself.
-bool tagThere(SArchive& archive, uint8_t tag, std::string& fault) {
+// whose fields would be read from the wrong bytes: the fault names it and where it belongs, or
+// where the record ended before it.
+bool tagThere(SArchive& archive, uint8_t tag, SReadError& fault) {
     if (archive.SerializeTag(tag)) return true;
-    if (!archive.Failed()) fault = std::string("the tag '") + char(tag) + "' is missing";
-    return false;
+    if (archive.Failed()) return fault.CutShort(archive.FailedAt());
+    return fault.Fail(std::string("the tag '") + char(tag) + "' is missing", archive.GetSize());
 }
 
 // A word of older saves that the game no longer keeps.
@@ -88,7 +89,7 @@ void serializeMark(SArchive& archive, SMarkRecord& mark) {
 
 }  // namespace
 
-bool SPlayer::serializeCharacter(SArchive& archive, int version, std::string& fault) {
+bool SPlayer::serializeCharacter(SArchive& archive, int version, SReadError& fault) {
     if (!tagThere(archive, '2', fault) || !tagThere(archive, 'Y', fault)) return false;
     archive.SerializeSString(m_name);
     archive.SerializeSString(m_face);
@@ -123,16 +124,15 @@ bool SPlayer::serializeCharacter(SArchive& archive, int version, std::string& fa
     return true;
 }
 
-bool SPlayer::checkCharacter(std::string& fault) {
+bool SPlayer::checkCharacter(SReadError& fault) {
     const auto isSkillId = [](uint8_t skill) { return skill <= kLastSkill; };
     if (m_race < 1 || m_race > kLastRace)
-        fault = "the race " + std::to_string(m_race) + " is not one of 1 to 5";
-    else if (m_level < 1 || m_level > kPlayerSaveRecordMaxLevel)
-        fault = "the level " + std::to_string(m_level) + " is not one of 1 to 99";
-    else if (!std::all_of(m_majorSkills.begin(), m_majorSkills.end(), isSkillId) ||
-             !std::all_of(m_otherSkills.begin(), m_otherSkills.end(), isSkillId))
-        fault = "a skill id lies past 20";
-    if (!fault.empty()) return false;
+        return fault.Fail("the race " + std::to_string(m_race) + " is not one of 1 to 5");
+    if (m_level < 1 || m_level > kPlayerSaveRecordMaxLevel)
+        return fault.Fail("the level " + std::to_string(m_level) + " is not one of 1 to 99");
+    if (!std::all_of(m_majorSkills.begin(), m_majorSkills.end(), isSkillId) ||
+        !std::all_of(m_otherSkills.begin(), m_otherSkills.end(), isSkillId))
+        return fault.Fail("a skill id lies past 20");
     m_gold = std::min(m_gold, kMaxGold);
     m_fame = int16_t(std::clamp<int32_t>(m_fame, -kMaxFame, kMaxFame));
     m_crime = std::min(m_crime, kMaxCrime);
@@ -140,7 +140,7 @@ bool SPlayer::checkCharacter(std::string& fault) {
 }
 
 void SPlayer::WriteSaveRecord(SArchive& archive, int version, SPlayerSaveNames& names) {
-    std::string writingNeverFails;
+    SReadError writingNeverFails;
     serializeCharacter(archive, version, writingNeverFails);
 
     archive.SerializeTag('\\');
@@ -202,9 +202,10 @@ void SPlayer::WriteSaveRecord(SArchive& archive, int version, SPlayerSaveNames& 
     }
 }
 
-bool SPlayer::ReadSaveRecord(SArchive& archive, int version, SPlayerSaveNames& names, std::string& fault) {
+bool SPlayer::ReadSaveRecord(SArchive& archive, int version, SPlayerSaveNames& names, SReadError& fault) {
     if (!serializeCharacter(archive, version, fault)) return false;
-    if (!archive.Failed() && !checkCharacter(fault)) return false;
+    if (archive.Failed()) return fault.CutShort(archive.FailedAt());
+    if (!checkCharacter(fault)) return false;
 
     if (!tagThere(archive, '\\', fault)) return false;
     for (int school = kSchoolHeal; school < kSpellSchoolCount && !archive.Failed(); ++school) {
@@ -243,10 +244,8 @@ bool SPlayer::ReadSaveRecord(SArchive& archive, int version, SPlayerSaveNames& n
     if (!tagThere(archive, '_', fault)) return false;
     m_equipment.fill(nullptr);
     SEquipmentSlots slots{};
-    if (!archive.Failed() && !m_pack.LoadPlayerState(archive, names, indexes, slots)) {
-        if (!archive.Failed()) fault = "the pack is damaged";
-        return false;
-    }
+    if (!m_pack.LoadPlayerState(archive, names, indexes, slots))
+        return archive.Failed() ? fault.CutShort(archive.FailedAt()) : fault.Fail("the pack is damaged");
     std::copy(slots.begin(), slots.end(), m_equipment.begin());
 
     if (!tagThere(archive, '`', fault)) return false;
@@ -283,7 +282,7 @@ bool SPlayer::ReadSaveRecord(SArchive& archive, int version, SPlayerSaveNames& n
             if (effect.Read(archive, names)) m_effects.Append(std::move(effect));
         }
     }
-    if (archive.Failed()) return false;
+    if (archive.Failed()) return fault.CutShort(archive.FailedAt());
 
     RecomputeEquipment();
     ReapplyAbilities();

@@ -32,6 +32,11 @@ const char* SSpellSchools::Name(int school) const {
     return m_names[school];
 }
 
+std::string SSpellSchools::TabName(int school) const {
+    const std::string name = Name(school);
+    return name.substr(0, name.find(' '));
+}
+
 uint32_t SSpellSchools::Skill(int school) const {
     return school >= 0 && school < kSpellSchoolCount ? m_skills[school] : 0;
 }

@@ -3,6 +3,7 @@
 // its spells cheaper. The list is the game's own, not the world's.
 #include <array>
 #include <cstdint>
+#include <string>
 
 enum SSpellSchool : uint8_t {
     kSchoolNone,
@@ -23,6 +24,9 @@ public:
 
     // "?" for a number that is not a school 1..7.
     const char* Name(int school) const;
+    // The name's first word ("Heal" of "Heal spells", "Magic" of "Magic items"), what the spell
+    // book's tab for the school reads.
+    std::string TabName(int school) const;
     // The governing skill's id; 0 (none) for school 0, Magic items and numbers outside the list.
     uint32_t Skill(int school) const;
 

@@ -9,6 +9,12 @@ void appendPart(std::string& text, const char* separator, const std::string& par
 
 }  // namespace
 
+bool SReadError::Fail(std::string fault, std::optional<uint32_t> at) {
+    what = std::move(fault);
+    offset = at;
+    return false;
+}
+
 std::string SReadError::Message() const {
     std::string place = file;
     if (record) appendPart(place, ": ", "record " + std::to_string(*record));

@@ -13,6 +13,12 @@ struct SReadError {
     std::string what;                // what is wrong there, e.g. "cut short"; empty while nothing is
 
     bool Failed() const { return !what.empty(); }
+    // Says what is wrong and, where known, at which byte of the record, keeping the place already
+    // named (the file, the record): a reader is handed the error for the record it reads and
+    // fills in the rest. Answers false, for the reader to return.
+    bool Fail(std::string fault, std::optional<uint32_t> at = {});
+    // Fail for a record that ended at byte `at`, before what was read there.
+    bool CutShort(uint32_t at) { return Fail("cut short", at); }
     // One sentence without the full stop, naming what is known of the place first:
     // "/games/Brimvale.pdb: record 4027 (the sound table) at byte 4: cut short".
     std::string Message() const;

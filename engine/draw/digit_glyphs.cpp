@@ -1,5 +1,6 @@
 #include "engine/draw/digit_glyphs.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/string.h"
@@ -44,4 +45,10 @@ void ToDigitGlyphs(SString& text) { rewriteDigits(text, {14, 28, 29, {24, 25, 26
 
 void ToDigitGlyphsHigh(SString& text) {
     rewriteDigits(text, {char(160), char(134), char(135), {char(130), char(131), char(132), char(133)}});
+}
+
+bool IsNumberCharacter(char c) {
+    const auto code = uint8_t(c);
+    return (c >= '0' && c <= '9') || (code >= 14 && code <= 23) || code == 28 || code == 29 ||
+           (code >= 160 && code <= 169) || code == 134 || code == 135;
 }

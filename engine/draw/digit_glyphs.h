@@ -7,3 +7,5 @@ class SString;
 // raised form (130 to 135 and 160 to 169).
 void ToDigitGlyphs(SString& text);
 void ToDigitGlyphsHigh(SString& text);
+// Whether the character is a digit or a sign before one, as written or as either glyph form.
+bool IsNumberCharacter(char c);

@@ -49,6 +49,10 @@ public:
     // Point-samples the picture's top-left sourceW x sourceH part onto destW x destH pixels.
     static void BlitScaledRaw(SRasterTarget& target, const SPicture& picture, int x, int y, int sourceW, int sourceH,
                               int destW, int destH);
+    // Point-samples the sourceW x sourceH part of the picture from (sourceX, sourceY) onto
+    // destW x destH pixels, keyed as BlitKeyedRaw; mirrored, its columns are read right to left.
+    static void BlitKeyedScaledRaw(SRasterTarget& target, const SPicture& picture, int x, int y, int sourceX,
+                                   int sourceY, int sourceW, int sourceH, int destW, int destH, bool mirrored);
     // A 50x50 picture at 40x40, 30x30 or 20x20, each 5x5 block averaged with fixed weights.
     // Pictures of any other size are not drawn.
     static void BlitShrink40Raw(SRasterTarget& target, const SPicture& picture, int x, int y);

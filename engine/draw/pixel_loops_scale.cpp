@@ -90,6 +90,34 @@ void SPixelLoops::BlitScaledRaw(SRasterTarget& target, const SPicture& picture, 
     });
 }
 
+void SPixelLoops::BlitKeyedScaledRaw(SRasterTarget& target, const SPicture& picture, int x, int y, int sourceX,
+                                     int sourceY, int sourceW, int sourceH, int destW, int destH, bool mirrored) {
+    target.m_drawn = true;
+    if (sourceX < 0 || sourceY < 0 || sourceW <= 0 || sourceH <= 0 || sourceX + sourceW > picture.Width() ||
+        sourceY + sourceH > picture.Height() || destW <= 0 || destH <= 0) {
+        return;
+    }
+    SRun columns = ClipRun(destW, x, target.m_width);
+    SRun rows = ClipRun(destH, y, target.m_height);
+    if (columns.Empty() || rows.Empty()) return;
+    const int32_t uStep = (sourceW << 16) / destW;
+    const int32_t vStep = (sourceH << 16) / destH;
+    WithFormat(picture.Format(), [&](auto format) {
+        using Row = STexelRow<decltype(format)::value>;
+        ForEachRow(target, x, y, columns, rows, [&](auto out, int j) {
+            const Row texels(picture, sourceY + int((int64_t(j) * vStep) >> 16));
+            int32_t u = columns.first * uStep;
+            for (int k = 0, n = columns.Count(); k < n; ++k, u += uStep) {
+                const int c = sourceX + (mirrored ? sourceW - 1 - (u >> 16) : u >> 16);
+                const uint32_t index = texels.Index(c);
+                if (Row::kBlocks && index == 0) continue;
+                const uint16_t colour = picture.Colour(texels.Entry(index, c));
+                if (colour != SPicture::kTransparent) out[k] = colour;
+            }
+        });
+    });
+}
+
 void SPixelLoops::BlitShrink40Raw(SRasterTarget& target, const SPicture& picture, int x, int y) {
     Shrink(target, picture, x, y, kWeights4);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/base/string.h"
+#include "engine/draw/digit_glyphs.h"
 #include "engine/draw/display.h"
 #include "engine/draw/font_glyphs.h"
 #include "engine/draw/screen_mode.h"
@@ -115,10 +116,21 @@ int SText::BreakLine(const char* text, int start, int maxWidth, int& width, bool
     if (i == length) return length;
     if (!wordWrap) return i;
     // Back from the character that filled the line to the last blank, which ends the line and is
-    // not counted.
+    // not counted. A number stays on the line of the word before it ("Weight: 3.0"), so a blank
+    // before a number ends the line only where the line has no other.
+    int blankBeforeNumber = -1, widthBeforeNumber = 0;
     for (int back = i; back > start && i != start; --back) {
         width -= charWidth(text, back);
-        if (text[back] == ' ') return back;
+        if (text[back] != ' ') continue;
+        if (!IsNumberCharacter(text[back + 1])) return back;
+        if (blankBeforeNumber < 0) {
+            blankBeforeNumber = back;
+            widthBeforeNumber = width;
+        }
+    }
+    if (blankBeforeNumber >= 0) {
+        width = widthBeforeNumber;
+        return blankBeforeNumber;
     }
     // A line without a blank takes the rest of the text, and its width is the rest's width, so that
     // aligning it stays right.

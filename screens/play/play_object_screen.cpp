@@ -25,7 +25,7 @@ uint32_t SPlayObjectScreen::GameTime() const { return m_play.GetClock(); }
 
 bool SPlayObjectScreen::IsOutdoor() const { return m_play.OnSurface(); }
 
-const SMapCell* SPlayObjectScreen::PlayerCell() const { return m_play.GetCell(m_play.m_playerX, m_play.m_playerY); }
+const SMapCell* SPlayObjectScreen::PlayerCell() const { return m_play.GetCell(m_play.Place().X(), m_play.Place().Y()); }
 
 const SModule* SPlayObjectScreen::CurrentWorld() const { return m_play.CurrentWorld(); }
 
@@ -63,9 +63,9 @@ void SPlayObjectScreen::QueueTravelByName(const char* target, int kind) {
 
 bool SPlayObjectScreen::HasWallsEastAndWest() const { return m_play.CheckWallsEastWest(); }
 
-int SPlayObjectScreen::PlayerColumn() const { return m_play.m_playerX; }
+int SPlayObjectScreen::PlayerColumn() const { return m_play.Place().X(); }
 
-int SPlayObjectScreen::PlayerRow() const { return m_play.m_playerY; }
+int SPlayObjectScreen::PlayerRow() const { return m_play.Place().Y(); }
 
 // The main door's pictures stand for the handles: its frame picture for the side views.
 uint16_t SPlayObjectScreen::HandlePicture(int facing) const {

@@ -61,13 +61,12 @@ void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     BuildView();
     for (SDialog* dialog : embeddedDialogs()) dialog->m_parent = this;
     if (m_game->Services().render && m_game->Services().random)
-        m_game->Services().render->ResetRain(m_rain.intensity, rainColour(), *m_game->Services().random);
+        m_game->Services().render->ResetRain(m_clockWeather.RainIntensity(), rainColour(), *m_game->Services().random);
     if (p1 != kPlayGoesOn) {
         // A new game begins dry, for the longest spell a roll gives.
-        m_rain = {};
-        m_rain.countdown = SRainWeather::kDrySpell;
+        m_clockWeather.StartDry();
         StopRainSound();
-        m_thunder = 0;
+        m_clockWeather.SetFlashing(false);
         TravelToStartPosition();
         UpdateSkyAndFog(true);
     } else {
@@ -108,9 +107,9 @@ void SStateGame::Resume() {
 }
 
 bool SStateGame::IsBusy() const {
-    return m_moving != 0 || m_turning != 0 || m_redrawPending != 0 || m_child != nullptr || !m_combatAnims.empty() ||
-           !m_events.empty() || !m_actingMonsters.empty() || m_monsterPassRequest != 0 || IsAnyMonsterBusyNear() ||
-           m_subMode != SPlaySubMode::kFree;
+    return m_place.IsMoving() || m_place.IsTurning() || m_redrawPending != 0 || m_child != nullptr ||
+           !m_combatAnims.empty() || !m_events.Empty() || !m_actingMonsters.empty() || m_monsterPassRequest != 0 ||
+           IsAnyMonsterBusyNear() || m_subMode != SPlaySubMode::kFree;
 }
 
 SMapCell* SStateGame::GetCell(int x, int y) const {
@@ -124,8 +123,8 @@ SMapCellShadow* SStateGame::GetShadowCell(int x, int y) const {
 SMapCell* SStateGame::GetFacingCell(int side, SFacingCell& facing) const {
     constexpr int kStepX[4] = {0, 1, 0, -1}, kStepY[4] = {-1, 0, 1, 0};
     const uint32_t faced = side < 0 ? FacingSide() : uint32_t(side) % 4;
-    facing.x = m_playerX + kStepX[faced];
-    facing.y = m_playerY + kStepY[faced];
+    facing.x = m_place.X() + kStepX[faced];
+    facing.y = m_place.Y() + kStepY[faced];
     facing.oppositeSide = (faced + 2) % 4;
     facing.map = GetZoneMap(facing.x, facing.y);
     return GetCell(facing.x, facing.y);

@@ -26,21 +26,21 @@
 #include "game/script/script_play_screen.h"
 #include "game/script/script_text_output.h"
 #include "screens/play/acting_monster.h"
+#include "screens/play/clock_weather.h"
 #include "screens/play/combat_anim.h"
 #include "screens/play/fight_notice.h"
-#include "screens/play/fog_distances.h"
 #include "screens/play/game_event.h"
 #include "screens/play/grid_sections.h"
 #include "screens/play/hands_jolt.h"
 #include "screens/play/monster_steps.h"
-#include "screens/play/person.h"
+#include "screens/play/persons_in_view.h"
 #include "screens/play/play_clocks.h"
 #include "screens/play/play_object_screen.h"
 #include "screens/play/play_sub_mode.h"
-#include "screens/play/rain_weather.h"
-#include "screens/play/step_motion.h"
+#include "screens/play/player_place.h"
 #include "screens/play/target_panels.h"
 #include "screens/play/travel_fade.h"
+#include "screens/play/world_event_queue.h"
 #include "screens/screen_entries.h"
 #include "ui/dialogs/dialog_enchant_item.h"
 #include "ui/dialogs/dialog_game_map.h"
@@ -94,7 +94,7 @@ class SStateGame : public SState,
                    public SPlayerScreen,
                    public SPlayScreenView {
 public:
-    static constexpr int32_t kCellCentre = 0x8000;  // the 16.16 fraction of a player standing still
+    static constexpr int32_t kCellCentre = SPlayerPlace::kCellCentre;
     static constexpr uint32_t kLayout = 43;
     static constexpr uint32_t kViewRow = 550;
 
@@ -170,7 +170,7 @@ public:
     SMapCell* GetCell(int x, int y) const override;
     SMapCellShadow* GetShadowCell(int x, int y) const;
     // Whether the cell is the player's; with the player off the grid only a null cell is.
-    bool IsPlayerCell(const SMapCell* cell) const { return cell == GetCell(m_playerX, m_playerY); }
+    bool IsPlayerCell(const SMapCell* cell) const { return cell == GetCell(m_place.X(), m_place.Y()); }
     // The cell beside the player's on the side (-1: the side faced), its place, the side of it that
     // looks back at the player and the map it shows; null off the grid.
     struct SFacingCell {
@@ -207,11 +207,6 @@ public:
     void FillGrid();
     // The cell's view record; null off the grid or without the own grid.
     SCellViewRecord* GetRenderCell(int x, int y) const;
-    // The type at the place on the grid where a cell refers to the object; null where none does.
-    SMapObjectType* GetObjectTypeAt(const SMap& map, const SPlacedObject& object) const;
-    // The grid place of the map's creature that the object owns; false when it has none or its
-    // place is not on the grid.
-    bool LocateCreatureOfObject(const SMap& map, const SPlacedObject& object, int& x, int& y) const;
 
     // Creatures and piles on the grid (state_game_grid_places.cpp). Positions are the map's own.
     void RemoveCreatureFromCell(SMap& map, SCreature& creature) override;
@@ -265,18 +260,19 @@ public:
     // Null outside the grid.
     const SAutomapCell* GetAutomapCell(int x, int y) const override;
     SAutomapCell* GetAutomapCell(int x, int y);
-    // The clock and the calendar (state_game_time.cpp, game_clock.h): minutes since the game began.
-    uint32_t GetClock() const { return m_minutes; }
+    // The clock and the weather (clock_weather.h); the screen passes time and shows what follows.
+    SClockWeather& ClockWeather() { return m_clockWeather; }
+    const SClockWeather& ClockWeather() const { return m_clockWeather; }
+    uint32_t GetClock() const { return m_clockWeather.Minutes(); }
     // The clock set outright; play moves it on with PassTime.
-    void SetClock(uint32_t minutes) { m_minutes = minutes; }
-    uint32_t GetDay() const;
-    uint32_t GetHour() const;
-    uint32_t GetMinuteOfHour() const;
-    const char* GetAmPm() const;
-    bool IsDay() const;
+    void SetClock(uint32_t minutes) { m_clockWeather.SetMinutes(minutes); }
+    uint32_t GetDay() const { return m_clockWeather.Day(); }
+    uint32_t GetHour() const { return m_clockWeather.Hour(); }
+    uint32_t GetMinuteOfHour() const { return m_clockWeather.MinuteOfHour(); }
+    const char* GetAmPm() const { return m_clockWeather.AmPm(); }
+    bool IsDay() const { return m_clockWeather.IsDay(); }
     bool IsNight() const { return !IsDay(); }
-    // Since the clock stood at `then`; 0 when `then` lies ahead.
-    uint32_t MinutesSince(uint32_t then) const;
+    uint32_t MinutesSince(uint32_t then) const { return m_clockWeather.MinutesSince(then); }
     uint32_t HoursSince(uint32_t then) const { return MinutesSince(then) / 60; }
     uint32_t DaysSince(uint32_t then) const;
     // The clock on a 12-hour face: "7:05 pm"; hours 0 and 12 show as 12.
@@ -304,8 +300,8 @@ public:
     void ApplyRain(bool reset);
     // A script's sky by name (null: the hour's sky) with its weather roll, held to 0..100.
     void SetSkyOverride(const char* sky, int32_t roll);
-    int32_t GetRainIntensity() const { return m_rain.intensity; }
-    int32_t GetWeatherRoll() const { return int32_t(m_weatherRoll); }
+    int32_t GetRainIntensity() const { return m_clockWeather.RainIntensity(); }
+    int32_t GetWeatherRoll() const { return int32_t(m_clockWeather.WeatherRoll()); }
 
     // The sounds of the world (state_game_ambient.cpp, state_game_music.cpp).
     // The looping sounds, the rain and the music chosen again for the player's surroundings.
@@ -334,7 +330,7 @@ public:
     int RainChannel() const { return m_rainChannel; }
     bool HeavyRainPlays() const { return m_heavyRain; }
     // The side of a cell the player faces: 0 north, 1 east, 2 south, 3 west.
-    uint32_t FacingSide() const { return ((360 - m_heading % 360) % 360) / 90; }
+    uint32_t FacingSide() const { return m_place.FacingSide(); }
 
     // The game's play screen; null while another kind of screen holds its place.
     static SStateGame* Of(const SGameData& game);
@@ -385,7 +381,7 @@ public:
     bool HasPendingMessage() const;
     bool HasPendingEvent20() const;
     // Empties the event queue, as a world reset does.
-    void ClearEvents() { m_events.clear(); }
+    void ClearEvents() { m_events.Clear(); }
     // Moves the player to the named position object, through a fade for a non-zero kind
     // (state_game_travel.cpp).
     void TravelToPosition(const char* position, uint32_t kind) override;
@@ -422,7 +418,7 @@ public:
     // The ground underfoot sounds where a creature at grid (x, y) walks, fainter with distance.
     void PlayFloorSoundFrom(int x, int y);
     // The way the step under way goes, tick by tick.
-    const SStepMotion& Step() const { return m_step; }
+    const SStepMotion& Step() const { return m_place.Step(); }
 
     void QueueCombatAnim(std::unique_ptr<SCombatAnim> anim) { m_combatAnims.push_back(std::move(anim)); }
     // The embedded dialogs that world events open.
@@ -432,7 +428,7 @@ public:
 
     SPlaySubMode SubMode() const { return m_subMode; }
     const SPlayClocks& Clocks() const { return m_clocks; }
-    const std::deque<std::unique_ptr<SGameEvent>>& Events() const { return m_events; }
+    const std::deque<std::unique_ptr<SGameEvent>>& Events() const { return m_events.Events(); }
     size_t CombatAnimCount() const { return m_combatAnims.size(); }
     const STargetPanels& TargetPanels() const { return m_targetPanels; }
     uint16_t DoorPictureId(int i) const { return m_doorPictures[size_t(i)]; }
@@ -461,11 +457,10 @@ public:
     // The person stops and faces the player for a while.
     void TurnPersonToPlayer(SCreature& creature);
     // The record of the person in view; null for a creature that is none.
-    SPerson* FindPerson(const SCreature& creature) const;
+    SPerson* FindPerson(const SCreature& creature) const { return m_persons.Find(creature); }
     // The record's creature, looked up on its map; null once it has left it or is no person.
-    SCreature* CreatureOf(const SPerson& person) const;
-    const std::vector<std::unique_ptr<SPerson>>& Persons() const { return m_persons; }
-    const SNearbyPerson& NearbyPerson() const { return m_nearbyPerson; }
+    SCreature* CreatureOf(const SPerson& person) const { return SPersonsInView::CreatureOf(person); }
+    const std::vector<std::unique_ptr<SPerson>>& Persons() const { return m_persons.All(); }
     // The nearby person's creature; null for none.
     SCreature* NearbyPersonCreature() const;
     // Stealing from a person (state_game_stealing.cpp). The persons on show within 2 cells of the
@@ -510,7 +505,6 @@ public:
     void NotifyContainerClosed(SMap* map, const SPlacedObject* object, const SItemList& container);
     // The view's 80 x 50 thumbnail, kept for the saved game: every drawn view makes it anew.
     void MakeThumbnail();
-    const std::vector<uint16_t>& Thumbnail() const { return m_thumbnail; }
     // The door question's answers.
     void OpenDoorFromChoice();
     void DisarmTrap();
@@ -536,9 +530,6 @@ public:
     bool IsInPrison() const { return m_prison.inPrison != 0; }
     void SetPrison();
     void ClearPrison();
-    // The player's cell on the map it lies on.
-    int32_t MapX() const;
-    int32_t MapY() const;
     // The cells of the line across the direction of the side through (x, y) whose ground is the
     // animated ground of that value.
     int CountGroundAcross(int x, int y, int side, uint16_t value) const;
@@ -557,22 +548,10 @@ public:
     // A walking step bobs the hands: StartJolt at the step's start, JoltHands on each walking tick.
     void StartJolt();
     void JoltHands();
-    std::string m_skyOverride;   // a script's sky by name; empty for the hour's sky
-    uint32_t m_weatherRoll = 0;  // 0 to 99 (a script's 100): which of the hour's skies the weather shows
-    uint32_t m_thunder = 0;      // a storm's flash shows the thunder sky
-    uint32_t m_farThunder = 0;   // the flash's thunder sounds from afar as it ends
-    uint32_t m_lastThunder = 0;  // the wall-clock second of the last thunder
-    SRainWeather m_rain;
-    SFogDistances m_fog;        // in cells; the renderer's are 336 times these
     uint32_t m_targetSlot = 0;  // which creature of the cell ahead the player picks out, 0 or 1
 
-    // Where and how the player stands.
-    uint32_t m_moving = 0;
-    uint32_t m_heading = 0;  // degrees counter-clockwise from north (90 west), 0 to 359
-    // The player's grid cell (PlayerFractionX and Y: where inside it the player stands).
-    int32_t m_playerX = 0;
-    int32_t m_playerY = 0;
-    uint32_t m_stepSide = 0;    // the side of the last step, which a step back reverses
+    // Where the player stands and looks, and the turn or step under way.
+    SPlayerPlace m_place;
     uint32_t m_activeHand = 0;  // 0 left, 1 right: the hand the use action acts with
     // Set on the first Enter after a new game or a load: the main menu offers to continue.
     uint32_t m_entered = 0;
@@ -582,16 +561,12 @@ public:
     // pending redraw with the look target.
     uint32_t m_redrawRequest = 0;
     uint32_t m_redrawPending = 0;
-    uint32_t m_skyDrift = 0;  // the sky turns slowly
 
     uint32_t m_sectionBorder = 0;  // the automap outlines the current surface section
     SMap* m_currentMap = nullptr;
     // On the surface, the sections around the current one by slot (grid_sections.h); the current
     // section is in slot 4. Empty slots have no section.
     std::array<SMap*, kSectionSlots> m_sectionMaps{};
-    // The player's cell on the current map's own coordinates (on the surface, the section's).
-    uint8_t m_cellX = 0;
-    uint8_t m_cellY = 0;
 
     // The monsters whose turn is under way, and a pass over them that the frame is asked to run.
     std::vector<std::unique_ptr<SActingMonster>> m_actingMonsters;
@@ -601,7 +576,9 @@ public:
     // where the caller forgets it.
     const std::vector<std::string>& PositionTravels() const { return m_positionTravels; }
     void ForgetPositionTravels() { m_positionTravels.clear(); }
-    bool IsTurning() const { return m_turning != 0; }
+    bool IsTurning() const { return m_place.IsTurning(); }
+    SPlayerPlace& Place() { return m_place; }
+    const SPlayerPlace& Place() const { return m_place; }
     // The play screen as the map objects see it: their animation ticks, the city door's mark.
     SPlayObjectScreen& ObjectScreen() { return m_objectScreen; }
     // Whether the conversation or building about to open was reached through a city door that let
@@ -623,20 +600,20 @@ public:
     // The grid the screen works on: its own, or another (a test's), or none.
     void UseGrid(SMapGrid* grid) { m_grid = grid; }
     // The player's place inside the grid cell (16.16), set outright; steps and turns move it.
-    void SetCellFraction(int32_t x, int32_t y) { m_fractionX = x, m_fractionY = y; }
+    void SetCellFraction(int32_t x, int32_t y) { m_place.SetFraction(x, y); }
     // The cell the last step left, which a step back returns to; -1 for none.
-    int32_t PreviousX() const { return m_previousX; }
-    int32_t PreviousY() const { return m_previousY; }
-    void SetPreviousCell(int32_t x, int32_t y) { m_previousX = x, m_previousY = y; }
+    int32_t PreviousX() const { return m_place.PreviousX(); }
+    int32_t PreviousY() const { return m_place.PreviousY(); }
+    void SetPreviousCell(int32_t x, int32_t y) { m_place.SetPrevious(x, y); }
     // SPlayScreenView
-    uint8_t PlayerMapX() const override { return m_cellX; }
-    uint8_t PlayerMapY() const override { return m_cellY; }
-    int32_t PlayerFractionX() const override { return m_fractionX; }
-    int32_t PlayerFractionY() const override { return m_fractionY; }
+    uint8_t PlayerMapX() const override { return m_place.MapX(); }
+    uint8_t PlayerMapY() const override { return m_place.MapY(); }
+    int32_t PlayerFractionX() const override { return m_place.FractionX(); }
+    int32_t PlayerFractionY() const override { return m_place.FractionY(); }
     bool ShowsSectionBorder() const override { return m_sectionBorder != 0; }
     SPlacedObject* LockTarget() const override { return m_lockTarget; }
     void ShowHpPercent(uint32_t percent) override { m_hpBar.SetPercent(percent); }
-    uint32_t GameMinutes() const override { return m_minutes; }
+    uint32_t GameMinutes() const override { return m_clockWeather.Minutes(); }
     void PassTime(uint32_t minutes) override { PassTime(0, 0, minutes); }
     // The cell's centre before its sides, the grid's cells before their second layer.
     bool LocateObject(const SMap& map, const SPlacedObject& object, SGridPlace& place) const override;
@@ -658,16 +635,16 @@ public:
     void QueueWorldEvent(const SWorldEvent& event) override;
     void QueueMoveQuestion(const char* objectId, const char* question, int32_t moveKind) override;
     int32_t ParseMoveKind(const char* text) const override;
-    int32_t PlayerGridX() const override { return m_playerX; }
-    int32_t PlayerGridY() const override { return m_playerY; }
+    int32_t PlayerGridX() const override { return m_place.X(); }
+    int32_t PlayerGridY() const override { return m_place.Y(); }
     uint8_t CurrentMapFlags() const override;
     bool IsInJail() const override { return IsInPrison(); }
     void ClearJail() override { ClearPrison(); }
     // What the monster rules ask of the play screen (state_game_monsters.cpp); the parts of their
     // turns that are not built yet answer nothing.
-    int PlayerX() const override { return m_playerX; }
-    int PlayerY() const override { return m_playerY; }
-    int PlayerHeading() const override { return int(m_heading); }
+    int PlayerX() const override { return m_place.X(); }
+    int PlayerY() const override { return m_place.Y(); }
+    int PlayerHeading() const override { return int(m_place.Heading()); }
     int SoundVolumeAt(int x, int y) const override;
     void PlaySound(const char* name, int volume) override;
     void ShowMessageBox(const char* text) override { QueueMessage(text, 0, nullptr); }
@@ -678,15 +655,12 @@ public:
     const char* PendingAttackSound(int side) const override;
     void TellMonsterBlow(const SCreature& attacker, int32_t damage) override;
     bool OnSurface() const override;
-    int RainIntensity() const override { return m_rain.intensity; }
+    int RainIntensity() const override { return m_clockWeather.RainIntensity(); }
     void LaunchMissile(SMap& map, SCreature& creature, const SFpsItem& missile, uint16_t paletteSlot) override;
     void CastMonsterSpell(SMap& map, SCreature& creature, const SSpellType& spell, int chance) override;
     void QueueStealQuestion(SMap& map, SCreature& creature) override;
     void TalkToCreature(SMap& map, SCreature& creature) override;
     void ShowCreatureInfo(SMap& map, SCreature& creature, uint8_t knowledge) override;
-    void MarkPictureInUse(uint16_t slot, uint8_t mark) override;
-    // The mark a creature's picture in that cache slot was last given on screen; 0 for none.
-    uint8_t PictureUseMark(uint16_t slot) const;
     // The option that guards against harming peaceful creatures with spells: on until turned off.
     bool m_warnOfPeaceful = true;
     // The monster rules' view of the game for a creature of the map; none while the game lacks a part.
@@ -721,7 +695,6 @@ public:
     // Where inside the cell a creature stands, as the player sees it.
     monster_steps::SSubCell GetSlotOffset(int x, int y, bool large, bool shared, bool second) const;
     SActingMonster* FindActiveMonster(const SCreature& creature) const;
-    SActingMonster* FindActingRecordOfCreature(const SMap& map, uint8_t id) const;
     void DeleteActingRecord(const SCreature& creature);
     void ClearActingMonsters();
     // A creature but a person within 6 cells winds up or strikes.
@@ -857,7 +830,7 @@ protected:
     void StepTravelFade();
     void AdvanceTravelFade();
     void TurnBumpAround();
-    // Below ground the monsters see the player step towards grid (x, y); clearing m_moving holds
+    // Below ground the monsters see the player step towards grid (x, y); a step stopped holds
     // the player back.
     void ReactToPlayerStep(int x, int y);
     // A person in the cell the player walks into makes room.
@@ -899,8 +872,6 @@ private:
     void advanceRain(uint32_t now);
     void RunCombatRound();
     // The world events (state_game_events.cpp and state_game_travel.cpp).
-    // A new event of the type at the end of the queue, for the caller to fill.
-    SGameEvent& queueEvent(uint32_t type);
     uint32_t handle(SGameEvent& event);
     void showMessage(SGameEvent& event);
     void showChoiceMenu(SGameEvent& event);
@@ -1028,24 +999,12 @@ private:
     // The side a creature at grid (x, y) attacks along: towards the player, along the row first.
     int attackSide(const SCreature& creature, int x, int y) const;
 
-    // The player's place inside the grid cell (16.16), and the cell the last step left.
-    int32_t m_fractionX = kCellCentre;
-    int32_t m_fractionY = kCellCentre;
-    int32_t m_previousX = -1;
-    int32_t m_previousY = -1;
-    uint32_t m_minutes = 0;  // the game clock; minute 0 is the first minute of day 1
     // The cells of the grid (Cell and Shadow by column and row).
     SMapGrid* m_grid = nullptr;
     SModule* m_package = nullptr;  // the world package the player is in
-    uint32_t m_turning = 0;
     std::vector<std::string> m_positionTravels;
     SPrisonSentence m_prison;
     SPlayObjectScreen m_objectScreen{*this};
-    // The turn under way: the heading it ends at and its degrees per movement tick (+ left, - right).
-    int32_t m_targetHeading = 0;
-    int32_t m_turnStep = 0;
-    uint32_t m_stepSoundCountdown = 0;  // movement ticks until the second footstep
-    int32_t m_skyAngle = 0;             // 16.16 degrees, turned by m_skyDrift
     uint32_t m_forceCreatureFrame = 0;
     // What the open travel question asks about, kept for its answer.
     struct STravelQuestion {
@@ -1067,8 +1026,6 @@ private:
     const SMonster* chosenMonsterVoice(int& x, int& y) const;
     // What the struck creature's rules read of the blow or the spell.
     SMonsterEventValues m_hitValues;
-    // By picture slot of the resource cache, the mark of the creature pictures shown.
-    std::vector<uint8_t> m_pictureUseMarks;
     // The display numbers the next creature and the next pile put on the grid get; RenumberGrid
     // starts both, and a pile laid down in play takes the next after the grid's.
     uint16_t m_nextCreatureNumber = 1;
@@ -1085,7 +1042,7 @@ private:
     SHPSPCtrl m_manaBar;
     SPlaySubMode m_subMode = SPlaySubMode::kUnset;
     SPlayClocks m_clocks;
-    std::deque<std::unique_ptr<SGameEvent>> m_events;
+    SWorldEventQueue m_events;
     // The travel whose fade is under way, and where it goes.
     STravelFade m_fade;
     STravelTarget m_fadeTarget;
@@ -1098,16 +1055,7 @@ private:
     std::unique_ptr<SDialogList> m_choiceBox;
     std::unique_ptr<SDialogListCtrl> m_choiceList;
     // The townspeople in view, and the one within reach.
-    std::vector<std::unique_ptr<SPerson>> m_persons;
-    SNearbyPerson m_nearbyPerson;
-    // The person the steal question asks about, while it is open: its creature's number on the map.
-    struct SStealTarget {
-        SMap* map = nullptr;
-        uint8_t id = 0;
-        int chance = 0;
-    } m_stealTarget;
-    // Its creature, looked up; null when there is none.
-    SCreature* stealTargetCreature() const;
+    SPersonsInView m_persons;
     // The generic person's topics, for talk with creatures that have no person type.
     SDialogTopicSet m_genericTopics;
     std::vector<uint16_t> m_thumbnail;
@@ -1116,9 +1064,7 @@ private:
     std::array<SLookTarget, 2> m_lookTargets;
     SHandsJolt m_jolt;
     SFightNotice m_fightNotice;
-    SStepMotion m_step;
     std::array<uint16_t, 3> m_doorPictures{};
-    uint32_t m_lastRainTick = 0;
     std::vector<SAmbientLoop> m_ambientLoops;
     // While the area is refreshed, the loops that played before it, for those still heard to go on.
     std::vector<SAmbientLoop> m_previousLoops;
@@ -1134,6 +1080,7 @@ private:
     void playAmbient(const char* name, int x, int y, int quieter);
     void scanAmbientCell(int x, int y);
     void thunder(uint32_t now);
+    SClockWeather m_clockWeather;
     uint32_t m_viewStale = 0;  // the view has changed since it was last drawn
     std::array<SAutomapCell, kGridSize * kGridSize> m_automap{};
 
@@ -1158,5 +1105,4 @@ private:
     bool lightPasses(int x, int y, int dx, int dy) const;
     void buildSideFrom(int x, int y, int side, bool secondLayer);
     void fillSurface();
-    void placeOnStart(SMap& map, const SPlacedObject& position);
 };

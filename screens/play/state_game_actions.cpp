@@ -18,15 +18,15 @@
 
 uint32_t SStateGame::Interact(int side, uint32_t hand) {
     // A person who stands in the player's own cell, in the half of it ahead, is the one used.
-    if (SCreature* person = creatureInSlot(m_playerX, m_playerY, 0); person != nullptr && person->IsPerson()) {
+    if (SCreature* person = creatureInSlot(m_place.X(), m_place.Y(), 0); person != nullptr && person->IsPerson()) {
         const SItemPileRecord* sprite = m_grid != nullptr ? m_grid->CreatureSprite(*person) : nullptr;
         if (sprite != nullptr) {
-            const uint32_t quarter = (m_heading % 360) / 90;
+            const uint32_t quarter = (m_place.Heading() % 360) / 90;
             const bool ahead = quarter == 0   ? sprite->m_y < kCellCentre
                                : quarter == 1 ? sprite->m_x < kCellCentre
                                : quarter == 2 ? sprite->m_y > kCellCentre
                                               : sprite->m_x > kCellCentre;
-            if (ahead) return SendObjectEvent(kEventUse, kWhereFirstCreature, m_playerX, m_playerY, -1);
+            if (ahead) return SendObjectEvent(kEventUse, kWhereFirstCreature, m_place.X(), m_place.Y(), -1);
         }
     }
     SFacingCell facing;
@@ -79,14 +79,11 @@ void SStateGame::DrinkPotion() {
 }
 
 void SStateGame::OpenMapDialog() {
-    if (m_moving != 0 || m_turning != 0 || !m_combatAnims.empty()) return;
+    if (m_place.IsMoving() || m_place.IsTurning() || !m_combatAnims.empty()) return;
     m_mapDialog.Open();
     openEmbedded(m_mapDialog, SPlaySubMode::kMap);
     m_game->PlaySound("bsnd_letteropenclose", kLoudestVolume);
 }
-
-int32_t SStateGame::MapX() const { return OnSurface() ? m_playerX - kFirstMiddleCell : m_playerX; }
-int32_t SStateGame::MapY() const { return OnSurface() ? m_playerY - kFirstMiddleCell : m_playerY; }
 
 int SStateGame::CountGroundAcross(int x, int y, int side, uint16_t value) const {
     const int32_t acrossX = play_tables::kSideDy[side & 3], acrossY = play_tables::kSideDx[side & 3];

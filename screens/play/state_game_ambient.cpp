@@ -58,8 +58,8 @@ void SStateGame::RefreshArea() {
     UpdateMusic();
     m_voiceSource = {};
     if (m_grid != nullptr && m_currentMap != nullptr) {
-        const int left = std::max(m_playerX - kNearby, 0), right = std::min(m_playerX + kNearby, kGridSize - 1);
-        const int top = std::max(m_playerY - kNearby, 0), bottom = std::min(m_playerY + kNearby, kGridSize - 1);
+        const int left = std::max(m_place.X() - kNearby, 0), right = std::min(m_place.X() + kNearby, kGridSize - 1);
+        const int top = std::max(m_place.Y() - kNearby, 0), bottom = std::min(m_place.Y() + kNearby, kGridSize - 1);
         for (int y = top; y <= bottom; ++y)
             for (int x = left; x <= right; ++x) scanAmbientCell(x, y);
     }
@@ -153,11 +153,11 @@ void SStateGame::PlayAmbientVoice() {
 }
 
 void SStateGame::UpdateRainSound() {
-    if (!OnSurface() || m_rain.intensity == 0) {
+    if (!OnSurface() || m_clockWeather.RainIntensity() == 0) {
         StopRainSound();
         return;
     }
-    const bool heavy = m_rain.intensity >= SRainWeather::kHeavy;
+    const bool heavy = m_clockWeather.RainIntensity() >= SRainWeather::kHeavy;
     if (m_rainChannel != 0 && heavy == m_heavyRain) return;
     StopRainSound();
     m_heavyRain = heavy;
@@ -173,8 +173,8 @@ void SStateGame::StopRainSound() {
 }
 
 void SStateGame::UpdateFightState() {
-    for (int y = m_playerY - 1; y <= m_playerY + 1; ++y) {
-        for (int x = m_playerX - 1; x <= m_playerX + 1; ++x) {
+    for (int y = m_place.Y() - 1; y <= m_place.Y() + 1; ++y) {
+        for (int x = m_place.X() - 1; x <= m_place.X() + 1; ++x) {
             const SMapCell* cell = GetCell(x, y);
             if (cell == nullptr) continue;
             for (uint8_t id : cell->creatures) {

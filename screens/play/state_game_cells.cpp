@@ -29,13 +29,13 @@ struct SWallLook {
 // step leaves is built again at once as seen from elsewhere, the player counted one cell west of
 // it meanwhile.
 void SStateGame::RebuildLeftCellView() {
-    if (!m_step.IsWalking()) return;
-    const SMapCell* cell = GetCell(m_playerX, m_playerY);
+    if (!m_place.Step().IsWalking()) return;
+    const SMapCell* cell = GetCell(m_place.X(), m_place.Y());
     if (cell == nullptr || !ShowsOtherwiseFromInside(cell->centreType)) return;
-    const int x = m_playerX;
-    m_playerX = x - 1;
-    BuildCellView(x, m_playerY);
-    m_playerX = x;
+    const int x = m_place.X(), y = m_place.Y();
+    m_place.SetCell(x - 1, y);
+    BuildCellView(x, y);
+    m_place.SetCell(x, y);
 }
 
 void SStateGame::BuildCellView(int x, int y) {

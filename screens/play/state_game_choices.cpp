@@ -25,7 +25,7 @@ void SStateGame::QueueChoiceMenu(std::unique_ptr<SScriptChoices> rows) {
     if (rows == nullptr) return;
     auto list = std::make_unique<SDialogListCtrl>();
     for (const SScriptChoice& row : *rows) list->AddRowLabel(row.key.c_str(), row.label.c_str(), 0);
-    queueEvent(SGameEvent::kChoiceMenu).list = std::move(list);
+    m_events.Push(SGameEvent::kChoiceMenu).list = std::move(list);
 }
 
 void SStateGame::showChoiceMenu(SGameEvent& event) {

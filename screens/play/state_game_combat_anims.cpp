@@ -119,10 +119,10 @@ bool SStateGame::advanceMissile(SCombatAnim& anim) {
     m_viewStale = 1;
     if (anim.hit != 0) {
         if (anim.byPlayer != 0) {
-            const int32_t penalty = OnSurface() ? (IsNight() ? 50 : 0) + m_rain.intensity / 20 : 0;
+            const int32_t penalty = OnSurface() ? (IsNight() ? 50 : 0) + m_clockWeather.RainIntensity() / 20 : 0;
             ResolveHitAt(anim.cellX, anim.cellY, penalty, anim);
         } else if (attackerStands(anim)) {
-            if (anim.cellX == m_playerX && anim.cellY == m_playerY) {
+            if (anim.cellX == m_place.X() && anim.cellY == m_place.Y()) {
                 if (std::optional<SMonsterContext> rules = monsterContext(*anim.attackerMap))
                     m_game->Player().TakeHit(*rules, *anim.attacker, attackSideOf(anim.side), true);
             } else if (SMap* map = GetZoneMap(anim.cellX, anim.cellY)) {
@@ -140,7 +140,7 @@ bool SStateGame::advanceMissile(SCombatAnim& anim) {
         int wallSide = -1;
         const bool blocks = CellBlocksMissile(anim.cellX, anim.cellY, anim.side, wallSide, false);
         if (anim.byPlayer == 0) {
-            if (blocks || (anim.cellX == m_playerX && anim.cellY == m_playerY)) {
+            if (blocks || (anim.cellX == m_place.X() && anim.cellY == m_place.Y())) {
                 anim.hit = 1;
                 return false;
             }
@@ -167,7 +167,7 @@ bool SStateGame::advanceSpellMissile(SCombatAnim& anim) {
     if (middle) {
         int wallSide = -1;
         const bool blocks = CellBlocksMissile(anim.cellX, anim.cellY, anim.side, wallSide, true);
-        const bool atPlayer = anim.cellX == m_playerX && anim.cellY == m_playerY;
+        const bool atPlayer = anim.cellX == m_place.X() && anim.cellY == m_place.Y();
         if (anim.byPlayer == 0 && (blocks || atPlayer)) {
             if (attackerStands(anim))
                 QueueMonsterSpell(anim.cellX, anim.cellY, anim.side, *anim.spell, anim.strength, true, *anim.attacker,
@@ -219,7 +219,7 @@ bool SStateGame::advanceCellEffect(SCombatAnim& anim) {
     const int count = anim.effectAnim ? int(anim.effectAnim->m_frameSlots.size()) : 0;
     if (anim.returning == 0) {
         anim.returning = 1;
-        const int distance = std::abs(anim.cellX - m_playerX) + std::abs(anim.cellY - m_playerY);
+        const int distance = std::abs(anim.cellX - m_place.X()) + std::abs(anim.cellY - m_place.Y());
         if (anim.spell != nullptr && !anim.spell->m_castSound.IsEmpty())
             PlaySound(anim.spell->m_castSound.Text(), std::max(kLoudestVolume - distance, 1));
     }
@@ -246,8 +246,7 @@ bool SStateGame::advanceHurt(SCombatAnim& anim) {
     if (anim.frame < frames) {
         if (anim.poison == 0 && anim.side >= 0) {
             const int32_t size = step * (anim.frame == 0 ? 10 : 1) * (anim.returning != 0 ? 1 : -1);
-            m_fractionX += kSideDx[anim.side] * size;
-            m_fractionY += kSideDy[anim.side] * size;
+            m_place.ShiftFraction(kSideDx[anim.side] * size, kSideDy[anim.side] * size);
             if (anim.frame == frames / 2) anim.returning = 1;
             m_viewStale = 1;
         }
@@ -260,8 +259,7 @@ bool SStateGame::advanceHurt(SCombatAnim& anim) {
     }
     if (anim.amount != 0) m_portrait.ClearOverlay();
     if (anim.poison == 0) {
-        m_fractionX = kCellCentre;
-        m_fractionY = kCellCentre;
+        m_place.Centre();
         m_viewStale = 1;
     }
     return true;
@@ -270,15 +268,14 @@ bool SStateGame::advanceHurt(SCombatAnim& anim) {
 bool SStateGame::advanceLunge(SCombatAnim& anim) {
     if (anim.frame < kLungeFrames) {
         const int g = anim.frame < 3 ? anim.frame : kLungeFrames - anim.frame;
-        m_fractionX = kCellCentre + kSideDx[anim.side] * g * kLungeStep;
-        m_fractionY = kCellCentre + kSideDy[anim.side] * g * kLungeStep;
+        m_place.SetFraction(kCellCentre + kSideDx[anim.side] * g * kLungeStep,
+                            kCellCentre + kSideDy[anim.side] * g * kLungeStep);
         m_viewStale = 1;
         ++anim.frame;
         return false;
     }
     UpdateHandSprites(false, false);
-    m_fractionX = kCellCentre;
-    m_fractionY = kCellCentre;
+    m_place.Centre();
     m_monsterPassRequest = 1;
     return true;
 }

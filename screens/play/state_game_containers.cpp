@@ -14,7 +14,7 @@ uint32_t SStateGame::openInventoryOn(SContainerEntry::View view, SItemList* cont
                                      SMap* map) {
     m_game->PlaySound("bsnd_bagopen", kLoudestVolume);
     if (SScriptContext* context = m_game->Services().scriptContext.get(); context != nullptr && map != nullptr)
-        context->QueueCellEvent(map, SGridPlace{m_playerX, m_playerY});
+        context->QueueCellEvent(map, SGridPlace{m_place.X(), m_place.Y()});
     HandOn(SContainerEntry{view, container, object, map}.Words());
     m_keep = 1;
     return kInventoryScreen;
@@ -22,10 +22,10 @@ uint32_t SStateGame::openInventoryOn(SContainerEntry::View view, SItemList* cont
 
 // A cell where no pile may lie opens the bag without one: nothing can be dropped there.
 uint32_t SStateGame::OpenFloorPile() {
-    SMapCell* cell = GetCell(m_playerX, m_playerY);
-    SItemList* pile = cell != nullptr ? FindItemListAt(m_playerX, m_playerY, uint8_t(cell->containerId)) : nullptr;
-    if (pile == nullptr) pile = NewItemPileAt(m_playerX, m_playerY);
-    return openInventoryOn(SContainerEntry::kBagView, pile, nullptr, GetZoneMap(m_playerX, m_playerY));
+    SMapCell* cell = GetCell(m_place.X(), m_place.Y());
+    SItemList* pile = cell != nullptr ? FindItemListAt(m_place.X(), m_place.Y(), uint8_t(cell->containerId)) : nullptr;
+    if (pile == nullptr) pile = NewItemPileAt(m_place.X(), m_place.Y());
+    return openInventoryOn(SContainerEntry::kBagView, pile, nullptr, GetZoneMap(m_place.X(), m_place.Y()));
 }
 
 uint32_t SStateGame::OpenPile(SMap& map, SItemList& pile) {
@@ -48,7 +48,7 @@ void SStateGame::NotifyContainerClosed(SMap*, const SPlacedObject* object, const
     // lies in the player's cell, built again so that a pile begun here gets its number; a placed
     // object's goods keep theirs.
     if (object == nullptr)
-        BuildCellView(m_playerX, m_playerY);
+        BuildCellView(m_place.X(), m_place.Y());
     else
         fillPileDisplay(container);
     const SScriptContext* context = m_game->Services().scriptContext.get();

@@ -126,15 +126,15 @@ bool SStateGame::CanCreatureEnter(const SCreature& creature, int side, int x, in
 }
 
 monster_steps::SSubCell SStateGame::GetSlotOffset(int x, int y, bool large, bool shared, bool second) const {
-    const bool still = m_moving == 0;
-    if (still && x == m_playerX && y == m_playerY) return {kCellCentre, kCellCentre};
+    const bool still = !m_place.IsMoving();
+    if (still && x == m_place.X() && y == m_place.Y()) return {kCellCentre, kCellCentre};
     int side = 0;
-    if (still && x == m_playerX)
-        side = y < m_playerY ? 0 : 2;
-    else if (still && y == m_playerY)
-        side = x < m_playerX ? 1 : 3;
+    if (still && x == m_place.X())
+        side = y < m_place.Y() ? 0 : 2;
+    else if (still && y == m_place.Y())
+        side = x < m_place.X() ? 1 : 3;
     else
-        side = int(((m_heading + 45) % 360) / 90);
+        side = int(((m_place.Heading() + 45) % 360) / 90);
     using monster_steps::SSlotPlace;
     SSlotPlace place = SSlotPlace::Alone;
     if (second)
@@ -146,8 +146,8 @@ monster_steps::SSubCell SStateGame::GetSlotOffset(int x, int y, bool large, bool
 
 void SStateGame::ScanRadius7() {
     if (m_grid == nullptr) return;
-    const int top = std::max(0, m_playerY - kScanReach), bottom = std::min(kGridSize - 1, m_playerY + kScanReach);
-    const int left = std::max(0, m_playerX - kScanReach), right = std::min(kGridSize - 1, m_playerX + kScanReach);
+    const int top = std::max(0, m_place.Y() - kScanReach), bottom = std::min(kGridSize - 1, m_place.Y() + kScanReach);
+    const int left = std::max(0, m_place.X() - kScanReach), right = std::min(kGridSize - 1, m_place.X() + kScanReach);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             const bool shared = creatureInSlot(x, y, 1) != nullptr;

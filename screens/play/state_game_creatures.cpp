@@ -25,10 +25,10 @@ constexpr int kWalkFrames = 4;
 
 void SStateGame::AnimateCreatures(bool countDown, bool advance) {
     if (m_grid == nullptr) return;
-    const int left = std::max(0, m_playerX - kAnimatedReach),
-              right = std::min(kGridSize - 1, m_playerX + kAnimatedReach);
-    const int top = std::max(0, m_playerY - kAnimatedReach),
-              bottom = std::min(kGridSize - 1, m_playerY + kAnimatedReach);
+    const int left = std::max(0, m_place.X() - kAnimatedReach),
+              right = std::min(kGridSize - 1, m_place.X() + kAnimatedReach);
+    const int top = std::max(0, m_place.Y() - kAnimatedReach),
+              bottom = std::min(kGridSize - 1, m_place.Y() + kAnimatedReach);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             for (int slot = 0; slot < 2; ++slot) {

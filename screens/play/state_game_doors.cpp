@@ -55,7 +55,7 @@ void SStateGame::OpenDoorFromChoice() {
     SpringTrap(*object, *m_doorChoice.objectType);
     if (m_doorChoice.kind == grid_rules::kDoorCode || m_doorChoice.kind == grid_rules::kSlidingDoorCode)
         if (auto* door = dynamic_cast<SMapObjectDoor*>(m_doorChoice.objectType))
-            door->Open(*object, m_playerX, m_playerY);
+            door->Open(*object, m_place.X(), m_place.Y());
 }
 
 void SStateGame::DisarmTrap() {

@@ -1,6 +1,5 @@
 // The world event queue: what queues each kind of event, and what the frame does with an event when
 // it takes it. Travel, its fade and the arrival are in state_game_travel.cpp.
-#include <algorithm>
 #include <utility>
 
 #include "data/maps/map.h"
@@ -30,60 +29,52 @@ std::string textOf(const char* text) { return text ? text : ""; }
 
 }  // namespace
 
-SGameEvent& SStateGame::queueEvent(uint32_t type) {
-    m_events.push_back(std::make_unique<SGameEvent>());
-    m_events.back()->type = type;
-    return *m_events.back();
-}
-
 void SStateGame::QueueTravelTo(const char* position, uint32_t kind) {
-    SGameEvent& event = queueEvent(SGameEvent::kTravelTo);
+    SGameEvent& event = m_events.Push(SGameEvent::kTravelTo);
     event.travel.position = textOf(position);
     event.kind = kind;
 }
 
 void SStateGame::QueueQuestion(const char* position, const char* question, uint32_t kind, bool stepBack) {
-    SGameEvent& event = queueEvent(SGameEvent::kTravelQuestion);
+    SGameEvent& event = m_events.Push(SGameEvent::kTravelQuestion);
     event.travel.position = textOf(position);
     event.text = textOf(question);
     event.kind = kind;
     event.stepBack = stepBack;
 }
 
-void SStateGame::QueueTurn(uint32_t quarter) { queueEvent(SGameEvent::kTurn).side = quarter; }
+void SStateGame::QueueTurn(uint32_t quarter) { m_events.Push(SGameEvent::kTurn).side = quarter; }
 
 void SStateGame::QueuePlace(int32_t x, int32_t y) {
-    SGameEvent& event = queueEvent(SGameEvent::kPlace);
+    SGameEvent& event = m_events.Push(SGameEvent::kPlace);
     event.x = x;
     event.y = y;
 }
 
 void SStateGame::QueueTravelByName(const char* position, uint32_t kind) {
-    SGameEvent& event = queueEvent(SGameEvent::kTravel);
+    SGameEvent& event = m_events.Push(SGameEvent::kTravel);
     event.travel.position = textOf(position);
     event.kind = kind;
 }
 
 void SStateGame::QueueTravelToCoords(const char* package, const char* map, int32_t x, int32_t y, uint32_t quarter,
                                      uint32_t kind) {
-    SGameEvent& event = queueEvent(SGameEvent::kTravel);
+    SGameEvent& event = m_events.Push(SGameEvent::kTravel);
     event.travel = {"", true, textOf(package), textOf(map), x, y, quarter};
     event.kind = kind;
 }
 
 void SStateGame::QueueTravelFirst(const char* position, uint32_t kind) {
     QueueTravelByName(position, kind);
-    std::unique_ptr<SGameEvent> travel = std::move(m_events.back());
-    m_events.pop_back();
-    m_events.push_front(std::move(travel));
+    m_events.MoveLastToFront();
 }
 
-void SStateGame::QueuePrison(const char* town) { queueEvent(SGameEvent::kPrison).name = textOf(town); }
+void SStateGame::QueuePrison(const char* town) { m_events.Push(SGameEvent::kPrison).name = textOf(town); }
 
-void SStateGame::QueueStepBack() { queueEvent(SGameEvent::kStepBack); }
+void SStateGame::QueueStepBack() { m_events.Push(SGameEvent::kStepBack); }
 
 void SStateGame::QueueMessage(const char* text, uint32_t buttons, const char* sound) {
-    SGameEvent& event = queueEvent(SGameEvent::kMessage);
+    SGameEvent& event = m_events.Push(SGameEvent::kMessage);
     event.textCtrl = std::make_unique<SDialogTextCtrl>();
     // Wrapped now, at the width the box will have, so that later paragraphs join below it. A box
     // holds one happening, not a list, so its text starts without a bullet.
@@ -95,13 +86,13 @@ void SStateGame::QueueMessage(const char* text, uint32_t buttons, const char* so
 }
 
 void SStateGame::AppendMessage(const char* text, bool firstLine) {
-    if (m_events.empty() || m_events.back()->type != SGameEvent::kMessage) QueueMessage("", 0, nullptr);
+    if (m_events.Empty() || m_events.Last()->type != SGameEvent::kMessage) QueueMessage("", 0, nullptr);
     // A box that tells one happening starts with its text; once a second happening joins it, the
     // first is marked as well, so that each starts with a bullet.
-    STextLineArray& lines = m_events.back()->textCtrl->m_pending;
+    STextLineArray& lines = m_events.Last()->textCtrl->m_pending;
     const bool joins = firstLine && lines.Count() > 0;
     if (joins) lines[0].bullet = 1;
-    m_events.back()->textCtrl->AddText(text, kPlainColour, joins ? 1 : 0);
+    m_events.Last()->textCtrl->AddText(text, kPlainColour, joins ? 1 : 0);
 }
 
 void SStateGame::QueueTalkNpc(const char* name) {
@@ -110,11 +101,11 @@ void SStateGame::QueueTalkNpc(const char* name) {
         QueueMessage("No answer", kOk, nullptr);
         return;
     }
-    queueEvent(SGameEvent::kTalk).name = name;
+    m_events.Push(SGameEvent::kTalk).name = name;
 }
 
 void SStateGame::QueueDoorChoice(const char* text, const SDoorChoice& door, bool disarm, bool pick, bool open) {
-    SGameEvent& event = queueEvent(SGameEvent::kDoorQuestion);
+    SGameEvent& event = m_events.Push(SGameEvent::kDoorQuestion);
     event.text = textOf(text);
     event.door = door;
     event.buttons = SDialogMessage::kCancel;
@@ -123,30 +114,30 @@ void SStateGame::QueueDoorChoice(const char* text, const SDoorChoice& door, bool
     if (open) event.buttons |= SDialogMessage::kOpen;
 }
 
-void SStateGame::AskRest() { queueEvent(SGameEvent::kRestQuestion).text = "Do you want to rest here?"; }
+void SStateGame::AskRest() { m_events.Push(SGameEvent::kRestQuestion).text = "Do you want to rest here?"; }
 
 void SStateGame::QueueCreatureInfo(SMap& map, const SCreature& creature, uint8_t knowledge) {
     if (HasPendingEvent20()) return;
-    SGameEvent& event = queueEvent(SGameEvent::kCreatureInfo);
+    SGameEvent& event = m_events.Push(SGameEvent::kCreatureInfo);
     event.creature = {&map, creature.id};
     event.flag = knowledge;
 }
 
 void SStateGame::QueueStealQuestion(SMap& map, SCreature& creature) {
     // Only a person the player can see is asked about.
-    if (FindPerson(creature) != nullptr) queueEvent(SGameEvent::kStealQuestion).creature = {&map, creature.id};
+    if (FindPerson(creature) != nullptr) m_events.Push(SGameEvent::kStealQuestion).creature = {&map, creature.id};
 }
 
 void SStateGame::QueueSimpleEvent(uint32_t type, uint8_t flag) {
     // The other types need more than a flag: a message without its text would have nothing to show.
     if (type < SGameEvent::kMark || type > SGameEvent::kEnchant) return;
-    queueEvent(type).flag = flag;
+    m_events.Push(type).flag = flag;
 }
 
-void SStateGame::QueueScene(const char* name) { queueEvent(SGameEvent::kScene).name = textOf(name); }
+void SStateGame::QueueScene(const char* name) { m_events.Push(SGameEvent::kScene).name = textOf(name); }
 
 void SStateGame::QueueShipTravel(const char* destination, const char* text) {
-    SGameEvent& event = queueEvent(SGameEvent::kShipTravel);
+    SGameEvent& event = m_events.Push(SGameEvent::kShipTravel);
     event.name = textOf(destination);
     event.text = textOf(text);
 }
@@ -164,16 +155,8 @@ void SStateGame::ask(const char* text, uint32_t buttons, SPlaySubMode mode) {
 }
 
 uint32_t SStateGame::HandleEvent(bool takeLast) {
-    if (m_events.empty()) return kStay;
-    std::unique_ptr<SGameEvent> event;
-    if (takeLast) {
-        event = std::move(m_events.back());
-        m_events.pop_back();
-    } else {
-        event = std::move(m_events.front());
-        m_events.pop_front();
-    }
-    return handle(*event);
+    std::unique_ptr<SGameEvent> event = m_events.Take(takeLast);
+    return event ? handle(*event) : kStay;
 }
 
 uint32_t SStateGame::handle(SGameEvent& event) {
@@ -311,12 +294,6 @@ void SStateGame::AnswerTravelQuestion(uint32_t answer) {
     }
 }
 
-bool SStateGame::HasPendingMessage() const {
-    return std::any_of(m_events.begin(), m_events.end(),
-                       [](const auto& event) { return event->type == SGameEvent::kMessage; });
-}
+bool SStateGame::HasPendingMessage() const { return m_events.Holds(SGameEvent::kMessage); }
 
-bool SStateGame::HasPendingEvent20() const {
-    return std::any_of(m_events.begin(), m_events.end(),
-                       [](const auto& event) { return event->type == SGameEvent::kCreatureInfo; });
-}
+bool SStateGame::HasPendingEvent20() const { return m_events.Holds(SGameEvent::kCreatureInfo); }

@@ -34,14 +34,14 @@ const SMapObjectType* SStateGame::groundTypeAt(int x, int y) const {
 }
 
 void SStateGame::PlayStepSound(bool second) {
-    const SMapCell* cell = GetCell(m_playerX, m_playerY);
+    const SMapCell* cell = GetCell(m_place.X(), m_place.Y());
     if (cell == nullptr) return;
     // A rug or a bridge laid over the floor is walked on instead, while it shows.
-    const SMapObjectType* source = groundTypeAt(m_playerX, m_playerY);
+    const SMapObjectType* source = groundTypeAt(m_place.X(), m_place.Y());
     if (HasCode(cell->centreType, kTextureDecorCode) && firstStepSound(*cell->centreType) != nullptr &&
-        IsShown(FindObjectAt(m_playerX, m_playerY, cell->centreId)))
+        IsShown(FindObjectAt(m_place.X(), m_place.Y(), cell->centreId)))
         source = cell->centreType;
-    const bool even = (m_playerX + m_playerY) % 2 == 0;
+    const bool even = (m_place.X() + m_place.Y()) % 2 == 0;
     const bool barefoot = m_game->Player().EquippedItem(kSlotBoots) == nullptr;
     const char* sound = nullptr;
     if (!HasCode(source, kAnimatedGroundCode) && barefoot)
@@ -54,9 +54,9 @@ void SStateGame::PlayStepSound(bool second) {
 void SStateGame::PlaySecondFootstep() { PlayStepSound(true); }
 
 void SStateGame::PlayFloorSoundFrom(int x, int y) {
-    const SMapObjectType* ground = groundTypeAt(m_playerX, m_playerY);
+    const SMapObjectType* ground = groundTypeAt(m_place.X(), m_place.Y());
     const char* sound = ground != nullptr ? ownSound(*ground) : nullptr;
     if (sound == nullptr) return;
-    const int distance = std::abs(x - m_playerX) + std::abs(y - m_playerY);
+    const int distance = std::abs(x - m_place.X()) + std::abs(y - m_place.Y());
     m_game->PlaySound(sound, std::clamp(kFirstFootstepVolume - distance, 1, kFirstFootstepVolume));
 }

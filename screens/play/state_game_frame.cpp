@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int32_t kFullCircle = 360;
 constexpr int32_t kSkyDriftStep = 4096;  // 1/16 degree in 16.16
 constexpr int32_t kSkyCircle = 360 * 65536;
 
@@ -30,20 +29,21 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
         return 0;
     }
 
-    const uint32_t fired = m_clocks.Advance(platform::TickCount(), m_skyDrift != 0, m_forceCreatureFrame != 0);
+    const uint32_t fired =
+        m_clocks.Advance(platform::TickCount(), m_clockWeather.SkyDrifts(), m_forceCreatureFrame != 0);
     auto on = [fired](SPlayClock clock) { return (fired & SPlayClocks::Bit(clock)) != 0; };
     if (on(SPlayClock::kCreatureFrame)) m_forceCreatureFrame = 0;
     const bool movementTick = on(SPlayClock::kMovement);
 
     if (m_fightNotice.Expire(platform::TickCount())) m_viewStale = 1;
     PlayAmbientVoice();
-    if (m_stepSoundCountdown != 0 && --m_stepSoundCountdown == 0) PlaySecondFootstep();
+    if (m_place.SecondFootstepDue()) PlaySecondFootstep();
 
     bool turnOrStepEnded = false;
-    if (movementTick && (m_turning != 0 || m_moving != 0)) {
+    if (movementTick && (m_place.IsTurning() || m_place.IsMoving())) {
         advanceTurn();
         AdvanceWalk();
-        turnOrStepEnded = m_turning == 0 && m_moving == 0;
+        turnOrStepEnded = !m_place.IsTurning() && !m_place.IsMoving();
     }
 
     if (m_monsterPassRequest != 0) RunMonsterPass();
@@ -64,7 +64,7 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
     if (m_subMode == SPlaySubMode::kTravelFade) StepTravelFade();
     if (m_subMode == SPlaySubMode::kFree && m_child == nullptr && !m_combatAnims.empty()) RunCombatRound();
 
-    if (m_turning != 0 || m_moving != 0 || turnOrStepEnded) m_automapCtrl.SetDirty();
+    if (m_place.IsTurning() || m_place.IsMoving() || turnOrStepEnded) m_automapCtrl.SetDirty();
     Draw();
 
     if (m_subMode == SPlaySubMode::kTravelFade) AdvanceTravelFade();
@@ -93,24 +93,15 @@ void SStateGame::RunCombatRound() {
 }
 
 void SStateGame::advanceTurn() {
-    if (m_turning == 0) return;
+    if (!m_place.IsTurning()) return;
     // The compass blends its ends over what lies beneath, so its frame is drawn again under it.
     m_compassBorder.SetDirty();
     m_compass.SetDirty();
-    const int32_t heading = int32_t(m_heading);
-    const int32_t left = m_turnStep > 0 ? m_targetHeading - heading : heading - m_targetHeading;
-    const int32_t remaining = (left % kFullCircle + kFullCircle) % kFullCircle;
-    const int32_t step = m_turnStep > 0 ? m_turnStep : -m_turnStep;
-    if (remaining <= step) {
-        m_heading = uint32_t(m_targetHeading);
-        m_turning = 0;
-        return;
-    }
-    m_heading = uint32_t(((heading + m_turnStep) % kFullCircle + kFullCircle) % kFullCircle);
+    m_place.AdvanceTurn();
 }
 
 void SStateGame::viewWork(bool turnOrStepEnded) {
-    const bool still = m_turning == 0 && m_moving == 0;
+    const bool still = !m_place.IsTurning() && !m_place.IsMoving();
     if (still) {
         if (turnOrStepEnded || m_redrawRequest != 0 || m_redrawPending != 0) {
             UpdateLookTarget();
@@ -126,7 +117,6 @@ void SStateGame::viewWork(bool turnOrStepEnded) {
 }
 
 void SStateGame::advanceSkyDrift() {
-    m_skyAngle -= kSkyDriftStep;
-    if (m_skyAngle < 0) m_skyAngle += kSkyCircle;
+    m_clockWeather.TurnSky(kSkyDriftStep, kSkyCircle);
     m_viewStale = 1;
 }

@@ -65,7 +65,7 @@ void SStateGame::FillGrid() {
     if (m_currentMap == nullptr || m_grid == nullptr) return;
     if (m_currentMap->IsSurface()) return fillSurface();
     m_sectionMaps.fill(m_currentMap);
-    m_currentMap->LoadCells(*m_grid, m_minutes);
+    m_currentMap->LoadCells(*m_grid, m_clockWeather.Minutes());
 }
 
 void SStateGame::fillSurface() {
@@ -80,7 +80,7 @@ void SStateGame::fillSurface() {
         SMap* section = m_sectionMaps[size_t(i)];
         if (section == nullptr) continue;
         const SSectionSlot& slot = SectionSlot(i);
-        section->LoadRegion(slot.x, slot.y, slot.w, slot.h, slot.gx, slot.gy, *m_grid, m_minutes);
+        section->LoadRegion(slot.x, slot.y, slot.w, slot.h, slot.gx, slot.gy, *m_grid, m_clockWeather.Minutes());
         section->PlacePeopleInRect(slot.x, slot.y, slot.w, slot.h, *m_grid);
     }
 }
@@ -88,22 +88,6 @@ void SStateGame::fillSurface() {
 SCellViewRecord* SStateGame::GetRenderCell(int x, int y) const {
     SWorldGrid* grid = OwnGrid();
     return grid != nullptr && IsOnGrid(x, y) ? &grid->View(x, y) : nullptr;
-}
-
-SMapObjectType* SStateGame::GetObjectTypeAt(const SMap& map, const SPlacedObject& object) const {
-    SGridPlace place;
-    if (!LocateObject(map, object, place)) return nullptr;
-    if (place.layer == 1) {
-        const SMapCell& cell = *GetCell(place.x, place.y);
-        return place.side < 0 ? cell.centreType : cell.sides[place.side].wallType;
-    }
-    const SMapCellShadow& shadow = *GetShadowCell(place.x, place.y);
-    return place.side < 0 ? shadow.centreType : shadow.sides[place.side].wallType;
-}
-
-bool SStateGame::LocateCreatureOfObject(const SMap& map, const SPlacedObject& object, int& x, int& y) const {
-    const SCreature* creature = map.FindCreatureOfObject(object);
-    return creature != nullptr && MapToGrid(map, creature->x, creature->y, x, y) && IsOnGrid(x, y);
 }
 
 void SStateGame::setExplored(int x, int y) {
@@ -115,7 +99,7 @@ void SStateGame::setExplored(int x, int y) {
 // A wall stops the look: straight ahead it closes the cone's row behind it (and in the first row
 // the whole cone), to the side it lets one more cell through and hides the column beyond it.
 void SStateGame::MarkExplored() {
-    setExplored(m_playerX, m_playerY);
+    setExplored(m_place.X(), m_place.Y());
     const uint32_t side = FacingSide();
     const int aheadX = play_tables::kSideDx[side], aheadY = play_tables::kSideDy[side];
     // Right of the facing direction is the next side clockwise.
@@ -125,8 +109,8 @@ void SStateGame::MarkExplored() {
         for (int column = 0; column < kConeColumns; ++column) {
             const SConeStep step = kCone[column][row];
             if (budget[column] == 0 || (step.ahead == 0 && step.right == 0)) continue;
-            const int x = m_playerX + step.ahead * aheadX + step.right * rightX;
-            const int y = m_playerY + step.ahead * aheadY + step.right * rightY;
+            const int x = m_place.X() + step.ahead * aheadX + step.right * rightX;
+            const int y = m_place.Y() + step.ahead * aheadY + step.right * rightY;
             if (!IsOnGrid(x, y)) continue;
             setExplored(x, y);
             --budget[column];

@@ -50,8 +50,7 @@ SMapCell* SStateGame::GetCellForCreature(const SMap& map, int x, int y) const {
     // A cell no section shows holds no one.
     SMapCell* cell = GetZoneMap(x, y) != nullptr ? GetCell(x, y) : nullptr;
     if (cell == nullptr || !hasFreePlace(*cell)) return nullptr;
-    if (cell->centreType != nullptr && cell->centreType->IsBlocking(map.FindObject(cell->centreId))) return nullptr;
-    return cell;
+    return IsCellBlocked(map, *cell) ? nullptr : cell;
 }
 
 bool SStateGame::PlaceCreatureNear(SMap& map, SCreature& creature, int x, int y) {

@@ -246,7 +246,7 @@ bool SStateGame::FindMissileTarget(int x, int y, int side, int& outX, int& outY,
         if (!IsOnGrid(nx, ny)) return false;
         outX = nx;
         outY = ny;
-        if (toPlayer && nx == m_playerX && ny == m_playerY) return true;
+        if (toPlayer && nx == m_place.X() && ny == m_place.Y()) return true;
         int wallSide = -1;
         if (CellBlocksMissile(nx, ny, s, wallSide, false)) return !toPlayer;
     }

@@ -61,7 +61,7 @@ uint32_t SStateGame::OnKey(uint32_t key) {
 uint32_t SStateGame::handleMovementKey(uint32_t key) {
     if (const int quarter = movementQuarter(key); quarter >= 0) {
         const uint32_t next = MoveTo(int(play_tables::kSideByQuarter[FacingSide() + uint32_t(quarter)]));
-        if (m_moving != 0) {
+        if (m_place.IsMoving()) {
             RebuildLeftCellView();
             m_clocks.FireNext(SPlayClock::kMovement);
         }
@@ -71,7 +71,7 @@ uint32_t SStateGame::handleMovementKey(uint32_t key) {
         case kActionTurnLeft:
         case kActionTurnRight: {
             const int32_t sign = key == kActionTurnLeft ? 1 : -1;
-            startTurn(int32_t(m_heading) + sign * kTurnDegrees, sign);
+            startTurn(int32_t(m_place.Heading()) + sign * kTurnDegrees, sign);
             m_clocks.FireNext(SPlayClock::kMovement);
             return 0;
         }
@@ -94,9 +94,7 @@ uint32_t SStateGame::openMainMenu() {
 }
 
 void SStateGame::startTurn(int32_t targetHeading, int32_t sign) {
-    m_targetHeading = (targetHeading % 360 + 360) % 360;
-    m_turnStep = sign * (m_fast != 0 ? kFastTurnStep : kTurnStep);
-    m_turning = 1;
+    m_place.StartTurn(targetHeading, sign * (m_fast != 0 ? kFastTurnStep : kTurnStep));
 }
 
 uint32_t SStateGame::OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) {
@@ -141,10 +139,10 @@ uint32_t SStateGame::penInView(int32_t x, int32_t y) {
         return 0;
     }
     if (y >= m_viewY + m_viewH * 7 / 10) {
-        SMapCell* cell = GetCell(m_playerX, m_playerY);
-        if (SItemList* pile = cell != nullptr ? FindItemListAt(m_playerX, m_playerY, uint8_t(cell->containerId))
+        SMapCell* cell = GetCell(m_place.X(), m_place.Y());
+        if (SItemList* pile = cell != nullptr ? FindItemListAt(m_place.X(), m_place.Y(), uint8_t(cell->containerId))
                                               : nullptr)
-            return OpenPile(*GetZoneMap(m_playerX, m_playerY), *pile);
+            return OpenPile(*GetZoneMap(m_place.X(), m_place.Y()), *pile);
     }
     return Interact(-1, x <= m_viewX + m_viewW / 2 ? 0 : 1);
 }

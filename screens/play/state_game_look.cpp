@@ -113,16 +113,16 @@ void SStateGame::UpdateLookTarget() {
     m_lookTargets = {};
     const uint32_t side = FacingSide();
     // A person who stands in the front half of the player's own cell is the one faced.
-    SCreature* own = creatureInSlot(m_playerX, m_playerY, 0);
+    SCreature* own = creatureInSlot(m_place.X(), m_place.Y(), 0);
     if (own != nullptr && own->IsPerson() && m_grid != nullptr) {
         const SItemPileRecord* place = m_grid->CreatureSprite(*own);
-        if (place != nullptr && inHalfAhead(m_heading / 90, place->m_x, place->m_y)) {
+        if (place != nullptr && inHalfAhead(m_place.Heading() / 90, place->m_x, place->m_y)) {
             showCreature(m_lookTargets[0], *own);
             return;
         }
     }
-    int x = m_playerX, y = m_playerY;
-    for (int step = 0; step < m_fog.viewDistance; ++step) {
+    int x = m_place.X(), y = m_place.Y();
+    for (int step = 0; step < m_clockWeather.Fog().viewDistance; ++step) {
         x += play_tables::kSideDx[side];
         y += play_tables::kSideDy[side];
         if (GetCell(x, y) == nullptr || lookStopsAt(x, y, side)) return;

@@ -20,12 +20,12 @@ void SStateGame::EnterMap() {
     RebuildAllCellViews();
     const bool surface = OnSurface();
     if (surface) {
-        m_playerX = std::clamp(m_playerX, kFirstMiddleCell, kLastMiddleCell);
-        m_playerY = std::clamp(m_playerY, kFirstMiddleCell, kLastMiddleCell);
+        m_place.SetCell(std::clamp(m_place.X(), kFirstMiddleCell, kLastMiddleCell),
+                        std::clamp(m_place.Y(), kFirstMiddleCell, kLastMiddleCell));
     }
     ScanNearbyCells();
     UpdateNearbyCells(true, true);
-    if (surface) m_package->SetPosition(*m_currentMap, m_playerX, m_playerY, int32_t(m_heading));
+    if (surface) m_package->SetPosition(*m_currentMap, m_place.X(), m_place.Y(), int32_t(m_place.Heading()));
 }
 
 bool SStateGame::PlaceAtPosition(const char* position, bool& mapChanged) {
@@ -38,10 +38,9 @@ bool SStateGame::PlaceAtPosition(const char* position, bool& mapChanged) {
     EnterMap();
     SGridPlace place;
     if (!LocateObject(*found.map, *found.object, place)) return true;
-    m_playerX = place.x;
-    m_playerY = place.y;
-    m_fractionX = m_fractionY = kCellCentre;
-    if (OnSurface()) m_package->SetPosition(*m_currentMap, m_playerX, m_playerY, int32_t(m_heading));
+    m_place.SetCell(place.x, place.y);
+    m_place.Centre();
+    if (OnSurface()) m_package->SetPosition(*m_currentMap, m_place.X(), m_place.Y(), int32_t(m_place.Heading()));
     FaceByCell();
     return true;
 }
@@ -49,13 +48,13 @@ bool SStateGame::PlaceAtPosition(const char* position, bool& mapChanged) {
 // Teleports and position objects say which way the arriving player looks: the low three bits of the
 // cell's facing byte, 1 north, 2 east, 3 south, 4 west; 0 keeps the heading.
 void SStateGame::FaceByCell() {
-    const SMapCell* cell = GetCell(m_playerX, m_playerY);
+    const SMapCell* cell = GetCell(m_place.X(), m_place.Y());
     if (cell == nullptr || !(grid_rules::HasCode(cell->centreType, grid_rules::kTeleportCode) ||
                              grid_rules::HasCode(cell->centreType, grid_rules::kPositionCode)))
         return;
     const uint32_t facing = cell->centreExtra & 7u;
     if (facing == 0) return;
-    m_heading = m_targetHeading = int32_t((5 - facing) * 90 % 360);
+    m_place.FaceTo((5 - facing) * 90 % 360);
 }
 
 // A world without its start position still shows the play screen, empty, and says what is missing.

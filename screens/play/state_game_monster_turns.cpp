@@ -70,8 +70,8 @@ void SStateGame::StartMonsterTurn(bool withStep, int x, int y) {
             m_monsterPassRequest = 0;
             return;
         }
-        x = m_playerX;
-        y = m_playerY;
+        x = m_place.X();
+        y = m_place.Y();
     }
     if (m_grid == nullptr || m_game == nullptr || m_game->Services().random == nullptr) return;
     SRandom& random = *m_game->Services().random;
@@ -92,7 +92,7 @@ void SStateGame::StartMonsterTurn(bool withStep, int x, int y) {
                 record->slotChoice = uint8_t(slot);
                 record->startX = record->targetX = record->currentX = int8_t(cx);
                 record->startY = record->targetY = record->currentY = int8_t(cy);
-                record->side = sideFromPlayer(cx, cy, m_playerX, m_playerY);
+                record->side = sideFromPlayer(cx, cy, m_place.X(), m_place.Y());
                 auto& list = bySlot[slot];
                 const auto at = list.empty() ? 0 : random.Next(uint32_t(list.size() + 1));
                 list.insert(list.begin() + std::ptrdiff_t(at), std::move(record));
@@ -108,7 +108,8 @@ void SStateGame::StartMonsterTurn(bool withStep, int x, int y) {
         for (const auto& record : m_actingMonsters) {
             const bool attacks = record->action < SActingMonster::kCloseIn ||
                                  record->action > SActingMonster::kCloseInRanged;
-            const bool beside = std::abs(record->startX - m_playerX) <= 1 && std::abs(record->startY - m_playerY) <= 1;
+            const bool beside = std::abs(record->startX - m_place.X()) <= 1 &&
+                                std::abs(record->startY - m_place.Y()) <= 1;
             if (attacks || beside) m_stepReaction = 0;
         }
         if (m_stepReaction == 0) {
@@ -280,12 +281,12 @@ void SStateGame::attackNow(SActingMonster& record) {
     SCreature& creature = *record.creature;
     creature.state = uint8_t((creature.state & kMonsterTurnsPoseBits) | kWindingUp);
     creature.displayTimer = kPoseTime;
-    const int distance = std::abs(m_playerX - record.startX) + std::abs(m_playerY - record.startY);
+    const int distance = std::abs(m_place.X() - record.startX) + std::abs(m_place.Y() - record.startY);
     if (const char* sound = monster_traits::AttackSound(creature.monster))
         PlaySound(sound, std::clamp(10 - distance, 1, 10));
-    const bool inLine = record.startX == m_playerX || record.startY == m_playerY;
+    const bool inLine = record.startX == m_place.X() || record.startY == m_place.Y();
     const SPlayer& player = m_game->Player();
-    const int faced = int((4 - m_heading / 90) % 4);
+    const int faced = int((4 - m_place.Heading() / 90) % 4);
     if (record.action == SActingMonster::kStrike && inLine &&
         hand_items::IsShield(player.EquippedItem(kSlotSecondHand)) && FindPendingAttack(-1) == nullptr &&
         !player.IsParalyzed() && record.side == faced) {
@@ -351,12 +352,6 @@ SActingMonster* SStateGame::FindActiveMonster(const SCreature& creature) const {
     return nullptr;
 }
 
-SActingMonster* SStateGame::FindActingRecordOfCreature(const SMap& map, uint8_t id) const {
-    for (const auto& record : m_actingMonsters)
-        if (record->map == &map && record->creature->id == id) return record.get();
-    return nullptr;
-}
-
 void SStateGame::DeleteActingRecord(const SCreature& creature) {
     std::erase_if(m_actingMonsters, [&](const auto& record) { return record->creature == &creature; });
     if (m_chosenMonster.id == creature.id && m_chosenMonster.map != nullptr &&
@@ -380,8 +375,8 @@ void SStateGame::ClearActingMonsters() {
 
 bool SStateGame::IsAnyMonsterBusyNear() const {
     constexpr int kBusyReach = 6;
-    for (int y = std::max(0, m_playerY - kBusyReach); y <= std::min(kGridSize - 1, m_playerY + kBusyReach); ++y)
-        for (int x = std::max(0, m_playerX - kBusyReach); x <= std::min(kGridSize - 1, m_playerX + kBusyReach); ++x)
+    for (int y = std::max(0, m_place.Y() - kBusyReach); y <= std::min(kGridSize - 1, m_place.Y() + kBusyReach); ++y)
+        for (int x = std::max(0, m_place.X() - kBusyReach); x <= std::min(kGridSize - 1, m_place.X() + kBusyReach); ++x)
             for (int slot = 0; slot < 2; ++slot) {
                 const SCreature* creature = creatureInSlot(x, y, slot);
                 if (creature != nullptr && !creature->IsPerson() && creature->displayTimer > 1) return true;
@@ -390,8 +385,9 @@ bool SStateGame::IsAnyMonsterBusyNear() const {
 }
 
 bool SStateGame::AnyHostileNear() const {
-    for (int y = std::max(0, m_playerY - kActingReach); y <= std::min(kGridSize - 1, m_playerY + kActingReach); ++y)
-        for (int x = std::max(0, m_playerX - kActingReach); x <= std::min(kGridSize - 1, m_playerX + kActingReach); ++x)
+    for (int y = std::max(0, m_place.Y() - kActingReach); y <= std::min(kGridSize - 1, m_place.Y() + kActingReach); ++y)
+        for (int x = std::max(0, m_place.X() - kActingReach); x <= std::min(kGridSize - 1, m_place.X() + kActingReach);
+             ++x)
             for (int slot = 0; slot < 2; ++slot) {
                 const SCreature* creature = creatureInSlot(x, y, slot);
                 if (creature != nullptr && creature->IsHostile() && creatureShows(x, y, *creature)) return true;
@@ -402,8 +398,8 @@ bool SStateGame::AnyHostileNear() const {
 bool SStateGame::SetMonstersHostile(int32_t distance, bool hostile) {
     const int reach = std::max(0, distance);
     int changed = 0;
-    for (int y = std::max(0, m_playerY - reach); y <= std::min(kGridSize - 1, m_playerY + reach); ++y)
-        for (int x = std::max(0, m_playerX - reach); x <= std::min(kGridSize - 1, m_playerX + reach); ++x)
+    for (int y = std::max(0, m_place.Y() - reach); y <= std::min(kGridSize - 1, m_place.Y() + reach); ++y)
+        for (int x = std::max(0, m_place.X() - reach); x <= std::min(kGridSize - 1, m_place.X() + reach); ++x)
             for (int slot = 0; slot < 2; ++slot) {
                 SCreature* creature = creatureInSlot(x, y, slot);
                 if (creature == nullptr || creature->ownerId != 0) continue;
@@ -425,7 +421,7 @@ bool SStateGame::SetMonstersHostile(int32_t distance, bool hostile) {
 
 void SStateGame::RunMonsterPass() {
     m_monsterPassRequest = 0;
-    StartMonsterTurn(false, m_playerX, m_playerY);
+    StartMonsterTurn(false, m_place.X(), m_place.Y());
 }
 
 void SStateGame::RunMonsterRound() { MonsterTurnTick(); }

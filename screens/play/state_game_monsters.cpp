@@ -15,7 +15,7 @@
 bool SStateGame::OnSurface() const { return m_currentMap != nullptr && m_currentMap->IsSurface(); }
 
 int SStateGame::SoundVolumeAt(int x, int y) const {
-    const int distance = std::abs(x - m_playerX) + std::abs(y - m_playerY);
+    const int distance = std::abs(x - m_place.X()) + std::abs(y - m_place.Y());
     return std::clamp(kLoudestVolume - distance, 1, kLoudestVolume);
 }
 
@@ -44,11 +44,11 @@ bool SStateGame::ChoseAreaAttack(const SCreature& creature) const {
     for (SMap* map : m_sectionMaps) {
         int x = 0, y = 0;
         if (map != nullptr && map->FindCreature(creature.id) == &creature && locateCreature(*map, creature, x, y))
-            return x != m_playerX && y != m_playerY;
+            return x != m_place.X() && y != m_place.Y();
     }
     int x = 0, y = 0;
     if (m_currentMap != nullptr && locateCreature(*m_currentMap, creature, x, y))
-        return x != m_playerX && y != m_playerY;
+        return x != m_place.X() && y != m_place.Y();
     return false;
 }
 
@@ -73,20 +73,10 @@ void SStateGame::CastMonsterSpell(SMap& map, SCreature& creature, const SSpellTy
 
 // Off the player's lines a creature shoots the way its turn made it face.
 int SStateGame::attackSide(const SCreature& creature, int x, int y) const {
-    if (x != m_playerX && y != m_playerY) return FacingSideOf(creature);
-    if (x != m_playerX) return x > m_playerX ? 3 : 1;
-    return y > m_playerY ? 0 : 2;
+    if (x != m_place.X() && y != m_place.Y()) return FacingSideOf(creature);
+    if (x != m_place.X()) return x > m_place.X() ? 3 : 1;
+    return y > m_place.Y() ? 0 : 2;
 }
 void SStateGame::ShowCreatureInfo(SMap& map, SCreature& creature, uint8_t knowledge) {
     QueueCreatureInfo(map, creature, knowledge);
-}
-void SStateGame::MarkPictureInUse(uint16_t slot, uint8_t mark) {
-    // Slot 0 is no picture.
-    if (slot == 0) return;
-    if (slot >= m_pictureUseMarks.size()) m_pictureUseMarks.resize(size_t(slot) + 1);
-    m_pictureUseMarks[slot] = mark;
-}
-
-uint8_t SStateGame::PictureUseMark(uint16_t slot) const {
-    return slot < m_pictureUseMarks.size() ? m_pictureUseMarks[slot] : 0;
 }

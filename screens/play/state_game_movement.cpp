@@ -27,7 +27,7 @@ constexpr uint16_t kPassage = 0x8000;
 uint32_t SStateGame::MoveTo(int side) {
     if (isHeldByTrap() || side < 0 || side > 3) return 0;
     const int32_t dx = play_tables::kSideDx[side], dy = play_tables::kSideDy[side];
-    const int tx = m_playerX + dx, ty = m_playerY + dy;
+    const int tx = m_place.X() + dx, ty = m_place.Y() + dy;
     const SMapCell* target = GetCell(tx, ty);
     if (target == nullptr) return 0;
 
@@ -39,23 +39,22 @@ uint32_t SStateGame::MoveTo(int side) {
     }
 
     const bool fast = m_fast != 0;
-    m_moving = 1;
+    m_place.SetMoving(true);
     if (blocked) {
-        m_step.StartBump(dx, dy, fast);
+        m_place.Step().StartBump(dx, dy, fast);
     } else {
         StartJolt();
-        m_previousX = m_playerX;
-        m_previousY = m_playerY;
-        m_step.StartWalk(dx, dy, fast);
+        m_place.SetPrevious(m_place.X(), m_place.Y());
+        m_place.Step().StartWalk(dx, dy, fast);
         if (!OnSurface()) {
             ReactToPlayerStep(tx, ty);
-            if (m_moving == 0) {
-                m_step.Stop();
+            if (!m_place.IsMoving()) {
+                m_place.Step().Stop();
                 return 0;
             }
         }
     }
-    m_stepSide = uint32_t(side);
+    m_place.SetStepSide(uint32_t(side));
     UpdatePersonsInView();
     // A step is a minute of the day as it runs: the rain drifts on, it does not start anew. A bump
     // goes nowhere and takes no time, or a player held up by a tree would watch the hours go by.
@@ -64,9 +63,9 @@ uint32_t SStateGame::MoveTo(int side) {
 }
 
 bool SStateGame::isHeldByTrap() const {
-    const SMapCell* cell = GetCell(m_playerX, m_playerY);
+    const SMapCell* cell = GetCell(m_place.X(), m_place.Y());
     if (cell == nullptr || !HasCode(cell->centreType, kTrapCode)) return false;
-    const SPlacedObject* trap = FindObjectAt(m_playerX, m_playerY, cell->centreId);
+    const SPlacedObject* trap = FindObjectAt(m_place.X(), m_place.Y(), cell->centreId);
     return trap != nullptr && (trap->state & kTrapHolds) != 0;
 }
 
@@ -127,18 +126,18 @@ bool SStateGame::isOpenPassage(int x, int y) const {
 // player cannot walk against a stream as wide as three cells, except back to the cell just left.
 bool SStateGame::walksOntoFlowingGround(int side, int tx, int ty) const {
     uint16_t ground = 0;
-    if (!IsGroundCode3(m_playerX, m_playerY, false, ground)) return false;
-    if (tx == m_previousX && ty == m_previousY) return false;
+    if (!IsGroundCode3(m_place.X(), m_place.Y(), false, ground)) return false;
+    if (tx == m_place.PreviousX() && ty == m_place.PreviousY()) return false;
     // Across the direction of travel: the target and its two neighbours.
     if (CountGroundAcross(tx, ty, side, ground) < 3) return false;
     uint16_t own = 0;
     return IsGroundCode3(tx, ty, false, own);
 }
 
-void SStateGame::StepBack() { MoveTo(int((m_stepSide + 2) % 4)); }
+void SStateGame::StepBack() { MoveTo(int((m_place.StepSide() + 2) % 4)); }
 
 void SStateGame::StartTurnToSide(uint32_t quarter) {
     // Scripts may count past a full turn; the heading is always within one.
     const int32_t target = int32_t(quarter % 4) * kQuarterTurn;
-    startTurn(target, (int32_t(m_heading) + kQuarterTurn) % 360 == target ? 1 : -1);
+    startTurn(target, (int32_t(m_place.Heading()) + kQuarterTurn) % 360 == target ? 1 : -1);
 }

@@ -24,15 +24,15 @@ constexpr int kSpreadShare = 5;
 
 // The window reaches less far behind the player than ahead and to the sides.
 void SStateGame::nearbyWindow(int& left, int& top, int& right, int& bottom) const {
-    const uint32_t h = m_heading % 360;
+    const uint32_t h = m_place.Heading() % 360;
     const int west = h >= 225 && h <= 315 ? kBehind : kAhead;
     const int north = h >= 135 && h <= 225 ? kBehind : kAhead;
     const int east = h >= 45 && h <= 135 ? kBehind : kAhead;
     const int south = h <= 45 || h >= 315 ? kBehind : kAhead;
-    left = std::max(0, m_playerX - west);
-    right = std::min(kGridSize - 1, m_playerX + east);
-    top = std::max(0, m_playerY - north);
-    bottom = std::min(kGridSize - 1, m_playerY + south);
+    left = std::max(0, m_place.X() - west);
+    right = std::min(kGridSize - 1, m_place.X() + east);
+    top = std::max(0, m_place.Y() - north);
+    bottom = std::min(kGridSize - 1, m_place.Y() + south);
 }
 
 // Each update starts from the light the cells were built with, so that the spread never adds up
@@ -126,8 +126,8 @@ bool SStateGame::lightPasses(int x, int y, int dx, int dy) const {
 void SStateGame::TickDoors() {
     SWorldGrid* grid = OwnGrid();
     if (grid == nullptr || m_currentMap == nullptr) return;
-    const int left = std::max(0, m_playerX - kDoorReach), right = std::min(kGridSize - 1, m_playerX + kDoorReach);
-    const int top = std::max(0, m_playerY - kDoorReach), bottom = std::min(kGridSize - 1, m_playerY + kDoorReach);
+    const int left = std::max(0, m_place.X() - kDoorReach), right = std::min(kGridSize - 1, m_place.X() + kDoorReach);
+    const int top = std::max(0, m_place.Y() - kDoorReach), bottom = std::min(kGridSize - 1, m_place.Y() + kDoorReach);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             SMapCell& cell = grid->Cell(x, y);

@@ -47,19 +47,9 @@ bool sameZone(int x, int y, int otherX, int otherY) {
 
 }  // namespace
 
-SCreature* SStateGame::CreatureOf(const SPerson& person) const {
-    SCreature* creature = person.map != nullptr ? person.map->FindCreature(person.id) : nullptr;
-    return creature != nullptr && creature->IsPerson() ? creature : nullptr;
-}
-
-SPerson* SStateGame::FindPerson(const SCreature& creature) const {
-    for (const auto& person : m_persons)
-        if (person->id == creature.id && CreatureOf(*person) == &creature) return person.get();
-    return nullptr;
-}
-
 SCreature* SStateGame::NearbyPersonCreature() const {
-    return m_nearbyPerson.id != 0 ? FindCreatureAt(m_nearbyPerson.x, m_nearbyPerson.y, m_nearbyPerson.id) : nullptr;
+    const SNearbyPerson& nearby = m_persons.Nearby();
+    return nearby.id != 0 ? FindCreatureAt(nearby.x, nearby.y, nearby.id) : nullptr;
 }
 
 SItemPileRecord* SStateGame::spriteOf(const SCreature& creature) const {
@@ -67,19 +57,18 @@ SItemPileRecord* SStateGame::spriteOf(const SCreature& creature) const {
 }
 
 void SStateGame::UpdatePersonsInView() {
-    for (auto& person : m_persons) person->seen = false;
-    m_nearbyPerson = {};
-    const int left = std::max(0, m_playerX - kViewReach), right = std::min(kGridSize - 1, m_playerX + kViewReach);
-    const int top = std::max(0, m_playerY - kViewReach), bottom = std::min(kGridSize - 1, m_playerY + kViewReach);
+    m_persons.BeginScan();
+    const int left = std::max(0, m_place.X() - kViewReach), right = std::min(kGridSize - 1, m_place.X() + kViewReach);
+    const int top = std::max(0, m_place.Y() - kViewReach), bottom = std::min(kGridSize - 1, m_place.Y() + kViewReach);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             for (int slot = 0; slot < 2; ++slot) {
                 SCreature* creature = creatureInSlot(x, y, slot);
                 if (creature == nullptr || !creature->IsPerson() || !creatureShows(x, y, *creature)) continue;
-                if (std::abs(x - m_playerX) <= kNearReach && std::abs(y - m_playerY) <= kNearReach &&
-                    (m_nearbyPerson.id == 0 ||
+                if (std::abs(x - m_place.X()) <= kNearReach && std::abs(y - m_place.Y()) <= kNearReach &&
+                    (m_persons.Nearby().id == 0 ||
                      (m_game->Services().random && m_game->Services().random->Next(100) > 50)))
-                    m_nearbyPerson = {creature->id, x, y};
+                    m_persons.SetNearby({creature->id, x, y});
                 SPerson* person = FindPerson(*creature);
                 if (person == nullptr) {
                     auto fresh = std::make_unique<SPerson>();
@@ -93,8 +82,7 @@ void SStateGame::UpdatePersonsInView() {
                         fresh->displayY = sprite->m_y;
                         fresh->pose = sprite->m_flags;
                     }
-                    person = fresh.get();
-                    m_persons.push_back(std::move(fresh));
+                    person = &m_persons.Add(std::move(fresh));
                 } else {
                     // The grid may have moved under the person (a section crossed): its cells move
                     // with it, and its sprite stands where it stood.
@@ -113,14 +101,11 @@ void SStateGame::UpdatePersonsInView() {
             }
         }
     }
-    std::erase_if(m_persons, [](const std::unique_ptr<SPerson>& person) { return !person->seen; });
+    m_persons.DropUnseen();
 }
 
 void SStateGame::RemovePersons(bool forget) {
-    if (forget) {
-        m_persons.clear();
-        m_nearbyPerson = {};
-    }
+    if (forget) m_persons.Forget();
     if (m_grid == nullptr) return;
     for (int y = 0; y < kGridSize; ++y) {
         for (int x = 0; x < kGridSize; ++x) {
@@ -157,8 +142,8 @@ void SStateGame::RestorePersonPlaces() {
 
 void SStateGame::TickPersons() {
     // One whose creature left its map since the last scan (killed, taken by a script) is forgotten.
-    std::erase_if(m_persons, [&](const std::unique_ptr<SPerson>& person) { return CreatureOf(*person) == nullptr; });
-    for (auto& entry : m_persons) {
+    m_persons.DropGone();
+    for (const auto& entry : m_persons.All()) {
         SPerson& person = *entry;
         SCreature& creature = *CreatureOf(person);
         if (person.state == SPerson::kChoose) choosePersonMove(person, creature);
@@ -193,7 +178,7 @@ void SStateGame::choosePersonMove(SPerson& person, SCreature& creature) {
         return;
     }
     const int roll = m_game->Services().random ? m_game->Services().random->Next(100) : 99;
-    if (std::abs(x - m_playerX) + std::abs(y - m_playerY) == 1) {
+    if (std::abs(x - m_place.X()) + std::abs(y - m_place.Y()) == 1) {
         if (roll < 30)
             TurnPersonToPlayer(creature);
         else if (roll < 50)
@@ -315,7 +300,7 @@ void SStateGame::stepPerson(SPerson& person, SCreature& creature) {
             cell->creatures[0] = creature.id;
             // The new cell's view shows the person at once, as the old one's no longer does.
             if (SCellViewRecord* view = GetRenderCell(nx, ny)) view->m_itemPiles[0] = creature.displaySlot;
-            if (person.cellX == m_playerX || person.cellY == m_playerY || nx == m_playerX || ny == m_playerY)
+            if (person.cellX == m_place.X() || person.cellY == m_place.Y() || nx == m_place.X() || ny == m_place.Y())
                 m_redrawRequest = 1;
             person.cellX = int8_t(nx), person.cellY = int8_t(ny);
         }

@@ -30,7 +30,7 @@ std::vector<uint32_t> drawDistinct(std::vector<uint32_t> ids, uint32_t count, SR
 
 void SStateGame::SetPrison() {
     m_prison.inPrison = 1;
-    m_prison.start = m_minutes;
+    m_prison.start = m_clockWeather.Minutes();
 }
 
 void SStateGame::ClearPrison() {

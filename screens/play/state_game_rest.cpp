@@ -30,12 +30,12 @@ void SStateGame::TryRest() {
 
 void SStateGame::StartRest() {
     SPlayer& player = m_game->Player();
-    const bool rainedAtStart = OnSurface() && m_rain.intensity > 0;
+    const bool rainedAtStart = OnSurface() && m_clockWeather.RainIntensity() > 0;
     OpenRestDialog();
     PassHours(kRestHours);
     player.ConsumeFoodAndWater();
     UpdateSkyAndFog(false);
-    const bool rained = OnSurface() && (rainedAtStart || m_rain.intensity > 0);
+    const bool rained = OnSurface() && (rainedAtStart || m_clockWeather.RainIntensity() > 0);
     if (rained) {
         // Half of what is missing; a current value above the maximum (a fortify that ran out) stays
         // within it rather than wrapping.

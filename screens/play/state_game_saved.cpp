@@ -7,10 +7,6 @@
 
 namespace {
 
-// A new game starts on the afternoon of day 1, facing east.
-constexpr uint32_t kStartMinutes = 14 * 60 + 40;
-constexpr uint32_t kEast = 270;
-
 // Reads the record and checks every value; false for a record cut short or out of range.
 bool readRecord(SArchive& archive, int version, SWorldRecord& record, std::string& fault) {
     record.Serialize(archive, version);
@@ -22,20 +18,8 @@ bool readRecord(SArchive& archive, int version, SWorldRecord& record, std::strin
 }  // namespace
 
 void SStateGame::ResetWorld() {
-    m_heading = kEast;
-    m_targetHeading = 0;
-    m_fractionX = m_fractionY = kCellCentre;
-    m_previousX = m_previousY = -1;
-    m_playerX = m_playerY = 0;
-    m_cellX = m_cellY = 0;
-    m_turning = m_moving = 0;
-    m_turnStep = 0;
-    m_stepSoundCountdown = 0;
-    m_minutes = kStartMinutes;
-    m_rain = {};
-    m_skyOverride.clear();
-    m_weatherRoll = 0;
-    m_thunder = m_farThunder = m_lastThunder = 0;
+    m_place.Reset();
+    m_clockWeather.Reset();
     m_prison = {};
     // The panels may name creatures of the maps that go with the old world.
     m_lookTargets = {};
@@ -50,13 +34,11 @@ void SStateGame::ResetWorld() {
     m_animatedGround.clear();
     m_cellChanges.clear();
     m_lockTarget = nullptr;
-    m_persons.clear();
-    m_nearbyPerson = {};
-    m_stealTarget = {};
+    m_persons.Clear();
     closeChild();
     m_subMode = SPlaySubMode::kFree;
     m_genericTopics.Clear();
-    m_events.clear();
+    m_events.Clear();
     m_combatAnims.clear();
     m_currentStroke = {};
     m_hitValues = {};
@@ -80,19 +62,8 @@ void SStateGame::ViewThumbnail(std::span<uint16_t, kSaveThumbWidth * kSaveThumbH
 
 void SStateGame::SerializeForSave(SArchive& archive, int version) {
     SWorldRecord record;
-    record.heading = m_heading;
-    record.x = m_playerX;
-    record.y = m_playerY;
-    record.previousX = m_previousX;
-    record.previousY = m_previousY;
-    record.facing = FacingSide();
-    record.minutes = m_minutes;
-    record.weatherRoll = m_weatherRoll;
-    record.skyOverride = m_skyOverride;
-    record.rainIntensity = m_rain.intensity;
-    record.rainTarget = m_rain.target;
-    record.rainCountdown = m_rain.countdown;
-    record.rainDirection = m_rain.direction;
+    m_place.SaveTo(record);
+    m_clockWeather.SaveTo(record);
     record.subMode = uint32_t(m_subMode);
     record.inPrison = m_prison.inPrison;
     record.prisonStart = m_prison.start;
@@ -111,21 +82,10 @@ bool SStateGame::SerializeForLoad(SArchive& archive, int version) {
     SWorldRecord record;
     std::string fault;
     if (!readRecord(archive, version, record, fault)) return false;
-    m_heading = record.heading;
-    m_targetHeading = 0;
-    m_playerX = record.x;
-    m_playerY = record.y;
-    m_previousX = record.previousX;
-    m_previousY = record.previousY;
-    m_minutes = record.minutes;
-    m_weatherRoll = record.weatherRoll;
-    m_skyOverride = record.skyOverride;
-    m_rain.intensity = record.rainIntensity;
-    m_rain.target = record.rainTarget;
-    m_rain.countdown = record.rainCountdown;
-    m_rain.direction = record.rainDirection;
+    m_place.LoadFrom(record);
+    m_clockWeather.LoadFrom(record);
     m_subMode = SPlaySubMode::kFree;
-    m_events.clear();
+    m_events.Clear();
     m_prison.inPrison = record.inPrison;
     m_prison.start = record.prisonStart;
     m_prison.name = record.prisonName;

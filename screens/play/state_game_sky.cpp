@@ -31,30 +31,33 @@ void SStateGame::UpdateSkyAndFog(bool refresh) {
         // for good, so the hour's sky shows from then on.
         SSkyView sky;
         const SSkyTable& skies = m_game->Tables().skyTable;
-        const bool thunderSky = m_thunder != 0 && skies.Get(kThunderSky, sky);
-        if (!thunderSky && !m_skyOverride.empty() && !skies.Get(m_skyOverride.c_str(), sky)) m_skyOverride.clear();
-        if (!thunderSky && m_skyOverride.empty()) skies.PickForHour(int(GetHour()), int(m_weatherRoll), sky);
-        m_skyDrift = sky.cloudScroll != 0;
-        m_fog = SurfaceFog(sky.visibility, IsDay());
+        SClockWeather& weather = m_clockWeather;
+        const bool thunderSky = weather.Flashes() && skies.Get(kThunderSky, sky);
+        if (!thunderSky && !weather.SkyOverride().empty() && !skies.Get(weather.SkyOverride().c_str(), sky))
+            weather.SetSkyOverride("");
+        if (!thunderSky && weather.SkyOverride().empty())
+            skies.PickForHour(int(GetHour()), int(weather.WeatherRoll()), sky);
+        weather.SetSkyDrifts(sky.cloudScroll != 0);
+        weather.SetFog(SurfaceFog(sky.visibility, IsDay()));
         view.m_fogColour = sky.fogColour;
         view.m_flags |= SViewDescriptor::kSky | SViewDescriptor::kRain;
         view.m_skyPicture = uint16_t(sky.pictureSlot);
         view.m_skyPalette = 0;
     } else {
         // Below ground the sky's place is the ceiling's.
-        m_skyDrift = 0;
-        m_fog = UndergroundFog(m_currentMap->ViewDistance());
+        m_clockWeather.SetSkyDrifts(false);
+        m_clockWeather.SetFog(UndergroundFog(m_currentMap->ViewDistance()));
         view.m_fogColour = m_currentMap->FogColour();
         view.m_flags &= uint16_t(~(SViewDescriptor::kSky | SViewDescriptor::kRain));
         view.m_skyPicture = FirstPicture(m_currentMap->CeilingType());
         view.m_skyPalette = PaletteSlot(m_currentMap->CeilingPalette());
     }
-    setDistances(view, m_fog);
+    setDistances(view, m_clockWeather.Fog());
     SRender* render = m_game->Services().render.get();
     if (render != nullptr) {
         render->UpdateProjection();
         if (surface && m_game->Services().random)
-            render->SetRainCount(m_rain.intensity, rainColour(), *m_game->Services().random);
+            render->SetRainCount(m_clockWeather.RainIntensity(), rainColour(), *m_game->Services().random);
     }
     m_viewStale = 1;
     if (!refresh) return;

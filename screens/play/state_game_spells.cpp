@@ -83,7 +83,7 @@ void SStateGame::SpellHitsCell(const SSpellType& spell, int32_t strength, SMap& 
                                bool area) {
     const SMapCell* cell = GetCell(x, y);
     if (cell == nullptr) return;
-    if (x == m_playerX && y == m_playerY) {
+    if (x == m_place.X() && y == m_place.Y()) {
         m_game->Player().ApplySpell(spell, strength, m_playerCast != 0, side, false);
         refreshBars();
     } else if (cell->creatures[0] == 0) {
@@ -113,14 +113,14 @@ void SStateGame::SpellHitsArea(const SSpellType& spell, int32_t strength, SMap& 
         for (int cx = x - 1; cx <= x + 1; ++cx) {
             if ((cx == x && cy == y) || !IsOnGrid(cx, cy)) continue;
             const SMapCell* cell = GetCell(cx, cy);
-            const bool player = cx == m_playerX && cy == m_playerY;
+            const bool player = cx == m_place.X() && cy == m_place.Y();
             if (cell != nullptr && (player || cell->creatures[0] != 0))
                 SpellHitsAreaCell(spell, strength / 2, map, cx, cy);
         }
 }
 
 void SStateGame::SpellHitsAreaCell(const SSpellType& spell, int32_t strength, SMap& map, int x, int y) {
-    if (x == m_playerX && y == m_playerY) {
+    if (x == m_place.X() && y == m_place.Y()) {
         m_game->Player().ApplySpell(spell, strength, m_playerCast != 0, -1, false);
         refreshBars();
         return;
@@ -210,14 +210,14 @@ void SStateGame::CastSpell(const SSpellType& spell, int32_t strength, bool adjac
     if (missile == nullptr || missile->m_frameSlots.empty()) {
         // Without its picture the spell still flies: it takes effect where the path stops.
         int endX = 0, endY = 0;
-        if (FindMissileTarget(m_playerX, m_playerY, side, endX, endY, false))
+        if (FindMissileTarget(m_place.X(), m_place.Y(), side, endX, endY, false))
             CastSpell(spell, strength, true, endX, endY, side);
         return;
     }
     auto anim = std::make_unique<SCombatAnim>();
     anim->kind = SCombatAnim::kSpellMissile;
-    anim->cellX = uint16_t(m_playerX);
-    anim->cellY = uint16_t(m_playerY);
+    anim->cellX = uint16_t(m_place.X());
+    anim->cellY = uint16_t(m_place.Y());
     anim->subX = anim->subY = kSpellsMiddle;
     anim->side = int8_t(side);
     anim->spriteSize = kEffectSize;
@@ -295,14 +295,15 @@ void SStateGame::QueueMonsterSpell(int x, int y, int side, const SSpellType& spe
 }
 
 void SStateGame::CastSpellOnPlayer(const SSpellType& spell, int32_t strength) {
-    SMap* map = GetZoneMap(m_playerX, m_playerY);
+    SMap* map = GetZoneMap(m_place.X(), m_place.Y());
     if (map == nullptr) return;
     m_playerCast = 1;
-    SpellHitsCell(spell, strength, *map, m_playerX, m_playerY, -1, false);
+    SpellHitsCell(spell, strength, *map, m_place.X(), m_place.Y(), -1, false);
     const int side = int(FacingSide());
     const int32_t subX = monster_steps::InsideEdges(kSpellsMiddle + 16000 * kSideDx[side]);
     const int32_t subY = monster_steps::InsideEdges(kSpellsMiddle + 16000 * kSideDy[side]);
-    if (auto anim = cellEffect(spell, m_playerX, m_playerY, subX, subY, kSmallSize)) QueueCombatAnim(std::move(anim));
+    if (auto anim = cellEffect(spell, m_place.X(), m_place.Y(), subX, subY, kSmallSize))
+        QueueCombatAnim(std::move(anim));
 }
 
 void SStateGame::QueueSelfEffect(const char* animation, const char* sound) {
@@ -318,7 +319,7 @@ void SStateGame::QueueSelfEffect(const char* animation, const char* sound) {
 }
 
 void SStateGame::QueueSpellMissile(const SSpellType& spell, int32_t value) {
-    CastSpell(spell, value, false, m_playerX, m_playerY, int(FacingSide()));
+    CastSpell(spell, value, false, m_place.X(), m_place.Y(), int(FacingSide()));
 }
 
 void SStateGame::BeginCast(const SSpellType& spell, SItem* item) {

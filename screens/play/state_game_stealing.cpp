@@ -35,8 +35,8 @@ const char* chanceWord(int chance) {
 
 int SStateGame::CountPersonsNear() const {
     int count = 0;
-    for (int y = m_playerY - kStealingNearReach; y <= m_playerY + kStealingNearReach; ++y)
-        for (int x = m_playerX - kStealingNearReach; x <= m_playerX + kStealingNearReach; ++x)
+    for (int y = m_place.Y() - kStealingNearReach; y <= m_place.Y() + kStealingNearReach; ++y)
+        for (int x = m_place.X() - kStealingNearReach; x <= m_place.X() + kStealingNearReach; ++x)
             for (int slot = 0; slot < 2; ++slot) {
                 const SCreature* creature = creatureInSlot(x, y, slot);
                 if (creature != nullptr && creature->IsPerson() && creatureShows(x, y, *creature)) ++count;
@@ -44,13 +44,9 @@ int SStateGame::CountPersonsNear() const {
     return count;
 }
 
-SCreature* SStateGame::stealTargetCreature() const {
-    return m_stealTarget.map != nullptr ? m_stealTarget.map->FindCreature(m_stealTarget.id) : nullptr;
-}
-
 int SStateGame::StealChance(int peopleAround) const {
     const SPlayer& player = m_game->Player();
-    const SCreature* person = stealTargetCreature();
+    const SCreature* person = m_persons.StealTargetCreature();
     const SMonster* monster = person != nullptr ? person->monster : nullptr;
     const int difficulty = monster != nullptr ? monster->StealDifficulty() : 0;
     const int skill = player.SkillValue(kStealth) + player.FortifySkillTotal(kStealth);
@@ -58,37 +54,39 @@ int SStateGame::StealChance(int peopleAround) const {
 }
 
 void SStateGame::AskSteal(SMap& map, SCreature& creature) {
-    m_stealTarget = {&map, creature.id, 0};
+    m_persons.SetStealTarget({&map, creature.id, 0});
     const int around = CountPersonsNear();
-    m_stealTarget.chance = StealChance(around);
+    const int chance = StealChance(around);
+    m_persons.SetStealTarget({&map, creature.id, chance});
     SString text;
     if (around > 1) text.Assign("There are people around.\r");
-    text.AppendFormat("Do you try to steal (chance: %s)?", chanceWord(m_stealTarget.chance));
+    text.AppendFormat("Do you try to steal (chance: %s)?", chanceWord(chance));
     ask(text.Text(), SDialogMessage::kYes | SDialogMessage::kNo, SPlaySubMode::kStealQuestion);
 }
 
 void SStateGame::AnswerStealQuestion(uint32_t answer) {
     if (answer == SDialogMessage::kYes)
         Steal();
-    else if (SCreature* person = stealTargetCreature())
+    else if (SCreature* person = m_persons.StealTargetCreature())
         TurnPersonToPlayer(*person);
-    m_stealTarget = {};
+    m_persons.SetStealTarget({});
 }
 
 void SStateGame::Steal() {
     SPlayer& player = m_game->Player();
-    SCreature* person = stealTargetCreature();
+    SCreature* person = m_persons.StealTargetCreature();
     if (person == nullptr || !m_game->Services().random) return;
     player.CountSkillUse(kStealth);
     SRandom& random = *m_game->Services().random;
-    if (random.Next(100) >= m_stealTarget.chance) {
+    if (random.Next(100) >= m_persons.StealTarget().chance) {
         QueueMessage("You failed!", SDialogMessage::kOk, nullptr);
         player.AddCrime(kCaughtCrime);
         player.AddFame(kCaughtFame);
         TurnPersonToPlayer(*person);
         return;
     }
-    SItemList* goods = person->containerId != 0 ? m_stealTarget.map->FindContainer(person->containerId) : nullptr;
+    SItemList* goods = person->containerId != 0 ? m_persons.StealTarget().map->FindContainer(person->containerId)
+                                                : nullptr;
     if (goods == nullptr || goods->Count() == 0) {
         QueueMessage("There's nothing to steal!", SDialogMessage::kOk, nullptr);
         return;

@@ -102,10 +102,10 @@ void SStateGame::finishObjectEvent(SScriptContext& context) {
 }
 
 void SStateGame::SendStepOffEvent() {
-    if (m_previousX < 0 || m_previousY < 0) return;
-    SendObjectEvent(kEventStepOff, kWhereCentre, m_previousX, m_previousY, -1);
+    if (m_place.PreviousX() < 0 || m_place.PreviousY() < 0) return;
+    SendObjectEvent(kEventStepOff, kWhereCentre, m_place.PreviousX(), m_place.PreviousY(), -1);
 }
 
-void SStateGame::SendStepOnEvent() { SendObjectEvent(kEventStepOn, kWhereCentre, m_playerX, m_playerY, -1); }
+void SStateGame::SendStepOnEvent() { SendObjectEvent(kEventStepOn, kWhereCentre, m_place.X(), m_place.Y(), -1); }
 
-void SStateGame::SendArrivedEvent() { SendObjectEvent(kEventArrive, kWhereCentre, m_playerX, m_playerY, -1); }
+void SStateGame::SendArrivedEvent() { SendObjectEvent(kEventArrive, kWhereCentre, m_place.X(), m_place.Y(), -1); }

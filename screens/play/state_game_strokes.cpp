@@ -228,7 +228,7 @@ void SStateGame::weaponFrame(SCombatAnim& anim) {
             UpdateHandSprites(false, true);
             anim.offHandMode = SCombatAnim::kOffHandIdle;
         }
-        m_fractionX = m_fractionY = kCellCentre;
+        m_place.Centre();
         m_viewStale = 1;
         return;
     }
@@ -252,8 +252,8 @@ void SStateGame::weaponFrame(SCombatAnim& anim) {
         fps.m_firstPalette = anim.palette;
     }
     if (anim.thrown == 0 && anim.firesAmmunition == 0) {
-        m_fractionX = kCellCentre + kSideDx[anim.side] * f * kStrokesLungeStep;
-        m_fractionY = kCellCentre + kSideDy[anim.side] * f * kStrokesLungeStep;
+        m_place.SetFraction(kCellCentre + kSideDx[anim.side] * f * kStrokesLungeStep,
+                            kCellCentre + kSideDy[anim.side] * f * kStrokesLungeStep);
     }
     if (anim.firesAmmunition != 0 && anim.returning == 0) {
         if (f == 0) {
@@ -327,8 +327,8 @@ void SStateGame::QueuePlayerMissile(const SCombatAnim& stroke) {
     if (item == nullptr) return;
     auto anim = std::make_unique<SCombatAnim>();
     anim->kind = SCombatAnim::kMissile;
-    anim->cellX = uint16_t(m_playerX);
-    anim->cellY = uint16_t(m_playerY);
+    anim->cellX = uint16_t(m_place.X());
+    anim->cellY = uint16_t(m_place.Y());
     anim->side = stroke.side;
     anim->firesAmmunition = stroke.firesAmmunition;
     anim->thrown = stroke.thrown;

@@ -11,7 +11,6 @@
 #include "data/player/player.h"
 #include "engine/base/minutes_per_day.h"
 #include "game/game_data.h"
-#include "screens/play/game_clock.h"
 #include "screens/play/state_game.h"
 
 namespace {
@@ -25,19 +24,13 @@ bool changesSky(uint32_t hour) { return hour == 6 || hour == 8 || hour == 20 || 
 
 }  // namespace
 
-uint32_t SStateGame::GetDay() const { return ClockDay(m_minutes); }
-uint32_t SStateGame::GetHour() const { return ClockHour(m_minutes); }
-uint32_t SStateGame::GetMinuteOfHour() const { return ClockMinuteOfHour(m_minutes); }
-const char* SStateGame::GetAmPm() const { return ClockAmPm(m_minutes); }
-bool SStateGame::IsDay() const { return IsDayHour(GetHour()); }
-uint32_t SStateGame::MinutesSince(uint32_t then) const { return ::MinutesSince(m_minutes, then); }
 uint32_t SStateGame::DaysSince(uint32_t then) const { return MinutesSince(then) / kMinutesPerDay; }
-void SStateGame::FormatTime(SString& out) const { FormatClockTime(out, m_minutes); }
-void SStateGame::FormatDayTime(SString& out) const { FormatClockDayTime(out, m_minutes); }
+void SStateGame::FormatTime(SString& out) const { m_clockWeather.FormatTime(out); }
+void SStateGame::FormatDayTime(SString& out) const { m_clockWeather.FormatDayTime(out); }
 
 void SStateGame::TickMinute() {
     const uint32_t day = GetDay();
-    ++m_minutes;
+    m_clockWeather.Advance(1);
     SPlayer& player = m_game->Player();
     if (player.PoisonTotal() != 0) player.ApplyPoisonDamage();
     player.WearBoots();
@@ -51,7 +44,7 @@ void SStateGame::TickMinute() {
 void SStateGame::PassTime(uint32_t days, uint32_t hours, uint32_t minutes) {
     const uint32_t day = GetDay();
     const uint32_t elapsed = (hours + days * 24) * 60 + minutes;
-    m_minutes += elapsed;
+    m_clockWeather.Advance(elapsed);
     m_game->Player().PassTimeEffects(int32_t(std::min<uint32_t>(elapsed, INT32_MAX)));
     PassCreatureTime(elapsed);
     if (GetDay() != day) m_game->Packages().ClearObjectMarks();
@@ -63,7 +56,7 @@ void SStateGame::PassHours(uint32_t hours) {
     const uint32_t day = GetDay();
     const bool wasDay = IsDay();
     const uint32_t elapsed = hours * 60;
-    m_minutes += elapsed;
+    m_clockWeather.Advance(elapsed);
     m_game->Player().PassTimeEffects(int32_t(std::min<uint32_t>(elapsed, INT32_MAX)));
     PassCreatureTime(elapsed);
     const bool newDay = GetDay() != day;
@@ -83,8 +76,8 @@ void SStateGame::ShowTimeOfDay() {
 
 void SStateGame::PassCreatureTime(uint32_t minutes) {
     if (m_currentMap == nullptr || m_grid == nullptr) return;
-    const int left = std::max(m_playerX - kTimeNearby, 0), right = std::min(m_playerX + kTimeNearby, kGridSize - 1);
-    const int top = std::max(m_playerY - kTimeNearby, 0), bottom = std::min(m_playerY + kTimeNearby, kGridSize - 1);
+    const int left = std::max(m_place.X() - kTimeNearby, 0), right = std::min(m_place.X() + kTimeNearby, kGridSize - 1);
+    const int top = std::max(m_place.Y() - kTimeNearby, 0), bottom = std::min(m_place.Y() + kTimeNearby, kGridSize - 1);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             SMap* map = GetZoneMap(x, y);
@@ -101,7 +94,7 @@ void SStateGame::PassCreatureTime(uint32_t minutes) {
 }
 
 void SStateGame::HourlyChecks() {
-    if (m_prison.inPrison != 0 && m_minutes >= m_prison.start + kSentenceMinutes) ServeSentence();
+    if (m_prison.inPrison != 0 && m_clockWeather.Minutes() >= m_prison.start + kSentenceMinutes) ServeSentence();
     if (GetMinuteOfHour() != 0) return;
     const uint32_t hour = GetHour();
     if (hour == 0) m_game->Packages().ClearObjectMarks();

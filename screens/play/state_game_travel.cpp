@@ -57,7 +57,7 @@ void SStateGame::TravelToCoords(const STravelTarget& target, uint32_t kind) {
     m_package = package;
     m_currentMap = map;
     EnterMap();
-    m_heading = target.quarter * kTravelQuarterTurn;
+    m_place.SetHeading(target.quarter * kTravelQuarterTurn);
     standAt(*map, gridX, gridY);
     FaceByCell();
     settleAfterTravel(mapChanged);
@@ -71,14 +71,7 @@ void SStateGame::placePlayer(int32_t x, int32_t y) {
 }
 
 void SStateGame::standAt(const SMap& map, int32_t gridX, int32_t gridY) {
-    m_playerX = gridX;
-    m_playerY = gridY;
-    m_fractionX = m_fractionY = kCellCentre;
-    const int32_t border = map.IsSurface() ? kSectionBorder : 0;
-    m_cellX = uint8_t(gridX - border);
-    m_cellY = uint8_t(gridY - border);
-    // The cell left before the travel lies elsewhere, maybe on another map.
-    m_previousX = m_previousY = -1;
+    m_place.StandAt(gridX, gridY, map.IsSurface() ? kSectionBorder : 0);
     if (map.IsSurface() && m_package != nullptr) m_package->SetPosition(map, gridX, gridY, int32_t(FacingSide()));
 }
 
@@ -99,8 +92,7 @@ void SStateGame::settleAfterTravel(bool mapChanged) {
     ScanNearbyCells();
     Draw();
     ResetPenGate();
-    m_moving = m_turning = 0;
-    m_stepSoundCountdown = 0;
+    m_place.Halt();
 }
 
 void SStateGame::freeParalysedPlayer() {

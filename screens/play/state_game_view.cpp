@@ -140,8 +140,8 @@ bool SStateGame::sidePanelsShown() const {
 }
 
 bool SStateGame::viewChanges() const {
-    return IsDirty() || m_viewStale != 0 || m_turning != 0 || m_moving != 0 ||
-           (m_rain.intensity != 0 && m_currentMap != nullptr && m_currentMap->IsSurface());
+    return IsDirty() || m_viewStale != 0 || m_place.IsTurning() || m_place.IsMoving() ||
+           (m_clockWeather.RainIntensity() != 0 && m_currentMap != nullptr && m_currentMap->IsSurface());
 }
 
 uint16_t SStateGame::rainColour() const { return IsDay() ? kDayRain : kNightRain; }
@@ -178,13 +178,13 @@ void SStateGame::drawSidePanels() {
 
 void SStateGame::renderView() {
     // Only the rain draws the view again: the scene of the last frame stands.
-    const bool sceneUnchanged = !IsDirty() && m_viewStale == 0 && m_turning == 0 && m_moving == 0;
+    const bool sceneUnchanged = !IsDirty() && m_viewStale == 0 && !m_place.IsTurning() && !m_place.IsMoving();
     m_viewStale = 0;
     SViewDescriptor& view = m_game->PlayView();
-    view.m_positionX = m_playerX * 65536 + std::min(m_fractionX, kLastSubCell);
-    view.m_positionY = m_playerY * 65536 + std::min(m_fractionY, kLastSubCell);
-    view.m_heading = int32_t(m_heading) * 65536;
-    view.m_skyAngle = m_skyAngle;
+    view.m_positionX = m_place.X() * 65536 + std::min(m_place.FractionX(), kLastSubCell);
+    view.m_positionY = m_place.Y() * 65536 + std::min(m_place.FractionY(), kLastSubCell);
+    view.m_heading = int32_t(m_place.Heading()) * 65536;
+    view.m_skyAngle = m_clockWeather.SkyAngle();
     if (const SWorldGrid* grid = OwnGrid()) {
         grid->AttachView(view);
         // The cache's tables grow as packages open, so they are taken afresh for every frame.
@@ -198,7 +198,7 @@ void SStateGame::renderView() {
     if (m_display != nullptr && m_viewW > 0 && m_viewH > 0 && !sceneUnchanged)
         m_display->FillRect(m_viewX, m_viewY, m_viewW, m_viewH, view.m_fogColour);
     m_game->Services().render->RenderFrame(sceneUnchanged);
-    if (m_rain.intensity != 0 && m_currentMap != nullptr && m_currentMap->IsSurface())
+    if (m_clockWeather.RainIntensity() != 0 && m_currentMap != nullptr && m_currentMap->IsSurface())
         advanceRain(platform::TickCount());
     if (!sceneUnchanged) MakeThumbnail();
 }
@@ -209,8 +209,7 @@ void SStateGame::MakeThumbnail() {
 }
 
 void SStateGame::advanceRain(uint32_t now) {
-    uint32_t elapsed = now - m_lastRainTick;
-    m_lastRainTick = now;
+    uint32_t elapsed = m_clockWeather.TakeRainElapsed(now);
     if (elapsed > kRainStallMs) elapsed = kRainStallStep;
     m_game->Services().render->UpdateRain(int32_t(elapsed * 65536 / 1000), *m_game->Services().random);
 }

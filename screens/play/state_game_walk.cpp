@@ -12,7 +12,7 @@ using namespace grid_rules;
 
 namespace {
 
-constexpr int32_t kCellWhole = 0x10000;
+constexpr int32_t kCellWhole = SPlayerPlace::kCellWhole;
 // Below ground the second footstep of a cell follows the first after two movement ticks.
 constexpr uint32_t kSecondFootstepTicks = 2;
 
@@ -26,19 +26,19 @@ int32_t cellsCrossed(int32_t fraction, int32_t step) {
 }  // namespace
 
 void SStateGame::AdvanceWalk() {
-    if (m_moving == 0) return;
-    const SStepMotion::STick tick = m_step.Tick();
+    if (!m_place.IsMoving()) return;
+    const SStepMotion::STick tick = m_place.Step().Tick();
     if (tick.moves) {
-        m_fractionX += m_step.StepX();
-        m_fractionY += m_step.StepY();
+        m_place.ShiftFraction(m_place.Step().StepX(), m_place.Step().StepY());
     }
-    const bool over = tick.moves && m_fractionX == kCellCentre && m_fractionY == kCellCentre;
-    const bool walking = m_step.IsWalking();
+    const bool over = tick.moves && m_place.FractionX() == kCellCentre && m_place.FractionY() == kCellCentre;
+    const bool walking = m_place.Step().IsWalking();
     if (over) {
-        m_moving = 0;
-        m_step.Stop();
+        m_place.SetMoving(false);
+        m_place.Step().Stop();
     } else {
-        crossCell(cellsCrossed(m_fractionX, m_step.StepX()), cellsCrossed(m_fractionY, m_step.StepY()));
+        crossCell(cellsCrossed(m_place.FractionX(), m_place.Step().StepX()),
+                  cellsCrossed(m_place.FractionY(), m_place.Step().StepY()));
     }
     // The hands' bob runs its whole course in a step, also when the step takes half the ticks.
     if (walking)
@@ -47,55 +47,45 @@ void SStateGame::AdvanceWalk() {
 }
 
 void SStateGame::TurnBumpAround() {
-    if (m_moving != 0) m_step.TurnBumpAround();
+    if (m_place.IsMoving()) m_place.Step().TurnBumpAround();
 }
 
 void SStateGame::crossCell(int32_t dx, int32_t dy) {
     if (dx == 0 && dy == 0) return;
     const bool surface = OnSurface();
     if (surface) shiftSection(dx, dy);
-    m_playerX += dx;
-    m_playerY += dy;
-    if (dx != 0) m_fractionX = dx > 0 ? 0 : kCellWhole;
-    if (dy != 0) m_fractionY = dy > 0 ? 0 : kCellWhole;
-    const int32_t border = surface ? kFirstMiddleCell : 0;
-    m_cellX = uint8_t(m_playerX - border);
-    m_cellY = uint8_t(m_playerY - border);
+    m_place.EnterNextCell(dx, dy, surface ? kFirstMiddleCell : 0);
     PlayStepSound(false);
-    if (!surface) m_stepSoundCountdown = kSecondFootstepTicks;
+    if (!surface) m_place.StartSecondFootstep(kSecondFootstepTicks);
 }
 
 // Leaving the middle section, the section beyond becomes the middle one: the grid is filled around
 // it once and the player stands just outside it, about to step in. Without a section there the
 // player walks on inside the grid.
 void SStateGame::shiftSection(int32_t dx, int32_t dy) {
-    const bool leaves = (dx > 0 && m_playerX == kLastMiddleCell) || (dx < 0 && m_playerX == kFirstMiddleCell) ||
-                        (dy > 0 && m_playerY == kLastMiddleCell) || (dy < 0 && m_playerY == kFirstMiddleCell);
+    const bool leaves = (dx > 0 && m_place.X() == kLastMiddleCell) || (dx < 0 && m_place.X() == kFirstMiddleCell) ||
+                        (dy > 0 && m_place.Y() == kLastMiddleCell) || (dy < 0 && m_place.Y() == kFirstMiddleCell);
     SMap* next = leaves && m_package != nullptr ? m_package->FindNeighbourMap(dx, dy) : nullptr;
     if (next == nullptr) return;
     RemovePersons(false);
     m_package->SetCurrentMap(next);
     // The player enters the new middle section on its near edge.
-    if (dx != 0) m_playerX = dx > 0 ? kFirstMiddleCell : kLastMiddleCell;
-    if (dy != 0) m_playerY = dy > 0 ? kFirstMiddleCell : kLastMiddleCell;
+    m_place.SetCell(dx != 0 ? (dx > 0 ? kFirstMiddleCell : kLastMiddleCell) : m_place.X(),
+                    dy != 0 ? (dy > 0 ? kFirstMiddleCell : kLastMiddleCell) : m_place.Y());
     EnterMap();
-    m_playerX -= dx;
-    m_playerY -= dy;
-    // The cell the step left moved with the grid, so that it still hears the player step off.
-    m_previousX -= dx * SMap::kSectionCells;
-    m_previousY -= dy * SMap::kSectionCells;
+    m_place.ShiftWithGrid(dx, dy, SMap::kSectionCells);
     UpdatePersonsInView();
     if (m_game->Services().scriptContext)
-        m_game->Services().scriptContext->QueueCellEvent(m_currentMap, {m_playerX, m_playerY});
+        m_game->Services().scriptContext->QueueCellEvent(m_currentMap, {m_place.X(), m_place.Y()});
 }
 
 void SStateGame::endStep() {
     MarkExplored();
     SendStepOffEvent();
-    const SMapCell* cell = GetCell(m_playerX, m_playerY);
-    if (cell != nullptr && ShowsOtherwiseFromInside(cell->centreType)) BuildCellView(m_playerX, m_playerY);
+    const SMapCell* cell = GetCell(m_place.X(), m_place.Y());
+    if (cell != nullptr && ShowsOtherwiseFromInside(cell->centreType)) BuildCellView(m_place.X(), m_place.Y());
     SendStepOnEvent();
-    if (OnSurface()) m_package->SetPosition(*m_currentMap, m_playerX, m_playerY, int32_t(m_heading));
+    if (OnSurface()) m_package->SetPosition(*m_currentMap, m_place.X(), m_place.Y(), int32_t(m_place.Heading()));
     RunMonsterPass();
     UpdatePersonsInView();
     RefreshArea();

@@ -8,17 +8,9 @@
 #include "game/game_data.h"
 #include "render/render.h"
 #include "screens/play/state_game.h"
-#include "screens/play/wall_clock.h"
 
 namespace {
 
-constexpr int32_t kRolls = 100;
-constexpr int32_t kMostScriptRoll = 100;
-// Thunder comes at most once in this many wall-clock seconds, on a roll above 80; a second roll of
-// 50 or less brings it close, with its clap at once, else it rolls in from afar as the flash ends.
-constexpr uint32_t kThunderPauseSeconds = 10;
-constexpr int32_t kThunderAbove = 80;
-constexpr int32_t kCloseAtMost = 50;
 // Scripts speak of rain 0..100, tenths of the intensity.
 constexpr int32_t kScriptRainScale = SRainWeather::kMost / 100;
 constexpr int32_t kMostScriptRain = 100;
@@ -29,46 +21,39 @@ void SStateGame::UpdateWeather(bool newRoll) {
     SRandom* random = m_game->Services().random.get();
     if (random == nullptr) return;
     if (newRoll) {
-        RollWeather(random->Next(kRolls));
+        RollWeather(random->Next(SClockWeather::kRolls));
         return;
     }
-    m_rain.Drift(*random);
+    m_clockWeather.DriftRain(*random);
     if (OnSurface()) {
         thunder(GetUnixTime());
-    } else if (m_thunder != 0) {
+    } else if (m_clockWeather.Flashes()) {
         // Below ground no flash shows.
-        m_thunder = 0;
+        m_clockWeather.SetFlashing(false);
         UpdateSkyAndFog(false);
     }
-    ApplyRain(m_rain.intensity == 0);
+    ApplyRain(m_clockWeather.RainIntensity() == 0);
     UpdateRainSound();
 }
 
 void SStateGame::RollWeather(int32_t roll) {
     if (m_game->Services().random == nullptr) return;
-    m_weatherRoll = uint32_t(std::clamp(roll, 0, kRolls - 1));
-    m_rain.Roll(int32_t(m_weatherRoll), *m_game->Services().random);
-    ApplyRain(m_rain.intensity == 0);
+    m_clockWeather.Roll(roll, *m_game->Services().random);
+    ApplyRain(m_clockWeather.RainIntensity() == 0);
     UpdateRainSound();
 }
 
 void SStateGame::thunder(uint32_t now) {
-    if (m_rain.intensity < SRainWeather::kHeavy) return;
-    if (SecondsSince(m_lastThunder, now) <= kThunderPauseSeconds) return;
-    SRandom& random = *m_game->Services().random;
-    if (random.Next(100) <= kThunderAbove) return;
-    m_farThunder = random.Next(100) > kCloseAtMost;
-    if (m_farThunder == 0) PlaySound("bsnd_thunderclose", kLoudestVolume);
-    m_lastThunder = now;
-    m_thunder = 1;
+    const SClockWeather::Thunder flash = m_clockWeather.TryFlash(now, *m_game->Services().random);
+    if (flash == SClockWeather::Thunder::kNone) return;
+    if (flash == SClockWeather::Thunder::kClose) PlaySound("bsnd_thunderclose", kLoudestVolume);
     UpdateSkyAndFog(false);
 }
 
 void SStateGame::PlayPendingThunder() {
-    if (m_thunder == 0 || SecondsSince(m_lastThunder, GetUnixTime()) == 0) return;
-    if (m_farThunder != 0) PlaySound("bsnd_thunderfar", kLoudestVolume);
-    m_farThunder = 0;
-    m_thunder = 0;
+    bool farThunder = false;
+    if (!m_clockWeather.Flashes() || !m_clockWeather.EndFlash(GetUnixTime(), farThunder)) return;
+    if (farThunder) PlaySound("bsnd_thunderfar", kLoudestVolume);
     UpdateSkyAndFog(false);
 }
 
@@ -77,26 +62,25 @@ void SStateGame::ApplyRain(bool reset) {
     SRandom* random = m_game->Services().random.get();
     if (render == nullptr || random == nullptr) return;
     if (reset)
-        render->ResetRain(m_rain.intensity, rainColour(), *random);
+        render->ResetRain(m_clockWeather.RainIntensity(), rainColour(), *random);
     else
-        render->SetRainCount(m_rain.intensity, rainColour(), *random);
+        render->SetRainCount(m_clockWeather.RainIntensity(), rainColour(), *random);
 }
 
 void SStateGame::SetSkyOverride(const char* sky, int32_t roll) {
-    m_skyOverride = sky ? sky : "";
-    m_weatherRoll = uint32_t(std::clamp(roll, 0, kMostScriptRoll));
+    m_clockWeather.SetSky(sky, roll);
     UpdateSkyAndFog(true);
 }
 
-int32_t SStateGame::WeatherCloud() const { return int32_t(m_weatherRoll); }
+int32_t SStateGame::WeatherCloud() const { return int32_t(m_clockWeather.WeatherRoll()); }
 void SStateGame::SetWeatherCloud(const char* sky, int32_t cloud) { SetSkyOverride(sky, cloud); }
 
-int32_t SStateGame::WeatherRain() const { return m_rain.intensity / kScriptRainScale; }
+int32_t SStateGame::WeatherRain() const { return m_clockWeather.RainIntensity() / kScriptRainScale; }
 
 // A script's rain holds where it is set until its countdown runs out, then drifts as any rain.
 void SStateGame::SetWeatherRain(int32_t rain) {
     if (m_game->Services().random == nullptr) return;
-    m_rain.Hold(std::clamp(rain, 0, kMostScriptRain) * kScriptRainScale, *m_game->Services().random);
-    ApplyRain(m_rain.intensity == 0);
+    m_clockWeather.HoldRain(std::clamp(rain, 0, kMostScriptRain) * kScriptRainScale, *m_game->Services().random);
+    ApplyRain(m_clockWeather.RainIntensity() == 0);
     UpdateRainSound();
 }

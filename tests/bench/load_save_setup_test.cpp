@@ -55,13 +55,13 @@ TEST_F(LoadSaveBenchSetupTest, aSaveWritesTheWholeGameIntoItsFile) {
 TEST_F(LoadSaveBenchSetupTest, aLoadReadsTheSavedGameBackIntoThePlayScreen) {
     SGameData& game = m_saves.Game();
     const uint32_t savedGold = game.Player().Gold();
-    const int32_t savedX = m_saves.Driver().Play().m_playerX;
+    const int32_t savedX = m_saves.Driver().Play().Place().X();
     game.Player().ReceiveGold(12345, false, false);
-    m_saves.Driver().Play().m_playerX = savedX + 1;
+    m_saves.Driver().Play().Place().SetCell(savedX + 1, m_saves.Driver().Play().Place().Y());
     std::string error;
     ASSERT_TRUE(LoadSlot(m_saves, error)) << error;
     EXPECT_EQ(game.Player().Gold(), savedGold);
-    EXPECT_EQ(m_saves.Driver().Play().m_playerX, savedX);
+    EXPECT_EQ(m_saves.Driver().Play().Place().X(), savedX);
     EXPECT_EQ(game.CurrentScreen(), &m_saves.Driver().Play());
 }
 

@@ -21,8 +21,8 @@ TEST(PlayStepBenchSetupTest, theWalkTakesThePlayerOneCellEast) {
     for (int step = 0; step < 2; ++step) {
         PlaceForStep(driver, false);
         ASSERT_TRUE(Step(driver));
-        EXPECT_EQ(driver.Play().m_playerX, kRoomX + 1);
-        EXPECT_EQ(driver.Play().m_playerY, kRoomY);
+        EXPECT_EQ(driver.Play().Place().X(), kRoomX + 1);
+        EXPECT_EQ(driver.Play().Place().Y(), kRoomY);
     }
 }
 

@@ -220,10 +220,10 @@ TEST_F(Feldmar2Test, aHeldMovementKeyRepeatsWhileThePlayScreenIsIdle) {
     EXPECT_GE(repeats, 2);
     EXPECT_LE(repeats, 4);
 
-    play->m_moving = 1;
+    play->Place().SetMoving(true);
     runFor(100);
     EXPECT_EQ(count("key 1000") - 1, repeats) << "no repeat while a step is animated";
-    play->m_moving = 0;
+    play->Place().SetMoving(false);
 
     app.OnKeyDown(platform::kVkReturn);
     app.OnKeyUp(platform::kVkReturn);

@@ -195,7 +195,7 @@ protected:
         rig.Game().Tables().soundTable.AddSound(std::move(click));
         portraits = std::make_unique<GuardPortraits>(rig.Game());
         rig.Game().Tables().portraits = portraits.get();
-        rig.PlayScreen().m_heading = 90;
+        rig.PlayScreen().Place().SetHeading(90);
         dialog = std::make_unique<GalleryDialog>();
         dialog->Open(rig.Game());
         rig.OpenDialog(*dialog);

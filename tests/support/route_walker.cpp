@@ -68,7 +68,7 @@ std::string RouteWalker::turnTo(int side) {
 }
 
 std::string RouteWalker::Face(int x, int y) {
-    const int side = sideOf(x + origin() - m_play.m_playerX, y + origin() - m_play.m_playerY);
+    const int side = sideOf(x + origin() - m_play.Place().X(), y + origin() - m_play.Place().Y());
     if (side < 0) return "(" + std::to_string(x) + ", " + std::to_string(y) + ") is not next to the player";
     return turnTo(side);
 }
@@ -90,7 +90,7 @@ bool RouteWalker::passable(const Cell& from, const Cell& to, const Cell& goal) c
 }
 
 bool RouteWalker::nextStep(int goalX, int goalY, Cell& next) const {
-    const Cell start{m_play.m_playerX, m_play.m_playerY};
+    const Cell start{m_play.Place().X(), m_play.Place().Y()};
     std::map<Cell, Cell> cameFrom{{start, start}};
     std::deque<Cell> open{start};
     Cell best = start;
@@ -124,7 +124,7 @@ std::string RouteWalker::WalkTo(const std::string& map, int x, int y) {
                 return "no walk leads from " + here + " to " + map;
             goalX = targetX - hereX + origin();
             goalY = targetY - hereY + origin();
-        } else if (m_play.m_playerX == goalX && m_play.m_playerY == goalY) {
+        } else if (m_play.Place().X() == goalX && m_play.Place().Y() == goalY) {
             return "";
         }
         Cell next;
@@ -133,12 +133,12 @@ std::string RouteWalker::WalkTo(const std::string& map, int x, int y) {
             m_blocked.clear();
             continue;
         }
-        const Cell from{m_play.m_playerX, m_play.m_playerY};
+        const Cell from{m_play.Place().X(), m_play.Place().Y()};
         if (std::string why = turnTo(sideOf(next.first - from.first, next.second - from.second)); !why.empty())
             return why;
         m_hands.act(kActionForward);
         if (std::string why = m_hands.settle(); !why.empty()) return why;
-        const bool moved = Cell{m_play.m_playerX, m_play.m_playerY} != from ||
+        const bool moved = Cell{m_play.Place().X(), m_play.Place().Y()} != from ||
                            (m_play.m_currentMap ? m_play.m_currentMap->Name() : "") != here;
         if (moved) continue;
         m_blocked.insert({from, next});

@@ -31,6 +31,9 @@ bool fitReads(const SCtrl& ctrl) {
     return dynamic_cast<const SButtonCtrl*>(&ctrl) != nullptr || !fitWords(ctrl).empty();
 }
 
+// The outline and the lit edge of a button's picture or a text bar's ends.
+constexpr int kRim = 2;
+
 // A font's line keeps blank rows under its letters, the room of a descender: a last line may reach
 // that far past its control's bottom before a letter is cut.
 int fitSlack(SText& text) { return text.LineHeight() / 5; }
@@ -63,8 +66,11 @@ std::string fitWordsFault(const SCtrl& ctrl, SText& text) {
         text.SelectFont(int(button->m_font), 0, 0);
         if (text.LineHeight() > int(button->m_h))
             return "its caption's line is " + std::to_string(text.LineHeight()) + " rows high";
-        if (text.TextWidth(button->m_caption.Text()) > int(button->m_w))
-            return "its caption is " + std::to_string(text.TextWidth(button->m_caption.Text())) + " wide";
+        // The caption's ink (a line's width less the empty column after its last glyph) keeps off
+        // the rim of the button's picture or of the bar's rounded ends.
+        const int ink = text.TextWidth(button->m_caption.Text()) - 1;
+        if (ink + 2 * kRim > int(button->m_w))
+            return "its caption is " + std::to_string(ink) + " wide between rims " + std::to_string(kRim) + " wide";
     }
     return "";
 }

@@ -141,8 +141,8 @@ bool approach(WalkthroughTest& t, const SCreature& creature, int side = -1) {
     const int x = creature.x, y = creature.y;
     if (side < 0) {
         const auto distance = [&](int s) {
-            return std::abs(x + play_tables::kSideDx[s] - mapCell(t, play.m_playerX)) +
-                   std::abs(y + play_tables::kSideDy[s] - mapCell(t, play.m_playerY));
+            return std::abs(x + play_tables::kSideDx[s] - mapCell(t, play.Place().X())) +
+                   std::abs(y + play_tables::kSideDy[s] - mapCell(t, play.Place().Y()));
         };
         side = 0;
         for (int s = 1; s < 4; ++s)
@@ -214,8 +214,8 @@ std::string WalkthroughTest::Settle() {
 
 std::string WalkthroughTest::WhereThePlayerStands() {
     std::ostringstream place;
-    place << (Play().m_currentMap ? Play().m_currentMap->Name() : "nowhere") << " (" << Play().m_playerX << ", "
-          << Play().m_playerY << ") heading " << Play().m_heading;
+    place << (Play().m_currentMap ? Play().m_currentMap->Name() : "nowhere") << " (" << Play().Place().X() << ", "
+          << Play().Place().Y() << ") heading " << Play().Place().Heading();
     return place.str();
 }
 
@@ -729,7 +729,7 @@ Act Defeat(std::string monster) {
             if (foe == nullptr) return std::string();
             int x = 0, y = 0;
             if (!gridCellOf(t, *foe, x, y)) return "the " + monster + " is nowhere near";
-            if (std::abs(x - t.Play().m_playerX) + std::abs(y - t.Play().m_playerY) == 1) {
+            if (std::abs(x - t.Play().Place().X()) + std::abs(y - t.Play().Place().Y()) == 1) {
                 t.Walker().Face(mapCell(t, x), mapCell(t, y));
                 t.Act(kActionAttack);
                 t.Frame();
@@ -754,7 +754,7 @@ Act WalkToThePileWith(std::string itemType) {
                 for (int i = 0; pile != nullptr && i < pile->Count(); ++i)
                     holds = holds || pile->At(i)->m_type->m_name.Text() == itemType;
                 const auto distance = [&](int cx, int cy) {
-                    return std::abs(cx - play.m_playerX) + std::abs(cy - play.m_playerY);
+                    return std::abs(cx - play.Place().X()) + std::abs(cy - play.Place().Y());
                 };
                 if (holds && (bestX < 0 || distance(x, y) < distance(bestX, bestY))) bestX = x, bestY = y;
             }
@@ -768,8 +768,8 @@ namespace {
 // The grid cell straight ahead of the player.
 void cellAhead(WalkthroughTest& t, int& x, int& y) {
     const int side = int(t.Play().FacingSide());
-    x = t.Play().m_playerX + play_tables::kSideDx[side];
-    y = t.Play().m_playerY + play_tables::kSideDy[side];
+    x = t.Play().Place().X() + play_tables::kSideDx[side];
+    y = t.Play().Place().Y() + play_tables::kSideDy[side];
 }
 
 }  // namespace

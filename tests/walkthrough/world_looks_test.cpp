@@ -146,7 +146,7 @@ protected:
     // The view at that hour under a clear sky, kept as NAME.png where $BRIMVALE_SHOTS says.
     ViewShot ViewAt(uint32_t hour, const std::string& name) {
         Play().SetClock(2 * 24 * kHour + hour * kHour);
-        Play().m_weatherRoll = kClearRoll;
+        Play().ClockWeather().SetWeatherRoll(kClearRoll);
         Play().ShowTimeOfDay();
         const ViewShot shot = RedrawView(*m_driver);
         shot.Keep(name);
@@ -211,12 +211,12 @@ TEST_F(WorldLooksPlayTest, noSkyShowsBelowTheHorizonAtTheWorldsEdge) {
             m_driver->Press(kActionForward);
             m_driver->RunUntilIdle(120);
         }
-        EXPECT_LT(Play().m_playerX, 20 + 7) << edge.name << ": the thicket stops the player";
-        EXPECT_LT(Play().m_playerY, 20 + 7) << edge.name << ": the thicket stops the player";
+        EXPECT_LT(Play().Place().X(), 20 + 7) << edge.name << ": the thicket stops the player";
+        EXPECT_LT(Play().Place().Y(), 20 + 7) << edge.name << ": the thicket stops the player";
         for (int turn : {-50, 0, 50}) {
             const std::string name = edge.name + std::string("_") + std::to_string(turn);
             SCOPED_TRACE(name);
-            Play().m_heading = uint32_t(int(edge.heading) + turn);
+            Play().Place().SetHeading(uint32_t(int(edge.heading) + turn));
             const ViewShot lower = BelowHorizon(ViewAt(12, name));
             // The view's polygons may leave a stray pixel at a seam, one in a thousand at most.
             EXPECT_LE(lower.Count(lower.Whole(), {Game().PlayView().m_fogColour}), int(lower.pixels.size() / 1000));
@@ -267,9 +267,8 @@ TEST_F(WorldLooksPlayTest, eachMonsterKindIsSeenInTheViewInItsOwnPictures) {
             if (const SMapCell* cell = Play().GetCell(column, row); cell && cell->creatures[0] == shown->id)
                 x = column, y = row;
     ASSERT_GE(x, 0);
-    Play().m_playerX = x - 2;
-    Play().m_playerY = y;
-    Play().m_heading = kEast;
+    Play().Place().SetCell(x - 2, y);
+    Play().Place().SetHeading(kEast);
     // Enough frames for the creatures' animation clock to choose the pose's picture.
     constexpr int kPoseFrames = 8;
     std::set<std::vector<uint16_t>> standing;

@@ -145,6 +145,18 @@ int StripHeight(uint16_t recordId) {
     return style ? style->height : 0;
 }
 
+int StripTextWidth(const char* text, int height) {
+    for (const StripStyle& style : kStrips) {
+        if (style.height != height) continue;
+        int width = 0;
+        for (const char* c = text; *c != 0; ++c)
+            for (const SGlyph& glyph : GlyphList(style.recordId))
+                if (glyph.code == uint8_t(*c)) width += glyph.width + 1;
+        return width;
+    }
+    return 0;
+}
+
 std::vector<SStripGlyph> RenderStripGlyphs(uint16_t recordId, std::string& error) {
     const StripStyle* style = styleOf(recordId);
     if (style == nullptr) {

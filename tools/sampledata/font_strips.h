@@ -25,3 +25,6 @@ std::vector<SStripGlyph> RenderStripGlyphs(uint16_t recordId, std::string& error
 std::vector<uint8_t> RenderFontStrip(uint16_t recordId, std::string& error);
 // The strip's height in rows; 0 for a record that is not a font strip.
 int StripHeight(uint16_t recordId);
+// A text's width in the strip of that height, as the game measures a line: each glyph and the empty
+// column after it. 0 where no strip has the height.
+int StripTextWidth(const char* text, int height);

@@ -16,8 +16,8 @@ SArtCanvas InventoryPicture(SInterfaceRole role, int index, bool large) {
     const int button = large ? 36 : 20, wide = large ? 60 : 32, raise = large ? 22 : 13, header = large ? 26 : 16;
     const uint16_t teal = ArtColour(50, 110, 110), brown = ArtColour(120, 80, 40), green = ArtColour(60, 120, 60);
     switch (role) {
-        case R::kInventoryPageTab: return TextButton(index, large ? 84 : 40, large ? 30 : 18, kSlate, "");
-        case R::kInventoryCategoryTab: return TextButton(index, large ? 50 : 26, large ? 28 : 18, teal, "");
+        case R::kInventoryPageTab: return TextButton(index, large ? 84 : 43, large ? 30 : 18, kSlate, "");
+        case R::kInventoryCategoryTab: return TextButton(index, large ? 50 : 28, large ? 28 : 18, teal, "");
         case R::kInventoryMenuButton: return TextButton(index, wide, button, kSlate, "MENU");
         case R::kTakeButton: return TextButton(index, wide, button, green, "TAKE");
         case R::kDropButton: return TextButton(index, wide, button, brown, "DROP");

@@ -68,8 +68,9 @@ Metrics metricsOf(ScreenMode mode, int fontHeight) {
                 dollSize(mode),
                 gridSize(mode),
                 statusSize(mode, line)};
+    // The small tabs hold "Quests" and "Wpn" in font 1 clear of their rims.
     return {
-        2, {40, 18}, {26, 18}, {32, 20}, {24, 24}, {20, 12}, dollSize(mode), gridSize(mode), statusSize(mode, line)};
+        2, {43, 18}, {28, 18}, {32, 20}, {24, 24}, {20, 12}, dollSize(mode), gridSize(mode), statusSize(mode, line)};
 }
 
 // Places controls left to right in an area, starting a new row where the next would not fit.

@@ -61,6 +61,9 @@ void addMenuMode(std::vector<SLayoutDialog>& dialogs, ScreenMode mode, int width
     const int sideW = std::min((picturesW - 12) / 2, 2 * sideH);
     const int sceneH = std::min(picturesW / 2, picturesH - sideH - 8);
     const int sceneW = std::min(picturesW, 2 * sceneH);
+    // Beside the list the pictures stand in the middle of their column, level with the list, rather
+    // than in the screen's top-left corner over an empty lower half.
+    const int picturesY = tall ? 0 : std::max((picturesH - (sceneH + 4 + sideH)) / 2, 0);
     // The emblem is drawn keyed, at its own size.
     const bool largePictures = IsLargeScreen(mode);
     const int emblemW = largePictures ? 240 : 120, emblemH = largePictures ? 56 : 28;
@@ -69,11 +72,12 @@ void addMenuMode(std::vector<SLayoutDialog>& dialogs, ScreenMode mode, int width
             {mode,
              uint16_t(width),
              uint16_t(height),
-             {ClampedRow(Loading::kFirstScene, (picturesW - sceneW) / 2, 0, sceneW, sceneH),
-              ClampedRow(Loading::kEmblem, (picturesW - emblemW) / 2, (sceneH - emblemH) / 2, emblemW, emblemH),
+             {ClampedRow(Loading::kFirstScene, (picturesW - sceneW) / 2, picturesY, sceneW, sceneH),
+              ClampedRow(Loading::kEmblem, (picturesW - emblemW) / 2, picturesY + (sceneH - emblemH) / 2, emblemW,
+                         emblemH),
               ClampedRow(Menu::kListElement, listX + margin, listY, listW - 2 * margin, listH),
-              ClampedRow(Loading::kSecondScene, picturesW / 2 - 2 - sideW, sceneH + 4, sideW, sideH),
-              ClampedRow(Loading::kThirdScene, picturesW / 2 + 2, sceneH + 4, sideW, sideH),
+              ClampedRow(Loading::kSecondScene, picturesW / 2 - 2 - sideW, picturesY + sceneH + 4, sideW, sideH),
+              ClampedRow(Loading::kThirdScene, picturesW / 2 + 2, picturesY + sceneH + 4, sideW, sideH),
               ClampedRow(Menu::kVersionElement, width - listW / 2, height - versionH, listW / 2 - 4, fontHeight)}});
 }
 

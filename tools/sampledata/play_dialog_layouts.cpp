@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "data/spells/spell_schools.h"
 #include "engine/files/settings.h"
+#include "tools/sampledata/font_strips.h"
+#include "tools/sampledata/interface_art.h"
 #include "tools/sampledata/layout_rows.h"
 #include "ui/dialogs/dialog_mark_recall.h"
 #include "ui/dialogs/dialog_potion.h"
@@ -46,16 +49,29 @@ void addPagedList(std::vector<SLayoutRow>& rows, const Metrics& k, int listId, i
     rows.push_back(ClampedRow(downId, x + w - k.arrowW, y + h - k.arrowH, k.arrowW, k.arrowH));
 }
 
-// Tabs across the top, the tab's message below them, the list, Cast and Close at the bottom.
+// Tabs across the top, the tab's message below them, the list, Cast and Close at the bottom. The
+// tabs are text bars as wide as their schools' names, in as many rows as the names need.
 SLayoutMode spellBook(ScreenMode mode, const Metrics& k, const SLayoutRow& view, bool large) {
     const int w = std::min(int(view.width) - 4, large ? 420 : 228);
     const int h = std::min(int(view.height) - 4, large ? 380 : 210);
     const int m = k.margin;
     std::vector<SLayoutRow> rows{ClampedRow(Book::kBackground, 0, 0, w, h)};
-    const int tabs = int(Book::kTabs), gap = (w - 2 * m - tabs * k.tabW) / (tabs - 1);
-    for (int i = 0; i < tabs; ++i)
-        rows.push_back(ClampedRow(int(Book::kFirstTabCommand) + i, m + i * (k.tabW + gap), m, k.tabW, k.tabH));
-    const int messageY = m + k.tabH + m / 2;
+    // A name's ink keeps off the bar's rims, with a little air on either side.
+    constexpr int kNamePadding = 4;
+    SSpellSchools schools;
+    schools.Init();
+    const int barH = TextButtonBarHeight(large), gap = m / 2;
+    int x = m, y = m;
+    for (int i = 0; i < int(Book::kTabs); ++i) {
+        const int tabW = StripTextWidth(schools.TabName(i + 1).c_str(), k.line) - 1 + 2 * kNamePadding;
+        if (x > m && x + tabW > w - m) {
+            x = m;
+            y += barH + gap;
+        }
+        rows.push_back(ClampedRow(int(Book::kFirstTabCommand) + i, x, y, tabW, barH));
+        x += tabW + gap;
+    }
+    const int messageY = y + barH + gap;
     rows.push_back(ClampedRow(Book::kMessage, m, messageY, w - 2 * m, 2 * k.line));
     const int listY = messageY + 2 * k.line + m / 2;
     addPagedList(rows, k, Book::kList, Book::kScrollUp, Book::kScrollDown, m, listY, w - 2 * m,

@@ -5,6 +5,7 @@
 
 #include "engine/draw/screen_mode.h"
 #include "engine/files/settings.h"
+#include "tools/sampledata/font_strips.h"
 #include "tools/sampledata/interface_art.h"
 
 namespace {
@@ -58,13 +59,21 @@ void addCompass(std::vector<SLayoutRow>& rows, const Rect& cells, ScreenMode mod
     rows.push_back(row(548, {frame.x + edge, frame.y + edge, frame.w - 2 * edge, h - 2 * edge}));
 }
 
+// The narrowest cell of a move button: the ink of its widest caption ("<<", the line's width less
+// the empty column after it) clear of the rims of the bar's ends (two pixels each), and the pixel
+// of inset either side that the grid keeps between neighbours.
+int moveCellWidth(int fontHeight) {
+    constexpr int kBarRim = 2;
+    return StripTextWidth("<<", fontHeight) - 1 + 2 * kBarRim + 2;
+}
+
 // The action buttons' ids in the order they are laid out: attack, spells, potions, rest.
 uint16_t actionButton(int i) { return uint16_t(i < 2 ? 542 + i : 544 + i); }
 
 // A band below the view too low for four rows of captions (the landscape screens, 320x240 and
 // 640x480) takes two: the portrait, square, and the bars; the action buttons two by two; the
 // compass over the six movement buttons in one row; the automap at the right end.
-void addLowBand(std::vector<SLayoutRow>& rows, const Rect& band, ScreenMode mode, bool large, int bar) {
+void addLowBand(std::vector<SLayoutRow>& rows, const Rect& band, ScreenMode mode, bool large, int bar, int fontHeight) {
     const int half = band.h / 2, lower = band.y + half;
     // Cells inset by a pixel on each side, as the grid's are.
     auto cells = [](int x, int y, int w, int h) { return Rect{x + 1, y + 1, w - 2, h - 2}; };
@@ -80,7 +89,7 @@ void addLowBand(std::vector<SLayoutRow>& rows, const Rect& band, ScreenMode mode
         rows.push_back(
             textButton(actionButton(i), cells(x + (i % 2) * actionW, band.y + (i / 2) * half, actionW, half), bar));
     x += 2 * actionW;
-    const int moveW = band.w / 16;
+    const int moveW = std::max(band.w / 16, moveCellWidth(fontHeight));
     // The compass frame takes its row's full height, which on the small screens is just its own.
     addCompass(rows, {x + 1, band.y, 6 * moveW - 2, half}, mode, large);
     // In one row the moves lie as the thumbs find them: strafe left, turn left, forward, back,
@@ -107,20 +116,26 @@ SLayoutMode PlayScreenLayout(ScreenMode mode, int screenWidth, int screenHeight,
     const bool large = IsLargeScreen(mode);
     const int bar = TextButtonBarHeight(large);
     if (below && band.h / 4 < fontHeight + 2) {
-        addLowBand(rows, band, mode, large, bar);
+        addLowBand(rows, band, mode, large, bar, fontHeight);
     } else if (below) {
         // Twelve columns by four rows: portrait and bars, the action buttons, the compass over the
-        // movement buttons, the automap.
+        // movement buttons, the automap. A twelfth of a narrow band is too thin for a move's
+        // caption ("<<" and ">>" spilled over the bar's ends at 240 wide): the moves then take
+        // what they need and the automap gives it up.
         const BandGrid grid(band, 12, 4);
         rows.push_back(row(36, grid.Cells(0, 0, 2, 4)));
         const Rect bars = grid.Cells(2, 0, 1, 4);
         rows.push_back(row(544, {bars.x, bars.y, bars.w / 2, bars.h}));
         rows.push_back(row(545, {bars.x + bars.w / 2 + 1, bars.y, bars.w / 2, bars.h}));
         for (int i = 0; i < 4; ++i) rows.push_back(textButton(actionButton(i), grid.Cells(3, i, 3, 1), bar));
-        addCompass(rows, grid.Cells(6, 0, 3, 2), mode, large);
-        addMovement(rows, grid, 6, 2, 1, bar);
-        rows.push_back(row(721, grid.Cells(9, 0, 3, 4)));
-        rows.push_back(row(535, grid.Cells(9, 0, 3, 4)));
+        const int movesX = band.x + band.w / 2;
+        const int movesW = 3 * std::max(band.w / 12, moveCellWidth(fontHeight));
+        const BandGrid moves({movesX, band.y, movesW, band.h}, 3, 4);
+        addCompass(rows, moves.Cells(0, 0, 3, 2), mode, large);
+        addMovement(rows, moves, 0, 2, 1, bar);
+        const BandGrid automap({movesX + movesW, band.y, band.x + band.w - movesX - movesW, band.h}, 1, 1);
+        rows.push_back(row(721, automap.Cells(0, 0, 1, 1)));
+        rows.push_back(row(535, automap.Cells(0, 0, 1, 1)));
     } else {
         // Six columns by twelve rows: portrait and bars, the action buttons (two by two, or one
         // a row where the large font's "Potions" needs the band's width), the compass, the

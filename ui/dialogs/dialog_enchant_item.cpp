@@ -22,6 +22,7 @@ bool isEnchantable(const SItem& item) {
 
 void SDialogEnchantItem::Init(SGameData* game) {
     SDialog::Init(game);
+    m_refuseCommand = kClose;
     m_enchant.Init(game);
     m_rechargeWand.Init(game);
     m_message.Init(game);

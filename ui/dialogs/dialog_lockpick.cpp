@@ -28,6 +28,7 @@ const char* chanceWord(int32_t score, int32_t level) {
 
 void SDialogLockpick::Init(SGameData* game) {
     SDialog::Init(game);
+    m_refuseCommand = kClose;
     for (SCtrl* ctrl : std::initializer_list<SCtrl*>{&m_frame, &m_title, &m_pickPicture, &m_pickText, &m_previousPick,
                                                      &m_nextPick, &m_chance, &m_try, &m_close})
         ctrl->Attach(this);

@@ -15,6 +15,7 @@ constexpr uint32_t kRecallTransition = 1;
 
 void SDialogMarkRecall::Init(SGameData* game) {
     SDialog::Init(game);
+    m_refuseCommand = kCancel;
     for (SCtrl* ctrl :
          std::initializer_list<SCtrl*>{&m_background, &m_title, &m_list, &m_pageUp, &m_pageDown, &m_ok, &m_cancel})
         ctrl->Attach(this);

@@ -5,6 +5,7 @@
 
 #include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
+#include "game/key_actions.h"
 #include "ui/dialogs/message_panel.h"
 #include "ui/widgets/dialog_text_ctrl.h"
 
@@ -13,8 +14,8 @@ namespace {
 constexpr const char* kCaptions[SDialogMessage::kButtonCount] = {"Ok",   "Cancel", "Yes",  "No",     "Continue",
                                                                  "Left", "Right",  "Open", "Disarm", "Pick"};
 
-constexpr uint32_t kUse = 3006;
-constexpr uint32_t kRefuse = 3007;
+constexpr uint32_t kUse = kActionUse;
+constexpr uint32_t kRefuse = kActionRefuse;
 
 bool isButtonBit(uint32_t bit) { return std::has_single_bit(bit) && bit < (1u << SDialogMessage::kButtonCount); }
 
@@ -171,7 +172,10 @@ uint32_t SDialogMessage::OnKey(uint32_t key) {
     if (m_ctrls.Count() == 0) return OnCommand(0);
     static constexpr uint32_t kChoose[] = {kOk, kYes, kContinue};
     static constexpr uint32_t kDecline[] = {kCancel, kNo};
-    if (key == kUse) {
+    // The attack key (Return on the keyboard screens, the desktop's key to go on) puts away a box
+    // that only tells something; where there is a choice, only the use key says yes.
+    const bool onlyTells = !showing(kYes) && !showing(kNo) && !showing(kCancel);
+    if (key == kUse || (key == kActionAttack && onlyTells)) {
         for (uint32_t bit : kChoose)
             if (showing(bit)) return OnCommand(bit);
     } else if (key == kRefuse) {

@@ -21,6 +21,7 @@ constexpr uint32_t kRowBackground = 0x6496C8;
 
 void SDialogPotion::Init(SGameData* game) {
     SDialog::Init(game);
+    m_refuseCommand = kClose;
     for (SCtrl* ctrl : std::initializer_list<SCtrl*>{&m_background, &m_prompt, &m_list, &m_scrollUp, &m_scrollDown,
                                                      &m_drink, &m_close})
         ctrl->Attach(this);

@@ -102,7 +102,9 @@ uint32_t SDialogRest::OnTick(uint32_t arg) {
     return SDialog::OnTick(arg);
 }
 
-uint32_t SDialogRest::OnKey(uint32_t key) { return SDialog::OnKey(key == kActionRefuse ? uint32_t(kActionUse) : key); }
+uint32_t SDialogRest::OnKey(uint32_t key) {
+    return SDialog::OnKey(key == kActionRefuse || key == kActionAttack ? uint32_t(kActionUse) : key);
+}
 
 uint32_t SDialogRest::OnCommand(uint32_t id) {
     if (id != kContinue) return 0;

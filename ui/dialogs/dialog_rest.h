@@ -41,8 +41,8 @@ public:
     uint32_t OnTick(uint32_t arg) override;
     // Continue stops every sound and goes to the parent; other ids do nothing.
     uint32_t OnCommand(uint32_t id) override;
-    // The use key takes Continue once it shows, and so does Escape: the report only tells, and has
-    // nothing to refuse.
+    // The use key takes Continue once it shows, and so do Escape and the attack key (Return on the
+    // keyboard screens): the report only tells, and has nothing to refuse.
     uint32_t OnKey(uint32_t key) override;
     // The whole scene, every time.
     void Draw() override;

@@ -1,5 +1,7 @@
 #include "ui/dialogs/dialog_spellbook.h"
 
+#include <string>
+
 #include "data/items/item.h"
 #include "data/items/item_classes.h"
 #include "engine/base/number_text.h"
@@ -23,6 +25,7 @@ SPictureSet pictureSet(const SGameData& game, SInterfaceRole role, int first) {
 
 void SDialogSpellbook::Init(SGameData* game) {
     SDialog::Init(game);
+    m_refuseCommand = kClose;
     m_tab = 1;
     m_background.Attach(this);
     m_message.Attach(this);
@@ -66,10 +69,15 @@ void SDialogSpellbook::Open() {
     PlaceCtrl(m_background, kBackground);
     m_message.SetTextEx("", STextAlign::kLeft, 1, kPageInk, kPage);
     PlaceCtrl(m_message, kMessage);
+    // Each tab reads its school's name; the chosen one stays pressed.
+    const SBarSet up = m_game->InterfaceSet<3>(SInterfaceRole::kTextButtonBarUp);
+    const SBarSet down = m_game->InterfaceSet<3>(SInterfaceRole::kTextButtonBarDown);
+    const uint32_t ink = m_game->Interface().textColour, shade = m_game->Interface().shadeColour;
     for (uint32_t i = 0; i < kTabs; ++i) {
         SButtonCtrl& tab = m_tabButtons[i];
         if (!PlaceCtrl(tab, kFirstTabCommand + i)) continue;
-        tab.SetupPicture(pictureSet(*m_game, SInterfaceRole::kSpellBookTabs, int(2 * i)), kFirstTabCommand + i, 0);
+        const std::string name = m_game->Tables().spells.Schools().TabName(int(i + 1));
+        tab.SetupBar(down, up, name.c_str(), kFirstTabCommand + i, 1, ink, shade, 0xFFFFFF, shade, 0);
         tab.SetChecked(i + 1 == m_tab);
     }
     m_list.SetStyle(1, kPageInk, kPage, nullptr);

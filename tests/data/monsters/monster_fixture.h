@@ -51,7 +51,6 @@ public:
         log.push_back("info " + std::to_string(knowledge));
     }
     void RemoveCreatureFromCell(SMap&, SCreature&) override { log.push_back("leave"); }
-    void MarkPictureInUse(uint16_t slot, uint8_t mark) override { marks.push_back({slot, mark}); }
 
     int playerX = 5;
     int playerY = 1;
@@ -69,7 +68,6 @@ public:
     std::vector<std::string> sounds;
     std::vector<std::string> log;
     std::vector<int32_t> blowsTold;
-    std::vector<std::pair<uint16_t, uint8_t>> marks;
 };
 
 class MonsterTest : public MapTest {

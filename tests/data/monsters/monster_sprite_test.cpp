@@ -83,8 +83,6 @@ TEST_F(MonsterSpriteTest, aMonsterShowsThePictureOfItsPoseAndWalksThroughFourFra
         monster->SelectSprite(*context, creature, sprite);
         EXPECT_EQ(sprite.m_picture, Slot(monsterNames, c.picture));
         EXPECT_EQ(sprite.m_flags, Flags(c.frameAfter, c.mirrored));
-        ASSERT_FALSE(screen.marks.empty());
-        EXPECT_EQ(screen.marks.back(), std::pair(sprite.m_picture, uint8_t(15)));
         map->RemoveCreature(creature.id);
     }
 }

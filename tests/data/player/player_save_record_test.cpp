@@ -3,6 +3,7 @@
 #include "data/items/item_classes.h"
 #include "data/player/player_fixture.h"
 #include "data/player/player_save_names.h"
+#include "engine/base/read_error.h"
 #include "support/record_bytes.h"
 #include "support/spell_records.h"
 
@@ -96,7 +97,7 @@ protected:
     // Reads into the restored player after the new-game defaults; false when the record is refused.
     bool Read(const std::vector<uint8_t>& bytes, int version = 116) {
         restored.ResetForNewGame();
-        fault.clear();
+        fault = {};
         bool read = false;
         const int used = ReadBytes(
             bytes, [&](SArchive& archive) { read = restored.ReadSaveRecord(archive, version, names, fault); });
@@ -116,13 +117,13 @@ protected:
 
     TestPlayerSaveNames names{items};
     SPlayer restored;
-    std::string fault;
+    SReadError fault;
 };
 
 TEST_F(PlayerSaveRecordTest, aRoundTripKeepsTheWholeCharacterAndWritesTheSameBytesAgain) {
     FillPlayer();
     const std::vector<uint8_t> saved = Write(player);
-    ASSERT_TRUE(Read(saved)) << fault;
+    ASSERT_TRUE(Read(saved)) << fault.Message();
     EXPECT_EQ(Write(restored), saved);
 
     EXPECT_EQ(restored.BaseAttribute(kStrength), 22u);
@@ -142,7 +143,7 @@ TEST_F(PlayerSaveRecordTest, aRoundTripKeepsTheWholeCharacterAndWritesTheSameByt
 
 TEST_F(PlayerSaveRecordTest, wornDiseaseAndAbilityEffectsAreRebuiltNotRead) {
     FillPlayer();
-    ASSERT_TRUE(Read(Write(player))) << fault;
+    ASSERT_TRUE(Read(Write(player))) << fault.Message();
     for (uint8_t origin : {kFromWornItem, kFromDisease, kFromAbility}) {
         EXPECT_EQ(EffectsFrom(restored, origin), 1) << int(origin);
         EXPECT_EQ(EffectsFrom(restored, origin), EffectsFrom(player, origin)) << int(origin);
@@ -155,7 +156,7 @@ TEST_F(PlayerSaveRecordTest, whatTheDataNoLongerHasIsDroppedAndTheRestLoads) {
     FillPlayer();
     const std::vector<uint8_t> saved = Write(player);
     names.forgotten.insert(spells.FindSpell("base_spellcurse"));
-    ASSERT_TRUE(Read(saved)) << fault;
+    ASSERT_TRUE(Read(saved)) << fault.Message();
     EXPECT_FALSE(restored.KnowsSpellByName("base_spellcurse"));
     EXPECT_TRUE(restored.KnowsSpellByName("base_spellstoneskin"));
     // The curse's timed effect goes with its spell; a monster's strike never had a source.
@@ -167,7 +168,7 @@ TEST_F(PlayerSaveRecordTest, whatTheDataNoLongerHasIsDroppedAndTheRestLoads) {
 TEST_F(PlayerSaveRecordTest, aPlayerSavedDeadLoadsWithOneHitPoint) {
     player.SetHp(0, false);
     ASSERT_EQ(player.Hp(), 0);
-    ASSERT_TRUE(Read(Write(player))) << fault;
+    ASSERT_TRUE(Read(Write(player))) << fault.Message();
     EXPECT_EQ(restored.Hp(), 1);
 }
 
@@ -223,7 +224,7 @@ TEST_P(PlayerSaveVersionTest, olderVersionsReadTheirNarrowFieldsAndGatedParts) {
     EXPECT_EQ(std::vector<uint8_t>(saved.begin(), saved.begin() + ptrdiff_t(character.size())), character);
     // Marks exist from version 90 on.
     EXPECT_EQ(std::count(saved.begin() + ptrdiff_t(character.size()), saved.end(), uint8_t('f')) > 0, version >= 90);
-    ASSERT_TRUE(Read(saved, version)) << fault;
+    ASSERT_TRUE(Read(saved, version)) << fault.Message();
     EXPECT_EQ(restored.BaseAttribute(kStrength), 15u);
     EXPECT_EQ(restored.GetSkillValue(kLightWeaponSkill), 10);
     EXPECT_EQ(restored.ItemCount(), 1);
@@ -266,7 +267,8 @@ TEST_F(PlayerSaveRecordTest, aTagOutOfPlaceRefusesTheRecordAndIsNamed) {
         std::vector<uint8_t> broken = saved;
         broken[at] = 'X';
         EXPECT_FALSE(Read(broken)) << "byte " << at;
-        EXPECT_EQ(fault, std::string("the tag '") + char(saved[at]) + "' is missing") << "byte " << at;
+        EXPECT_EQ(fault.what, std::string("the tag '") + char(saved[at]) + "' is missing") << "byte " << at;
+        EXPECT_EQ(fault.offset, at);
     }
     // The effect groups' tags close the record: the last group ('e') is its tag, a pad byte when
     // the count needs one, the count and one record of 10 bytes.
@@ -276,7 +278,8 @@ TEST_F(PlayerSaveRecordTest, aTagOutOfPlaceRefusesTheRecordAndIsNamed) {
     ASSERT_EQ(lastGroup[tag], 'e');
     lastGroup[tag] = 'X';
     EXPECT_FALSE(Read(lastGroup));
-    EXPECT_EQ(fault, "the tag 'e' is missing");
+    EXPECT_EQ(fault.what, "the tag 'e' is missing");
+    EXPECT_EQ(fault.offset, tag);
 }
 
 TEST_F(PlayerSaveRecordTest, anEffectOfATypeBeyondTheListsIsDropped) {
@@ -287,7 +290,7 @@ TEST_F(PlayerSaveRecordTest, anEffectOfATypeBeyondTheListsIsDropped) {
     const size_t record = saved.size() - 10;
     ASSERT_EQ(saved[record], kFromMonster);
     saved[record + 1] = 24;
-    ASSERT_TRUE(Read(saved)) << fault;
+    ASSERT_TRUE(Read(saved)) << fault.Message();
     EXPECT_EQ(EffectsFrom(restored, kFromMonster), 0);
 }
 

@@ -49,15 +49,21 @@ TEST_P(BreakLineTest, endsTheLineWhereTheRulesSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BreakLineTest,
-    ::testing::Values(BreakCase{"wrapsAtTheBlank", "abc def", 0, 20, true, 3, 18, false},
-                      BreakCase{"secondLineRunsToTheEnd", "abc def", 4, 20, true, 7, 18, false},
-                      BreakCase{"withoutWrapCutsAtTheFullCharacter", "abcdef", 0, 20, false, 3, 24, false},
-                      BreakCase{"aWordWiderThanTheLineTakesTheRest", "abcdefgh ij", 0, 20, true, 11, 66, false},
-                      BreakCase{"firstCharacterAlreadyTooWide", "abc", 0, 4, true, 3, 18, false},
-                      BreakCase{"carriageReturnEndsWithoutFlag", "ab\rcd", 0, 100, true, 2, 12, false},
-                      BreakCase{"lineFeedEndsWithFlag", "ab\ncd", 0, 100, true, 2, 12, true},
-                      BreakCase{"startPastTheEnd", "ab", 5, 100, true, 5, 0, false},
-                      BreakCase{"nullText", nullptr, 0, 100, true, 0, 0, false}),
+    ::testing::Values(
+        BreakCase{"wrapsAtTheBlank", "abc def", 0, 20, true, 3, 18, false},
+        BreakCase{"secondLineRunsToTheEnd", "abc def", 4, 20, true, 7, 18, false},
+        BreakCase{"withoutWrapCutsAtTheFullCharacter", "abcdef", 0, 20, false, 3, 24, false},
+        BreakCase{"aWordWiderThanTheLineTakesTheRest", "abcdefgh ij", 0, 20, true, 11, 66, false},
+        BreakCase{"firstCharacterAlreadyTooWide", "abc", 0, 4, true, 3, 18, false},
+        BreakCase{"carriageReturnEndsWithoutFlag", "ab\rcd", 0, 100, true, 2, 12, false},
+        BreakCase{"lineFeedEndsWithFlag", "ab\ncd", 0, 100, true, 2, 12, true},
+        BreakCase{"startPastTheEnd", "ab", 5, 100, true, 5, 0, false},
+        BreakCase{"nullText", nullptr, 0, 100, true, 0, 0, false},
+        // A number is not left alone at the start of a line: "Weight:" wrapped away
+        // from its "3.0" in the item details at 240x320.
+        BreakCase{"aNumberStaysWithTheWordBeforeIt", "ab cd: 3.0", 0, 48, true, 2, 12, false},
+        BreakCase{"soDoesANumberInDigitGlyphs", "ab cd: \x11.\x0e", 0, 48, true, 2, 12, false},
+        BreakCase{"aLineWhoseOnlyBlankIsBeforeANumberBreaksThere", "abcd: 3.0", 0, 42, true, 5, 30, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextLayoutTest, measuresLinesAndTheWidest) {

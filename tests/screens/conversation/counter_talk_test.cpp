@@ -24,10 +24,9 @@ protected:
         Play().TravelToPosition("base_s0303townportal", 0);
         driver.RunUntilIdle(50);
         ASSERT_STREQ(Play().m_currentMap->Name(), "base_s0303");
-        Play().m_playerX = 12 + 7;
-        Play().m_playerY = y + 7;
+        Play().Place().SetCell(12 + 7, y + 7);
         // Headings turn anticlockwise: east is 270.
-        Play().m_heading = 270;
+        Play().Place().SetHeading(270);
         const uint32_t next = Play().Interact(-1, 0);
         if (next != kStay) Game().SwitchState(ScreenId(next));
         driver.Frames(2);

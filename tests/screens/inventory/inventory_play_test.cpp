@@ -91,7 +91,7 @@ protected:
         return cell ? Play().FindItemListAt(x, y, uint8_t(cell->containerId)) : nullptr;
     }
     SItemList& Chest() { return *Play().m_currentMap->FindContainer(2); }
-    bool Place(int x, int y) { return Play().m_playerX == x && Play().m_playerY == y; }
+    bool Place(int x, int y) { return Play().Place().X() == x && Play().Place().Y() == y; }
     void Save() {
         std::string error;
         ASSERT_TRUE(Game().SaveNames().SaveGame(1, error)) << error;

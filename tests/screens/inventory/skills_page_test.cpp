@@ -142,12 +142,12 @@ TEST_F(SkillsPageTest, rowsWithoutASkillStayEmpty) {
     for (uint8_t bad : {uint8_t(25), uint8_t(0)}) {
         std::vector<uint8_t> broken = bytes;
         broken[first + 2] = bad;
-        std::string fault;
+        SReadError fault;
         bool read = false;
         ReadBytes(broken, [&](SArchive& archive) {
             read = Player().ReadSaveRecord(archive, SSaveNames::kSaveVersion, names, fault);
         });
-        EXPECT_EQ(read, bad == 0) << int(bad) << ": " << fault;
+        EXPECT_EQ(read, bad == 0) << int(bad) << ": " << fault.Message();
     }
     ShowSkills();
     ASSERT_EQ(Inventory().m_skillsPage.SkillOf(2), 0u);

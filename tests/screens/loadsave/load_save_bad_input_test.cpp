@@ -49,8 +49,8 @@ TEST_F(LoadSaveBadInputTest, damagedSavesAreListedDamagedOrRefusedAtLoadAndTheGo
     WriteFile("BrimvaleSave1.pdb", std::vector<char>(good.begin(), good.begin() + std::ptrdiff_t(good.size() / 2)));
     CutPlayScreenRecord(2);
     WriteFile("BrimvaleSave3.pdb", std::vector<char>(good.size(), 'x'));
-    const int32_t x = Play().m_playerX, y = Play().m_playerY;
-    Play().m_playerX = x - 1;
+    const int32_t x = Play().Place().X(), y = Play().Place().Y();
+    Play().Place().SetCell(x - 1, Play().Place().Y());
     Play().m_keep = 1;
     Game().SwitchState(kMainMenuScreen);
     m_driver->Frame();
@@ -77,7 +77,7 @@ TEST_F(LoadSaveBadInputTest, damagedSavesAreListedDamagedOrRefusedAtLoadAndTheGo
     EXPECT_NE(MessageText().find("3004"), std::string::npos) << MessageText();
     EXPECT_EQ(Game().CurrentScreen(), &screen);
     EXPECT_EQ(Game().StackDepth(), 2) << "nothing was popped";
-    EXPECT_EQ(Play().m_playerX, x - 1) << "the running game is as it was";
+    EXPECT_EQ(Play().Place().X(), x - 1) << "the running game is as it was";
     EXPECT_TRUE(Game().GameRunning());
     AnswerYes();
     EXPECT_EQ(screen.CurrentSubMode(), Screen::kList);
@@ -87,8 +87,8 @@ TEST_F(LoadSaveBadInputTest, damagedSavesAreListedDamagedOrRefusedAtLoadAndTheGo
     TapRow(3);
     TapOn(screen.m_action);
     EXPECT_EQ(Game().CurrentScreen(), &Play());
-    EXPECT_EQ(Play().m_playerX, x);
-    EXPECT_EQ(Play().m_playerY, y);
+    EXPECT_EQ(Play().Place().X(), x);
+    EXPECT_EQ(Play().Place().Y(), y);
     EXPECT_EQ(FolderBytes(), files) << "a load writes nothing";
 }
 

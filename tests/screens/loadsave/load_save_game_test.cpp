@@ -59,7 +59,8 @@ protected:
         std::multiset<std::string> items;
         const SPlayer& player = Game().Player();
         for (int i = 0; i < player.ItemCount(); ++i) items.insert(player.Item(i)->m_type->m_name.Text());
-        return {Play().m_playerX, Play().m_playerY, Play().m_heading, Play().GetClock(), player.Gold(), items};
+        return {Play().Place().X(), Play().Place().Y(), Play().Place().Heading(),
+                Play().GetClock(),  player.Gold(),      items};
     }
 };
 
@@ -82,7 +83,7 @@ TEST_F(LoadSaveGameTest, aGameSavedToSlot2ThroughTheMenusComesBackWhereItWas) {
     const SPlace saved = Now();
 
     Walk({kActionTurnRight, kActionForward});
-    ASSERT_NE(Play().m_playerX * 100 + Play().m_playerY, saved.x * 100 + saved.y) << "walked on";
+    ASSERT_NE(Play().Place().X() * 100 + Play().Place().Y(), saved.x * 100 + saved.y) << "walked on";
     Game().Player().ReceiveGold(250, false, false);
     OpenMenuThroughTheInventory();
     Choose(SStateMain::kLoadGame);

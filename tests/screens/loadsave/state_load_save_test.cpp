@@ -113,9 +113,9 @@ TEST_F(LoadSaveTest, removeAndYesLeaveAnEmptyRowThatOffersNeitherRemoveNorLoad) 
 
 TEST_F(LoadSaveTest, aLoadPopsEveryKeptScreenAndEntersThePlayScreenWithP1Zero) {
     StartSampleWorld();
-    const int32_t x = Play().m_playerX, y = Play().m_playerY;
+    const int32_t x = Play().Place().X(), y = Play().Place().Y();
     ASSERT_TRUE(Saved(2));
-    Play().m_playerX = x - 1;
+    Play().Place().SetCell(x - 1, Play().Place().Y());
     Play().m_keep = 1;
     Game().SwitchState(kMainMenuScreen);
     m_driver->Frame();
@@ -126,8 +126,8 @@ TEST_F(LoadSaveTest, aLoadPopsEveryKeptScreenAndEntersThePlayScreenWithP1Zero) {
     EXPECT_EQ(Game().CurrentScreen(), &Play());
     EXPECT_EQ(Game().StackDepth(), 0);
     EXPECT_EQ(Play().m_param[0], 0u);
-    EXPECT_EQ(Play().m_playerX, x);
-    EXPECT_EQ(Play().m_playerY, y);
+    EXPECT_EQ(Play().Place().X(), x);
+    EXPECT_EQ(Play().Place().Y(), y);
     EXPECT_TRUE(Game().GameRunning());
 }
 

@@ -24,8 +24,8 @@ protected:
         TapRow("Start new game");
         ASSERT_EQ(Current(), Game().Screen(kSceneScreen));
         PlayANewGame();
-        Play().m_heading = 180;
-        Play().m_playerX += 1;
+        Play().Place().SetHeading(180);
+        Play().Place().SetCell(Play().Place().X() + 1, Play().Place().Y());
         Play().SetClock(Play().GetClock() + 77);
         m_stood = WhereThePlayerStands();
         OpenMenuInGame();
@@ -34,7 +34,8 @@ protected:
     }
 
     std::vector<uint32_t> WhereThePlayerStands() {
-        return {Play().m_heading, uint32_t(Play().m_playerX), uint32_t(Play().m_playerY), Play().GetClock()};
+        return {Play().Place().Heading(), uint32_t(Play().Place().X()), uint32_t(Play().Place().Y()),
+                Play().GetClock()};
     }
 
     std::vector<uint32_t> m_stood;

@@ -91,6 +91,29 @@ TEST_F(MainMenuTest, theEightRowsOfAGameFitEveryScreen) {
     }
 }
 
+// On the wide screens the pictures stand in their column beside the list, level with it: before,
+// they sat in the top-left corner at 800x600 as on a small screen, over an empty lower half. Read
+// from the frame: the rows of the picture column that hold anything but black.
+TEST_F(MainMenuTest, theWideScreensPicturesStandLevelWithTheList) {
+    for (ScreenMode mode : {ScreenMode::k800x480, ScreenMode::k800x600, ScreenMode::k640x240}) {
+        StartMenuInGame(30, mode);
+        m_rig->Shot("menu_pictures_mode" + std::to_string(ScreenModeNumber(mode)));
+        const SDialogListCtrl& list = Menu().m_list;
+        int top = -1, bottom = -1;
+        for (int y = 0; y < m_rig->Height(); ++y)
+            for (int x = 0; x < list.m_x; ++x)
+                if (m_rig->Pixel(x, y) != 0) {
+                    if (top < 0) top = y;
+                    bottom = y + 1;
+                    break;
+                }
+        ASSERT_GE(top, 0) << "mode " << mode << ": no pictures beside the list";
+        const int slack = m_rig->Height() / 16;
+        EXPECT_NEAR(top + bottom, m_rig->Height(), 2 * slack)
+            << "mode " << mode << ": the pictures take rows " << top << " to " << bottom << " of " << m_rig->Height();
+    }
+}
+
 TEST_F(MainMenuTest, aDeadPlayerCannotContinueOrSave) {
     StartMenuInGame(0);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Start new game", "Load Game", "Settings", "Additional worlds",

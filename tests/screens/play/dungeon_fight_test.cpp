@@ -58,11 +58,11 @@ protected:
     // The creature comes up to the player, who faces it, before the player strikes; false when
     // it does not.
     bool WalksUp(uint8_t id) {
-        Play().m_heading = kEast;
+        Play().Place().SetHeading(kEast);
         for (int frame = 0; frame < 400; ++frame) {
             m_driver->Frame();
             int x = 0, y = 0;
-            if (Locate(id, x, y) && x == Play().m_playerX + 1 && y == Play().m_playerY) return true;
+            if (Locate(id, x, y) && x == Play().Place().X() + 1 && y == Play().Place().Y()) return true;
             if (!Play().IsBusy()) Play().m_monsterPassRequest = 1;
         }
         return false;
@@ -85,7 +85,7 @@ TEST_F(DungeonFightTest, theHeldAttackKillsTheBruteWhichLeavesItsLoot) {
     }
     driver.Release();
     EXPECT_FALSE(Locate(id, x, y)) << "the brute died after " << frames << " frames";
-    const SMapCell* cell = Play().GetCell(Play().m_playerX + 1, Play().m_playerY);
+    const SMapCell* cell = Play().GetCell(Play().Place().X() + 1, Play().Place().Y());
     ASSERT_NE(cell, nullptr);
     EXPECT_NE(cell->containerId, 0) << "its loot lies where it died";
 }

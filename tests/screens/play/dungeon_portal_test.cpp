@@ -32,9 +32,8 @@ TEST_F(DungeonPortalTest, thePortalGlowsThroughItsFramesWhileNoKeyIsPressed) {
     ASSERT_TRUE(GoDownToTheDungeon());
     int x = 0, y = 0;
     ASSERT_TRUE(FindPortal(x, y));
-    Play().m_playerX = x - 2;
-    Play().m_playerY = y;
-    Play().m_heading = kFacingEast;
+    Play().Place().SetCell(x - 2, y);
+    Play().Place().SetHeading(kFacingEast);
     const ViewShot first = RedrawView(*m_driver);
     first.Keep("dungeon-portal-0");
     // Four nearby updates of 200 ms each: the ping-pong over three frames shows every one.

@@ -130,7 +130,7 @@ protected:
                 EXPECT_NE(fell->m_floorItemStack, 0) << "the loot lies drawn where the monster fell";
                 shot("loot-pile");
                 walkTo(m_fellX, m_fellY);
-                const SMapCell* cell = Screen().GetCell(Screen().m_playerX, Screen().m_playerY);
+                const SMapCell* cell = Screen().GetCell(Screen().Place().X(), Screen().Place().Y());
                 lootFrom(cell ? Screen().m_currentMap->FindContainer(uint8_t(cell->containerId)) : nullptr);
                 break;
             }
@@ -161,7 +161,7 @@ protected:
         }
         if (kind == "at" || kind == "open") {
             const int x = std::atoi(rest.c_str()), y = std::atoi(rest.substr(rest.find(' ') + 1).c_str());
-            if (kind == "at") return x == Screen().m_playerX && y == Screen().m_playerY ? "" : "at " + where();
+            if (kind == "at") return x == Screen().Place().X() && y == Screen().Place().Y() ? "" : "at " + where();
             return doorOpen(x, y) ? "" : "the door is still closed; message \"" + m_driver->OpenMessageText() + "\"";
         }
         if (kind == "message" || kind == "question") {
@@ -189,7 +189,7 @@ protected:
     SStateGame& Screen() { return m_driver->Play(); }
 
 private:
-    std::string where() { return std::to_string(Screen().m_playerX) + " " + std::to_string(Screen().m_playerY); }
+    std::string where() { return std::to_string(Screen().Place().X()) + " " + std::to_string(Screen().Place().Y()); }
 
     // Runs frames until the play screen rests, the monsters near taking their turns meanwhile; at
     // least one, since a screen ignores the keys of the frame a dialog closed in.
@@ -207,21 +207,21 @@ private:
 
     bool stepTo(int side) {
         face(side);
-        const int x = Screen().m_playerX, y = Screen().m_playerY;
+        const int x = Screen().Place().X(), y = Screen().Place().Y();
         const SMap* map = Screen().m_currentMap;
         m_driver->Press(kActionForward);
         settle();
         m_driver->Frame();
-        return x != Screen().m_playerX || y != Screen().m_playerY || map != Screen().m_currentMap;
+        return x != Screen().Place().X() || y != Screen().Place().Y() || map != Screen().m_currentMap;
     }
 
     // A step that does not go (a door still sliding open, a monster in the way) is tried again a
     // few frames later; a message a blow brought on the way is read and closed first.
     void walkTo(int x, int y) {
-        for (int tries = 0; tries < 60 && (Screen().m_playerY != y || Screen().m_playerX != x); ++tries) {
+        for (int tries = 0; tries < 60 && (Screen().Place().Y() != y || Screen().Place().X() != x); ++tries) {
             closeMessage();
-            const int side = Screen().m_playerY != y ? (Screen().m_playerY > y ? kNorth : kSouth)
-                                                     : (Screen().m_playerX > x ? kWest : kEast);
+            const int side = Screen().Place().Y() != y ? (Screen().Place().Y() > y ? kNorth : kSouth)
+                                                       : (Screen().Place().X() > x ? kWest : kEast);
             if (!stepTo(side)) m_driver->Frames(10);
         }
     }
@@ -247,7 +247,7 @@ private:
 
     // The side from the player towards (x, y) when it lies in the player's row or column.
     int sideTowards(int x, int y) {
-        const int dx = x - Screen().m_playerX, dy = y - Screen().m_playerY;
+        const int dx = x - Screen().Place().X(), dy = y - Screen().Place().Y();
         if (dx != 0 && dy != 0) return -1;
         if (dx == 0) return dy < 0 ? kNorth : kSouth;
         return dx < 0 ? kWest : kEast;
@@ -297,12 +297,15 @@ private:
             m_fellY = y;
             Game().Player().ChangeHp(100, false);
             const int side = sideTowards(x, y);
-            const int distance = std::abs(x - Screen().m_playerX) + std::abs(y - Screen().m_playerY);
+            const int distance = std::abs(x - Screen().Place().X()) + std::abs(y - Screen().Place().Y());
             if (side >= 0 && distance == 1) {
                 if (int(Screen().FacingSide()) != side) {
                     m_driver->Release();
                     face(side);
                 }
+                // A second message queued behind the one just closed is read before the next
+                // blow: the attack key puts away a box that only tells something.
+                closeMessage();
                 m_driver->Hold(kActionAttack);
                 fightFrame();
                 if (showing(SCombatAnim::kStroke)) shot("mid-stroke");
@@ -310,7 +313,7 @@ private:
             }
             m_driver->Release();
             // Close in along the longer way when the cell there is free, else wait for the monster.
-            const int dx = x - Screen().m_playerX, dy = y - Screen().m_playerY;
+            const int dx = x - Screen().Place().X(), dy = y - Screen().Place().Y();
             const int towards = std::abs(dx) >= std::abs(dy) ? (dx < 0 ? kWest : kEast) : (dy < 0 ? kNorth : kSouth);
             if (Screen().IsBusy() || !stepTo(towards)) waitAFrame();
         }
@@ -339,7 +342,7 @@ private:
                 return;
             }
             // A monster that keeps to a corner cell is brought in line by a step beside it.
-            const int dx = x - Screen().m_playerX, dy = y - Screen().m_playerY;
+            const int dx = x - Screen().Place().X(), dy = y - Screen().Place().Y();
             if (side < 0 && !Screen().IsBusy()) {
                 if (std::abs(dx) == 1 && stepTo(dx < 0 ? kWest : kEast)) continue;
                 if (std::abs(dy) == 1 && stepTo(dy < 0 ? kNorth : kSouth)) continue;
@@ -402,9 +405,8 @@ TEST_F(DungeonRouteTest, theTrappedDoorGivesTheCaveFeverWhenItsTrapIsSprung) {
     m_driver->RunUntilIdle(50);
     // Enough to see the trap, too little to disarm it.
     Game().Player().SetBaseSkill(19, 5);
-    Screen().m_playerX = 27;
-    Screen().m_playerY = 18;
-    Screen().m_heading = 180;
+    Screen().Place().SetCell(27, 18);
+    Screen().Place().SetHeading(180);
     // The plague takes hold by chance, as every infection does; a trap sprung a few times does it.
     for (int spring = 0; spring < 8 && !Game().Player().HasDisease(kSampleDisease); ++spring) {
         Screen().Interact(-1, 0);

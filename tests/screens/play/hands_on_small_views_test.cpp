@@ -1,7 +1,8 @@
 // The hands in the 3-D view on every size of view, through the play screen on the sample world's
 // new game (a short sword in the weapon hand, a shield in the other): their pictures are drawn for
-// a view of 380 by 320 pixels, so a smaller view shows a smaller share of each, and no hand pixel
-// lies outside the corner that share gives it.
+// a view of 380 by 320 pixels, so a smaller view shows them smaller by the factor it falls short
+// in. Each hand lies in the corner that gives it, and the shield takes no more of the view than
+// on the reference view: drawn at its own size it covered a third of the view at 240x320.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,11 +24,13 @@ struct HandsCase {
 
 void PrintTo(const HandsCase& c, std::ostream* out) { *out << c.name; }
 
-// The share of a picture that rises into a view, in percent: unchanged from a view of 380 by 320
-// up, else as on a view larger by 7/12 of the shortfall across and by half of it down.
-int shareOn(int percent, int view, int reference, int shortfallTwelfths) {
-    if (view >= reference) return percent;
-    return (view + (reference - view) * shortfallTwelfths / 12) * std::min(percent, 100) / reference;
+constexpr int kReferenceWidth = 380, kReferenceHeight = 320;
+
+// A picture's size on the view: as on the reference view, or smaller by the factor the view falls
+// short in across or down, whichever is less.
+int onView(int size, const SViewDescriptor& view) {
+    if (view.m_viewWidth >= kReferenceWidth && view.m_viewHeight >= kReferenceHeight) return size;
+    return std::min(size * view.m_viewWidth / kReferenceWidth, size * view.m_viewHeight / kReferenceHeight);
 }
 
 // The part of a picture the view shows at the percentages, in pixels, as the view's corner holds it.
@@ -35,8 +38,8 @@ ViewArea cornerOf(const SViewDescriptor& view, uint16_t picture, uint16_t palett
                   bool right) {
     const std::optional<SPicture> shown = view.FindPicture(picture, palette);
     if (!shown) return {};
-    const int w = shown->Width() * std::min(shareOn(widthPercent, view.m_viewWidth, 380, 7), 100) / 100;
-    const int h = shown->Height() * std::min(shareOn(heightPercent, view.m_viewHeight, 320, 6), 100) / 100;
+    const int w = onView(shown->Width() * std::min(widthPercent, 100) / 100, view);
+    const int h = onView(shown->Height() * std::min(heightPercent, 100) / 100, view);
     const int left = right ? view.m_viewWidth - w : 0;
     return {left, view.m_viewHeight - h, left + w, view.m_viewHeight};
 }
@@ -80,6 +83,16 @@ TEST_P(HandsOnSmallViewsTest, eachHandShowsItsShareInItsCorner) {
         EXPECT_EQ(drawn.bounds.bottom, c.viewHeight) << name;
         EXPECT_LE(drawn.bounds.top, corner.top + kUnpaintedRows) << name;
     }
+    // The shield's share of the view across and down, in thousandths, against its share of the
+    // reference view at its own size; a pixel of rounding aside.
+    const std::optional<SPicture> picture = view.FindPicture(hands.m_secondPicture, hands.m_secondPalette);
+    ASSERT_TRUE(picture.has_value());
+    const int referenceAcross = picture->Width() * std::min<int>(hands.m_secondWidthPercent, 100) / 100;
+    const int referenceDown = picture->Height() * std::min<int>(hands.m_secondHeightPercent, 100) / 100;
+    EXPECT_LE((shield.bounds.Width() - 1) * 1000 / c.viewWidth, referenceAcross * 1000 / kReferenceWidth)
+        << "the shield is " << shield.bounds.Width() << " of " << c.viewWidth << " across";
+    EXPECT_LE((shield.bounds.Height() - 1) * 1000 / c.viewHeight, referenceDown * 1000 / kReferenceHeight)
+        << "the shield is " << shield.bounds.Height() << " of " << c.viewHeight << " down";
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, HandsOnSmallViewsTest,

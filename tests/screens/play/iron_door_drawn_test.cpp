@@ -40,9 +40,8 @@ TEST_P(IronDoorDrawnTest, theIronDoorIsGreyWhereTheWoodenDoorIsBrown) {
     ASSERT_STREQ(Play().m_currentMap->Name(), "base_dungeon");
     for (const Door& door : kDoors) {
         SCOPED_TRACE(door.name);
-        Play().m_playerX = door.standX;
-        Play().m_playerY = door.standY;
-        Play().m_heading = door.heading;
+        Play().Place().SetCell(door.standX, door.standY);
+        Play().Place().SetHeading(door.heading);
         const ViewShot shot = RedrawView(driver);
         shot.Keep(std::string("door_") + door.name + "_" + std::to_string(shot.width));
         const ViewArea face = FaceArea(driver, door.doorX, door.doorY, door.side, kFloor, kStoreyTop);

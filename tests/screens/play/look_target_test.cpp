@@ -68,7 +68,9 @@ TEST_F(LookTargetTest, theFirstCreatureAheadIsTheTarget) {
     EXPECT_EQ(target.health, 25);
     EXPECT_EQ(secondPanel(), "-");
 
-    play.m_fog.viewDistance = 2;
+    SFogDistances fog = play.ClockWeather().Fog();
+    fog.viewDistance = 2;
+    play.ClockWeather().SetFog(fog);
     play.UpdateLookTarget();
     EXPECT_EQ(firstPanel(), "-") << "three cells away lies beyond a view of two";
 }

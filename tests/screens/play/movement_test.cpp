@@ -59,9 +59,8 @@ protected:
         return movementTicks() - before;
     }
     void StandAt(int x, int y, uint32_t heading) {
-        play().m_playerX = x;
-        play().m_playerY = y;
-        play().m_heading = heading;
+        play().Place().SetCell(x, y);
+        play().Place().SetHeading(heading);
     }
     const SGlobalVar& AddGlobal(const char* name) {
         auto global = std::make_unique<SGlobalVar>();
@@ -102,13 +101,13 @@ TEST_F(MovementTest, eachMovementGoesToTheSideItsHeadingGives) {
         play().TravelToPosition(PlayDriver::kStartPosition, 0);
         // Input waits for the first frame after a travel.
         driver.Frame();
-        play().m_heading = row.heading;
+        play().Place().SetHeading(row.heading);
         driver.Press(row.action);
-        EXPECT_EQ(play().m_stepSide, row.side) << row.heading << " " << row.action;
+        EXPECT_EQ(play().Place().StepSide(), row.side) << row.heading << " " << row.action;
         ASSERT_TRUE(driver.RunUntilIdle(20));
-        EXPECT_EQ(play().m_playerX, PlayDriver::kStartX + row.dx) << row.heading << " " << row.action;
-        EXPECT_EQ(play().m_playerY, PlayDriver::kStartY + row.dy) << row.heading << " " << row.action;
-        EXPECT_EQ(play().m_heading, row.heading) << "a step never turns";
+        EXPECT_EQ(play().Place().X(), PlayDriver::kStartX + row.dx) << row.heading << " " << row.action;
+        EXPECT_EQ(play().Place().Y(), PlayDriver::kStartY + row.dy) << row.heading << " " << row.action;
+        EXPECT_EQ(play().Place().Heading(), row.heading) << "a step never turns";
     }
 }
 
@@ -150,10 +149,10 @@ TEST_F(MovementTest, walksTakeTheirTicksAndAMinuteAndBumpsTheirTicksAlone) {
             if (movementTicks() != ticks) fractions.push_back(play().PlayerFractionX());
         };
         noteTick([&] { driver.Press(kActionForward); });
-        for (int frame = 0; frame < 40 && play().m_moving != 0; ++frame) noteTick([&] { driver.Frame(); });
+        for (int frame = 0; frame < 40 && play().Place().IsMoving(); ++frame) noteTick([&] { driver.Frame(); });
         EXPECT_EQ(movementTicks() - before, row.ticks) << row.name;
         EXPECT_EQ(fractions, row.fractions) << row.name;
-        EXPECT_EQ(play().m_playerX, row.toX) << row.name;
+        EXPECT_EQ(play().Place().X(), row.toX) << row.name;
         EXPECT_EQ(play().PlayerFractionX(), kCentre) << row.name;
         EXPECT_EQ(play().GetClock(), minutes + row.minutes) << row.name;
         EXPECT_TRUE(driver.RunUntilIdle(5)) << row.name;
@@ -193,7 +192,7 @@ TEST_F(MovementTest, stepOffAndOnReachTheScriptOncePerStep) {
     AddScript("base_count",
               "if ( evtstepon ( ) ) setglobal ( \"base_on\" , getglobal ( \"base_on\" ) + 1 ) ; "
               "if ( evtstepoff ( ) ) setglobal ( \"base_off\" , getglobal ( \"base_off\" ) + 1 ) ;");
-    ASSERT_EQ(std::pair(play().m_playerX, play().m_playerY), std::pair(3, 2));
+    ASSERT_EQ(std::pair(play().Place().X(), play().Place().Y()), std::pair(3, 2));
     struct Step {
         uint32_t action;
         int x, y;
@@ -206,7 +205,7 @@ TEST_F(MovementTest, stepOffAndOnReachTheScriptOncePerStep) {
                           {kActionForward, 5, 1, 1, 1}};
     for (const Step& step : steps) {
         stepTicks(step.action);
-        EXPECT_EQ(std::pair(play().m_playerX, play().m_playerY), std::pair(step.x, step.y));
+        EXPECT_EQ(std::pair(play().Place().X(), play().Place().Y()), std::pair(step.x, step.y));
         EXPECT_EQ(on.m_value.Number(), step.on) << step.x << "," << step.y;
         EXPECT_EQ(off.m_value.Number(), step.off) << step.x << "," << step.y;
     }
@@ -224,10 +223,10 @@ TEST_F(MovementTest, aPackOfThreeHalvesTheMostCarriedStillWalks) {
         driver.Press(kActionForward);
         driver.Frames(12);
         if (extra == 0) {
-            EXPECT_EQ(play().m_playerX, PlayDriver::kStartX + 1);
+            EXPECT_EQ(play().Place().X(), PlayDriver::kStartX + 1);
             EXPECT_EQ(driver.OpenDialogKind(), "");
         } else {
-            EXPECT_EQ(play().m_playerX, PlayDriver::kStartX);
+            EXPECT_EQ(play().Place().X(), PlayDriver::kStartX);
             EXPECT_EQ(driver.OpenMessageText(), "You carry way too much - you can't move.");
         }
         player.RemoveOwnedItemsOfType(&load, 1);
@@ -245,14 +244,14 @@ TEST_F(MovementTest, aStepOverTheSectionEdgeMovesTheGridOnOnce) {
     SMap* before = play().m_currentMap;
     int changes = 0;
     driver.Press(kActionForward);
-    for (int frame = 0; frame < 20 && play().m_moving != 0; ++frame) {
+    for (int frame = 0; frame < 20 && play().Place().IsMoving(); ++frame) {
         driver.Frame();
         if (play().m_currentMap != before) ++changes;
         before = play().m_currentMap;
     }
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(play().m_currentMap, Section("base_s0201"));
-    EXPECT_EQ(std::pair(play().m_playerX, play().m_playerY), std::pair(7, 10));
+    EXPECT_EQ(std::pair(play().Place().X(), play().Place().Y()), std::pair(7, 10));
     EXPECT_EQ(play().PlayerFractionX(), kCentre);
     EXPECT_EQ(play().CurrentWorld()->WorldX(), 7 + 21 * 2 - 28) << "the world position follows";
 
@@ -261,7 +260,7 @@ TEST_F(MovementTest, aStepOverTheSectionEdgeMovesTheGridOnOnce) {
     const uint32_t minutes = play().GetClock();
     EXPECT_EQ(stepTicks(kActionForward), 9u) << "a bump";
     EXPECT_EQ(play().m_currentMap, Section("base_s0201"));
-    EXPECT_EQ(play().m_playerX, 27);
+    EXPECT_EQ(play().Place().X(), 27);
     EXPECT_EQ(play().GetClock(), minutes);
 }
 
@@ -285,7 +284,7 @@ TEST_F(MovementTest, everyEdgeOfTheMiddleSectionLeadsToItsNeighbour) {
         StandAt(row.x, row.y, row.heading);
         stepTicks(kActionForward);
         EXPECT_EQ(play().m_currentMap, Section(row.section)) << row.section;
-        EXPECT_EQ(std::pair(play().m_playerX, play().m_playerY), std::pair(row.toX, row.toY)) << row.section;
+        EXPECT_EQ(std::pair(play().Place().X(), play().Place().Y()), std::pair(row.toX, row.toY)) << row.section;
     }
 }
 
@@ -298,9 +297,9 @@ TEST_F(MovementTest, aHeldKeyStepsAtTheFramePace) {
         StandAt(1, 3, kEast);
         driver.Hold(kActionForward);
         int moving = 1;
-        for (; moving < 40 && play().m_moving != 0; ++moving) driver.Frame();
+        for (; moving < 40 && play().Place().IsMoving(); ++moving) driver.Frame();
         driver.Release();
-        EXPECT_EQ(play().m_playerX, 2);
+        EXPECT_EQ(play().Place().X(), 2);
         EXPECT_EQ(moving, frames) << "mode " << mode << ": " << moving * int(driver.Rig().FrameInterval()) << " ms";
     }
 
@@ -337,12 +336,12 @@ TEST_F(MovementTest, footstepsSoundByTheCellAndTheDistance) {
 // A travel that arrives facing another way shows the new heading on the compass at once.
 TEST_F(MovementTest, theCompassFollowsTheHeadingOfAnArrival) {
     PlayDriver& driver = Start();
-    play().m_heading = 0;
+    play().Place().SetHeading(0);
     play().m_compass.SetDirty();
     driver.Frame();
     play().QueueTravelTo(PlayDriver::kStartPosition, STravelFade::kTeleport);
     ASSERT_TRUE(driver.RunUntilIdle(30));
-    ASSERT_EQ(play().m_heading, kEast);
+    ASSERT_EQ(play().Place().Heading(), kEast);
     driver.Frame();
     EXPECT_TRUE(driver.Rig().MatchesFullRepaint());
 }
@@ -354,7 +353,7 @@ TEST_F(MovementTest, refusedStepsStartNothingOrBumpSilently) {
     const uint32_t minutes = play().GetClock();
     for (int side : {-2, -1, 4, 7}) {
         EXPECT_EQ(play().MoveTo(side), 0u);
-        EXPECT_EQ(play().m_moving, 0u) << side;
+        EXPECT_FALSE(play().Place().IsMoving()) << side;
     }
     EXPECT_EQ(play().GetClock(), minutes);
 
@@ -363,7 +362,7 @@ TEST_F(MovementTest, refusedStepsStartNothingOrBumpSilently) {
     ASSERT_TRUE(player.IsParalyzed());
     play().ClearEvents();
     EXPECT_EQ(stepTicks(kActionForward), 9u);
-    EXPECT_EQ(play().m_playerX, PlayDriver::kStartX);
+    EXPECT_EQ(play().Place().X(), PlayDriver::kStartX);
     EXPECT_EQ(driver.OpenDialogKind(), "");
 }
 

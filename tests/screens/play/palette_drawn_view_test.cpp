@@ -101,7 +101,7 @@ protected:
         std::string error;
         ASSERT_TRUE(m_driver->OpenWorld("BrimvaleRose", {{"base_roseroom", "The rose room", RoseRoom()}}, error))
             << error;
-        m_driver->Play().m_heading = kEast;
+        m_driver->Play().Place().SetHeading(kEast);
     }
 
     SGameData& Game() { return m_driver->Game(); }

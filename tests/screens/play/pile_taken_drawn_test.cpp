@@ -34,10 +34,9 @@ protected:
     SMapCell& PileCell() { return *Play().GetCell(kPileX, kPileY); }
     SItemList& Pile() { return *Play().m_currentMap->FindContainer(uint8_t(PileCell().containerId)); }
     void StandAt(int x, int y) {
-        Play().m_playerX = x;
-        Play().m_playerY = y;
+        Play().Place().SetCell(x, y);
         Play().SetCellFraction(SStateGame::kCellCentre, SStateGame::kCellCentre);
-        Play().m_heading = kNorth;
+        Play().Place().SetHeading(kNorth);
     }
     // The view from `stepsBack` cells south of the pile.
     ViewShot PileSeenFrom(int stepsBack) {

@@ -53,7 +53,9 @@ protected:
     SStateGame& play() { return m_driver->Play(); }
     std::vector<std::string> sounds() { return m_driver->Rig().Sounds().Lines(); }
     // The player's grid cell and heading.
-    std::tuple<int32_t, int32_t, uint32_t> stance() { return {play().m_playerX, play().m_playerY, play().m_heading}; }
+    std::tuple<int32_t, int32_t, uint32_t> stance() {
+        return {play().Place().X(), play().Place().Y(), play().Place().Heading()};
+    }
 };
 
 // What the queue leaves after some frames: the sub-mode, the dialog open, the events still queued
@@ -390,12 +392,12 @@ TEST_F(PlayEventsTest, aTurnEndsOnTheHeadingOfItsQuarterEvenPastAFullTurn) {
     };
     for (const auto& row : rows) {
         PlayDriver& driver = StartWithSounds();
-        play().m_heading = row.start;
+        play().Place().SetHeading(row.start);
         play().QueueTurn(row.quarter);
         const uint32_t before = play().Clocks().Count(SPlayClock::kMovement);
         driver.Frame();
         ASSERT_TRUE(driver.RunUntilIdle(40)) << row.quarter << " from " << row.start;
-        EXPECT_EQ(play().m_heading, row.heading) << row.quarter << " from " << row.start;
+        EXPECT_EQ(play().Place().Heading(), row.heading) << row.quarter << " from " << row.start;
         EXPECT_LE(play().Clocks().Count(SPlayClock::kMovement) - before, uint32_t(row.ticks + 2));
     }
 }
@@ -441,7 +443,7 @@ TEST_F(PlayEventsTest, placingAndTravellingToCoordinatesMoveThePlayer) {
     play().QueueTravelToCoords("base", "base_room", 4, 2, 1, 0);
     driver.Frame();
     EXPECT_EQ(stance(), std::make_tuple(4, 2, 90u));
-    EXPECT_EQ(play().m_cellX, 4);
+    EXPECT_EQ(play().Place().MapX(), 4);
     EXPECT_FALSE(play().IsBusy());
 }
 

@@ -29,7 +29,7 @@ TEST_F(PlayFrameTest, aNewPlayScreenStandsOnTheAfternoonOfDayOneFacingEast) {
     play().FormatTime(time);
     EXPECT_STREQ(time.Text(), "2:40 pm");
     EXPECT_EQ(play().GetClock() / 1440 + 1, 1u);
-    EXPECT_EQ(play().m_heading, 270u);
+    EXPECT_EQ(play().Place().Heading(), 270u);
     EXPECT_EQ(play().FacingSide(), 1u) << "east";
     EXPECT_EQ(play().PlayerFractionX(), SStateGame::kCellCentre);
     EXPECT_EQ(play().SubMode(), SPlaySubMode::kFree);
@@ -79,11 +79,11 @@ TEST_F(PlayFrameTest, aQuarterTurnEndsExactlyOnItsHeading) {
                         {ScreenMode::k800x600, kActionTurnRight, 90, 0, 5}};
     for (const Row& row : rows) {
         PlayDriver& driver = Start(row.mode);
-        play().m_heading = row.from;
+        play().Place().SetHeading(row.from);
         const uint32_t before = movementTicks();
         driver.Press(row.action);
         for (int frame = 0; frame < 20 && play().IsTurning(); ++frame) driver.Frame();
-        EXPECT_EQ(play().m_heading, row.to) << row.mode << " from " << row.from;
+        EXPECT_EQ(play().Place().Heading(), row.to) << row.mode << " from " << row.from;
         EXPECT_EQ(movementTicks() - before, row.ticks) << row.mode << " from " << row.from;
     }
 }
@@ -93,7 +93,7 @@ TEST_F(PlayFrameTest, aKeyInTheEntryFrameAndKeysWhileBusyDoNothing) {
     driver.Game().SwitchState(kPlayScreen);  // entered again: this is the entry frame
     driver.Press(kActionTurnLeft);
     EXPECT_FALSE(play().IsTurning());
-    EXPECT_EQ(play().m_heading, 270u);
+    EXPECT_EQ(play().Place().Heading(), 270u);
     ASSERT_TRUE(driver.RunUntilIdle(10));
 
     driver.Press(kActionTurnLeft);
@@ -102,7 +102,7 @@ TEST_F(PlayFrameTest, aKeyInTheEntryFrameAndKeysWhileBusyDoNothing) {
     driver.Press(kActionTurnRight);
     driver.Press(kActionTurnLeft);
     ASSERT_TRUE(driver.RunUntilIdle(20));
-    EXPECT_EQ(play().m_heading, 0u) << "one quarter turn left of east, the other keys dropped";
+    EXPECT_EQ(play().Place().Heading(), 0u) << "one quarter turn left of east, the other keys dropped";
 }
 
 // A held key repeats once the screen is free again: two quarter turns from one long press.
@@ -112,7 +112,7 @@ TEST_F(PlayFrameTest, aHeldTurnRepeatsWhenTheScreenIsFree) {
     driver.Frames(7);
     driver.Release();
     ASSERT_TRUE(driver.RunUntilIdle(20));
-    EXPECT_EQ(play().m_heading, 90u);
+    EXPECT_EQ(play().Place().Heading(), 90u);
 }
 
 TEST_F(PlayFrameTest, withAMessageBoxOpenTheKeysGoToTheBox) {
@@ -130,7 +130,7 @@ TEST_F(PlayFrameTest, withAMessageBoxOpenTheKeysGoToTheBox) {
     driver.Frames(3);
     EXPECT_EQ(driver.OpenDialogKind(), "message") << "movement keys do not close the box";
     EXPECT_FALSE(play().IsTurning());
-    EXPECT_EQ(play().m_heading, 270u);
+    EXPECT_EQ(play().Place().Heading(), 270u);
 
     driver.Press(kActionUse);
     EXPECT_EQ(driver.OpenDialogKind(), "");
@@ -353,7 +353,7 @@ TEST_F(PlayFrameTest, aLayoutWithRowsMissingGivesAScreenWithoutThoseControls) {
         driver.Tap(20, 20);
         driver.Tap(120, 120);
         EXPECT_TRUE(driver.RunUntilIdle(20)) << row.name;
-        EXPECT_EQ(play().m_heading, 0u) << row.name;
+        EXPECT_EQ(play().Place().Heading(), 0u) << row.name;
     }
 }
 

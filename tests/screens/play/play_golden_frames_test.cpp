@@ -30,10 +30,9 @@ class PlayGoldenFramesTest : public VillageTest {
 protected:
     // The player on grid cell (x, y) facing `heading`.
     void StandAt(int x, int y, uint32_t heading) {
-        Play().m_playerX = x;
-        Play().m_playerY = y;
+        Play().Place().SetCell(x, y);
         Play().SetCellFraction(SStateGame::kCellCentre, SStateGame::kCellCentre);
-        Play().m_heading = heading;
+        Play().Place().SetHeading(heading);
         Play().UpdatePersonsInView();
     }
     // The clock moved on to the next time it shows the hour, under a clear sky without rain.
@@ -82,7 +81,7 @@ TEST_F(PlayGoldenFramesTest, aTownsmanInFrontAfterANightsRest) {
     ASSERT_TRUE(Play().IsNight());
     ClearSkyAt(kMorning);
     ASSERT_TRUE(Play().IsDay());
-    ASSERT_EQ(townsman->x + kSectionBorder, Play().m_playerX + 1) << "he stands straight ahead";
+    ASSERT_EQ(townsman->x + kSectionBorder, Play().Place().X() + 1) << "he stands straight ahead";
     ExpectRedrawnView("townsman-after-rest");
 }
 

@@ -23,7 +23,7 @@ TEST_F(PlayDriverTest, theRefuseKeyWaitsWhileTheStepGoesOn) {
     PlayDriver& driver = Start();
     ASSERT_TRUE(driver.RunUntilIdle(20));
     driver.Play().OnKey(kActionForward);
-    ASSERT_NE(driver.Play().m_moving, 0u);
+    ASSERT_TRUE(driver.Play().Place().IsMoving());
     EXPECT_EQ(driver.Play().OnKey(kActionRefuse), 0u);
 }
 

@@ -65,7 +65,7 @@ protected:
     void playABit() {
         Play().TravelToPosition("base_surface", 0);
         ASSERT_TRUE(Play().OnSurface());
-        Play().m_heading = 90;
+        Play().Place().SetHeading(90);
         for (int step = 0; step < 5; ++step) Play().TickMinute();
         Play().PassHours(3);
         Play().RollWeather(95);
@@ -88,8 +88,16 @@ protected:
     };
     SWorldState state() {
         const SStateGame& p = Play();
-        return {p.m_playerX, p.m_playerY,         p.m_heading,      p.GetClock(),    p.m_weatherRoll,
-                p.m_rain,    p.Prison().inPrison, p.Prison().start, p.Prison().name, p.m_currentMap};
+        return {p.Place().X(),
+                p.Place().Y(),
+                p.Place().Heading(),
+                p.GetClock(),
+                p.ClockWeather().WeatherRoll(),
+                p.ClockWeather().Rain(),
+                p.Prison().inPrison,
+                p.Prison().start,
+                p.Prison().name,
+                p.m_currentMap};
     }
 };
 
@@ -142,7 +150,7 @@ class PlayBadSaveTest : public PlaySaveLoadTest, public ::testing::WithParamInte
 TEST_P(PlayBadSaveTest, isRefusedWithAMessageTheSlotsStayListedAndNothingChanges) {
     StartSampleWorld();
     playABit();
-    Play().m_skyOverride.clear();
+    Play().ClockWeather().SetSkyOverride("");
     ASSERT_TRUE(save(1));
     ASSERT_TRUE(save(2));
     auto found = records(1);

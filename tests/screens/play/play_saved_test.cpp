@@ -34,9 +34,8 @@ protected:
 // A game saved while a message box was open comes back where the player stood, in free play.
 TEST_F(PlaySavedTest, theRecordKeepsPlaceHeadingAndClockAndResumesInFreePlay) {
     SStateGame& play = Start().Play();
-    play.m_heading = 90;
-    play.m_playerX = 12;
-    play.m_playerY = 30;
+    play.Place().SetHeading(90);
+    play.Place().SetCell(12, 30);
     play.SetPreviousCell(13, 30);
     play.SetClock(3 * 1440 + 5);
     play.ShowMessage("Saved while this was open", 0);
@@ -45,10 +44,10 @@ TEST_F(PlaySavedTest, theRecordKeepsPlaceHeadingAndClockAndResumesInFreePlay) {
 
     play.ResetWorld();
     ASSERT_TRUE(load(play, bytes));
-    EXPECT_EQ(play.m_heading, 90u);
+    EXPECT_EQ(play.Place().Heading(), 90u);
     EXPECT_EQ(play.FacingSide(), 3u);
-    EXPECT_EQ(play.m_playerX, 12);
-    EXPECT_EQ(play.m_playerY, 30);
+    EXPECT_EQ(play.Place().X(), 12);
+    EXPECT_EQ(play.Place().Y(), 30);
     EXPECT_EQ(play.PreviousX(), 13);
     EXPECT_EQ(play.PreviousY(), 30);
     EXPECT_EQ(play.GetClock(), 3u * 1440 + 5);
@@ -58,7 +57,7 @@ TEST_F(PlaySavedTest, theRecordKeepsPlaceHeadingAndClockAndResumesInFreePlay) {
     const std::vector<uint8_t> untagged(bytes.begin() + 4, bytes.end());
     play.ResetWorld();
     ASSERT_TRUE(load(play, untagged));
-    EXPECT_EQ(play.m_playerY, 30);
+    EXPECT_EQ(play.Place().Y(), 30);
 }
 
 // Words of the record (after the tag): heading, x, y, previous x, previous y, facing, clock.
@@ -77,9 +76,9 @@ TEST_P(PlaySavedRefusalTest, aRecordOutsideTheGridIsRefusedAndChangesNothing) {
     const BadRecord& bad = GetParam();
     for (int i = 0; i < 4; ++i) bytes[size_t(4 + 4 * bad.word + i)] = uint8_t(bad.value >> (8 * i));
     play.ResetWorld();
-    play.m_playerX = 7;
+    play.Place().SetCell(7, play.Place().Y());
     EXPECT_FALSE(load(play, bytes)) << bad.what;
-    EXPECT_EQ(play.m_playerX, 7) << bad.what;
+    EXPECT_EQ(play.Place().X(), 7) << bad.what;
     EXPECT_EQ(play.GetClock(), 14u * 60 + 40) << bad.what;
 }
 
@@ -99,14 +98,14 @@ TEST_F(PlaySavedTest, aShortRecordIsRefused) {
 // The reset gives a new game's start: day 1 in the afternoon, facing east, nothing queued, no map.
 TEST_F(PlaySavedTest, theResetGivesTheStartValuesAndEmptiesTheQueues) {
     SStateGame& play = Start().Play();
-    play.m_heading = 0;
+    play.Place().SetHeading(0);
     play.SetClock(99999);
     play.QueueMessage("left over", 0, nullptr);
     play.QueueCombatAnim(std::make_unique<SCombatAnim>());
     play.TravelToPosition("base_elsewhere", 0);
     play.ShowMessage("open", 0);
     play.ResetWorld();
-    EXPECT_EQ(play.m_heading, 270u);
+    EXPECT_EQ(play.Place().Heading(), 270u);
     EXPECT_EQ(play.GetClock(), 14u * 60 + 40);
     EXPECT_EQ(play.PreviousX(), -1);
     EXPECT_EQ(play.m_currentMap, nullptr);

@@ -45,14 +45,14 @@ TEST_F(PlaySkyTest, theHoursSkyGivesFogAndReachOnTheSurface) {
     EXPECT_EQ(farCells(), 7);
     EXPECT_EQ(view().m_flags & (SViewDescriptor::kSky | SViewDescriptor::kRain),
               SViewDescriptor::kSky | SViewDescriptor::kRain);
-    EXPECT_EQ(play.m_skyDrift, 1u) << "the clear sky scrolls its clouds";
+    EXPECT_TRUE(play.ClockWeather().SkyDrifts()) << "the clear sky scrolls its clouds";
 
-    play.m_weatherRoll = 90;
+    play.ClockWeather().SetWeatherRoll(90);
     play.UpdateSkyAndFog(false);
     EXPECT_EQ(view().m_fogColour, 0x2222);
     EXPECT_EQ(fogCells(), 0) << "2 x 40 / 100";
     EXPECT_EQ(farCells(), 4) << "(40 + 30) x 7 / 100";
-    EXPECT_EQ(play.m_skyDrift, 0u);
+    EXPECT_FALSE(play.ClockWeather().SkyDrifts());
 
     play.SetClock(kMidnight);
     play.UpdateSkyAndFog(false);
@@ -72,17 +72,17 @@ TEST_F(PlaySkyTest, aScriptsSkyShowsUntilTheTableDoesNotKnowIt) {
 
     play.SetWeatherCloud("bres_red", 140);
     EXPECT_EQ(play.WeatherCloud(), 100) << "held to 0..100";
-    EXPECT_EQ(play.m_skyOverride, "bres_red");
+    EXPECT_EQ(play.ClockWeather().SkyOverride(), "bres_red");
     EXPECT_EQ(view().m_fogColour, 0xF800);
 
-    play.m_thunder = 1;
+    play.ClockWeather().SetFlashing(true);
     play.UpdateSkyAndFog(false);
     EXPECT_EQ(view().m_fogColour, 0x0841);
     EXPECT_EQ(farCells(), 3) << "visibility 0 still reaches (0 + 50) x 7 / 100 cells";
-    play.m_thunder = 0;
+    play.ClockWeather().SetFlashing(false);
 
     play.SetWeatherCloud("bres_nosuchsky", 20);
-    EXPECT_EQ(play.m_skyOverride, "") << "an unknown sky is dropped";
+    EXPECT_EQ(play.ClockWeather().SkyOverride(), "") << "an unknown sky is dropped";
     EXPECT_EQ(view().m_fogColour, 0x1111);
     play.SetWeatherCloud(nullptr, 0);
     EXPECT_EQ(view().m_fogColour, 0x1111);

@@ -40,7 +40,7 @@ TEST_F(PlaySoundTest, aLoopIsQuieterWithDistanceAndOnTheSecondLayerButNeverSilen
     for (const Row& row : kRows) {
         Play().StopAmbientSounds(false);
         Sounds().Clear();
-        const int x = Play().m_playerX + row.dx, y = Play().m_playerY + row.dy;
+        const int x = Play().Place().X() + row.dx, y = Play().Place().Y() + row.dy;
         if (row.layer == 1)
             Play().PlayLayerOneAmbient("bsnd_fountain", x, y);
         else
@@ -48,7 +48,7 @@ TEST_F(PlaySoundTest, aLoopIsQuieterWithDistanceAndOnTheSecondLayerButNeverSilen
         EXPECT_EQ(Sounds().Lines(), std::vector<std::string>{"bsnd_fountain " + std::to_string(row.volume) + " looped"})
             << row.dx << "," << row.dy << " layer " << row.layer;
     }
-    Play().PlayLayerOneAmbient("bsnd_nosuchsound", Play().m_playerX, Play().m_playerY);
+    Play().PlayLayerOneAmbient("bsnd_nosuchsound", Play().Place().X(), Play().Place().Y());
     EXPECT_EQ(Play().AmbientLoops().size(), 1u) << "an unknown sound plays nothing";
 }
 
@@ -56,7 +56,7 @@ TEST_F(PlaySoundTest, equalSoundsAtEqualVolumeShareOneChannel) {
     StartSampleWorld();
     Play().StopAmbientSounds(false);
     Sounds().Clear();
-    const int x = Play().m_playerX, y = Play().m_playerY;
+    const int x = Play().Place().X(), y = Play().Place().Y();
     Play().PlayLayerOneAmbient("bsnd_fountain", x + 2, y);
     Play().PlayLayerOneAmbient("bsnd_fountain", x, y - 2);
     Play().PlayLayerOneAmbient("bsnd_fountain", x - 1, y + 1);
@@ -129,7 +129,7 @@ TEST_F(PlaySoundTest, aCreatureOfTheLastMonsterTurnMuttersNowAndThenUntilItIsGon
     ASSERT_NE(goblin, nullptr);
     Play().m_monsterPassRequest = 1;
     driver.Frames(3);
-    const int distance = std::abs(Play().m_playerX - goblin->x) + std::abs(Play().m_playerY - goblin->y);
+    const int distance = std::abs(Play().Place().X() - goblin->x) + std::abs(Play().Place().Y() - goblin->y);
     ASSERT_LT(distance, 10) << "near enough to be heard above the softest";
     const std::string mutter = std::string(kGoblinVoiceSound) + " " + std::to_string(10 - distance);
     EXPECT_EQ(LinesOf(kGoblinVoiceSound), std::vector<std::string>{mutter}) << "louder the nearer it stands";
@@ -158,7 +158,7 @@ TEST_F(PlaySoundTest, aLoopStillHeardAfterAStepGoesOnAndOnlyTheOnesLeftBehindSto
     Play().RefreshArea();
     EXPECT_TRUE(Sounds().Lines().empty()) << "nothing stopped or started again";
     EXPECT_EQ(Play().AmbientLoops().front().channel, channel);
-    Play().m_playerY += 1;  // a step further from the fountain
+    Play().Place().SetCell(Play().Place().X(), Play().Place().Y() + 1);  // a step further from the fountain
     Play().RefreshArea();
     EXPECT_EQ(Sounds().Lines(),
               (std::vector<std::string>{"bsnd_fountain 2 looped", "stop " + std::to_string(channel)}));
@@ -178,7 +178,9 @@ TEST_F(PlaySoundTest, theRainLoopTurnsHeavyOnceAtFiveHundredAndStopsUnderground)
     };
     for (const auto& [intensity, expected] : kSteps) {
         Sounds().Clear();
-        Play().m_rain.intensity = intensity;
+        SRainWeather rain = Play().ClockWeather().Rain();
+        rain.intensity = intensity;
+        Play().ClockWeather().SetRain(rain);
         Play().UpdateRainSound();
         std::vector<std::string> lines = Sounds().Lines();
         for (std::string& line : lines)
@@ -200,7 +202,7 @@ TEST_F(PlaySoundTest, theRainLoopTurnsHeavyOnceAtFiveHundredAndStopsUnderground)
 TEST_F(PlaySoundTest, rainGrowingMinuteByMinuteSwitchesToTheHeavyLoopOnceAsItPassesFiveHundred) {
     StartSampleWorld();
     Play().TravelToPosition("base_surface", 0);
-    Play().m_rain = {490, 530, 0, 1};
+    Play().ClockWeather().SetRain({490, 530, 0, 1});
     Sounds().Clear();
     for (int minute = 0; minute < 30; ++minute) Play().TickMinute();
     EXPECT_GE(Play().GetRainIntensity(), 510);
@@ -242,7 +244,7 @@ TEST_F(PlaySoundTest, aHostileCreatureBesideThePlayerBringsFightMusicForFourMons
     Play().RefreshArea();
     EXPECT_EQ(Play().m_fightCounter, 0u) << "three cells away it is no threat yet";
     Play().RemoveCreatureFromCell(cellar, *goblin);
-    ASSERT_TRUE(Play().PlaceCreatureNear(cellar, *goblin, Play().m_playerX, Play().m_playerY - 1));
+    ASSERT_TRUE(Play().PlaceCreatureNear(cellar, *goblin, Play().Place().X(), Play().Place().Y() - 1));
     Play().RefreshArea();
     EXPECT_EQ(Play().m_fightCounter, 4u);
     EXPECT_EQ(Game().Services().music.Name(), "bmus_fight");

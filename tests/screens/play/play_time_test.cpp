@@ -43,9 +43,9 @@ protected:
         for (int second = 0; second < seconds; ++second) {
             platform::headless::SetLocalTime(kWallClock + second);
             for (int minute = 0; minute < minutes; ++minute) {
-                const uint32_t before = Play().m_lastThunder;
+                const uint32_t before = Play().ClockWeather().LastThunder();
                 Play().UpdateWeather(false);
-                if (Play().m_lastThunder != before) times.push_back(second);
+                if (Play().ClockWeather().LastThunder() != before) times.push_back(second);
             }
         }
         return times;
@@ -175,18 +175,19 @@ TEST_F(PlayTimeTest, thunderComesOnlyInHeavyRainAtMostOnceInTenSecondsAndNeverUn
     EXPECT_FALSE(LinesOf("bsnd_thunderclose").empty() && LinesOf("bsnd_thunderfar").empty());
 
     // Just below heavy, for as long as it holds there.
-    Play().m_rain = {};
-    Play().m_rain.intensity = 499;
-    Play().m_rain.countdown = SRainWeather::kDrySpell;
-    Play().m_lastThunder = 0;
+    SRainWeather belowHeavy;
+    belowHeavy.intensity = 499;
+    belowHeavy.countdown = SRainWeather::kDrySpell;
+    Play().ClockWeather().SetRain(belowHeavy);
+    Play().ClockWeather().SetLastThunder(0);
     EXPECT_TRUE(thunderOver(60, 30).empty());
 
     Play().RollWeather(99);
     Play().TravelToPosition("base_cave", 0);
     ASSERT_FALSE(Play().OnSurface());
-    Play().m_lastThunder = 0;
+    Play().ClockWeather().SetLastThunder(0);
     EXPECT_TRUE(thunderOver(60, 30).empty());
-    EXPECT_EQ(Play().m_thunder, 0u);
+    EXPECT_FALSE(Play().ClockWeather().Flashes());
 }
 
 TEST_F(PlayTimeTest, theFlashShowsTheThunderSkyUntilTheNextSecondAndAFarThunderSoundsAsItEnds) {
@@ -196,19 +197,19 @@ TEST_F(PlayTimeTest, theFlashShowsTheThunderSkyUntilTheNextSecondAndAFarThunderS
     ASSERT_TRUE(Game().Tables().skyTable.Get("bres_sky-thunder", thunderSky));
     Play().RollWeather(99);
     Sounds().Clear();
-    for (int64_t second = 0; Play().m_thunder == 0 && second < 1000; ++second) {
+    for (int64_t second = 0; !Play().ClockWeather().Flashes() && second < 1000; ++second) {
         platform::headless::SetLocalTime(kWallClock + second * 11);
         Play().UpdateWeather(false);
     }
-    ASSERT_EQ(Play().m_thunder, 1u);
+    ASSERT_TRUE(Play().ClockWeather().Flashes());
     EXPECT_EQ(skyShown(), thunderSky.pictureSlot);
-    const bool far = Play().m_farThunder != 0;
+    const bool far = Play().ClockWeather().FarThunderWaits();
     EXPECT_EQ(LinesOf("bsnd_thunderclose").size(), far ? 0u : 1u);
     driver.Frame();
-    EXPECT_EQ(Play().m_thunder, 1u) << "the same second";
-    platform::headless::SetLocalTime(int64_t(Play().m_lastThunder) + 1);
+    EXPECT_TRUE(Play().ClockWeather().Flashes()) << "the same second";
+    platform::headless::SetLocalTime(int64_t(Play().ClockWeather().LastThunder()) + 1);
     driver.Frame();
-    EXPECT_EQ(Play().m_thunder, 0u);
+    EXPECT_FALSE(Play().ClockWeather().Flashes());
     EXPECT_NE(skyShown(), thunderSky.pictureSlot);
     EXPECT_EQ(LinesOf("bsnd_thunderfar").size(), far ? 1u : 0u);
 }

@@ -54,10 +54,9 @@ protected:
     }
     // The player on grid cell (x, y) facing `heading`, the view drawn afresh.
     ViewShot LookFrom(int x, int y, uint32_t heading) {
-        Play().m_playerX = x;
-        Play().m_playerY = y;
+        Play().Place().SetCell(x, y);
         Play().SetCellFraction(SStateGame::kCellCentre, SStateGame::kCellCentre);
-        Play().m_heading = heading;
+        Play().Place().SetHeading(heading);
         return RedrawView(*m_driver);
     }
 };
@@ -128,10 +127,10 @@ TEST_F(PlayViewTest, aDoorwayLeftBehindIsDrawnAsSeenFromBeside) {
     m_driver->Frames(60);
     m_driver->Press(kActionForward);
     ASSERT_TRUE(m_driver->RunUntilIdle(100));
-    ASSERT_EQ(Play().m_playerY, kDoorY) << "in the doorway";
+    ASSERT_EQ(Play().Place().Y(), kDoorY) << "in the doorway";
     m_driver->Press(kActionBack);
     ASSERT_TRUE(m_driver->RunUntilIdle(100));
-    ASSERT_EQ(Play().m_playerY, kDoorY + 1) << "out of it, still facing it";
+    ASSERT_EQ(Play().Place().Y(), kDoorY + 1) << "out of it, still facing it";
     const ViewShot shown = ShootView(*m_driver);
     shown.Keep("cellar-doorway-left");
     Play().RebuildAllCellViews();

@@ -38,7 +38,7 @@ protected:
         game.Services().random->Seed(3);
         play.Init(&game);
         play.UseGrid(&grid);
-        play.m_fog = {0, 7};
+        play.ClockWeather().SetFog({0, 7});
     }
 
     // Opens the map drawn by `level` as the current map, its cells where the grid's are.
@@ -73,9 +73,8 @@ protected:
     }
     // The player at (x, y) looking along the heading, standing in the middle of the cell.
     void Stand(int x, int y, uint32_t heading) {
-        play.m_playerX = x;
-        play.m_playerY = y;
-        play.m_heading = heading;
+        play.Place().SetCell(x, y);
+        play.Place().SetHeading(heading);
     }
     // The creature of the current map with that id in the grid cell's place, with a sprite record.
     SCreature& PutCreature(int x, int y, int slot, uint8_t id) {

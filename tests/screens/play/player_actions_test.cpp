@@ -148,7 +148,11 @@ TEST_F(PlayerActionsTest, restHealsFullyBelowGroundAndHalfTheMissingInTheRain) {
         SPlayer& player = game.Player();
         player.SetHp(2, false);
         const int32_t maxHp = player.GetMaxHp();
-        if (rain) play.m_rain.intensity = 10;
+        if (rain) {
+            SRainWeather wet = play.ClockWeather().Rain();
+            wet.intensity = 10;
+            play.ClockWeather().SetRain(wet);
+        }
         const uint32_t before = play.GetClock();
         play.StartRest();
         EXPECT_EQ(play.GetClock(), before + 8 * 60);
@@ -161,7 +165,9 @@ TEST_F(PlayerActionsTest, restHealsFullyBelowGroundAndHalfTheMissingInTheRain) {
 TEST_F(PlayerActionsTest, restNeverWrapsManaAboveItsMaximum) {
     Open("flags 0x80\n");
     giveProvisions();
-    play.m_rain.intensity = 10;
+    SRainWeather rain = play.ClockWeather().Rain();
+    rain.intensity = 10;
+    play.ClockWeather().SetRain(rain);
     game.Player().SetMana(game.Player().GetMaxMana() + 40, false);
     play.StartRest();
     EXPECT_GE(game.Player().Mana(), 0);

@@ -22,8 +22,7 @@ namespace {
 TEST_F(SampleWorldPlayTest, aTapOnThePileUnderfootOpensItInTheInventoryAndPlayResumesAfter) {
     PlayDriver& driver = StartSampleWorld();
     // The chest's pile lies west of the start.
-    Play().m_playerX = 16;
-    Play().m_playerY = 19;
+    Play().Place().SetCell(16, 19);
     const SMapCell* cell = Play().GetCell(16, 19);
     ASSERT_NE(cell, nullptr);
     SItemList* pile = Play().FindItemListAt(16, 19, uint8_t(cell->containerId));

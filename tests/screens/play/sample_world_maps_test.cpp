@@ -57,8 +57,8 @@ protected:
     std::map<uint16_t, int> cellColours(const SDialogGameMap& dialog, int cx, int cy) {
         const SGameMapCtrl& area = dialog.m_areaMap;
         const int cell = int(area.m_cell);
-        const int left = area.m_centerX - (Play().m_playerX - cx) * cell;
-        const int top = area.m_centerY - (Play().m_playerY - cy) * cell;
+        const int left = area.m_centerX - (Play().Place().X() - cx) * cell;
+        const int top = area.m_centerY - (Play().Place().Y() - cy) * cell;
         std::map<uint16_t, int> colours;
         for (int y = top; y < top + cell; ++y)
             for (int x = left; x < left + cell; ++x) ++colours[m_driver->Rig().Pixel(x, y)];
@@ -165,7 +165,7 @@ TEST_F(SampleWorldMapsTest, theAreaMapTellsEastbrooksGrassStreetAndStoneFloorApa
         ASSERT_NE(cell->floorType, nullptr) << ground.type;
         ASSERT_STREQ(cell->floorType->m_name.Text(), ground.type);
         ASSERT_EQ(cell->centreType, nullptr) << ground.type << ": nothing stands on it";
-        const int top = area.m_centerY - (Play().m_playerY - ground.y) * int(area.m_cell);
+        const int top = area.m_centerY - (Play().Place().Y() - ground.y) * int(area.m_cell);
         ASSERT_TRUE(top >= area.m_y && top + int(area.m_cell) <= area.m_y + int(area.m_h)) << ground.type;
         colours.insert(mainColour(dialog, ground.x, ground.y));
     }

@@ -31,7 +31,7 @@ TEST_F(SampleWorldNewcomerTest, thePotionAtTheStartsFeetCuresTheGoblinsPoisonAnd
     const SItemList* pile = nullptr;
     for (int i = 0; i < Play().m_currentMap->Containers().Count(); ++i) {
         const SItemList* container = Play().m_currentMap->Containers()[i];
-        if (container->m_x == Play().m_playerX && container->m_y == Play().m_playerY) pile = container;
+        if (container->m_x == Play().Place().X() && container->m_y == Play().Place().Y()) pile = container;
     }
     ASSERT_NE(pile, nullptr) << "a pile at the start";
     const SItem* cure = nullptr;

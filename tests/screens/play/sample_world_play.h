@@ -44,9 +44,8 @@ protected:
     // the dungeon.
     bool GoDownToTheDungeon() {
         PlayDriver& driver = StartSampleWorld();
-        Play().m_playerX = 21;
-        Play().m_playerY = 15;
-        Play().m_heading = kFacingEast;
+        Play().Place().SetCell(21, 15);
+        Play().Place().SetHeading(kFacingEast);
         driver.Press(kActionForward);
         driver.RunUntilIdle(120);
         driver.Frame();

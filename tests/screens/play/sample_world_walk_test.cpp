@@ -42,11 +42,10 @@ protected:
     }
     SStateGame& play() { return m_driver->Play(); }
     std::string mapName() { return play().m_currentMap != nullptr ? play().m_currentMap->Name() : ""; }
-    std::pair<int, int> place() { return {play().m_playerX, play().m_playerY}; }
+    std::pair<int, int> place() { return {play().Place().X(), play().Place().Y()}; }
     void StandAt(int x, int y, uint32_t heading) {
-        play().m_playerX = x;
-        play().m_playerY = y;
-        play().m_heading = heading;
+        play().Place().SetCell(x, y);
+        play().Place().SetHeading(heading);
     }
     bool Played(const char* sound) {
         for (const std::string& line : m_driver->Rig().Sounds().Lines())
@@ -114,16 +113,16 @@ TEST_F(SampleWorldWalkTest, theStairsLeadUpAndDownAgain) {
     EXPECT_TRUE(Played("bsnd_stairupbare"));
     EXPECT_EQ(mapName(), "base_s0202");
     EXPECT_EQ(place(), std::pair(12 + 7, 16 + 7));
-    EXPECT_EQ(play().m_heading, 180u) << "facing away from the stairs";
+    EXPECT_EQ(play().Place().Heading(), 180u) << "facing away from the stairs";
     // Input waits for the first frame after the arrival.
     driver.Frame();
 
     driver.Press(kActionTurnLeft);
     ASSERT_TRUE(driver.RunUntilIdle(20));
-    EXPECT_EQ(play().m_heading, 270u);
+    EXPECT_EQ(play().Place().Heading(), 270u);
     driver.Press(kActionTurnLeft);
     ASSERT_TRUE(driver.RunUntilIdle(20));
-    EXPECT_EQ(play().m_heading, 0u);
+    EXPECT_EQ(play().Place().Heading(), 0u);
     driver.Press(kActionForward);
     EXPECT_TRUE(driver.RunUntilIdle(80));
     EXPECT_EQ(mapName(), "base_cellar");

@@ -43,9 +43,8 @@ TEST_P(StairsDrawnTest, aFlightDownSinksLowInItsArchAndAFlightUpClimbsHigh) {
     ASSERT_STREQ(Play().m_currentMap->Name(), "base_cellar");
     for (const Flight& flight : kFlights) {
         SCOPED_TRACE(flight.name);
-        Play().m_playerX = flight.standX;
-        Play().m_playerY = flight.standY;
-        Play().m_heading = flight.heading;
+        Play().Place().SetCell(flight.standX, flight.standY);
+        Play().Place().SetHeading(flight.heading);
         SPlacedObject* stairs = Play().m_currentMap->FindObject(flight.object);
         ASSERT_NE(stairs, nullptr);
         stairs->flags |= SPlacedObject::kVisible;

@@ -173,12 +173,11 @@ TEST_F(PlayScreenGridTest, lookupsWhereNoSectionLiesFindNothing) {
 
 TEST_F(PlayScreenGridTest, onlyThePlayersOwnCellIsThePlayers) {
     play.UseGrid(&grid);
-    play.m_playerX = 9;
-    play.m_playerY = 4;
+    play.Place().SetCell(9, 4);
     EXPECT_TRUE(play.IsPlayerCell(&grid.Cell(9, 4)));
     EXPECT_FALSE(play.IsPlayerCell(&grid.Cell(4, 9)));
     EXPECT_FALSE(play.IsPlayerCell(nullptr));
-    play.m_playerX = 35;
+    play.Place().SetCell(35, play.Place().Y());
     EXPECT_TRUE(play.IsPlayerCell(nullptr)) << "off the grid only the missing cell is the player's";
     EXPECT_FALSE(play.IsPlayerCell(&grid.Cell(34, 4)));
 }
@@ -186,8 +185,7 @@ TEST_F(PlayScreenGridTest, onlyThePlayersOwnCellIsThePlayers) {
 // The heading picks the side faced (east at 270, west at 90); a side given overrides it.
 TEST_F(PlayScreenGridTest, theFacingCellLiesOnTheSideFaced) {
     play.UseGrid(&grid);
-    play.m_playerX = 5;
-    play.m_playerY = 5;
+    play.Place().SetCell(5, 5);
     struct Row {
         uint32_t heading;
         int side;
@@ -196,15 +194,15 @@ TEST_F(PlayScreenGridTest, theFacingCellLiesOnTheSideFaced) {
     };
     const Row rows[] = {{0, -1, 5, 4, 2}, {270, -1, 6, 5, 3}, {180, -1, 5, 6, 0}, {90, -1, 4, 5, 1}, {0, 1, 6, 5, 3}};
     for (const Row& row : rows) {
-        play.m_heading = row.heading;
+        play.Place().SetHeading(row.heading);
         SStateGame::SFacingCell facing;
         EXPECT_EQ(play.GetFacingCell(row.side, facing), &grid.Cell(row.x, row.y)) << row.heading << "/" << row.side;
         EXPECT_EQ(facing.x, row.x);
         EXPECT_EQ(facing.y, row.y);
         EXPECT_EQ(facing.oppositeSide, row.opposite);
     }
-    play.m_playerX = 34;
-    play.m_heading = 270;
+    play.Place().SetCell(34, play.Place().Y());
+    play.Place().SetHeading(270);
     SStateGame::SFacingCell facing;
     EXPECT_EQ(play.GetFacingCell(-1, facing), nullptr) << "beyond the grid's east edge";
     EXPECT_EQ(facing.map, nullptr);

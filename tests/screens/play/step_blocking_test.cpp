@@ -35,13 +35,13 @@ TEST_F(StepBlockingTest, aMonsterBlocksAndAPersonStepsAside) {
     PutCreature(10, 11, 0, 2);
     const uint32_t minutes = play.GetClock();
     play.MoveTo(kEast);
-    EXPECT_EQ(play.m_moving, 1u);
+    EXPECT_TRUE(play.Place().IsMoving());
     EXPECT_TRUE(play.Step().IsBump());
     EXPECT_EQ(play.GetClock(), minutes) << "a bump passes no time";
 
-    play.m_moving = 0;
+    play.Place().SetMoving(false);
     play.MoveTo(kSouth);
-    EXPECT_EQ(play.m_moving, 1u);
+    EXPECT_TRUE(play.Place().IsMoving());
     EXPECT_FALSE(play.Step().IsBump());
     EXPECT_EQ(play.Step().StepY(), SStepMotion::kWalkStep);
 }
@@ -55,12 +55,12 @@ TEST_F(StepBlockingTest, aSprungTrapUnderfootHoldsThePlayer) {
     grid.Cell(10, 10).centreId = 1;
     const uint32_t minutes = play.GetClock();
     EXPECT_EQ(play.MoveTo(kEast), 0u);
-    EXPECT_EQ(play.m_moving, 0u);
+    EXPECT_FALSE(play.Place().IsMoving());
     EXPECT_EQ(play.GetClock(), minutes);
 
     play.m_currentMap->FindObject(1)->state = 0x0FFF;
     play.MoveTo(kEast);
-    EXPECT_EQ(play.m_moving, 1u) << "the lower bits are the trap's own";
+    EXPECT_TRUE(play.Place().IsMoving()) << "the lower bits are the trap's own";
     grid.Cell(10, 10).centreType = nullptr;
 }
 
@@ -84,8 +84,8 @@ TEST_F(StepBlockingTest, aWideStreamHoldsThePlayerBack) {
     for (const Row& row : rows) {
         grid.Cell(11, 9).floorType = row.north;
         play.SetPreviousCell(row.previousX, 10);
-        play.m_moving = 0;
-        play.m_playerX = 10;
+        play.Place().SetMoving(false);
+        play.Place().SetCell(10, play.Place().Y());
         play.MoveTo(kEast);
         EXPECT_EQ(play.Step().IsBump(), row.bump) << row.name;
     }

@@ -67,7 +67,7 @@ TEST_F(TargetPanelDrawingTest, theCreatureAheadIsNamedInTheLeftPanel) {
     TestGrid grid;
     grid.Cell(5, 3).creatures[0] = creature->id;
     play.UseGrid(&grid);
-    play.m_fog = {0, 7};
+    play.ClockWeather().SetFog({0, 7});
     play.m_redrawPending = 1;
     driver.Frames(2);
     driver.Rig().Shot("target_panel");

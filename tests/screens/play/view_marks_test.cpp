@@ -45,10 +45,9 @@ protected:
     // A new game with the player one cell south of the goblin, facing it.
     SCreature& FaceTheGoblin() {
         StartSampleWorld();
-        Play().m_playerX = kGoblinX;
-        Play().m_playerY = kGoblinY + 1;
+        Play().Place().SetCell(kGoblinX, kGoblinY + 1);
         Play().SetCellFraction(SStateGame::kCellCentre, SStateGame::kCellCentre);
-        Play().m_heading = kNorth;
+        Play().Place().SetHeading(kNorth);
         RedrawView(*m_driver);
         return *Play().m_currentMap->Creatures()[0];
     }

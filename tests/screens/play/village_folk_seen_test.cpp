@@ -61,15 +61,14 @@ protected:
                 ASSERT_TRUE(Play().IsDay());
                 break;
             case Since::kTripByTeleportPlate: {
-                const int x = Play().m_playerX, y = Play().m_playerY;
+                const int x = Play().Place().X(), y = Play().Place().Y();
                 Play().TravelToPosition("base_start", 1);
                 m_driver->RunUntilIdle(100);
                 ASSERT_STREQ(Play().m_currentMap->Name(), "base_cellar");
                 Play().TravelToPosition("base_s0303townportal", 1);
                 m_driver->RunUntilIdle(100);
-                Play().m_playerX = x;
-                Play().m_playerY = y;
-                Play().m_heading = kEast;
+                Play().Place().SetCell(x, y);
+                Play().Place().SetHeading(kEast);
                 break;
             }
         }
@@ -109,8 +108,8 @@ TEST_F(VillageFolkSeenTest, aTownsmanAheadIsDrawnAndAnswersReturnFromTheFrontAnd
             Play().m_redrawRequest = 1;
             driver.Frame();
             driver.Rig().Shot(std::string("village-townsman-ahead-") + meeting.name);
-            ASSERT_EQ(townsman.x + kSectionBorder, Play().m_playerX + 1) << "he stands straight ahead";
-            ASSERT_EQ(townsman.y + kSectionBorder, Play().m_playerY);
+            ASSERT_EQ(townsman.x + kSectionBorder, Play().Place().X() + 1) << "he stands straight ahead";
+            ASSERT_EQ(townsman.y + kSectionBorder, Play().Place().Y());
             EXPECT_GE(CoatPixelsAhead(), kFewestCoatPixels);
             SetFacingSide(townsman, facing.side);
             EXPECT_EQ(AfterReturn(), facing.shows);

@@ -33,9 +33,8 @@ protected:
     }
     // The grid place of the town's cell (x, y).
     void StandInTown(int x, int y, uint32_t heading) {
-        Play().m_playerX = x + 7;
-        Play().m_playerY = y + 7;
-        Play().m_heading = heading;
+        Play().Place().SetCell(x + 7, y + 7);
+        Play().Place().SetHeading(heading);
         Play().UpdatePersonsInView();
     }
     // The first creature on the town's map whose monster has that name.

@@ -50,9 +50,9 @@ TEST_F(WorldGridTest, belowGroundEveryZoneAndSlotNamesTheMap) {
     for (SMap* slot : play().m_sectionMaps) EXPECT_EQ(slot, &room());
     for (int y = 0; y < 35; y += 7)
         for (int x = 0; x < 35; x += 7) EXPECT_EQ(play().GetZoneMap(x + 3, y + 3), &room()) << x << "," << y;
-    EXPECT_EQ(play().m_playerX, PlayDriver::kStartX);
-    EXPECT_EQ(play().m_playerY, PlayDriver::kStartY);
-    EXPECT_EQ(play().m_heading, 270u) << "the start cell's facing byte 2 is east";
+    EXPECT_EQ(play().Place().X(), PlayDriver::kStartX);
+    EXPECT_EQ(play().Place().Y(), PlayDriver::kStartY);
+    EXPECT_EQ(play().Place().Heading(), 270u) << "the start cell's facing byte 2 is east";
 }
 
 // The room's walls know their neighbours: a corner joins its two walls, a wall in a row its two
@@ -100,9 +100,9 @@ TEST_F(WorldGridTest, theExploredConeLiesInTheDirectionFaced) {
     const Heading headings[] = {{0, 0, -1}, {270, 1, 0}, {180, 0, 1}, {90, -1, 0}};
     for (const Heading& heading : headings) {
         room().ClearExplored();
-        play().m_heading = heading.degrees;
+        play().Place().SetHeading(heading.degrees);
         play().MarkExplored();
-        const int x = play().m_playerX, y = play().m_playerY;
+        const int x = play().Place().X(), y = play().Place().Y();
         EXPECT_TRUE(play().IsCellExplored(x, y)) << heading.degrees;
         for (int ahead = 1; ahead <= 3; ++ahead)
             EXPECT_TRUE(play().IsCellExplored(x + ahead * heading.dx, y + ahead * heading.dy)) << heading.degrees;
@@ -117,7 +117,7 @@ TEST_F(WorldGridTest, theExploredConeLiesInTheDirectionFaced) {
 TEST_F(WorldGridTest, creaturesPlacedNearThePlayerNeverTakeThePlayersCell) {
     for (uint32_t seed : {1u, 2u, 3u, 99u}) {
         Start(ScreenMode::k240x320, seed);
-        play().m_playerX = play().m_playerY = 1;
+        play().Place().SetCell(1, 1);
         std::vector<std::unique_ptr<SCreature>> creatures;
         for (int i = 0; i < 7; ++i) {
             creatures.push_back(std::make_unique<SCreature>());
@@ -234,8 +234,8 @@ protected:
 // cells hold nothing and take nothing.
 TEST_F(SurfaceGridTest, aSectionAtTheWesternEdgeLeavesItsWesternSlotsEmpty) {
     ASSERT_EQ(play().m_currentMap, map("base_s0001"));
-    EXPECT_EQ(play().m_playerX, 10);
-    EXPECT_EQ(play().m_playerY, 10);
+    EXPECT_EQ(play().Place().X(), 10);
+    EXPECT_EQ(play().Place().Y(), 10);
     for (int slot : {0, 3, 6}) EXPECT_EQ(play().m_sectionMaps[size_t(slot)], nullptr) << slot;
     EXPECT_EQ(play().m_sectionMaps[1], map("base_s0000"));
     EXPECT_EQ(play().m_sectionMaps[8], map("base_s0102"));

@@ -86,14 +86,13 @@ TEST_F(WorldRecordTest, everyWorldStateComesBackAsItWasSavedInFreePlay) {
         {"in prison", 90, 10, 12, 10, 13, 3000, 100, "bres_sky-night", {0, 0, 400, 0}, 1, 2995, "base_town_jail"},
     };
     for (const Row& row : kRows) {
-        Play().m_heading = row.heading;
-        Play().m_playerX = row.x;
-        Play().m_playerY = row.y;
+        Play().Place().SetHeading(row.heading);
+        Play().Place().SetCell(row.x, row.y);
         Play().SetPreviousCell(row.previousX, row.previousY);
         Play().SetClock(row.minutes);
-        Play().m_weatherRoll = row.roll;
-        Play().m_skyOverride = row.sky;
-        Play().m_rain = row.rain;
+        Play().ClockWeather().SetWeatherRoll(row.roll);
+        Play().ClockWeather().SetSkyOverride(row.sky);
+        Play().ClockWeather().SetRain(row.rain);
         Play().SetPrisonSentence({row.inPrison, row.prisonStart, row.prison});
         Play().ShowMessage("Saved while this was open", 0);
         Play().QueueMessage("and this waited", 0, nullptr);
@@ -102,18 +101,18 @@ TEST_F(WorldRecordTest, everyWorldStateComesBackAsItWasSavedInFreePlay) {
 
         Play().ResetWorld();
         ASSERT_TRUE(load(bytes)) << row.name;
-        EXPECT_EQ(Play().m_heading, row.heading) << row.name;
-        EXPECT_EQ(Play().m_playerX, row.x) << row.name;
-        EXPECT_EQ(Play().m_playerY, row.y) << row.name;
+        EXPECT_EQ(Play().Place().Heading(), row.heading) << row.name;
+        EXPECT_EQ(Play().Place().X(), row.x) << row.name;
+        EXPECT_EQ(Play().Place().Y(), row.y) << row.name;
         EXPECT_EQ(Play().PreviousX(), row.previousX) << row.name;
         EXPECT_EQ(Play().PreviousY(), row.previousY) << row.name;
         EXPECT_EQ(Play().GetClock(), row.minutes) << row.name;
-        EXPECT_EQ(Play().m_weatherRoll, row.roll) << row.name;
-        EXPECT_EQ(Play().m_skyOverride, row.sky) << row.name;
-        EXPECT_EQ(Play().m_rain.intensity, row.rain.intensity) << row.name;
-        EXPECT_EQ(Play().m_rain.target, row.rain.target) << row.name;
-        EXPECT_EQ(Play().m_rain.countdown, row.rain.countdown) << row.name;
-        EXPECT_EQ(Play().m_rain.direction, row.rain.direction) << row.name;
+        EXPECT_EQ(Play().ClockWeather().WeatherRoll(), row.roll) << row.name;
+        EXPECT_EQ(Play().ClockWeather().SkyOverride(), row.sky) << row.name;
+        EXPECT_EQ(Play().ClockWeather().Rain().intensity, row.rain.intensity) << row.name;
+        EXPECT_EQ(Play().ClockWeather().Rain().target, row.rain.target) << row.name;
+        EXPECT_EQ(Play().ClockWeather().Rain().countdown, row.rain.countdown) << row.name;
+        EXPECT_EQ(Play().ClockWeather().Rain().direction, row.rain.direction) << row.name;
         EXPECT_EQ(Play().Prison().inPrison, row.inPrison) << row.name;
         EXPECT_EQ(Play().Prison().start, row.prisonStart) << row.name;
         EXPECT_EQ(Play().Prison().name, row.prison) << row.name;
@@ -136,22 +135,22 @@ TEST_F(WorldRecordTest, aVersion98RecordLeavesTheDriftAtZeroAndOneWithoutItsTagR
     record.rainDirection = 1;
     record.inPrison = 1;
     record.prisonName = "base_town_jail";
-    Play().m_rain = {1, 2, 3, 1};
+    Play().ClockWeather().SetRain({1, 2, 3, 1});
     Play().ResetWorld();
     ASSERT_TRUE(load(write(record, 98), 98));
-    EXPECT_EQ(Play().m_rain.intensity, 750);
-    EXPECT_EQ(Play().m_rain.target, 0);
-    EXPECT_EQ(Play().m_rain.countdown, 0);
-    EXPECT_EQ(Play().m_rain.direction, 0);
+    EXPECT_EQ(Play().ClockWeather().Rain().intensity, 750);
+    EXPECT_EQ(Play().ClockWeather().Rain().target, 0);
+    EXPECT_EQ(Play().ClockWeather().Rain().countdown, 0);
+    EXPECT_EQ(Play().ClockWeather().Rain().direction, 0);
     EXPECT_EQ(Play().Prison().name, "base_town_jail") << "the fields after the drift are read in their place";
 
     std::vector<uint8_t> untagged = write(record, 116);
     untagged.erase(untagged.begin(), untagged.begin() + 4);
     Play().ResetWorld();
     ASSERT_TRUE(load(untagged));
-    EXPECT_EQ(Play().m_heading, 180u);
+    EXPECT_EQ(Play().Place().Heading(), 180u);
     EXPECT_EQ(Play().GetClock(), 4321u);
-    EXPECT_EQ(Play().m_rain.target, 800);
+    EXPECT_EQ(Play().ClockWeather().Rain().target, 800);
 }
 
 struct BadValue {
@@ -171,10 +170,10 @@ TEST_P(WorldRecordRefusalTest, isRefusedAndThePlayScreenStaysAsItWas) {
     EXPECT_NE(check(bytes), "ok");
     EXPECT_NE(check(bytes), "short");
     const uint32_t minutes = Play().GetClock();
-    const int32_t x = Play().m_playerX;
+    const int32_t x = Play().Place().X();
     EXPECT_FALSE(load(bytes));
     EXPECT_EQ(Play().GetClock(), minutes);
-    EXPECT_EQ(Play().m_playerX, x);
+    EXPECT_EQ(Play().Place().X(), x);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -28,9 +28,8 @@ protected:
         if (HasFailure()) return rig;
         Play().SetCurrentWorld(Game().Packages().Current());
         Play().m_currentMap = Play().CurrentWorld()->FindMap("base_s0101");
-        Play().m_cellX = 12;
-        Play().m_cellY = 4;
-        Play().m_heading = 180;
+        Play().Place().SetMapCell(12, 4);
+        Play().Place().SetHeading(180);
         dialog.Init(&Game());
         return rig;
     }

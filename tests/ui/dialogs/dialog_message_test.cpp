@@ -291,6 +291,10 @@ TEST_F(MessageBoxTest, keysPickTheFirstButtonOfTheirKindThatShows) {
         {"refuseWithoutCancelOrNo", Box::kLeft | Box::kRight, 3007, 0},
         // A box that only tells something: Escape puts it away as Ok does.
         {"refuseOnAnOkOnlyBoxIsOk", Box::kOk, 3007, Box::kOk},
+        // The attack key (Return on the keyboard screens) goes on from a box that asks nothing.
+        {"attackOnAnOkOnlyBoxIsOk", Box::kOk, 3000, Box::kOk},
+        {"attackOnAQuestionIsNothing", Box::kYes | Box::kNo, 3000, 0},
+        {"attackBesideCancelIsNothing", Box::kOk | Box::kCancel, 3000, 0},
         {"anotherKey", Box::kOk, 1000, 0},
         {"anyKeyClosesABoxWithoutButtons", 0, 1000, 1},
         {"bitsPastTheTenAreNoButtons", 0x400, 3006, 1},

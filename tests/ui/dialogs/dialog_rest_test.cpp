@@ -135,9 +135,10 @@ TEST_F(RestTest, theFireCracklesUntilContinueWhichStopsEverySoundButTheMusic) {
     EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{SDialogRest::kContinue});
 }
 
-// The report had only its Ok, and Escape, which refuses elsewhere, left it standing.
-TEST_F(RestTest, escapeAndTheUseKeyGetUpOnlyOnceTheReportShows) {
-    for (uint32_t key : {kActionUse, kActionRefuse}) {
+// The report had only its Ok, and Escape, which refuses elsewhere, left it standing; so did Return,
+// the attack key on the keyboard screens.
+TEST_F(RestTest, escapeReturnAndTheUseKeyGetUpOnlyOnceTheReportShows) {
+    for (uint32_t key : {kActionUse, kActionRefuse, kActionAttack}) {
         UiRig& rig = open(nullptr);
         ASSERT_FALSE(HasFailure());
         Play().m_commands.clear();

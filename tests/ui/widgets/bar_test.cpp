@@ -132,7 +132,7 @@ protected:
         compass.Setup(strip.get(), nullptr, nullptr, nullptr);
     }
     void face(uint32_t heading) {
-        static_cast<SStateGame*>(game.Screen(kPlayScreen))->m_heading = heading;
+        static_cast<SStateGame*>(game.Screen(kPlayScreen))->Place().SetHeading(heading);
         clearScreen();
         compass.Draw();
     }

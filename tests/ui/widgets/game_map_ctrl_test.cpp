@@ -61,8 +61,8 @@ protected:
         m_rig->Frame();
     }
     // The screen position of grid cell (gx, gy) with the player standing still.
-    int cellX(int gx) const { return host.map.m_centerX + (gx - m_rig->PlayScreen().m_playerX) * cell; }
-    int cellY(int gy) const { return host.map.m_centerY + (gy - m_rig->PlayScreen().m_playerY) * cell; }
+    int cellX(int gx) const { return host.map.m_centerX + (gx - m_rig->PlayScreen().Place().X()) * cell; }
+    int cellY(int gy) const { return host.map.m_centerY + (gy - m_rig->PlayScreen().Place().Y()) * cell; }
     uint16_t middleOf(int gx, int gy) const { return m_rig->Pixel(cellX(gx) + cell / 2, cellY(gy) + cell / 2); }
 
     Scene scene;
@@ -186,7 +186,7 @@ TEST_F(AutomapTest, dragModeScrollsTheWholeGridWithTheArrowInThePlayersCell) {
     UiRig& rig = open(ScreenMode::k240x320, 0, 0, 240, 320, true);
     ASSERT_FALSE(HasFailure());
     for (uint32_t heading : {0u, 90u, 180u, 270u, 359u}) {
-        play().m_heading = heading;
+        play().Place().SetHeading(heading);
         redraw();
         EXPECT_EQ(middleOf(17, 19), kArrows[heading / 90]) << heading;
     }
@@ -228,12 +228,12 @@ TEST_F(AutomapTest, outsideDragModeTheArrowTurnsWithTheHeadingAtTheCentre) {
     ASSERT_FALSE(HasFailure());
     const int x = host.map.m_centerX + cell / 2, y = host.map.m_centerY + cell / 2;
     const int half = cell / 4;
-    play().m_heading = 0;
+    play().Place().SetHeading(0);
     redraw();
     EXPECT_EQ(rig.Pixel(x, y), kArrows[4]);
     EXPECT_EQ(rig.Pixel(x - half + 1, y - half + 1), kArrows[4]) << "near the square's corner";
     EXPECT_NE(rig.Pixel(x, y - half - 1), kArrows[4]);
-    play().m_heading = 45;
+    play().Place().SetHeading(45);
     redraw();
     EXPECT_EQ(rig.Pixel(x, y), kArrows[4]);
     EXPECT_EQ(rig.Pixel(x, y - half - 1), kArrows[4]) << "a point of the diamond";

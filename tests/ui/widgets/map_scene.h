@@ -103,16 +103,15 @@ public:
         greenvale->LoadRegion(0, 0, 21, 21, 7, 7, grid, 1);
         marsh->LoadRegion(0, 0, 7, 21, 28, 7, grid, 1);
         stand(play, 17, 19);
-        if (recordPosition) world.SetPosition(*greenvale, play.m_playerX, play.m_playerY, 0);
+        if (recordPosition) world.SetPosition(*greenvale, play.Place().X(), play.Place().Y(), 0);
         describeCells(play);
         return true;
     }
 
     void stand(SStateGame& play, int x, int y) {
-        play.m_playerX = x;
-        play.m_playerY = y;
+        play.Place().SetCell(x, y);
         play.SetCellFraction(SStateGame::kCellCentre, SStateGame::kCellCentre);
-        play.m_heading = 0;
+        play.Place().SetHeading(0);
     }
 
     // What the automap shows of each grid cell, worked out of the cells as the play screen will.

@@ -1,0 +1,49 @@
+#include "screens/play/persons_in_view.h"
+
+#include <utility>
+
+#include "data/maps/creature.h"
+#include "data/maps/map.h"
+
+SCreature* SPersonsInView::CreatureOf(const SPerson& person) {
+    SCreature* creature = person.map != nullptr ? person.map->FindCreature(person.id) : nullptr;
+    return creature != nullptr && creature->IsPerson() ? creature : nullptr;
+}
+
+SPerson* SPersonsInView::Find(const SCreature& creature) const {
+    for (const auto& person : m_persons)
+        if (person->id == creature.id && CreatureOf(*person) == &creature) return person.get();
+    return nullptr;
+}
+
+SPerson& SPersonsInView::Add(std::unique_ptr<SPerson> person) {
+    m_persons.push_back(std::move(person));
+    return *m_persons.back();
+}
+
+void SPersonsInView::BeginScan() {
+    for (auto& person : m_persons) person->seen = false;
+    m_nearby = {};
+}
+
+void SPersonsInView::DropUnseen() {
+    std::erase_if(m_persons, [](const std::unique_ptr<SPerson>& person) { return !person->seen; });
+}
+
+void SPersonsInView::DropGone() {
+    std::erase_if(m_persons, [](const std::unique_ptr<SPerson>& person) { return CreatureOf(*person) == nullptr; });
+}
+
+void SPersonsInView::Forget() {
+    m_persons.clear();
+    m_nearby = {};
+}
+
+SCreature* SPersonsInView::StealTargetCreature() const {
+    return m_stealTarget.map != nullptr ? m_stealTarget.map->FindCreature(m_stealTarget.id) : nullptr;
+}
+
+void SPersonsInView::Clear() {
+    Forget();
+    m_stealTarget = {};
+}
