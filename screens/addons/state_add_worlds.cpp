@@ -12,7 +12,7 @@ namespace {
 // Colour words: red in the lowest byte.
 constexpr uint32_t kTitleColour = kWhite;
 constexpr uint32_t kTextColour = kLightGrey;
-constexpr uint32_t kRowColour = 0x64C8C8;
+constexpr uint32_t kRowColour = kValueYellow;
 
 constexpr uint32_t kHeaderElements[4] = {SStateAddWorlds::kNameHeader, SStateAddWorlds::kTypeHeader,
                                          SStateAddWorlds::kEnableHeader, SStateAddWorlds::kDeleteHeader};

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr uint32_t kNameColour = 0xBEC8D2;
+constexpr uint32_t kNameColour = kNameGrey;
 constexpr uint32_t kAnswerColour = 0xE6D2C8;
 constexpr uint32_t kPlayerColour = 0xC8F0FA;
 constexpr uint32_t kScriptColour = 0x20BABA;

@@ -14,8 +14,7 @@
 namespace {
 
 // Colour words: red in the lowest byte.
-constexpr uint32_t kYellow = 0x00FFFF;
-constexpr uint32_t kSkillColour = 0x64C8C8;
+constexpr uint32_t kSkillColour = kValueYellow;
 
 // The frames, in the order they are drawn.
 constexpr uint32_t kFrameElements[6] = {SStateGenerate::kBackground,  SStateGenerate::kCharacterFrame,
@@ -102,7 +101,7 @@ void SStateGenerate::placeTextButton(SButtonCtrl& button, uint32_t element, cons
 }
 
 void SStateGenerate::placeOption(STopicButtonCtrl& option, uint32_t element, const char* caption) {
-    if (PlaceCtrl(option, element)) option.SetupSimple(caption, element, kLightGrey, kYellow, kInk);
+    if (PlaceCtrl(option, element)) option.SetupSimple(caption, element, kLightGrey, kHighlightYellow, kInk);
 }
 
 void SStateGenerate::build() {
@@ -127,7 +126,8 @@ void SStateGenerate::build() {
     setGender(m_choice.gender);
 
     placeLabel(m_raceLabel, kRaceLabel, "Race:");
-    if (PlaceCtrl(m_race, kRaceName)) m_race.SetTextEx(m_raceName.c_str(), STextAlign::kCentred, 1, kYellow, kInk);
+    if (PlaceCtrl(m_race, kRaceName))
+        m_race.SetTextEx(m_raceName.c_str(), STextAlign::kCentred, 1, kHighlightYellow, kInk);
     placeTextButton(m_changeRace, kChangeRace, "Change");
 
     placeLabel(m_faceLabel, kFaceLabel, "Face:");
@@ -145,7 +145,7 @@ void SStateGenerate::build() {
     for (int i = 0; i < kSlots; ++i) {
         const uint32_t element = kFirstSlot + uint32_t(i);
         if (PlaceCtrl(m_slots[size_t(i)], element))
-            m_slots[size_t(i)].SetupSimple("", element, kSkillColour, kYellow, kInk);
+            m_slots[size_t(i)].SetupSimple("", element, kSkillColour, kHighlightYellow, kInk);
     }
     PlacePictureButton(*this, m_ok, kOk, SInterfaceRole::kOkButton);
     PlacePictureButton(*this, m_cancel, kCancel, SInterfaceRole::kCancelButton);

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr uint32_t kInteriorNameColour = 0xBEC8D2;
+constexpr uint32_t kInteriorNameColour = kNameGrey;
 constexpr uint32_t kWelcomeColour = kLightGrey;
 constexpr uint32_t kInteriorButtonInk = kLightGrey;
 constexpr uint32_t kInteriorButtonShade = kDarkGrey;

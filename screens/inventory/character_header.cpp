@@ -10,7 +10,7 @@ namespace {
 
 constexpr uint32_t kCharacterHeaderNameColour = kLightGrey;
 constexpr uint32_t kTabColour = kWhite;
-constexpr uint32_t kTabHighlight = 0x96FFFF;
+constexpr uint32_t kTabHighlight = kTabYellow;
 constexpr uint32_t kTabBlend = kDarkGrey;
 constexpr const char* kTabNames[SCharacterHeader::kSubPages] = {"Main", "Skills", "Abilities", "Diseases",
                                                                 "Active effects"};

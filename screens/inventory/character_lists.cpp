@@ -13,10 +13,10 @@ namespace {
 
 constexpr uint32_t kLabelColour = kLightGrey;
 constexpr uint32_t kLabelShade = kInk;
-constexpr SJournalListColours kRecordColours{0xB4BEC8, 0x000F14, kLabelColour, kLabelShade};
+constexpr SJournalListColours kRecordColours{kPaleGrey, 0x000F14, kLabelColour, kLabelShade};
 constexpr SJournalListColours kEffectColours{kLightGrey, 0x000F14, kLabelColour, kLabelShade};
 constexpr uint32_t kFilterColour = kWhite;
-constexpr uint32_t kFilterHighlight = 0x96FFFF;
+constexpr uint32_t kFilterHighlight = kTabYellow;
 constexpr uint32_t kFilterBlend = kDarkGrey;
 constexpr const char* kFilterNames[3] = {"Dynamic", "Constant", "All"};
 

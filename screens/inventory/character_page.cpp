@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr uint32_t kCharacterPageLabelColour = 0xBEC8D2;
+constexpr uint32_t kCharacterPageLabelColour = kNameGrey;
 constexpr uint32_t kValueColour = kLightGrey;
-constexpr uint32_t kUndoColour = 0x64C8C8;
+constexpr uint32_t kUndoColour = kValueYellow;
 constexpr uint32_t kLabelAlign = 2;
 constexpr uint32_t kValueAlign = 1;
 

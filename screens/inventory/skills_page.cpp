@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr uint32_t kPrimaryColour = 0x64C8C8;
-constexpr uint32_t kOtherColour = 0xB4BEC8;
+constexpr uint32_t kPrimaryColour = kValueYellow;
+constexpr uint32_t kOtherColour = kPaleGrey;
 constexpr uint32_t kSkillsPageValueColour = kLightGrey;
 constexpr uint32_t kMaxBase = 100;
 

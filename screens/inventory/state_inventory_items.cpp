@@ -20,8 +20,8 @@
 namespace {
 
 constexpr uint32_t kInventoryItemsBodyColour = kLightGrey;
-constexpr uint32_t kEnchantedColour = 0xFF6464;
-constexpr uint32_t kSpecialColour = 0x64C8C8;
+constexpr uint32_t kEnchantedColour = kEnchantedBlue;
+constexpr uint32_t kSpecialColour = kValueYellow;
 constexpr uint8_t kTypeSpecial = 4;
 constexpr const char* kCategoryNames[SStateInventory::kCategoryTabs] = {"All", "Wpn", "Arm", "Acc", "Bk",
                                                                         "Alc", "Pot", "Mag", "Etc"};

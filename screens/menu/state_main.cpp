@@ -15,11 +15,12 @@
 #include "game/world_tables.h"
 #include "screens/loadsave/state_load_save.h"
 #include "screens/screen_entries.h"
+#include "ui/colour_word.h"
 #include "ui/print_refusal.h"
 
 namespace {
 
-constexpr uint32_t kMainYellow = 0x00FFFF;  // colour words: red in the lowest byte
+constexpr uint32_t kMainYellow = kHighlightYellow;  // colour words: red in the lowest byte
 
 struct SMenuRow {
     SStateMain::Row id;

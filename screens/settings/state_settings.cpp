@@ -12,9 +12,9 @@ namespace {
 
 // Colour words: red in the lowest byte.
 constexpr uint32_t kSettingsLabelColour = kLightGrey;
-constexpr uint32_t kSettingsValueColour = 0x64C8C8;
-constexpr uint32_t kOptionColour = 0x64C8C8;
-constexpr uint32_t kOptionHighlight = 0x00FFFF;
+constexpr uint32_t kSettingsValueColour = kValueYellow;
+constexpr uint32_t kOptionColour = kValueYellow;
+constexpr uint32_t kOptionHighlight = kHighlightYellow;
 constexpr uint32_t kCellOff = kDarkGrey;
 constexpr uint32_t kCellOn = kLightGrey;
 

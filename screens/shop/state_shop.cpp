@@ -26,12 +26,12 @@
 
 namespace {
 
-constexpr uint32_t kShopNameColour = 0xBEC8D2;
+constexpr uint32_t kShopNameColour = kNameGrey;
 constexpr uint32_t kShopBodyColour = kLightGrey;
 constexpr uint32_t kShopButtonInk = kLightGrey;
 constexpr uint32_t kShopButtonShade = kDarkGrey;
-constexpr uint32_t kShopEnchantedColour = 0xFF6464;
-constexpr uint32_t kShopSpecialColour = 0x64C8C8;
+constexpr uint32_t kShopEnchantedColour = kEnchantedBlue;
+constexpr uint32_t kShopSpecialColour = kValueYellow;
 // The type flag of things no merchant takes (and that the panel marks as special).
 constexpr uint8_t kNoSaleFlag = 4;
 // Names are centred on one line, as the character page's.

@@ -7,6 +7,7 @@
 #include "screens/play/state_game.h"
 #include "support/ui_rig.h"
 #include "tools/sampledata/wave_writer.h"
+#include "ui/colour_word.h"
 #include "ui/widgets/anim_ctrl.h"
 #include "ui/widgets/border_ctrl.h"
 #include "ui/widgets/button_ctrl.h"
@@ -64,7 +65,7 @@ public:
         border.Setup(game.InterfaceSet<9>(R::kLargeFrameSet), 0, 0, SBorderSides::kAll);
 
         add(title, 10, 10, 150, 50);
-        title.Setup(2, 0xA0DCFA, 0xC8C8C8, 0x161616, 0, 2, 2, 0xFFFFFF, 0xFFFFFF);
+        title.Setup(2, 0xA0DCFA, 0xC8C8C8, kInk, 0, 2, 2, 0xFFFFFF, 0xFFFFFF);
         title.SetText("All the widgets", "Buttons, texts, pictures, fills and bars, over the play screen.", 0, 0);
 
         add(face, 168, 10, 50, 50);
@@ -124,7 +125,7 @@ public:
         mana.SetPercent(150);
 
         add(topic, 10, 174, 100, 0);
-        topic.Setup("Rumours", kTopic, topic.m_x, topic.m_y, topic.m_w, 0, 0xC8C8C8, 0x161616, 0);
+        topic.Setup("Rumours", kTopic, topic.m_x, topic.m_y, topic.m_w, 0, 0xC8C8C8, kInk, 0);
 
         add(ok, 10, 200, 0, 0);
         ok.SetupPicture(game.InterfaceSet<3>(R::kOkButton), kOk, 3006);

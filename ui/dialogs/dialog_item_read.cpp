@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr uint32_t kLetterInk = 0x151C34;
+constexpr uint32_t kLetterInk = kBrownInk;
 constexpr uint32_t kBookTitle = 0xA0DCFA;
-constexpr uint32_t kBookBlend = 0x5A8A87;
+constexpr uint32_t kBookBlend = kOliveBlend;
 constexpr uint16_t kForwardKey = 1000;
 constexpr uint16_t kBackKey = 1002;
 constexpr uint16_t kItemReadUseKey = 3006;

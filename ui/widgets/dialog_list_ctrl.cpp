@@ -41,7 +41,7 @@ void SDialogListCtrl::SetStyle(uint32_t font, uint32_t textColor, uint32_t bgCol
 
 void SDialogListCtrl::SetHighlight() {
     m_customHighlight = 1;
-    m_highlightTextColor = 0x00FFFF;
+    m_highlightTextColor = kHighlightYellow;
     m_highlightColor = 0x062A86;
 }
 

@@ -9,12 +9,13 @@
 #include "engine/draw/text.h"
 #include "game/automap_cell.h"
 #include "game/game_data.h"
+#include "ui/colour_word.h"
 #include "ui/play_screen_view.h"
 
 namespace {
 
 constexpr uint16_t kForbidsAutomap = 0x0001;  // the map's flag word
-constexpr uint32_t kDeniedColour = 0x151C34, kDeniedBlend = 0x336FAB;
+constexpr uint32_t kDeniedColour = kBrownInk, kDeniedBlend = 0x336FAB;
 constexpr uint8_t kMarkerTypeCode = 18;
 // The rows and columns of the grid on which the current section begins and ends.
 constexpr int kSectionFirst = 7, kSectionLast = 27;

@@ -13,7 +13,6 @@ namespace {
 
 // A Battlemage's major skills: none of them is the Heal school.
 constexpr std::array<uint8_t, 6> kBattlemageSkills{2, 5, 1, 10, 9, 11};
-constexpr uint32_t kPageInk = 0x00141E;
 
 class SpellBookOpeningTest : public SampleWorldPlayTest {
 protected:

@@ -122,7 +122,7 @@ TEST_F(SceneScreenTest, aCreditsPageWithoutAPictureEndsWithItsTextCentredThenGoe
     ASSERT_TRUE(RunUntilHolding());
     // The rows the ink reached: as far from the area's top as from its bottom, within a line.
     const SSceneTextCtrl& text = scene.m_text;
-    const uint16_t ink = ColourWord565(0x161616);
+    const uint16_t ink = ColourWord565(kInk);
     int first = -1, last = -1;
     for (int y = text.m_y; y < text.m_y + text.m_h; ++y)
         for (int x = text.m_x; x < text.m_x + text.m_w; ++x)

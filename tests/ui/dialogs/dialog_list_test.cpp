@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/ui_rig.h"
+#include "ui/colour_word.h"
 #include "ui/widgets/dialog_list_ctrl.h"
 #include "ui/widgets/widget_fixture.h"
 
@@ -17,7 +18,7 @@ constexpr const char* kTitle = "What do you want?";
 // A choice list as a script fills it: rows "Row n" with keys "key n", styled and sized to its rows.
 void fillList(SDialogListCtrl& list, SDialog& owner, int rows) {
     list.Attach(&owner);
-    list.SetStyle(1, 0x161616, 0x94D6E7, nullptr);
+    list.SetStyle(1, kInk, kParchmentColour, nullptr);
     list.SetHighlight();
     list.ClearRows();
     for (int i = 0; i < rows; ++i) {

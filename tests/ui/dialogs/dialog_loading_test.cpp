@@ -55,7 +55,7 @@ TEST_F(LoadingDialogTest, startAndEveryStepPresentAtOnceAndTheBarStaysFullPastIt
         EXPECT_EQ(platform::headless::PresentCount(), presents + 1 + step);
     }
     EXPECT_EQ(dialog.m_bar.m_current, 4);
-    EXPECT_TRUE(barIs(rig, ColourWord565(0x64C8C8), left, right));
+    EXPECT_TRUE(barIs(rig, ColourWord565(kValueYellow), left, right));
 }
 
 TEST_F(LoadingDialogTest, startingWithNoStepsDrawsAnEmptyBar) {
@@ -114,7 +114,7 @@ TEST_F(LoadingDialogTest, halfWayThroughItLooksRight) {
         EXPECT_TRUE(rig.Shot(name));
         EXPECT_EQ(dialog.m_pictures[3].m_stretched, 0u) << name << ": the keyed emblem is drawn at its own size";
         const int half = dialog.m_bar.m_x + dialog.m_bar.m_w / 2;
-        EXPECT_TRUE(barIs(rig, ColourWord565(0x64C8C8), dialog.m_bar.m_x, half)) << name;
+        EXPECT_TRUE(barIs(rig, ColourWord565(kValueYellow), dialog.m_bar.m_x, half)) << name;
         EXPECT_TRUE(barIs(rig, 0, half, dialog.m_bar.m_x + dialog.m_bar.m_w)) << name;
         EXPECT_LE(dialog.m_frame.m_y + dialog.m_frame.m_h, rig.Height()) << name;
         rig.Frame();

@@ -18,7 +18,7 @@ TEST_F(ProgressTest, aBarFillsInStepsUpToItsMaximumAndStaysFull) {
     SProgressCtrl bar;
     place(bar, 0, 0, 50, 4);
     bar.Reset();
-    const uint16_t fill = ColourWord565(0x64C8C8);
+    const uint16_t fill = ColourWord565(kValueYellow);
     bar.SetMaximum(3);
     bar.Step();
     bar.Draw();
@@ -41,7 +41,7 @@ TEST_F(ProgressTest, aMaximumBelowOneDrawsAnEmptyBar) {
         bar.Step();
         bar.Draw();
         EXPECT_EQ(boundsOf(0), "0,0 50x4") << maximum;
-        EXPECT_EQ(countOf(ColourWord565(0x64C8C8)), 0) << maximum;
+        EXPECT_EQ(countOf(ColourWord565(kValueYellow)), 0) << maximum;
     }
 }
 

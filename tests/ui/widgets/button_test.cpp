@@ -255,7 +255,7 @@ TEST_F(MessageButtonTest, itsCaptionIsDarkOnTheBarOfItsState) {
     message.SetPos(10, 10);
     message.Draw();
     // Between x + 8 and x + w - 8, centred; top = 10 + (24 - 6) / 2 + 1.
-    EXPECT_EQ(boundsOf(ColourWord565(0x161616)), "30,20 9x6");
+    EXPECT_EQ(boundsOf(ColourWord565(kInk)), "30,20 9x6");
     EXPECT_EQ(at(10, 10), 0x0011);
     message.SetPressed(true);
     message.Draw();
