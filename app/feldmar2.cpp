@@ -200,9 +200,13 @@ uint32_t Feldmar2::MapKey(uint32_t virtualKey) const {
 
 void Feldmar2::OnKeyDown(uint32_t virtualKey) {
     if (!m_game) return;
+    const platform::HeldModifiers held = platform::HeldModifierKeys();
+    // Its character follows: the key itself must not also act on its binding (Space, the use key of
+    // the keyboard layouts, would take the name half typed).
+    if (KeyTypesText(virtualKey, held) && TextFieldOpen(*m_game)) return;
     uint32_t action = MapKey(virtualKey);
     if (action == 0 && virtualKey == platform::kVkEscape) action = kActionRefuse;
-    const char typed = TypedCharacter(virtualKey, platform::HeldModifierKeys());
+    const char typed = TypedCharacter(virtualKey, held);
     if (action == 0 && typed == 0) return;
     if (!m_keyboard) m_heldAction = isMovement(action) ? uint16_t(action) : 0;
     m_lastKeyRepeat = HAL::GetTime();
@@ -210,6 +214,14 @@ void Feldmar2::OnKeyDown(uint32_t virtualKey) {
     // An open text field takes what the desktop keyboard types before any binding does.
     if (!TypeIntoOpenField(*m_game, typed) && action != 0) m_game->OnKey(action);
     tickIdlePlayScreen();
+    m_game->Services().display->Present();
+}
+
+void Feldmar2::OnChar(uint32_t codePoint) {
+    if (!m_game || !TextFieldOpen(*m_game)) return;
+    const std::string typed = TypedText(codePoint);
+    if (typed.empty() || !m_game->Services().display || !m_game->Services().display->BeginFrame()) return;
+    for (char c : typed) TypeIntoOpenField(*m_game, c);
     m_game->Services().display->Present();
 }
 
@@ -254,5 +266,3 @@ void Feldmar2::OnResume() {
 void Feldmar2::OnShutdown() {
     if (m_game) m_game->SaveNames().AutoSave();
 }
-
-void Feldmar2::Quit() { QuitNow(); }

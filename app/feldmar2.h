@@ -44,11 +44,11 @@ public:
     void OnResume() override;
     void OnKeyDown(uint32_t virtualKey) override;
     void OnKeyUp(uint32_t virtualKey) override;
+    // A character the desktop keyboard typed goes into the open text field, if there is one.
+    void OnChar(uint32_t codePoint) override;
     void OnStylusDown(int32_t x, int32_t y) override;
     void OnStylusMove(int32_t x, int32_t y) override;
     void OnStylusUp(int32_t x, int32_t y) override;
-    // Ends the program through QuitNow, which writes the auto-save first while a game runs.
-    void Quit();
 
     // The action of a key, or 0 when it is bound to none.
     uint32_t MapKey(uint32_t virtualKey) const;

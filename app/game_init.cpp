@@ -46,7 +46,6 @@ bool SGameData::Init(::ScreenMode screenMode, platform::Window* window, uint32_t
     // set up last of all.
     SetScreen(kPlayScreen, MakeScreen(kPlayScreen));
     m_saveNames.Attach(this);
-    m_saveNames.RegisterQuitAutoSave();
 
     m_services.fileFolder = std::make_unique<SFileFolder>();
     // A save or a settings write killed before its rename left its temporary file; this process

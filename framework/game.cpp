@@ -122,6 +122,7 @@ intptr_t Game::WindowProc(uint32_t code, uintptr_t wParam, intptr_t lParam) {
             if ((lParam & platform::kKeyWasDownBit) == 0) OnKeyDown(uint32_t(wParam));
             break;
         case platform::kMsgKeyUp: OnKeyUp(uint32_t(wParam)); break;
+        case platform::kMsgChar: OnChar(uint32_t(wParam)); break;
         case platform::kMsgMouseMove: OnStylusMove(platform::PointX(lParam), platform::PointY(lParam)); break;
         case platform::kMsgLButtonDown: OnStylusDown(platform::PointX(lParam), platform::PointY(lParam)); break;
         case platform::kMsgLButtonUp: OnStylusUp(platform::PointX(lParam), platform::PointY(lParam)); break;

@@ -18,6 +18,7 @@ public:
     virtual void OnResume() = 0;
     virtual void OnKeyDown(uint32_t virtualKey) = 0;  // first press only
     virtual void OnKeyUp(uint32_t virtualKey) = 0;
+    virtual void OnChar(uint32_t codePoint) = 0;  // a character the keyboard typed, after its key
     virtual void OnStylusDown(int32_t x, int32_t y) = 0;
     virtual void OnStylusMove(int32_t x, int32_t y) = 0;
     virtual void OnStylusUp(int32_t x, int32_t y) = 0;
@@ -46,6 +47,7 @@ public:
     void OnResume() override;
     void OnKeyDown(uint32_t) override {}
     void OnKeyUp(uint32_t) override {}
+    void OnChar(uint32_t) override {}
     void OnStylusDown(int32_t, int32_t) override {}
     void OnStylusMove(int32_t, int32_t) override {}
     void OnStylusUp(int32_t, int32_t) override {}

@@ -90,7 +90,6 @@ public:
     void LoadSettings();
     // Empty when written, else the message naming the settings file and the cause.
     std::string SaveSettings() const { return ::SaveSettings(m_settings); }
-    void ReloadSettings() { LoadSettings(); }
 
     // The screens by id (game/screen_id.h).
     SState* Screen(ScreenId id) const { return id < kScreenTableSize ? m_screens[id].get() : nullptr; }
@@ -123,8 +122,6 @@ public:
     // Held apart, so that only the files that read the tables include them (game/world_tables.h).
     SWorldTables& Tables() { return *m_tables; }
     const SWorldTables& Tables() const { return *m_tables; }
-    // A new empty package at the end of the package list.
-    SModule* AddModule() { return m_packages.Add(); }
 
     // Fills the text control with the text (wrapped at four fifths of the 3-D view's width) and
     // lays the message box out around it with the buttons of the set, centred on the screen. The

@@ -32,9 +32,9 @@ bool SInterfaceResources::Load(SPdb& package, ScreenMode screenMode, SReadError&
     for (int i = 0; i < 2; ++i) {
         const uint16_t id = kInterfaceSoundRecords[i];
         auto record = package.LoadRecord(id);
-        std::string fault = "missing";
+        SReadError fault = package.RecordFault(id, "an interface sound", "missing");
         if (!record || !sounds[i]->TakeImage(std::move(record->bytes), fault)) {
-            error = package.RecordFault(id, "an interface sound", fault);
+            error = fault;
             return false;
         }
         // Named only so that whoever listens can tell the two apart.

@@ -1,19 +1,7 @@
 // The auto-save that every way of leaving the game writes while a game runs.
-#include "engine/base/small_services.h"
 #include "game/game_data.h"
 #include "game/save_names.h"
 #include "platform/device.h"
-
-namespace {
-
-// QuitNow takes a plain function: the manager it saves through is kept here.
-SSaveNames* g_quitSaver = nullptr;
-
-void saveOnQuit() {
-    if (g_quitSaver) g_quitSaver->AutoSave();
-}
-
-}  // namespace
 
 bool SSaveNames::AutoSave(std::string& error) {
     // A dead player's game is over: it is not kept.
@@ -25,15 +13,4 @@ void SSaveNames::AutoSave() {
     std::string error;
     // The message begins by saying the game could not be saved.
     if (!AutoSave(error)) platform::ShowMessageBox(nullptr, error, "Brim Vale");
-}
-
-void SSaveNames::RegisterQuitAutoSave() {
-    g_quitSaver = this;
-    SetQuitAutoSave(&saveOnQuit);
-}
-
-SSaveNames::~SSaveNames() {
-    if (g_quitSaver != this) return;
-    g_quitSaver = nullptr;
-    SetQuitAutoSave(nullptr);
 }

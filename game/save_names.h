@@ -32,13 +32,10 @@ public:
     static constexpr uint8_t kSaveVersion = 116;
 
     SSaveNames() = default;
-    ~SSaveNames() override;
     SSaveNames(const SSaveNames&) = delete;
     SSaveNames& operator=(const SSaveNames&) = delete;
 
     void Attach(SGameData* game) { m_game = game; }
-    // Makes QuitNow write this manager's auto-save.
-    void RegisterQuitAutoSave();
     // The screens that keep part of a save register here; null until they do.
     void SetPlayScreen(SSavedPlayScreen* screen) { m_playScreen = screen; }
     void SetInventory(SSavedInventory* inventory) { m_inventory = inventory; }

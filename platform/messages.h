@@ -15,6 +15,7 @@ enum MessageCode : uint32_t {
     kMsgQuit = 18,
     kMsgKeyDown = 256,  // wParam virtual key; lParam bit 30 set when the key was already down
     kMsgKeyUp = 257,
+    kMsgChar = 258,       // wParam the Unicode code point of a character the keyboard typed
     kMsgMouseMove = 512,  // lParam: x in the low 16 bits, y in the high 16 bits
     kMsgLButtonDown = 513,
     kMsgLButtonUp = 514,

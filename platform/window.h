@@ -44,7 +44,6 @@ void TranslateMessage(const Message& message);
 intptr_t DispatchMessage(const Message& message);
 intptr_t DefaultWindowProcedure(Window* window, uint32_t code, uintptr_t wParam, intptr_t lParam);
 void PostQuitMessage(int exitCode);
-void PostMessage(Window* window, uint32_t code, uintptr_t wParam, intptr_t lParam);
 
 // Shows a finished RGB565 frame of the device screen's size in the window. Only the update
 // rectangle needs to be new; the rest of the frame is kept from earlier presents.

@@ -40,7 +40,7 @@ inline void FillCrowd(PlayDriver& driver) {
     if (game.Tables().monsters.FindMonster("base_brute") == nullptr)
         game.Tables().monsters.Add(MakeMapMonster("base_brute", 500));
     SMonster* brute = game.Tables().monsters.FindMonster("base_brute");
-    SMap& map = *play.m_currentMap;
+    SMap& map = *play.CurrentMap();
     while (map.Creatures().Count() > 0) {
         SCreature& creature = *map.Creatures()[0];
         play.RemoveCreatureFromCell(map, creature);
@@ -78,14 +78,14 @@ private:
 };
 
 // Whether the crowd has finished its turn, and a new one is to be asked for.
-inline bool TurnOver(SStateGame& play) { return play.ActingMonsters().empty() && play.m_monsterPassRequest == 0; }
+inline bool TurnOver(SStateGame& play) { return play.ActingMonsters().empty() && !play.MonsterTurns().PassRequested(); }
 
 // The crowd ready for a new turn: none acting, none asked for, every creature's sprite at rest.
 inline void ReadyTurn(SStateGame& play) {
     play.ClearActingMonsters();
-    play.m_monsterPassRequest = 0;
-    for (int i = 0; i < play.m_currentMap->Creatures().Count(); ++i)
-        play.m_currentMap->Creatures()[i]->displayTimer = 0;
+    play.MonsterTurns().RequestPass(false);
+    for (int i = 0; i < play.CurrentMap()->Creatures().Count(); ++i)
+        play.CurrentMap()->Creatures()[i]->displayTimer = 0;
 }
 
 // The turn's start: the creatures collected, their actions decided, the steps chosen and the walks
@@ -95,7 +95,7 @@ inline void StartTurn(SStateGame& play) { play.StartMonsterTurn(false, play.Plac
 // A new turn of the crowd placed afresh, for the ticks of a turn once the last one is over.
 inline void StartFreshTurn(PlayDriver& driver) {
     FillCrowd(driver);
-    driver.Play().m_monsterPassRequest = 0;
+    driver.Play().MonsterTurns().RequestPass(false);
     StartTurn(driver.Play());
 }
 
@@ -103,7 +103,7 @@ inline void StartFreshTurn(PlayDriver& driver) {
 // healed before every frame: the crowd's blows kill within a few turns, and the game-over screen
 // that follows does next to nothing in a frame.
 inline void FightFrame(PlayDriver& driver) {
-    if (TurnOver(driver.Play())) driver.Play().m_monsterPassRequest = 1;
+    if (TurnOver(driver.Play())) driver.Play().MonsterTurns().RequestPass();
     driver.Game().Player().SetFullHp(false);
     driver.Frame();
 }

@@ -137,11 +137,6 @@ public:
     uint16_t PlaceOnWall(int side, uint16_t picture, int a, int b) const;
     uint16_t PlaceOnWallFlagged(int side, uint16_t picture, bool flagged, int a, int b) const;
 
-    // The items of the object's own container through the table's items. Nothing happens (and the
-    // count is 0) without an object, a container id, a map or the table's items.
-    uint32_t CountContainerItem(SMap* map, const SPlacedObject* object, const char* itemType) const;
-    void AddContainerItem(SMap* map, const SPlacedObject* object, const char* itemType, int32_t amount) const;
-    void RemoveContainerItem(SMap* map, const SPlacedObject* object, const char* itemType, int32_t amount) const;
     // The ingredient a plant yields: the ingredient named by m_param1, or null. A type with exactly
     // one picture name yields none.
     SItemType* FindIngredientType() const;

@@ -13,8 +13,6 @@ SMapObjectItems* itemsFor(const SMapObjectTypeTable* table, const SMap* map, uin
     return table->Items();
 }
 
-uint8_t containerOf(const SPlacedObject* object) { return object ? object->containerId : 0; }
-
 void setFlag(SPlacedObject& object, uint8_t flag, bool set) {
     object.flags = uint8_t(set ? object.flags | flag : object.flags & ~flag);
 }
@@ -34,20 +32,6 @@ void SMapObjectType::addItems(SMap* map, uint8_t containerId, const char* itemTy
 void SMapObjectType::removeItems(SMap* map, uint8_t containerId, const char* itemType, int32_t amount) const {
     if (SMapObjectItems* items = itemsFor(m_table, map, containerId))
         items->RemoveFromContainer(*map, containerId, itemType, amount);
-}
-
-uint32_t SMapObjectType::CountContainerItem(SMap* map, const SPlacedObject* object, const char* itemType) const {
-    return countItems(map, containerOf(object), itemType);
-}
-
-void SMapObjectType::AddContainerItem(SMap* map, const SPlacedObject* object, const char* itemType,
-                                      int32_t amount) const {
-    addItems(map, containerOf(object), itemType, amount);
-}
-
-void SMapObjectType::RemoveContainerItem(SMap* map, const SPlacedObject* object, const char* itemType,
-                                         int32_t amount) const {
-    removeItems(map, containerOf(object), itemType, amount);
 }
 
 bool SMapObjectType::RunItemCommand(SMap* map, uint8_t containerId, int command, const SScriptValue& arg1,

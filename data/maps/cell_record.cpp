@@ -2,6 +2,7 @@
 
 #include "data/maps/map_cell.h"
 #include "engine/base/archive.h"
+#include "engine/base/read_error.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ bool hasPalette(uint16_t flags, uint16_t paletteFlag, int version) {
 // Looks indexes up, keeping the first that is past its name index.
 class SResolver {
 public:
-    SResolver(const SCellIndexes& indexes, std::string& fault) : m_indexes(indexes), m_fault(fault) {}
+    SResolver(const SCellIndexes& indexes, SReadError& fault) : m_indexes(indexes), m_fault(fault) {}
 
     SMapObjectType* Type(uint16_t index) { return pick(m_indexes.types, index, "map-object type"); }
     SPaletteEntry* Palette(uint16_t index) { return pick(m_indexes.palettes, index, "palette"); }
@@ -42,20 +43,20 @@ public:
         side.decorationType = Type(record.decorationType);
         side.decorationPalette = Palette(record.decorationPalette);
     }
-    bool Failed() const { return !m_fault.empty(); }
+    bool Failed() const { return m_fault.Failed(); }
 
 private:
     template <typename T>
     T* pick(const std::vector<T*>& index, uint16_t i, const char* what) {
         if (i < index.size()) return index[i];
-        if (m_fault.empty())
-            m_fault = std::string("a cell names ") + what + " name " + std::to_string(i) + " of " +
-                      std::to_string(index.size() - 1);
+        if (!m_fault.Failed())
+            m_fault.Fail(std::string("a cell names ") + what + " name " + std::to_string(i) + " of " +
+                         std::to_string(index.size() - 1));
         return nullptr;
     }
 
     const SCellIndexes& m_indexes;
-    std::string& m_fault;
+    SReadError& m_fault;
 };
 
 }  // namespace
@@ -106,8 +107,7 @@ void SCellRecord::Serialize(SArchive& archive, int version) {
     if (flags & kCompanion) companion.Serialize(archive, version);
 }
 
-bool SCellIndexes::Resolve(const SCellRecord& record, SMapCell& cell, SMapCellShadow& shadow,
-                           std::string& fault) const {
+bool SCellIndexes::Resolve(const SCellRecord& record, SMapCell& cell, SMapCellShadow& shadow, SReadError& fault) const {
     SResolver resolve(*this, fault);
     cell = {};
     cell.floorType = resolve.Type(record.floorType);

@@ -11,6 +11,7 @@ class SMapObjectType;
 struct SMapCell;
 struct SMapCellShadow;
 struct SPaletteEntry;
+struct SReadError;
 
 struct SCellSideRecord {
     uint16_t wallType = 0;
@@ -80,5 +81,5 @@ struct SCellIndexes {
 
     // The cell and its companion as the record describes them. False, with what is wrong, for an
     // index past its name index; the cells are then cleared.
-    bool Resolve(const SCellRecord& record, SMapCell& cell, SMapCellShadow& shadow, std::string& fault) const;
+    bool Resolve(const SCellRecord& record, SMapCell& cell, SMapCellShadow& shadow, SReadError& fault) const;
 };

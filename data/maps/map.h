@@ -61,10 +61,9 @@ public:
     void SetCellsRecord(uint16_t id) { m_cellsRecord = id; }
 
     // The header in the package's maps record (data version). The name points into the record,
-    // which must outlive the map. False, with what is wrong, when the stored rectangle passes the
-    // map's edge or a floor or ceiling index passes its name index; a record cut short shows in
-    // the archive.
-    bool LoadHeader(SArchive& archive, int version, std::string& fault);
+    // which must outlive the map. False, with what is wrong, when the record is cut short, the
+    // stored rectangle passes the map's edge or a floor or ceiling index passes its name index.
+    bool LoadHeader(SArchive& archive, int version, SReadError& fault);
     // The level data from the map's records in the package: the placed objects, the creatures and
     // the item containers; the cell records are checked and kept for the grid. A missing record
     // leaves its part empty. False, with the error, when a record is damaged or names what the
@@ -86,8 +85,9 @@ public:
     // states, the explored cells, and for a visited map the creatures, item containers and effects.
     void WriteState(SArchive& archive, int saveVersion, SMapSaveNames& names) const;
     // Reads it back. Objects the map no longer has and creatures whose monster is gone are read and
-    // dropped, so that the save stays readable. False, with what is wrong, for a damaged state.
-    bool ReadState(SArchive& archive, int saveVersion, SMapSaveNames& names, std::string& fault);
+    // dropped, so that the save stays readable. False, with what is wrong and where known the byte,
+    // for a damaged state.
+    bool ReadState(SArchive& archive, int saveVersion, SMapSaveNames& names, SReadError& fault);
 
     // Null for id 0 or none.
     SPlacedObject* FindObject(uint8_t id) const;
@@ -176,9 +176,9 @@ private:
     // place on the map.
     void readStoredCells(SArchive& archive, const std::function<void(int x, int y, const SCellRecord&)>& onCell) const;
     // The cell whose record starts at byte `offset` of the cells record. False, the cells cleared,
-    // when it does not read (`fault` empty) or names what the package lacks.
+    // when it does not read (`fault` not failed) or names what the package lacks.
     bool readCell(uint32_t offset, const SCellIndexes& indexes, SMapCell& cell, SMapCellShadow& shadow,
-                  std::string& fault) const;
+                  SReadError& fault) const;
     bool isStored(int x, int y) const;
     // Restocks after a long absence, and notes the visit.
     void visit(uint32_t gameTime);

@@ -19,29 +19,22 @@ namespace {
 
 // Entry `index` of a package's name index, or false with what is wrong when there is none.
 template <typename T>
-bool pickIndexed(const std::vector<T*>& table, uint16_t index, const char* what, T*& picked, std::string& fault) {
+bool pickIndexed(const std::vector<T*>& table, uint16_t index, const char* what, T*& picked, SReadError& fault) {
     if (index < table.size()) {
         picked = table[index];
         return true;
     }
-    fault = std::string(what) + " name " + std::to_string(index) + " of " + std::to_string(table.size() - 1);
-    return false;
+    return fault.Fail(std::string(what) + " name " + std::to_string(index) + " of " + std::to_string(table.size() - 1));
 }
 
 bool fitsIn(int start, int length, int size) { return start + length <= size; }
 
-bool cutShort(const SArchive& archive, SReadError& fault) {
-    fault.what = "cut short";
-    fault.offset = archive.FailedAt();
-    return false;
-}
-
 }  // namespace
 
-bool SMap::LoadHeader(SArchive& archive, int version, std::string& fault) {
+bool SMap::LoadHeader(SArchive& archive, int version, SReadError& fault) {
     SMapHeader header;
     header.Serialize(archive, version);
-    if (archive.Failed()) return true;  // the caller reports where the record ends
+    if (archive.Failed()) return fault.CutShort(archive.FailedAt());
     m_title.Assign(header.title.Text());
     m_name.Set(header.name);
     m_flags = header.flags;
@@ -52,10 +45,10 @@ bool SMap::LoadHeader(SArchive& archive, int version, std::string& fault) {
     m_explored.Resize(m_width, m_height);
     if (!fitsIn(header.storedLeft, header.storedWidth, m_width) ||
         !fitsIn(header.storedTop, header.storedHeight, m_height)) {
-        fault = "the stored cells (" + std::to_string(header.storedLeft) + ", " + std::to_string(header.storedTop) +
-                ") + " + std::to_string(header.storedWidth) + " x " + std::to_string(header.storedHeight) +
-                " pass the map's " + std::to_string(m_width) + " x " + std::to_string(m_height);
-        return false;
+        return fault.Fail("the stored cells (" + std::to_string(header.storedLeft) + ", " +
+                          std::to_string(header.storedTop) + ") + " + std::to_string(header.storedWidth) + " x " +
+                          std::to_string(header.storedHeight) + " pass the map's " + std::to_string(m_width) + " x " +
+                          std::to_string(m_height));
     }
     m_storedLeft = header.storedLeft;
     m_storedTop = header.storedTop;
@@ -95,7 +88,7 @@ bool SMap::LoadBody(SPdb& file, int version, SReadError& error) {
         uint8_t idCounter = 0;
         SerializeObjectsRecord(archive, version, idCounter, m_objects);
         if (archive.Failed()) {
-            cutShort(archive, fault);
+            fault.CutShort(archive.FailedAt());
             return fail(kObjectsRecordOffset, "the placed objects");
         }
     }
@@ -118,7 +111,7 @@ bool SMap::readCreatures(const SPdbRecord& record, SReadError& fault) {
     archive.OpenRead(record.Data(), record.Size());
     SCreaturesRecord read;
     read.Serialize(archive, m_version);
-    if (archive.Failed()) return cutShort(archive, fault);
+    if (archive.Failed()) return fault.CutShort(archive.FailedAt());
     static const std::vector<SMonster*> kNoMonsters{nullptr};
     const std::vector<SMonster*>& names = m_module ? m_module->MonsterIndex() : kNoMonsters;
     m_creatures.DeleteAll();
@@ -126,7 +119,7 @@ bool SMap::readCreatures(const SPdbRecord& record, SReadError& fault) {
     for (size_t i = 0; i < read.creatures.size(); ++i) {
         SLevelCreature& level = read.creatures[i];
         SCreature& creature = level.creature;
-        if (!pickIndexed(names, level.monsterName, "is monster", creature.monster, fault.what)) {
+        if (!pickIndexed(names, level.monsterName, "is monster", creature.monster, fault)) {
             fault.what = "creature " + std::to_string(i + 1) + " " + fault.what;
             return false;
         }
@@ -160,7 +153,7 @@ bool SMap::readContainers(const SPdbRecord& record, bool restock, SReadError& fa
         if (restock && (container->m_flags & kKeptOnRestock) && FindContainer(container->m_id)) continue;
         m_containers.Add(container.release(), ListOrder::Appended);
     }
-    return archive.Failed() ? cutShort(archive, fault) : true;
+    return archive.Failed() ? fault.CutShort(archive.FailedAt()) : true;
 }
 
 bool SMap::checkCells(SReadError& fault) const {
@@ -171,9 +164,9 @@ bool SMap::checkCells(SReadError& fault) const {
     SMapCellShadow shadow;
     bool resolved = true;
     readStoredCells(archive, [&](int, int, const SCellRecord& record) {
-        if (resolved) resolved = indexes.Resolve(record, cell, shadow, fault.what);
+        if (resolved) resolved = indexes.Resolve(record, cell, shadow, fault);
     });
-    if (archive.Failed()) return cutShort(archive, fault);
+    if (archive.Failed()) return fault.CutShort(archive.FailedAt());
     return resolved;
 }
 
@@ -182,17 +175,17 @@ bool SMap::readCellIndex(const SPdbRecord& record, SReadError& fault) {
     archive.OpenRead(record.Data(), record.Size());
     SCellIndexRecord index;
     index.Serialize(archive, uint32_t(m_storedWidth * m_storedHeight));
-    if (archive.Failed()) return cutShort(archive, fault);
+    if (archive.Failed()) return fault.CutShort(archive.FailedAt());
     // Every offset must start a cell of the cells record, so that reading through the index never
     // leaves the record or trusts a stray byte.
     const SCellIndexes indexes = cellIndexes();
     SMapCell cell;
     SMapCellShadow shadow;
     for (size_t i = 0; i < index.offsets.size(); ++i) {
-        std::string why;
+        SReadError why;
         if (m_cells && readCell(index.offsets[i], indexes, cell, shadow, why)) continue;
         fault.what = "stored cell " + std::to_string(i + 1) + " is at byte " + std::to_string(index.offsets[i]) +
-                     " of the cells, " + (why.empty() ? std::string("where no cell is") : "where " + why);
+                     " of the cells, " + (why.Failed() ? "where " + why.what : std::string("where no cell is"));
         return false;
     }
     m_cellOffsets = std::move(index.offsets);

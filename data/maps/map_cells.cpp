@@ -35,7 +35,7 @@ void SMap::readStoredCells(SArchive& archive,
 }
 
 bool SMap::readCell(uint32_t offset, const SCellIndexes& indexes, SMapCell& cell, SMapCellShadow& shadow,
-                    std::string& fault) const {
+                    SReadError& fault) const {
     cell = {};
     shadow = {};
     if (m_cells == nullptr || offset >= m_cells->Size()) return false;
@@ -78,7 +78,7 @@ void SMap::LoadCells(SMapGrid& grid, uint32_t gameTime) {
         SArchive archive;
         archive.OpenRead(m_cells->Data(), m_cells->Size());
         const SCellIndexes indexes = cellIndexes();
-        std::string unused;
+        SReadError unused;
         // The stored rectangle lies inside the map, which is never larger than the grid.
         readStoredCells(archive, [&](int x, int y, const SCellRecord& record) {
             indexes.Resolve(record, grid.Cell(x, y), grid.Shadow(x, y), unused);
@@ -101,7 +101,7 @@ void SMap::LoadRegion(int column, int row, int width, int height, int gridColumn
                       uint32_t gameTime) {
     visit(gameTime);
     const SCellIndexes indexes = cellIndexes();
-    std::string unused;
+    SReadError unused;
     for (int j = 0; j < height; ++j) {
         for (int i = 0; i < width; ++i) {
             const int gx = gridColumn + i, gy = gridRow + j;

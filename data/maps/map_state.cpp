@@ -53,7 +53,7 @@ void SMap::WriteState(SArchive& archive, int saveVersion, SMapSaveNames& names) 
     for (int i = 0; i < m_effects.Count(); ++i) m_effects.At(i)->Serialize(archive);
 }
 
-bool SMap::ReadState(SArchive& archive, int saveVersion, SMapSaveNames& names, std::string& fault) {
+bool SMap::ReadState(SArchive& archive, int saveVersion, SMapSaveNames& names, SReadError& fault) {
     archive.SerializeTag(kStateTag);
     archive.SerializeU32(m_lastVisit);
     if (saveVersion >= kCountersFrom) {
@@ -70,11 +70,11 @@ bool SMap::ReadState(SArchive& archive, int saveVersion, SMapSaveNames& names, s
         SPlacedObject* object = FindObject(id);
         (object ? *object : scratch).LoadState(archive);
     }
-    if (!m_explored.Serialize(archive)) {
-        fault = "the explored cells are of no known kind";
-        return false;
-    }
-    if (m_lastVisit == 0 || archive.Failed()) return !archive.Failed();
+    const uint32_t exploredAt = archive.GetSize();
+    const bool explored = m_explored.Serialize(archive);
+    if (archive.Failed()) return fault.CutShort(archive.FailedAt());
+    if (!explored) return fault.Fail("the explored cells are of no known kind", exploredAt);
+    if (m_lastVisit == 0) return true;
 
     // The saved creatures, containers and effects take the place of the level data's.
     m_creatures.DeleteAll();
@@ -117,14 +117,15 @@ bool SMap::ReadState(SArchive& archive, int saveVersion, SMapSaveNames& names, s
             container->m_id = id;
             m_containers.Add(container, ListOrder::Appended);
         }
-        if (!container->LoadState(archive, names) && !archive.Failed()) {
-            fault = "the items of container " + std::to_string(id) + " are damaged";
-            return false;
+        if (!container->LoadState(archive, names)) {
+            if (archive.Failed()) return fault.CutShort(archive.FailedAt());
+            return fault.Fail("the items of container " + std::to_string(id) + " are damaged");
         }
         largest = std::max<int>(largest, id);
     }
     raiseAbove(m_containerIdCounter, largest);
-    if (saveVersion < kEffectsFrom || archive.Failed()) return !archive.Failed();
+    if (archive.Failed()) return fault.CutShort(archive.FailedAt());
+    if (saveVersion < kEffectsFrom) return true;
 
     uint16_t lists = 0;
     archive.SerializeU16(lists);
@@ -134,5 +135,5 @@ bool SMap::ReadState(SArchive& archive, int saveVersion, SMapSaveNames& names, s
         // Effects of a creature that did not come back would pass to the next one given its id.
         if (!archive.Failed() && FindCreature(list->creatureId)) m_effects.Add(list.release());
     }
-    return !archive.Failed();
+    return archive.Failed() ? fault.CutShort(archive.FailedAt()) : true;
 }

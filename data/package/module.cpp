@@ -186,10 +186,11 @@ bool SModule::readMaps(SRecordCursor& cursor) {
         uint16_t cellsRecord = 0;
         archive.SerializeU16(cellsRecord);
         map->SetCellsRecord(cellsRecord);
-        std::string fault;
-        const bool header = map->LoadHeader(archive, m_header.dataVersion, fault);
-        if (!cursor.CheckRead(archive, what)) return false;
-        if (!header) return cursor.Fail(what, "map " + std::to_string(i + 1) + ": " + fault);
+        SReadError fault;
+        if (!map->LoadHeader(archive, m_header.dataVersion, fault)) {
+            fault.what = "map " + std::to_string(i + 1) + ": " + fault.what;
+            return cursor.Fail(what, fault);
+        }
         m_maps.Add(map.release(), ListOrder::Appended);
     }
     // Every map's level data is read now, once all headers are known.

@@ -126,10 +126,8 @@ bool SModule::LoadSaveState(SPdb& save, SArchive& archive, int saveVersion, uint
         auto state = save.LoadRecord(entry.recordId);
         if (!state) return fail(save.RecordFault(entry.recordId, mapWhat, "missing"));
         archive.OpenRead(state->Data(), state->Size());
-        std::string fault;
-        const bool read = map->ReadState(archive, saveVersion, names, fault);
-        if (archive.Failed()) return fail(CutShort(save, entry.recordId, mapWhat, archive));
-        if (!read) return fail(save.RecordFault(entry.recordId, mapWhat, fault));
+        SReadError fault = save.RecordFault(entry.recordId, mapWhat, "");
+        if (!map->ReadState(archive, saveVersion, names, fault)) return fail(fault);
     }
     return true;
 }

@@ -462,7 +462,7 @@ private:
     void lowerHpKeepingOne(int32_t amount);
     void announceVital(const char* what, int32_t change) const;
     void clearSlotsOf(const SItem* item);
-    void addGold(uint32_t amount);
+    void addGold(uint64_t amount);
     // Makes the items and tells of them with the verb ("received", "found").
     void giveItems(const char* name, int32_t n, bool announce, const char* verb);
     bool eats(const SItemType& type) const;

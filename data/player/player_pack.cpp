@@ -3,6 +3,7 @@
 
 #include "data/items/item_classes.h"
 #include "data/items/item_database.h"
+#include "data/player/gold_rules.h"
 #include "data/player/item_phrase.h"
 #include "data/player/player.h"
 #include "engine/base/c_string.h"
@@ -13,12 +14,12 @@ bool IsMoney(const SItemType& type) { return type.m_class == kItemMoney; }
 
 }  // namespace
 
-void SPlayer::addGold(uint32_t amount) { m_gold = uint32_t(std::min<uint64_t>(uint64_t(m_gold) + amount, kMaxGold)); }
+void SPlayer::addGold(uint64_t amount) { m_gold = GoldAfterIncome(m_gold, amount); }
 
 SItem* SPlayer::AddItems(const SItemType& type, int32_t n) {
     if (n < 1) return nullptr;
     if (IsMoney(type)) {
-        addGold(uint32_t(std::min<uint64_t>(uint64_t(type.m_baseValue) * uint64_t(n), kMaxGold)));
+        addGold(uint64_t(type.m_baseValue) * uint64_t(n));
         return nullptr;
     }
     if (m_rules.random == nullptr) return nullptr;
@@ -114,7 +115,7 @@ void SPlayer::ReceiveGold(uint32_t amount, bool announce, bool found) {
 }
 
 void SPlayer::RemoveGold(uint32_t amount, bool announce) {
-    m_gold = amount < m_gold ? m_gold - amount : 0;
+    m_gold = GoldAfterPayment(m_gold, amount);
     if (!announce) return;
     SString text;
     text.Format("You have lost %ld%c.", long(amount), kCoinSign);

@@ -15,9 +15,9 @@ constexpr uint32_t kRiffHead = 8;
 
 }  // namespace
 
-bool SSoundType::TakeImage(std::vector<uint8_t> bytes, std::string& fault) {
-    fault = platform::Sound::ImageFault(bytes.data(), bytes.size());
-    if (!fault.empty()) return false;
+bool SSoundType::TakeImage(std::vector<uint8_t> bytes, SReadError& fault) {
+    std::string why = platform::Sound::ImageFault(bytes.data(), bytes.size());
+    if (!why.empty()) return fault.Fail(std::move(why));
     sampleImage = std::move(bytes);
     for (auto& sound : cache) sound.reset();
     return true;
@@ -46,9 +46,10 @@ bool SSoundType::Load(SRecordCursor& cursor, const char* what) {
     if (!cursor.Read(what, [&](SArchive& archive) { Serialize(archive, cursor.version); })) return false;
     if (!trimImage()) return cursor.Fail(what, "sound \"" + name + "\" holds no whole RIFF WAVE image");
     // The same refusal as the interface sounds': a rate or size the game cannot play.
-    std::string fault;
-    if (!TakeImage(std::move(sampleImage), fault)) return cursor.Fail(what, "sound \"" + name + "\": " + fault);
-    return true;
+    SReadError fault;
+    if (TakeImage(std::move(sampleImage), fault)) return true;
+    fault.what = "sound \"" + name + "\": " + fault.what;
+    return cursor.Fail(what, fault);
 }
 
 void SSoundType::Write(SRecordList& records, int version) {

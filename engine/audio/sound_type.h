@@ -10,6 +10,7 @@
 #include "platform/sound_library.h"
 
 class SArchive;
+struct SReadError;
 struct SRecordCursor;
 
 // A sound effect: its sample image, and the library sounds made from it, one per volume step.
@@ -26,8 +27,8 @@ struct SSoundType {
 
     SNameView NameKey() const { return SNameView(name.c_str()); }
     // Takes a sound record's bytes when the sound library can play them. False, keeping nothing,
-    // when it cannot; `fault` then says why.
-    bool TakeImage(std::vector<uint8_t> bytes, std::string& fault);
+    // when it cannot; `fault`, handed naming the record, then says why.
+    bool TakeImage(std::vector<uint8_t> bytes, SReadError& fault);
     // The library sound for a volume step 0 .. 10, made on first use; null when the image cannot be
     // played.
     platform::Sound* CreateSound(int step);

@@ -47,9 +47,6 @@ int Count(const char* text, const char* sub) {
     return count;
 }
 
-// n characters, but no fewer than none and no more than the text has.
-int ClampCount(int n, int length) { return n < 0 ? 0 : (n < length ? n : length); }
-
 char* NewCopy(const char* text, int length) {
     char* copy = new char[length + 1];
     std::memcpy(copy, text, length);
@@ -78,10 +75,6 @@ int StrFindChar(const char* text, char c) {
 int StrCount(const char* text, const char* sub) { return Count<Unchanged>(text, sub); }
 int StrICount(const char* text, const char* sub) { return Count<CharToLower>(text, sub); }
 
-void StrCopy(char* dst, const char* src) {
-    if (dst && src) std::strcpy(dst, src);
-}
-
 void StrNCopy(char* dst, const char* src, int n) {
     if (!dst || !src) return;
     int i = 0;
@@ -89,29 +82,6 @@ void StrNCopy(char* dst, const char* src, int n) {
     dst[i] = '\0';
 }
 
-void StrNCat(char* dst, const char* src, int n) {
-    if (dst && src) StrNCopy(dst + StrLen(dst), src, n);
-}
-
-void StrAppendChar(char* text, char c) {
-    if (!text) return;
-    const int length = StrLen(text);
-    text[length] = c;
-    text[length + 1] = '\0';
-}
-
-void StrToWide(wchar_t* dst, const char* src) {
-    if (!dst || !src) return;
-    do {
-        *dst++ = static_cast<wchar_t>(static_cast<unsigned char>(*src));
-    } while (*src++);
-}
-
-void StrLower(char* text) {
-    for (; text && *text; ++text) *text = CharToLower(*text);
-}
-
-char CharToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 char CharToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 void StrReverse(char* text) {
@@ -123,17 +93,5 @@ void StrReverse(char* text) {
 }
 
 char* StrDup(const char* text) { return text ? NewCopy(text, StrLen(text)) : nullptr; }
-
-char* StrLeft(const char* text, int n) {
-    if (!text) return nullptr;
-    return NewCopy(text, ClampCount(n, StrLen(text)));
-}
-
-char* StrRight(const char* text, int n) {
-    if (!text) return nullptr;
-    const int length = StrLen(text);
-    const int count = ClampCount(n, length);
-    return NewCopy(text + length - count, count);
-}
 
 const char* ArticleFor(const char* word) { return word && *word && std::strchr("aeiouAEIOU", *word) ? "an" : "a"; }

@@ -23,24 +23,14 @@ int StrICount(const char* text, const char* sub);
 
 // The copy and append helpers do nothing when either pointer is null. The destination must have
 // room for the result and its terminator.
-void StrCopy(char* dst, const char* src);
 void StrNCopy(char* dst, const char* src, int n);
-void StrNCat(char* dst, const char* src, int n);
-void StrAppendChar(char* text, char c);
 
-// Widens each byte as its Latin-1 code point, terminator included.
-void StrToWide(wchar_t* dst, const char* src);
-
-void StrLower(char* text);
-char CharToUpper(char c);
 char CharToLower(char c);
 void StrReverse(char* text);
 
 // New texts allocated with new[]; the caller releases them with delete[]. A null text gives null.
 char* StrDup(const char* text);
 // The first or last n characters, or the whole text when it is not longer than n.
-char* StrLeft(const char* text, int n);
-char* StrRight(const char* text, int n);
 
 // "an" before a word that starts with a vowel, else "a".
 const char* ArticleFor(const char* word);

@@ -59,8 +59,6 @@ std::unique_ptr<char[]> SString::Grow(int n) {
     return std::exchange(m_text, CopyOf(Text(), m_capacity));
 }
 
-void SString::Reserve(int n) { Grow(n); }
-
 void SString::AppendBytes(const char* text, int count) {
     const int length = Length();
     std::memmove(m_text.get() + length, text, count);
@@ -84,19 +82,6 @@ void SString::AppendN(const char* text, int n) {
 void SString::AppendChar(char c) {
     Grow(2);
     AppendBytes(&c, 1);
-}
-
-void SString::Prepend(const char* prefix) {
-    if (IsEmpty()) return Append(prefix);
-    if (!prefix) return;
-    const std::string joined = std::string(prefix) + Text();
-    Grow(StrLen(prefix) + Length());
-    std::memcpy(m_text.get(), joined.c_str(), joined.size() + 1);
-}
-
-void SString::PrependChar(char c) {
-    const char prefix[2] = {c, '\0'};
-    Prepend(prefix);
 }
 
 void SString::FormatAt(bool append, int limit, const char* format, va_list args) {
@@ -138,26 +123,6 @@ void SString::ReplaceAllWith(const char* oldText, const char* newText, bool igno
 
 void SString::ReplaceAll(const char* oldText, const char* newText) { ReplaceAllWith(oldText, newText, false); }
 
-void SString::IReplaceAll(const char* oldText, const char* newText) { ReplaceAllWith(oldText, newText, true); }
-
-void SString::ReplaceDay(int32_t day) {
-    char text[kDecimalTextSize];
-    IntToStr(day, text);
-    IReplaceAll("%Day%", text);
-}
-
-void SString::ToLower() { StrLower(m_text.get()); }
-
-SString SString::Left(int n) const {
-    const std::unique_ptr<char[]> left(StrLeft(Text(), n));
-    return SString(left.get());
-}
-
-SString SString::Right(int n) const {
-    const std::unique_ptr<char[]> right(StrRight(Text(), n));
-    return SString(right.get());
-}
-
 char SString::At(int i) const { return i >= 0 && i < Length() ? m_text[i] : '\0'; }
 
 int SString::SetAt(int i, char c) {
@@ -167,8 +132,4 @@ int SString::SetAt(int i, char c) {
 }
 
 bool SString::Equals(const char* text) const { return text && StrCmp(Text(), text) == 0; }
-bool SString::NotEquals(const char* text) const { return !Equals(text); }
-int SString::Compare(const char* text) const { return text ? StrCmp(Text(), text) : -1; }
 int SString::ICompare(const char* text) const { return text ? StrICmp(Text(), text) : -1; }
-int SString::Find(const char* sub) const { return sub ? StrFind(Text(), sub) : -1; }
-int SString::IFind(const char* sub) const { return sub ? StrIFind(Text(), sub) : -1; }

@@ -27,23 +27,12 @@ public:
 
     // A null text leaves the string unchanged.
     void Assign(const char* text);
-    // Makes room for n more bytes beyond the text and its terminator.
-    void Reserve(int n);
     void Append(const char* text);
     void AppendN(const char* text, int n);
     void AppendChar(char c);
-    void Prepend(const char* prefix);
-    void PrependChar(char c);
     void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void AppendFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void ReplaceAll(const char* oldText, const char* newText);
-    void IReplaceAll(const char* oldText, const char* newText);
-    // Puts the day number in place of every "%Day%", in any letter case.
-    void ReplaceDay(int32_t day);
-    void ToLower();
-
-    SString Left(int n) const;
-    SString Right(int n) const;
 
     // 0 outside the text.
     char At(int i) const;
@@ -52,12 +41,7 @@ public:
 
     // A null text is never equal and compares as -1.
     bool Equals(const char* text) const;
-    bool NotEquals(const char* text) const;
-    int Compare(const char* text) const;
     int ICompare(const char* text) const;
-    // -1 when absent or for a null sub.
-    int Find(const char* sub) const;
-    int IFind(const char* sub) const;
 
 private:
     // Grows the buffer when it cannot hold n more bytes beyond the text and its terminator. The

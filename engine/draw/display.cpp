@@ -95,11 +95,6 @@ void SDisplay::CreateSurface() {
     m_turns = m_display ? m_display->QuarterTurns() : 0;
 }
 
-void SDisplay::SetWindow(platform::Window* window) {
-    m_window = window;
-    CreateSurface();
-}
-
 void SDisplay::fetchBackBuffer() {
     if (!m_display || !m_display->BeginScene()) return;
     if (HAL::Surface* surface = m_display->GetSurface()) {

@@ -38,7 +38,6 @@ public:
     // follows, once the game has placed its view.
     void Init(platform::Window* window, int screenWidth, int screenHeight, ScreenMode screenMode);
     void CreateSurface();
-    void SetWindow(platform::Window* window);
     // Takes the screen mode's size, recreates the framework display unless told to keep it, and
     // refreshes the back buffer's address.
     void SetMode(ScreenMode screenMode, bool keepDisplay);

@@ -24,10 +24,7 @@ private:
 using SFileHandle = platform::File*;
 
 SFileHandle FileOpen(const SFileFolder& folder, const char* name);
-SFileHandle FileCreate(const SFileFolder& folder, const char* name);
 bool FileReadAt(SFileHandle file, uint64_t offset, uint32_t size, void* buffer);
-bool FileWrite(SFileHandle file, uint32_t size, const void* bytes);
 uint64_t FileSize(SFileHandle file);  // 0 for no file
 bool FileClose(SFileHandle file);
 bool FileDelete(const SFileFolder& folder, const char* name);
-bool FileExists(const SFileFolder& folder, const char* name);

@@ -42,6 +42,11 @@ bool SRecordCursor::Fail(const char* what, std::string why) {
     return false;
 }
 
+bool SRecordCursor::Fail(const char* what, const SReadError& inRecord) {
+    error = file.RecordFault(taken, what, inRecord.what, inRecord.offset);
+    return false;
+}
+
 bool SRecordCursor::CheckRead(const SArchive& archive, const char* what) {
     if (!archive.Failed()) return true;
     error = CutShort(file, taken, what, archive);

@@ -31,6 +31,9 @@ struct SRecordCursor {
     bool Read(const char* what, const std::function<void(SArchive&)>& serialize);
     // Sets the error for the record taken last and answers false.
     bool Fail(const char* what, std::string why);
+    // The same for a fault a reader found inside that record: what is wrong and, where known, at
+    // which byte.
+    bool Fail(const char* what, const SReadError& inRecord);
     // Fails when the archive ran past the end of the record taken last; true when it did not.
     bool CheckRead(const SArchive& archive, const char* what);
 };

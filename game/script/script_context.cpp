@@ -163,8 +163,13 @@ void SScriptContext::SetSpell(const char* name, int32_t value) {
     m_spellValue = value;
 }
 
-SMapObjectType& SScriptContext::handlerOf(const SPlacedObject& object) const {
-    SMapObjectType* type = m_world.mapObjectTypes ? m_world.mapObjectTypes->Find(object.name.Text()) : nullptr;
+SMapObjectType& SScriptContext::handlerOf(const SScriptTarget& target) const {
+    // The object's type is the one its cell shows it with: an object's name names the object, and
+    // looked up as a type it found none, so a gate told to open only had its flag cleared, passable
+    // behind bars still drawn shut.
+    SMapObjectType* type = m_playScreen != nullptr && target.map != nullptr && target.object != nullptr
+                               ? m_playScreen->GetObjectTypeAt(*target.map, *target.object)
+                               : nullptr;
     return type ? *type : *m_defaultHandler;
 }
 

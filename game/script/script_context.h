@@ -246,8 +246,8 @@ private:
                            std::optional<SScriptValue>& result);
     // The state of a new script: the event and output mode, no answer, nothing it belongs to.
     void startScript(uint32_t event, SScriptOutputMode mode);
-    // The type of the object's name, else the stand-in handler.
-    SMapObjectType& handlerOf(const SPlacedObject& object) const;
+    // The type of the cell or side that holds the target's object, else the stand-in handler.
+    SMapObjectType& handlerOf(const SScriptTarget& target) const;
     // The creature's monster, else the stand-in made from kDefaultMonsterType.
     SMonster& monsterOf(const SCreature& creature);
     // What the monster rules act on for a creature of the map; null without a play screen.

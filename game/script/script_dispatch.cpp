@@ -74,7 +74,7 @@ std::optional<SScriptTarget> SScriptContext::ResolveTarget(const char* name) con
 int SScriptContext::RunObjectCommand(const SScriptTarget& target, uint32_t id, const SScriptValue& arg1,
                                      const SScriptValue& arg2, const SScriptValue& arg3,
                                      std::optional<SScriptValue>& result) {
-    SMapObjectType& handler = handlerOf(*target.object);
+    SMapObjectType& handler = handlerOf(target);
     const SGridPlace& place = target.place;
     bool changed = false;
     const int code =

@@ -12,6 +12,7 @@
 
 class SMap;
 class SMapGrid;
+class SMapObjectType;
 class SModule;
 class SMonsterScreen;
 class SPlayerWorld;
@@ -33,6 +34,9 @@ public:
     virtual void FormatDayTime(SString& out) const = 0;
     // Where a cell of the grid refers to the object of the map: false while none does.
     virtual bool LocateObject(const SMap& map, const SPlacedObject& object, SGridPlace& place) const = 0;
+    // The type of the cell or side that holds the object, which answers the commands on it; null
+    // while no cell of the grid refers to it.
+    virtual SMapObjectType* GetObjectTypeAt(const SMap& map, const SPlacedObject& object) const = 0;
     // A message box queued behind the running action; buttons is a set of its button bits.
     virtual void QueueMessage(const char* text, uint32_t buttons) = 0;
     // Builds the cells again and empties the list.

@@ -194,9 +194,6 @@ intptr_t DispatchMessage(const Message& message) {
 }
 
 void PostQuitMessage(int exitCode) { device().queue.push_back({nullptr, kMsgQuit, uintptr_t(exitCode), 0}); }
-void PostMessage(Window* window, uint32_t code, uintptr_t wParam, intptr_t lParam) {
-    device().queue.push_back({window, code, wParam, lParam});
-}
 
 void PresentFrame(Window* window, const uint16_t* pixels, int pitchBytes, int width, int height, const Rect& update) {
     if (!IsWindow(window)) return;

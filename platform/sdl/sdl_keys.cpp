@@ -37,4 +37,30 @@ SDL_Scancode ScancodeFor(uint32_t virtualKey) {
     return SDL_SCANCODE_UNKNOWN;
 }
 
+std::vector<uint32_t> CodePointsOf(const char* utf8) {
+    std::vector<uint32_t> points;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8);
+    while (*bytes != 0) {
+        const unsigned char lead = *bytes++;
+        int following = 0;
+        uint32_t point = lead;
+        if (lead >= 0xF0 && lead < 0xF8) {
+            following = 3;
+            point = lead & 0x07;
+        } else if (lead >= 0xE0) {
+            following = 2;
+            point = lead & 0x0F;
+        } else if (lead >= 0xC0) {
+            following = 1;
+            point = lead & 0x1F;
+        } else if (lead >= 0x80) {
+            continue;  // a continuation byte with no lead
+        }
+        int taken = 0;
+        for (; taken < following && (*bytes & 0xC0) == 0x80; ++taken) point = (point << 6) | (*bytes++ & 0x3F);
+        if (taken == following) points.push_back(point);
+    }
+    return points;
+}
+
 }  // namespace platform::sdl

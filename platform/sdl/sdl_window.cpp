@@ -157,6 +157,13 @@ void translate(const SDL_Event& event) {
                 post(window, kMsgKeyUp, virtualKey);
             break;
         }
+        case SDL_TEXTINPUT: {
+            // Typed text comes apart from its keys: the letters of every keyboard layout, and the
+            // capitals as the desktop's Shift and Caps Lock made them.
+            Window* window = findWindow(event.text.windowID);
+            for (uint32_t point : sdl::CodePointsOf(event.text.text)) post(window, kMsgChar, point);
+            break;
+        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             Window* window = findWindow(event.button.windowID);
@@ -262,6 +269,8 @@ Window* CreateAppWindow(const std::string& className, const std::string& title, 
         return nullptr;
     }
     window->desktopConnection = sdl::DesktopConnection(window->native);
+    // The desktop's own typing, dead keys and compose included, reaches the name fields as text.
+    SDL_StartTextInput();
     SDL_DisableScreenSaver();
     g_windows.push_back(std::move(window));
     return g_windows.back().get();
@@ -349,9 +358,6 @@ intptr_t DispatchMessage(const Message& message) {
 }
 
 void PostQuitMessage(int exitCode) { g_queue.push_back({nullptr, kMsgQuit, uintptr_t(exitCode), 0}); }
-void PostMessage(Window* window, uint32_t code, uintptr_t wParam, intptr_t lParam) {
-    g_queue.push_back({window, code, wParam, lParam});
-}
 
 void PresentFrame(Window* window, const uint16_t* pixels, int pitchBytes, int width, int height, const Rect& update) {
     if (!IsWindow(window)) return;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "data/persons/npc_type.h"
+#include "data/player/gold_rules.h"
 #include "data/player/item_phrase.h"
 #include "data/player/player.h"
 #include "data/world/interior.h"
 #include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
-#include "game/gold_rules.h"
 #include "game/screen_id.h"
 #include "game/script/script_context.h"
 #include "game/world_tables.h"

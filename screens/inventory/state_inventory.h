@@ -229,9 +229,6 @@ private:
     void refillGrid(bool keepSelection);
     // After the grid's entries changed: the arrows, the tabs, the description and no last tap.
     void afterGridChange();
-    // After an item left the shown list at the selected entry: one fewer in the stack, or the
-    // entry gone and the next one selected.
-    void removeSelectedOne(const SItemList& from);
     void switchView(uint32_t containerView);
     void closeChildDialog();
     // The name entry or the portrait choice closed: back to the page it opened over, rebuilt.

@@ -1,8 +1,8 @@
 #pragma once
 // SCombatAnim: one thing a fight shows, waiting in the play screen's combat queue: a weapon stroke,
 // a missile, a casting gesture, a spell's bloom, the jolt of a blow the player takes, a lunge while
-// paralysed or the shield rising. Records only show and time things; each calls the fight's rules
-// at a fixed frame. Every field starts at zero but byPlayer.
+// paralysed, the shield rising or a creature's fall. Records only show and time things; each calls
+// the fight's rules at a fixed frame. Every field starts at zero but byPlayer.
 #include <cstdint>
 
 class SFpsItem;
@@ -23,6 +23,7 @@ struct SCombatAnim {
         kHurt = 7,
         kParalysedLunge = 9,
         kShieldRaise = 10,
+        kDeath = 11,
     };
     // How the off hand moves during a stroke.
     enum OffHand : uint8_t {
@@ -73,4 +74,5 @@ struct SCombatAnim {
     uint8_t startDelay = 0;
     SMap* attackerMap = nullptr;   // the map the attacker stands on
     int32_t stepX = 0, stepY = 0;  // a shield raise's step in percent
+    uint16_t display = 0;          // the picture record a dead creature leaves behind
 };

@@ -108,16 +108,16 @@ void SStateGame::Resume() {
 
 bool SStateGame::IsBusy() const {
     return m_place.IsMoving() || m_place.IsTurning() || m_redrawPending != 0 || m_child != nullptr ||
-           !m_combatAnims.empty() || !m_events.Empty() || !m_actingMonsters.empty() || m_monsterPassRequest != 0 ||
+           !m_combat.Empty() || !m_events.Empty() || !m_monsters.NoneActing() || m_monsters.PassRequested() ||
            IsAnyMonsterBusyNear() || m_subMode != SPlaySubMode::kFree;
 }
 
 SMapCell* SStateGame::GetCell(int x, int y) const {
-    return m_grid != nullptr && IsOnGrid(x, y) ? &m_grid->Cell(x, y) : nullptr;
+    return m_gridWorld.Grid() != nullptr && IsOnGrid(x, y) ? &m_gridWorld.Grid()->Cell(x, y) : nullptr;
 }
 
 SMapCellShadow* SStateGame::GetShadowCell(int x, int y) const {
-    return m_grid != nullptr && IsOnGrid(x, y) ? &m_grid->Shadow(x, y) : nullptr;
+    return m_gridWorld.Grid() != nullptr && IsOnGrid(x, y) ? &m_gridWorld.Grid()->Shadow(x, y) : nullptr;
 }
 
 SMapCell* SStateGame::GetFacingCell(int side, SFacingCell& facing) const {
@@ -131,15 +131,14 @@ SMapCell* SStateGame::GetFacingCell(int side, SFacingCell& facing) const {
 }
 
 bool SStateGame::MapToGrid(const SMap& map, int x, int y, int& gridX, int& gridY) const {
-    if (m_currentMap == nullptr || !m_currentMap->IsSurface()) {
+    if (m_gridWorld.CurrentMap() == nullptr || !m_gridWorld.CurrentMap()->IsSurface()) {
         gridX = x;
         gridY = y;
         return true;
     }
     for (int i = 0; i < kSectionSlots; ++i) {
         const SSectionSlot& slot = SectionSlot(i);
-        if (m_sectionMaps[size_t(i)] != &map || x < slot.x || y < slot.y || x >= slot.x + slot.w ||
-            y >= slot.y + slot.h)
+        if (m_gridWorld.Section(i) != &map || x < slot.x || y < slot.y || x >= slot.x + slot.w || y >= slot.y + slot.h)
             continue;
         gridX = x - slot.x + slot.gx;
         gridY = y - slot.y + slot.gy;
@@ -149,8 +148,9 @@ bool SStateGame::MapToGrid(const SMap& map, int x, int y, int& gridX, int& gridY
 }
 
 SMap* SStateGame::GetZoneMap(int x, int y) const {
-    if (!IsOnGrid(x, y) || m_currentMap == nullptr) return nullptr;
-    return m_currentMap->IsSurface() ? m_sectionMaps[size_t(SectionSlotAt(x, y))] : m_currentMap;
+    if (!IsOnGrid(x, y) || m_gridWorld.CurrentMap() == nullptr) return nullptr;
+    return m_gridWorld.CurrentMap()->IsSurface() ? m_gridWorld.AllSections()[size_t(SectionSlotAt(x, y))]
+                                                 : m_gridWorld.CurrentMap();
 }
 
 SPlacedObject* SStateGame::FindObjectAt(int x, int y, uint8_t id) const {
@@ -174,22 +174,18 @@ bool SStateGame::IsCellExplored(int x, int y) const {
     return gridToLocal(x, y, map, localX, localY) && map->IsExplored(localX, localY);
 }
 
-const SAutomapCell* SStateGame::GetAutomapCell(int x, int y) const {
-    return IsOnGrid(x, y) ? &m_automap[size_t(y * kGridSize + x)] : nullptr;
-}
+const SAutomapCell* SStateGame::GetAutomapCell(int x, int y) const { return m_gridWorld.Automap(x, y); }
 
-SAutomapCell* SStateGame::GetAutomapCell(int x, int y) {
-    return IsOnGrid(x, y) ? &m_automap[size_t(y * kGridSize + x)] : nullptr;
-}
+SAutomapCell* SStateGame::GetAutomapCell(int x, int y) { return m_gridWorld.Automap(x, y); }
 
 bool SStateGame::LocateObject(const SMap& map, const SPlacedObject& object, SGridPlace& place) const {
-    if (m_grid == nullptr || object.id == 0) return false;
+    if (m_gridWorld.Grid() == nullptr || object.id == 0) return false;
     for (int layer = 1; layer <= 2; ++layer) {
         for (int y = 0; y < kGridSize; ++y) {
             for (int x = 0; x < kGridSize; ++x) {
                 if (GetZoneMap(x, y) != &map) continue;
-                const int side = layer == 1 ? placeOf(m_grid->Cell(x, y), object.id)
-                                            : placeOf(m_grid->Shadow(x, y), object.id);
+                const int side = layer == 1 ? placeOf(m_gridWorld.Grid()->Cell(x, y), object.id)
+                                            : placeOf(m_gridWorld.Grid()->Shadow(x, y), object.id);
                 if (side == kNoSide) continue;
                 place = {x, y, side, layer};
                 return true;

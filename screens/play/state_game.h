@@ -21,18 +21,18 @@
 #include "data/monsters/monster_screen.h"
 #include "data/player/player_outputs.h"
 #include "data/player/player_world.h"
-#include "game/automap_cell.h"
 #include "game/saved_screens.h"
 #include "game/script/script_play_screen.h"
 #include "game/script/script_text_output.h"
-#include "screens/play/acting_monster.h"
+#include "screens/play/ambient_sounds.h"
 #include "screens/play/clock_weather.h"
-#include "screens/play/combat_anim.h"
+#include "screens/play/combat_queue.h"
 #include "screens/play/fight_notice.h"
 #include "screens/play/game_event.h"
-#include "screens/play/grid_sections.h"
+#include "screens/play/grid_world.h"
 #include "screens/play/hands_jolt.h"
 #include "screens/play/monster_steps.h"
+#include "screens/play/monster_turns.h"
 #include "screens/play/persons_in_view.h"
 #include "screens/play/play_clocks.h"
 #include "screens/play/play_object_screen.h"
@@ -207,6 +207,8 @@ public:
     void FillGrid();
     // The cell's view record; null off the grid or without the own grid.
     SCellViewRecord* GetRenderCell(int x, int y) const;
+    // The type at the place on the grid where a cell refers to the object; null where none does.
+    SMapObjectType* GetObjectTypeAt(const SMap& map, const SPlacedObject& object) const override;
 
     // Creatures and piles on the grid (state_game_grid_places.cpp). Positions are the map's own.
     void RemoveCreatureFromCell(SMap& map, SCreature& creature) override;
@@ -247,10 +249,8 @@ public:
     // Numbers the creatures and piles on the grid in row order, for their display records.
     void RenumberGrid();
     // The numbers the next creature and the next pile get, the counter moving on past them.
-    uint16_t NextCreatureNumber() { return m_nextCreatureNumber++; }
-    uint16_t NextPileNumber() { return m_nextPileNumber++; }
-    void ResetCreatureNumbers() { m_nextCreatureNumber = 1; }
-    void ResetPileNumbers() { m_nextPileNumber = 1; }
+    uint16_t NextCreatureNumber() { return m_gridWorld.NextCreatureNumber(); }
+    uint16_t NextPileNumber() { return m_gridWorld.NextPileNumber(); }
     void RebuildAllCellViews();
     // One changed cell of a script: the whole cell, or the side of the neighbour it shows.
     void ApplyCellChange(const SCellEvent& change);
@@ -319,16 +319,10 @@ public:
     void UpdateMusic();
     void StopMusic();
     void PauseMusic();
-    struct SAmbientLoop {
-        int channel = 0;
-        int volume = 0;
-        SSoundType* sound = nullptr;
-    };
-    // The loop of that sound at that volume; null when none plays.
-    const SAmbientLoop* FindAmbient(const SSoundType& sound, int volume) const;
-    const std::vector<SAmbientLoop>& AmbientLoops() const { return m_ambientLoops; }
-    int RainChannel() const { return m_rainChannel; }
-    bool HeavyRainPlays() const { return m_heavyRain; }
+    using SAmbientLoop = SAmbientSounds::SLoop;
+    const std::vector<SAmbientLoop>& AmbientLoops() const { return m_ambientSounds.Loops(); }
+    int RainChannel() const { return m_ambientSounds.RainChannel(); }
+    bool HeavyRainPlays() const { return m_ambientSounds.HeavyRain(); }
     // The side of a cell the player faces: 0 north, 1 east, 2 south, 3 west.
     uint32_t FacingSide() const { return m_place.FacingSide(); }
 
@@ -420,7 +414,7 @@ public:
     // The way the step under way goes, tick by tick.
     const SStepMotion& Step() const { return m_place.Step(); }
 
-    void QueueCombatAnim(std::unique_ptr<SCombatAnim> anim) { m_combatAnims.push_back(std::move(anim)); }
+    void QueueCombatAnim(std::unique_ptr<SCombatAnim> anim) { m_combat.Push(std::move(anim)); }
     // The embedded dialogs that world events open.
     void OpenMarkRecall(uint32_t markMode);
     void OpenRestDialog();
@@ -429,7 +423,7 @@ public:
     SPlaySubMode SubMode() const { return m_subMode; }
     const SPlayClocks& Clocks() const { return m_clocks; }
     const std::deque<std::unique_ptr<SGameEvent>>& Events() const { return m_events.Events(); }
-    size_t CombatAnimCount() const { return m_combatAnims.size(); }
+    size_t CombatAnimCount() const { return m_combat.Count(); }
     const STargetPanels& TargetPanels() const { return m_targetPanels; }
     uint16_t DoorPictureId(int i) const { return m_doorPictures[size_t(i)]; }
 
@@ -562,15 +556,9 @@ public:
     uint32_t m_redrawRequest = 0;
     uint32_t m_redrawPending = 0;
 
-    uint32_t m_sectionBorder = 0;  // the automap outlines the current surface section
-    SMap* m_currentMap = nullptr;
-    // On the surface, the sections around the current one by slot (grid_sections.h); the current
-    // section is in slot 4. Empty slots have no section.
-    std::array<SMap*, kSectionSlots> m_sectionMaps{};
-
-    // The monsters whose turn is under way, and a pass over them that the frame is asked to run.
-    std::vector<std::unique_ptr<SActingMonster>> m_actingMonsters;
-    uint32_t m_monsterPassRequest = 0;
+    // The monsters' turns under way, the pass asked for, the creature whose voice plays and the
+    // turns of fight music left.
+    SMonsterTurns m_monsters;
 
     // The positions the player was sent to, in order; the log starts again with a new game, or
     // where the caller forgets it.
@@ -584,9 +572,8 @@ public:
     // Whether the conversation or building about to open was reached through a city door that let
     // the player in; asking forgets it, so the screen entered first takes it.
     bool TakeCityDoorEntry() { return m_objectScreen.TakeCityDoorEntry(); }
-    // Monster turns of fight music left: while it runs, there might be immediate threat.
-    uint32_t m_fightCounter = 0;
-    bool MayBeUnderThreat() const { return m_fightCounter != 0; }
+    // While the fight music runs, there might be immediate threat.
+    bool MayBeUnderThreat() const { return m_monsters.FightTurns() != 0; }
     // What the open door question asks about, kept for its answer.
     SDoorChoice m_doorChoice;
     // The placed door the lock-picking dialog works on; null while no lock is picked.
@@ -594,11 +581,14 @@ public:
 
     // What scripts ask of the play screen. The cells a script changed are built again at once;
     // monsters and the player's requests need services the screen does not offer yet.
-    SModule* CurrentWorld() const override { return m_package; }
-    SMap* CurrentMap() const override { return m_currentMap; }
-    void SetCurrentWorld(SModule* package) { m_package = package; }
+    SModule* CurrentWorld() const override { return m_gridWorld.Package(); }
+    SMap* CurrentMap() const override { return m_gridWorld.CurrentMap(); }
+    void SetCurrentWorld(SModule* package) { m_gridWorld.SetPackage(package); }
+    // The package, the maps and the grid the screen works on (grid_world.h).
+    SGridWorld& GridWorld() { return m_gridWorld; }
+    const SGridWorld& GridWorld() const { return m_gridWorld; }
     // The grid the screen works on: its own, or another (a test's), or none.
-    void UseGrid(SMapGrid* grid) { m_grid = grid; }
+    void UseGrid(SMapGrid* grid) { m_gridWorld.UseGrid(grid); }
     // The player's place inside the grid cell (16.16), set outright; steps and turns move it.
     void SetCellFraction(int32_t x, int32_t y) { m_place.SetFraction(x, y); }
     // The cell the last step left, which a step back returns to; -1 for none.
@@ -610,7 +600,7 @@ public:
     uint8_t PlayerMapY() const override { return m_place.MapY(); }
     int32_t PlayerFractionX() const override { return m_place.FractionX(); }
     int32_t PlayerFractionY() const override { return m_place.FractionY(); }
-    bool ShowsSectionBorder() const override { return m_sectionBorder != 0; }
+    bool ShowsSectionBorder() const override { return m_gridWorld.ShowsSectionBorder(); }
     SPlacedObject* LockTarget() const override { return m_lockTarget; }
     void ShowHpPercent(uint32_t percent) override { m_hpBar.SetPercent(percent); }
     uint32_t GameMinutes() const override { return m_clockWeather.Minutes(); }
@@ -628,7 +618,7 @@ public:
     void SetWeatherCloud(const char* sky, int32_t cloud) override;
     void SetWeatherRain(int32_t rain) override;
     void RefreshFog() override;
-    SMapGrid* Grid() override { return m_grid; }
+    SMapGrid* Grid() override { return m_gridWorld.Grid(); }
     SMonsterScreen* MonsterScreen() override { return this; }
     SPlayerWorld* PlayerWorld() override { return this; }
     // The player's script commands that move the player (state_game_player_world.cpp).
@@ -694,20 +684,16 @@ public:
     bool CanCreatureEnter(const SCreature& creature, int side, int x, int y) const;
     // Where inside the cell a creature stands, as the player sees it.
     monster_steps::SSubCell GetSlotOffset(int x, int y, bool large, bool shared, bool second) const;
-    SActingMonster* FindActiveMonster(const SCreature& creature) const;
-    void DeleteActingRecord(const SCreature& creature);
-    void ClearActingMonsters();
+    void ClearActingMonsters() { m_monsters.Clear(true); }
     // A creature but a person within 6 cells winds up or strikes.
     bool IsAnyMonsterBusyNear() const;
     // A hostile creature on show within 7 cells.
     bool AnyHostileNear() const;
     // Every creature within 7 cells takes its place in its cell and the sprite of its pose.
     void ScanRadius7();
-    const std::vector<std::unique_ptr<SActingMonster>>& ActingMonsters() const { return m_actingMonsters; }
-    // Set while the monsters walk along with the player's step.
-    uint32_t m_stepReaction = 0;
-    // Frames before another attack may start.
-    int32_t m_attackPause = 0;
+    const SMonsterTurns::Records& ActingMonsters() const { return m_monsters.Acting(); }
+    SMonsterTurns& MonsterTurns() { return m_monsters; }
+    const SMonsterTurns& MonsterTurns() const { return m_monsters; }
 
     // The combat queue (state_game_combat_anims.cpp, state_game_strokes.cpp). Each creator makes,
     // fills and appends one record.
@@ -731,7 +717,8 @@ public:
     SCombatAnim* FindPendingAttack(int side) const;
     // The hands at rest as the equipment and the paralysis show them.
     void UpdateHandSprites(bool skipOffHand, bool skipWeapon);
-    const std::vector<std::unique_ptr<SCombatAnim>>& CombatAnims() const { return m_combatAnims; }
+    const SCombatQueue::Anims& CombatAnims() const { return m_combat.All(); }
+    SCombatQueue& Combat() { return m_combat; }
     // The player's screen as the player's rules see it.
     void SetHpBar(int32_t percent) override;
     void SetManaBar(int32_t percent) override;
@@ -768,13 +755,9 @@ public:
     int FacingWallSide(int side, int x, int y) const;
     // The spell book's or the item's spell, paid for and cast.
     void BeginCast(const SSpellType& spell, SItem* item);
-    // The stroke that lands, whose pictures the blow's sounds come from.
-    SCombatAnim m_currentStroke;
 
     // A script's line joins the message being put together; the highlight colour opens a happening.
     void ShowText(const char* text, uint32_t colour) override { AppendMessage(text, colour == kHighlightColour); }
-    // Changed cells waiting to be built again.
-    std::vector<SCellEvent> m_cellChanges;
 
     // The controls, placed by BuildView.
     SGameMapCtrl m_automapCtrl;
@@ -941,8 +924,9 @@ private:
     // drawn again with them at once, in the frame of the blow.
     void showFightWords(const std::string& text, bool addLine);
     // What the blow on a creature of the monster did, in words: a hit and its damage, a miss, a kill
-    // and the experience it earned.
-    void tellBlow(const SMonster* monster, int32_t damage, bool killed, int64_t xpGained);
+    // and the experience it earned. A spell's blow (`spellName`) is a hit whatever its damage.
+    void tellBlow(const SMonster* monster, int32_t damage, bool killed, int64_t xpGained,
+                  const char* spellName = nullptr);
     // A blow between the player and the named creature: `hit` (name, damage) or, for 0, `miss` (name).
     void tellHitOrMiss(const char* hit, const char* miss, const char* name, int32_t damage);
     // The player's missile stopped or fell without striking anything.
@@ -992,6 +976,12 @@ private:
     void recordHitItems(int32_t damage);
     // The creature of the cell's selected place; null for none.
     SCreature* selectedCreature(int x, int y, int& slot);
+    // Before a kill: the creature turned to its dying pose, and the record that keeps it on show for
+    // a moment once the kill has taken it from its cell; null when it has no picture to show.
+    std::unique_ptr<SCombatAnim> dyingPose(SMap& map, SCreature& creature, int x, int y);
+    // After the kill: the record starts when the creature (the map's creature `id` was) is gone.
+    void showDeath(std::unique_ptr<SCombatAnim> death, const SMap& map, const SCreature* creature, uint8_t id);
+    bool advanceDeath(SCombatAnim& anim);
     void spellOnCreature(const SSpellType& spell, int32_t strength, SMap& map, SCreature& creature, int x, int y,
                          int slot);
     // The grid cell of the map's creature; false when its section is not on the grid.
@@ -999,9 +989,7 @@ private:
     // The side a creature at grid (x, y) attacks along: towards the player, along the row first.
     int attackSide(const SCreature& creature, int x, int y) const;
 
-    // The cells of the grid (Cell and Shadow by column and row).
-    SMapGrid* m_grid = nullptr;
-    SModule* m_package = nullptr;  // the world package the player is in
+    SGridWorld m_gridWorld;
     std::vector<std::string> m_positionTravels;
     SPrisonSentence m_prison;
     SPlayObjectScreen m_objectScreen{*this};
@@ -1013,25 +1001,9 @@ private:
         bool stepBack = false;
     };
     STravelQuestion m_travelQuestion;
-    // One of the creatures of the last monster round, with where it stood then: the creature whose
-    // voice the frame plays now and then. It outlives its round, so it is found again on its map by
-    // id before it speaks: by then it may have died.
-    struct SChosenMonster {
-        SMap* map = nullptr;
-        uint8_t id = 0;
-        int x = 0, y = 0;
-    } m_chosenMonster;
     // The chosen monster while it still stands on the grid, has a voice and its map is still the
     // one at its place, with where it stands; else null.
     const SMonster* chosenMonsterVoice(int& x, int& y) const;
-    // What the struck creature's rules read of the blow or the spell.
-    SMonsterEventValues m_hitValues;
-    // The display numbers the next creature and the next pile put on the grid get; RenumberGrid
-    // starts both, and a pile laid down in play takes the next after the grid's.
-    uint16_t m_nextCreatureNumber = 1;
-    uint16_t m_nextPileNumber = 1;
-    // The player cast the spell that lands (rather than a monster).
-    uint32_t m_playerCast = 0;
     // The controls that only frame the view and the panels.
     SFillColorCtrl m_viewSideFill;
     SBorderCtrl m_viewSideBorder;
@@ -1046,7 +1018,8 @@ private:
     // The travel whose fade is under way, and where it goes.
     STravelFade m_fade;
     STravelTarget m_fadeTarget;
-    std::vector<std::unique_ptr<SCombatAnim>> m_combatAnims;
+    // The fight's animations and what a landing blow or spell needs of them.
+    SCombatQueue m_combat;
     // A message box the frame opened, with its text; the screen deletes both when it is answered.
     std::unique_ptr<SDialogMessage> m_messageBox;
     std::unique_ptr<SDialogTextCtrl> m_messageText;
@@ -1065,34 +1038,13 @@ private:
     SHandsJolt m_jolt;
     SFightNotice m_fightNotice;
     std::array<uint16_t, 3> m_doorPictures{};
-    std::vector<SAmbientLoop> m_ambientLoops;
-    // While the area is refreshed, the loops that played before it, for those still heard to go on.
-    std::vector<SAmbientLoop> m_previousLoops;
-    int m_rainChannel = 0;  // the rain's loop; 0 while none plays
-    bool m_heavyRain = false;
-    // The object whose voices the frame plays now and then, and the wall-clock second of the last.
-    struct SVoiceSource {
-        const SMapObjectType* type = nullptr;
-        int x = 0, y = 0;
-    };
-    SVoiceSource m_voiceSource;
-    uint32_t m_lastVoice = 0;
+    // The loops, the rain's loop and the voices of the surroundings.
+    SAmbientSounds m_ambientSounds;
     void playAmbient(const char* name, int x, int y, int quieter);
     void scanAmbientCell(int x, int y);
     void thunder(uint32_t now);
     SClockWeather m_clockWeather;
     uint32_t m_viewStale = 0;  // the view has changed since it was last drawn
-    std::array<SAutomapCell, kGridSize * kGridSize> m_automap{};
-
-    // The grid the screen owns, which m_grid points at unless a test gave another.
-    std::unique_ptr<SWorldGrid> m_worldGrid;
-    struct SAnimatedGround {
-        SMapObjectType* type = nullptr;
-        int frame = 0;
-    };
-    std::vector<SAnimatedGround> m_animatedGround;
-    // The cell being built, for the types that ask about its neighbours.
-    int m_buildX = -1, m_buildY = -1;
     // The map a grid cell shows and the cell's place on it; false where no map is.
     bool gridToLocal(int x, int y, SMap*& map, int& localX, int& localY) const;
     void setExplored(int x, int y);

@@ -19,7 +19,8 @@
 uint32_t SStateGame::Interact(int side, uint32_t hand) {
     // A person who stands in the player's own cell, in the half of it ahead, is the one used.
     if (SCreature* person = creatureInSlot(m_place.X(), m_place.Y(), 0); person != nullptr && person->IsPerson()) {
-        const SItemPileRecord* sprite = m_grid != nullptr ? m_grid->CreatureSprite(*person) : nullptr;
+        const SItemPileRecord* sprite = m_gridWorld.Grid() != nullptr ? m_gridWorld.Grid()->CreatureSprite(*person)
+                                                                      : nullptr;
         if (sprite != nullptr) {
             const uint32_t quarter = (m_place.Heading() % 360) / 90;
             const bool ahead = quarter == 0   ? sprite->m_y < kCellCentre
@@ -38,8 +39,9 @@ uint32_t SStateGame::Interact(int side, uint32_t hand) {
 }
 
 void SStateGame::OpenSpellBook() {
-    if (IsBusy() || m_currentMap == nullptr) return;
-    if ((m_currentMap->Flags() & map_flags::kNoMagic) != 0) return refuse("Magic is forbidden on this map.");
+    if (IsBusy() || m_gridWorld.CurrentMap() == nullptr) return;
+    if ((m_gridWorld.CurrentMap()->Flags() & map_flags::kNoMagic) != 0)
+        return refuse("Magic is forbidden on this map.");
     if (m_game->Player().IsMagicImmune()) return refuse("You have active magic immunity effect.");
     m_game->PlaySound("bsnd_bookopen", kLoudestVolume);
     m_spellbook.TurnToKnownSchool();
@@ -79,7 +81,7 @@ void SStateGame::DrinkPotion() {
 }
 
 void SStateGame::OpenMapDialog() {
-    if (m_place.IsMoving() || m_place.IsTurning() || !m_combatAnims.empty()) return;
+    if (m_place.IsMoving() || m_place.IsTurning() || !m_combat.Empty()) return;
     m_mapDialog.Open();
     openEmbedded(m_mapDialog, SPlaySubMode::kMap);
     m_game->PlaySound("bsnd_letteropenclose", kLoudestVolume);

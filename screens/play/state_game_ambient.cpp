@@ -18,7 +18,6 @@
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "screens/play/state_game.h"
-#include "screens/play/wall_clock.h"
 
 namespace {
 
@@ -43,50 +42,44 @@ const char* ambientOf(const SMapObjectType* type, const SPlacedObject* object, c
 void SStateGame::StopAmbientSounds(bool pauseMusic) {
     StopRainSound();
     if (pauseMusic) PauseMusic();
-    if (SSound* sound = m_game->Services().sound.get())
-        for (const SAmbientLoop& loop : m_ambientLoops) sound->StopChannel(loop.channel);
-    m_ambientLoops.clear();
+    m_ambientSounds.StopLoops(m_game->Services().sound.get());
 }
 
 // The loops that still sound after the refresh go on where they are instead of starting again at
 // every step; only those no longer heard stop.
 void SStateGame::RefreshArea() {
-    m_previousLoops = std::move(m_ambientLoops);
-    m_ambientLoops.clear();
+    m_ambientSounds.BeginRefresh();
     UpdateRainSound();
     UpdateFightState();
     UpdateMusic();
-    m_voiceSource = {};
-    if (m_grid != nullptr && m_currentMap != nullptr) {
+    if (m_gridWorld.Grid() != nullptr && m_gridWorld.CurrentMap() != nullptr) {
         const int left = std::max(m_place.X() - kNearby, 0), right = std::min(m_place.X() + kNearby, kGridSize - 1);
         const int top = std::max(m_place.Y() - kNearby, 0), bottom = std::min(m_place.Y() + kNearby, kGridSize - 1);
         for (int y = top; y <= bottom; ++y)
             for (int x = left; x <= right; ++x) scanAmbientCell(x, y);
     }
-    if (SSound* sound = m_game->Services().sound.get())
-        for (const SAmbientLoop& gone : m_previousLoops) sound->StopChannel(gone.channel);
-    m_previousLoops.clear();
+    m_ambientSounds.EndRefresh(m_game->Services().sound.get());
 }
 
 void SStateGame::scanAmbientCell(int x, int y) {
     SMap* map = GetZoneMap(x, y);
     if (map == nullptr) return;
-    const SMapCell& cell = m_grid->Cell(x, y);
+    const SMapCell& cell = m_gridWorld.Grid()->Cell(x, y);
     const SMapObjectType* centre = cell.centreType;
     if (centre != nullptr) {
         if (const char* name = ambientOf(centre, map->FindObject(cell.centreId), cell)) PlayLayerOneAmbient(name, x, y);
         const auto* voice = dynamic_cast<const SMapObjectAmbientSound*>(centre);
         // A later place replaces the one chosen before it half the time.
         if (voice != nullptr && voice->SoundsAt(IsDay()) &&
-            (m_voiceSource.type == nullptr ||
+            (m_ambientSounds.Voice().type == nullptr ||
              (m_game->Services().random && m_game->Services().random->Next(100) >= 51)))
-            m_voiceSource = {voice, x, y};
+            m_ambientSounds.SetVoice({voice, x, y});
         if (centre->m_typeCode == kAmbientWallCode)
             for (const SMapCellSide& side : cell.sides)
                 if (const char* name = ambientOf(side.wallType, map->FindObject(side.objectId), cell))
                     PlayLayerOneAmbient(name, x, y);
     }
-    const SMapCellShadow& shadow = m_grid->Shadow(x, y);
+    const SMapCellShadow& shadow = m_gridWorld.Grid()->Shadow(x, y);
     if (shadow.centreType == nullptr) return;
     if (const char* name = ambientOf(shadow.centreType, map->FindObject(shadow.centreId), shadow))
         PlayLayerTwoAmbient(name, x, y);
@@ -103,29 +96,14 @@ void SStateGame::playAmbient(const char* name, int x, int y, int quieter) {
     SSoundType* sound = m_game->Tables().soundTable.FindSound(name);
     if (sound == nullptr) return;
     const int volume = std::max(SoundVolumeAt(x, y) - quieter, 1);
-    if (FindAmbient(*sound, volume) != nullptr) return;
-    const auto playing = std::find_if(m_previousLoops.begin(), m_previousLoops.end(), [&](const SAmbientLoop& loop) {
-        return loop.sound == sound && loop.volume == volume;
-    });
-    if (playing != m_previousLoops.end()) {
-        m_ambientLoops.push_back(*playing);
-        m_previousLoops.erase(playing);
-        return;
-    }
-    const int channel = m_game->Services().sound ? m_game->Services().sound->PlayLooped(*sound, volume) : 0;
-    m_ambientLoops.push_back({channel, volume, sound});
-}
-
-const SStateGame::SAmbientLoop* SStateGame::FindAmbient(const SSoundType& sound, int volume) const {
-    for (const SAmbientLoop& loop : m_ambientLoops)
-        if (loop.sound == &sound && loop.volume == volume) return &loop;
-    return nullptr;
+    m_ambientSounds.Play(*sound, volume, m_game->Services().sound.get());
 }
 
 const SMonster* SStateGame::chosenMonsterVoice(int& x, int& y) const {
-    SMap* map = m_chosenMonster.map;
-    if (map == nullptr || m_grid == nullptr || GetZoneMap(m_chosenMonster.x, m_chosenMonster.y) != map) return nullptr;
-    const SCreature* creature = map->FindCreature(m_chosenMonster.id);
+    const SMonsterTurns::SChosen& chosen = m_monsters.Chosen();
+    SMap* map = chosen.map;
+    if (map == nullptr || m_gridWorld.Grid() == nullptr || GetZoneMap(chosen.x, chosen.y) != map) return nullptr;
+    const SCreature* creature = map->FindCreature(chosen.id);
     if (creature == nullptr || creature->x == SCreature::kNowhere || creature->monster == nullptr ||
         !creature->monster->HasVoice())
         return nullptr;
@@ -136,19 +114,20 @@ const SMonster* SStateGame::chosenMonsterVoice(int& x, int& y) const {
 void SStateGame::PlayAmbientVoice() {
     int creatureX = 0, creatureY = 0;
     const SMonster* creature = chosenMonsterVoice(creatureX, creatureY);
-    if (creature == nullptr && m_voiceSource.type == nullptr) return;
+    const SAmbientSounds::SVoiceSource& voice = m_ambientSounds.Voice();
+    if (creature == nullptr && voice.type == nullptr) return;
     const uint32_t now = GetUnixTime();
-    if (SecondsSince(m_lastVoice, now) <= kVoicePauseSeconds) return;
+    if (!m_ambientSounds.VoiceRested(now, kVoicePauseSeconds)) return;
     SRandom* random = m_game->Services().random.get();
     // With both near, the creature speaks a little less than half the time.
-    if (creature != nullptr && m_voiceSource.type != nullptr && (random == nullptr || random->Next(100) <= 50))
+    if (creature != nullptr && voice.type != nullptr && (random == nullptr || random->Next(100) <= 50))
         creature = nullptr;
-    m_lastVoice = now;
+    m_ambientSounds.MarkVoice(now);
     if (creature == nullptr) {
-        PlaySound(m_voiceSource.type->AmbientParam(), SoundVolumeAt(m_voiceSource.x, m_voiceSource.y));
+        PlaySound(voice.type->AmbientParam(), SoundVolumeAt(voice.x, voice.y));
         return;
     }
-    if (std::optional<SMonsterContext> context = monsterContext(*m_chosenMonster.map))
+    if (std::optional<SMonsterContext> context = monsterContext(*m_monsters.Chosen().map))
         creature->PlayCreatureSound(*context, SoundVolumeAt(creatureX, creatureY));
 }
 
@@ -158,19 +137,14 @@ void SStateGame::UpdateRainSound() {
         return;
     }
     const bool heavy = m_clockWeather.RainIntensity() >= SRainWeather::kHeavy;
-    if (m_rainChannel != 0 && heavy == m_heavyRain) return;
+    if (m_ambientSounds.RainPlays(heavy)) return;
     StopRainSound();
-    m_heavyRain = heavy;
     SSoundType* sound = m_game->Tables().soundTable.FindSound(heavy ? "bsnd_rainheavy" : "bsnd_rain");
-    if (sound != nullptr && m_game->Services().sound)
-        m_rainChannel = m_game->Services().sound->PlayLooped(*sound, kLoudestVolume);
+    const bool plays = sound != nullptr && m_game->Services().sound;
+    m_ambientSounds.StartRain(heavy, plays ? m_game->Services().sound->PlayLooped(*sound, kLoudestVolume) : 0);
 }
 
-void SStateGame::StopRainSound() {
-    if (m_rainChannel == 0) return;
-    if (m_game->Services().sound) m_game->Services().sound->StopChannel(m_rainChannel);
-    m_rainChannel = 0;
-}
+void SStateGame::StopRainSound() { m_ambientSounds.StopRain(m_game->Services().sound.get()); }
 
 void SStateGame::UpdateFightState() {
     for (int y = m_place.Y() - 1; y <= m_place.Y() + 1; ++y) {
@@ -180,10 +154,10 @@ void SStateGame::UpdateFightState() {
             for (uint8_t id : cell->creatures) {
                 const SCreature* creature = FindCreatureAt(x, y, id);
                 if (creature == nullptr || !creature->IsHostile()) continue;
-                m_fightCounter = kFightTurns;
+                m_monsters.SetFightTurns(kFightTurns);
                 return;
             }
         }
     }
-    if (m_fightCounter != 0) --m_fightCounter;
+    m_monsters.CountFightTurn();
 }

@@ -98,14 +98,13 @@ void SStateGame::ApplyCellChange(const SCellEvent& change) {
 }
 
 void SStateGame::ApplyCellChanges(std::vector<SCellEvent>& changes) {
-    m_cellChanges.insert(m_cellChanges.end(), changes.begin(), changes.end());
+    m_gridWorld.AddCellChanges(changes);
     changes.clear();
     ApplyPendingCellChanges();
 }
 
 void SStateGame::ApplyPendingCellChanges() {
     // Taken first: a builder may change cells of its own.
-    std::vector<SCellEvent> changes = std::move(m_cellChanges);
-    m_cellChanges.clear();
+    std::vector<SCellEvent> changes = m_gridWorld.TakeCellChanges();
     for (const SCellEvent& change : changes) ApplyCellChange(change);
 }

@@ -37,8 +37,8 @@ bool SStateGame::IsOpenTextureDecor(int x, int y) const {
 }
 
 bool SStateGame::CheckWallsEastWest() const {
-    const SMapCell* east = GetCell(m_buildX + 1, m_buildY);
-    const SMapCell* west = GetCell(m_buildX - 1, m_buildY);
+    const SMapCell* east = GetCell(m_gridWorld.BuildX() + 1, m_gridWorld.BuildY());
+    const SMapCell* west = GetCell(m_gridWorld.BuildX() - 1, m_gridWorld.BuildY());
     return east != nullptr && west != nullptr && HasCode(east->centreType, kWallCode) &&
            HasCode(west->centreType, kWallCode);
 }

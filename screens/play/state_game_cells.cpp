@@ -40,7 +40,8 @@ void SStateGame::RebuildLeftCellView() {
 
 void SStateGame::BuildCellView(int x, int y) {
     SWorldGrid* grid = OwnGrid();
-    if (grid == nullptr || !IsOnGrid(x, y) || m_package == nullptr || m_currentMap == nullptr) return;
+    if (grid == nullptr || !IsOnGrid(x, y) || m_gridWorld.Package() == nullptr || m_gridWorld.CurrentMap() == nullptr)
+        return;
     const int number = SWorldGrid::RecordNumber(x, y, false);
     SCellViewRecord& view = grid->View(x, y);
     view = {};
@@ -59,11 +60,10 @@ void SStateGame::BuildCellView(int x, int y) {
     if (cell.centreType != nullptr) {
         SPlacedObject* object = map->FindObject(cell.centreId);
         if (IsShown(object)) {
-            m_buildX = x;
-            m_buildY = y;
+            m_gridWorld.SetBuildCell(x, y);
             cell.centreType->BuildCellRecord(object, cell, geometry, view.m_light);
             if (HasCode(cell.centreType, kWallCode)) geometry.m_kind |= uint16_t(WallVariant(x, y, false) << 8);
-            m_buildX = m_buildY = -1;
+            m_gridWorld.SetBuildCell(-1, -1);
         }
     }
     for (int side = 0; side < 4; ++side) buildSideFrom(x, y, side, false);
@@ -81,7 +81,8 @@ void SStateGame::BuildCellView(int x, int y) {
     }
     if (SItemList* pile = map->FindContainer(uint8_t(cell.containerId))) {
         // A pile laid down in play (a monster's loot, the player's drop) has no number yet.
-        if (pile->m_serial == 0 && m_nextPileNumber < SWorldGrid::kPileDisplays) pile->m_serial = NextPileNumber();
+        if (pile->m_serial == 0 && m_gridWorld.PeekPileNumber() < SWorldGrid::kPileDisplays)
+            pile->m_serial = NextPileNumber();
         view.m_floorItemStack = pile->m_serial;
         fillPileDisplay(*pile);
     }
@@ -91,7 +92,8 @@ void SStateGame::BuildCellView(int x, int y) {
 
 void SStateGame::BuildSecondLayerView(int x, int y) {
     SWorldGrid* grid = OwnGrid();
-    if (grid == nullptr || !IsOnGrid(x, y) || m_package == nullptr || m_currentMap == nullptr) return;
+    if (grid == nullptr || !IsOnGrid(x, y) || m_gridWorld.Package() == nullptr || m_gridWorld.CurrentMap() == nullptr)
+        return;
     const int number = SWorldGrid::RecordNumber(x, y, true);
     SCellExtraRecord& extra = grid->ExtraView(x, y);
     extra = {uint16_t(number), uint16_t(number), kPlainLight};
@@ -201,7 +203,7 @@ uint8_t SStateGame::GroundNeighbourMask(bool upper, int x, int y) const {
                     SGround{neighbour->floorOverlay, nullptr} == ground;
         if (!same) {
             const SMap* map = GetZoneMap(nx, ny);
-            if (map == nullptr) map = m_currentMap;
+            if (map == nullptr) map = m_gridWorld.CurrentMap();
             same = map != nullptr && SGround{map->FloorType(), map->FloorPalette()} == ground;
         }
         if (same) mask |= uint8_t(1 << n);
@@ -210,7 +212,7 @@ uint8_t SStateGame::GroundNeighbourMask(bool upper, int x, int y) const {
 }
 
 void SStateGame::RebuildAllCellViews() {
-    if (m_package == nullptr || m_currentMap == nullptr) return;
+    if (m_gridWorld.Package() == nullptr || m_gridWorld.CurrentMap() == nullptr) return;
     for (int y = 0; y < kGridSize; ++y) {
         for (int x = 0; x < kGridSize; ++x) {
             BuildCellView(x, y);

@@ -68,6 +68,7 @@ bool SStateGame::AdvanceCombatAnim(SCombatAnim& anim) {
         case SCombatAnim::kHurt: return due(anim.lastStep, kFastClock, now) && advanceHurt(anim);
         case SCombatAnim::kParalysedLunge: return due(anim.lastStep, kFastClock, now) && advanceLunge(anim);
         case SCombatAnim::kShieldRaise: return due(anim.lastStep, kFastClock, now) && advanceShieldRaise(anim);
+        case SCombatAnim::kDeath: return due(anim.lastStep, kEffectClock, now) && advanceDeath(anim);
         default: return false;
     }
 }
@@ -276,7 +277,7 @@ bool SStateGame::advanceLunge(SCombatAnim& anim) {
     }
     UpdateHandSprites(false, false);
     m_place.Centre();
-    m_monsterPassRequest = 1;
+    m_monsters.RequestPass();
     return true;
 }
 
@@ -303,9 +304,7 @@ bool SStateGame::advanceShieldRaise(SCombatAnim& anim) {
 }
 
 SCombatAnim* SStateGame::FindPendingAttack(int side) const {
-    for (const auto& anim : m_combatAnims)
-        if (anim->kind == SCombatAnim::kShieldRaise && (side == -1 || anim->side == side)) return anim.get();
-    return nullptr;
+    return m_combat.FindKind(SCombatAnim::kShieldRaise, side);
 }
 
 void SStateGame::QueueShieldRaise(int delay, int side) {
@@ -333,7 +332,7 @@ void SStateGame::QueueHitFromSide(int32_t side, int32_t damage) {
     if (const SCombatAnim* raise = FindPendingAttack(side < 0 ? -1 : side)) {
         if (const char* sound = SHandPicture(raise->picture).Sound()) PlaySound(sound, kLoudestVolume);
     }
-    m_fightCounter = kCombatAnimsFightTurns;
+    m_monsters.SetFightTurns(kCombatAnimsFightTurns);
     UpdateMusic();
 }
 

@@ -77,12 +77,12 @@ bool SStateGame::CellOccupancy(int x, int y, SOccupancy& occupancy, const SCreat
     for (int slot = 0; slot < 2; ++slot) {
         const SCreature* standing = creatureInSlot(x, y, slot);
         if (standing == nullptr || standing == creature) continue;
-        const SActingMonster* record = FindActiveMonster(*standing);
+        const SActingMonster* record = m_monsters.Find(*standing);
         const bool leaves = record != nullptr && SActingMonster::Walks(record->action) &&
                             (record->targetX != x || record->targetY != y);
         if (!leaves) ++others;
     }
-    for (const auto& record : m_actingMonsters) {
+    for (const auto& record : m_monsters.Acting()) {
         if (record->creature == creature || !SActingMonster::Walks(record->action)) continue;
         if (record->targetX != x || record->targetY != y) continue;
         if (record->currentX == x && record->currentY == y) continue;  // counted in its place
@@ -145,7 +145,7 @@ monster_steps::SSubCell SStateGame::GetSlotOffset(int x, int y, bool large, bool
 }
 
 void SStateGame::ScanRadius7() {
-    if (m_grid == nullptr) return;
+    if (m_gridWorld.Grid() == nullptr) return;
     const int top = std::max(0, m_place.Y() - kScanReach), bottom = std::min(kGridSize - 1, m_place.Y() + kScanReach);
     const int left = std::max(0, m_place.X() - kScanReach), right = std::min(kGridSize - 1, m_place.X() + kScanReach);
     for (int y = top; y <= bottom; ++y) {
@@ -155,7 +155,13 @@ void SStateGame::ScanRadius7() {
                 SCreature* creature = creatureInSlot(x, y, slot);
                 if (creature == nullptr) break;
                 if (creature->displayTimer > kKeepSpriteTime && creature->id != 0) continue;
-                SItemPileRecord* sprite = m_grid->CreatureSprite(*creature);
+                // A creature on its way between cells keeps the place its walk has reached. Put back
+                // in its slot at the cell's edge, it crossed into the next cell at each frame while
+                // its walk ran on: a wounded monster backing off raced out of sight and back.
+                if (const SActingMonster* record = m_monsters.Find(*creature);
+                    record != nullptr && (record->stepX != 0 || record->stepY != 0))
+                    continue;
+                SItemPileRecord* sprite = m_gridWorld.Grid()->CreatureSprite(*creature);
                 SMap* map = GetZoneMap(x, y);
                 if (sprite == nullptr || map == nullptr || creature->monster == nullptr) continue;
                 if (!creature->IsPerson() || monster_traits::PersonTakesPlace(creature->monster)) {

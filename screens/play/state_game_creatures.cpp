@@ -24,7 +24,7 @@ constexpr int kWalkFrames = 4;
 }  // namespace
 
 void SStateGame::AnimateCreatures(bool countDown, bool advance) {
-    if (m_grid == nullptr) return;
+    if (m_gridWorld.Grid() == nullptr) return;
     const int left = std::max(0, m_place.X() - kAnimatedReach),
               right = std::min(kGridSize - 1, m_place.X() + kAnimatedReach);
     const int top = std::max(0, m_place.Y() - kAnimatedReach),
@@ -33,7 +33,7 @@ void SStateGame::AnimateCreatures(bool countDown, bool advance) {
         for (int x = left; x <= right; ++x) {
             for (int slot = 0; slot < 2; ++slot) {
                 SCreature* creature = creatureInSlot(x, y, slot);
-                SItemPileRecord* sprite = creature ? m_grid->CreatureSprite(*creature) : nullptr;
+                SItemPileRecord* sprite = creature ? m_gridWorld.Grid()->CreatureSprite(*creature) : nullptr;
                 if (sprite != nullptr) animateCreature(*GetZoneMap(x, y), *creature, *sprite, countDown, advance);
             }
         }
@@ -64,7 +64,7 @@ void SStateGame::animateCreature(SMap& map, SCreature& creature, SItemPileRecord
     SMonsterScreen* screen = MonsterScreen();
     if (creature.monster == nullptr || screen == nullptr || !m_game->Services().random) return;
     SMonsterContext context{map,
-                            *m_grid,
+                            *m_gridWorld.Grid(),
                             *screen,
                             m_game->Player(),
                             *m_game->Services().random,

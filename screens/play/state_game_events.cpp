@@ -160,7 +160,7 @@ uint32_t SStateGame::HandleEvent(bool takeLast) {
 }
 
 uint32_t SStateGame::handle(SGameEvent& event) {
-    const uint16_t mapFlags = m_currentMap != nullptr ? m_currentMap->Flags() : 0;
+    const uint16_t mapFlags = m_gridWorld.CurrentMap() != nullptr ? m_gridWorld.CurrentMap()->Flags() : 0;
     switch (event.type) {
         case SGameEvent::kTravelTo: TravelToPosition(event.travel.position.c_str(), event.kind); break;
         case SGameEvent::kTravelQuestion:
@@ -204,7 +204,7 @@ uint32_t SStateGame::handle(SGameEvent& event) {
         case SGameEvent::kRecharge:
         case SGameEvent::kEnchant: {
             const bool recharge = event.type == SGameEvent::kRecharge;
-            if (m_fightCounter != 0) {
+            if (m_monsters.FightTurns() != 0) {
                 refuse(recharge ? "You cannot recharge wands when there might be immediate threat."
                                 : "You cannot enchant items when there might be immediate threat.");
                 break;
@@ -247,7 +247,7 @@ uint32_t SStateGame::talkTo(const std::string& name) {
     SNpcType* person = m_game->Tables().npcTypes.Find(name.c_str());
     if (person == nullptr) return kStay;
     if (m_game->Services().scriptContext) m_game->Services().scriptContext->SetupForConversation(person);
-    return TalkToPerson(m_currentMap, *person, nullptr);
+    return TalkToPerson(m_gridWorld.CurrentMap(), *person, nullptr);
 }
 
 uint32_t SStateGame::StartScene(const SGameEvent& event) {
@@ -268,7 +268,8 @@ void SStateGame::showCreatureInfo(const SCreatureRef& target, uint32_t knowledge
 }
 
 void SStateGame::openTownPortal() {
-    const std::string position = m_package != nullptr ? FindTownPortal(*m_package) : std::string();
+    const std::string position = m_gridWorld.Package() != nullptr ? FindTownPortal(*m_gridWorld.Package())
+                                                                  : std::string();
     if (position.empty())
         refuse("Teleport failed.");
     else

@@ -35,37 +35,33 @@ constexpr SConeStep kCone[kConeColumns][kConeRows] = {
 
 }  // namespace
 
-void SStateGame::AllocGrid() {
-    m_worldGrid = std::make_unique<SWorldGrid>(*this);
-    m_grid = m_worldGrid.get();
-}
+void SStateGame::AllocGrid() { m_gridWorld.TakeOwnGrid(std::make_unique<SWorldGrid>(*this)); }
 
-SWorldGrid* SStateGame::OwnGrid() const {
-    return m_worldGrid != nullptr && m_grid == m_worldGrid.get() ? m_worldGrid.get() : nullptr;
-}
+SWorldGrid* SStateGame::OwnGrid() const { return m_gridWorld.OwnGrid(); }
 
 void SStateGame::ClearGrid() {
     if (SWorldGrid* grid = OwnGrid()) grid->Clear();
 }
 
 void SStateGame::CollectAnimatedGround() {
-    m_animatedGround.clear();
+    m_gridWorld.ClearAnimatedGround();
     const SMapObjectTypeTable& types = m_game->Tables().mapObjectTypes;
     for (int i = 0; i < types.Count(); ++i)
         if (SMapObjectType* type = types.GetTypeAt(i); type->m_typeCode == kAnimatedGroundCode)
-            m_animatedGround.push_back({type, 0});
+            m_gridWorld.AddAnimatedGround(*type);
 }
 
 void SStateGame::FillGrid() {
-    m_sectionMaps.fill(nullptr);
-    m_package = m_game->Packages().Current();
-    m_currentMap = m_package != nullptr ? m_package->CurrentMap() : nullptr;
+    m_gridWorld.FillSections(nullptr);
+    SModule* package = m_game->Packages().Current();
+    m_gridWorld.SetPackage(package);
+    m_gridWorld.SetCurrentMap(package != nullptr ? package->CurrentMap() : nullptr);
     CollectAnimatedGround();
     ClearGrid();
-    if (m_currentMap == nullptr || m_grid == nullptr) return;
-    if (m_currentMap->IsSurface()) return fillSurface();
-    m_sectionMaps.fill(m_currentMap);
-    m_currentMap->LoadCells(*m_grid, m_clockWeather.Minutes());
+    if (m_gridWorld.CurrentMap() == nullptr || m_gridWorld.Grid() == nullptr) return;
+    if (m_gridWorld.CurrentMap()->IsSurface()) return fillSurface();
+    m_gridWorld.FillSections(m_gridWorld.CurrentMap());
+    m_gridWorld.CurrentMap()->LoadCells(*m_gridWorld.Grid(), m_clockWeather.Minutes());
 }
 
 void SStateGame::fillSurface() {
@@ -73,21 +69,33 @@ void SStateGame::fillSurface() {
     // cells through the slots.
     for (int i = 0; i < kSectionSlots; ++i) {
         const SSectionSlot& slot = SectionSlot(i);
-        m_sectionMaps[size_t(i)] = i == kCurrentSectionSlot ? m_currentMap
-                                                            : m_package->FindNeighbourMap(slot.dx, slot.dy);
+        m_gridWorld.SetSection(i, i == kCurrentSectionSlot ? m_gridWorld.CurrentMap()
+                                                           : m_gridWorld.Package()->FindNeighbourMap(slot.dx, slot.dy));
     }
     for (int i = 0; i < kSectionSlots; ++i) {
-        SMap* section = m_sectionMaps[size_t(i)];
+        SMap* section = m_gridWorld.Section(i);
         if (section == nullptr) continue;
         const SSectionSlot& slot = SectionSlot(i);
-        section->LoadRegion(slot.x, slot.y, slot.w, slot.h, slot.gx, slot.gy, *m_grid, m_clockWeather.Minutes());
-        section->PlacePeopleInRect(slot.x, slot.y, slot.w, slot.h, *m_grid);
+        section->LoadRegion(slot.x, slot.y, slot.w, slot.h, slot.gx, slot.gy, *m_gridWorld.Grid(),
+                            m_clockWeather.Minutes());
+        section->PlacePeopleInRect(slot.x, slot.y, slot.w, slot.h, *m_gridWorld.Grid());
     }
 }
 
 SCellViewRecord* SStateGame::GetRenderCell(int x, int y) const {
     SWorldGrid* grid = OwnGrid();
     return grid != nullptr && IsOnGrid(x, y) ? &grid->View(x, y) : nullptr;
+}
+
+SMapObjectType* SStateGame::GetObjectTypeAt(const SMap& map, const SPlacedObject& object) const {
+    SGridPlace place;
+    if (!LocateObject(map, object, place)) return nullptr;
+    if (place.layer == 1) {
+        const SMapCell& cell = *GetCell(place.x, place.y);
+        return place.side < 0 ? cell.centreType : cell.sides[place.side].wallType;
+    }
+    const SMapCellShadow& shadow = *GetShadowCell(place.x, place.y);
+    return place.side < 0 ? shadow.centreType : shadow.sides[place.side].wallType;
 }
 
 void SStateGame::setExplored(int x, int y) {
@@ -132,14 +140,13 @@ void SStateGame::MarkExplored() {
 // never share one; those off the grid keep none.
 void SStateGame::RenumberGrid() {
     SWorldGrid* grid = OwnGrid();
-    if (m_currentMap == nullptr || grid == nullptr) return;
-    for (SMap* map : m_sectionMaps) {
+    if (m_gridWorld.CurrentMap() == nullptr || grid == nullptr) return;
+    for (SMap* map : m_gridWorld.AllSections()) {
         if (map == nullptr) continue;
         for (int i = 0; i < map->Creatures().Count(); ++i) map->Creatures()[i]->displaySlot = 0;
         for (int i = 0; i < map->Containers().Count(); ++i) map->Containers()[i]->m_serial = 0;
     }
-    ResetCreatureNumbers();
-    ResetPileNumbers();
+    m_gridWorld.RestartNumbers();
     for (int y = 0; y < kGridSize; ++y) {
         for (int x = 0; x < kGridSize; ++x) {
             const SMap* map = GetZoneMap(x, y);
@@ -160,19 +167,4 @@ void SStateGame::RenumberGrid() {
 }
 
 // Each animated ground shows its next frame wherever a floor record shows its current one.
-void SStateGame::AnimateGround() {
-    SWorldGrid* grid = OwnGrid();
-    if (grid == nullptr) return;
-    for (SAnimatedGround& ground : m_animatedGround) {
-        const int frames = ground.type->Frames();
-        if (frames == 0) continue;
-        if (ground.frame >= frames) ground.frame = 0;
-        const uint16_t from = ground.type->PictureId(ground.frame);
-        ground.frame = (ground.frame + 1) % frames;
-        const uint16_t to = ground.type->PictureId(ground.frame);
-        if (from == 0) continue;
-        for (SFloorRecord& floor : grid->Floors())
-            for (uint16_t& picture : floor.m_pictures)
-                if (picture == from) picture = to;
-    }
-}
+void SStateGame::AnimateGround() { m_gridWorld.AnimateGround(); }

@@ -22,7 +22,7 @@ bool SStateGame::gridToLocal(int x, int y, SMap*& map, int& localX, int& localY)
     if (map == nullptr) return false;
     localX = x;
     localY = y;
-    if (m_currentMap->IsSurface()) {
+    if (m_gridWorld.CurrentMap()->IsSurface()) {
         const SSectionSlot& slot = SectionSlot(SectionSlotAt(x, y));
         localX += slot.x - slot.gx;
         localY += slot.y - slot.gy;
@@ -43,7 +43,7 @@ void SStateGame::RemoveCreatureFromCell(SMap& map, SCreature& creature) {
         // The cell shows what it holds now: the one left, and the loot a dead creature dropped.
         BuildCellView(x, y);
     }
-    DeleteActingRecord(creature);
+    m_monsters.Delete(creature);
 }
 
 SMapCell* SStateGame::GetCellForCreature(const SMap& map, int x, int y) const {

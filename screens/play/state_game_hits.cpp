@@ -74,10 +74,10 @@ void SStateGame::recordHitItems(int32_t damage) {
         second = player.EquippedItem(kSlotAmmunition);
     else if (hand_items::IsShield(player.EquippedItem(kSlotSecondHand)))
         second = player.EquippedItem(kSlotSecondHand);
-    m_hitValues = {};
-    m_hitValues.damage = damage;
-    m_hitValues.weapons[0] = weapon;
-    m_hitValues.weapons[1] = second;
+    m_combat.HitValues() = {};
+    m_combat.HitValues().damage = damage;
+    m_combat.HitValues().weapons[0] = weapon;
+    m_combat.HitValues().weapons[1] = second;
     if (SScriptContext* context = m_game->Services().scriptContext.get()) {
         context->SetHitWeapons(weapon, second);
         context->SetDamage(damage);
@@ -85,9 +85,10 @@ void SStateGame::recordHitItems(int32_t damage) {
 }
 
 void SStateGame::playStrokeSounds() {
-    if (const char* sound = SHandPicture(m_currentStroke.picture).Sound()) PlaySound(sound, kLoudestVolume);
-    if (m_currentStroke.offHandMode == SCombatAnim::kOffHandOwnClock)
-        if (const char* sound = SHandPicture(m_currentStroke.picture2).Sound()) PlaySound(sound, kLoudestVolume);
+    if (const char* sound = SHandPicture(m_combat.CurrentStroke().picture).Sound()) PlaySound(sound, kLoudestVolume);
+    if (m_combat.CurrentStroke().offHandMode == SCombatAnim::kOffHandOwnClock)
+        if (const char* sound = SHandPicture(m_combat.CurrentStroke().picture2).Sound())
+            PlaySound(sound, kLoudestVolume);
 }
 
 bool SStateGame::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
@@ -119,7 +120,9 @@ bool SStateGame::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
         if (map.FindCreature(id) == creature && creature->hp < 1) {
             creature->hp = 1;
             killed = true;
+            std::unique_ptr<SCombatAnim> death = dyingPose(map, *creature, x, y);
             SendObjectEvent(kEventKilled, where, x, y, side);
+            showDeath(std::move(death), map, creature, id);
         }
         if (damage == 0 || wounded) tellBlow(struck, damage, killed, int64_t(player.Xp()) - int64_t(xpBefore));
         return true;
@@ -148,11 +151,17 @@ void SStateGame::tellHitOrMiss(const char* hit, const char* miss, const char* na
     showFightWords(text.Text(), false);
 }
 
-void SStateGame::tellBlow(const SMonster* monster, int32_t damage, bool killed, int64_t xpGained) {
+void SStateGame::tellBlow(const SMonster* monster, int32_t damage, bool killed, int64_t xpGained,
+                          const char* spellName) {
     const char* name = monster != nullptr ? ShownMonsterName(*monster) : "";
-    tellHitOrMiss("You hit the %s for %ld.", "You miss the %s.", name, damage);
-    if (!killed) return;
     SString text;
+    if (spellName == nullptr) {
+        tellHitOrMiss("You hit the %s for %ld.", "You miss the %s.", name, damage);
+    } else {
+        text.Format("Your %s hits the %s for %ld.", spellName, name, long(damage));
+        showFightWords(text.Text(), false);
+    }
+    if (!killed) return;
     text.Format("The %s is dead.", name);
     showFightWords(text.Text(), true);
     if (xpGained <= 0) return;
@@ -167,20 +176,20 @@ void SStateGame::TellMonsterBlow(const SCreature& attacker, int32_t damage) {
 
 // After the player's blow the monsters have their turn.
 void SStateGame::ResolveHitAhead(const SCombatAnim& stroke) {
-    m_currentStroke = stroke;
+    m_combat.SetCurrentStroke(stroke);
     SFacingCell facing;
     const bool struck = GetFacingCell(-1, facing) != nullptr && facing.map != nullptr &&
                         ResolveHit(*facing.map, facing.x, facing.y, int(facing.oppositeSide), 0);
     // A swing at empty air or a bare wall would otherwise look like a blow that did nothing.
     if (!struck) showFightWords("There is nothing to hit.", false);
-    m_monsterPassRequest = 1;
+    m_monsters.RequestPass();
 }
 
 // The missile's stroke is the current one since it fired.
 void SStateGame::ResolveHitAt(int x, int y, int penalty, const SCombatAnim& missile) {
     SMap* map = GetZoneMap(x, y);
     if (map == nullptr || !ResolveHit(*map, x, y, (missile.side + 2) % 4, penalty)) tellShotLost();
-    m_monsterPassRequest = 1;
+    m_monsters.RequestPass();
 }
 
 void SStateGame::tellShotLost() { showFightWords("Your shot hits nothing.", false); }
@@ -189,20 +198,24 @@ void SStateGame::MissileHitsCreature(SMap& map, int x, int y, SCreature& attacke
     SCreature* target = creatureInSlot(x, y, 0);
     std::optional<SMonsterContext> rules = monsterContext(map);
     if (target == nullptr || target->monster == nullptr || !rules || attacker.monster == nullptr) return;
-    m_hitValues = {};
-    m_hitValues.damage = attacker.monster->RollDamage(*rules, attacker);
-    rules->event = m_hitValues;
-    if (SScriptContext* context = m_game->Services().scriptContext.get()) context->SetDamage(m_hitValues.damage);
+    m_combat.HitValues() = {};
+    m_combat.HitValues().damage = attacker.monster->RollDamage(*rules, attacker);
+    rules->event = m_combat.HitValues();
+    if (SScriptContext* context = m_game->Services().scriptContext.get())
+        context->SetDamage(m_combat.HitValues().damage);
     if (!target->IsPerson()) {
         target->monster->OnAttacked(*rules, *target);
         RemoveActiveMonster(*target);
         if (target->hp < 1) {
             target->hp = 1;
+            const uint8_t id = target->id;
+            std::unique_ptr<SCombatAnim> death = dyingPose(map, *target, x, y);
             // A monster's kill earns the player nothing.
             if (target->monster->OnKilled(*rules, *target, false)) {
-                m_cellChanges.push_back({&map, SGridPlace{x, y, -1, 1}});
+                m_gridWorld.AddCellChange({&map, SGridPlace{x, y, -1, 1}});
                 ApplyPendingCellChanges();
             }
+            showDeath(std::move(death), map, target, id);
         }
     }
     UpdateLookTarget();

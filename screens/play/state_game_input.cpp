@@ -3,6 +3,7 @@
 // message box and the other question dialogs by sub-mode.
 #include "data/maps/map_cell.h"
 #include "engine/audio/volume.h"
+#include "engine/base/small_services.h"
 #include "game/game_data.h"
 #include "game/key_actions.h"
 #include "game/screen_id.h"
@@ -35,12 +36,6 @@ int movementQuarter(uint32_t key) {
 // Message-box buttons.
 constexpr uint32_t kInputOk = 1;
 constexpr uint32_t kYes = 4;
-
-int bitCount(uint32_t bits) {
-    int n = 0;
-    for (; bits != 0; bits &= bits - 1) ++n;
-    return n;
-}
 
 }  // namespace
 
@@ -98,7 +93,7 @@ void SStateGame::startTurn(int32_t targetHeading, int32_t sign) {
 }
 
 uint32_t SStateGame::OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) {
-    if (PenBlocked(down, drag) || m_currentMap == nullptr) return 0;
+    if (PenBlocked(down, drag) || m_gridWorld.CurrentMap() == nullptr) return 0;
     const bool press = down != 0 && drag == 0, release = down == 0;
     if (m_child != nullptr) {
         if (release) releaseMoveButtons();
@@ -218,7 +213,7 @@ uint32_t SStateGame::handleAnswer(uint32_t answer) {
     SetDirty();
     switch (mode) {
         case SPlaySubMode::kMessage:
-            if (bitCount(buttons) >= 2) ResumeScript(answer == kInputOk || answer == kYes ? 1 : 2);
+            if (PopCount16(buttons) >= 2) ResumeScript(answer == kInputOk || answer == kYes ? 1 : 2);
             break;
         case SPlaySubMode::kTravelQuestion: AnswerTravelQuestion(answer); break;
         case SPlaySubMode::kChoiceList: AnswerChoice(choice); break;

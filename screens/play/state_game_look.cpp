@@ -80,6 +80,7 @@ void SStateGame::showCreature(SLookTarget& label, const SCreature& creature) con
     label.shown = true;
     label.creature = &creature;
     label.hostile = creature.IsHostile();
+    label.foe = !creature.IsPerson();
     label.health = creature.GetHealthPercent();
     SetLabelText(label, creature.monster ? ShownMonsterName(*creature.monster) : "");
 }
@@ -114,8 +115,8 @@ void SStateGame::UpdateLookTarget() {
     const uint32_t side = FacingSide();
     // A person who stands in the front half of the player's own cell is the one faced.
     SCreature* own = creatureInSlot(m_place.X(), m_place.Y(), 0);
-    if (own != nullptr && own->IsPerson() && m_grid != nullptr) {
-        const SItemPileRecord* place = m_grid->CreatureSprite(*own);
+    if (own != nullptr && own->IsPerson() && m_gridWorld.Grid() != nullptr) {
+        const SItemPileRecord* place = m_gridWorld.Grid()->CreatureSprite(*own);
         if (place != nullptr && inHalfAhead(m_place.Heading() / 90, place->m_x, place->m_y)) {
             showCreature(m_lookTargets[0], *own);
             return;

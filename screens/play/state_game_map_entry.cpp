@@ -25,7 +25,9 @@ void SStateGame::EnterMap() {
     }
     ScanNearbyCells();
     UpdateNearbyCells(true, true);
-    if (surface) m_package->SetPosition(*m_currentMap, m_place.X(), m_place.Y(), int32_t(m_place.Heading()));
+    if (surface)
+        m_gridWorld.Package()->SetPosition(*m_gridWorld.CurrentMap(), m_place.X(), m_place.Y(),
+                                           int32_t(m_place.Heading()));
 }
 
 bool SStateGame::PlaceAtPosition(const char* position, bool& mapChanged) {
@@ -33,14 +35,16 @@ bool SStateGame::PlaceAtPosition(const char* position, bool& mapChanged) {
     SModule* package = m_game->Packages().Current();
     const SFoundObject found = package != nullptr ? package->FindObject(position) : SFoundObject{};
     if (found.object == nullptr) return false;
-    mapChanged = found.map != m_currentMap;
+    mapChanged = found.map != m_gridWorld.CurrentMap();
     package->SetCurrentMap(found.map);
     EnterMap();
     SGridPlace place;
     if (!LocateObject(*found.map, *found.object, place)) return true;
     m_place.SetCell(place.x, place.y);
     m_place.Centre();
-    if (OnSurface()) m_package->SetPosition(*m_currentMap, m_place.X(), m_place.Y(), int32_t(m_place.Heading()));
+    if (OnSurface())
+        m_gridWorld.Package()->SetPosition(*m_gridWorld.CurrentMap(), m_place.X(), m_place.Y(),
+                                           int32_t(m_place.Heading()));
     FaceByCell();
     return true;
 }
@@ -65,7 +69,7 @@ void SStateGame::TravelToStartPosition() {
         TravelToPosition(start, 0);
         return;
     }
-    m_currentMap = nullptr;
+    m_gridWorld.SetCurrentMap(nullptr);
     RemovePersons(true);
     ClearGrid();
     SString text;

@@ -52,28 +52,28 @@ int sideTowards(int x, int y, int px, int py) {
 }  // namespace
 
 void SStateGame::StartMonsterTurn(bool withStep, int x, int y) {
-    if (!m_combatAnims.empty()) {
-        if (m_stepReaction == 0) m_monsterPassRequest = 1;
+    if (!m_combat.Empty()) {
+        if (!m_monsters.ReactToStep()) m_monsters.RequestPass();
         return;
     }
-    if (!m_actingMonsters.empty()) {
-        m_monsterPassRequest = 1;
+    if (!m_monsters.NoneActing()) {
+        m_monsters.RequestPass();
         return;
     }
     if (!withStep) {
         if (IsAnyMonsterBusyNear()) {
-            if (m_stepReaction == 0) m_monsterPassRequest = 1;
+            if (!m_monsters.ReactToStep()) m_monsters.RequestPass();
             return;
         }
-        if (m_stepReaction != 0) {
-            m_stepReaction = 0;
-            m_monsterPassRequest = 0;
+        if (m_monsters.ReactToStep()) {
+            m_monsters.SetReactToStep(false);
+            m_monsters.RequestPass(false);
             return;
         }
         x = m_place.X();
         y = m_place.Y();
     }
-    if (m_grid == nullptr || m_game == nullptr || m_game->Services().random == nullptr) return;
+    if (m_gridWorld.Grid() == nullptr || m_game == nullptr || m_game->Services().random == nullptr) return;
     SRandom& random = *m_game->Services().random;
 
     // Each place's creatures join in a random order, the first places' before the second places'.
@@ -99,30 +99,29 @@ void SStateGame::StartMonsterTurn(bool withStep, int x, int y) {
             }
         }
     }
-    for (auto& list : bySlot)
-        for (auto& record : list) m_actingMonsters.push_back(std::move(record));
+    for (auto& list : bySlot) m_monsters.Join(std::move(list));
 
-    for (auto& record : m_actingMonsters) DecideAction(*record, x, y);
+    for (const auto& record : m_monsters.Acting()) DecideAction(*record, x, y);
     if (withStep) {
-        m_stepReaction = 1;
-        for (const auto& record : m_actingMonsters) {
+        m_monsters.SetReactToStep(true);
+        for (const auto& record : m_monsters.Acting()) {
             const bool attacks = record->action < SActingMonster::kCloseIn ||
                                  record->action > SActingMonster::kCloseInRanged;
             const bool beside = std::abs(record->startX - m_place.X()) <= 1 &&
                                 std::abs(record->startY - m_place.Y()) <= 1;
-            if (attacks || beside) m_stepReaction = 0;
+            if (attacks || beside) m_monsters.SetReactToStep(false);
         }
-        if (m_stepReaction == 0) {
-            m_actingMonsters.clear();
+        if (!m_monsters.ReactToStep()) {
+            m_monsters.Clear(false);
             return;
         }
     } else {
-        m_stepReaction = 0;
+        m_monsters.SetReactToStep(false);
         UpdateFightState();
         UpdateMusic();
     }
-    for (auto& record : m_actingMonsters) ChooseStep(*record, x, y);
-    for (auto& record : m_actingMonsters) StartWalk(*record);
+    for (const auto& record : m_monsters.Acting()) ChooseStep(*record, x, y);
+    for (const auto& record : m_monsters.Acting()) StartWalk(*record);
 }
 
 void SStateGame::DecideAction(SActingMonster& record, int px, int py) {
@@ -225,7 +224,7 @@ void SStateGame::StartWalk(SActingMonster& record) {
     const monster_steps::SSubCell place = GetSlotOffset(record.targetX, record.targetY,
                                                         monster_traits::IsLarge(creature.monster), occupancy.shared,
                                                         record.slotChoice == 1);
-    const SItemPileRecord* sprite = m_grid->CreatureSprite(creature);
+    const SItemPileRecord* sprite = m_gridWorld.Grid()->CreatureSprite(creature);
     const int32_t fromX = sprite ? sprite->m_x : kCellCentre, fromY = sprite ? sprite->m_y : kCellCentre;
     const int32_t frames = m_fast != 0 ? kFastWalkFrames : kMonsterTurnsWalkFrames;
     record.stepX = (record.dx * kMonsterTurnsCell - fromX + place.x) / frames;
@@ -239,7 +238,7 @@ void SStateGame::StartWalk(SActingMonster& record) {
 
 bool SStateGame::StepMonster(SActingMonster& record) {
     SCreature& creature = *record.creature;
-    SItemPileRecord* sprite = m_grid ? m_grid->CreatureSprite(creature) : nullptr;
+    SItemPileRecord* sprite = m_gridWorld.Grid() ? m_gridWorld.Grid()->CreatureSprite(creature) : nullptr;
     if (sprite == nullptr) return true;
     int32_t x = int32_t(sprite->m_x) + record.stepX;
     int32_t y = int32_t(sprite->m_y) + record.stepY;
@@ -294,32 +293,29 @@ void SStateGame::attackNow(SActingMonster& record) {
         QueueShieldRaise(melee ? 0 : distance, record.side);
     }
     record.action = SActingMonster::kAttackDone;
-    m_attackPause = m_fast != 0 ? kFastAttackPause : kAttackPause;
+    m_monsters.PauseAttacks(m_fast != 0 ? kFastAttackPause : kAttackPause);
 }
 
 void SStateGame::pickDrawnMonster() {
-    m_chosenMonster = {};
-    for (const auto& record : m_actingMonsters) {
-        if (m_chosenMonster.map == nullptr || m_game->Services().random->Next(100) >= 51)
-            m_chosenMonster = {record->map, record->creature->id, record->currentX, record->currentY};
+    m_monsters.Choose({});
+    for (const auto& record : m_monsters.Acting()) {
+        if (m_monsters.Chosen().map == nullptr || m_game->Services().random->Next(100) >= 51)
+            m_monsters.Choose({record->map, record->creature->id, record->currentX, record->currentY});
     }
 }
 
 void SStateGame::MonsterTurnTick() {
-    if (m_grid == nullptr || m_game->Services().random == nullptr) return;
-    if (m_combatAnims.size() > 1 && std::none_of(m_combatAnims.begin(), m_combatAnims.end(), [](const auto& anim) {
-            return anim->kind == SCombatAnim::kShieldRaise;
-        }))
-        return;
+    if (m_gridWorld.Grid() == nullptr || m_game->Services().random == nullptr) return;
+    if (m_combat.Count() > 1 && !m_combat.Holds(SCombatAnim::kShieldRaise)) return;
     pickDrawnMonster();
-    for (size_t i = 0; i < m_actingMonsters.size();) {
-        SActingMonster& record = *m_actingMonsters[i];
+    for (size_t i = 0; i < m_monsters.Acting().size();) {
+        SActingMonster& record = *m_monsters.Acting()[i];
         bool done = false;
         if (SActingMonster::Walks(record.action)) {
             done = StepMonster(record);
         } else if (record.action == SActingMonster::kStay) {
             done = true;
-        } else if (SActingMonster::Attacks(record.action) && m_attackPause == 0) {
+        } else if (SActingMonster::Attacks(record.action) && m_monsters.AttackPause() == 0) {
             attackNow(record);
         }
         const bool still = record.stepX == 0 && record.stepY == 0;
@@ -331,46 +327,28 @@ void SStateGame::MonsterTurnTick() {
             (record.creature->state & SCreature::kMotion) != kWindingUp)
             done = true;
         if (done)
-            m_actingMonsters.erase(m_actingMonsters.begin() + std::ptrdiff_t(i));
+            m_monsters.Finish(i);
         else
             ++i;
     }
-    if (m_attackPause > 0) --m_attackPause;
-    if (m_actingMonsters.empty()) endMonsterTurn();
+    m_monsters.CountAttackPause();
+    if (m_monsters.NoneActing()) endMonsterTurn();
 }
 
 void SStateGame::endMonsterTurn() {
-    m_stepReaction = 0;
+    m_monsters.SetReactToStep(false);
     ApplyPendingCellChanges();
     ScanRadius7();
     UpdateLookTarget();
 }
 
-SActingMonster* SStateGame::FindActiveMonster(const SCreature& creature) const {
-    for (const auto& record : m_actingMonsters)
-        if (record->creature == &creature) return record.get();
-    return nullptr;
-}
-
-void SStateGame::DeleteActingRecord(const SCreature& creature) {
-    std::erase_if(m_actingMonsters, [&](const auto& record) { return record->creature == &creature; });
-    if (m_chosenMonster.id == creature.id && m_chosenMonster.map != nullptr &&
-        m_chosenMonster.map->FindCreature(creature.id) == &creature)
-        m_chosenMonster = {};
-}
-
 int SStateGame::RemoveActiveMonster(const SCreature& creature) {
-    const SActingMonster* record = FindActiveMonster(creature);
+    const SActingMonster* record = m_monsters.Find(creature);
     if (record == nullptr) return -1;
     const int side = record->side;
-    DeleteActingRecord(creature);
-    if (m_actingMonsters.empty()) endMonsterTurn();
+    m_monsters.Delete(creature);
+    if (m_monsters.NoneActing()) endMonsterTurn();
     return side;
-}
-
-void SStateGame::ClearActingMonsters() {
-    m_actingMonsters.clear();
-    m_chosenMonster = {};
 }
 
 bool SStateGame::IsAnyMonsterBusyNear() const {
@@ -420,7 +398,7 @@ bool SStateGame::SetMonstersHostile(int32_t distance, bool hostile) {
 }
 
 void SStateGame::RunMonsterPass() {
-    m_monsterPassRequest = 0;
+    m_monsters.RequestPass(false);
     StartMonsterTurn(false, m_place.X(), m_place.Y());
 }
 

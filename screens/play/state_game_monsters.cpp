@@ -12,7 +12,9 @@
 #include "game/world_tables.h"
 #include "screens/play/state_game.h"
 
-bool SStateGame::OnSurface() const { return m_currentMap != nullptr && m_currentMap->IsSurface(); }
+bool SStateGame::OnSurface() const {
+    return m_gridWorld.CurrentMap() != nullptr && m_gridWorld.CurrentMap()->IsSurface();
+}
 
 int SStateGame::SoundVolumeAt(int x, int y) const {
     const int distance = std::abs(x - m_place.X()) + std::abs(y - m_place.Y());
@@ -22,32 +24,32 @@ int SStateGame::SoundVolumeAt(int x, int y) const {
 void SStateGame::PlaySound(const char* name, int volume) { m_game->PlaySound(name, volume); }
 
 std::optional<SMonsterContext> SStateGame::monsterContext(SMap& map) {
-    if (m_grid == nullptr || m_game == nullptr || m_game->Services().random == nullptr) return std::nullopt;
+    if (m_gridWorld.Grid() == nullptr || m_game == nullptr || m_game->Services().random == nullptr) return std::nullopt;
     return SMonsterContext{map,
-                           *m_grid,
+                           *m_gridWorld.Grid(),
                            *this,
                            m_game->Player(),
                            *m_game->Services().random,
                            m_game->Tables().spells,
                            m_game->Tables().items,
                            m_game->Tables().diseases,
-                           m_hitValues};
+                           m_combat.HitValues()};
 }
 
 bool SStateGame::WarnsOfPeacefulTargets() const { return m_warnOfPeaceful; }
 
 bool SStateGame::locateCreature(const SMap& map, const SCreature& creature, int& x, int& y) const {
-    return m_grid != nullptr && m_grid->MapToGrid(map, creature.x, creature.y, x, y);
+    return m_gridWorld.Grid() != nullptr && m_gridWorld.Grid()->MapToGrid(map, creature.x, creature.y, x, y);
 }
 
 bool SStateGame::ChoseAreaAttack(const SCreature& creature) const {
-    for (SMap* map : m_sectionMaps) {
+    for (SMap* map : m_gridWorld.AllSections()) {
         int x = 0, y = 0;
         if (map != nullptr && map->FindCreature(creature.id) == &creature && locateCreature(*map, creature, x, y))
             return x != m_place.X() && y != m_place.Y();
     }
     int x = 0, y = 0;
-    if (m_currentMap != nullptr && locateCreature(*m_currentMap, creature, x, y))
+    if (m_gridWorld.CurrentMap() != nullptr && locateCreature(*m_gridWorld.CurrentMap(), creature, x, y))
         return x != m_place.X() && y != m_place.Y();
     return false;
 }

@@ -7,10 +7,10 @@
 void SStateGame::UpdateMusic() {
     // Another screen on top chooses its own piece.
     if (m_game->CurrentScreen() != nullptr && m_game->CurrentScreen() != this) return;
-    const char* piece = m_fightCounter != 0 ? "bmus_fight"
-                        : !OnSurface()      ? "bmus_dungeon"
-                        : IsDay()           ? "bmus_surfaceday"
-                                            : "bmus_surfacenight";
+    const char* piece = m_monsters.FightTurns() != 0 ? "bmus_fight"
+                        : !OnSurface()               ? "bmus_dungeon"
+                        : IsDay()                    ? "bmus_surfaceday"
+                                                     : "bmus_surfacenight";
     m_game->Services().music.Play(piece);
 }
 

@@ -39,7 +39,7 @@ void SStateGame::nearbyWindow(int& left, int& top, int& right, int& bottom) cons
 // over the updates.
 void SStateGame::UpdateNearbyCells(bool rebuildAnimated, bool spreadLight) {
     SWorldGrid* grid = OwnGrid();
-    if (grid == nullptr || m_currentMap == nullptr) return;
+    if (grid == nullptr || m_gridWorld.CurrentMap() == nullptr) return;
     // Fires, teleports and decorations pick their frame from the animation ticks: each update that
     // builds the animated records again moves them on a frame.
     if (rebuildAnimated) m_objectScreen.CountAnimationTicks();
@@ -125,7 +125,7 @@ bool SStateGame::lightPasses(int x, int y, int dx, int dy) const {
 
 void SStateGame::TickDoors() {
     SWorldGrid* grid = OwnGrid();
-    if (grid == nullptr || m_currentMap == nullptr) return;
+    if (grid == nullptr || m_gridWorld.CurrentMap() == nullptr) return;
     const int left = std::max(0, m_place.X() - kDoorReach), right = std::min(kGridSize - 1, m_place.X() + kDoorReach);
     const int top = std::max(0, m_place.Y() - kDoorReach), bottom = std::min(kGridSize - 1, m_place.Y() + kDoorReach);
     for (int y = top; y <= bottom; ++y) {

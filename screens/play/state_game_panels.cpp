@@ -1,6 +1,6 @@
 // The target panels over the 3-D view: a framed box on the dialog background with the target's
-// name and a bar of its health, red for a hostile creature, with the selection mark beside it; and
-// the fight's words at the top of the view.
+// name and, for a monster, a bar of its health, red when it is hostile, with the selection mark
+// beside it; and the fight's words at the top of the view.
 #include <algorithm>
 
 #include "engine/files/settings.h"
@@ -39,8 +39,10 @@ void SStateGame::drawTargetPanel(const STargetPanel& panel, const SLookTarget& t
     else
         m_display->FillRect(panel.left, box.top, panel.width, box.height, kPlainBackground);
     m_display->FrameRect(panel.left, box.top, panel.width, box.height);
+    // The bar tells how near a foe is to its end. A person, or a character behind a counter, is no
+    // foe: a bar over the innkeeper's name read as a challenge to fight him.
     const int barWidth = (panel.width - 2) * target.health / 100;
-    if (barWidth > 0)
+    if (target.foe && barWidth > 0)
         m_display->FillRect(panel.left + 1, box.top + kBarTop, barWidth, kBarHeight,
                             target.hostile ? kHostileBar : kNeutralBar);
     // A hostile creature in the first panel is the one the player's blows and spells go to.

@@ -53,7 +53,7 @@ SCreature* SStateGame::NearbyPersonCreature() const {
 }
 
 SItemPileRecord* SStateGame::spriteOf(const SCreature& creature) const {
-    return m_grid != nullptr ? m_grid->CreatureSprite(creature) : nullptr;
+    return m_gridWorld.Grid() != nullptr ? m_gridWorld.Grid()->CreatureSprite(creature) : nullptr;
 }
 
 void SStateGame::UpdatePersonsInView() {
@@ -106,7 +106,7 @@ void SStateGame::UpdatePersonsInView() {
 
 void SStateGame::RemovePersons(bool forget) {
     if (forget) m_persons.Forget();
-    if (m_grid == nullptr) return;
+    if (m_gridWorld.Grid() == nullptr) return;
     for (int y = 0; y < kGridSize; ++y) {
         for (int x = 0; x < kGridSize; ++x) {
             SMapCell& cell = *GetCell(x, y);
@@ -121,22 +121,22 @@ void SStateGame::RemovePersons(bool forget) {
                 }
                 if (slot == 0) cell.creatures[0] = cell.creatures[1];
                 cell.creatures[1] = 0;
-                DeleteActingRecord(*creature);
+                m_monsters.Delete(*creature);
             }
         }
     }
 }
 
 void SStateGame::RestorePersonPlaces() {
-    if (m_grid == nullptr || m_currentMap == nullptr) return;
+    if (m_gridWorld.Grid() == nullptr || m_gridWorld.CurrentMap() == nullptr) return;
     if (!OnSurface()) {
-        m_currentMap->PlacePeopleInRect(0, 0, kGridSize, kGridSize, *m_grid);
+        m_gridWorld.CurrentMap()->PlacePeopleInRect(0, 0, kGridSize, kGridSize, *m_gridWorld.Grid());
         return;
     }
     for (int i = 0; i < kSectionSlots; ++i) {
-        SMap* section = m_sectionMaps[size_t(i)];
+        SMap* section = m_gridWorld.Section(i);
         const SSectionSlot& slot = SectionSlot(i);
-        if (section != nullptr) section->PlacePeopleInRect(slot.x, slot.y, slot.w, slot.h, *m_grid);
+        if (section != nullptr) section->PlacePeopleInRect(slot.x, slot.y, slot.w, slot.h, *m_gridWorld.Grid());
     }
 }
 

@@ -21,4 +21,6 @@ void SStateGame::QueueMoveQuestion(const char* objectId, const char* question, i
 
 int32_t SStateGame::ParseMoveKind(const char* text) const { return ParseTransitionKind(text); }
 
-uint8_t SStateGame::CurrentMapFlags() const { return m_currentMap != nullptr ? uint8_t(m_currentMap->Flags()) : 0; }
+uint8_t SStateGame::CurrentMapFlags() const {
+    return m_gridWorld.CurrentMap() != nullptr ? uint8_t(m_gridWorld.CurrentMap()->Flags()) : 0;
+}

@@ -39,17 +39,17 @@ void SStateGame::ClearPrison() {
 }
 
 void SStateGame::SendToPrison(const char* town) {
-    SModule* package = m_package;
-    if (package == nullptr || m_currentMap == nullptr) return;
+    SModule* package = m_gridWorld.Package();
+    if (package == nullptr || m_gridWorld.CurrentMap() == nullptr) return;
     const bool named = town != nullptr && town[0] != '\0';
-    const std::string place = named ? town : m_currentMap->Name();
+    const std::string place = named ? town : m_gridWorld.CurrentMap()->Name();
     std::string prison = place + "_jail";
     std::string entry = place + "_jailentry";
     if (package->FindObject(entry.c_str()).object == nullptr) {
         // On the surface the jail may lie in a neighbouring section's town.
         const SMap* found = nullptr;
         if (OnSurface())
-            for (const SMap* section : m_sectionMaps)
+            for (const SMap* section : m_gridWorld.AllSections())
                 if (section != nullptr &&
                     package->FindObject((std::string(section->Name()) + "_jailentry").c_str()).object != nullptr) {
                     found = section;

@@ -15,9 +15,9 @@ constexpr uint32_t kRestHours = 8;
 }  // namespace
 
 void SStateGame::TryRest() {
-    if (IsBusy() || m_currentMap == nullptr) return;
+    if (IsBusy() || m_gridWorld.CurrentMap() == nullptr) return;
     const SPlayer& player = m_game->Player();
-    if ((m_currentMap->Flags() & map_flags::kNoRest) != 0) return refuse("You cannot rest here.");
+    if ((m_gridWorld.CurrentMap()->Flags() & map_flags::kNoRest) != 0) return refuse("You cannot rest here.");
     if (AnyHostileNear()) return refuse("There are monsters around - you cannot rest here.");
     if (player.PoisonTotal() != 0) return refuse("You're poisoned - resting would be lethal.");
     if (!player.HasFoodAndWater())

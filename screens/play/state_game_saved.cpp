@@ -27,33 +27,24 @@ void SStateGame::ResetWorld() {
     m_redrawRequest = m_redrawPending = 0;
     // Nothing may name a creature, a placed object, a type or a map of the old world: the tables
     // and the maps went with it. Its grid, with the types its cells point at, goes too.
-    m_package = nullptr;
-    m_currentMap = nullptr;
-    m_sectionMaps.fill(nullptr);
+    m_gridWorld.Forget();
     ClearGrid();
-    m_animatedGround.clear();
-    m_cellChanges.clear();
     m_lockTarget = nullptr;
     m_persons.Clear();
     closeChild();
     m_subMode = SPlaySubMode::kFree;
     m_genericTopics.Clear();
     m_events.Clear();
-    m_combatAnims.clear();
-    m_currentStroke = {};
-    m_hitValues = {};
-    ClearActingMonsters();
-    m_monsterPassRequest = 0;
+    m_combat.Reset();
+    m_monsters.Reset();
     m_fade = {};
     m_fadeTarget = {};
     m_travelQuestion = {};
     m_doorChoice = {};
-    m_fightCounter = 0;
     m_positionTravels.clear();
     // The loops of the old world's objects would sound on in the new one.
     StopAmbientSounds(false);
-    m_voiceSource = {};
-    m_lastVoice = 0;
+    m_ambientSounds.ForgetVoice();
 }
 
 void SStateGame::ViewThumbnail(std::span<uint16_t, kSaveThumbWidth * kSaveThumbHeight> pixels) const {

@@ -23,9 +23,9 @@ void setDistances(SViewDescriptor& view, const SFogDistances& fog) {
 void SStateGame::RefreshFog() { UpdateSkyAndFog(false); }
 
 void SStateGame::UpdateSkyAndFog(bool refresh) {
-    if (m_currentMap == nullptr) return;
+    if (m_gridWorld.CurrentMap() == nullptr) return;
     SViewDescriptor& view = m_game->PlayView();
-    const bool surface = m_currentMap->IsSurface();
+    const bool surface = m_gridWorld.CurrentMap()->IsSurface();
     if (surface) {
         // A storm's sky first, then a script's; a script's sky the table does not know is dropped
         // for good, so the hour's sky shows from then on.
@@ -46,11 +46,11 @@ void SStateGame::UpdateSkyAndFog(bool refresh) {
     } else {
         // Below ground the sky's place is the ceiling's.
         m_clockWeather.SetSkyDrifts(false);
-        m_clockWeather.SetFog(UndergroundFog(m_currentMap->ViewDistance()));
-        view.m_fogColour = m_currentMap->FogColour();
+        m_clockWeather.SetFog(UndergroundFog(m_gridWorld.CurrentMap()->ViewDistance()));
+        view.m_fogColour = m_gridWorld.CurrentMap()->FogColour();
         view.m_flags &= uint16_t(~(SViewDescriptor::kSky | SViewDescriptor::kRain));
-        view.m_skyPicture = FirstPicture(m_currentMap->CeilingType());
-        view.m_skyPalette = PaletteSlot(m_currentMap->CeilingPalette());
+        view.m_skyPicture = FirstPicture(m_gridWorld.CurrentMap()->CeilingType());
+        view.m_skyPalette = PaletteSlot(m_gridWorld.CurrentMap()->CeilingPalette());
     }
     setDistances(view, m_clockWeather.Fog());
     SRender* render = m_game->Services().render.get();

@@ -56,6 +56,11 @@ private:
     SCreatureStats m_stats;
 };
 
+// The spell's name as the player reads it.
+const char* shownName(const SSpellType& spell) {
+    return spell.m_displayName.IsEmpty() ? spell.NameKey().Text() : spell.m_displayName.Text();
+}
+
 }  // namespace
 
 void SStateGame::spellOnCreature(const SSpellType& spell, int32_t strength, SMap& map, SCreature& creature, int x,
@@ -63,20 +68,33 @@ void SStateGame::spellOnCreature(const SSpellType& spell, int32_t strength, SMap
     if (creature.monster == nullptr) return;
     const uint8_t id = creature.id;
     const SCreatureSpellTarget target(creature, map.Effects(), m_game->Tables().diseases);
-    m_hitValues = {};
-    m_hitValues.damage = spell.DamageAgainst(strength, &target);
-    m_hitValues.spell = spell.m_name.Text();
-    m_hitValues.spellLevel = strength;
+    m_combat.HitValues() = {};
+    m_combat.HitValues().damage = spell.DamageAgainst(strength, &target);
+    m_combat.HitValues().spell = spell.m_name.Text();
+    m_combat.HitValues().spellLevel = strength;
     if (SScriptContext* context = m_game->Services().scriptContext.get()) {
         context->SetSpell(spell.m_name.Text(), strength);
-        context->SetDamage(m_hitValues.damage);
+        context->SetDamage(m_combat.HitValues().damage);
     }
     const uint32_t where = slot == 1 ? kWhereSecondCreature : kWhereFirstCreature;
+    const int32_t damage = m_combat.HitValues().damage;
+    const SMonster* struck = creature.monster;
+    const int32_t hpBefore = creature.hp;
+    const uint32_t xpBefore = m_game->Player().Xp();
     SendObjectEvent(kEventSpellCast, where, x, y, -1);
+    // A spell that heals, calms or curses leaves the hit points as they were: its cast said enough.
+    const bool wounded = map.FindCreature(id) != &creature || creature.hp < hpBefore;
+    bool killed = false;
     if (map.FindCreature(id) == &creature && creature.hp <= 0) {
         creature.hp = 1;
+        killed = true;
+        std::unique_ptr<SCombatAnim> death = dyingPose(map, creature, x, y);
         SendObjectEvent(kEventKilled, where, x, y, -1);
+        showDeath(std::move(death), map, &creature, id);
     }
+    // The player's spell is told as a blow is; a monster's spell on another creature is not.
+    if (m_combat.PlayerCasts() && wounded)
+        tellBlow(struck, damage, killed, int64_t(m_game->Player().Xp()) - int64_t(xpBefore), shownName(spell));
 }
 
 void SStateGame::SpellHitsCell(const SSpellType& spell, int32_t strength, SMap& map, int x, int y, int side,
@@ -84,14 +102,14 @@ void SStateGame::SpellHitsCell(const SSpellType& spell, int32_t strength, SMap& 
     const SMapCell* cell = GetCell(x, y);
     if (cell == nullptr) return;
     if (x == m_place.X() && y == m_place.Y()) {
-        m_game->Player().ApplySpell(spell, strength, m_playerCast != 0, side, false);
+        m_game->Player().ApplySpell(spell, strength, m_combat.PlayerCasts(), side, false);
         refreshBars();
     } else if (cell->creatures[0] == 0) {
-        m_hitValues = {};
-        m_hitValues.damage = spell.DamageAgainst(strength, nullptr);
+        m_combat.HitValues() = {};
+        m_combat.HitValues().damage = spell.DamageAgainst(strength, nullptr);
         if (SScriptContext* context = m_game->Services().scriptContext.get()) {
             context->SetSpell(spell.m_name.Text(), strength);
-            context->SetDamage(m_hitValues.damage);
+            context->SetDamage(m_combat.HitValues().damage);
         }
         SendObjectEvent(kEventSpellCast, kWhereCentre | kWhereSide, x, y, side);
     } else {
@@ -121,7 +139,7 @@ void SStateGame::SpellHitsArea(const SSpellType& spell, int32_t strength, SMap& 
 
 void SStateGame::SpellHitsAreaCell(const SSpellType& spell, int32_t strength, SMap& map, int x, int y) {
     if (x == m_place.X() && y == m_place.Y()) {
-        m_game->Player().ApplySpell(spell, strength, m_playerCast != 0, -1, false);
+        m_game->Player().ApplySpell(spell, strength, m_combat.PlayerCasts(), -1, false);
         refreshBars();
         return;
     }
@@ -158,8 +176,7 @@ void SStateGame::CastSpell(const SSpellType& spell, int32_t strength, bool adjac
     // that lands casts again where it stops, as adjacent, and says nothing more.
     if (!adjacent) {
         SString words;
-        words.Format("You cast %s.",
-                     spell.m_displayName.IsEmpty() ? spell.NameKey().Text() : spell.m_displayName.Text());
+        words.Format("You cast %s.", shownName(spell));
         showFightWords(words.Text(), false);
     }
     auto playSpellSound = [&] {
@@ -193,7 +210,7 @@ void SStateGame::CastSpell(const SSpellType& spell, int32_t strength, bool adjac
         }
         SMap* map = GetZoneMap(x, y);
         if (map == nullptr) return;
-        m_playerCast = 1;
+        m_combat.SetPlayerCasts(true);
         SpellHitsCell(spell, strength, *map, x, y, side, true);
         const int back = (side + 2) % 4;
         const int32_t edgeX = monster_steps::InsideEdges((kSideDx[back] + 1) * kSpellsMiddle);
@@ -230,7 +247,7 @@ void SStateGame::CastSpell(const SSpellType& spell, int32_t strength, bool adjac
 
 void SStateGame::QueueMonsterSpell(int x, int y, int side, const SSpellType& spell, int32_t strength, bool adjacent,
                                    SCreature& caster, SMap& map) {
-    m_playerCast = 0;
+    m_combat.SetPlayerCasts(false);
     const bool onItself = spell.m_targetKind == kTargetSelf;
     if (onItself) {
         side = (side + 2) % 4;
@@ -297,7 +314,7 @@ void SStateGame::QueueMonsterSpell(int x, int y, int side, const SSpellType& spe
 void SStateGame::CastSpellOnPlayer(const SSpellType& spell, int32_t strength) {
     SMap* map = GetZoneMap(m_place.X(), m_place.Y());
     if (map == nullptr) return;
-    m_playerCast = 1;
+    m_combat.SetPlayerCasts(true);
     SpellHitsCell(spell, strength, *map, m_place.X(), m_place.Y(), -1, false);
     const int side = int(FacingSide());
     const int32_t subX = monster_steps::InsideEdges(kSpellsMiddle + 16000 * kSideDx[side]);
@@ -346,7 +363,7 @@ void SStateGame::BeginCast(const SSpellType& spell, SItem* item) {
         if (skill != 0) player.CountSkillUse(skill);
         CastAnimation(spell, strength);
     }
-    m_monsterPassRequest = 1;
+    m_monsters.RequestPass();
     TickMinute();
 }
 

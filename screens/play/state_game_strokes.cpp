@@ -101,7 +101,7 @@ void SStateGame::ChooseHandSprites() { UpdateHandSprites(false, false); }
 uint32_t SStateGame::Attack() {
     if (IsBusy()) return 0;
     constexpr uint16_t kNoFighting = 0x4;
-    if (m_currentMap != nullptr && (m_currentMap->Flags() & kNoFighting) != 0) {
+    if (m_gridWorld.CurrentMap() != nullptr && (m_gridWorld.CurrentMap()->Flags() & kNoFighting) != 0) {
         QueueMessage("Attack is forbidden on this map.", SPlayerScreen::kOkButton, nullptr);
         return 0;
     }
@@ -341,7 +341,7 @@ void SStateGame::QueuePlayerMissile(const SCombatAnim& stroke) {
     anim->thrownItem = item;
     anim->picture2 = handPicture(item);
     anim->palette2 = itemPalette(item);
-    m_currentStroke = stroke;
+    m_combat.SetCurrentStroke(stroke);
     QueueCombatAnim(std::move(anim));
 }
 
@@ -376,7 +376,7 @@ void SStateGame::QueueItemCast(SItem& item) {
         return;
     }
     CastAnimation(*spell, effect->m_baseMagnitude);
-    SCombatAnim& anim = *m_combatAnims.back();
+    SCombatAnim& anim = m_combat.Last();
     anim.item = &item;
     const uint8_t subtype = item.m_type ? item.m_type->m_subtype : 0;
     if (subtype == kMagicWand || subtype == kMagicEmptyWand) {

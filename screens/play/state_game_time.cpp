@@ -75,19 +75,19 @@ void SStateGame::ShowTimeOfDay() {
 }
 
 void SStateGame::PassCreatureTime(uint32_t minutes) {
-    if (m_currentMap == nullptr || m_grid == nullptr) return;
+    if (m_gridWorld.CurrentMap() == nullptr || m_gridWorld.Grid() == nullptr) return;
     const int left = std::max(m_place.X() - kTimeNearby, 0), right = std::min(m_place.X() + kTimeNearby, kGridSize - 1);
     const int top = std::max(m_place.Y() - kTimeNearby, 0), bottom = std::min(m_place.Y() + kTimeNearby, kGridSize - 1);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             SMap* map = GetZoneMap(x, y);
             if (map == nullptr) continue;
-            for (uint8_t id : m_grid->Cell(x, y).creatures) {
+            for (uint8_t id : m_gridWorld.Grid()->Cell(x, y).creatures) {
                 const SCreature* creature = map->FindCreature(id);
                 if (creature == nullptr || creature->IsPerson()) continue;
                 const SPlacedObject* owner = map->FindObject(creature->ownerId);
                 if (owner != nullptr && (owner->flags & SPlacedObject::kVisible) == 0) continue;
-                map->PassCreatureEffects(id, minutes, *m_grid);
+                map->PassCreatureEffects(id, minutes, *m_gridWorld.Grid());
             }
         }
     }

@@ -51,11 +51,11 @@ void SStateGame::TravelToCoords(const STravelTarget& target, uint32_t kind) {
     SMap* map = package != nullptr ? package->FindMap(target.map.c_str()) : nullptr;
     int32_t gridX = 0, gridY = 0;
     if (map == nullptr || target.quarter > kLastQuarter || !gridPlaceOf(*map, target.x, target.y, gridX, gridY)) return;
-    const bool mapChanged = map != m_currentMap;
+    const bool mapChanged = map != m_gridWorld.CurrentMap();
     m_game->Packages().SetCurrent(package);
     package->SetCurrentMap(map);
-    m_package = package;
-    m_currentMap = map;
+    m_gridWorld.SetPackage(package);
+    m_gridWorld.SetCurrentMap(map);
     EnterMap();
     m_place.SetHeading(target.quarter * kTravelQuarterTurn);
     standAt(*map, gridX, gridY);
@@ -65,14 +65,15 @@ void SStateGame::TravelToCoords(const STravelTarget& target, uint32_t kind) {
 
 void SStateGame::placePlayer(int32_t x, int32_t y) {
     int32_t gridX = 0, gridY = 0;
-    if (m_currentMap == nullptr || !gridPlaceOf(*m_currentMap, x, y, gridX, gridY)) return;
-    standAt(*m_currentMap, gridX, gridY);
+    if (m_gridWorld.CurrentMap() == nullptr || !gridPlaceOf(*m_gridWorld.CurrentMap(), x, y, gridX, gridY)) return;
+    standAt(*m_gridWorld.CurrentMap(), gridX, gridY);
     settleAfterTravel(false);
 }
 
 void SStateGame::standAt(const SMap& map, int32_t gridX, int32_t gridY) {
     m_place.StandAt(gridX, gridY, map.IsSurface() ? kSectionBorder : 0);
-    if (map.IsSurface() && m_package != nullptr) m_package->SetPosition(map, gridX, gridY, int32_t(FacingSide()));
+    if (map.IsSurface() && m_gridWorld.Package() != nullptr)
+        m_gridWorld.Package()->SetPosition(map, gridX, gridY, int32_t(FacingSide()));
 }
 
 void SStateGame::settleAfterTravel(bool mapChanged) {
@@ -82,7 +83,7 @@ void SStateGame::settleAfterTravel(bool mapChanged) {
     MarkExplored();
     UpdatePersonsInView();
     RefreshArea();
-    m_fightCounter = 0;
+    m_monsters.SetFightTurns(0);
     if (mapChanged)
         ClearActingMonsters();
     else

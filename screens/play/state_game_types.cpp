@@ -21,11 +21,11 @@ void keepLoadedTypes(SMapObjectType* type) {
 }  // namespace
 
 void SStateGame::RefreshTypePictures() {
-    if (m_grid != nullptr) {
+    if (m_gridWorld.Grid() != nullptr) {
         for (int y = 0; y < kGridSize; ++y) {
             for (int x = 0; x < kGridSize; ++x) {
-                m_grid->Cell(x, y).MarkTypesInUse();
-                m_grid->Shadow(x, y).MarkTypesInUse();
+                m_gridWorld.Grid()->Cell(x, y).MarkTypesInUse();
+                m_gridWorld.Grid()->Shadow(x, y).MarkTypesInUse();
                 for (int slot = 0; slot < 2; ++slot) {
                     const SCreature* creature = creatureInSlot(x, y, slot);
                     if (creature != nullptr && creature->monster != nullptr) MarkMonsterTypeInUse(*creature->monster);
@@ -40,9 +40,9 @@ void SStateGame::RefreshTypePictures() {
         keepLoadedTypes(map->CeilingType());
         keepLoadedTypes(map->FloorType());
     };
-    markMap(m_currentMap);
-    for (const SMap* section : m_sectionMaps) markMap(section);
-    if (m_package != nullptr) keepLoadedTypes(m_package->DefaultFloorType());
+    markMap(m_gridWorld.CurrentMap());
+    for (const SMap* section : m_gridWorld.AllSections()) markMap(section);
+    if (m_gridWorld.Package() != nullptr) keepLoadedTypes(m_gridWorld.Package()->DefaultFloorType());
     LoadMarkedTypes(m_game->Tables().mapObjectTypes, m_game->Tables().monsters, m_game->Tables().cache);
 }
 

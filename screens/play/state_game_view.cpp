@@ -141,7 +141,8 @@ bool SStateGame::sidePanelsShown() const {
 
 bool SStateGame::viewChanges() const {
     return IsDirty() || m_viewStale != 0 || m_place.IsTurning() || m_place.IsMoving() ||
-           (m_clockWeather.RainIntensity() != 0 && m_currentMap != nullptr && m_currentMap->IsSurface());
+           (m_clockWeather.RainIntensity() != 0 && m_gridWorld.CurrentMap() != nullptr &&
+            m_gridWorld.CurrentMap()->IsSurface());
 }
 
 uint16_t SStateGame::rainColour() const { return IsDay() ? kDayRain : kNightRain; }
@@ -198,7 +199,8 @@ void SStateGame::renderView() {
     if (m_display != nullptr && m_viewW > 0 && m_viewH > 0 && !sceneUnchanged)
         m_display->FillRect(m_viewX, m_viewY, m_viewW, m_viewH, view.m_fogColour);
     m_game->Services().render->RenderFrame(sceneUnchanged);
-    if (m_clockWeather.RainIntensity() != 0 && m_currentMap != nullptr && m_currentMap->IsSurface())
+    if (m_clockWeather.RainIntensity() != 0 && m_gridWorld.CurrentMap() != nullptr &&
+        m_gridWorld.CurrentMap()->IsSurface())
         advanceRain(platform::TickCount());
     if (!sceneUnchanged) MakeThumbnail();
 }

@@ -65,10 +65,10 @@ void SStateGame::crossCell(int32_t dx, int32_t dy) {
 void SStateGame::shiftSection(int32_t dx, int32_t dy) {
     const bool leaves = (dx > 0 && m_place.X() == kLastMiddleCell) || (dx < 0 && m_place.X() == kFirstMiddleCell) ||
                         (dy > 0 && m_place.Y() == kLastMiddleCell) || (dy < 0 && m_place.Y() == kFirstMiddleCell);
-    SMap* next = leaves && m_package != nullptr ? m_package->FindNeighbourMap(dx, dy) : nullptr;
+    SMap* next = leaves && m_gridWorld.Package() != nullptr ? m_gridWorld.Package()->FindNeighbourMap(dx, dy) : nullptr;
     if (next == nullptr) return;
     RemovePersons(false);
-    m_package->SetCurrentMap(next);
+    m_gridWorld.Package()->SetCurrentMap(next);
     // The player enters the new middle section on its near edge.
     m_place.SetCell(dx != 0 ? (dx > 0 ? kFirstMiddleCell : kLastMiddleCell) : m_place.X(),
                     dy != 0 ? (dy > 0 ? kFirstMiddleCell : kLastMiddleCell) : m_place.Y());
@@ -76,7 +76,7 @@ void SStateGame::shiftSection(int32_t dx, int32_t dy) {
     m_place.ShiftWithGrid(dx, dy, SMap::kSectionCells);
     UpdatePersonsInView();
     if (m_game->Services().scriptContext)
-        m_game->Services().scriptContext->QueueCellEvent(m_currentMap, {m_place.X(), m_place.Y()});
+        m_game->Services().scriptContext->QueueCellEvent(m_gridWorld.CurrentMap(), {m_place.X(), m_place.Y()});
 }
 
 void SStateGame::endStep() {
@@ -85,7 +85,9 @@ void SStateGame::endStep() {
     const SMapCell* cell = GetCell(m_place.X(), m_place.Y());
     if (cell != nullptr && ShowsOtherwiseFromInside(cell->centreType)) BuildCellView(m_place.X(), m_place.Y());
     SendStepOnEvent();
-    if (OnSurface()) m_package->SetPosition(*m_currentMap, m_place.X(), m_place.Y(), int32_t(m_place.Heading()));
+    if (OnSurface())
+        m_gridWorld.Package()->SetPosition(*m_gridWorld.CurrentMap(), m_place.X(), m_place.Y(),
+                                           int32_t(m_place.Heading()));
     RunMonsterPass();
     UpdatePersonsInView();
     RefreshArea();

@@ -39,5 +39,6 @@ struct SLookTarget {
     std::string text;                     // wrapped at the panel's text width, lines apart by CR
     int lines = 0;                        // 1 or 2
     bool hostile = false;
-    int health = 0;  // percent
+    bool foe = false;  // a monster, whose health shows: no person, nor a character on a wall
+    int health = 0;    // percent
 };

@@ -58,6 +58,7 @@ public:
     const SObjectTypeRecord& Geometry(int number) const { return m_geometry[size_t(number)]; }
     SSideOverlayRecord& Side(int number) { return m_sides.Write(size_t(number)); }
     SItemStackRecord& PileDisplay(int number) { return m_pileDisplays.Write(size_t(number)); }
+    SItemPileRecord& CreatureDisplay(int number) { return m_creatureDisplays.Write(size_t(number)); }
     std::vector<SFloorRecord>& Floors() { return m_floors.WriteAll(); }
     // The light the cell was built with, before the light around it was spread.
     uint16_t BuiltLight(int x, int y) const { return m_builtLight[index(x, y)]; }

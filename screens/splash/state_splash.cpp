@@ -39,7 +39,7 @@ void SStateSplash::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4)
     m_logoW = logo ? logo->width : 0;
     m_textX = text ? text->x : 0;
     m_textY = text ? text->y : 0;
-    m_extra = loadPictures() ? kGrowing : kSkipping;
+    m_phase = loadPictures() ? kGrowing : kSkipping;
     m_lastStep = platform::TickCount();
     Draw();
     m_game->ClearScreenChanged();
@@ -116,12 +116,12 @@ uint32_t SStateSplash::OnTick(uint32_t arg) {
             if (now - m_lastStep < kStepInterval) return kStay;
             m_lastStep = now;
             if (!step()) {
-                m_extra = kFinishing;
+                m_phase = kFinishing;
                 return kStay;
             }
             return SDialog::OnTick(arg);
         case kFinishing:
-            m_extra = kHolding;
+            m_phase = kHolding;
             m_lastStep = now;
             SetDirty();
             return SDialog::OnTick(arg);

@@ -20,7 +20,6 @@ public:
     static constexpr uint32_t kStepInterval = 100;
     static constexpr uint32_t kHoldTime = 2000;
 
-    // Kept in m_extra.
     enum Phase : uint32_t {
         kGrowing = 0,    // a step of dots at most every kStepInterval
         kFinishing = 1,  // the next tick draws the whole logo and the text
@@ -37,7 +36,7 @@ public:
     uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) override;
     uint32_t OnTick(uint32_t arg) override;
 
-    Phase CurrentPhase() const { return Phase(m_extra); }
+    Phase CurrentPhase() const { return m_phase; }
     // The steps taken since the screen was entered.
     uint32_t Steps() const { return m_steps; }
     int32_t LogoX() const { return m_logoX; }
@@ -66,6 +65,7 @@ private:
     int32_t m_logoW = 0;
     int32_t m_textX = 0;
     int32_t m_textY = 0;
+    Phase m_phase = kGrowing;
     uint32_t m_lastStep = 0;
     uint32_t m_steps = 0;
 };

@@ -15,6 +15,7 @@
 #include "screens/play/state_game.h"
 #include "support/temp_folder.h"
 #include "support/test_window.h"
+#include "ui/dialogs/dialog_text_edit.h"
 
 namespace feldmar2_test {
 
@@ -265,6 +266,23 @@ TEST_F(Feldmar2Test, aBoundLetterHeldOnAKeyboardRepeats) {
     runFor(100);
     platform::headless::SetKeyDown('C', false);
     EXPECT_GE(count("key 3001"), 3);
+}
+
+// A key that types text (its character follows it as a message of its own) does nothing else while
+// a name is typed: Space, the use key of the keyboard layouts, would take the name half typed.
+TEST_F(Feldmar2Test, aKeyThatTypesTextLeavesItsBindingAloneWhileANameIsTyped) {
+    app.m_keyboard = 1;
+    uint32_t* keys = app.Game()->Settings().keys;
+    keys[4] = ' ';
+    keys[5] = 'c';
+    SDialogTextEdit field;
+    field.Init(app.Game());
+    play->m_child = &field;
+    for (uint32_t key : {uint32_t(platform::kVkSpace), uint32_t('C')}) app.OnKeyDown(key);
+    EXPECT_EQ(play->log, std::vector<std::string>{}) << "no binding acted";
+    play->m_child = nullptr;
+    app.OnKeyDown(platform::kVkSpace);
+    EXPECT_EQ(count("key " + std::to_string(app.MapKey(platform::kVkSpace))), 1) << "without a field it acts";
 }
 
 TEST_F(Feldmar2Test, anArrowHeldOnAKeyboardRepeats) {

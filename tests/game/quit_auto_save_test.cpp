@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "app/feldmar2.h"
-#include "engine/base/small_services.h"
 #include "game/saved_game_fixture.h"
 #include "platform/headless/headless.h"
 
@@ -11,31 +10,16 @@ namespace quit_auto_save_test {
 
 namespace {
 
-// Every way out of the game: the main menu's immediate quit and closing the window.
+// Closing the window writes the auto-save while a living player's game runs.
 class QuitAutoSaveTest : public SavedGameTest {
 protected:
     void SetUp() override {
         SavedGameTest::SetUp();
         ASSERT_TRUE(StartGame()) << error;
-        SetExitFunction([](int) {});
-        game.SaveNames().RegisterQuitAutoSave();
-    }
-    void TearDown() override {
-        SetExitFunction(nullptr);
-        SavedGameTest::TearDown();
     }
 
     bool AutoSaved() const { return std::filesystem::exists(PathOf("BrimvaleSave0.pdb")); }
 };
-
-TEST_F(QuitAutoSaveTest, quittingWritesSlotZeroOnlyOnceThePlayScreenWasEntered) {
-    QuitNow();
-    EXPECT_FALSE(AutoSaved());
-    game.SetGameRunning(true);
-    QuitNow();
-    ASSERT_TRUE(AutoSaved());
-    EXPECT_NE(game.SaveNames().ReadSaveSlotInfo(0), nullptr);
-}
 
 TEST_F(QuitAutoSaveTest, closingTheWindowWritesSlotZeroWhileAGameRuns) {
     Feldmar2 app;
@@ -65,14 +49,8 @@ TEST_F(QuitAutoSaveTest, closingTheWindowWhenTheAutoSaveFailsSaysSoInTheDesktops
 TEST_F(QuitAutoSaveTest, aDeadPlayersGameIsNotKept) {
     game.SetGameRunning(true);
     game.Player().SetHp(0, false);
-    QuitNow();
-    EXPECT_FALSE(AutoSaved());
-}
-
-TEST_F(QuitAutoSaveTest, aGameObjectThatIsGoneSavesNothing) {
-    game.SetGameRunning(true);
-    ownedGame.reset();
-    QuitNow();
+    std::string error;
+    EXPECT_TRUE(game.SaveNames().AutoSave(error)) << error;
     EXPECT_FALSE(AutoSaved());
 }
 

@@ -1,4 +1,4 @@
-// The rules the screens share: gold, a merchant's level, page buttons and the status message's time.
+// The rules the screens share: a merchant's level, page buttons and the status message's time.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,8 +6,6 @@
 
 #include "data/persons/npc_type.h"
 #include "data/world/global_table.h"
-#include "engine/base/string.h"
-#include "game/gold_rules.h"
 #include "screens/list_paging.h"
 #include "screens/merchant_level.h"
 #include "screens/status_timer.h"
@@ -15,47 +13,6 @@
 namespace screen_rules_test {
 
 namespace {
-
-constexpr uint32_t kCap = 1'000'000'000;
-
-TEST(GoldRulesTest, incomeStopsAtTheCapAndPaymentsAtNothing) {
-    struct Row {
-        uint32_t held;
-        uint64_t amount;
-        uint32_t afterIncome, afterPayment;
-    };
-    const Row rows[] = {
-        {100, 50, 150, 50},
-        {100, 100, 200, 0},
-        {100, 101, 201, 0},
-        {0, 0, 0, 0},
-        {kCap - 1, 1, kCap, kCap - 2},
-        {kCap, 1, kCap, kCap - 1},
-        {kCap - 10, 4'000'000'000u, kCap, 0},
-        {5, uint64_t(1) << 40, kCap, 0},  // a 64-bit price larger than any purse
-        {5, UINT64_MAX, kCap, 0},
-    };
-    for (const Row& row : rows) {
-        const std::string what = std::to_string(row.held) + " and " + std::to_string(row.amount);
-        EXPECT_EQ(GoldAfterIncome(row.held, row.amount), row.afterIncome) << what;
-        EXPECT_EQ(GoldAfterPayment(row.held, row.amount), row.afterPayment) << what;
-    }
-}
-
-TEST(GoldRulesTest, pricesFiguredIn64BitsAreHeldAtTheCap) {
-    EXPECT_EQ(ClampGold(0), 0u);
-    EXPECT_EQ(ClampGold(kCap), kCap);
-    EXPECT_EQ(ClampGold(uint64_t(kCap) + 1), kCap);
-    EXPECT_EQ(ClampGold(uint64_t(70'000) * 70'000), kCap) << "a product that would wrap in 32 bits";
-}
-
-TEST(GoldRulesTest, anAmountIsWrittenInFullWithTheGoldGlyph) {
-    SString text;
-    FormatGold(1'000'000'000, text);
-    EXPECT_EQ(std::string(text.Text()), "1000000000\t");
-    FormatGold(0, text);
-    EXPECT_EQ(std::string(text.Text()), "0\t");
-}
 
 TEST(MerchantLevelTest, aPositiveGlobalOverridesTheLevelByte) {
     SGlobalTable globals;

@@ -108,7 +108,7 @@ bool PlayDriver::OpenWorld(const char* fileName, const std::vector<TestMap>& map
     }
     Game().Tables().Build(nullptr);
     m_play->TravelToPosition(kStartPosition, 0);
-    if (m_play->m_currentMap == nullptr) {
+    if (m_play->CurrentMap() == nullptr) {
         error = "the room's start position is missing from the world package";
         return false;
     }

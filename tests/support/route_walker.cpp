@@ -53,7 +53,7 @@ bool onlyFloor(const SMapCell& cell) {
 
 // On the surface the current section's cell (0, 0) lies 7 cells into the grid, whose rim holds the
 // neighbouring sections' edges; below ground a map's cells are the grid's own.
-int RouteWalker::origin() const { return m_play.m_currentMap && m_play.m_currentMap->IsSurface() ? 7 : 0; }
+int RouteWalker::origin() const { return m_play.CurrentMap() && m_play.CurrentMap()->IsSurface() ? 7 : 0; }
 
 int RouteWalker::facing() const { return int(play_tables::kSideByQuarter[m_play.FacingSide()]); }
 
@@ -116,7 +116,7 @@ bool RouteWalker::nextStep(int goalX, int goalY, Cell& next) const {
 std::string RouteWalker::WalkTo(const std::string& map, int x, int y) {
     int bumps = 0;
     for (int move = 0; move < kLongestWalk; ++move) {
-        const std::string here = m_play.m_currentMap ? m_play.m_currentMap->Name() : "";
+        const std::string here = m_play.CurrentMap() ? m_play.CurrentMap()->Name() : "";
         int goalX = x + origin(), goalY = y + origin();
         if (here != map) {
             int targetX = 0, targetY = 0, hereX = 0, hereY = 0;
@@ -139,7 +139,7 @@ std::string RouteWalker::WalkTo(const std::string& map, int x, int y) {
         m_hands.act(kActionForward);
         if (std::string why = m_hands.settle(); !why.empty()) return why;
         const bool moved = Cell{m_play.Place().X(), m_play.Place().Y()} != from ||
-                           (m_play.m_currentMap ? m_play.m_currentMap->Name() : "") != here;
+                           (m_play.CurrentMap() ? m_play.CurrentMap()->Name() : "") != here;
         if (moved) continue;
         m_blocked.insert({from, next});
         if (++bumps % kBumpsBeforeForgetting == 0) m_blocked.clear();

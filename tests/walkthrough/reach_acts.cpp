@@ -261,7 +261,7 @@ Act SneakUpOn(std::string monster) {
         for (int attempt = 0; attempt < kSneakAttempts; ++attempt) {
             // Persons turn and walk on their own clock: a while later it may show its back.
             for (int i = 0; i < attempt % 4 * kSneakPause; ++i) t.Frame();
-            const SMap& map = *t.Play().m_currentMap;
+            const SMap& map = *t.Play().CurrentMap();
             const SCreature* person = findCreature(map, monster);
             if (person == nullptr) return "no " + monster + " here";
             // Behind the person: one cell against the side it faces.
@@ -285,7 +285,7 @@ Act SneakUpOn(std::string monster) {
 Act ProvokeAndStandStill(int x, int y) {
     return [x, y](WalkthroughTest& t) {
         if (std::string why = t.Walker().Face(x, y); !why.empty()) return why;
-        const SCreature* foe = creatureAt(*t.Play().m_currentMap, x, y);
+        const SCreature* foe = creatureAt(*t.Play().CurrentMap(), x, y);
         if (foe == nullptr) return std::string("no one stands ahead");
         bool turnedAway = false;
         for (int i = 0; i < kFightFrames && t.Current() == &t.Play(); ++i) {

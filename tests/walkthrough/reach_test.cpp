@@ -141,7 +141,7 @@ private:
     std::string differsFrom(const RouteSight& sight) {
         if (sight.screen != ScreenId(0) && Current() != Game().Screen(sight.screen))
             return ScreenName(Current()) + " is shown, not " + ScreenName(Game().Screen(sight.screen));
-        if (!sight.map.empty() && (Play().m_currentMap == nullptr || Play().m_currentMap->Name() != sight.map))
+        if (!sight.map.empty() && (Play().CurrentMap() == nullptr || Play().CurrentMap()->Name() != sight.map))
             return "the player is not on " + sight.map + " but at " + WhereThePlayerStands();
         if (!sight.dialog.empty() && PlayDialog() != sight.dialog)
             return "the play screen shows " + (PlayDialog().empty() ? "no dialog" : PlayDialog()) + ", not " +

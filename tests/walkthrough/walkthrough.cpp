@@ -98,7 +98,7 @@ bool tapInventoryEntry(WalkthroughTest& t, const std::string& itemType) {
 
 // The creature of that monster kind on the current map, or null.
 const SCreature* creatureOf(WalkthroughTest& t, const std::string& monster) {
-    const SMap* map = t.Play().m_currentMap;
+    const SMap* map = t.Play().CurrentMap();
     for (int i = 0; map != nullptr && i < map->Creatures().Count(); ++i)
         if (map->Creatures()[i]->monster && map->Creatures()[i]->monster->m_name.Text() == monster)
             return map->Creatures()[i];
@@ -117,7 +117,7 @@ bool gridCellOf(WalkthroughTest& t, const SCreature& creature, int& x, int& y) {
 
 // The map's own cell of a grid cell.
 int mapCell(WalkthroughTest& t, int gridCell) {
-    return t.Play().m_currentMap && t.Play().m_currentMap->IsSurface() ? gridCell - 7 : gridCell;
+    return t.Play().CurrentMap() && t.Play().CurrentMap()->IsSurface() ? gridCell - 7 : gridCell;
 }
 
 // A walker that gives up as soon as the creature leaves the cell where it stood when the walk
@@ -148,7 +148,7 @@ bool approach(WalkthroughTest& t, const SCreature& creature, int side = -1) {
         for (int s = 1; s < 4; ++s)
             if (distance(s) < distance(side)) side = s;
     }
-    const std::string map = play.m_currentMap->Name();
+    const std::string map = play.CurrentMap()->Name();
     chaseWalker(t, creature).WalkTo(map, x + play_tables::kSideDx[side], y + play_tables::kSideDy[side]);
     return creature.x == x && creature.y == y && t.Walker().Face(x, y).empty();
 }
@@ -214,7 +214,7 @@ std::string WalkthroughTest::Settle() {
 
 std::string WalkthroughTest::WhereThePlayerStands() {
     std::ostringstream place;
-    place << (Play().m_currentMap ? Play().m_currentMap->Name() : "nowhere") << " (" << Play().Place().X() << ", "
+    place << (Play().CurrentMap() ? Play().CurrentMap()->Name() : "nowhere") << " (" << Play().Place().X() << ", "
           << Play().Place().Y() << ") heading " << Play().Place().Heading();
     return place.str();
 }
@@ -251,8 +251,8 @@ void WalkthroughTest::PlayRoute(const std::vector<RouteStep>& route) {
                 << "after: " << step.action << ", the message reads: " << MessageText();
         }
         if (!sight.map.empty()) {
-            ASSERT_NE(Play().m_currentMap, nullptr);
-            ASSERT_EQ(std::string(Play().m_currentMap->Name()), sight.map) << "after: " << step.action;
+            ASSERT_NE(Play().CurrentMap(), nullptr);
+            ASSERT_EQ(std::string(Play().CurrentMap()->Name()), sight.map) << "after: " << step.action;
         }
         if (!sight.dialog.empty()) {
             ASSERT_EQ(PlayDialog(), sight.dialog) << "after: " << step.action;
@@ -714,7 +714,7 @@ Act Brew(std::string potion) {
 Act GoDownAt(std::string map, int x, int y) {
     return [map, x, y](WalkthroughTest& t) {
         const std::string why = t.Walker().WalkTo(map, x, y);
-        const bool elsewhere = t.Play().m_currentMap && map != t.Play().m_currentMap->Name();
+        const bool elsewhere = t.Play().CurrentMap() && map != t.Play().CurrentMap()->Name();
         return elsewhere ? std::string() : why.empty() ? std::string("the way led nowhere") : why;
     };
 }
@@ -759,7 +759,7 @@ Act WalkToThePileWith(std::string itemType) {
                 if (holds && (bestX < 0 || distance(x, y) < distance(bestX, bestY))) bestX = x, bestY = y;
             }
         if (bestX < 0) return "no pile holds " + itemType;
-        return t.Walker().WalkTo(play.m_currentMap->Name(), mapCell(t, bestX), mapCell(t, bestY));
+        return t.Walker().WalkTo(play.CurrentMap()->Name(), mapCell(t, bestX), mapCell(t, bestY));
     };
 }
 

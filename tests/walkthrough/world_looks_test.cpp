@@ -249,7 +249,7 @@ TEST_F(WorldLooksPlayTest, eachTraderIsSeenAtTheirCounterInAFigureOfTheirOwn) {
 // two kinds look alike in the view.
 TEST_F(WorldLooksPlayTest, eachMonsterKindIsSeenInTheViewInItsOwnPictures) {
     ASSERT_TRUE(GoDownToTheDungeon());
-    SMap& dungeon = *Play().m_currentMap;
+    SMap& dungeon = *Play().CurrentMap();
     SCreature* shown = nullptr;
     for (int i = dungeon.Creatures().Count() - 1; i >= 0; --i) {
         SCreature* creature = dungeon.Creatures()[i];

@@ -4,9 +4,9 @@
 #include <tuple>
 
 #include "data/persons/npc_type.h"
+#include "data/player/gold_rules.h"
 #include "engine/draw/digit_glyphs.h"
 #include "game/game_data.h"
-#include "game/gold_rules.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/choice_dialog.h"
 

@@ -34,9 +34,6 @@ public:
     void SelectItem(const SItem* item);
     void NextPage();
     void PrevPage();
-    SItemEntry* FindStack(const SItemType* type, uint32_t amount, const SEffectList* effects) const {
-        return FindItemStack(m_entries, type, amount, effects);
-    }
     // Redraws one cell when it is on the current page.
     void DrawEntry(int index);
     int EntryCount() const { return int(m_entries.size()); }

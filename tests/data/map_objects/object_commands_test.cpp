@@ -129,7 +129,6 @@ TEST_F(ObjectCommandsTest, itemCommandsWithoutAContainerDoNothing) {
     EXPECT_EQ(Run(*chest, nullptr, kHasItem, SScriptValue("base_key")), 0);
     EXPECT_EQ(Run(*chest, nullptr, kIsOpened), -1);
     object.containerId = 9;
-    EXPECT_EQ(chest->CountContainerItem(nullptr, &object, "base_key"), 0u);
     SMapObjectType unbound;
     EXPECT_EQ(Run(unbound, &object, kHasItem, SScriptValue("base_key")), 0) << "no table, no items";
     EXPECT_TRUE(items.calls.empty());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/maps/map_cell.h"
+#include "engine/base/read_error.h"
 #include "support/record_bytes.h"
 
 namespace cell_record_test {
@@ -115,8 +116,8 @@ TEST(CellRecordTest, indexesResolveThroughTheNameIndexesAndOneTooFarIsRefused) {
     record.companion.sides[0].decorationType = 1;
     SMapCell cell;
     SMapCellShadow shadow;
-    std::string fault;
-    ASSERT_TRUE(indexes.Resolve(record, cell, shadow, fault)) << fault;
+    SReadError fault;
+    ASSERT_TRUE(indexes.Resolve(record, cell, shadow, fault)) << fault.Message();
     EXPECT_EQ(cell.floorType, grass);
     EXPECT_EQ(cell.floorPalette, dusk);
     EXPECT_EQ(cell.ceilingType, nullptr);
@@ -127,7 +128,7 @@ TEST(CellRecordTest, indexesResolveThroughTheNameIndexesAndOneTooFarIsRefused) {
 
     record.companion.upperPalette = 2;
     EXPECT_FALSE(indexes.Resolve(record, cell, shadow, fault));
-    EXPECT_EQ(fault, "a cell names palette name 2 of 1");
+    EXPECT_EQ(fault.what, "a cell names palette name 2 of 1");
     EXPECT_EQ(cell.floorType, nullptr);
     EXPECT_EQ(shadow.sides[0].decorationType, nullptr);
 }

@@ -23,7 +23,7 @@ protected:
     }
     // Reads the state into the map; false with the fault, or when the bytes ran out.
     bool read(SMap& map, const std::vector<uint8_t>& bytes, int version = 116) {
-        fault.clear();
+        fault = {};
         bool read = false;
         const int used = ReadBytes(bytes, [&](SArchive& a) { read = map.ReadState(a, version, names, fault); });
         return read && used == int(bytes.size());
@@ -31,7 +31,7 @@ protected:
 
     SMonster *rat, *smith;
     TestSaveNames names{items};
-    std::string fault;
+    SReadError fault;
 };
 
 const char* const kYard = R"(
@@ -74,7 +74,7 @@ TEST_F(MapStateTest, exploredCellsSaveAsNothingEverythingOrTheBitmap) {
     EXPECT_EQ(mixed[head], 2);
     EXPECT_EQ(mixed[head + 5], 0x04);
     map->ClearExplored();
-    ASSERT_TRUE(read(*map, mixed)) << fault;
+    ASSERT_TRUE(read(*map, mixed)) << fault.Message();
     EXPECT_TRUE(map->IsExplored(34, 0));
     EXPECT_FALSE(map->IsExplored(33, 0));
     EXPECT_FALSE(map->IsExplored(35, 0));
@@ -83,7 +83,8 @@ TEST_F(MapStateTest, exploredCellsSaveAsNothingEverythingOrTheBitmap) {
     unknown.resize(head + 1);
     unknown[head] = 3;
     EXPECT_FALSE(read(*map, unknown));
-    EXPECT_EQ(fault, "the explored cells are of no known kind");
+    EXPECT_EQ(fault.what, "the explored cells are of no known kind");
+    EXPECT_EQ(fault.offset, head);
 }
 
 TEST_F(MapStateTest, aVisitedMapComesBackWithItsCreaturesContainersAndEffects) {
@@ -108,7 +109,7 @@ TEST_F(MapStateTest, aVisitedMapComesBackWithItsCreaturesContainersAndEffects) {
     modules.Clear();
     SMap* loaded = OpenMap(kYard);
     ASSERT_NE(loaded, nullptr) << error;
-    ASSERT_TRUE(read(*loaded, bytes)) << fault;
+    ASSERT_TRUE(read(*loaded, bytes)) << fault.Message();
     EXPECT_EQ(loaded->LastVisit(), 700u);
     EXPECT_EQ(loaded->FindObject(2)->flags, 0);
     EXPECT_EQ(loaded->FindObject(5)->stateByte, 9);
@@ -144,7 +145,7 @@ TEST_F(MapStateTest, savedThingsTheWorldNoLongerHasAreReadAndDropped) {
     modules.Clear();
     SMap* loaded = OpenMap("object 2 base_gate flags=0\ncreature base_rat 4 4 id=9");
     ASSERT_NE(loaded, nullptr) << error;
-    ASSERT_TRUE(read(*loaded, bytes)) << fault;
+    ASSERT_TRUE(read(*loaded, bytes)) << fault.Message();
     EXPECT_EQ(loaded->FindObject(2)->flags, SPlacedObject::kVisible);
     EXPECT_EQ(loaded->FindObject(3), nullptr);
     // The level data's creature made way for the saved ones, which were all dropped, with their effects.
@@ -162,7 +163,7 @@ TEST_F(MapStateTest, theCountersComeBackAboveTheLargestIdAndStopAtTheLast) {
     modules.Clear();
     SMap* loaded = OpenMap("creature base_rat 1 1 id=3");
     ASSERT_NE(loaded, nullptr) << error;
-    ASSERT_TRUE(read(*loaded, bytes, 92)) << fault;
+    ASSERT_TRUE(read(*loaded, bytes, 92)) << fault.Message();
     EXPECT_EQ(loaded->CreatureIdCounter(), 255);
     EXPECT_EQ(loaded->ContainerIdCounter(), 41);
     EXPECT_EQ(loaded->AllocCreatureId(), 1);

@@ -80,42 +80,14 @@ TEST(CString, boundedCopyAndAppendStopAtTheCount) {
     char buffer[8] = "zzzzzzz";
     StrNCopy(buffer, "abcdef", 3);
     EXPECT_STREQ(buffer, "abc");
-    StrNCat(buffer, "defgh", 2);
-    EXPECT_STREQ(buffer, "abcde");
-    StrAppendChar(buffer, '!');
-    EXPECT_STREQ(buffer, "abcde!");
-    StrNCat(buffer, nullptr, 3);
-    EXPECT_STREQ(buffer, "abcde!");
 }
 
-TEST(CString, leftAndRightTakeAtMostTheText) {
-    const std::unique_ptr<char[]> left(StrLeft("abcdef", 2));
-    const std::unique_ptr<char[]> right(StrRight("abcdef", 2));
-    const std::unique_ptr<char[]> whole(StrRight("abc", 10));
-    const std::unique_ptr<char[]> none(StrLeft("abc", -1));
-    EXPECT_STREQ(left.get(), "ab");
-    EXPECT_STREQ(right.get(), "ef");
-    EXPECT_STREQ(whole.get(), "abc");
-    EXPECT_STREQ(none.get(), "");
-    EXPECT_EQ(StrLeft(nullptr, 2), nullptr);
-}
-
-TEST(CString, reverseAndLowerWorkInPlace) {
-    char text[] = "AbC\xC9z";
-    StrLower(text);
-    EXPECT_STREQ(text, "abc\xC9z");  // only A-Z change case
+TEST(CString, reverseWorksInPlace) {
+    char text[] = "abc\xC9z";
     StrReverse(text);
     EXPECT_STREQ(text,
                  "z\xC9"
                  "cba");
-}
-
-TEST(CString, wideningKeepsBytesAbove127AsLatin1) {
-    wchar_t wide[4] = {L'x', L'x', L'x', L'x'};
-    StrToWide(wide, "a\xE9");
-    EXPECT_EQ(wide[0], L'a');
-    EXPECT_EQ(wide[1], static_cast<wchar_t>(0xE9));
-    EXPECT_EQ(wide[2], L'\0');
 }
 
 TEST(CString, articleFollowsTheFirstLetter) {

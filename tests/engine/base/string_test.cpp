@@ -57,8 +57,6 @@ TEST(SString, appendingItsOwnTextSurvivesTheNewBuffer) {
     SString text("abcdefgh");
     text.Append(text.Text());
     EXPECT_STREQ(text.Text(), "abcdefghabcdefgh");
-    text.Prepend(text.Text() + 12);
-    EXPECT_STREQ(text.Text(), "efghabcdefghabcdefgh");
 }
 
 TEST(SString, appendVariants) {
@@ -68,16 +66,6 @@ TEST(SString, appendVariants) {
     text.AppendChar('!');
     text.Append(nullptr);
     EXPECT_STREQ(text.Text(), "xyq!");
-}
-
-TEST(SString, prependPutsTextFirst) {
-    SString text("world");
-    text.Prepend("hello ");
-    text.PrependChar('>');
-    EXPECT_STREQ(text.Text(), ">hello world");
-    SString empty;
-    empty.PrependChar('x');
-    EXPECT_STREQ(empty.Text(), "x");
 }
 
 TEST(SString, formatReplacesAndAppendFormatAppends) {
@@ -103,14 +91,6 @@ TEST(SString, replaceAllGrowsForLongerText) {
     text.ReplaceAll(".", "<->");
     EXPECT_STREQ(text.Text(), "a<->a<->a<->a<->a");
     EXPECT_GT(text.Capacity(), static_cast<uint32_t>(text.Length()));
-    text.IReplaceAll("A<->", "");
-    EXPECT_STREQ(text.Text(), "a");
-}
-
-TEST(SString, replaceDayFillsEveryMarker) {
-    SString text("Day %day% of %DAY%");
-    text.ReplaceDay(-3);
-    EXPECT_STREQ(text.Text(), "Day -3 of -3");
 }
 
 TEST(SString, atIsZeroOutsideTheText) {
@@ -138,13 +118,8 @@ TEST(SString, comparisonsTreatNullAsNeverEqual) {
     const SString text("Abc");
     EXPECT_TRUE(text.Equals("Abc"));
     EXPECT_FALSE(text.Equals(nullptr));
-    EXPECT_TRUE(text.NotEquals(nullptr));
-    EXPECT_EQ(text.Compare(nullptr), -1);
     EXPECT_EQ(text.ICompare("aBC"), 0);
-    EXPECT_EQ(text.IFind("BC"), 1);
-    EXPECT_EQ(text.Find(nullptr), -1);
-    EXPECT_STREQ(text.Left(2).Text(), "Ab");
-    EXPECT_STREQ(text.Right(2).Text(), "bc");
+    EXPECT_EQ(text.ICompare(nullptr), -1);
 }
 
 }  // namespace

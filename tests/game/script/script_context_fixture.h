@@ -47,6 +47,10 @@ public:
         place = found->second;
         return true;
     }
+    SMapObjectType* GetObjectTypeAt(const SMap&, const SPlacedObject& object) const override {
+        const auto type = types.find(&object);
+        return places.count(&object) != 0 && type != types.end() ? type->second : nullptr;
+    }
     void QueueMessage(const char* text, uint32_t set) override {
         boxes.emplace_back(text);
         buttons.push_back(set);
@@ -90,6 +94,8 @@ public:
     uint32_t minutes = 2 * 1440 + 120;  // day 3, 2 am
     std::string dayTime = "Day 3, 2:00 am";
     std::map<const SPlacedObject*, SGridPlace> places;
+    // The type of the cell that holds each object, found once the object has its place.
+    std::map<const SPlacedObject*, SMapObjectType*> types;
     std::vector<std::string> boxes;
     std::vector<uint32_t> buttons;
     std::vector<uint32_t> passed;
@@ -171,6 +177,7 @@ protected:
         wallObject = map->FindObject(2);
         guardObject = map->FindObject(3);
         plateObject = map->FindObject(4);
+        play.types = {{doorObject, door}, {wallObject, wall}, {plateObject, plate}};
         guard = map->Creatures()[0];
     }
 

@@ -23,7 +23,7 @@ protected:
         PlayDriver& driver = StartSampleWorld();
         Play().TravelToPosition("base_s0303townportal", 0);
         driver.RunUntilIdle(50);
-        ASSERT_STREQ(Play().m_currentMap->Name(), "base_s0303");
+        ASSERT_STREQ(Play().CurrentMap()->Name(), "base_s0303");
         Play().Place().SetCell(12 + 7, y + 7);
         // Headings turn anticlockwise: east is 270.
         Play().Place().SetHeading(270);

@@ -90,7 +90,7 @@ protected:
         const SMapCell* cell = Play().GetCell(x, y);
         return cell ? Play().FindItemListAt(x, y, uint8_t(cell->containerId)) : nullptr;
     }
-    SItemList& Chest() { return *Play().m_currentMap->FindContainer(2); }
+    SItemList& Chest() { return *Play().CurrentMap()->FindContainer(2); }
     bool Place(int x, int y) { return Play().Place().X() == x && Play().Place().Y() == y; }
     void Save() {
         std::string error;

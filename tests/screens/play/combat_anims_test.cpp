@@ -29,7 +29,7 @@ protected:
     }
     SCombatAnim& Last() { return *play.CombatAnims().back(); }
     void Shoot(uint8_t id, int x, int y, int side) {
-        play.QueueMonsterAttackAnim(x, y, side, *play.m_currentMap, *play.m_currentMap->FindCreature(id), arrow, 0);
+        play.QueueMonsterAttackAnim(x, y, side, *play.CurrentMap(), *play.CurrentMap()->FindCreature(id), arrow, 0);
     }
     SFpsItem arrow;
 };
@@ -71,7 +71,7 @@ TEST_F(CombatAnimTest, aHurtLastsSixFramesAndMovesTheViewUnlessPoisonOrSideless)
         ASSERT_FALSE(play.sounds.empty()) << row.name;
         EXPECT_EQ(play.sounds.front(), row.sound) << row.name;
     }
-    EXPECT_EQ(play.m_fightCounter, 4u) << "a blow starts the fight music";
+    EXPECT_EQ(play.MonsterTurns().FightTurns(), 4u) << "a blow starts the fight music";
 }
 
 // A monster's missile flies half a cell a frame and ends after 7 cells, at the grid's edge, or
@@ -161,7 +161,9 @@ TEST_F(CombatAnimTest, aBowWithoutAQuiverShootsNothing) {
 TEST_F(CombatAnimTest, aBlowSoundsByWhatItStrikesAndTheDamage) {
     SFpsItem sword;
     sword.m_soundName.Assign("bsnd_sword");
-    play.m_currentStroke.picture = &sword;
+    SCombatAnim stroke = play.Combat().CurrentStroke();
+    stroke.picture = &sword;
+    play.Combat().SetCurrentStroke(stroke);
     SCreature& target = Put(4, 10, 8);
     target.hp = 20;
     struct Row {
@@ -174,14 +176,14 @@ TEST_F(CombatAnimTest, aBlowSoundsByWhatItStrikesAndTheDamage) {
                         {"a blow that hurts", 0, "bsnd_sword@10"}};
     for (const Row& row : rows) {
         play.sounds.clear();
-        play.ResolveHit(*play.m_currentMap, 10, 8, kSouth, row.penalty);
+        play.ResolveHit(*play.CurrentMap(), 10, 8, kSouth, row.penalty);
         ASSERT_FALSE(play.sounds.empty()) << row.name;
         EXPECT_EQ(play.sounds.front(), row.sound) << row.name;
         target.hp = 20;
     }
     // An empty cell: the blow misses there unless an object takes it.
     play.sounds.clear();
-    play.ResolveHit(*play.m_currentMap, 10, 7, kSouth, 0);
+    play.ResolveHit(*play.CurrentMap(), 10, 7, kSouth, 0);
     ASSERT_FALSE(play.sounds.empty());
     EXPECT_EQ(play.sounds.front(), "bsnd_hitmiss@7");
 }
@@ -193,10 +195,12 @@ TEST_F(CombatAnimTest, aKillIsToldOnceAndTheCreatureLeaves) {
     target.hp = 1;
     target.monster->m_stats[kStatArmourClass] = 0;
     SFpsItem sword;
-    play.m_currentStroke.picture = &sword;
-    for (int attempt = 0; attempt < 20 && play.m_currentMap->FindCreature(4) != nullptr; ++attempt)
-        play.ResolveHit(*play.m_currentMap, 10, 9, kSouth, 0);
-    EXPECT_EQ(play.m_currentMap->FindCreature(4), nullptr) << "killed and gone";
+    SCombatAnim stroke = play.Combat().CurrentStroke();
+    stroke.picture = &sword;
+    play.Combat().SetCurrentStroke(stroke);
+    for (int attempt = 0; attempt < 20 && play.CurrentMap()->FindCreature(4) != nullptr; ++attempt)
+        play.ResolveHit(*play.CurrentMap(), 10, 9, kSouth, 0);
+    EXPECT_EQ(play.CurrentMap()->FindCreature(4), nullptr) << "killed and gone";
     EXPECT_EQ(grid.Cell(10, 9).creatures[0], 0);
 }
 

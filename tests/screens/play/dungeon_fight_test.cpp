@@ -3,6 +3,9 @@
 // leaves its loot; and a brute too strong for the player ends the game on the death screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "app/feldmar2.h"
 #include "data/effects/effect_list.h"
 #include "data/maps/creature.h"
@@ -22,11 +25,19 @@ namespace {
 
 constexpr uint32_t kEast = 270;
 
+// The shot without its top `rows` rows, where the fight's words stand.
+ViewShot Below(const ViewShot& shot, int rows) {
+    ViewShot below = shot;
+    below.height = shot.height - rows;
+    below.pixels.erase(below.pixels.begin(), below.pixels.begin() + std::ptrdiff_t(rows) * shot.width);
+    return below;
+}
+
 class DungeonFightTest : public SampleWorldPlayTest {
 protected:
     // Only the brute is left in the dungeon, standing two cells east of the player.
     SCreature* BruteAlone() {
-        SMap& map = *Play().m_currentMap;
+        SMap& map = *Play().CurrentMap();
         SCreature* brute = nullptr;
         for (int i = map.Creatures().Count() - 1; i >= 0; --i) {
             SCreature* creature = map.Creatures()[i];
@@ -63,7 +74,7 @@ protected:
             m_driver->Frame();
             int x = 0, y = 0;
             if (Locate(id, x, y) && x == Play().Place().X() + 1 && y == Play().Place().Y()) return true;
-            if (!Play().IsBusy()) Play().m_monsterPassRequest = 1;
+            if (!Play().IsBusy()) Play().MonsterTurns().RequestPass();
         }
         return false;
     }
@@ -165,7 +176,7 @@ TEST_F(DungeonFightTest, theBrutesBlowsOnThePlayerAreToldTheMomentTheyLand) {
         const int32_t hpBefore = player.Hp();
         const ViewShot before = ShootView(driver).Top(rows);
         driver.Frame();
-        if (!Play().IsBusy()) Play().m_monsterPassRequest = 1;
+        if (!Play().IsBusy()) Play().MonsterTurns().RequestPass();
         if (player.Hp() >= hpBefore) continue;
         ++told;
         // Blows in quick succession stand as lines below each other: the newest is the last.
@@ -193,7 +204,7 @@ TEST_F(DungeonFightTest, aMonstersMissIsToldInTheView) {
 // The regression: a swing with nothing ahead to strike showed no sign that it had struck nothing.
 TEST_F(DungeonFightTest, aSwingAtNothingSaysSoInTheViewTheMomentItLands) {
     ASSERT_TRUE(GoDownToTheDungeon());
-    SMap& map = *Play().m_currentMap;
+    SMap& map = *Play().CurrentMap();
     for (int i = map.Creatures().Count() - 1; i >= 0; --i) {
         SCreature* creature = map.Creatures()[i];
         Play().RemoveCreatureFromCell(map, *creature);
@@ -214,6 +225,109 @@ TEST_F(DungeonFightTest, aSwingAtNothingSaysSoInTheViewTheMomentItLands) {
     EXPECT_GT(Difference(before, landed).count, 50) << "the words show in the frame of the blow";
 }
 
+// The regression: a spell that struck a monster said nothing, and a kill by Burning hand passed
+// with no word of the death or the experience it earned. A spell's blow is told as a weapon's is.
+TEST_F(DungeonFightTest, aSpellsBlowAndTheKillItMakesAreToldInTheView) {
+    SCreature* brute = BruteWalkedUp();
+    ASSERT_NE(brute, nullptr) << "the brute walked up";
+    const SSpellType* burningHand = Game().Tables().spells.FindSpell("base_spellburninghand");
+    ASSERT_NE(burningHand, nullptr);
+    const uint8_t id = brute->id;
+    PlayDriver& driver = *m_driver;
+    driver.RunUntilIdle(200);
+    const uint32_t xp = Game().Player().Xp();
+    brute->monster->m_stats[kStatMaxHitPoints] = 1000;
+    for (bool kills : {false, true}) {
+        // The words of the last cast gone first.
+        for (int frame = 0; frame < 200 && Play().FightNotice().Shown(); ++frame) driver.Frame();
+        brute->hp = kills ? 1 : 1000;
+        const int32_t hpBefore = brute->hp;
+        const ViewShot before = RedrawView(driver).Top(12);
+        Play().CastSpell(*burningHand, 10, false, 0, 0, 0);
+        std::string words;
+        int x = 0, y = 0;
+        for (int frame = 0; frame < 200 && words.find("Your Burning hand hits") == std::string::npos; ++frame) {
+            driver.Frame();
+            words = Play().FightNotice().Text();
+        }
+        const std::string hit = kills ? "Your Burning hand hits the Cave brute for "
+                                      : "Your Burning hand hits the Cave brute for " +
+                                            std::to_string(hpBefore - brute->hp) + ".";
+        EXPECT_NE(words.find(hit), std::string::npos) << words;
+        EXPECT_GT(Difference(before, ShootView(driver).Top(12)).count, 50) << "the words show in the frame they come";
+        if (!kills) continue;
+        EXPECT_FALSE(Locate(id, x, y));
+        EXPECT_NE(words.find("The Cave brute is dead."), std::string::npos) << words;
+        EXPECT_NE(words.find("You have received " + std::to_string(Game().Player().Xp() - xp) + " xp."),
+                  std::string::npos)
+            << words;
+    }
+}
+
+// The regression: a monster killed vanished in the frame of the blow. It stays on show where it
+// stood, in its dying pose, for a moment after the kill has taken it from the map, and then it goes.
+TEST_F(DungeonFightTest, aKilledMonsterIsSeenToFallBeforeItIsGone) {
+    const SSpellType* burningHand = nullptr;
+    for (bool bySpell : {false, true}) {
+        SCreature* brute = BruteWalkedUp();
+        ASSERT_NE(brute, nullptr) << "the brute walked up";
+        burningHand = Game().Tables().spells.FindSpell("base_spellburninghand");
+        ASSERT_NE(burningHand, nullptr);
+        PlayDriver& driver = *m_driver;
+        driver.RunUntilIdle(200);
+        const uint8_t id = brute->id;
+        brute->hp = 1;
+        if (bySpell)
+            Play().CastSpell(*burningHand, 10, false, 0, 0, 0);
+        else
+            driver.Press(kActionAttack);
+        int x = 0, y = 0;
+        for (int frame = 0; frame < 200 && Locate(id, x, y); ++frame) driver.Frame();
+        ASSERT_FALSE(Locate(id, x, y)) << "the brute died";
+        // A few frames on, the blow's own pictures (the swing, the flame) are done.
+        driver.Frames(4);
+        const ViewShot dying = ShootView(driver);
+        dying.Keep(bySpell ? "dying_by_spell" : "dying_by_blow");
+        driver.RunUntilIdle(200);
+        driver.Frames(4);
+        const ViewShot gone = ShootView(driver);
+        // Below the fight's words, only the brute is left to tell the two apart.
+        const int words = dying.height / 4;
+        EXPECT_GT(Difference(Below(dying, words), Below(gone, words)).count, 200) << (bySpell ? "by spell" : "by blow");
+    }
+}
+
+// The regression: a monster walking between cells was put back in its slot at the cell's edge
+// whenever the creatures near the player were placed again (the player's own step does that); the
+// rest of its walk then carried it across a cell at every frame, out of sight and back. A turn takes
+// a monster one cell on, whatever else places the creatures meanwhile.
+TEST_F(DungeonFightTest, aMonsterWalksOneCellATurnWhileTheCreaturesArePlacedAgain) {
+    ASSERT_TRUE(GoDownToTheDungeon());
+    SCreature* brute = BruteAlone();
+    ASSERT_NE(brute, nullptr);
+    PlayDriver& driver = *m_driver;
+    driver.RunUntilIdle(200);
+    int x = 0, y = 0;
+    ASSERT_TRUE(Locate(brute->id, x, y));
+    ASSERT_GT(std::abs(x - Play().Place().X()), 2) << "the brute starts a few cells off";
+    int walked = 0;
+    for (int turn = 0; turn < 3; ++turn) {
+        Play().MonsterTurns().RequestPass();
+        driver.Frame();
+        for (int frame = 0; frame < 200 && Play().IsBusy(); ++frame) {
+            Play().ScanRadius7();
+            driver.Frame();
+        }
+        int nx = 0, ny = 0;
+        ASSERT_TRUE(Locate(brute->id, nx, ny));
+        EXPECT_LE(std::max(std::abs(nx - x), std::abs(ny - y)), 1) << "turn " << turn << " from " << x << "," << y;
+        walked += nx != x || ny != y ? 1 : 0;
+        x = nx;
+        y = ny;
+    }
+    EXPECT_GT(walked, 0) << "the brute walked";
+}
+
 TEST_F(DungeonFightTest, aBruteTooStrongEndsTheGameOnTheDeathScreen) {
     ASSERT_TRUE(GoDownToTheDungeon());
     SCreature* brute = BruteAlone();
@@ -222,7 +336,7 @@ TEST_F(DungeonFightTest, aBruteTooStrongEndsTheGameOnTheDeathScreen) {
     uint32_t next = 0;
     for (int frame = 0; frame < 3000 && next == 0; ++frame) {
         next = m_driver->Frame();
-        if (!Play().IsBusy()) Play().m_monsterPassRequest = 1;
+        if (!Play().IsBusy()) Play().MonsterTurns().RequestPass();
     }
     EXPECT_EQ(next, uint32_t(kDeathScreen));
 }

@@ -131,7 +131,7 @@ protected:
                 shot("loot-pile");
                 walkTo(m_fellX, m_fellY);
                 const SMapCell* cell = Screen().GetCell(Screen().Place().X(), Screen().Place().Y());
-                lootFrom(cell ? Screen().m_currentMap->FindContainer(uint8_t(cell->containerId)) : nullptr);
+                lootFrom(cell ? Screen().CurrentMap()->FindContainer(uint8_t(cell->containerId)) : nullptr);
                 break;
             }
             case SDo::LootObject: {
@@ -156,7 +156,7 @@ protected:
         const std::string kind = expect.substr(0, space),
                           rest = space == std::string::npos ? "" : expect.substr(space + 1);
         if (kind == "map") {
-            const std::string map = Screen().m_currentMap ? Screen().m_currentMap->Name() : "none";
+            const std::string map = Screen().CurrentMap() ? Screen().CurrentMap()->Name() : "none";
             return map == rest ? "" : "on map " + map;
         }
         if (kind == "at" || kind == "open") {
@@ -208,11 +208,11 @@ private:
     bool stepTo(int side) {
         face(side);
         const int x = Screen().Place().X(), y = Screen().Place().Y();
-        const SMap* map = Screen().m_currentMap;
+        const SMap* map = Screen().CurrentMap();
         m_driver->Press(kActionForward);
         settle();
         m_driver->Frame();
-        return x != Screen().Place().X() || y != Screen().Place().Y() || map != Screen().m_currentMap;
+        return x != Screen().Place().X() || y != Screen().Place().Y() || map != Screen().CurrentMap();
     }
 
     // A step that does not go (a door still sliding open, a monster in the way) is tried again a
@@ -227,7 +227,7 @@ private:
     }
 
     SCreature* find(const std::string& name) {
-        SMap* map = Screen().m_currentMap;
+        SMap* map = Screen().CurrentMap();
         for (int i = 0; map != nullptr && i < map->Creatures().Count(); ++i) {
             SCreature* creature = map->Creatures()[i];
             if (creature->monster != nullptr && name == creature->monster->m_name.Text()) return creature;
@@ -255,7 +255,7 @@ private:
 
     // Lets the monsters act while the player stands, one frame.
     void waitAFrame() {
-        if (!Screen().IsBusy()) Screen().m_monsterPassRequest = 1;
+        if (!Screen().IsBusy()) Screen().MonsterTurns().RequestPass();
         fightFrame();
     }
 
@@ -361,7 +361,7 @@ private:
         for (int frame = 0; frame < 200; ++frame) {
             const SMapCell* cell = Screen().GetCell(x, y);
             if (cell == nullptr || cell->centreType == nullptr) return false;
-            if (!cell->centreType->IsBlocking(Screen().m_currentMap->FindObject(cell->centreId))) return true;
+            if (!cell->centreType->IsBlocking(Screen().CurrentMap()->FindObject(cell->centreId))) return true;
             m_driver->Frame();
         }
         return false;

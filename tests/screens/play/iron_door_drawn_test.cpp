@@ -37,7 +37,7 @@ TEST_P(IronDoorDrawnTest, theIronDoorIsGreyWhereTheWoodenDoorIsBrown) {
     PlayDriver& driver = StartSampleWorld(GetParam());
     Play().TravelToPosition("base_dungeonfoot", 0);
     driver.RunUntilIdle(120);
-    ASSERT_STREQ(Play().m_currentMap->Name(), "base_dungeon");
+    ASSERT_STREQ(Play().CurrentMap()->Name(), "base_dungeon");
     for (const Door& door : kDoors) {
         SCOPED_TRACE(door.name);
         Play().Place().SetCell(door.standX, door.standY);

@@ -40,7 +40,7 @@ protected:
         game.Tables().npcTypes.Add(std::move(smith));
         Stand(2, 5, kEast);
     }
-    SPlacedObject& object(uint8_t id) { return *play.m_currentMap->FindObject(id); }
+    SPlacedObject& object(uint8_t id) { return *play.CurrentMap()->FindObject(id); }
     std::string firstPanel() {
         const SLookTarget& target = play.LookTargets()[0];
         return target.shown ? target.text : "-";
@@ -166,7 +166,7 @@ TEST_F(LookTargetTest, aCreatureWhoseObjectIsHiddenIsLookedPast) {
 // middle, the look goes on ahead.
 TEST_F(LookTargetTest, aPersonInFrontInThePlayersOwnCellIsFaced) {
     AddMonster("base_townsman", 10, 4)->m_displayName.Assign("Townsman");
-    SCreature* person = play.m_currentMap->AddCreature(monsters.FindMonster("base_townsman"), 2, 5);
+    SCreature* person = play.CurrentMap()->AddCreature(monsters.FindMonster("base_townsman"), 2, 5);
     ASSERT_NE(person, nullptr);
     PutCreature(2, 5, 0, person->id);
     PutCreature(2, 2, 0, 4);
@@ -192,7 +192,7 @@ TEST_F(LookTargetTest, theLookEndsAtTheGridsEdgeAndFindsNothingWhereNoMapIs) {
 
     ASSERT_TRUE(OpenMaps({{"base_s0101", "Fields", "surface\ncreature base_orc 3 3\n"}})) << error;
     SMap* fields = Use("base_s0101");
-    play.m_sectionMaps[kCurrentSectionSlot] = fields;
+    play.GridWorld().SetSection(kCurrentSectionSlot, fields);
     Stand(8, 10, 90);  // looking west, into the empty section slot
     grid.Cell(6, 10).creatures[0] = 1;
     play.UpdateLookTarget();

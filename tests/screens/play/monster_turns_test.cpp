@@ -73,8 +73,8 @@ TEST_F(MonsterTurnTest, theActionFollowsPlaceAttackTemperAndRolls) {
         SActingMonster record = Record(row.id, row.x, row.y);
         record.creature->state = row.state;
         record.creature->hp = int16_t(20 * row.hpPercent / 100);
-        play.m_currentMap->Effects().RemoveTimed(row.id, kEffectParalyze);
-        if (row.paralysed) play.m_currentMap->Effects().AddTimed(row.id, 1, 5, kEffectParalyze, 0, nullptr);
+        play.CurrentMap()->Effects().RemoveTimed(row.id, kEffectParalyze);
+        if (row.paralysed) play.CurrentMap()->Effects().AddTimed(row.id, 1, 5, kEffectParalyze, 0, nullptr);
         RollsThat(row.rolls);
         play.DecideAction(record, 10, 10);
         EXPECT_EQ(int(record.action), int(row.action)) << row.name;
@@ -122,8 +122,10 @@ TEST_F(MonsterTurnTest, twoWalkersShareACellThatAThirdFills) {
         a->action = b->action = Action::kCloseIn;
         SActingMonster& first = *a;
         SActingMonster& second = *b;
-        play.m_actingMonsters.push_back(std::move(a));
-        play.m_actingMonsters.push_back(std::move(b));
+        SMonsterTurns::Records joining;
+        joining.push_back(std::move(a));
+        joining.push_back(std::move(b));
+        play.MonsterTurns().Join(std::move(joining));
         play.ChooseStep(first, 10, 10);
         play.ChooseStep(second, 10, 10);
         EXPECT_EQ(std::pair(int(first.targetX), int(first.targetY)), std::pair(9, 9));
@@ -165,10 +167,12 @@ TEST_F(MonsterTurnTest, aWalkTakesEightFramesOrFourWhenFast) {
         play.ClearActingMonsters();
         auto striker = std::make_unique<SActingMonster>(Record(4, 10, 11));
         striker->action = Action::kStrike;
-        play.m_actingMonsters.push_back(std::move(striker));
-        play.m_attackPause = 0;
+        SMonsterTurns::Records joining;
+        joining.push_back(std::move(striker));
+        play.MonsterTurns().Join(std::move(joining));
+        play.MonsterTurns().PauseAttacks(0);
         play.MonsterTurnTick();
-        EXPECT_EQ(play.m_attackPause, fast != 0 ? 2 : 5) << "set to 3 or 6, one frame gone";
+        EXPECT_EQ(play.MonsterTurns().AttackPause(), fast != 0 ? 2 : 5) << "set to 3 or 6, one frame gone";
         EXPECT_EQ(play.ActingMonsters().front()->action, Action::kAttackDone);
         EXPECT_EQ(play.ActingMonsters().front()->creature->displayTimer, 8) << "the wind-up";
         play.ClearActingMonsters();
@@ -212,15 +216,15 @@ TEST_F(MonsterTurnTest, belowGroundEveryWalkerMovesWithTheStepOrNone) {
     Put(kMelee, 10, 4);
     Put(4, 4, 10);
     play.StartMonsterTurn(true, 11, 10);
-    EXPECT_EQ(play.m_stepReaction, 1u);
+    EXPECT_TRUE(play.MonsterTurns().ReactToStep());
     EXPECT_EQ(play.ActingMonsters().size(), 2u) << "both walk along";
     for (const auto& record : play.ActingMonsters()) EXPECT_TRUE(SActingMonster::Walks(record->action));
     play.ClearActingMonsters();
-    play.m_stepReaction = 0;
+    play.MonsterTurns().SetReactToStep(false);
 
     Put(5, 11, 11);
     play.StartMonsterTurn(true, 11, 10);
-    EXPECT_EQ(play.m_stepReaction, 0u);
+    EXPECT_FALSE(play.MonsterTurns().ReactToStep());
     EXPECT_TRUE(play.ActingMonsters().empty()) << "one beside the player: none moves";
 }
 
@@ -236,9 +240,9 @@ protected:
         grid.origins[east] = {28, 7};
         fields = Use("base_s0101");
         grid.origins[fields] = {7, 7};
-        play.m_sectionMaps = {};
-        play.m_sectionMaps[4] = fields;
-        play.m_sectionMaps[5] = east;
+        play.GridWorld().FillSections(nullptr);
+        play.GridWorld().SetSection(4, fields);
+        play.GridWorld().SetSection(5, east);
         Stand(20, 12, 0);
     }
     SActingMonster Walker() {

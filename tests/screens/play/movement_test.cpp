@@ -239,18 +239,18 @@ TEST_F(MovementTest, aPackOfThreeHalvesTheMostCarriedStillWalks) {
 TEST_F(MovementTest, aStepOverTheSectionEdgeMovesTheGridOnOnce) {
     PlayDriver& driver = Start();
     OpenSurface();
-    ASSERT_EQ(play().m_currentMap, Section("base_s0101"));
+    ASSERT_EQ(play().CurrentMap(), Section("base_s0101"));
     StandAt(27, 10, kEast);
-    SMap* before = play().m_currentMap;
+    SMap* before = play().CurrentMap();
     int changes = 0;
     driver.Press(kActionForward);
     for (int frame = 0; frame < 20 && play().Place().IsMoving(); ++frame) {
         driver.Frame();
-        if (play().m_currentMap != before) ++changes;
-        before = play().m_currentMap;
+        if (play().CurrentMap() != before) ++changes;
+        before = play().CurrentMap();
     }
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(play().m_currentMap, Section("base_s0201"));
+    EXPECT_EQ(play().CurrentMap(), Section("base_s0201"));
     EXPECT_EQ(std::pair(play().Place().X(), play().Place().Y()), std::pair(7, 10));
     EXPECT_EQ(play().PlayerFractionX(), kCentre);
     EXPECT_EQ(play().CurrentWorld()->WorldX(), 7 + 21 * 2 - 28) << "the world position follows";
@@ -259,7 +259,7 @@ TEST_F(MovementTest, aStepOverTheSectionEdgeMovesTheGridOnOnce) {
     StandAt(27, 10, kEast);
     const uint32_t minutes = play().GetClock();
     EXPECT_EQ(stepTicks(kActionForward), 9u) << "a bump";
-    EXPECT_EQ(play().m_currentMap, Section("base_s0201"));
+    EXPECT_EQ(play().CurrentMap(), Section("base_s0201"));
     EXPECT_EQ(play().Place().X(), 27);
     EXPECT_EQ(play().GetClock(), minutes);
 }
@@ -283,7 +283,7 @@ TEST_F(MovementTest, everyEdgeOfTheMiddleSectionLeadsToItsNeighbour) {
         driver.Frame();
         StandAt(row.x, row.y, row.heading);
         stepTicks(kActionForward);
-        EXPECT_EQ(play().m_currentMap, Section(row.section)) << row.section;
+        EXPECT_EQ(play().CurrentMap(), Section(row.section)) << row.section;
         EXPECT_EQ(std::pair(play().Place().X(), play().Place().Y()), std::pair(row.toX, row.toY)) << row.section;
     }
 }
@@ -307,9 +307,9 @@ TEST_F(MovementTest, aHeldKeyStepsAtTheFramePace) {
     OpenSurface();
     StandAt(25, 10, kEast);
     driver.Hold(kActionForward);
-    for (int frame = 0; frame < 40 && play().m_currentMap == Section("base_s0101"); ++frame) driver.Frame();
+    for (int frame = 0; frame < 40 && play().CurrentMap() == Section("base_s0101"); ++frame) driver.Frame();
     driver.Release();
-    ASSERT_EQ(play().m_currentMap, Section("base_s0201"));
+    ASSERT_EQ(play().CurrentMap(), Section("base_s0201"));
 }
 
 // Bare feet sound right and left by the parity of the cell, the first footstep at volume 10 and

@@ -35,7 +35,7 @@ protected:
     }
     // A townsman of the current map in the grid cell, with a sprite in the middle of the cell.
     SCreature& AddPerson(int x, int y, SMonster* monster = nullptr) {
-        SCreature* creature = play.m_currentMap->AddCreature(monster ? monster : townsman, uint8_t(x), uint8_t(y));
+        SCreature* creature = play.CurrentMap()->AddCreature(monster ? monster : townsman, uint8_t(x), uint8_t(y));
         EXPECT_NE(creature, nullptr);
         SMapCell& cell = grid.Cell(x, y);
         cell.creatures[cell.creatures[0] == 0 ? 0 : 1] = creature->id;
@@ -166,7 +166,7 @@ TEST_F(PersonsTest, theStealChanceFollowsTheSkillAgainstTheDifficultyAndThoseAro
     for (const auto& row : rows) {
         game.Player().AddSkillValue(kStealth, row.skill - game.Player().SkillValue(kStealth), false);
         ASSERT_EQ(game.Player().SkillValue(kStealth), row.skill);
-        play.AskSteal(*play.m_currentMap, target);
+        play.AskSteal(*play.CurrentMap(), target);
         EXPECT_EQ(play.StealChance(row.around), row.chance) << row.skill << "/" << row.around;
         play.ClearEvents();
     }
@@ -189,10 +189,10 @@ TEST_F(PersonsTest, theQuestionSaysTheChanceInWordsAndWarnsOfPeopleAround) {
     std::vector<SCreature*> others;
     for (const auto& row : rows) {
         townsman->m_copied[1] = uint8_t(row.difficulty);
-        for (SCreature* other : others) play.RemoveCreatureFromCell(*play.m_currentMap, *other);
+        for (SCreature* other : others) play.RemoveCreatureFromCell(*play.CurrentMap(), *other);
         others.clear();
         for (int i = 0; i < row.others; ++i) others.push_back(&AddPerson(15 + i, 18));
-        play.AskSteal(*play.m_currentMap, target);
+        play.AskSteal(*play.CurrentMap(), target);
         EXPECT_EQ(play.SubMode(), SPlaySubMode::kStealQuestion);
         const auto* box = dynamic_cast<const SDialogMessage*>(play.m_child);
         ASSERT_TRUE(box != nullptr && box->m_textCtrl != nullptr);
@@ -207,7 +207,7 @@ TEST_F(PersonsTest, theQuestionSaysTheChanceInWordsAndWarnsOfPeopleAround) {
 TEST_F(PersonsTest, aSuccessfulTryTakesAPieceOfThePersonsGoods) {
     auto bread = MakeItemType("base_bread", kItemComestible, kComestibleFood, "Bread roll");
     SCreature& target = AddPerson(17, 16);
-    SItemList* goods = play.m_currentMap->AddItemList();
+    SItemList* goods = play.CurrentMap()->AddItemList();
     ASSERT_NE(goods, nullptr);
     target.containerId = goods->m_id;
     goods->Add(std::make_unique<SItem>(*bread));
@@ -216,7 +216,7 @@ TEST_F(PersonsTest, aSuccessfulTryTakesAPieceOfThePersonsGoods) {
     // Alone with the person and skilled enough, the chance is 95: a handful of tries succeeds.
     for (int tries = 0; tries < 20 && goods->Count() > 0; ++tries) {
         play.ClearEvents();
-        play.AskSteal(*play.m_currentMap, target);
+        play.AskSteal(*play.CurrentMap(), target);
         play.OnCommand(SDialogMessage::kYes);
     }
     EXPECT_EQ(goods->Count(), 0);
@@ -227,7 +227,7 @@ TEST_F(PersonsTest, aSuccessfulTryTakesAPieceOfThePersonsGoods) {
     play.ClearEvents();
     for (int tries = 0; tries < 20 && openMessage() != "There's nothing to steal!"; ++tries) {
         play.ClearEvents();
-        play.AskSteal(*play.m_currentMap, target);
+        play.AskSteal(*play.CurrentMap(), target);
         play.OnCommand(SDialogMessage::kYes);
     }
     EXPECT_EQ(openMessage(), "There's nothing to steal!");
@@ -242,7 +242,7 @@ TEST_F(PersonsTest, aCaughtThiefLosesFameDownToTheFloorAndGainsCrime) {
     game.Player().AddFame(-999);
     for (int tries = 0; tries < 50 && openMessage() != "You failed!"; ++tries) {
         play.ClearEvents();
-        play.AskSteal(*play.m_currentMap, target);
+        play.AskSteal(*play.CurrentMap(), target);
         play.OnCommand(SDialogMessage::kYes);
     }
     ASSERT_EQ(openMessage(), "You failed!");
@@ -255,9 +255,9 @@ TEST_F(PersonsTest, onlyAPersonInViewIsAskedAbout) {
     SCreature& near = AddPerson(17, 16);
     SCreature& away = AddPerson(30, 30);
     play.UpdatePersonsInView();
-    play.QueueStealQuestion(*play.m_currentMap, away);
+    play.QueueStealQuestion(*play.CurrentMap(), away);
     EXPECT_TRUE(play.Events().empty());
-    play.QueueStealQuestion(*play.m_currentMap, near);
+    play.QueueStealQuestion(*play.CurrentMap(), near);
     ASSERT_EQ(play.Events().size(), 1u);
     EXPECT_EQ(play.Events().back()->type, SGameEvent::kStealQuestion);
     EXPECT_FALSE(play.HasPendingMessage());

@@ -112,9 +112,9 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
          {}},
         {"a second creature-information request is dropped",
          [&rat](SStateGame& p) {
-             p.QueueCreatureInfo(*p.m_currentMap, rat, 60);
+             p.QueueCreatureInfo(*p.CurrentMap(), rat, 60);
              p.QueueMessage("between", 1, nullptr);
-             p.QueueCreatureInfo(*p.m_currentMap, rat, 90);
+             p.QueueCreatureInfo(*p.CurrentMap(), rat, 90);
          },
          0,
          SPlaySubMode::kFree,
@@ -122,7 +122,7 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
          {SGameEvent::kCreatureInfo, SGameEvent::kMessage},
          {}},
         {"information on a creature that is gone shows nothing",
-         [&rat](SStateGame& p) { p.QueueCreatureInfo(*p.m_currentMap, rat, 60); },
+         [&rat](SStateGame& p) { p.QueueCreatureInfo(*p.CurrentMap(), rat, 60); },
          1,
          SPlaySubMode::kFree,
          "",
@@ -185,7 +185,7 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
          {}},
         {"no recharging while a fight may be on",
          [](SStateGame& p) {
-             p.m_fightCounter = 5;
+             p.MonsterTurns().SetFightTurns(5);
              p.QueueSimpleEvent(SGameEvent::kRecharge, 0);
          },
          1,
@@ -422,11 +422,11 @@ TEST_F(PlayEventsTest, placesAndTravelsThatDoNotExistChangeNothing) {
     for (const auto& row : rows) {
         PlayDriver& driver = StartWithSounds();
         const auto before = stance();
-        SMap* map = play().m_currentMap;
+        SMap* map = play().CurrentMap();
         row.queue(play());
         ASSERT_TRUE(driver.RunUntilIdle(30)) << row.name;
         EXPECT_EQ(stance(), before) << row.name;
-        EXPECT_EQ(play().m_currentMap, map) << row.name;
+        EXPECT_EQ(play().CurrentMap(), map) << row.name;
         EXPECT_EQ(driver.Game().CurrentScreen(), &play()) << row.name;
         EXPECT_EQ(play().m_child, nullptr) << row.name;
     }
@@ -489,7 +489,7 @@ TEST_F(PlayEventsTest, talkAndScenesOpenTheirScreensAndPlayComesBack) {
     } rows[] = {
         {[&] { play().QueueTalkNpc("base_innkeeper"); },
          kConversationScreen,
-         {0, reinterpret_cast<uintptr_t>(innkeeper), 0, reinterpret_cast<uintptr_t>(play().m_currentMap)}},
+         {0, reinterpret_cast<uintptr_t>(innkeeper), 0, reinterpret_cast<uintptr_t>(play().CurrentMap())}},
         {[&] { play().QueueScene("base_dawn"); }, kSceneScreen, {1, reinterpret_cast<uintptr_t>(dawn), 0, 0}},
     };
     for (const auto& row : rows) {
@@ -537,8 +537,8 @@ TEST_F(PlayEventsTest, theTownPortalTeleportsToTheNearestTownUnlessTheMapDeniesI
     SModule* isle = driver.Game().Packages().Current();
     for (const char* here : {"isle_s0201", "isle_s0301"}) {
         play().SetCurrentWorld(isle);
-        play().m_currentMap = isle->FindMap(here);
-        isle->SetPosition(*play().m_currentMap, 14, 14, 0);
+        play().GridWorld().SetCurrentMap(isle->FindMap(here));
+        isle->SetPosition(*play().CurrentMap(), 14, 14, 0);
         play().QueueSimpleEvent(SGameEvent::kTownPortal, 0);
         driver.Frame();
         ASSERT_EQ(play().Events().size(), 1u) << here;
@@ -571,13 +571,13 @@ TEST_F(PlayEventsTest, aQuestionsAnswerRunsTheWaitingScriptAgainWithIt) {
         "if ( answer ( ) == 0 ) questionyesno ( \"Enter?\" ) ; setglobal ( \"base_out\" , answer ( ) ) ;",
         GameScriptCommands());
     game.Tables().scriptTable.Add(std::move(script));
-    SPlacedObject* sign = play().m_currentMap->FindObjectByName(PlayDriver::kStartPosition);
+    SPlacedObject* sign = play().CurrentMap()->FindObjectByName(PlayDriver::kStartPosition);
     ASSERT_NE(sign, nullptr);
     sign->textB.Assign("base_ask");
 
     const std::pair<uint32_t, int32_t> answers[] = {{kActionUse, 1}, {kCancelKey, 2}};
     for (const auto& [key, answer] : answers) {
-        game.Services().scriptContext->SetupForObjectNpc(kEventUse, sign, play().m_currentMap, nullptr, nullptr, {},
+        game.Services().scriptContext->SetupForObjectNpc(kEventUse, sign, play().CurrentMap(), nullptr, nullptr, {},
                                                          SScriptOutputMode::PlayScreen);
         game.Services().scriptContext->RunObjectScript();
         EXPECT_EQ(result.m_value.Number(), 0);
@@ -609,10 +609,10 @@ TEST_F(PlayEventsTest, aChoiceMenusKeyRunsTheWaitingScriptAgainWithIt) {
         "addobjecttolist ( \"base_right\" , \"Right\" ) ; showobjectlist ( ) ; }",
         GameScriptCommands());
     game.Tables().scriptTable.Add(std::move(script));
-    SPlacedObject* sign = play().m_currentMap->FindObjectByName(PlayDriver::kStartPosition);
+    SPlacedObject* sign = play().CurrentMap()->FindObjectByName(PlayDriver::kStartPosition);
     ASSERT_NE(sign, nullptr);
     sign->textB.Assign("base_choose");
-    game.Services().scriptContext->SetupForObjectNpc(kEventUse, sign, play().m_currentMap, nullptr, nullptr, {},
+    game.Services().scriptContext->SetupForObjectNpc(kEventUse, sign, play().CurrentMap(), nullptr, nullptr, {},
                                                      SScriptOutputMode::PlayScreen);
     game.Services().scriptContext->RunObjectScript();
     EXPECT_EQ(driver.QueuedEventTypes(), std::vector<uint32_t>{SGameEvent::kChoiceMenu});

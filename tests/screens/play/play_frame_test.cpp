@@ -245,11 +245,11 @@ TEST_F(PlayFrameTest, theMovementButtonsShowPressedWhileHeld) {
 
     // The turn-left button turns, once a world map is loaded.
     const SButtonCtrl& left = play().m_moveButtons[0];
-    SMap* room = play().m_currentMap;
-    play().m_currentMap = nullptr;
+    SMap* room = play().CurrentMap();
+    play().GridWorld().SetCurrentMap(nullptr);
     driver.Tap(left.m_x + 2, left.m_y + 2);
     EXPECT_FALSE(play().IsTurning());
-    play().m_currentMap = room;
+    play().GridWorld().SetCurrentMap(room);
     driver.Tap(left.m_x + 2, left.m_y + 2);
     EXPECT_TRUE(play().IsTurning());
 }

@@ -140,7 +140,7 @@ TEST_F(PlayGoldenFramesTest, aFightInProgress) {
     m_driver->Hold(kActionAttack);
     m_driver->Frames(45);
     m_driver->Release();
-    ASSERT_NE(Play().m_currentMap->Creatures().Count(), 0) << "the goblin still fights";
+    ASSERT_NE(Play().CurrentMap()->Creatures().Count(), 0) << "the goblin still fights";
     const std::vector<uint16_t> screen = m_driver->Rig().Capture();
     WriteShot("play-fight-in-progress", screen, m_driver->Rig().Width(), m_driver->Rig().Height(),
               m_driver->Rig().Width());

@@ -97,7 +97,7 @@ protected:
                 p.Prison().inPrison,
                 p.Prison().start,
                 p.Prison().name,
-                p.m_currentMap};
+                p.CurrentMap()};
     }
 };
 
@@ -115,7 +115,7 @@ TEST_F(PlaySaveLoadTest, aSavedGameComesBackWhereItWasWithItsClockWeatherAndSent
     ASSERT_TRUE(load(1, error)) << error;
     EXPECT_EQ(state(), saved);
     EXPECT_TRUE(Play().OnSurface());
-    EXPECT_EQ(Play().m_currentMap->Name(), std::string("base_s0202"));
+    EXPECT_EQ(Play().CurrentMap()->Name(), std::string("base_s0202"));
     EXPECT_EQ(Play().SubMode(), SPlaySubMode::kFree);
     EXPECT_EQ(Play().RainChannel() != 0, true) << "the rain sounds again";
     EXPECT_EQ(Game().Services().music.Name(), "bmus_surfaceday");
@@ -165,7 +165,7 @@ TEST_P(PlayBadSaveTest, isRefusedWithAMessageTheSlotsStayListedAndNothingChanges
     EXPECT_NE(error.find("3004"), std::string::npos) << error;
     EXPECT_NE(error.find("BrimvaleSave1.pdb"), std::string::npos) << error;
     EXPECT_EQ(state(), before);
-    EXPECT_EQ(Play().m_currentMap, before.map);
+    EXPECT_EQ(Play().CurrentMap(), before.map);
     EXPECT_TRUE(Game().GameRunning());
     EXPECT_NE(Game().SaveNames().ReadSaveSlotInfo(1), nullptr);
     EXPECT_NE(Game().SaveNames().ReadSaveSlotInfo(2), nullptr);

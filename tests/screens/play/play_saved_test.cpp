@@ -108,7 +108,7 @@ TEST_F(PlaySavedTest, theResetGivesTheStartValuesAndEmptiesTheQueues) {
     EXPECT_EQ(play.Place().Heading(), 270u);
     EXPECT_EQ(play.GetClock(), 14u * 60 + 40);
     EXPECT_EQ(play.PreviousX(), -1);
-    EXPECT_EQ(play.m_currentMap, nullptr);
+    EXPECT_EQ(play.CurrentMap(), nullptr);
     EXPECT_EQ(play.CurrentWorld(), nullptr);
     EXPECT_TRUE(play.Events().empty());
     EXPECT_EQ(play.CombatAnimCount(), 0u);

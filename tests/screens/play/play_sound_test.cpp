@@ -124,10 +124,10 @@ TEST_F(PlaySoundTest, theSurfaceHasItsFountainAndBirdsByDayAndTheCaveItsDripsAnd
 TEST_F(PlaySoundTest, aCreatureOfTheLastMonsterTurnMuttersNowAndThenUntilItIsGone) {
     PlayDriver& driver = StartSampleWorld();
     platform::headless::SetLocalTime(kWallClock);
-    SMap& cellar = *Play().m_currentMap;
+    SMap& cellar = *Play().CurrentMap();
     SCreature* goblin = cellar.FindCreature(1);
     ASSERT_NE(goblin, nullptr);
-    Play().m_monsterPassRequest = 1;
+    Play().MonsterTurns().RequestPass();
     driver.Frames(3);
     const int distance = std::abs(Play().Place().X() - goblin->x) + std::abs(Play().Place().Y() - goblin->y);
     ASSERT_LT(distance, 10) << "near enough to be heard above the softest";
@@ -234,29 +234,29 @@ TEST_F(PlaySoundTest, aHostileCreatureBesideThePlayerBringsFightMusicForFourMons
     PlayDriver& driver = StartSampleWorld();
     // A monster turn as the frame begins it when one is asked for.
     const auto monsterTurn = [&] {
-        Play().m_monsterPassRequest = 1;
+        Play().MonsterTurns().RequestPass();
         driver.Frame();
     };
-    SMap& cellar = *Play().m_currentMap;
+    SMap& cellar = *Play().CurrentMap();
     SCreature* goblin = cellar.FindCreature(1);
     ASSERT_NE(goblin, nullptr);
     goblin->MakeAggressive();
     Play().RefreshArea();
-    EXPECT_EQ(Play().m_fightCounter, 0u) << "three cells away it is no threat yet";
+    EXPECT_EQ(Play().MonsterTurns().FightTurns(), 0u) << "three cells away it is no threat yet";
     Play().RemoveCreatureFromCell(cellar, *goblin);
     ASSERT_TRUE(Play().PlaceCreatureNear(cellar, *goblin, Play().Place().X(), Play().Place().Y() - 1));
     Play().RefreshArea();
-    EXPECT_EQ(Play().m_fightCounter, 4u);
+    EXPECT_EQ(Play().MonsterTurns().FightTurns(), 4u);
     EXPECT_EQ(Game().Services().music.Name(), "bmus_fight");
 
     Play().RemoveCreatureFromCell(cellar, *goblin);
     for (uint32_t turn = 1; turn <= 4; ++turn) {
         monsterTurn();
-        EXPECT_EQ(Play().m_fightCounter, 4 - turn) << turn;
+        EXPECT_EQ(Play().MonsterTurns().FightTurns(), 4 - turn) << turn;
         EXPECT_EQ(Game().Services().music.Name(), turn < 4 ? "bmus_fight" : "bmus_dungeon") << turn;
     }
     monsterTurn();
-    EXPECT_EQ(Play().m_fightCounter, 0u);
+    EXPECT_EQ(Play().MonsterTurns().FightTurns(), 0u);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
     uint16_t skyShown() { return Game().PlayView().m_skyPicture; }
     void toSurface() {
         Play().TravelToPosition("base_surface", 0);
-        ASSERT_NE(Play().m_currentMap, nullptr);
+        ASSERT_NE(Play().CurrentMap(), nullptr);
         ASSERT_TRUE(Play().OnSurface());
     }
     // Counts the thunder claps and flashes over `seconds` wall-clock seconds, `minutes` game
@@ -99,7 +99,7 @@ TEST_F(PlayTimeTest, dayRunsFromSixUntilTenAtNightAndTheSpansSinceCountNothingBa
 
 TEST_F(PlayTimeTest, eachTickIsOneMinuteWithItsWeatherAndANewDayClearsTheMarksOnce) {
     StartSampleWorld();
-    SPlacedObject* door = Play().m_currentMap->FindObject(1);
+    SPlacedObject* door = Play().CurrentMap()->FindObject(1);
     ASSERT_NE(door, nullptr);
     Play().SetClock(kDay - 2);
     door->flags |= SPlacedObject::kRestocked;

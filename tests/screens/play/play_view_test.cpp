@@ -76,7 +76,7 @@ TEST_F(PlayViewTest, aWallPictureLiesOnItsWall) {
         look.shown.Keep(look.name);
         look.wall = FaceArea(*m_driver, kBannerWallX, kBannerWallY, kSouthSide, kFloor, kStoreyTop);
     }
-    SPlacedObject* banner = Play().m_currentMap->FindObject(kBannerId);
+    SPlacedObject* banner = Play().CurrentMap()->FindObject(kBannerId);
     ASSERT_NE(banner, nullptr);
     banner->flags &= uint8_t(~SPlacedObject::kVisible);
     Play().RebuildAllCellViews();
@@ -193,7 +193,7 @@ TEST_F(PlayViewTest, itemsOnTheFloorAreDrawnWithoutTheirGround) {
 // package holds, or it would not be heard at all.
 TEST_F(PlayViewTest, aFightIsSeenAndHeard) {
     constexpr int kGoblinX = 18, kGoblinY = 16;
-    SCreature* goblin = Play().m_currentMap->Creatures()[0];
+    SCreature* goblin = Play().CurrentMap()->Creatures()[0];
     ASSERT_NE(goblin, nullptr);
     const uint8_t goblinId = goblin->id;
     const ViewShot unhurt = LookFrom(kGoblinX, kGoblinY + 1, kNorth);
@@ -212,7 +212,7 @@ TEST_F(PlayViewTest, aFightIsSeenAndHeard) {
     bool barShortened = false, portraitHurt = false;
     Sounds().Clear();
     m_driver->Hold(kActionAttack);
-    for (int frame = 0; frame < 3000 && Play().m_currentMap->FindCreature(goblinId) != nullptr; ++frame) {
+    for (int frame = 0; frame < 3000 && Play().CurrentMap()->FindCreature(goblinId) != nullptr; ++frame) {
         Game().Player().ChangeHp(100, false);
         m_driver->Frame();
         if (!barShortened && goblin->hp < 12 && goblin->hp > 0 && !Play().IsBusy()) {
@@ -223,7 +223,7 @@ TEST_F(PlayViewTest, aFightIsSeenAndHeard) {
         portraitHurt = portraitHurt || portraitShot() != calmPortrait;
     }
     m_driver->Release();
-    EXPECT_EQ(Play().m_currentMap->FindCreature(goblinId), nullptr) << "the goblin dies";
+    EXPECT_EQ(Play().CurrentMap()->FindCreature(goblinId), nullptr) << "the goblin dies";
     EXPECT_TRUE(barShortened) << "the goblin's bar shortens";
     EXPECT_TRUE(portraitHurt) << "the hurt picture over the portrait";
     const auto heard = [&](const char* sound) { return !LinesOf(sound).empty(); };
@@ -315,7 +315,7 @@ TEST_F(PlayViewTest, aTeleportShowsItsWhiteFrameAndThenThePlaceArrivedAtUnderIts
     for (int frame = 0; frame < 100 && arrival.pixels.empty(); ++frame) {
         m_driver->Frame();
         ViewShot shown = ShootView(*m_driver);
-        if (std::string(Play().m_currentMap->Name()) == "base_dungeon")
+        if (std::string(Play().CurrentMap()->Name()) == "base_dungeon")
             below.push_back(std::move(shown));
         else
             arrival = std::move(shown);

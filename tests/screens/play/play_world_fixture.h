@@ -48,7 +48,7 @@ protected:
         if (map == nullptr) return nullptr;
         grid.origins[map] = {0, 0};
         play.SetCurrentWorld(modules.Current());
-        play.m_currentMap = map;
+        play.GridWorld().SetCurrentMap(map);
         return map;
     }
     // Opens a package of these maps; false, with the package's error, when it does not open.
@@ -68,7 +68,7 @@ protected:
         EXPECT_NE(map, nullptr) << name;
         grid.origins[map] = {0, 0};
         play.SetCurrentWorld(modules.Current());
-        play.m_currentMap = map;
+        play.GridWorld().SetCurrentMap(map);
         return map;
     }
     // The player at (x, y) looking along the heading, standing in the middle of the cell.
@@ -78,7 +78,7 @@ protected:
     }
     // The creature of the current map with that id in the grid cell's place, with a sprite record.
     SCreature& PutCreature(int x, int y, int slot, uint8_t id) {
-        SCreature* creature = play.m_currentMap->FindCreature(id);
+        SCreature* creature = play.CurrentMap()->FindCreature(id);
         EXPECT_NE(creature, nullptr) << "creature " << int(id);
         grid.Cell(x, y).creatures[slot] = id;
         creature->displaySlot = id;

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlayerActionsTest, aHostileCreatureNearForbidsRest) {
     SMonster* goblin = AddMonster("base_goblin", 10);
     Open("");
-    SCreature* creature = play.m_currentMap->AddCreature(goblin, 20, 17);
+    SCreature* creature = play.CurrentMap()->AddCreature(goblin, 20, 17);
     ASSERT_NE(creature, nullptr);
     PutCreature(20, 17, 0, creature->id);
     creature->state |= 4;
@@ -122,7 +122,7 @@ TEST_P(TrapDisarmTest, clearsTheTrapOnlyOnSuccess) {
     SMapObjectType type;
     SPlacedObject door;
     door.state = uint16_t(row.trapLevel << 10 | 0x3);
-    play.m_doorChoice = {play.m_currentMap, &door, &type, &type, 20};
+    play.m_doorChoice = {play.CurrentMap(), &door, &type, &type, 20};
     game.Player().SetBaseSkill(kDisarm, uint16_t(row.skill));
     const uint32_t uses = game.Player().UseCount(kDisarm);
     play.DisarmTrap();
@@ -241,7 +241,7 @@ TEST_P(BuildingHoursTest, aBuildingLetsThePlayerInOnlyInItsHours) {
     SMapObjectType type;
     play.SetClock(row.hour * 60);
     bool silent = true;
-    play.TalkToObjectNpc(play.m_currentMap, &object, type, silent);
+    play.TalkToObjectNpc(play.CurrentMap(), &object, type, silent);
     if (row.message[0] != '\0') {
         EXPECT_EQ(lastMessage(), row.message);
         EXPECT_TRUE(silent);
@@ -270,29 +270,29 @@ TEST_F(PlayerActionsTest, aPersonTypeTheWorldLacksGivesNoAnswer) {
     object.textA.Assign("base_nobody");
     SMapObjectType type;
     bool silent = false;
-    play.TalkToObjectNpc(play.m_currentMap, &object, type, silent);
+    play.TalkToObjectNpc(play.CurrentMap(), &object, type, silent);
     EXPECT_EQ(lastMessage(), "No answer");
     EXPECT_EQ(play.m_pendingScreen, 0u);
 }
 
 TEST_F(PlayerActionsTest, aContainerGoesToTheInventoryWithItsObjectAndMap) {
     Open("");
-    SItemList* chest = play.m_currentMap->AddItemList();
+    SItemList* chest = play.CurrentMap()->AddItemList();
     ASSERT_NE(chest, nullptr);
     SPlacedObject object;
     object.containerId = uint8_t(chest->m_id);
-    EXPECT_EQ(play.OpenContainer(*play.m_currentMap, object), uint32_t(kInventoryScreen));
+    EXPECT_EQ(play.OpenContainer(*play.CurrentMap(), object), uint32_t(kInventoryScreen));
     EXPECT_EQ(play.m_param[0], 0u);
     EXPECT_EQ(play.m_param[1], reinterpret_cast<uintptr_t>(chest));
     EXPECT_EQ(play.m_param[2], reinterpret_cast<uintptr_t>(&object));
-    EXPECT_EQ(play.m_param[3], reinterpret_cast<uintptr_t>(play.m_currentMap));
+    EXPECT_EQ(play.m_param[3], reinterpret_cast<uintptr_t>(play.CurrentMap()));
     EXPECT_EQ(play.m_keep, 1u);
 
     // An id the map does not hold opens nothing.
     play.m_keep = 0;
     play.m_pendingScreen = 0;
     object.containerId = 200;
-    EXPECT_EQ(play.OpenContainer(*play.m_currentMap, object), 0u);
+    EXPECT_EQ(play.OpenContainer(*play.CurrentMap(), object), 0u);
     EXPECT_EQ(play.m_keep, 0u);
 }
 
@@ -301,7 +301,7 @@ TEST_F(PlayerActionsTest, theFloorPileOpensWithTheBagAndANewPileWhereNoneLay) {
     EXPECT_EQ(play.OpenFloorPile(), uint32_t(kInventoryScreen));
     EXPECT_EQ(play.m_param[0], 1u);
     EXPECT_NE(play.m_param[1], 0u) << "a new pile in the player's cell";
-    EXPECT_EQ(play.m_param[3], reinterpret_cast<uintptr_t>(play.m_currentMap));
+    EXPECT_EQ(play.m_param[3], reinterpret_cast<uintptr_t>(play.CurrentMap()));
 }
 
 // Crime 250: 25 days in prison, three attributes and three skills down by one, the crime cleared.

@@ -35,7 +35,7 @@ TEST_F(SampleWorldPlayTest, aTapOnThePileUnderfootOpensItInTheInventoryAndPlayRe
     EXPECT_EQ(inventory->m_param[0], 0u);
     EXPECT_EQ(inventory->m_param[1], reinterpret_cast<uintptr_t>(pile));
     EXPECT_EQ(inventory->m_param[2], 0u);
-    EXPECT_EQ(inventory->m_param[3], reinterpret_cast<uintptr_t>(Play().m_currentMap));
+    EXPECT_EQ(inventory->m_param[3], reinterpret_cast<uintptr_t>(Play().CurrentMap()));
     EXPECT_EQ(LinesOf("bsnd_bagopen").size(), 1u);
 
     Game().SwitchState(kGoBack);
@@ -62,7 +62,7 @@ TEST_F(SampleWorldPlayTest, restIsRefusedInTheCaveWhileItsGoblinIsNear) {
     PlayDriver& driver = StartSampleWorld();
     Play().TravelToPosition("base_cave", 0);
     driver.RunUntilIdle(50);
-    ASSERT_STREQ(Play().m_currentMap->Name(), "base_cave");
+    ASSERT_STREQ(Play().CurrentMap()->Name(), "base_cave");
     const uint32_t before = Play().GetClock();
     Play().TryRest();
     driver.Frame();
@@ -84,7 +84,7 @@ TEST_F(VillageTest, theTownsfolkWanderTheStreetsAndThePedlarCanBeRobbed) {
     ASSERT_NE(pedlar, nullptr);
     driver.Frames(30);
     driver.Rig().Shot("village-street");
-    Play().AskSteal(*Play().m_currentMap, *pedlar);
+    Play().AskSteal(*Play().CurrentMap(), *pedlar);
     driver.Frame();
     EXPECT_NE(driver.OpenMessageText().find("Do you try to steal (chance: "), std::string::npos)
         << driver.OpenMessageText();
@@ -94,7 +94,7 @@ TEST_F(VillageTest, theTownsfolkWanderTheStreetsAndThePedlarCanBeRobbed) {
     const int before = Game().Player().ItemCount();
     for (int tries = 0; tries < 30 && Game().Player().ItemCount() == before; ++tries) {
         Play().ClearEvents();
-        Play().AskSteal(*Play().m_currentMap, *pedlar);
+        Play().AskSteal(*Play().CurrentMap(), *pedlar);
         Play().OnCommand(SDialogMessage::kYes);
     }
     EXPECT_EQ(Game().Player().ItemCount(), before + 1) << "the pedlar's goods reach the pack";
@@ -121,11 +121,11 @@ TEST_F(VillageTest, theGuardPostTakesThePlayerToJailAndTheSentenceEndsInTheStree
     Play().SendToPrison("base_s0303");
     EXPECT_TRUE(Play().IsInPrison());
     PlayOnThroughMessages(driver);
-    EXPECT_STREQ(Play().m_currentMap->Name(), "base_s0303_jail");
+    EXPECT_STREQ(Play().CurrentMap()->Name(), "base_s0303_jail");
     for (int minute = 0; minute < 11; ++minute) Play().TickMinute();
     PlayOnThroughMessages(driver);
     EXPECT_FALSE(Play().IsInPrison());
-    EXPECT_STREQ(Play().m_currentMap->Name(), "base_s0303");
+    EXPECT_STREQ(Play().CurrentMap()->Name(), "base_s0303");
     EXPECT_EQ(Game().Player().Crime(), 0u);
 }
 

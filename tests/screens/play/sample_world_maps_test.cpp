@@ -42,11 +42,11 @@ protected:
         StartSampleWorld(ScreenMode::k480x640);
         Play().TravelToPosition("base_s0303_jailexit", 0);
         m_driver->Frames(2);
-        EXPECT_STREQ(Play().m_currentMap->Name(), "base_s0303");
+        EXPECT_STREQ(Play().CurrentMap()->Name(), "base_s0303");
         return tapTheAutomap(true);
     }
     SDialogGameMap& tapTheAutomap(bool exploreAll) {
-        if (exploreAll) Play().m_currentMap->ExploreAll();
+        if (exploreAll) Play().CurrentMap()->ExploreAll();
         const SCtrl& automap = Play().m_automapCtrl;
         m_driver->Tap(automap.m_x + int(automap.m_w) / 2, automap.m_y + int(automap.m_h) / 2);
         m_driver->Frames(2);

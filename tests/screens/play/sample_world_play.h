@@ -49,7 +49,7 @@ protected:
         driver.Press(kActionForward);
         driver.RunUntilIdle(120);
         driver.Frame();
-        return Play().m_currentMap != nullptr && std::string(Play().m_currentMap->Name()) == "base_dungeon";
+        return Play().CurrentMap() != nullptr && std::string(Play().CurrentMap()->Name()) == "base_dungeon";
     }
     SStateGame& Play() { return m_driver->Play(); }
     SGameData& Game() { return m_driver->Game(); }

@@ -41,7 +41,7 @@ protected:
         driver.Rig().Sounds().Clear();
     }
     SStateGame& play() { return m_driver->Play(); }
-    std::string mapName() { return play().m_currentMap != nullptr ? play().m_currentMap->Name() : ""; }
+    std::string mapName() { return play().CurrentMap() != nullptr ? play().CurrentMap()->Name() : ""; }
     std::pair<int, int> place() { return {play().Place().X(), play().Place().Y()}; }
     void StandAt(int x, int y, uint32_t heading) {
         play().Place().SetCell(x, y);

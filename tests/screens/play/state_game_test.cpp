@@ -62,7 +62,7 @@ TEST_F(PlayScreenGridTest, belowGroundTheGridCellIsTheMapsCell) {
     openMaps({"base_s0101"}, false);
     SMap* cave = map("base_s0101");
     EXPECT_FALSE(play.IsCellExplored(3, 4)) << "no current map";
-    play.m_currentMap = cave;
+    play.GridWorld().SetCurrentMap(cave);
     cave->SetExplored(3, 4);
     cave->SetExplored(34, 34);
     EXPECT_TRUE(play.IsCellExplored(3, 4));
@@ -81,9 +81,9 @@ TEST_F(PlayScreenGridTest, onTheSurfaceEachZoneAsksItsOwnSection) {
     openMaps({"base_s0101", "base_s0100"}, true);
     SMap* here = map("base_s0101");
     SMap* north = map("base_s0100");
-    play.m_currentMap = here;
-    play.m_sectionMaps[4] = here;
-    play.m_sectionMaps[1] = north;
+    play.GridWorld().SetCurrentMap(here);
+    play.GridWorld().SetSection(4, here);
+    play.GridWorld().SetSection(1, north);
     here->SetExplored(0, 0);
     north->SetExplored(3, 16);
     struct Row {
@@ -112,11 +112,11 @@ TEST_F(PlayScreenGridTest, mapPlacesTurnIntoGridPlacesThroughTheSlotsThatShowThe
     SMap* north = map("base_s0100");
     SMap* east = map("base_s0201");
     SMap* northWest = map("base_s0000");
-    play.m_currentMap = here;
-    play.m_sectionMaps[0] = northWest;
-    play.m_sectionMaps[1] = north;
-    play.m_sectionMaps[4] = here;
-    play.m_sectionMaps[5] = east;
+    play.GridWorld().SetCurrentMap(here);
+    play.GridWorld().SetSection(0, northWest);
+    play.GridWorld().SetSection(1, north);
+    play.GridWorld().SetSection(4, here);
+    play.GridWorld().SetSection(5, east);
     struct Row {
         SMap* map;
         int x, y;
@@ -148,9 +148,9 @@ TEST_F(PlayScreenGridTest, mapPlacesTurnIntoGridPlacesThroughTheSlotsThatShowThe
 
 TEST_F(PlayScreenGridTest, belowGroundTheGridPlaceIsTheMapPlace) {
     openMaps({"base_s0101"}, false);
-    play.m_currentMap = map("base_s0101");
+    play.GridWorld().SetCurrentMap(map("base_s0101"));
     int gridX = 0, gridY = 0;
-    ASSERT_TRUE(play.MapToGrid(*play.m_currentMap, 34, 2, gridX, gridY));
+    ASSERT_TRUE(play.MapToGrid(*play.CurrentMap(), 34, 2, gridX, gridY));
     EXPECT_EQ(gridX, 34);
     EXPECT_EQ(gridY, 2);
 }
@@ -159,8 +159,8 @@ TEST_F(PlayScreenGridTest, belowGroundTheGridPlaceIsTheMapPlace) {
 TEST_F(PlayScreenGridTest, lookupsWhereNoSectionLiesFindNothing) {
     openMaps({"base_s0101"}, true);
     SMap* here = map("base_s0101");
-    play.m_currentMap = here;
-    play.m_sectionMaps[4] = here;
+    play.GridWorld().SetCurrentMap(here);
+    play.GridWorld().SetSection(4, here);
     play.UseGrid(&grid);
     for (auto [x, y] : {std::pair{2, 2}, std::pair{30, 30}, std::pair{-1, 3}}) {
         EXPECT_EQ(play.FindCreatureAt(x, y, 1), nullptr) << x << "," << y;
@@ -229,7 +229,7 @@ TEST_F(PlayScreenGridTest, aScriptsObjectIsFoundWhereACellOfItsMapRefersToIt) {
     SGridPlace place;
     EXPECT_FALSE(play.LocateObject(*cave, object, place)) << "no grid";
     play.UseGrid(&grid);
-    play.m_currentMap = cave;
+    play.GridWorld().SetCurrentMap(cave);
     EXPECT_FALSE(play.LocateObject(*cave, object, place)) << "no cell refers to it";
     grid.Shadow(2, 2).centreId = 1;
     grid.Cell(5, 6).sides[3].objectId = 1;
@@ -251,7 +251,7 @@ TEST_F(PlayScreenGridTest, aScriptsChangedCellsAreBuiltAndBothListsEmptied) {
     std::vector<SCellEvent> changes = {{nullptr, {1, 2, -1, 1}}, {nullptr, {1, 2, 0, 1}}, {nullptr, {34, 0, 1, 2}}};
     play.ApplyCellChanges(changes);
     EXPECT_TRUE(changes.empty());
-    EXPECT_TRUE(play.m_cellChanges.empty());
+    EXPECT_TRUE(play.GridWorld().CellChanges().empty());
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(StepBlockingTest, aSprungTrapUnderfootHoldsThePlayer) {
     EXPECT_FALSE(play.Place().IsMoving());
     EXPECT_EQ(play.GetClock(), minutes);
 
-    play.m_currentMap->FindObject(1)->state = 0x0FFF;
+    play.CurrentMap()->FindObject(1)->state = 0x0FFF;
     play.MoveTo(kEast);
     EXPECT_TRUE(play.Place().IsMoving()) << "the lower bits are the trap's own";
     grid.Cell(10, 10).centreType = nullptr;

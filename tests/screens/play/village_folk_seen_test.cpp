@@ -64,7 +64,7 @@ protected:
                 const int x = Play().Place().X(), y = Play().Place().Y();
                 Play().TravelToPosition("base_start", 1);
                 m_driver->RunUntilIdle(100);
-                ASSERT_STREQ(Play().m_currentMap->Name(), "base_cellar");
+                ASSERT_STREQ(Play().CurrentMap()->Name(), "base_cellar");
                 Play().TravelToPosition("base_s0303townportal", 1);
                 m_driver->RunUntilIdle(100);
                 Play().Place().SetCell(x, y);

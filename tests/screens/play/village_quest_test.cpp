@@ -49,7 +49,7 @@ protected:
                 case SQuestStep::kTalkToIlse: {
                     SCreature* ilse = TownCreature("base_widow");
                     ASSERT_NE(ilse, nullptr);
-                    Play().TalkToCreature(*Play().m_currentMap, *ilse);
+                    Play().TalkToCreature(*Play().CurrentMap(), *ilse);
                     SwitchTo(std::exchange(Play().m_pendingScreen, 0));
                     ASSERT_EQ(Game().CurrentScreen(), &Talk());
                     break;

@@ -90,7 +90,7 @@ TEST_F(VillageTest, aTownsmanAnswersTheNewsQuestionAndPointsTheWayFromAList) {
     StartInTown();
     SCreature* townsman = TownCreature("base_townsman");
     ASSERT_NE(townsman, nullptr);
-    Play().TalkToCreature(*Play().m_currentMap, *townsman);
+    Play().TalkToCreature(*Play().CurrentMap(), *townsman);
     SwitchTo(std::exchange(Play().m_pendingScreen, 0));
     ASSERT_EQ(Game().CurrentScreen(), &Talk());
     EXPECT_NE(TalkText().find("Good day to you, Ayla."), std::string::npos) << TalkText();

@@ -36,10 +36,10 @@ TEST_P(WallSignDrawnTest, theInnSignFacedHeadOnReadsAsItsPicture) {
     PlayDriver& driver = StartSampleWorld(GetParam());
     Play().TravelToPosition("base_s0303townportal", 0);
     driver.RunUntilIdle(50);
-    ASSERT_STREQ(Play().m_currentMap->Name(), "base_s0303");
+    ASSERT_STREQ(Play().CurrentMap()->Name(), "base_s0303");
     StandInTown(kSignX - 1, kSignY, kEast);
     const ViewShot with = RedrawView(driver);
-    SPlacedObject* sign = Play().m_currentMap->FindObject(kSignObject);
+    SPlacedObject* sign = Play().CurrentMap()->FindObject(kSignObject);
     ASSERT_NE(sign, nullptr);
     sign->flags &= uint16_t(~SPlacedObject::kVisible);
     Play().RebuildAllCellViews();

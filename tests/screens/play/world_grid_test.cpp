@@ -29,7 +29,7 @@ class WorldGridTest : public PlayDriverTest {
 protected:
     SStateGame& play() { return m_driver->Play(); }
     SWorldGrid& grid() { return *play().OwnGrid(); }
-    SMap& room() { return *play().m_currentMap; }
+    SMap& room() { return *play().CurrentMap(); }
     SMapObjectType* type(const char* name) { return m_driver->Game().Tables().mapObjectTypes.Find(name); }
     int sideNumber(int x, int y) { return SWorldGrid::RecordNumber(x, y, false); }
 };
@@ -47,7 +47,7 @@ TEST_F(WorldGridTest, theGridHas35By35CellsAndNoneOutside) {
 // Below ground the map fills the whole grid: every zone and every slot is the room.
 TEST_F(WorldGridTest, belowGroundEveryZoneAndSlotNamesTheMap) {
     Start();
-    for (SMap* slot : play().m_sectionMaps) EXPECT_EQ(slot, &room());
+    for (SMap* slot : play().GridWorld().AllSections()) EXPECT_EQ(slot, &room());
     for (int y = 0; y < 35; y += 7)
         for (int x = 0; x < 35; x += 7) EXPECT_EQ(play().GetZoneMap(x + 3, y + 3), &room()) << x << "," << y;
     EXPECT_EQ(play().Place().X(), PlayDriver::kStartX);
@@ -233,12 +233,12 @@ protected:
 // The start section lies at X = 0: no section west of it, so slots 0, 3 and 6 stay empty, their
 // cells hold nothing and take nothing.
 TEST_F(SurfaceGridTest, aSectionAtTheWesternEdgeLeavesItsWesternSlotsEmpty) {
-    ASSERT_EQ(play().m_currentMap, map("base_s0001"));
+    ASSERT_EQ(play().CurrentMap(), map("base_s0001"));
     EXPECT_EQ(play().Place().X(), 10);
     EXPECT_EQ(play().Place().Y(), 10);
-    for (int slot : {0, 3, 6}) EXPECT_EQ(play().m_sectionMaps[size_t(slot)], nullptr) << slot;
-    EXPECT_EQ(play().m_sectionMaps[1], map("base_s0000"));
-    EXPECT_EQ(play().m_sectionMaps[8], map("base_s0102"));
+    for (int slot : {0, 3, 6}) EXPECT_EQ(play().GridWorld().Section(slot), nullptr) << slot;
+    EXPECT_EQ(play().GridWorld().Section(1), map("base_s0000"));
+    EXPECT_EQ(play().GridWorld().Section(8), map("base_s0102"));
     for (auto [x, y] : {std::pair{0, 0}, std::pair{3, 10}, std::pair{6, 34}}) {
         EXPECT_EQ(play().GetZoneMap(x, y), nullptr);
         EXPECT_EQ(grid().Cell(x, y).floorType, nullptr);
@@ -257,7 +257,7 @@ TEST_F(SurfaceGridTest, aSectionAtTheWesternEdgeLeavesItsWesternSlotsEmpty) {
 
 TEST_F(SurfaceGridTest, mapPlacesLieOnTheGridWhereTheirSlotShowsThem) {
     play().TravelToPosition("base_middle", 0);
-    ASSERT_EQ(play().m_currentMap, map("base_s0101"));
+    ASSERT_EQ(play().CurrentMap(), map("base_s0101"));
     struct Place {
         const char* map;
         int x, y;
@@ -278,7 +278,7 @@ TEST_F(SurfaceGridTest, mapPlacesLieOnTheGridWhereTheirSlotShowsThem) {
             EXPECT_EQ(std::pair(x, y), std::pair(place.gridX, place.gridY)) << place.map;
         }
     }
-    for (int slot = 0; slot < 9; ++slot) EXPECT_NE(play().m_sectionMaps[size_t(slot)], nullptr) << slot;
+    for (int slot = 0; slot < 9; ++slot) EXPECT_NE(play().GridWorld().Section(slot), nullptr) << slot;
 }
 
 // Entering the full block (nine sections, both layers' records of every cell) again and again
@@ -286,7 +286,7 @@ TEST_F(SurfaceGridTest, mapPlacesLieOnTheGridWhereTheirSlotShowsThem) {
 TEST_F(SurfaceGridTest, enteringTheFullBlockAgainLandsInTheMiddleSection) {
     for (int i = 0; i < 10; ++i) {
         play().TravelToPosition("base_middle", 0);
-        ASSERT_EQ(play().m_currentMap, map("base_s0101")) << i;
+        ASSERT_EQ(play().CurrentMap(), map("base_s0101")) << i;
     }
 }
 
@@ -298,21 +298,21 @@ TEST_F(WorldGridTest, aMissingStartPositionGivesAMessageAndAnEmptyView) {
     play().Enter(1, 0, 0, 0);
     ASSERT_FALSE(play().Events().empty());
     EXPECT_NE(TextCtrlLines(*play().Events().back()->textCtrl).find("base_nowhere"), std::string::npos);
-    EXPECT_EQ(play().m_currentMap, nullptr);
+    EXPECT_EQ(play().CurrentMap(), nullptr);
     EXPECT_EQ(grid().View(2, 2).m_objectType, 0) << "nothing to draw";
     m_driver->Frames(3);
     // A travel to an unknown place is dropped without a word.
     const size_t events = play().Events().size();
     play().TravelToPosition("base_elsewhere", 0);
     EXPECT_EQ(play().Events().size(), events);
-    EXPECT_EQ(play().m_currentMap, nullptr);
+    EXPECT_EQ(play().CurrentMap(), nullptr);
 }
 
 // A map whose cell names a type past the package's type names is refused when its package opens,
 // naming the map; the game keeps the world and the map it had.
 TEST_F(WorldGridTest, aMapNamingAnUnknownTypeIsRefusedAndThePlayScreenKeepsItsMap) {
     Start();
-    SMap* before = play().m_currentMap;
+    SMap* before = play().CurrentMap();
     TestWorldPackage world;
     SCellRecord cell;
     cell.flags = SCellRecord::kCentre;
@@ -327,9 +327,9 @@ TEST_F(WorldGridTest, aMapNamingAnUnknownTypeIsRefusedAndThePlayScreenKeepsItsMa
     EXPECT_FALSE(m_driver->Game().Packages().Open("BrimvaleBroken"));
     EXPECT_NE(m_driver->Game().Packages().Error().Message().find("base_broken"), std::string::npos)
         << m_driver->Game().Packages().Error().Message();
-    EXPECT_EQ(play().m_currentMap, before);
+    EXPECT_EQ(play().CurrentMap(), before);
     m_driver->Frames(2);
-    EXPECT_EQ(play().m_currentMap, before);
+    EXPECT_EQ(play().CurrentMap(), before);
 }
 
 // The start room drawn by the real renderer at 240x320, facing east from the middle: the pixels of

@@ -32,7 +32,7 @@ protected:
         EXPECT_TRUE(scene.Open(rig.Game(), rig.PlayScreen(), error)) << error;
         exploreCorner();
         rig.PlayScreen().SetClock(minutes);
-        rig.PlayScreen().m_sectionBorder = 1;
+        rig.PlayScreen().GridWorld().SetSectionBorder(true);
         if (solidPictures) UseSolidMapPictures(rig.Game(), IsLargeScreen(mode) ? 16 : 8);
         dialog.Init(&rig.Game());
         dialog.Open();

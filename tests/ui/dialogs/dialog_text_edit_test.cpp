@@ -92,33 +92,51 @@ TEST_F(TextEditTest, typingGivesTextAndShiftMode) {
 }
 
 // Only the on-screen keys typed: a character's name could not be typed on the desktop's own
-// keyboard. Its letters, digits, space and backspace now type into the open field, the words'
+// keyboard. Its characters now type into the open field, backspace and Return as keys, the words'
 // capitals coming as the on-screen keyboard gives them.
 TEST_F(TextEditTest, theDesktopKeyboardTypesIntoTheOpenField) {
     open(ScreenMode::k240x320, "");
     ASSERT_FALSE(HasFailure());
-    struct Key {
-        uint32_t virtualKey;
-        bool shifted;
-    };
-    const Key keys[] = {{'A', false},
-                        {'N', false},
-                        {'N', false},
-                        {platform::kVkSpace, false},
-                        {'O', true},
-                        {'X', false},
-                        {platform::kVkBack, false},
-                        {'7', false}};
-    for (const Key& key : keys)
-        EXPECT_TRUE(TypeIntoOpenField(Game(), TypedCharacter(key.virtualKey, {key.shifted, false})));
+    for (uint32_t c : {'a', 'n', 'n', ' ', 'O', 'x'})
+        for (char typed : TypedText(c)) EXPECT_TRUE(TypeIntoOpenField(Game(), typed));
+    EXPECT_TRUE(TypeIntoOpenField(Game(), TypedCharacter(platform::kVkBack, {})));
+    for (char typed : TypedText('7')) EXPECT_TRUE(TypeIntoOpenField(Game(), typed));
     EXPECT_STREQ(dialog.GetText(), "Ann O7");
     EXPECT_FALSE(TypeIntoOpenField(Game(), TypedCharacter(platform::kVkUp, {}))) << "an arrow types nothing";
-    // Ctrl+A selects everything on a desktop: it typed an "a" into the name.
-    for (bool shifted : {false, true})
-        EXPECT_FALSE(TypeIntoOpenField(Game(), TypedCharacter('A', {shifted, true}))) << "a shortcut types nothing";
+    // Ctrl+Backspace deletes a word on a desktop: it is no backspace of the name's.
+    EXPECT_FALSE(TypeIntoOpenField(Game(), TypedCharacter(platform::kVkBack, {false, true})));
     EXPECT_STREQ(dialog.GetText(), "Ann O7");
     Game().CurrentScreen()->SetChild(nullptr);
     EXPECT_FALSE(TypeIntoOpenField(Game(), 'a')) << "without a field the key goes to its binding";
+}
+
+// The regression: "Åsa Øre" typed on a desktop came out as "Sa Re", the marked letters lost. Each
+// comes as its plain letter, which every font draws, in the case it was typed, and the keyboard is
+// left in the case the typing leaves a name's: lower case within a word, caps lock where it was.
+TEST_F(TextEditTest, markedLettersTypeAsTheirPlainLettersInTheirCase) {
+    struct Case {
+        const char* keys;  // on-screen keys first
+        std::u32string typed;
+        const char* text;
+        uint8_t mode;
+    };
+    const Case cases[] = {
+        {"", U"\u00C5sa \u00D8re", "Asa Ore", SDialogTextEdit::kLowerCase},
+        {"", U"\u00E5sa \u00F8re", "Asa Ore", SDialogTextEdit::kLowerCase},
+        {"^", U"\u00E5sa", "ASA", SDialogTextEdit::kCapsLock},
+        {"", U"Stra\u00DFe", "Strasse", SDialogTextEdit::kLowerCase},
+        {"", U"\u0141\u00F3d\u017A \u00C6r\u00F8", "Lodz AEro", SDialogTextEdit::kLowerCase},
+        {"", U"Zo\u00EB\u00D7\u20AC!", "Zoe", SDialogTextEdit::kLowerCase},
+    };
+    for (const Case& c : cases) {
+        open(ScreenMode::k240x320, "");
+        ASSERT_FALSE(HasFailure());
+        type(c.keys);
+        for (char32_t point : c.typed)
+            for (char typed : TypedText(uint32_t(point))) TypeIntoOpenField(Game(), typed);
+        EXPECT_STREQ(dialog.GetText(), c.text) << c.text;
+        EXPECT_EQ(dialog.m_shiftMode, c.mode) << c.text;
+    }
 }
 
 TEST_F(TextEditTest, captionsAndIndicatorFollowTheMode) {
@@ -185,7 +203,7 @@ TEST_F(TextEditTest, returnTakesTheNameWhateverItIsBoundTo) {
     ASSERT_FALSE(HasFailure());
     rig.Frame();
     Play().m_commands.clear();
-    EXPECT_TRUE(TypeIntoOpenField(Game(), TypedCharacter(platform::kVkSpace, {})));
+    EXPECT_TRUE(TypeIntoOpenField(Game(), TypedText(' ').front()));
     EXPECT_TRUE(TypeIntoOpenField(Game(), TypedCharacter(platform::kVkReturn, {})));
     EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{25});
     EXPECT_STREQ(dialog.GetText(), "Ann ");

@@ -167,7 +167,7 @@ TEST_F(AutomapTest, theSectionBorderPiecesLieOnRowsAndColumnsSevenAndTwentySeven
     ASSERT_FALSE(HasFailure());
     scene.stand(play(), 17, 17);
     host.map.ComputeCenter();
-    play().m_sectionBorder = 1;
+    play().GridWorld().SetSectionBorder(true);
     redraw();
     struct Row {
         int gx, gy;

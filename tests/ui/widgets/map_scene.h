@@ -97,9 +97,9 @@ public:
             return false;
         }
         play.UseGrid(&grid);
-        play.m_currentMap = greenvale;
-        play.m_sectionMaps[4] = greenvale;
-        play.m_sectionMaps[5] = marsh;
+        play.GridWorld().SetCurrentMap(greenvale);
+        play.GridWorld().SetSection(4, greenvale);
+        play.GridWorld().SetSection(5, marsh);
         greenvale->LoadRegion(0, 0, 21, 21, 7, 7, grid, 1);
         marsh->LoadRegion(0, 0, 7, 21, 28, 7, grid, 1);
         stand(play, 17, 19);

@@ -1,5 +1,5 @@
 #pragma once
-// How the screens count gold: the player never holds more than the cap, a payment never takes the
+// How the game counts gold: the player never holds more than the cap, a payment never takes the
 // purse below nothing, and a price worked out from factors is figured in 64 bits so that it
 // cannot wrap before it is held at the cap.
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "game/gold_rules.h"
+#include "data/player/gold_rules.h"
 
 #include <algorithm>
 
