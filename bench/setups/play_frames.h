@@ -58,7 +58,7 @@ private:
 
 // One frame as the main loop runs it.
 inline void RunPlayFrame(PlayDriver& driver, const PlayFrame& frame) {
-    if (frame.redrawEachFrame) driver.Play().m_redrawRequest = 1;
+    if (frame.redrawEachFrame) driver.Play().RedrawView();
     driver.Frame();
 }
 

@@ -38,7 +38,7 @@ inline bool StartWeather(SSampleWorldSession& session, const WeatherFrame& frame
 
 // One frame as the main loop runs it.
 inline void RunWeatherFrame(PlayDriver& driver, const WeatherFrame& frame) {
-    if (frame.sceneRedrawn) driver.Play().m_redrawRequest = 1;
+    if (frame.sceneRedrawn) driver.Play().RedrawView();
     driver.Frame();
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/dialogue/dialog_topic_set.h"
@@ -518,8 +519,10 @@ public:
     // The cells of the line across the direction of the side through (x, y) whose ground is the
     // animated ground of that value.
     int CountGroundAcross(int x, int y, int side, uint16_t value) const;
-    // The screen an object's or a creature's reaction asked for while an event was told.
-    uint32_t m_pendingScreen = 0;
+    // The screen an object's or a creature's reaction asked for while an event was told; taking it
+    // leaves none asked for.
+    uint32_t PendingScreen() const { return m_pendingScreen; }
+    uint32_t TakePendingScreen() { return std::exchange(m_pendingScreen, 0); }
 
     // What the player faces, into the two target panels.
     void UpdateLookTarget();
@@ -531,19 +534,24 @@ public:
     // A walking step bobs the hands: StartJolt at the step's start, JoltHands on each walking tick.
     void StartJolt();
     void JoltHands();
-    uint32_t m_targetSlot = 0;  // which creature of the cell ahead the player picks out, 0 or 1
+    // Which creature of the cell ahead the player picks out, 0 or 1.
+    uint32_t TargetSlot() const { return m_targetSlot; }
+    void PickTargetSlot(uint32_t slot) { m_targetSlot = slot; }
 
     // Where the player stands and looks, and the turn or step under way.
     SPlayerPlace m_place;
-    uint32_t m_activeHand = 0;  // 0 left, 1 right: the hand the use action acts with
+    // The hand the use action acts with: 0 left, 1 right.
+    uint32_t ActiveHand() const { return m_activeHand; }
     // Set on the first Enter after a new game or a load: the main menu offers to continue.
     uint32_t m_entered = 0;
-    uint32_t m_fast = 0;  // the screen modes that show fewer frames turn and step in larger steps
+    // Turns, steps and fight animations in fewer, larger steps, as the screen modes that show fewer
+    // frames have them.
+    void SetFastSteps(bool fast) { m_fast = fast ? 1 : 0; }
 
-    // The view asks the frame to draw it again: a request clears with the nearby-cell scan, a
-    // pending redraw with the look target.
-    uint32_t m_redrawRequest = 0;
-    uint32_t m_redrawPending = 0;
+    // The view asks the frame to draw it again (RedrawView): a request clears with the nearby-cell
+    // scan. A redraw when still waits for the player to stand still and clears with the look target.
+    bool RedrawRequested() const { return m_redrawRequest != 0; }
+    void RedrawWhenStill() { m_redrawPending = 1; }
 
     // The monsters' turns under way, the pass asked for, the creature whose voice plays and the
     // turns of fight music left.
@@ -564,9 +572,9 @@ public:
     // While the fight music runs, there might be immediate threat.
     bool MayBeUnderThreat() const { return m_monsters.FightTurns() != 0; }
     // What the open door question asks about, kept for its answer.
-    SDoorChoice m_doorChoice;
+    void SetDoorChoice(const SDoorChoice& choice) { m_doorChoice = choice; }
     // The placed door the lock-picking dialog works on; null while no lock is picked.
-    SPlacedObject* m_lockTarget = nullptr;
+    void SetLockTarget(SPlacedObject* door) { m_lockTarget = door; }
 
     // What scripts ask of the play screen. The cells a script changed are built again at once;
     // monsters and the player's requests need services the screen does not offer yet.
@@ -641,7 +649,7 @@ public:
     void TalkToCreature(SMap& map, SCreature& creature) override;
     void ShowCreatureInfo(SMap& map, SCreature& creature, uint8_t knowledge) override;
     // The option that guards against harming peaceful creatures with spells: on until turned off.
-    bool m_warnOfPeaceful = true;
+    void SetWarnOfPeaceful(bool warns) { m_warnOfPeaceful = warns; }
     // The monster rules' view of the game for a creature of the map; none while the game lacks a part.
     std::optional<SMonsterContext> monsterContext(SMap& map);
 
@@ -749,13 +757,14 @@ public:
     void ShowText(const char* text, uint32_t colour) override { AppendMessage(text, colour == kHighlightColour); }
 
     // The controls, placed by BuildView.
-    SGameMapCtrl m_automapCtrl;
-    SFaceCtrl m_portrait;
-    SHPSPCtrl m_hpBar;
-    SButtonCtrl m_actionButtons[4];  // attack, spell book, potions, rest
-    SBorderCtrl m_compassBorder;
-    SCompassCtrl m_compass;
-    SButtonCtrl m_moveButtons[6];  // turn left, forward, turn right, strafe left, back, strafe right
+    SGameMapCtrl& AutomapCtrl() { return m_automapCtrl; }
+    SFaceCtrl& Portrait() { return m_portrait; }
+    SHPSPCtrl& HpBar() { return m_hpBar; }
+    SButtonCtrl& ActionButton(int i) { return m_actionButtons[i]; }  // attack, spell book, potions, rest
+    SBorderCtrl& CompassBorder() { return m_compassBorder; }
+    SCompassCtrl& Compass() { return m_compass; }
+    // Turn left, forward, turn right, strafe left, back, strafe right.
+    SButtonCtrl& MoveButton(int i) { return m_moveButtons[i]; }
 
     // The dialogs of play over the view, and the boxes a world event opens for one answer.
     SEmbeddedDialogs& Dialogs() { return m_dialogs; }
@@ -1004,6 +1013,23 @@ private:
     SCombatQueue m_combat;
     // The embedded dialogs (the lock pick works on m_lockTarget) and the answered boxes.
     SEmbeddedDialogs m_dialogs;
+    // The screen an object's or a creature's reaction asked for while an event was told.
+    uint32_t m_pendingScreen = 0;
+    uint32_t m_targetSlot = 0;
+    uint32_t m_activeHand = 0;
+    uint32_t m_fast = 0;
+    uint32_t m_redrawRequest = 0;
+    uint32_t m_redrawPending = 0;
+    SDoorChoice m_doorChoice;
+    SPlacedObject* m_lockTarget = nullptr;
+    bool m_warnOfPeaceful = true;
+    SGameMapCtrl m_automapCtrl;
+    SFaceCtrl m_portrait;
+    SHPSPCtrl m_hpBar;
+    SButtonCtrl m_actionButtons[4];
+    SBorderCtrl m_compassBorder;
+    SCompassCtrl m_compass;
+    SButtonCtrl m_moveButtons[6];
     // The townspeople in view, and the one within reach.
     SPersonsInView m_persons;
     // The generic person's topics, for talk with creatures that have no person type.

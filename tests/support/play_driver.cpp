@@ -91,7 +91,7 @@ bool PlayDriver::Start(ScreenMode screenMode, std::string& error, uint32_t seed)
     Game().Services().random->Seed(seed);
 
     if (!OpenWorld(kWorldFile, {{kRoomMap, "The Room", kRoom}}, error)) return false;
-    m_play->m_redrawRequest = 1;
+    m_play->RedrawView();
     Frame();
     return true;
 }

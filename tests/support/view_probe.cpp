@@ -105,7 +105,7 @@ ViewShot CutView(const SViewDescriptor& view, const std::vector<uint16_t>& scree
 }
 
 ViewShot RedrawView(PlayDriver& driver) {
-    driver.Play().m_redrawRequest = 1;
+    driver.Play().RedrawView();
     driver.Frame();
     driver.RunUntilIdle(kRedrawFrameLimit);
     return ShootView(driver);

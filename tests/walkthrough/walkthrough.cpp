@@ -281,7 +281,7 @@ ViewShot WalkthroughTest::ShownView() {
 }
 
 ViewShot WalkthroughTest::RedrawnView() {
-    Play().m_redrawRequest = 1;
+    Play().RedrawView();
     Frame();
     Settle();
     return ShownView();
@@ -581,7 +581,7 @@ const SCtrl& InnLeaveButton(WalkthroughTest& t) {
     return static_cast<SStateDialogInterior&>(*t.Game().Screen(kInteriorScreen)).m_leave;
 }
 
-const SCtrl& PlayRestButton(WalkthroughTest& t) { return t.Play().m_actionButtons[3]; }
+const SCtrl& PlayRestButton(WalkthroughTest& t) { return t.Play().ActionButton(3); }
 
 const SCtrl& PlayRestContinueButton(WalkthroughTest& t) { return t.Play().Dialogs().Rest().m_continue; }
 
@@ -629,7 +629,7 @@ Act SneakUpBehind(std::string monster) {
 
 Act OpenTheInventory() {
     return [](WalkthroughTest& t) {
-        t.TapOn(t.Play().m_portrait);
+        t.TapOn(t.Play().Portrait());
         return std::string(t.FramesUntil(kInventoryScreen, 20) ? "" : "the portrait opened no inventory");
     };
 }

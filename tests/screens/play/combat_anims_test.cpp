@@ -51,7 +51,7 @@ TEST_F(CombatAnimTest, aHurtLastsSixFramesAndMovesTheViewUnlessPoisonOrSideless)
                         {"from no side", -1, false, 0, 6, false, "bsnd_hitclub@10"},
                         {"poison", -1, true, 0, 6, false, "bsnd_hitpoison@10"}};
     for (const Row& row : rows) {
-        play.m_fast = row.fast;
+        play.SetFastSteps(row.fast != 0);
         play.sounds.clear();
         if (row.poison)
             play.QueuePoisonHurt(3);
@@ -135,7 +135,7 @@ TEST_F(CombatAnimTest, aShieldRaiseLastsItsFramesAfterItsDelay) {
     EXPECT_EQ(play.FindPendingAttack(kNorth), &Last());
     EXPECT_EQ(play.FindPendingAttack(kEast), nullptr);
     EXPECT_EQ(play.FramesOf(Last()), 2 + 26 - 1);
-    play.m_fast = 1;
+    play.SetFastSteps(true);
     play.QueueShieldRaise(2, kNorth);
     EXPECT_EQ(play.FramesOf(Last()), 4 + 12 - 1);
 }

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         CombatTest::SetUp();
         AttachScriptsAndPlayer();
-        play.m_portrait.m_game = &game;
+        play.Portrait().m_game = &game;
         // Two animations of three frames, their pictures in cache slots 21 to 23 and 31 to 33.
         addAnimation("flight", {21, 22, 23});
         addAnimation("burst", {31, 32, 33});
@@ -63,7 +63,7 @@ TEST_F(CombatSpellTest, theCastingGestureCastsOnceAtTheTopOfItsLift) {
         int frames;
     };
     for (const Row row : {Row{0, 16}, Row{1, 12}}) {
-        play.m_fast = row.fast;
+        play.SetFastSteps(row.fast != 0);
         std::unique_ptr<SSpellType> spell = Spell(kTargetSelf);
         play.CastAnimation(*spell, 0);
         ASSERT_EQ(Last().kind, SCombatAnim::kGesture);
@@ -124,7 +124,7 @@ TEST_F(CombatSpellTest, aHurtShowsItsPictureOverThePortraitForItsDamage) {
         int32_t amount;
     };
     for (const Row& row : {Row{"a blow", false, 7}, Row{"poison", true, 3}, Row{"a harmless blow", false, 0}}) {
-        play.m_portrait.SetInterfaceOverlay(nullptr, 0);
+        play.Portrait().SetInterfaceOverlay(nullptr, 0);
         if (row.poison)
             play.QueuePoisonHurt(row.amount);
         else
@@ -132,9 +132,9 @@ TEST_F(CombatSpellTest, aHurtShowsItsPictureOverThePortraitForItsDamage) {
         SCombatAnim& hurt = Last();
         ASSERT_EQ(hurt.kind, SCombatAnim::kHurt);
         EXPECT_FALSE(play.Advance(hurt));
-        EXPECT_EQ(play.m_portrait.m_overlayKeyed, uint32_t(row.amount)) << row.name;
+        EXPECT_EQ(play.Portrait().m_overlayKeyed, uint32_t(row.amount)) << row.name;
         EXPECT_GE(play.FramesOf(hurt), 0);
-        EXPECT_EQ(play.m_portrait.m_overlay, nullptr) << row.name << ": cleared at the end";
+        EXPECT_EQ(play.Portrait().m_overlay, nullptr) << row.name << ": cleared at the end";
     }
 }
 
@@ -205,7 +205,7 @@ TEST_F(CombatSpellTest, theWarningOptionGuardsPeacefulPeopleFromSpells) {
     townsman.hp = 20;
     townsman.state = 0;
     for (const bool warns : {false, true}) {
-        play.m_warnOfPeaceful = warns;
+        play.SetWarnOfPeaceful(warns);
         game.Player().ClearCrime();
         play.SpellHitsCell(*spell, 10, *play.CurrentMap(), 10, 9, kNorth, false);
         EXPECT_EQ(game.Player().Crime() > 0, warns) << "warns " << warns;

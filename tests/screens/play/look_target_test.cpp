@@ -134,9 +134,9 @@ TEST_F(LookTargetTest, aCharacterOnTheFacingSideOfAWallIsNamed) {
 // gone falls back to the first.
 TEST_F(LookTargetTest, theSecondCreatureShowsBesideTheFirstAndAPickFallsBack) {
     PutCreature(4, 5, 0, 1);
-    play.m_targetSlot = 1;
+    play.PickTargetSlot(1);
     play.UpdateLookTarget();
-    EXPECT_EQ(play.m_targetSlot, 0u);
+    EXPECT_EQ(play.TargetSlot(), 0u);
     EXPECT_EQ(firstPanel(), "Orc");
     EXPECT_EQ(secondPanel(), "-");
 
@@ -144,7 +144,7 @@ TEST_F(LookTargetTest, theSecondCreatureShowsBesideTheFirstAndAPickFallsBack) {
     play.UpdateLookTarget();
     EXPECT_EQ(firstPanel(), "Orc");
     EXPECT_EQ(secondPanel(), "Goblin");
-    play.m_targetSlot = 1;
+    play.PickTargetSlot(1);
     play.UpdateLookTarget();
     EXPECT_EQ(firstPanel(), "Goblin");
     EXPECT_EQ(secondPanel(), "Orc");

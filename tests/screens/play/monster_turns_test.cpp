@@ -146,7 +146,7 @@ TEST_F(MonsterTurnTest, twoWalkersShareACellThatAThirdFills) {
 // attack leaves a pause of 6 frames, 3 in fast mode, before the next may start.
 TEST_F(MonsterTurnTest, aWalkTakesEightFramesOrFourWhenFast) {
     for (uint32_t fast : {0u, 1u}) {
-        play.m_fast = fast;
+        play.SetFastSteps(fast != 0);
         grid.Cell(12, 10) = {};
         grid.Cell(13, 10) = {};
         SActingMonster record = Record(kMelee, 13, 10);

@@ -83,7 +83,7 @@ TEST_F(PlaySetupTest, aSmallerViewOnALargeScreenIsFramed) {
     PlayDriver& driver = Start(ScreenMode::k800x600);
     driver.Game().Settings().viewSize = 2;
     driver.Game().SwitchState(kPlayScreen);
-    driver.Play().m_redrawRequest = 1;
+    driver.Play().RedrawView();
     driver.Frames(3);
     const SViewDescriptor& view = driver.Game().PlayView();
     EXPECT_EQ(view.m_viewWidth, 380);

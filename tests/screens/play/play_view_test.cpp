@@ -161,7 +161,7 @@ TEST_F(PlayViewTest, aTapOnAHandsPictureMakesItTheActiveHand) {
     ASSERT_NE(right[0], none) << "the hands are drawn";
     for (const auto& [hand, at] : {std::pair{1u, right}, std::pair{0u, left}}) {
         m_driver->Tap(view.m_viewX + at[0], view.m_viewY + at[1]);
-        EXPECT_EQ(Play().m_activeHand, hand) << "a tap at " << at[0] << "," << at[1] << " of the view";
+        EXPECT_EQ(Play().ActiveHand(), hand) << "a tap at " << at[0] << "," << at[1] << " of the view";
     }
 }
 
@@ -197,7 +197,7 @@ TEST_F(PlayViewTest, aFightIsSeenAndHeard) {
     ASSERT_NE(goblin, nullptr);
     const uint8_t goblinId = goblin->id;
     const ViewShot unhurt = LookFrom(kGoblinX, kGoblinY + 1, kNorth);
-    const SFaceCtrl& portrait = Play().m_portrait;
+    const SFaceCtrl& portrait = Play().Portrait();
     const auto portraitShot = [&] {
         std::vector<uint16_t> pixels;
         for (int y = portrait.m_y; y < portrait.m_y + int(portrait.m_h); ++y)
@@ -285,11 +285,11 @@ TEST_F(PlayViewTest, theCompassFrameHoldsOnlyTheCompass) {
         StartSampleWorld(mode);
         m_driver->Frame();
         m_driver->Rig().Shot("compass-mode-" + std::to_string(ScreenModeNumber(mode)));
-        const SCtrl& frame = Play().m_compassBorder;
-        const SCtrl& compass = Play().m_compass;
+        const SCtrl& frame = Play().CompassBorder();
+        const SCtrl& compass = Play().Compass();
         ASSERT_GT(compass.m_w, 0);
         // The rows the strip is drawn in: the small screens leave out its top and bottom rows.
-        const int strip = Play().m_compass.m_stripH - (IsSmallScreen(mode) ? 2 : 0);
+        const int strip = Play().Compass().m_stripH - (IsSmallScreen(mode) ? 2 : 0);
         int black = 0;
         for (int y = frame.m_y; y < frame.m_y + int(frame.m_h); ++y)
             for (int x = frame.m_x; x < frame.m_x + int(frame.m_w); ++x) {

@@ -122,7 +122,7 @@ TEST_P(TrapDisarmTest, clearsTheTrapOnlyOnSuccess) {
     SMapObjectType type;
     SPlacedObject door;
     door.state = uint16_t(row.trapLevel << 10 | 0x3);
-    play.m_doorChoice = {play.CurrentMap(), &door, &type, &type, 20};
+    play.SetDoorChoice({play.CurrentMap(), &door, &type, &type, 20});
     game.Player().SetBaseSkill(kDisarm, uint16_t(row.skill));
     const uint32_t uses = game.Player().UseCount(kDisarm);
     play.DisarmTrap();
@@ -245,10 +245,10 @@ TEST_P(BuildingHoursTest, aBuildingLetsThePlayerInOnlyInItsHours) {
     if (row.message[0] != '\0') {
         EXPECT_EQ(lastMessage(), row.message);
         EXPECT_TRUE(silent);
-        EXPECT_EQ(play.m_pendingScreen, 0u);
+        EXPECT_EQ(play.PendingScreen(), 0u);
     } else {
         EXPECT_FALSE(silent);
-        EXPECT_EQ(play.m_pendingScreen, uint32_t(kInteriorScreen));
+        EXPECT_EQ(play.PendingScreen(), uint32_t(kInteriorScreen));
         EXPECT_EQ(play.m_param[1], reinterpret_cast<uintptr_t>(&person));
         EXPECT_EQ(play.m_param[2], reinterpret_cast<uintptr_t>(&object));
         EXPECT_EQ(play.m_keep, 1u);
@@ -272,7 +272,7 @@ TEST_F(PlayerActionsTest, aPersonTypeTheWorldLacksGivesNoAnswer) {
     bool silent = false;
     play.TalkToObjectNpc(play.CurrentMap(), &object, type, silent);
     EXPECT_EQ(lastMessage(), "No answer");
-    EXPECT_EQ(play.m_pendingScreen, 0u);
+    EXPECT_EQ(play.PendingScreen(), 0u);
 }
 
 TEST_F(PlayerActionsTest, aContainerGoesToTheInventoryWithItsObjectAndMap) {
@@ -290,7 +290,7 @@ TEST_F(PlayerActionsTest, aContainerGoesToTheInventoryWithItsObjectAndMap) {
 
     // An id the map does not hold opens nothing.
     play.m_keep = 0;
-    play.m_pendingScreen = 0;
+    play.TakePendingScreen();
     object.containerId = 200;
     EXPECT_EQ(play.OpenContainer(*play.CurrentMap(), object), 0u);
     EXPECT_EQ(play.m_keep, 0u);

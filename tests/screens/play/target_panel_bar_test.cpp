@@ -24,7 +24,7 @@ protected:
     // The first panel's text, and whether its bar's first pixel, just inside the frame, has a bar's
     // colour, in a frame drawn afresh.
     std::pair<std::string, bool> FirstPanel() {
-        Play().m_redrawRequest = 1;
+        Play().RedrawView();
         m_driver->Frames(2);
         const SLookTarget& target = Play().LookTargets()[0];
         if (!target.shown) return {"", false};

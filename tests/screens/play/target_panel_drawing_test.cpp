@@ -68,7 +68,7 @@ TEST_F(TargetPanelDrawingTest, theCreatureAheadIsNamedInTheLeftPanel) {
     grid.Cell(5, 3).creatures[0] = creature->id;
     play.UseGrid(&grid);
     play.ClockWeather().SetFog({0, 7});
-    play.m_redrawPending = 1;
+    play.RedrawWhenStill();
     driver.Frames(2);
     driver.Rig().Shot("target_panel");
 

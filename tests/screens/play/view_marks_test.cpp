@@ -121,20 +121,20 @@ TEST_F(ViewMarksTest, aStruckGoblinGetsTheSelectionMarkAndTheBlowFlashes) {
     ASSERT_TRUE(StrikeUntilHit(goblin));
     ASSERT_TRUE(goblin.IsHostile());
     ASSERT_NE(Game().PlayView().m_markerA, 0) << "the view has its hit flash picture";
-    Play().m_redrawRequest = 1;
+    Play().RedrawView();
     m_driver->Frame();
     const ViewShot flashed = ShootView(*m_driver);
     flashed.Keep("goblin-struck-flash");
     // The next frame without the flash picture, while the goblin still reels from the blow.
     const uint16_t flash = Game().PlayView().m_markerA;
     Game().PlayView().m_markerA = 0;
-    Play().m_redrawRequest = 1;
+    Play().RedrawView();
     m_driver->Frame();
     const ViewShot plain = ShootView(*m_driver);
     Game().PlayView().m_markerA = flash;
     EXPECT_GT(countYellow(flashed), countYellow(plain) + 20) << "a flash shows over the goblin";
 
-    Play().m_redrawRequest = 1;
+    Play().RedrawView();
     m_driver->Frame();
     m_driver->Rig().Shot("goblin-struck-panel");
     EXPECT_GT(CountMarkInPanel(), 10) << "the selection mark beside the hostile goblin";

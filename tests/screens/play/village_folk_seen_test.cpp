@@ -46,7 +46,7 @@ protected:
         SCreature* townsman = TownCreature("base_townsman");
         EXPECT_NE(townsman, nullptr);
         StandInTown(townsman->x - 1, townsman->y, kEast);
-        Play().m_redrawRequest = 1;
+        Play().RedrawView();
         m_driver->Frame();
         return *townsman;
     }
@@ -105,7 +105,7 @@ TEST_F(VillageFolkSeenTest, aTownsmanAheadIsDrawnAndAnswersReturnFromTheFrontAnd
             Pass(meeting.since);
             if (HasFatalFailure()) return;
             // The view drawn afresh, as any key would have it.
-            Play().m_redrawRequest = 1;
+            Play().RedrawView();
             driver.Frame();
             driver.Rig().Shot(std::string("village-townsman-ahead-") + meeting.name);
             ASSERT_EQ(townsman.x + kSectionBorder, Play().Place().X() + 1) << "he stands straight ahead";

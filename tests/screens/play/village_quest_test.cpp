@@ -50,7 +50,7 @@ protected:
                     SCreature* ilse = TownCreature("base_widow");
                     ASSERT_NE(ilse, nullptr);
                     Play().TalkToCreature(*Play().CurrentMap(), *ilse);
-                    SwitchTo(std::exchange(Play().m_pendingScreen, 0));
+                    SwitchTo(Play().TakePendingScreen());
                     ASSERT_EQ(Game().CurrentScreen(), &Talk());
                     break;
                 }

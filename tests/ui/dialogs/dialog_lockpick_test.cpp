@@ -21,7 +21,7 @@ protected:
         UiRig& rig = StartTools(mode);
         if (HasFailure()) return rig;
         dialog.Init(&Game());
-        Play().m_lockTarget = &door;
+        Play().SetLockTarget(&door);
         return rig;
     }
     // As the play screen opens it at a locked door.
