@@ -53,7 +53,6 @@ void SStateGame::LoadDoorAndDropResources() {
 
 void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     SState::Enter(p1, p2, p3, p4);
-    m_entered = 1;
     m_game->SetGameRunning(true);
     m_game->MarkScreenChanged();
     m_game->ComputeViewport();

@@ -538,12 +538,8 @@ public:
     uint32_t TargetSlot() const { return m_targetSlot; }
     void PickTargetSlot(uint32_t slot) { m_targetSlot = slot; }
 
-    // Where the player stands and looks, and the turn or step under way.
-    SPlayerPlace m_place;
     // The hand the use action acts with: 0 left, 1 right.
     uint32_t ActiveHand() const { return m_activeHand; }
-    // Set on the first Enter after a new game or a load: the main menu offers to continue.
-    uint32_t m_entered = 0;
     // Turns, steps and fight animations in fewer, larger steps, as the screen modes that show fewer
     // frames have them.
     void SetFastSteps(bool fast) { m_fast = fast ? 1 : 0; }
@@ -552,10 +548,6 @@ public:
     // scan. A redraw when still waits for the player to stand still and clears with the look target.
     bool RedrawRequested() const { return m_redrawRequest != 0; }
     void RedrawWhenStill() { m_redrawPending = 1; }
-
-    // The monsters' turns under way, the pass asked for, the creature whose voice plays and the
-    // turns of fight music left.
-    SMonsterTurns m_monsters;
 
     // The positions the player was sent to, in order; the log starts again with a new game, or
     // where the caller forgets it.
@@ -1013,6 +1005,11 @@ private:
     SCombatQueue m_combat;
     // The embedded dialogs (the lock pick works on m_lockTarget) and the answered boxes.
     SEmbeddedDialogs m_dialogs;
+    // Where the player stands and looks, and the turn or step under way.
+    SPlayerPlace m_place;
+    // The monsters' turns under way, the pass asked for, the creature whose voice plays and the
+    // turns of fight music left.
+    SMonsterTurns m_monsters;
     // The screen an object's or a creature's reaction asked for while an event was told.
     uint32_t m_pendingScreen = 0;
     uint32_t m_targetSlot = 0;

@@ -20,7 +20,6 @@ public:
 
     void Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) override {
         SState::Enter(p1, p2, p3, p4);
-        m_entered = 1;
         m_game->SetGameRunning(true);
         SetPos(0, 0);
         m_w = m_display->m_width;
