@@ -137,7 +137,7 @@ void SStateGenerate::build() {
 
     placeLabel(m_skillsLabel, kSkillsLabel, "Skills:");
     if (PlaceCtrl(m_classHint, kClassHint))
-        m_classHint.SetTextEx(small ? "pick a class," : "Pick a class with Select,", STextAlign::kLeft, 1, kLightGrey,
+        m_classHint.SetTextEx(small ? "Pick a class," : "Pick a class with Select,", STextAlign::kLeft, 1, kLightGrey,
                               kInk);
     placeTextButton(m_selectClass, kSelectClass, "Select");
     if (PlaceCtrl(m_skillsHint, kSkillsHint))

@@ -214,7 +214,7 @@ TEST_F(StartupTest, theStartingFrameKeepsItsPixels) {
         int width, height;
         uint64_t hash;
     };
-    for (Row row : {Row{ScreenMode::k240x320, 240, 320, 0x0ae50ae128742d8dull},
+    for (Row row : {Row{ScreenMode::k240x320, 240, 320, 0x7181a2170153f00dull},
                     Row{ScreenMode::k480x640, 480, 640, 0x135f9e605bac72e3ull},
                     Row{ScreenMode::k640x480, 640, 480, 0x39c5457f776ef4e3ull}}) {
         std::string error;

@@ -149,6 +149,25 @@ TEST(FontStripTest, theDigitsOfNumbersStandOnTheLineAsTallAsTheLetters) {
     }
 }
 
+// The regression: condensed into their narrow boxes, the small digits' strokes fell to the fading
+// shades, and on the small screens a "0.1" read as "().1" beside bright letters. Each small digit
+// keeps at least half as much ink in the text colour as its plain digit.
+TEST(FontStripTest, theSmallDigitsStrokesAreDrawnInTheTextColour) {
+    for (uint16_t id : {3010, 3012, 3013, 3014}) {
+        std::string error;
+        const std::vector<SStripGlyph> glyphs = RenderStripGlyphs(id, error);
+        auto textColourInk = [&](int code) {
+            const auto glyph =
+                std::find_if(glyphs.begin(), glyphs.end(), [&](const SStripGlyph& g) { return g.code == code; });
+            return glyph == glyphs.end() ? 0 : int(std::count(glyph->shades.begin(), glyph->shades.end(), 1));
+        };
+        for (int digit = 0; digit < 10; ++digit)
+            EXPECT_GE(2 * textColourInk(14 + digit), textColourInk('0' + digit))
+                << id << " digit " << digit << ": " << textColourInk(14 + digit) << " against "
+                << textColourInk('0' + digit);
+    }
+}
+
 // Code 11 is the narrow space of a message's bullet ("-\x0B" on the small screens) and of the
 // cards' "Turns:\v3": drawn as a mark, every message began with one.
 TEST(FontStripTest, theNarrowSpaceIsBlankAndNarrowerThanTheBlank) {

@@ -66,10 +66,13 @@ GlyphShape shapeOf(uint8_t code) {
     return {code};  // ASCII and Latin-1 letters are their own code points
 }
 
-// Anti-aliased coverage as the strip's shade indices: 1 is the text colour, 2 and 3 fade out.
-uint8_t shadeIndex(uint8_t coverage) {
-    if (coverage >= 170) return 1;
-    if (coverage >= 85) return 2;
+// Anti-aliased coverage as the strip's shade indices: 1 is the text colour, 2 and 3 fade out. A
+// glyph condensed into a narrow box spreads each stroke over two columns at half coverage: read
+// as the letters are, its strokes came out a pale grey and a "0.1" read as "().1" on the small
+// screens, so its strokes take the text colour from half coverage on.
+uint8_t shadeIndex(uint8_t coverage, bool condensed) {
+    if (coverage >= (condensed ? 112 : 170)) return 1;
+    if (coverage >= (condensed ? 56 : 85)) return 2;
     if (coverage >= 28) return 3;
     return 0;
 }
@@ -102,7 +105,8 @@ Ink renderInk(FT_Face face, uint32_t character, FT_UInt pixels, double widthScal
     if (FT_Load_Char(face, character, FT_LOAD_RENDER) != 0) return {};
     const FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
-    auto shadeAt = [&](int col, int row) { return shadeIndex(bitmap.buffer[row * bitmap.pitch + col]); };
+    const bool condensed = widthScale < 1.0;
+    auto shadeAt = [&](int col, int row) { return shadeIndex(bitmap.buffer[row * bitmap.pitch + col], condensed); };
     int left = int(bitmap.width), right = -1, top = int(bitmap.rows), bottom = -1;
     for (int row = 0; row < int(bitmap.rows); ++row)
         for (int col = 0; col < int(bitmap.width); ++col)
