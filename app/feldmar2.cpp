@@ -34,16 +34,23 @@ uint32_t keyOfBinding(uint32_t character) {
 }
 
 struct ScreenRow {
-    uint32_t width, height, portraitMode, landscapeMode;
+    uint32_t width, height;
+    ScreenMode portraitMode, landscapeMode;
     bool landscapeNative, keyboard;
     uint32_t interval;
 };
-// Modes 6 and 9 are the turned modes that a StartMode of 1 or 2 asks for; any other value is no
-// orientation, which the settings read as portrait.
+// The landscape modes are the turned ones that a StartMode of 1 or 2 asks for; any other value is
+// no orientation, which the settings read as portrait.
 constexpr ScreenRow kScreens[] = {
-    {480, 640, 10, 9, false, false, 30}, {640, 480, 10, 9, true, false, 30}, {240, 320, 7, 6, false, false, 40},
-    {320, 240, 7, 6, true, false, 40},   {240, 240, 8, 8, false, false, 40}, {480, 480, 11, 11, false, false, 30},
-    {800, 480, 14, 14, true, true, 30},  {800, 600, 15, 15, true, true, 30}, {640, 240, 16, 16, true, true, 40},
+    {480, 640, ScreenMode::k480x640, ScreenMode::k640x480, false, false, 30},
+    {640, 480, ScreenMode::k480x640, ScreenMode::k640x480, true, false, 30},
+    {240, 320, ScreenMode::k240x320, ScreenMode::k320x240, false, false, 40},
+    {320, 240, ScreenMode::k240x320, ScreenMode::k320x240, true, false, 40},
+    {240, 240, ScreenMode::k240x240, ScreenMode::k240x240, false, false, 40},
+    {480, 480, ScreenMode::k480x480, ScreenMode::k480x480, false, false, 30},
+    {800, 480, ScreenMode::k800x480, ScreenMode::k800x480, true, true, 30},
+    {800, 600, ScreenMode::k800x600, ScreenMode::k800x600, true, true, 30},
+    {640, 240, ScreenMode::k640x240, ScreenMode::k640x240, true, true, 40},
 };
 
 const ScreenRow* findScreen(uint32_t width, uint32_t height) {

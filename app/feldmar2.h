@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/draw/screen_mode.h"
 #include "framework/game.h"
 #include "game/key_actions.h"
 
@@ -12,7 +13,7 @@ class SGameData;
 
 struct SScreenChoice {
     bool supported = false;
-    uint32_t screenMode = 0;
+    ScreenMode screenMode{};
     uint32_t height = 0;  // as stored: 584 for an 800x600 screen
     bool landscapeNative = false;
     bool keyboard = false;

@@ -31,7 +31,7 @@ SGameData::SGameData() : m_tables(std::make_unique<SWorldTables>()) { m_tables->
 SGameData::~SGameData() = default;
 
 void SGameData::LoadSettings() {
-    const std::string notice = ::LoadSettings(m_settings, int(m_screenMode));
+    const std::string notice = ::LoadSettings(m_settings, m_screenMode);
     if (!notice.empty()) std::fprintf(stderr, "brimvale: %s\n", notice.c_str());
 }
 
@@ -40,7 +40,7 @@ void SGameData::InitTables() {
     m_moduleContext.cache = &m_tables->cache;
 }
 
-bool SGameData::Init(uint32_t screenMode, platform::Window* window, uint32_t screenWidth, uint32_t screenHeight,
+bool SGameData::Init(::ScreenMode screenMode, platform::Window* window, uint32_t screenWidth, uint32_t screenHeight,
                      std::string& error) {
     // The play screen must exist before the first frame, which hands it the back buffer; it is
     // set up last of all.
@@ -76,22 +76,23 @@ bool SGameData::Init(uint32_t screenMode, platform::Window* window, uint32_t scr
     LoadSettings();
     if (!LoadLayoutRecord()) {
         error = "The interface package " + m_services.fileFolder->Resolve("BrimvaleData.pdb") +
-                " has no layout record for screen mode " + std::to_string(screenMode) + ".";
+                " has no layout record for screen mode " + std::to_string(ScreenModeNumber(screenMode)) + ".";
         return false;
     }
     // Every start goes on to the main menu, which cannot be laid out without its layout.
     uint32_t menuWidth = 0, menuHeight = 0;
-    if (!m_interface.layout.FindSize(uint16_t(screenMode), SStateMain::kLayout, menuWidth, menuHeight)) {
+    if (!m_interface.layout.FindSize(screenMode, SStateMain::kLayout, menuWidth, menuHeight)) {
         error = "The interface package " + m_services.fileFolder->Resolve("BrimvaleData.pdb") + " has no layout " +
-                std::to_string(SStateMain::kLayout) + " (the main menu) for screen mode " + std::to_string(screenMode) +
-                " in its layout record " + std::to_string(LayoutRecordId()) + ".";
+                std::to_string(SStateMain::kLayout) + " (the main menu) for screen mode " +
+                std::to_string(ScreenModeNumber(screenMode)) + " in its layout record " +
+                std::to_string(LayoutRecordId()) + ".";
         return false;
     }
 
     m_services.display = std::make_unique<SDisplay>();
     // The stored start mode is the display orientation, on the devices that can be turned.
-    m_services.display->SetOrientation(int(DisplayOrientationFor(m_settings, int(m_screenMode))));
-    m_services.display->Init(window, int(screenWidth), int(screenHeight), int(m_screenMode));
+    m_services.display->SetOrientation(int(DisplayOrientationFor(m_settings, m_screenMode)));
+    m_services.display->Init(window, int(screenWidth), int(screenHeight), m_screenMode);
     m_services.render = std::make_unique<SRender>();
     m_services.render->SetView(&m_playView);
     m_services.render->SetSurface(&m_services.display->Target());
@@ -107,7 +108,7 @@ bool SGameData::Init(uint32_t screenMode, platform::Window* window, uint32_t scr
 
     m_services.text = std::make_unique<SText>();
     SReadError fault;
-    if (!m_services.text->Init(m_services.display.get(), int(m_screenMode), m_services.dataPackage.get(), fault))
+    if (!m_services.text->Init(m_services.display.get(), m_screenMode, m_services.dataPackage.get(), fault))
         return refuseInterfacePackage(fault, error);
 
     if (m_services.display->BeginFrame()) {

@@ -14,7 +14,7 @@ using namespace new_game;
 void BM_NewGameOfTheSampleWorld(benchmark::State& state) {
     SSampleWorldSession session;
     std::string error;
-    if (!session.Start(kScreenMode800x600, "base_start", error)) {
+    if (!session.Start(ScreenMode::k800x600, "base_start", error)) {
         state.SkipWithError(error.c_str());
         return;
     }

@@ -20,7 +20,7 @@
 
 // The driver started in the screen mode with the sample world's packages written, a new game begun
 // and the player at `position`; false, with the reason, when any step fails.
-inline bool StartSampleWorld(PlayDriver& driver, uint32_t screenMode, const char* position, std::string& error) {
+inline bool StartSampleWorld(PlayDriver& driver, ScreenMode screenMode, const char* position, std::string& error) {
     if (!driver.Start(screenMode, error)) return false;
     const SFileFolder folder;
     if (!WriteMusicPackage(folder, error) || !WriteSoundPackage(folder, error) ||
@@ -62,7 +62,7 @@ private:
 class SSampleWorldSession {
 public:
     // The sample world started as StartSampleWorld starts it.
-    bool Start(uint32_t screenMode, const char* position, std::string& error) {
+    bool Start(ScreenMode screenMode, const char* position, std::string& error) {
         m_driver = std::make_unique<PlayDriver>();
         return StartSampleWorld(*m_driver, screenMode, position, error);
     }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/base/random.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 
 namespace {
 
@@ -101,9 +101,9 @@ constexpr int kSwapAttempts = 100;
 
 }  // namespace
 
-void SCardTable::Init(uint32_t screenMode) {
+void SCardTable::Init(ScreenMode screenMode) {
     // The small screen types have their own set of card pictures.
-    const bool small = IsSmallScreenType(screenMode);
+    const bool small = IsSmallScreen(screenMode);
     for (uint32_t deck = 0; deck < kCardDecks; ++deck) {
         for (uint32_t index = 0; index < kCardsPerDeck; ++index) {
             const CardTemplate& from = kTemplates[deck * kCardsPerDeck + index];

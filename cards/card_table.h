@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "engine/draw/screen_mode.h"
 
 class SPdb;
 class SRandom;
@@ -17,7 +18,7 @@ using SCardPile = std::vector<uint32_t>;
 class SCardTable {
 public:
     // Fills every definition; the screen mode decides which picture records the cards use.
-    void Init(uint32_t screenMode);
+    void Init(ScreenMode screenMode);
 
     const SCard& Get(uint32_t deck, uint32_t index) const { return m_cards[deck * kCardsPerDeck + index]; }
 

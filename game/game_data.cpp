@@ -1,7 +1,7 @@
 #include "game/game_data.h"
 
 #include "engine/base/string.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/script/script_context.h"
 #include "game/world_tables.h"
 #include "render/render.h"
@@ -16,20 +16,16 @@ void SGameData::ClearTables() {
     m_tables->Clear(m_services.sound.get());
 }
 
-uint16_t SGameData::LayoutRecordId() const {
-    const bool squareOrLarge = m_screenMode == 8 || m_screenMode == 11 || m_screenMode == 14 || m_screenMode == 15 ||
-                               m_screenMode == 16;
-    return squareOrLarge ? 3003 : 3001;
-}
+uint16_t SGameData::LayoutRecordId() const { return UsesSquareLayouts(m_screenMode) ? 3003 : 3001; }
 
 bool SGameData::LoadLayoutRecord() { return m_interface.LoadLayout(m_services.dataPackage.get(), LayoutRecordId()); }
 
 void SGameData::GetLayoutSize(uint32_t dialogId, uint32_t& width, uint32_t& height) const {
-    m_interface.layout.FindSize(uint16_t(m_screenMode), uint16_t(dialogId), width, height);
+    m_interface.layout.FindSize(m_screenMode, uint16_t(dialogId), width, height);
 }
 
 std::optional<SLayoutRow> SGameData::GetLayoutCtrl(uint32_t dialogId, uint32_t controlId) const {
-    return m_interface.layout.FindCtrl(uint16_t(m_screenMode), uint16_t(dialogId), uint16_t(controlId));
+    return m_interface.layout.FindCtrl(m_screenMode, uint16_t(dialogId), uint16_t(controlId));
 }
 
 const SStepTables& StepTables() {
@@ -55,6 +51,6 @@ bool SGameData::LoadInterfaceRecords(SReadError& error) {
 }
 
 std::array<const SPictureEntry*, 9> SGameData::ScreenFrameSet() const {
-    return InterfaceSet<9>(IsSmallScreenType(m_screenMode) ? SInterfaceRole::kSmallFrameSet
-                                                           : SInterfaceRole::kLargeFrameSet);
+    return InterfaceSet<9>(IsSmallScreen(m_screenMode) ? SInterfaceRole::kSmallFrameSet
+                                                       : SInterfaceRole::kLargeFrameSet);
 }

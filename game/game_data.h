@@ -18,6 +18,7 @@
 #include "engine/base/format_count.h"
 #include "engine/base/ptr_array.h"
 #include "engine/draw/digit_glyphs.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/files/settings.h"
 #include "game/game_services.h"
 #include "game/interface_resources.h"
@@ -45,7 +46,7 @@ public:
     // the display, sound and fonts, shows the "Starting" frame, creates every screen and makes the
     // splash screen current. False, with a message naming the file or record, when the interface
     // package or one of its records is missing.
-    bool Init(uint32_t screenMode, platform::Window* window, uint32_t screenWidth, uint32_t screenHeight,
+    bool Init(::ScreenMode screenMode, platform::Window* window, uint32_t screenWidth, uint32_t screenHeight,
               std::string& error);
     // The world's tables with their built-in entries, and the resource cache they take pictures from,
     // ready for packages to open: the part of Init that needs no window, package or sound.
@@ -152,8 +153,8 @@ public:
     void SetDisplayMode(bool keepDisplay);
 
     // The screen mode the game runs in; the settings screen changes it when the display turns.
-    uint32_t ScreenMode() const { return m_screenMode; }
-    void SetScreenMode(uint32_t screenMode) { m_screenMode = screenMode; }
+    ::ScreenMode ScreenMode() const { return m_screenMode; }
+    void SetScreenMode(::ScreenMode screenMode) { m_screenMode = screenMode; }
     // The frame ticks counted since start-up.
     uint32_t FrameCounter() const { return m_frameCounter; }
     void SetFrameCounter(uint32_t frames) { m_frameCounter = frames; }
@@ -195,7 +196,7 @@ private:
     bool m_screenChanged = false;  // set when a screen was entered or left, cleared on resume
     bool m_gameRunning = false;
     std::string m_startPosition;
-    uint32_t m_screenMode = 0;
+    ::ScreenMode m_screenMode{};
     uint32_t m_frameCounter = 0;
     SSettings m_settings;
     SModuleContext m_moduleContext;

@@ -46,25 +46,25 @@ constexpr SlotRun kSlotRuns[] = {
     {466, 469, 4154, 4154}, {470, 473, 3550, 3550}, {475, 478, 3554, 3554}, {479, 479, 3657, 3657},
 };
 
-// Mode 8 (240x240) takes the small screens' pictures but for these.
+// 240x240 takes the small screens' pictures but for these.
 constexpr SlotRun kSquareRuns[] = {{405, 405, 4055, 4055}, {406, 408, 4056, 4056}, {417, 418, 4053, 4053}};
 
 }  // namespace
 
-uint16_t InterfacePictureRecord(int slot, uint32_t screenMode) {
-    if (screenMode == 8)
+uint16_t InterfacePictureRecord(int slot, ScreenMode screenMode) {
+    if (screenMode == ScreenMode::k240x240)
         for (const SlotRun& run : kSquareRuns)
             if (slot >= run.first && slot <= run.last) return uint16_t(run.small + (slot - run.first));
     for (const SlotRun& run : kSlotRuns) {
         if (slot < run.first || slot > run.last) continue;
-        return uint16_t((IsLargeScreenMode(int(screenMode)) ? run.large : run.small) + (slot - run.first));
+        return uint16_t((IsLargeScreen(screenMode) ? run.large : run.small) + (slot - run.first));
     }
     return 0;
 }
 
 std::vector<uint16_t> AllInterfacePictureRecords() {
     std::vector<uint16_t> ids;
-    for (uint32_t mode : {6u, 8u, 9u})
+    for (ScreenMode mode : {ScreenMode::k320x240, ScreenMode::k240x240, ScreenMode::k640x480})
         for (int slot = 0; slot < kInterfacePictureSlots; ++slot)
             if (uint16_t id = InterfacePictureRecord(slot, mode)) ids.push_back(id);
     std::sort(ids.begin(), ids.end());

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/draw/screen_mode.h"
+
 constexpr int kInterfacePictureSlots = 480;
 
 // The record id of a slot in a screen mode, or 0 for a slot that holds no picture.
-uint16_t InterfacePictureRecord(int slot, uint32_t screenMode);
+uint16_t InterfacePictureRecord(int slot, ScreenMode screenMode);
 // Every record id any screen mode's slots name, each once.
 std::vector<uint16_t> AllInterfacePictureRecords();

@@ -9,7 +9,7 @@ namespace {
 constexpr uint16_t kInterfaceSoundRecords[2] = {4031, 4032};
 }
 
-bool SInterfaceResources::Load(SPdb& package, uint32_t screenMode, SReadError& error) {
+bool SInterfaceResources::Load(SPdb& package, ScreenMode screenMode, SReadError& error) {
     for (int slot = 0; slot < kPictures; ++slot) {
         pictures[slot].reset();
         const uint16_t id = InterfacePictureRecord(slot, screenMode);

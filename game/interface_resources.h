@@ -8,6 +8,7 @@
 
 #include "engine/audio/sound_type.h"
 #include "engine/base/read_error.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/files/pdb.h"
 #include "engine/packages/resource_cache.h"
 #include "game/interface_roles.h"
@@ -19,7 +20,7 @@ public:
 
     // The pictures of the screen mode's slots and the two sounds. False, with the fault naming the
     // record, when one is missing or damaged.
-    bool Load(SPdb& package, uint32_t screenMode, SReadError& error);
+    bool Load(SPdb& package, ScreenMode screenMode, SReadError& error);
     // Reads the layout record of that id; without it (or without a package) the layout is empty
     // and the answer false.
     bool LoadLayout(SPdb* package, uint16_t recordId);

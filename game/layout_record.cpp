@@ -8,7 +8,7 @@ bool SLayoutRecord::word(uint32_t offset, uint16_t& value) const {
     return true;
 }
 
-std::optional<uint32_t> SLayoutRecord::findModeBlock(uint16_t mode, uint16_t dialogId) const {
+std::optional<uint32_t> SLayoutRecord::findModeBlock(ScreenMode mode, uint16_t dialogId) const {
     uint16_t dialogs = 0;
     if (!word(0, dialogs)) return std::nullopt;
     for (uint32_t k = 0; k < dialogs; ++k) {
@@ -21,13 +21,13 @@ std::optional<uint32_t> SLayoutRecord::findModeBlock(uint16_t mode, uint16_t dia
         for (uint32_t j = 0; j < modes; ++j) {
             uint16_t modeOffset = 0, modeId = 0;
             if (!word(block + 2 + 4 * j, modeOffset) || !word(block + 4 + 4 * j, modeId)) break;
-            if (modeId == mode) return modeOffset & ~1u;
+            if (modeId == ScreenModeNumber(mode)) return modeOffset & ~1u;
         }
     }
     return std::nullopt;
 }
 
-bool SLayoutRecord::FindSize(uint16_t mode, uint16_t dialogId, uint32_t& width, uint32_t& height) const {
+bool SLayoutRecord::FindSize(ScreenMode mode, uint16_t dialogId, uint32_t& width, uint32_t& height) const {
     auto block = findModeBlock(mode, dialogId);
     uint16_t w = 0, h = 0;
     if (!block || !word(*block, w) || !word(*block + 2, h)) return false;
@@ -36,7 +36,7 @@ bool SLayoutRecord::FindSize(uint16_t mode, uint16_t dialogId, uint32_t& width, 
     return true;
 }
 
-std::optional<SLayoutRow> SLayoutRecord::FindCtrl(uint16_t mode, uint16_t dialogId, uint16_t controlId) const {
+std::optional<SLayoutRow> SLayoutRecord::FindCtrl(ScreenMode mode, uint16_t dialogId, uint16_t controlId) const {
     auto block = findModeBlock(mode, dialogId);
     uint16_t rows = 0;
     if (!block || !word(*block + 4, rows)) return std::nullopt;
@@ -66,7 +66,7 @@ std::vector<uint8_t> SLayoutRecord::Build(const std::vector<SLayoutDialog>& dial
             const SLayoutMode& mode = dialog.modes[j];
             const uint32_t modeBlock = uint32_t(bytes.size());
             put(block + 2 + 4 * uint32_t(j), modeBlock);
-            put(block + 4 + 4 * uint32_t(j), mode.mode);
+            put(block + 4 + 4 * uint32_t(j), ScreenModeNumber(mode.mode));
             bytes.resize(modeBlock + 6 + 10 * mode.rows.size(), 0);
             put(modeBlock, mode.width);
             put(modeBlock + 2, mode.height);

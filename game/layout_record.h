@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/draw/screen_mode.h"
+
 struct SLayoutRow {
     uint16_t id = 0;
     uint16_t x = 0;
@@ -15,7 +17,7 @@ struct SLayoutRow {
 };
 
 struct SLayoutMode {
-    uint16_t mode = 0;
+    ScreenMode mode{};
     uint16_t width = 0;
     uint16_t height = 0;
     std::vector<SLayoutRow> rows;
@@ -34,15 +36,15 @@ public:
     explicit SLayoutRecord(std::span<const uint8_t> bytes) : m_bytes(bytes) {}
 
     // The dialog's width and height in the screen mode; false when the record has none.
-    bool FindSize(uint16_t mode, uint16_t dialogId, uint32_t& width, uint32_t& height) const;
-    std::optional<SLayoutRow> FindCtrl(uint16_t mode, uint16_t dialogId, uint16_t controlId) const;
+    bool FindSize(ScreenMode mode, uint16_t dialogId, uint32_t& width, uint32_t& height) const;
+    std::optional<SLayoutRow> FindCtrl(ScreenMode mode, uint16_t dialogId, uint16_t controlId) const;
 
     // The record's bytes for a list of dialogs.
     static std::vector<uint8_t> Build(const std::vector<SLayoutDialog>& dialogs);
 
 private:
     // Offset of the mode block of the dialog in the screen mode, or nothing.
-    std::optional<uint32_t> findModeBlock(uint16_t mode, uint16_t dialogId) const;
+    std::optional<uint32_t> findModeBlock(ScreenMode mode, uint16_t dialogId) const;
     bool word(uint32_t offset, uint16_t& value) const;
 
     std::span<const uint8_t> m_bytes;

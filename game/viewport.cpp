@@ -5,7 +5,7 @@
 void SGameData::ComputeViewport() {
     const SLayoutRow row = GetLayoutCtrl(43, 550).value_or(SLayoutRow{});
     int x = row.x, y = row.y, w = row.width, h = row.height;
-    if (IsLargeScreenMode(int(m_screenMode))) {
+    if (IsLargeScreen(m_screenMode)) {
         // The player's view size (0 full, 1 and 2 smaller) draws the view nearer its 380x320
         // smallest, per display orientation.
         const uint32_t sizes[] = {m_settings.viewSize, m_settings.leftViewSize, m_settings.rightViewSize};
@@ -25,7 +25,7 @@ void SGameData::ComputeViewport() {
 void SGameData::SetDisplayMode(bool keepDisplay) {
     ComputeViewport();
     if (!m_services.display) return;
-    m_services.display->SetMode(int(m_screenMode), keepDisplay);
+    m_services.display->SetMode(m_screenMode, keepDisplay);
     m_playView.m_screenWidth = m_services.display->m_width;
     m_playView.m_screenHeight = m_services.display->m_height;
     if (m_services.render) m_services.render->UpdateProjection();

@@ -26,3 +26,23 @@ constexpr uint32_t kInk = 0x161616;
 constexpr uint32_t kShade = kInk;
 // The dark ink of the light pages: the spell book, the potion list and the journal.
 constexpr uint32_t kPageInk = 0x00141E;
+// The pale yellow of values, counters, filled bars and the rows a player may pick.
+constexpr uint32_t kValueYellow = 0x64C8C8;
+// The yellow of highlighted choices and captions.
+constexpr uint32_t kHighlightYellow = 0x00FFFF;
+// The lighter yellow of a chosen tab or filter.
+constexpr uint32_t kTabYellow = 0x96FFFF;
+// The warm grey of the names beside portraits.
+constexpr uint32_t kNameGrey = 0xBEC8D2;
+// The pale grey of lesser rows and records.
+constexpr uint32_t kPaleGrey = 0xB4BEC8;
+// The parchment behind message text and light lists.
+constexpr uint32_t kParchmentColour = 0x94D6E7;
+// The tan of book pages and potion rows.
+constexpr uint32_t kPageTan = 0x6496C8;
+// The light blue that marks enchanted items.
+constexpr uint32_t kEnchantedBlue = 0xFF6464;
+// The brown ink of letters and the map.
+constexpr uint32_t kBrownInk = 0x151C34;
+// The olive that book text and filter buttons blend towards.
+constexpr uint32_t kOliveBlend = 0x5A8A87;

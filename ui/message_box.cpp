@@ -1,5 +1,6 @@
 // The message box the screens and dialogs open through the game object.
 #include "game/game_data.h"
+#include "ui/colour_word.h"
 #include "ui/dialogs/dialog_message.h"
 #include "ui/widgets/dialog_text_ctrl.h"
 
@@ -10,7 +11,7 @@ namespace {
 // for; the set-up leaves the text revealed at once, as the box asked. The panel's centre lies
 // under the text, so that a page turned leaves no old glyphs behind.
 void setUpMessageText(SDialogTextCtrl& textCtrl, const SGameData& game) {
-    textCtrl.Setup(1, 0x161616, 0x161616, 0x285050, 0x94D6E7, game.InterfacePicture(SInterfaceRole::kMessagePanel, 4));
+    textCtrl.Setup(1, kInk, kInk, 0x285050, kParchmentColour, game.InterfacePicture(SInterfaceRole::kMessagePanel, 4));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 namespace crowd_fight {
 
-constexpr uint32_t kLargeScreenMode = 15;
+constexpr ScreenMode kLargeScreenMode = ScreenMode::k800x600;
 constexpr int kMiddle = 17;
 constexpr int kReach = 5;  // an 11 x 11 block round the player, less the player's cell: 120 places
 

@@ -9,10 +9,8 @@
 
 namespace hands {
 
-constexpr uint32_t kScreenMode800x600 = 15;
-
 inline bool StartHands(SSampleWorldSession& session, std::string& error) {
-    if (!session.Start(kScreenMode800x600, "base_surface", error)) return false;
+    if (!session.Start(ScreenMode::k800x600, "base_surface", error)) return false;
     if (session.Driver().Game().PlayView().m_fps.m_firstPicture == 0) {
         error = "no weapon hand in the view";
         return false;

@@ -35,7 +35,7 @@ inline std::unique_ptr<SPictureEntry> ItemPicture(int seed) {
 // A shop grid of thirty stacks of two, drawn once.
 struct ShopGrid {
     ShopGrid() {
-        game.SetScreenMode(10);
+        game.SetScreenMode(ScreenMode::k480x640);
         game.Services().display = std::make_unique<SDisplay>();
         DrawIntoMemory(*game.Services().display, pixels, kWidth, kHeight);
         game.Services().text = std::make_unique<SText>();

@@ -9,11 +9,9 @@
 
 namespace large_screen {
 
-constexpr uint32_t kScreenMode800x600 = 15;
-
 class LargeScreen {
 public:
-    bool Start(std::string& error) { return m_rig.Start(kScreenMode800x600, error); }
+    bool Start(std::string& error) { return m_rig.Start(ScreenMode::k800x600, error); }
     UiRig& Rig() { return m_rig; }
     SGameData& Game() { return m_rig.Game(); }
 

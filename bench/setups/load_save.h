@@ -11,14 +11,13 @@
 
 namespace load_save {
 
-constexpr uint32_t kScreenMode800x600 = 15;
 constexpr uint32_t kSlot = 2;  // the slot saved to and loaded from
 
 // The sample world's new game with four saved games, in a home folder of its own.
 class FourSaves {
 public:
     bool Start(std::string& error) {
-        if (!m_session.Start(kScreenMode800x600, "base_surface", error)) return false;
+        if (!m_session.Start(ScreenMode::k800x600, "base_surface", error)) return false;
         for (uint32_t slot = 1; slot <= 4; ++slot)
             if (!Game().SaveNames().SaveGame(slot, error)) return false;
         return true;

@@ -10,8 +10,6 @@
 
 namespace new_game {
 
-constexpr uint32_t kScreenMode800x600 = 15;
-
 // The loading dialog on the session's game, as the creation screen keeps one.
 struct NewGameLoading {
     SDialogLoading dialog;

@@ -10,7 +10,7 @@
 
 namespace play_frames {
 
-constexpr uint32_t kLargeScreenMode = 15;
+constexpr ScreenMode kLargeScreenMode = ScreenMode::k800x600;
 
 // A hall one cell wide running east past the farthest cell the view reaches (7), the player at its
 // west end facing east.

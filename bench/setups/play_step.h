@@ -11,7 +11,6 @@
 
 namespace play_step {
 
-constexpr uint32_t kScreenMode800x600 = 15;
 constexpr uint32_t kEast = 270;
 // Where a step starts: in the room, or by the middle surface section's east edge.
 constexpr int kRoomX = 3, kRoomY = 3;
@@ -21,7 +20,7 @@ constexpr int kEdgeX = 27, kEdgeY = 10;
 class StepSession {
 public:
     bool Start(bool onSurface, std::string& error) {
-        return m_driver.Start(kScreenMode800x600, error) && (!onSurface || m_driver.OpenStoneSurface(error));
+        return m_driver.Start(ScreenMode::k800x600, error) && (!onSurface || m_driver.OpenStoneSurface(error));
     }
     PlayDriver& Driver() { return m_driver; }
 

@@ -8,10 +8,8 @@
 
 namespace village_persons {
 
-constexpr uint32_t kScreenMode800x600 = 15;
-
 inline bool StartInTheVillage(SSampleWorldSession& session, std::string& error) {
-    if (!session.Start(kScreenMode800x600, VillagePortalPosition().c_str(), error)) return false;
+    if (!session.Start(ScreenMode::k800x600, VillagePortalPosition().c_str(), error)) return false;
     session.Driver().Play().UpdatePersonsInView();
     return true;
 }

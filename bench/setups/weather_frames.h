@@ -12,8 +12,6 @@
 
 namespace weather_frames {
 
-constexpr uint32_t kScreenMode800x600 = 15;
-
 struct WeatherFrame {
     std::string name;
     std::string position;
@@ -33,7 +31,7 @@ inline std::vector<WeatherFrame> WeatherFrames() {
 
 // The session's game started at the frame's place in its weather.
 inline bool StartWeather(SSampleWorldSession& session, const WeatherFrame& frame, std::string& error) {
-    if (!session.Start(kScreenMode800x600, frame.position.c_str(), error)) return false;
+    if (!session.Start(ScreenMode::k800x600, frame.position.c_str(), error)) return false;
     session.Driver().Play().RollWeather(frame.weatherRoll);
     return true;
 }

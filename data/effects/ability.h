@@ -6,6 +6,7 @@
 #include "data/effects/effect_record.h"
 #include "data/package/module_load_order.h"
 #include "data/tables/record_table.h"
+#include "engine/draw/screen_mode.h"
 
 class SAbility : public SEffectRecord {
 public:
@@ -18,7 +19,7 @@ public:
     void Describe(const SEffectLookups& lookups, SString& out) const;
     // The effects first .. end - 1 as the race choice shows them on the screen mode: small screens
     // take the short wording, the two smallest the shortest.
-    void DescribeForRace(const SEffectLookups& lookups, uint32_t screenMode, SString& out, int first, int end) const;
+    void DescribeForRace(const SEffectLookups& lookups, ScreenMode screenMode, SString& out, int first, int end) const;
 };
 
 using SAbilityTable = SRecordTable<SAbility>;

@@ -6,7 +6,7 @@
 #include "data/effects/effect_lookups.h"
 #include "engine/base/string.h"
 #include "engine/draw/digit_glyphs.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 
 void SEffectRecord::describeEffects(const SEffectLookups& lookups, SEffectContext context, int first, int end,
                                     bool shortLabel, bool compact, SString& out) const {
@@ -30,8 +30,7 @@ void SAbility::Describe(const SEffectLookups& lookups, SString& out) const {
     describeEffects(lookups, kContextAbility, 0, m_effects.Count(), false, false, out);
 }
 
-void SAbility::DescribeForRace(const SEffectLookups& lookups, uint32_t screenMode, SString& out, int first,
+void SAbility::DescribeForRace(const SEffectLookups& lookups, ScreenMode screenMode, SString& out, int first,
                                int end) const {
-    const bool compact = screenMode == 5 || screenMode == 8;
-    describeEffects(lookups, kContextAbility, first, end, IsSmallScreenType(screenMode), compact, out);
+    describeEffects(lookups, kContextAbility, first, end, IsSmallScreen(screenMode), IsNarrowScreen(screenMode), out);
 }

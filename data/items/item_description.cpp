@@ -7,12 +7,9 @@
 #include "data/items/item_words.h"
 #include "engine/base/format_count.h"
 #include "engine/base/string.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 
 namespace {
-
-// The two smallest screens abbreviate the damage.
-bool isNarrow(uint32_t screenMode) { return screenMode == 5 || screenMode == 8; }
 
 const SSpellType* firstSpell(const SEffectList* effects, const SEffectLookups& lookups) {
     const SEffect* first = effects ? effects->Get(0) : nullptr;
@@ -43,7 +40,7 @@ void classLine(const SItemType& type, const char* separator, SString& out) {
     }
 }
 
-void combatLine(const SItemType& type, const SDescribed& described, uint32_t screenMode, const char* separator,
+void combatLine(const SItemType& type, const SDescribed& described, ScreenMode screenMode, const char* separator,
                 SString& out) {
     const SItem* item = described.item;
     if (type.m_class == kItemHeavyArmour || type.m_class == kItemLightArmour) {
@@ -52,7 +49,7 @@ void combatLine(const SItemType& type, const SDescribed& described, uint32_t scr
         // A quiver or a stack of throwing weapons tells how many it holds.
         if (type.IsAmmunition() && item)
             out.AppendFormat("Contains %u %s.\r", item->m_amount, item->m_amount == 1 ? "unit" : "units");
-        out.AppendFormat(isNarrow(screenMode) ? "Dam: %u-%u%s" : "Damage: %u-%u%s", type.GetMinDamage(item),
+        out.AppendFormat(IsNarrowScreen(screenMode) ? "Dam: %u-%u%s" : "Damage: %u-%u%s", type.GetMinDamage(item),
                          type.GetMaxDamage(item), separator);
     }
 }
@@ -122,8 +119,8 @@ void readerLine(const SItemType& type, const SDescribed& described, const SEffec
 }  // namespace
 
 void SItemType::GetDescription(const SItem* item, const SEffectLookups& lookups, const SItemUser& reader,
-                               uint32_t screenMode, bool details, SString& out) const {
-    const bool compact = IsSmallScreenType(screenMode);
+                               ScreenMode screenMode, bool details, SString& out) const {
+    const bool compact = IsSmallScreen(screenMode);
     const char* separator = compact ? ", " : "\r";
     SDescribed described{item, SItem(*this)};
     described.fresh.m_amount = IsWand() ? FullCharges(m_effects.get()) : m_maxCondition;

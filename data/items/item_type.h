@@ -11,6 +11,7 @@
 #include "data/package/module_load_order.h"
 #include "engine/base/name.h"
 #include "engine/base/string.h"
+#include "engine/draw/screen_mode.h"
 
 class SArchive;
 class SItem;
@@ -90,8 +91,8 @@ public:
     // armour class, weight, alignment, outfit and condition, the effects (or how far the item may be
     // enchanted), and what the reader can do with a spellbook, wand, scroll or book. Small screens
     // put a line's parts after each other; `details` shows the condition and outfit as numbers.
-    void GetDescription(const SItem* item, const SEffectLookups& lookups, const SItemUser& reader, uint32_t screenMode,
-                        bool details, SString& out) const;
+    void GetDescription(const SItem* item, const SEffectLookups& lookups, const SItemUser& reader,
+                        ScreenMode screenMode, bool details, SString& out) const;
     // The user's damage with the item as a weapon (in the off hand when `offHand` is set): the
     // condition-scaled damage raised by the user's skills and attributes, and halved above the
     // minimum while the user is cursed.

@@ -10,15 +10,17 @@
 namespace {
 
 struct ModeSize {
-    int mode;
+    ScreenMode mode;
     uint16_t width, height;
 };
 
-// The size the game draws at in each screen mode; mode 11 and unknown modes keep the window's.
-constexpr ModeSize kModeSizes[] = {{6, 320, 240},  {7, 240, 320},  {8, 240, 240},  {9, 640, 480},
-                                   {10, 480, 640}, {14, 800, 480}, {15, 800, 584}, {16, 640, 240}};
+// The size the game draws at in each screen mode; 480x480 and unknown modes keep the window's.
+constexpr ModeSize kModeSizes[] = {{ScreenMode::k320x240, 320, 240}, {ScreenMode::k240x320, 240, 320},
+                                   {ScreenMode::k240x240, 240, 240}, {ScreenMode::k640x480, 640, 480},
+                                   {ScreenMode::k480x640, 480, 640}, {ScreenMode::k800x480, 800, 480},
+                                   {ScreenMode::k800x600, 800, 584}, {ScreenMode::k640x240, 640, 240}};
 
-bool modeSize(int mode, uint16_t& width, uint16_t& height) {
+bool modeSize(ScreenMode mode, uint16_t& width, uint16_t& height) {
     for (const ModeSize& size : kModeSizes) {
         if (size.mode != mode) continue;
         width = size.width;
@@ -72,7 +74,7 @@ SDisplayCommon::~SDisplayCommon() = default;
 
 SDisplay::~SDisplay() = default;
 
-void SDisplay::Init(platform::Window* window, int screenWidth, int screenHeight, int screenMode) {
+void SDisplay::Init(platform::Window* window, int screenWidth, int screenHeight, ScreenMode screenMode) {
     m_width = uint16_t(screenWidth);
     m_height = uint16_t(screenHeight);
     // The display is made at the size the screen mode draws at, so that the first frame already
@@ -117,7 +119,7 @@ void SDisplay::keepSurfaceSize(const HAL::Surface& surface) {
     m_surfaceHeight = surface.m_height;
 }
 
-void SDisplay::SetMode(int screenMode, bool keepDisplay) {
+void SDisplay::SetMode(ScreenMode screenMode, bool keepDisplay) {
     modeSize(screenMode, m_width, m_height);
     if (!keepDisplay) CreateSurface();
     fetchBackBuffer();

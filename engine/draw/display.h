@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/draw/raster_target.h"
+#include "engine/draw/screen_mode.h"
 #include "framework/hal_display.h"
 
 class SDecodedPicture;
@@ -35,11 +36,11 @@ public:
     // The window, the screen size the main game class read from the device, and the screen mode,
     // whose own size the display draws at (the window's size on modes without one). SetMode
     // follows, once the game has placed its view.
-    void Init(platform::Window* window, int screenWidth, int screenHeight, int screenMode);
+    void Init(platform::Window* window, int screenWidth, int screenHeight, ScreenMode screenMode);
     void CreateSurface();
     // Takes the screen mode's size, recreates the framework display unless told to keep it, and
     // refreshes the back buffer's address.
-    void SetMode(int screenMode, bool keepDisplay);
+    void SetMode(ScreenMode screenMode, bool keepDisplay);
     // False when no scene can begin (display suspended or lost).
     bool BeginFrame();
     HAL::Surface* Flip();

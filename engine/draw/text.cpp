@@ -7,7 +7,7 @@
 #include "engine/draw/digit_glyphs.h"
 #include "engine/draw/display.h"
 #include "engine/draw/font_glyphs.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 
 namespace {
 
@@ -20,14 +20,10 @@ struct FontChoice {
 };
 
 // Fonts 0, 1 and 2 of a screen mode: the small modes, the large modes and the rest.
-std::array<FontChoice, 3> fontsFor(int screenMode) {
-    if (IsSmallScreenType(uint32_t(screenMode))) return {{{3011, 16}, {3010, 15}, {3012, 18}}};
-    if (IsLargeScreenType(uint32_t(screenMode))) return {{{3011, 16}, {3013, 20}, {3014, 26}}};
+std::array<FontChoice, 3> fontsFor(ScreenMode screenMode) {
+    if (IsSmallScreen(screenMode)) return {{{3011, 16}, {3010, 15}, {3012, 18}}};
+    if (IsLargeScreen(screenMode)) return {{{3011, 16}, {3013, 20}, {3014, 26}}};
     return {{{3011, 16}, {3012, 18}, {3013, 20}}};
-}
-
-bool isLargeTextMode(int screenMode) {
-    return screenMode == 9 || screenMode == 10 || screenMode == 14 || screenMode == 15;
 }
 
 // One channel of a shade: from c1 towards c2 by fraction / 256, truncated toward zero.
@@ -57,14 +53,14 @@ SText::SText() {
     m_current = m_fonts[1].get();
 }
 
-bool SText::Init(SDisplay* display, int screenMode, SPdb* database, SReadError& error) {
+bool SText::Init(SDisplay* display, ScreenMode screenMode, SPdb* database, SReadError& error) {
     m_display = display;
-    m_largeText = isLargeTextMode(screenMode);
+    m_largeText = DrawsLargestFont(screenMode);
     m_lineGap = 0;
     return InitFonts(screenMode, database, error);
 }
 
-bool SText::InitFonts(int screenMode, SPdb* database, SReadError& error) {
+bool SText::InitFonts(ScreenMode screenMode, SPdb* database, SReadError& error) {
     bool allRead = true;
     const auto choices = fontsFor(screenMode);
     for (int size = 0; size < 3; ++size) {

@@ -9,6 +9,7 @@
 #include "engine/base/value_array.h"
 #include "engine/draw/font.h"
 #include "engine/draw/pixel_loops.h"
+#include "engine/draw/screen_mode.h"
 
 class SDisplay;
 class SPdb;
@@ -36,9 +37,9 @@ public:
 
     // Fonts for the game's screen mode from its interface package; font 1 becomes current. False,
     // with the fault in error, when a strip cannot be read.
-    bool Init(SDisplay* display, int screenMode, SPdb* database, SReadError& error);
+    bool Init(SDisplay* display, ScreenMode screenMode, SPdb* database, SReadError& error);
     // The same without a game object. False, with the fault in error, when a strip cannot be read.
-    bool InitFonts(int screenMode, SPdb* database, SReadError& error);
+    bool InitFonts(ScreenMode screenMode, SPdb* database, SReadError& error);
     void SetDisplay(SDisplay* display) { m_display = display; }
 
     // Size 0 to 2; the colours are 0xBBGGRR. The shades are computed once per colour pair.

@@ -76,18 +76,7 @@ void SSettings::SetDefaults() {
     viewSize = leftViewSize = rightViewSize = 0;
 }
 
-bool IsKeyboardScreenMode(int screenMode) { return screenMode >= 14 && screenMode <= 16; }
-
-bool IsLargeScreenMode(int screenMode) {
-    return screenMode == 9 || screenMode == 10 || screenMode == 11 || screenMode == 14 || screenMode == 15;
-}
-
-bool HasOrientationChoice(int screenMode) {
-    return screenMode == 3 || screenMode == 4 || screenMode == 6 || screenMode == 7 || screenMode == 9 ||
-           screenMode == 10;
-}
-
-uint32_t DisplayOrientationFor(const SSettings& settings, int screenMode) {
+uint32_t DisplayOrientationFor(const SSettings& settings, ScreenMode screenMode) {
     return HasOrientationChoice(screenMode) && settings.startMode <= 2 ? settings.startMode : 0;
 }
 
@@ -97,7 +86,7 @@ std::span<const uint32_t, 9> DefaultBindings(uint32_t orientation, bool keyboard
     return std::span<const uint32_t, 9>(table, 9);
 }
 
-std::string LoadSettings(SSettings& settings, int screenMode) {
+std::string LoadSettings(SSettings& settings, ScreenMode screenMode) {
     const std::string fault = platform::RegistryFault();
     settings.startMode = RegGetDword("StartMode", 0);
     if (settings.startMode > 2) settings.startMode = 0;
@@ -107,7 +96,7 @@ std::string LoadSettings(SSettings& settings, int screenMode) {
     settings.leftViewSize = readViewSize("LViewSize");
     settings.rightViewSize = readViewSize("RViewSize");
 
-    const bool keyboard = IsKeyboardScreenMode(screenMode);
+    const bool keyboard = IsKeyboardScreen(screenMode);
     settings.keys[SSettings::kMarkerEntry] = RegGetDword("Key12", 0);
     if (settings.keys[SSettings::kMarkerEntry] != 0) {
         readTable(settings.keys, "Key", SSettings::kMarkerEntry);

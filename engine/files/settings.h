@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw/screen_mode.h"
 #include "platform/registry.h"
 
 // The player's settings, mirrored in the registry: read once at start-up, written back whole.
@@ -29,16 +30,9 @@ struct SSettings {
     void SetDefaults();
 };
 
-// Screen modes whose devices have a keyboard: the keys are bound to letters there.
-bool IsKeyboardScreenMode(int screenMode);
-// The large screens (640x480 and up, and 480x480): they have their own interface pictures, a
-// shrinkable 3-D view and bigger fonts.
-bool IsLargeScreenMode(int screenMode);
-// Screen modes of devices that can be turned, in pairs (3 and 4, 6 and 7, 9 and 10): only there
-// does the display take the stored orientation; every other device draws upright.
-bool HasOrientationChoice(int screenMode);
-// The display orientation a screen mode runs in with the stored orientation.
-uint32_t DisplayOrientationFor(const SSettings& settings, int screenMode);
+// The display orientation a screen mode runs in with the stored orientation: a device that cannot
+// be turned draws upright.
+uint32_t DisplayOrientationFor(const SSettings& settings, ScreenMode screenMode);
 
 // The first nine words of a binding table as a new player gets them: on keyboards the letters of
 // the nine actions, whatever the orientation; on other devices the action of each button, turned
@@ -52,7 +46,7 @@ std::span<const uint32_t, 9> DefaultBindings(uint32_t orientation, bool keyboard
 // buttons, action codes on a keyboard) reads as this device's defaults, and so does any binding out
 // of range. A registry file that cannot be read or is damaged is moved aside first; the answer then
 // says so for the player, and is empty otherwise.
-std::string LoadSettings(SSettings& settings, int screenMode);
+std::string LoadSettings(SSettings& settings, ScreenMode screenMode);
 // Every value by its registry name, in the registry's order.
 std::vector<platform::RegistryValue> SettingsValues(const SSettings& settings);
 // Writes every value in one write of the registry, so that a save cut off at any moment leaves

@@ -12,7 +12,7 @@ namespace {
 // Colour words: red in the lowest byte.
 constexpr uint32_t kTitleColour = kWhite;
 constexpr uint32_t kTextColour = kLightGrey;
-constexpr uint32_t kRowColour = 0x64C8C8;
+constexpr uint32_t kRowColour = kValueYellow;
 
 constexpr uint32_t kHeaderElements[4] = {SStateAddWorlds::kNameHeader, SStateAddWorlds::kTypeHeader,
                                          SStateAddWorlds::kEnableHeader, SStateAddWorlds::kDeleteHeader};
@@ -33,16 +33,16 @@ void SStateAddWorlds::Init(SGameData* game) {
         for (SCtrl* ctrl : ctrlsOf(row)) ctrl->Attach(this);
 }
 
-int SStateAddWorlds::RowsPerPage(uint32_t screenMode) {
+int SStateAddWorlds::RowsPerPage(ScreenMode screenMode) {
     switch (screenMode) {
-        case 3:
-        case 7:
-        case 9:
-        case 10:
-        case 14:
-        case 15: return 10;
-        case 5:
-        case 8: return 6;
+        case ScreenMode::kUnpicked3:
+        case ScreenMode::k240x320:
+        case ScreenMode::k640x480:
+        case ScreenMode::k480x640:
+        case ScreenMode::k800x480:
+        case ScreenMode::k800x600: return 10;
+        case ScreenMode::kUnpicked5:
+        case ScreenMode::k240x240: return 6;
         default: return 7;
     }
 }

@@ -4,6 +4,7 @@
 // disabled mark and a delete button. It only shows the list: the row buttons change nothing.
 #include <cstdint>
 
+#include "engine/draw/screen_mode.h"
 #include "ui/state.h"
 #include "ui/widgets/button_ctrl.h"
 #include "ui/widgets/text_ctrl.h"
@@ -45,7 +46,7 @@ public:
     uint32_t OnCommand(uint32_t id) override;
 
     // Rows of a page in a screen mode.
-    static int RowsPerPage(uint32_t screenMode);
+    static int RowsPerPage(ScreenMode screenMode);
     int Page() const { return m_page; }
 
     STextCtrl m_title;

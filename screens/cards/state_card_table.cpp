@@ -6,7 +6,7 @@
 #include "data/persons/npc_type.h"
 #include "engine/draw/digit_glyphs.h"
 #include "engine/draw/display.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/data_picture.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
@@ -28,7 +28,7 @@ constexpr std::array<uint16_t, SStateCard::kPictureCount> kSmallRecords{3051, 39
 }  // namespace
 
 bool SStateCard::loadPictures(uint16_t& missing) {
-    const bool small = IsSmallScreenType(m_game->ScreenMode());
+    const bool small = IsSmallScreen(m_game->ScreenMode());
     const std::array<uint16_t, kPictureCount>& records = small ? kSmallRecords : kLargeRecords;
     SPdb* package = m_game->Services().dataPackage.get();
     for (size_t i = 0; i < m_pictures.size(); ++i) {
@@ -93,9 +93,8 @@ void SStateCard::placeSide(uint32_t side) {
         ctrls.pile.SetPicture(m_pictures[kPilePicture].get());
     PlaceCtrl(ctrls.portrait, player ? kPlayerPortrait : kOpponentPortrait);
     if (PlaceCtrl(ctrls.hp, player ? kPlayerHp : kOpponentHp)) {
-        const uint32_t mode = m_game->ScreenMode();
-        ctrls.hp.SetTextEx("", STextAlign::kCentred | STextAlign::kMiddle, mode == 5 || mode == 8 ? 2 : 1, kHpColour,
-                           kInk);
+        const uint32_t font = IsNarrowScreen(m_game->ScreenMode()) ? 2 : 1;
+        ctrls.hp.SetTextEx("", STextAlign::kCentred | STextAlign::kMiddle, font, kHpColour, kInk);
     }
     const uint32_t firstMarker = player ? kPlayerMarker0 : kOpponentMarker0;
     for (int32_t slot = 0; slot < kMarkerSlots; ++slot) {

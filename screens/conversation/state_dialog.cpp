@@ -4,7 +4,7 @@
 
 #include "data/dialogue/dialog_topic.h"
 #include "data/persons/npc_type.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/draw/text.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr uint32_t kNameColour = 0xBEC8D2;
+constexpr uint32_t kNameColour = kNameGrey;
 constexpr uint32_t kAnswerColour = 0xE6D2C8;
 constexpr uint32_t kPlayerColour = 0xC8F0FA;
 constexpr uint32_t kScriptColour = 0x20BABA;
@@ -40,8 +40,6 @@ constexpr SService kServices[SStateDialog::kServiceCount] = {
     {SNpcType::kRepair, "Repair", SStateDialog::kRepair},   {SNpcType::kEnchanting, "Enchant", SStateDialog::kEnchant},
     {SNpcType::kCards, "Cards", SStateDialog::kCards},
 };
-
-bool goodbyeUnderPortrait(uint32_t type) { return type == 5 || type == 7 || type == 8; }
 
 }  // namespace
 
@@ -115,8 +113,8 @@ void SStateDialog::placeCtrls() {
     m_y = 0;
     SetLayout(kLayout);
     SetBackgroundColor();
-    const uint32_t type = m_game->ScreenMode();
-    const bool small = IsSmallScreenType(type);
+    const ScreenMode type = m_game->ScreenMode();
+    const bool small = IsSmallScreen(type);
     const SFrameSet frames = m_game->ScreenFrameSet();
     for (auto [frame, element] : {std::pair{&m_portraitFrame, kPortraitFrame}, std::pair{&m_textFrame, kTextFrame},
                                   std::pair{&m_nameFrame, kNameFrame}})
@@ -194,8 +192,8 @@ void SStateDialog::rebuildTopics() {
     clearTopics();
     m_topics = m_person ? m_person->CollectTopics(*m_world) : std::vector<SDialogTopicEntry>();
     int32_t y = m_area.y;
-    const uint32_t type = m_game->ScreenMode();
-    const bool large = IsLargeScreenType(type);
+    const ScreenMode type = m_game->ScreenMode();
+    const bool large = IsLargeScreen(type);
     // A keeper's services are in the building's menu, not in the talk.
     if (m_person && m_person->ServiceMask() != 0 && !m_person->KeepsBuilding()) {
         const int32_t step = large ? 22 : 16;
@@ -222,10 +220,10 @@ void SStateDialog::rebuildTopics() {
 }
 
 void SStateDialog::placeGoodbyeButton() {
-    const uint32_t type = m_game->ScreenMode();
-    const bool small = IsSmallScreenType(type);
-    const bool large = IsLargeScreenType(type);
-    if (!goodbyeUnderPortrait(type)) {
+    const ScreenMode type = m_game->ScreenMode();
+    const bool small = IsSmallScreen(type);
+    const bool large = IsLargeScreen(type);
+    if (!IsOneColumnScreen(type)) {
         const int32_t lineUp = small ? 20 : large ? 36 : 26;
         m_goodbyeLine.SetRect(int16_t(m_area.x), int16_t(m_area.y + m_area.h - lineUp),
                               uint16_t(std::max(m_area.w - 4, 0)), 4);
@@ -233,7 +231,7 @@ void SStateDialog::placeGoodbyeButton() {
     }
     const char* caption = m_person && m_person->KeepsBuilding() ? "Back" : "Goodbye";
     int32_t x = m_area.x + m_indent, y = 0, w = m_area.w - m_indent;
-    if (goodbyeUnderPortrait(type)) {
+    if (IsOneColumnScreen(type)) {
         // Under the portrait's frame, as wide as that frame.
         const std::optional<SLayoutRow> frame = m_game->GetLayoutCtrl(kLayout, kPortraitFrame);
         if (frame) {

@@ -5,7 +5,7 @@
 #include "data/dialogue/dialog_answer.h"
 #include "data/dialogue/dialog_topic.h"
 #include "data/persons/npc_type.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/draw/text.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
@@ -26,8 +26,6 @@ constexpr uint32_t kListInk = kWhite;
 constexpr uint32_t kListGround = kInk;
 constexpr int kArrowW = 20;
 constexpr int kArrowH = 12;
-
-bool choicesTightOnScreen(uint32_t type) { return type == 5 || type == 8; }
 
 }  // namespace
 
@@ -136,7 +134,7 @@ int SStateDialog::measureChoices() {
 
 bool SStateDialog::choicesOverflow(int choiceLines) const {
     const int waiting = m_text.m_pending.Count();
-    if (choicesTightOnScreen(m_game->ScreenMode())) return waiting + choiceLines > int(m_text.m_visibleLines);
+    if (IsNarrowScreen(m_game->ScreenMode())) return waiting + choiceLines > int(m_text.m_visibleLines);
     return waiting + choiceLines >= int(m_text.m_visibleLines) - 1;
 }
 
@@ -175,7 +173,7 @@ void SStateDialog::removeAnswerButtons() {
 }
 
 void SStateDialog::showContinueButton() {
-    const bool small = IsSmallScreenType(m_game->ScreenMode());
+    const bool small = IsSmallScreen(m_game->ScreenMode());
     m_game->Services().text->SelectFont(1, kButtonInk, kButtonShade);
     const int w = m_game->Services().text->TextWidth("Continue") + 16, h = int(m_text.m_fontHeight) + 4;
     const int lineH = int(m_text.m_fontHeight) + 1;
@@ -221,8 +219,10 @@ uint32_t SStateDialog::onAnswer(uint32_t index) {
     setQuestionState(int32_t(index) + 1);
     m_text.m_next = uint32_t(std::max<int>(int(m_text.m_next) - m_choiceLines, 0));
     m_text.m_reserved = 0;
-    const uint32_t type = m_game->ScreenMode();
-    if (type == 8 || (type == 5 && m_text.m_next + uint32_t(m_choiceLines) >= m_text.m_visibleLines)) m_text.Clear();
+    const ScreenMode type = m_game->ScreenMode();
+    if (type == ScreenMode::k240x240 ||
+        (type == ScreenMode::kUnpicked5 && m_text.m_next + uint32_t(m_choiceLines) >= m_text.m_visibleLines))
+        m_text.Clear();
     addLogText(m_answer->ChoiceText(int(index) + 1), 1);
     removeAnswerButtons();
     m_choiceLines = 0;
@@ -254,16 +254,16 @@ void SStateDialog::OpenChoiceList() {
 
 void SStateDialog::AddListLine(const char* id, const char* title) {
     if (!m_listOpen) return;
-    SString text(IsSmallScreenType(m_game->ScreenMode()) ? "-\x0B" : "- ");
+    SString text(IsSmallScreen(m_game->ScreenMode()) ? "-\x0B" : "- ");
     text.Append(title ? title : "");
     m_list.AddRowLabel(id ? id : "", text.Text(), 0);
 }
 
 void SStateDialog::showChoiceList() {
-    const uint32_t type = m_game->ScreenMode();
+    const ScreenMode type = m_game->ScreenMode();
     m_list.m_id = uint16_t(kList);
     m_list.SetRect(int16_t(m_text.m_x + m_indent), int16_t(m_text.m_y), uint16_t(std::max(int(m_text.m_w) - 10, 1)), 0);
-    m_list.SetStyle(type == 9 || type == 10 || type == 14 || type == 15 ? 2 : 1, kListInk, kListGround, nullptr);
+    m_list.SetStyle(DrawsLargestFont(type) ? 2 : 1, kListInk, kListGround, nullptr);
     m_list.AutoSize(std::max(int(m_text.m_w) - 10 - 8, 1));
     const int minimumW = int(m_text.m_w) * 2 / 3;
     if (int(m_list.m_w) < minimumW) m_list.m_w = uint16_t(minimumW);

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "data/rules/undead.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "screens/screen_entries.h"
@@ -14,8 +14,7 @@
 namespace {
 
 // Colour words: red in the lowest byte.
-constexpr uint32_t kYellow = 0x00FFFF;
-constexpr uint32_t kSkillColour = 0x64C8C8;
+constexpr uint32_t kSkillColour = kValueYellow;
 
 // The frames, in the order they are drawn.
 constexpr uint32_t kFrameElements[6] = {SStateGenerate::kBackground,  SStateGenerate::kCharacterFrame,
@@ -102,12 +101,12 @@ void SStateGenerate::placeTextButton(SButtonCtrl& button, uint32_t element, cons
 }
 
 void SStateGenerate::placeOption(STopicButtonCtrl& option, uint32_t element, const char* caption) {
-    if (PlaceCtrl(option, element)) option.SetupSimple(caption, element, kLightGrey, kYellow, kInk);
+    if (PlaceCtrl(option, element)) option.SetupSimple(caption, element, kLightGrey, kHighlightYellow, kInk);
 }
 
 void SStateGenerate::build() {
     ClearCtrls();
-    const bool small = IsSmallScreenType(m_game->ScreenMode());
+    const bool small = IsSmallScreen(m_game->ScreenMode());
     const SFrameSet frameSet = m_game->ScreenFrameSet();
     for (size_t i = 0; i < m_frames.size(); ++i)
         if (PlaceCtrl(m_frames[i], kFrameElements[i])) m_frames[i].Setup(frameSet, 0, 0, SBorderSides::kAll);
@@ -127,7 +126,8 @@ void SStateGenerate::build() {
     setGender(m_choice.gender);
 
     placeLabel(m_raceLabel, kRaceLabel, "Race:");
-    if (PlaceCtrl(m_race, kRaceName)) m_race.SetTextEx(m_raceName.c_str(), STextAlign::kCentred, 1, kYellow, kInk);
+    if (PlaceCtrl(m_race, kRaceName))
+        m_race.SetTextEx(m_raceName.c_str(), STextAlign::kCentred, 1, kHighlightYellow, kInk);
     placeTextButton(m_changeRace, kChangeRace, "Change");
 
     placeLabel(m_faceLabel, kFaceLabel, "Face:");
@@ -145,7 +145,7 @@ void SStateGenerate::build() {
     for (int i = 0; i < kSlots; ++i) {
         const uint32_t element = kFirstSlot + uint32_t(i);
         if (PlaceCtrl(m_slots[size_t(i)], element))
-            m_slots[size_t(i)].SetupSimple("", element, kSkillColour, kYellow, kInk);
+            m_slots[size_t(i)].SetupSimple("", element, kSkillColour, kHighlightYellow, kInk);
     }
     PlacePictureButton(*this, m_ok, kOk, SInterfaceRole::kOkButton);
     PlacePictureButton(*this, m_cancel, kCancel, SInterfaceRole::kCancelButton);
@@ -201,7 +201,7 @@ void SStateGenerate::FixSkillsForRace() {
 
 void SStateGenerate::UpdateSkillLabels() {
     // The small screens have room for the short names only, as the skill choice shows them there.
-    const bool small = IsSmallScreenType(m_game->ScreenMode());
+    const bool small = IsSmallScreen(m_game->ScreenMode());
     for (int i = 0; i < kSlots; ++i) {
         const int skill = m_choice.majorSkills[size_t(i)];
         const char* name = small ? m_game->Tables().skills.ShortName(skill) : m_game->Tables().skills.Name(skill);

@@ -7,7 +7,7 @@
 #include "data/player/item_phrase.h"
 #include "data/player/player.h"
 #include "data/world/interior.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/script/script_context.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr uint32_t kInteriorNameColour = 0xBEC8D2;
+constexpr uint32_t kInteriorNameColour = kNameGrey;
 constexpr uint32_t kWelcomeColour = kLightGrey;
 constexpr uint32_t kInteriorButtonInk = kLightGrey;
 constexpr uint32_t kInteriorButtonShade = kDarkGrey;
@@ -101,7 +101,7 @@ void SStateDialogInterior::placeCtrls() {
     m_y = 0;
     SetLayout(kLayout);
     SetBackgroundColor();
-    const uint32_t type = m_game->ScreenMode();
+    const ScreenMode type = m_game->ScreenMode();
     const SFrameSet frames = m_game->ScreenFrameSet();
     if (PlaceCtrl(m_portraitFrame, kPortraitFrame)) m_portraitFrame.Setup(frames, 0, 0, SBorderSides::kAll);
     if (PlaceCtrl(m_welcomeFrame, kWelcomeFrame)) m_welcomeFrame.Setup(frames, 0, 0, SBorderSides::kAll);
@@ -121,8 +121,8 @@ void SStateDialogInterior::placeCtrls() {
         const int inner = std::max(int(m_welcome.m_w) - 2 * kWelcomeMargin, 0);
         m_welcome.SetRect(int16_t(m_welcome.m_x + kWelcomeMargin), m_welcome.m_y, uint16_t(inner), m_welcome.m_h);
         const char* welcome = m_keeper && *m_keeper->WelcomeText() ? m_keeper->WelcomeText() : nullptr;
-        m_welcome.SetTextEx(welcome ? welcome : "- welcome message not found -", type == 16 ? 18 : 17, 2,
-                            kWelcomeColour, 0);
+        m_welcome.SetTextEx(welcome ? welcome : "- welcome message not found -", type == ScreenMode::k640x240 ? 18 : 17,
+                            2, kWelcomeColour, 0);
     }
     placeMenu();
 }
@@ -130,7 +130,7 @@ void SStateDialogInterior::placeCtrls() {
 void SStateDialogInterior::placeMenuButton(SButtonCtrl& button, uint32_t element, const char* caption, uint32_t command,
                                            uint16_t hotkey) {
     if (!PlaceCtrl(button, element)) return;
-    const uint32_t font = IsLargeScreenType(m_game->ScreenMode()) ? 2 : 1;
+    const uint32_t font = IsLargeScreen(m_game->ScreenMode()) ? 2 : 1;
     button.SetupBar(m_game->InterfaceSet<3>(SInterfaceRole::kTextButtonBarDown),
                     m_game->InterfaceSet<3>(SInterfaceRole::kTextButtonBarUp), caption, command, font,
                     kInteriorButtonInk, kInteriorButtonShade, kWhite, kInteriorButtonShade, hotkey);

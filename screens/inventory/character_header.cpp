@@ -1,6 +1,6 @@
 #include "screens/inventory/character_header.h"
 
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "ui/colour_word.h"
@@ -10,7 +10,7 @@ namespace {
 
 constexpr uint32_t kCharacterHeaderNameColour = kLightGrey;
 constexpr uint32_t kTabColour = kWhite;
-constexpr uint32_t kTabHighlight = 0x96FFFF;
+constexpr uint32_t kTabHighlight = kTabYellow;
 constexpr uint32_t kTabBlend = kDarkGrey;
 constexpr const char* kTabNames[SCharacterHeader::kSubPages] = {"Main", "Skills", "Abilities", "Diseases",
                                                                 "Active effects"};
@@ -31,8 +31,8 @@ void SCharacterHeader::Attach(SDialog* owner) {
 }
 
 void SCharacterHeader::Build(SDialog& owner, SGameData& game, uint32_t subPage) {
-    const uint32_t type = game.ScreenMode();
-    const bool small = IsSmallScreenType(type);
+    const ScreenMode type = game.ScreenMode();
+    const bool small = IsSmallScreen(type);
     const SFrameSet smallSet = game.InterfaceSet<9>(SInterfaceRole::kSmallFrameSet);
     const SFrameSet largeSet = game.InterfaceSet<9>(SInterfaceRole::kLargeFrameSet);
     if (owner.PlaceCtrl(m_frame, kHeaderFrame))
@@ -53,9 +53,9 @@ void SCharacterHeader::Build(SDialog& owner, SGameData& game, uint32_t subPage) 
     }
     if (owner.PlaceCtrl(m_tabsFrame, kTabsFrame))
         m_tabsFrame.Setup(small ? smallSet : largeSet, 0, 0, SBorderSides::kBottom);
-    if (type != 10 && owner.PlaceCtrl(m_furtherFrame, kFurtherFrame))
+    if (type != ScreenMode::k480x640 && owner.PlaceCtrl(m_furtherFrame, kFurtherFrame))
         m_furtherFrame.Setup(small ? smallSet : largeSet, 0, 0,
-                             type == 5 || type == 7 || type == 8 ? SBorderSides::kBottom : SBorderSides::kLeft);
+                             IsOneColumnScreen(type) ? SBorderSides::kBottom : SBorderSides::kLeft);
 }
 
 void SCharacterHeader::ShowPortrait(SGameData& game) {

@@ -2,7 +2,7 @@
 
 #include "engine/base/number_text.h"
 #include "engine/draw/digit_glyphs.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "screens/inventory/active_effect_text.h"
@@ -13,10 +13,10 @@ namespace {
 
 constexpr uint32_t kLabelColour = kLightGrey;
 constexpr uint32_t kLabelShade = kInk;
-constexpr SJournalListColours kRecordColours{0xB4BEC8, 0x000F14, kLabelColour, kLabelShade};
+constexpr SJournalListColours kRecordColours{kPaleGrey, 0x000F14, kLabelColour, kLabelShade};
 constexpr SJournalListColours kEffectColours{kLightGrey, 0x000F14, kLabelColour, kLabelShade};
 constexpr uint32_t kFilterColour = kWhite;
-constexpr uint32_t kFilterHighlight = 0x96FFFF;
+constexpr uint32_t kFilterHighlight = kTabYellow;
 constexpr uint32_t kFilterBlend = kDarkGrey;
 constexpr const char* kFilterNames[3] = {"Dynamic", "Constant", "All"};
 
@@ -139,7 +139,7 @@ void SCharacterLists::describe() {
 
 void SCharacterLists::describeRecord(const char* title, const SString& body) {
     // Small screens leave the title out, for room.
-    const bool titled = title && !IsSmallScreenType(m_game->ScreenMode());
+    const bool titled = title && !IsSmallScreen(m_game->ScreenMode());
     shownList()->Describe(titled ? title : "", title ? body.Text() : "");
 }
 

@@ -5,21 +5,18 @@
 #include "data/player/player.h"
 #include "engine/base/format_count.h"
 #include "engine/draw/digit_glyphs.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/dialog.h"
 
 namespace {
 
-constexpr uint32_t kCharacterPageLabelColour = 0xBEC8D2;
+constexpr uint32_t kCharacterPageLabelColour = kNameGrey;
 constexpr uint32_t kValueColour = kLightGrey;
-constexpr uint32_t kUndoColour = 0x64C8C8;
+constexpr uint32_t kUndoColour = kValueYellow;
 constexpr uint32_t kLabelAlign = 2;
 constexpr uint32_t kValueAlign = 1;
-
-// The narrow screens whose texts are shortened most.
-bool isNarrowCharacterPage(uint32_t mode) { return mode == 5 || mode == 7 || mode == 8; }
 
 struct SLabel {
     uint32_t id;
@@ -65,15 +62,15 @@ void appendDigits(SString& out, const char* format, int32_t value, bool highligh
     out.Append(number.Text());
 }
 
-void experienceLine(uint32_t mode, const SPlayer& player, SString& out) {
+void experienceLine(ScreenMode mode, const SPlayer& player, SString& out) {
     SString xp, next;
     FormatGoldShort(player.Xp(), xp);
     FormatGoldShort(player.NextLevelXp(), next);
-    if (isNarrowCharacterPage(mode))
+    if (IsOneColumnScreen(mode))
         out.Format("%u, xp: %s (next lvl: %s)", unsigned(player.Level()), xp.Text(), next.Text());
-    else if (mode == 16)
+    else if (mode == ScreenMode::k640x240)
         out.Format("%s\r(next lvl: %s)", xp.Text(), next.Text());
-    else if (IsSmallScreenType(mode))
+    else if (IsSmallScreen(mode))
         out.Format("%s (next lvl: %s)", xp.Text(), next.Text());
     else
         out.Format("%s (next level: %s)", xp.Text(), next.Text());
@@ -87,10 +84,10 @@ uint32_t SCharacterPage::AttributeOf(uint32_t command) {
     return 0;
 }
 
-const char* SCharacterPage::LabelText(uint32_t id, uint32_t mode) {
+const char* SCharacterPage::LabelText(uint32_t id, ScreenMode mode) {
     for (const SLabel& row : kLabelRows) {
         if (row.id != id) continue;
-        const bool shorter = row.shorter && (row.anySmall ? IsSmallScreenType(mode) : isNarrowCharacterPage(mode));
+        const bool shorter = row.shorter && (row.anySmall ? IsSmallScreen(mode) : IsOneColumnScreen(mode));
         return shorter ? row.shorter : row.text;
     }
     return "";
@@ -107,7 +104,7 @@ void SCharacterPage::Build(SDialog& owner, SGameData& game) {
     m_owner = &owner;
     m_game = &game;
     m_raises.Clear();
-    const uint32_t mode = game.ScreenMode();
+    const ScreenMode mode = game.ScreenMode();
     if (owner.PlaceCtrl(m_attributeFrame, kAttributeFrame))
         m_attributeFrame.Setup(game.ScreenFrameSet(), 0, 0, SBorderSides::kAll);
     for (int i = 0; i < kLabels; ++i) {
@@ -133,7 +130,7 @@ void SCharacterPage::setValue(int value, const char* text) { m_values[value].Set
 void SCharacterPage::UpdateValues() {
     if (m_game == nullptr) return;
     SPlayer& player = m_game->Player();
-    const uint32_t mode = m_game->ScreenMode();
+    const ScreenMode mode = m_game->ScreenMode();
     SString text;
     setValue(kRace, player.RaceName());
     text.Format("%u", unsigned(player.Level()));
@@ -199,7 +196,7 @@ void SCharacterPage::UpdateValues() {
     setValue(kMana, text.Text());
 
     const int32_t outfit = player.GetOutfitRating(changed);
-    if (mode == 5 || mode == 8)
+    if (IsNarrowScreen(mode))
         text.Format("%u", unsigned(outfit));
     else
         text.Format("%s (%u)", player.GetOutfitWord(), unsigned(outfit));

@@ -5,6 +5,7 @@
 // spent on attributes can be undone until the page is rebuilt.
 #include <cstdint>
 
+#include "engine/draw/screen_mode.h"
 #include "screens/inventory/pending_raises.h"
 #include "ui/widgets/border_ctrl.h"
 #include "ui/widgets/button_ctrl.h"
@@ -47,7 +48,7 @@ public:
 
     // The text of a label element on a screen mode, shortened on the small screens; "" for an id
     // that is no label.
-    static const char* LabelText(uint32_t id, uint32_t mode);
+    static const char* LabelText(uint32_t id, ScreenMode mode);
     // The attribute 1..5 a raise button's command raises, or 0.
     static uint32_t AttributeOf(uint32_t command);
 

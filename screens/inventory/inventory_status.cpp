@@ -9,26 +9,26 @@ constexpr char kGoldGlyph = 9;
 
 }  // namespace
 
-void FormatInventoryStatus(uint32_t screenType, uint32_t gold, uint32_t weight, uint32_t capacity, SString& out) {
+void FormatInventoryStatus(ScreenMode screenType, uint32_t gold, uint32_t weight, uint32_t capacity, SString& out) {
     SString goldText;
     FormatGoldShort(gold, goldText);
     const unsigned whole = weight / 100, tenth = weight % 100 / 10;
     const unsigned wholeCap = capacity / 100, tenthCap = capacity % 100 / 10;
     // The narrowest screens leave the gold glyph out; each layout gets exactly its own arguments.
     switch (screenType) {
-        case 2:
-        case 3:
-        case 5:
-        case 7:
-        case 8:
+        case ScreenMode::kUnpicked2:
+        case ScreenMode::kUnpicked3:
+        case ScreenMode::kUnpicked5:
+        case ScreenMode::k240x320:
+        case ScreenMode::k240x240:
             out.Format("Gold: %s%c\rPack: %u.%u/%u.%u", goldText.Text(), kGoldGlyph, whole, tenth, wholeCap, tenthCap);
             break;
-        case 6:
-        case 12:
-        case 13:
+        case ScreenMode::k320x240:
+        case ScreenMode::kUnpicked12:
+        case ScreenMode::kUnpicked13:
             out.Format("Gold:\r%s\rPack:\r%u.%u/\r%u.%u", goldText.Text(), whole, tenth, wholeCap, tenthCap);
             break;
-        case 16:
+        case ScreenMode::k640x240:
             out.Format("Gold:\r%s%c\r\rPack:\r%u.%u/\r%u.%u", goldText.Text(), kGoldGlyph, whole, tenth, wholeCap,
                        tenthCap);
             break;

@@ -3,6 +3,8 @@
 // frames (1 small frames, 2 large frames, 3 the scene frames) and which outer sides it frames.
 #include <cstdint>
 
+#include "engine/draw/screen_mode.h"
+
 struct SItemGridGeometry {
     uint32_t cellW = 40;
     uint32_t cellH = 40;
@@ -14,4 +16,4 @@ struct SItemGridGeometry {
 
 // Modes 12 and 13 (wide and narrow small screens the modes table leaves out) and any mode outside
 // the table take mode 6's grid, the smallest of the small screens.
-SItemGridGeometry ItemGridGeometry(uint32_t screenMode);
+SItemGridGeometry ItemGridGeometry(ScreenMode screenMode);

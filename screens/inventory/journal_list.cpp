@@ -1,6 +1,6 @@
 #include "screens/inventory/journal_list.h"
 
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "screens/list_paging.h"
 #include "ui/colour_word.h"
@@ -41,7 +41,7 @@ void SJournalList::Build(SDialog& owner, SGameData& game, const char* title, SJo
     if (owner.PlaceCtrl(m_text, m_ids.text)) {
         // On a ground of its own, so that it reads over any page's background.
         m_text.Setup(1, kWhite, kBodyColour, colours.ground, 1, 2, 2, kWhite, kWhite);
-        m_text.m_titleTwoLines = IsSmallScreenType(game.ScreenMode()) ? 0 : 1;
+        m_text.m_titleTwoLines = IsSmallScreen(game.ScreenMode()) ? 0 : 1;
     }
     m_text.SetText("", "", 0, 0);
     if (owner.PlaceCtrl(m_previousText, m_ids.previousText))

@@ -26,7 +26,7 @@ struct SJournalListColours {
     uint32_t text, ground, label, labelShade;
 };
 // The journal's pages write their labels in the pages' dark ink, shaded in this blue.
-constexpr uint32_t kJournalInkShade = 0x6496C8;
+constexpr uint32_t kJournalInkShade = kPageTan;
 
 class SJournalList {
 public:

@@ -3,16 +3,17 @@
 #include "data/quests/quest_table.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
+#include "ui/colour_word.h"
 #include "ui/dialog.h"
 
 namespace {
 
 constexpr uint32_t kQuestsPageLabelColour = kPageInk;
 constexpr uint32_t kQuestsPageLabelShade = kJournalInkShade;
-constexpr SJournalListColours kColours{0xAAAAB4, 0x00141E, kQuestsPageLabelColour, kQuestsPageLabelShade};
+constexpr SJournalListColours kColours{0xAAAAB4, kPageInk, kQuestsPageLabelColour, kQuestsPageLabelShade};
 constexpr uint32_t kQuestsPageFilterColour = 0x2D2D2D;
 constexpr uint32_t kQuestsPageFilterHighlight = 0x96F0FF;
-constexpr uint32_t kQuestsPageFilterBlend = 0x5A8A87;
+constexpr uint32_t kQuestsPageFilterBlend = kOliveBlend;
 constexpr const char* kQuestsPageFilterNames[SQuestsPage::kFilters] = {"All", "Active", "Solved", "Failed"};
 constexpr uint8_t kSolvedBit = 1;
 constexpr uint8_t kFailedBit = 2;

@@ -2,7 +2,7 @@
 
 #include "data/player/active_effect.h"
 #include "engine/draw/digit_glyphs.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "ui/colour_word.h"
@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr uint32_t kPrimaryColour = 0x64C8C8;
-constexpr uint32_t kOtherColour = 0xB4BEC8;
+constexpr uint32_t kPrimaryColour = kValueYellow;
+constexpr uint32_t kOtherColour = kPaleGrey;
 constexpr uint32_t kSkillsPageValueColour = kLightGrey;
 constexpr uint32_t kMaxBase = 100;
 
@@ -41,12 +41,12 @@ const char* SSkillsPage::labelName(uint32_t skill) const {
     const SSkillDef* def = m_game->Tables().skills.Entry(int(skill));
     if (def == nullptr) return "";
     switch (m_game->ScreenMode()) {
-        case 14: return def->name.Text();
-        case 3:
-        case 5:
-        case 7:
-        case 8:
-        case 10: return def->abbreviation.Text();
+        case ScreenMode::k800x480: return def->name.Text();
+        case ScreenMode::kUnpicked3:
+        case ScreenMode::kUnpicked5:
+        case ScreenMode::k240x320:
+        case ScreenMode::k240x240:
+        case ScreenMode::k480x640: return def->abbreviation.Text();
         default: return def->shortName.Text();
     }
 }
@@ -72,7 +72,7 @@ void SSkillsPage::Build(SDialog& owner, SGameData& game) {
         owner.PlaceCtrl(m_raiseButtons[row], RaiseId(row));
     }
     if (owner.PlaceCtrl(m_pointsLabel, kPointsLabel))
-        m_pointsLabel.SetTextEx(IsSmallScreenType(game.ScreenMode()) ? "Available pts:" : "Available points:",
+        m_pointsLabel.SetTextEx(IsSmallScreen(game.ScreenMode()) ? "Available pts:" : "Available points:",
                                 STextAlign::kLeft, 1, kPrimaryColour, kShade);
     if (owner.PlaceCtrl(m_points, kPoints))
         m_points.SetTextEx("", STextAlign::kCentred, 1, kSkillsPageValueColour, kShade);

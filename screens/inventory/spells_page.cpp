@@ -7,6 +7,7 @@
 #include "engine/draw/digit_glyphs.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
+#include "ui/colour_word.h"
 #include "ui/dialog.h"
 #include "ui/dialogs/magic_item_rows.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr uint32_t kSpellsPageLabelColour = kPageInk;
 constexpr uint32_t kSpellsPageLabelShade = kJournalInkShade;
-constexpr SJournalListColours kSpellsPageColours{0x6496C8, 0x00141E, kSpellsPageLabelColour, kSpellsPageLabelShade};
+constexpr SJournalListColours kSpellsPageColours{kPageTan, kPageInk, kSpellsPageLabelColour, kSpellsPageLabelShade};
 constexpr uint32_t kSchoolColour = 0x000078;
 constexpr uint32_t kSchoolShade = 0x6F87AB;
 

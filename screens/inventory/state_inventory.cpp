@@ -5,7 +5,7 @@
 #include "data/player/player.h"
 #include "engine/base/archive.h"
 #include "engine/draw/digit_glyphs.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "platform/clock.h"
@@ -20,19 +20,19 @@ constexpr uint16_t kCancelKey = 3007;
 constexpr uint32_t kFill = SBorderSides::kFill;
 
 // The frames' sides by screen type.
-uint32_t statusFrameSides(uint32_t type) {
+uint32_t statusFrameSides(ScreenMode type) {
     switch (type) {
-        case 2:
-        case 3:
-        case 5:
-        case 7:
-        case 8: return 2;
-        case 9:
-        case 10:
-        case 11:
-        case 14:
-        case 15:
-        case 16: return 5;
+        case ScreenMode::kUnpicked2:
+        case ScreenMode::kUnpicked3:
+        case ScreenMode::kUnpicked5:
+        case ScreenMode::k240x320:
+        case ScreenMode::k240x240: return 2;
+        case ScreenMode::k640x480:
+        case ScreenMode::k480x640:
+        case ScreenMode::k480x480:
+        case ScreenMode::k800x480:
+        case ScreenMode::k800x600:
+        case ScreenMode::k640x240: return 5;
         default: return 1;
     }
 }
@@ -139,15 +139,15 @@ void SStateInventory::placeButton(SButtonCtrl& button, uint32_t element, const S
 }
 
 void SStateInventory::placeFrame() {
-    const uint32_t type = m_game->ScreenMode();
-    const bool small = IsSmallScreenType(type);
+    const ScreenMode type = m_game->ScreenMode();
+    const bool small = IsSmallScreen(type);
     const SFrameSet smallSet = m_game->InterfaceSet<9>(SInterfaceRole::kSmallFrameSet);
     const SFrameSet largeSet = m_game->InterfaceSet<9>(SInterfaceRole::kLargeFrameSet);
     if (PlaceCtrl(m_pageFrame, kPageFrame)) m_pageFrame.Setup(small ? smallSet : largeSet, 0, 0, SBorderSides::kAll);
     if (PlaceCtrl(m_statusFrame, kStatusFrame))
-        m_statusFrame.Setup(IsLargeScreenType(type) ? largeSet : smallSet, 0, 0, statusFrameSides(type) | kFill);
+        m_statusFrame.Setup(IsLargeScreen(type) ? largeSet : smallSet, 0, 0, statusFrameSides(type) | kFill);
     if (PlaceCtrl(m_secondFrame, kSecondFrame))
-        m_secondFrame.Setup(IsLargeScreenType(type) ? largeSet : smallSet, 0, 0, type == 3 ? 4 : 2);
+        m_secondFrame.Setup(IsLargeScreen(type) ? largeSet : smallSet, 0, 0, type == ScreenMode::kUnpicked3 ? 4 : 2);
     if (PlaceCtrl(m_status, kStatusText)) m_status.SetTextEx("", 18, 1, kStatusColour, 0);
     constexpr const char* kTabNames[4] = {"Items", "Char", "Quests", "Spells"};
     const SPictureSet tabs = m_game->InterfaceSet<3>(SInterfaceRole::kInventoryPageTab);
@@ -157,10 +157,12 @@ void SStateInventory::placeFrame() {
     placeButton(m_mainMenu, kMainMenu, m_game->InterfaceSet<3>(SInterfaceRole::kInventoryMenuButton));
     if (PlaceCtrl(m_close, kClose))
         m_close.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCloseButton), kClose, kCancelKey);
-    const bool smallControls = type == 2 || (type >= 5 && type <= 16);
+    const bool smallControls =
+        !(type == ScreenMode::kUnpicked1 || type == ScreenMode::kUnpicked3 || type == ScreenMode::kUnpicked4);
     if (PlaceCtrl(m_controlsFrame, kControlsFrame))
-        m_controlsFrame.Setup(smallControls ? smallSet : largeSet, 0, 0,
-                              type == 2 || type == 3 || type == 5 || type == 7 || type == 8 ? 4 : 2);
+        m_controlsFrame.Setup(
+            smallControls ? smallSet : largeSet, 0, 0,
+            type == ScreenMode::kUnpicked2 || type == ScreenMode::kUnpicked3 || IsOneColumnScreen(type) ? 4 : 2);
 }
 
 void SStateInventory::UpdateStatus() {

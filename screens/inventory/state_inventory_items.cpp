@@ -5,7 +5,7 @@
 #include "data/items/item_classes.h"
 #include "data/player/player.h"
 #include "engine/draw/digit_glyphs.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/files/settings.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
@@ -20,8 +20,8 @@
 namespace {
 
 constexpr uint32_t kInventoryItemsBodyColour = kLightGrey;
-constexpr uint32_t kEnchantedColour = 0xFF6464;
-constexpr uint32_t kSpecialColour = 0x64C8C8;
+constexpr uint32_t kEnchantedColour = kEnchantedBlue;
+constexpr uint32_t kSpecialColour = kValueYellow;
 constexpr uint8_t kTypeSpecial = 4;
 constexpr const char* kCategoryNames[SStateInventory::kCategoryTabs] = {"All", "Wpn", "Arm", "Acc", "Bk",
                                                                         "Alc", "Pot", "Mag", "Etc"};
@@ -34,9 +34,11 @@ SFrameSet pictureSet(const SGameData& game, uint32_t set) {
     }
 }
 
-bool showsBodyInCompactView(uint32_t mode) { return mode == 9 || mode == 14 || mode == 15 || mode == 16; }
-bool hidesCompactPanel(uint32_t mode) { return mode == 5 || mode == 7 || mode == 8; }
-bool panelKeepsItsPlace(uint32_t mode) { return mode == 5 || mode == 7 || mode == 8 || mode == 16; }
+bool showsBodyInCompactView(ScreenMode mode) {
+    return mode == ScreenMode::k640x480 || mode == ScreenMode::k800x480 || mode == ScreenMode::k800x600 ||
+           mode == ScreenMode::k640x240;
+}
+bool panelKeepsItsPlace(ScreenMode mode) { return IsOneColumnScreen(mode) || mode == ScreenMode::k640x240; }
 
 // Which use picture an item shows, by the order of the use buttons' pictures; -1 for none.
 int useKind(uint8_t itemClass, uint8_t subtype) {
@@ -55,10 +57,11 @@ const SItemList* SStateInventory::ShownList() const {
 }
 
 void SStateInventory::LayoutItemsPage() {
-    const uint32_t mode = m_game->ScreenMode();
-    const bool small = IsSmallScreenType(mode);
+    const ScreenMode mode = m_game->ScreenMode();
+    const bool small = IsSmallScreen(mode);
     if (PlaceCtrl(m_dollFrame, kDollFrame))
-        m_dollFrame.Setup(pictureSet(*m_game, mode == 3 || mode == 4 ? 2 : 1), 0, 0, SBorderSides::kAll);
+        m_dollFrame.Setup(pictureSet(*m_game, mode == ScreenMode::kUnpicked3 || mode == ScreenMode::kUnpicked4 ? 2 : 1),
+                          0, 0, SBorderSides::kAll);
     for (auto [frame, element] : {std::pair{&m_gridFrame, kGridFrame}, std::pair{&m_infoFrame, kInfoFrame}})
         if (PlaceCtrl(*frame, element)) frame->Setup(pictureSet(*m_game, small ? 1 : 2), 0, 0, SBorderSides::kAll);
 
@@ -70,7 +73,7 @@ void SStateInventory::LayoutItemsPage() {
     if (PlaceCtrl(m_doll, kPaperDoll)) m_doll.SetupSlots();
     if (PlaceCtrl(m_info, kInfoPanel)) {
         m_info.Setup(1, kWhite, kInventoryItemsBodyColour, 0, 0, 2, 2, kEnchantedColour, kSpecialColour);
-        m_info.m_titleTwoLines = IsLargeScreenMode(int(mode)) ? 1 : 0;
+        m_info.m_titleTwoLines = IsLargeScreen(mode) ? 1 : 0;
         m_info.SetText("", "", 0, 0);
     }
     // Each view button has its normal and pressed picture.
@@ -221,15 +224,15 @@ void SStateInventory::UpdateUseButton() {
 }
 
 void SStateInventory::LayoutInfoPanel() {
-    const uint32_t mode = m_game->ScreenMode();
-    const bool large = IsLargeScreenMode(int(mode));
+    const ScreenMode mode = m_game->ScreenMode();
+    const bool large = IsLargeScreen(mode);
     const bool wide = m_pages.descriptionView || m_containerView;
     m_info.m_page = 0;
     m_info.m_titleFont = wide && large ? 2 : 1;
     PlaceCtrl(m_info, kInfoPanel);
     PlaceCtrl(m_doll, kPaperDoll);
     if (!wide) {
-        if (hidesCompactPanel(mode)) m_info.Hide();
+        if (IsOneColumnScreen(mode)) m_info.Hide();
         m_descriptionView.SetVisible(true);
         m_compactView.Hide();
     } else {
@@ -241,7 +244,7 @@ void SStateInventory::LayoutInfoPanel() {
             m_info.SetRect(m_doll.m_x, m_doll.m_y, m_doll.m_w, uint16_t(std::max(bottom - m_doll.m_y, 0)));
         }
         textArrows().EndPanelAbove(m_info);
-        if (mode != 16) m_doll.Hide();
+        if (mode != ScreenMode::k640x240) m_doll.Hide();
         m_descriptionView.Hide();
         m_compactView.SetVisible(true);
     }
@@ -254,7 +257,7 @@ void SStateInventory::RefreshItems() {
         m_info.SetText("", "", 0, 0);
     } else {
         const SItemType& type = *entry->type;
-        const uint32_t mode = m_game->ScreenMode();
+        const ScreenMode mode = m_game->ScreenMode();
         SString title, body;
         type.GetDisplayName(entry->item, title, false, m_game->Tables().spells);
         if (m_pages.descriptionView || m_containerView || showsBodyInCompactView(mode)) {
@@ -265,7 +268,7 @@ void SStateInventory::RefreshItems() {
         const bool wearable = type.m_class >= kItemWeapon && type.m_class <= kItemAccessory;
         const bool enchanted = wearable && type.EffectsOf(entry->item) != nullptr;
         m_info.SetText(title.Text(), body.Text(), enchanted ? 1 : 0, (type.m_flags & kTypeSpecial) ? 1 : 0);
-        if (IsSmallScreenType(mode)) {
+        if (IsSmallScreen(mode)) {
             m_descriptionView.SetDirty();
             m_compactView.SetDirty();
         }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/audio/sound.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "game/save_names.h"
 #include "screens/screen_entries.h"
@@ -70,12 +70,13 @@ void SStateLoadSave::build() {
     m_bgBitmap = nullptr;
     m_bgColor = kDark;
     m_bgOn = 1;
-    const uint32_t type = m_game->ScreenMode();
+    const ScreenMode type = m_game->ScreenMode();
     if (PlaceCtrl(m_title, kTitle))
         m_title.SetTextEx(LoadMode() ? "Load a game" : "Save a game", STextAlign::kCentred | STextAlign::kMiddle, 2,
                           kLoadSaveTitleColour, kDark);
-    const uint32_t font = type == 9 || type == 10 || type == 14 || type == 15 ? 2 : 1;
-    const uint32_t align = (type == 16 ? STextAlign::kCentred : STextAlign::kLeft) | STextAlign::kMiddle;
+    const uint32_t font = DrawsLargestFont(type) ? 2 : 1;
+    const uint32_t align = (type == ScreenMode::k640x240 ? STextAlign::kCentred : STextAlign::kLeft) |
+                           STextAlign::kMiddle;
     const SFrameSet frames = m_game->InterfaceSet<9>(SInterfaceRole::kSmallFrameSet);
     for (int slot = 0; slot < kSlots; ++slot) {
         SSlotRow& row = m_rows[slot];

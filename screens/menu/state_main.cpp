@@ -7,7 +7,7 @@
 #include "engine/audio/sound.h"
 #include "engine/base/small_services.h"
 #include "engine/draw/display.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/draw/text.h"
 #include "game/game_data.h"
 #include "game/save_names.h"
@@ -15,11 +15,12 @@
 #include "game/world_tables.h"
 #include "screens/loadsave/state_load_save.h"
 #include "screens/screen_entries.h"
+#include "ui/colour_word.h"
 #include "ui/print_refusal.h"
 
 namespace {
 
-constexpr uint32_t kMainYellow = 0x00FFFF;  // colour words: red in the lowest byte
+constexpr uint32_t kMainYellow = kHighlightYellow;  // colour words: red in the lowest byte
 
 struct SMenuRow {
     SStateMain::Row id;
@@ -68,7 +69,7 @@ void SStateMain::Build() {
         // A tap chooses: its press selects the row, its release on that row acts.
         m_list.m_renotify = 1;
         m_text->SelectFont(2, kMainYellow, 0);
-        m_list.m_rowHeight = uint32_t(m_text->LineHeight() + (IsSmallScreenType(m_game->ScreenMode()) ? 1 : 2));
+        m_list.m_rowHeight = uint32_t(m_text->LineHeight() + (IsSmallScreen(m_game->ScreenMode()) ? 1 : 2));
         m_list.ClearRows();
         const bool inGame = playerInGame();
         for (const SMenuRow& row : kMainRows)

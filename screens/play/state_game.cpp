@@ -81,7 +81,7 @@ void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     ChooseHandSprites();
     SetDirty();
     Draw();
-    m_fast = IsLargeScreenMode(int(m_game->ScreenMode())) || m_game->ScreenMode() == 16;
+    m_fast = IsLargeScreen(m_game->ScreenMode()) || m_game->ScreenMode() == ScreenMode::k640x240;
     m_game->ClearScreenChanged();
     ResetPenGate();
 }

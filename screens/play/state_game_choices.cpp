@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint32_t kListFont = 1;
 constexpr uint32_t kListTextColour = kInk;
-constexpr uint32_t kListBackColour = 0x94D6E7;
+constexpr uint32_t kListBackColour = kParchmentColour;
 constexpr uint16_t kListWidth = 340;
 constexpr uint16_t kListRows = 8;
 constexpr int kDialogMargins = 100;

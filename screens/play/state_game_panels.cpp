@@ -51,7 +51,7 @@ void SStateGame::drawTargetPanel(const STargetPanel& panel, const SLookTarget& t
         int width = 0, height = 0;
         SResourceCache::PictureSize(*mark, width, height);
         // The small screens' mark sits two pixels higher, clear of the frame.
-        const int raise = IsLargeScreenMode(int(m_game->ScreenMode())) ? 0 : kSmallScreenMarkRaise;
+        const int raise = IsLargeScreen(m_game->ScreenMode()) ? 0 : kSmallScreenMarkRaise;
         m_display->BlitKeyed(*mark, panel.left + 2, box.top + (box.height - height) / 2 - raise);
     }
     if (m_text == nullptr || target.text.empty()) return;

@@ -132,7 +132,7 @@ void SStateGame::refreshBars() {
 }
 
 bool SStateGame::sidePanelsShown() const {
-    if (!IsLargeScreenMode(int(m_game->ScreenMode())) || m_display == nullptr) return false;
+    if (!IsLargeScreen(m_game->ScreenMode()) || m_display == nullptr) return false;
     const SSettings& settings = m_game->Settings();
     const uint32_t sizes[] = {settings.viewSize, settings.leftViewSize, settings.rightViewSize};
     const int orientation = m_display->m_orientation;

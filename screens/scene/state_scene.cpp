@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/scenes/scene.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/data_picture.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
@@ -21,7 +21,7 @@ constexpr uint16_t kLargeButtonRecords = 3560;
 constexpr int kPieces = 9;
 
 // The screen mode whose text stands beside the picture rather than below it.
-constexpr uint32_t kSideBySideMode = 16;
+constexpr ScreenMode kSideBySideMode = ScreenMode::k640x240;
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void SStateScene::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) 
     const SSceneEntry entry = SSceneEntry::From(Words());
     m_mode = entry.mode;
     m_scene = entry.scene;
-    m_speed = IsSmallScreenType(m_game->ScreenMode()) ? 150 : 100;
+    m_speed = IsSmallScreen(m_game->ScreenMode()) ? 150 : 100;
     if (SStateGame* play = SStateGame::Of(*m_game)) play->StopAmbientSounds(false);
     m_credits = m_mode == SSceneEntry::kCredits;
     loadPictures();
@@ -73,7 +73,7 @@ void SStateScene::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) 
 }
 
 void SStateScene::loadPictures() {
-    const uint16_t buttons = IsSmallScreenType(m_game->ScreenMode()) ? kSmallButtonRecords : kLargeButtonRecords;
+    const uint16_t buttons = IsSmallScreen(m_game->ScreenMode()) ? kSmallButtonRecords : kLargeButtonRecords;
     for (int i = 0; i < kCount; ++i) {
         const uint16_t id = i < kSlowerPair ? uint16_t(kFirstPieceRecord + i) : uint16_t(buttons + i - kSlowerPair);
         // A missing picture draws nothing; the scene still plays.
@@ -145,7 +145,7 @@ void SStateScene::ShowPage() {
 }
 
 void SStateScene::placeTextBelowPicture() {
-    const int margin = IsLargeScreenType(m_game->ScreenMode()) ? 25 : 5;
+    const int margin = IsLargeScreen(m_game->ScreenMode()) ? 25 : 5;
     const int top = m_picture.m_y + m_picture.m_picH + margin;
     const int height = std::max(0, int(m_text.m_h) - (top - m_text.m_y));
     m_text.SetRect(m_text.m_x, int16_t(top), m_text.m_w, uint16_t(height));

@@ -12,9 +12,9 @@ namespace {
 
 // Colour words: red in the lowest byte.
 constexpr uint32_t kSettingsLabelColour = kLightGrey;
-constexpr uint32_t kSettingsValueColour = 0x64C8C8;
-constexpr uint32_t kOptionColour = 0x64C8C8;
-constexpr uint32_t kOptionHighlight = 0x00FFFF;
+constexpr uint32_t kSettingsValueColour = kValueYellow;
+constexpr uint32_t kOptionColour = kValueYellow;
+constexpr uint32_t kOptionHighlight = kHighlightYellow;
 constexpr uint32_t kCellOff = kDarkGrey;
 constexpr uint32_t kCellOn = kLightGrey;
 
@@ -54,7 +54,7 @@ void SStateSettings::Init(SGameData* game) {
     }
 }
 
-bool SStateSettings::keyboard() const { return IsKeyboardScreenMode(int(m_game->ScreenMode())); }
+bool SStateSettings::keyboard() const { return IsKeyboardScreen(m_game->ScreenMode()); }
 
 uint32_t& SStateSettings::viewSize() {
     SSettings& settings = m_game->Settings();
@@ -130,7 +130,7 @@ void SStateSettings::buildVolumeBars() {
 }
 
 void SStateSettings::buildOrientation() {
-    if (!HasOrientationChoice(int(m_game->ScreenMode()))) return;
+    if (!HasOrientationChoice(m_game->ScreenMode())) return;
     if (PlaceCtrl(m_orientationLabel, kOrientationLabel))
         m_orientationLabel.SetTextEx("Orientation:", STextAlign::kLeft, 1, kSettingsLabelColour, kShade);
     for (uint32_t o = 0; o < 3; ++o) {
@@ -142,8 +142,8 @@ void SStateSettings::buildOrientation() {
 }
 
 void SStateSettings::buildViewSize() {
-    const int mode = int(m_game->ScreenMode());
-    if (!IsLargeScreenMode(mode)) return;
+    const ScreenMode mode = m_game->ScreenMode();
+    if (!IsLargeScreen(mode)) return;
     if (PlaceCtrl(m_viewSizeLabel, kViewSizeLabel)) {
         const char* label = HasOrientationChoice(mode) ? kViewSizeLabels[m_orientation] : "View size:";
         m_viewSizeLabel.SetTextEx(label, kLeftBottom, 1, kSettingsLabelColour, kShade);
@@ -158,7 +158,7 @@ void SStateSettings::buildViewSize() {
 }
 
 void SStateSettings::buildKeyRows() {
-    const int mode = int(m_game->ScreenMode());
+    const ScreenMode mode = m_game->ScreenMode();
     if (PlaceCtrl(m_keysLabel, kKeysLabel)) {
         const char* label = HasOrientationChoice(mode) ? kKeysLabels[m_orientation] : "Keys:";
         m_keysLabel.SetTextEx(label, STextAlign::kLeft, 1, kSettingsLabelColour, kShade);
@@ -296,27 +296,18 @@ void SStateSettings::SetDefaultKeys() {
     SetDirty();
 }
 
-uint32_t SStateSettings::pairedScreenMode(uint32_t orientation) const {
-    const uint32_t mode = m_game->ScreenMode();
-    const bool turned = orientation != 0;
-    if (mode == 3 || mode == 4) return turned ? 4 : 3;
-    if (mode == 6 || mode == 7) return turned ? 6 : 7;
-    if (mode == 9 || mode == 10) return turned ? 9 : 10;
-    return mode;
-}
-
 void SStateSettings::SetOrientation(uint32_t orientation) {
-    if (orientation > 2 || orientation == m_orientation || !HasOrientationChoice(int(m_game->ScreenMode()))) return;
+    if (orientation > 2 || orientation == m_orientation || !HasOrientationChoice(m_game->ScreenMode())) return;
     playClick();
     m_orientation = orientation;
     m_display->SetOrientation(int(orientation));
     m_game->Settings().startMode = orientation;
     save();
-    switchDisplay(pairedScreenMode(orientation));
+    switchDisplay(ScreenModeTurned(m_game->ScreenMode(), orientation != 0));
     Build();
 }
 
-void SStateSettings::switchDisplay(uint32_t screenMode) {
+void SStateSettings::switchDisplay(ScreenMode screenMode) {
     m_display->Present();
     m_game->SetScreenMode(screenMode);
     // The display is made again, turned for the orientation; the surface keeps nothing of the old

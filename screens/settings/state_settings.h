@@ -6,6 +6,7 @@
 // once; key steps go with the next change that writes, at the latest when the screen closes.
 #include <cstdint>
 
+#include "engine/draw/screen_mode.h"
 #include "screens/settings/key_choices.h"
 #include "ui/state.h"
 #include "ui/widgets/button_ctrl.h"
@@ -109,9 +110,8 @@ private:
     // An arrow that can step is enabled and shown; one at the end of its choices neither.
     void offerStep(SButtonCtrl& arrow, bool canStep);
     // The mode of the pair that draws the orientation: the landscape one unless it is portrait.
-    uint32_t pairedScreenMode(uint32_t orientation) const;
     // Presents the frame, recreates the display turned for the screen mode and begins a frame on it.
-    void switchDisplay(uint32_t screenMode);
+    void switchDisplay(ScreenMode screenMode);
 
     uint32_t m_orientation = 0;
     // A failed write of the settings was told in this visit.

@@ -4,6 +4,8 @@
 // price above what the merchant can pay (a deal at the merchant's maximum is offered), or a sale.
 #include <cstdint>
 
+#include "engine/draw/screen_mode.h"
+
 class SString;
 
 enum class SSaleVerdict { kSell, kNeverSold, kNotTraded, kBuysNothing, kAskDeal };
@@ -22,4 +24,4 @@ uint32_t SaleAmount(const SSaleOffer& offer);
 
 // The gold and the pack in the shop's status line, in the layout of the screen type; the text is
 // before the rewriting into the small digits. Weights are in hundredths.
-void FormatShopStatus(uint32_t screenType, uint32_t gold, uint32_t weight, uint32_t capacity, SString& out);
+void FormatShopStatus(ScreenMode screenType, uint32_t gold, uint32_t weight, uint32_t capacity, SString& out);

@@ -11,7 +11,7 @@
 #include "data/player/item_phrase.h"
 #include "data/player/player.h"
 #include "engine/draw/digit_glyphs.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/draw/text.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
@@ -26,12 +26,12 @@
 
 namespace {
 
-constexpr uint32_t kShopNameColour = 0xBEC8D2;
+constexpr uint32_t kShopNameColour = kNameGrey;
 constexpr uint32_t kShopBodyColour = kLightGrey;
 constexpr uint32_t kShopButtonInk = kLightGrey;
 constexpr uint32_t kShopButtonShade = kDarkGrey;
-constexpr uint32_t kShopEnchantedColour = 0xFF6464;
-constexpr uint32_t kShopSpecialColour = 0x64C8C8;
+constexpr uint32_t kShopEnchantedColour = kEnchantedBlue;
+constexpr uint32_t kShopSpecialColour = kValueYellow;
 // The type flag of things no merchant takes (and that the panel marks as special).
 constexpr uint8_t kNoSaleFlag = 4;
 // Names are centred on one line, as the character page's.
@@ -41,21 +41,21 @@ bool isWearable(uint8_t itemClass) { return itemClass >= 1 && itemClass <= 4; }
 
 }  // namespace
 
-SItemGridGeometry SStateShop::GridGeometry(uint32_t screenType) {
+SItemGridGeometry SStateShop::GridGeometry(ScreenMode screenType) {
     switch (screenType) {
-        case 2: return {40, 56, 4, 5, 1, 15};
-        case 3: return {46, 57, 6, 4, 1, 15};
-        case 4: return {50, 66, 5, 4, 1, 15};
-        case 5:
-        case 8: return {40, 52, 5, 2, 1, 15};
-        case 7: return {40, 52, 5, 3, 1, 15};
-        case 9: return {60, 69, 6, 6, 1, 15};
-        case 10: return {60, 69, 6, 4, 1, 15};
-        case 11: return {60, 69, 6, 3, 1, 15};
-        case 14: return {64, 69, 8, 6, 1, 15};
-        case 15: return {64, 73, 8, 7, 1, 15};
-        case 16: return {40, 55, 8, 3, 1, 15};
-        // Types 1, 12 and 13, which the table leaves out, take type 6's grid.
+        case ScreenMode::kUnpicked2: return {40, 56, 4, 5, 1, 15};
+        case ScreenMode::kUnpicked3: return {46, 57, 6, 4, 1, 15};
+        case ScreenMode::kUnpicked4: return {50, 66, 5, 4, 1, 15};
+        case ScreenMode::kUnpicked5:
+        case ScreenMode::k240x240: return {40, 52, 5, 2, 1, 15};
+        case ScreenMode::k240x320: return {40, 52, 5, 3, 1, 15};
+        case ScreenMode::k640x480: return {60, 69, 6, 6, 1, 15};
+        case ScreenMode::k480x640: return {60, 69, 6, 4, 1, 15};
+        case ScreenMode::k480x480: return {60, 69, 6, 3, 1, 15};
+        case ScreenMode::k800x480: return {64, 69, 8, 6, 1, 15};
+        case ScreenMode::k800x600: return {64, 73, 8, 7, 1, 15};
+        case ScreenMode::k640x240: return {40, 55, 8, 3, 1, 15};
+        // Modes 1, 12 and 13, which the table leaves out, take 320x240's grid.
         default: return {40, 52, 4, 4, 1, 15};
     }
 }
@@ -99,7 +99,7 @@ void SStateShop::build() {
     // Draw fills the black ground itself, around the grid.
     NoBackground();
     m_bgColor = 0;
-    const uint32_t type = m_game->ScreenMode();
+    const ScreenMode type = m_game->ScreenMode();
     const SFrameSet frames = m_game->ScreenFrameSet();
     // The status is one line: the small frame leaves it room inside on every screen type.
     const SFrameSet statusFrames = m_game->InterfaceSet<9>(SInterfaceRole::kSmallFrameSet);
@@ -124,7 +124,7 @@ void SStateShop::build() {
     }
     if (PlaceCtrl(m_info, kInfo)) {
         m_info.Setup(1, kWhite, kShopBodyColour, 0, 0, 2, 2, kShopEnchantedColour, kShopSpecialColour);
-        m_info.m_titleTwoLines = IsLargeScreenType(type) ? 1 : 0;
+        m_info.m_titleTwoLines = IsLargeScreen(type) ? 1 : 0;
         m_info.SetText("", "", 0, 0);
     }
     if (PlaceCtrl(m_previousPage, kPreviousPage))
@@ -145,7 +145,7 @@ void SStateShop::build() {
     // The deal question's answers show only while it is asked.
     RemoveCtrl(&m_yes);
     RemoveCtrl(&m_no);
-    if (PlaceCtrl(m_status, kStatus)) m_status.SetTextEx("", type == 5 || type == 8 ? 18 : 17, 1, kShopBodyColour, 0);
+    if (PlaceCtrl(m_status, kStatus)) m_status.SetTextEx("", IsNarrowScreen(type) ? 18 : 17, 1, kShopBodyColour, 0);
 }
 
 void SStateShop::placeTextButton(SButtonCtrl& button, uint32_t element, const char* caption) {

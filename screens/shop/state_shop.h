@@ -6,6 +6,7 @@
 // merchant whose maximum is below an item's price offers a deal at that maximum.
 #include <cstdint>
 
+#include "engine/draw/screen_mode.h"
 #include "screens/inventory/item_grid_geometry.h"
 #include "screens/shop/shop_rules.h"
 #include "screens/text_page_arrows.h"
@@ -58,7 +59,7 @@ public:
     enum Mode : uint32_t { kSellMode = 0, kBuyMode = 1 };
 
     // The grid on a screen type: cell size, columns and rows.
-    static SItemGridGeometry GridGeometry(uint32_t screenType);
+    static SItemGridGeometry GridGeometry(ScreenMode screenType);
 
     void Init(SGameData* game) override;
     // Entered with the words of an SPersonEntry: the merchant, the counter and its map.

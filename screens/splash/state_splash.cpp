@@ -2,7 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/draw/display.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/files/pdb.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
@@ -20,7 +20,7 @@ constexpr uint16_t kFirstSparkleRecord = 3524;
 
 void SStateSplash::Init(SGameData* game) {
     SState::Init(game);
-    m_tracks = &SplashTracks(IsSmallScreenType(game->ScreenMode()));
+    m_tracks = &SplashTracks(IsSmallScreen(game->ScreenMode()));
 }
 
 void SStateSplash::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
@@ -47,7 +47,7 @@ void SStateSplash::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4)
 }
 
 bool SStateSplash::loadPictures() {
-    const bool small = IsSmallScreenType(m_game->ScreenMode());
+    const bool small = IsSmallScreen(m_game->ScreenMode());
     for (int i = 0; i < kPictureCount; ++i) {
         const uint16_t id = i < kFirstSparkle ? (small ? kSmallPictures : kLargePictures)[i]
                                               : uint16_t(kFirstSparkleRecord + i - kFirstSparkle);

@@ -15,7 +15,7 @@ using namespace new_game;
 TEST(NewGameBenchSetupTest, drawsTheWholeScreenAndPresentsEveryLoadingStep) {
     SSampleWorldSession session;
     std::string error;
-    ASSERT_TRUE(session.Start(kScreenMode800x600, "base_start", error)) << error;
+    ASSERT_TRUE(session.Start(ScreenMode::k800x600, "base_start", error)) << error;
     PlayDriver& driver = session.Driver();
     NewGameLoading loading(driver.Game());
     const std::span<uint16_t> pixels = BackBufferPixels(*driver.Game().Services().display);

@@ -26,7 +26,7 @@ struct RecordingListener : SCardListener {
 class CardGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_table.Init(7);
+        m_table.Init(ScreenMode::k240x320);
         m_random.Seed(4242);
         m_game.Start();
         for (uint32_t side : {kCardOpponent, kCardPlayer}) {

@@ -39,7 +39,7 @@ int BadMarkers(const SCardGame& game, bool spent) {
 
 TEST(CardSoak, tenThousandComputerGamesAllEndWithinTheirBounds) {
     SCardTable table;
-    table.Init(7);
+    table.Init(ScreenMode::k240x320);
     SRandom random;
     random.Seed(20260101);
     BoundsListener listener;

@@ -13,7 +13,7 @@ namespace {
 
 class CardTableTest : public ::testing::Test {
 protected:
-    void SetUp() override { m_table.Init(9); }
+    void SetUp() override { m_table.Init(ScreenMode::k640x480); }
     SCardTable m_table;
 };
 
@@ -60,7 +60,8 @@ TEST_F(CardTableTest, aCardWithoutTextAppendsNothing) {
 
 struct PictureCase {
     const char* name;
-    uint32_t screenMode, deck, index;
+    ScreenMode screenMode;
+    uint32_t deck, index;
     uint16_t pictureId;
 };
 
@@ -75,13 +76,14 @@ TEST_P(CardPicture, followsTheScreenMode) {
     EXPECT_EQ(table.Get(c.deck, c.index).pictureId, c.pictureId);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, CardPicture,
-    ::testing::Values(PictureCase{"smallFirst", 2, 0, 0, 3952}, PictureCase{"smallLast240x320", 7, 2, 24, 4026},
-                      PictureCase{"small640x240", 16, 1, 3, 3980}, PictureCase{"largeLast", 9, 2, 24, 3654},
-                      PictureCase{"largeSecondDeckStartsAt3600", 10, 1, 0, 3600},
-                      PictureCase{"large800x600", 15, 0, 24, 3594}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, CardPicture,
+                         ::testing::Values(PictureCase{"smallFirst", ScreenMode::kUnpicked2, 0, 0, 3952},
+                                           PictureCase{"smallLast240x320", ScreenMode::k240x320, 2, 24, 4026},
+                                           PictureCase{"small640x240", ScreenMode::k640x240, 1, 3, 3980},
+                                           PictureCase{"largeLast", ScreenMode::k640x480, 2, 24, 3654},
+                                           PictureCase{"largeSecondDeckStartsAt3600", ScreenMode::k480x640, 1, 0, 3600},
+                                           PictureCase{"large800x600", ScreenMode::k800x600, 0, 24, 3594}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct DeckCase {
     uint32_t deck;

@@ -13,10 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint16_t asked[3] = {size >= 6 ? ReadLE16(data + size - 6) : uint16_t(0),
                                size >= 4 ? ReadLE16(data + size - 4) : uint16_t(0),
                                size >= 2 ? ReadLE16(data + size - 2) : uint16_t(0)};
+    // The mode comes from the bytes as well, a number no screen may have.
+    const ScreenMode askedMode = ScreenMode(asked[0]);
     uint32_t width = 0, height = 0;
-    record.FindSize(asked[0], asked[1], width, height);
-    record.FindCtrl(asked[0], asked[1], asked[2]);
-    for (uint16_t mode : {uint16_t(6), uint16_t(9), asked[0]}) {
+    record.FindSize(askedMode, asked[1], width, height);
+    record.FindCtrl(askedMode, asked[1], asked[2]);
+    for (ScreenMode mode : {ScreenMode::k320x240, ScreenMode::k640x480, askedMode}) {
         for (uint16_t dialog : {uint16_t(43), uint16_t(1), asked[1]}) {
             if (record.FindSize(mode, dialog, width, height) && (width > 0xFFFF || height > 0xFFFF)) std::abort();
             record.FindCtrl(mode, dialog, 550);

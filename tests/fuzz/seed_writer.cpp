@@ -325,7 +325,7 @@ void writeSettings(const SSeeds& seeds) {
     fs::create_directories(home);
     setenv("BRIMVALE_HOME", home.c_str(), 1);
     SSettings settings;
-    LoadSettings(settings, 10);
+    LoadSettings(settings, ScreenMode::k480x640);
     fs::copy_file(home / "registry.ini", seeds.Target("settings_fuzz") / "first-run",
                   fs::copy_options::overwrite_existing);
     settings.viewSize = 2;

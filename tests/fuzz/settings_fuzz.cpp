@@ -7,7 +7,7 @@
 #include "fuzz/fuzz_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    for (int screenMode : {10, 14}) {
+    for (ScreenMode screenMode : {ScreenMode::k480x640, ScreenMode::k800x480}) {
         WriteFuzzFile("registry.ini", data, size);
         SSettings settings;
         LoadSettings(settings, screenMode);

@@ -23,29 +23,29 @@ namespace {
 
 struct ModeCase {
     uint32_t width, height, startMode;
-    uint32_t mode;
+    ScreenMode mode;
     bool keyboard;
     uint32_t interval, storedHeight;
 };
 
 TEST(ScreenModeTest, eachScreenSizeHasItsModeAndPace) {
     const ModeCase rows[] = {
-        {480, 640, 0, 10, false, 30, 640},
-        {480, 640, 1, 9, false, 30, 640},
-        {640, 480, 0, 10, false, 30, 480},
-        {640, 480, 2, 9, false, 30, 480},
-        {240, 320, 0, 7, false, 40, 320},
-        {240, 320, 1, 6, false, 40, 320},
-        {320, 240, 0, 7, false, 40, 240},
-        {320, 240, 1, 6, false, 40, 240},
-        {240, 240, 1, 8, false, 40, 240},
-        {480, 480, 0, 11, false, 30, 480},
-        {800, 480, 0, 14, true, 30, 480},
-        {800, 600, 1, 15, true, 30, 584},
-        {640, 240, 0, 16, true, 40, 240},
+        {480, 640, 0, ScreenMode::k480x640, false, 30, 640},
+        {480, 640, 1, ScreenMode::k640x480, false, 30, 640},
+        {640, 480, 0, ScreenMode::k480x640, false, 30, 480},
+        {640, 480, 2, ScreenMode::k640x480, false, 30, 480},
+        {240, 320, 0, ScreenMode::k240x320, false, 40, 320},
+        {240, 320, 1, ScreenMode::k320x240, false, 40, 320},
+        {320, 240, 0, ScreenMode::k240x320, false, 40, 240},
+        {320, 240, 1, ScreenMode::k320x240, false, 40, 240},
+        {240, 240, 1, ScreenMode::k240x240, false, 40, 240},
+        {480, 480, 0, ScreenMode::k480x480, false, 30, 480},
+        {800, 480, 0, ScreenMode::k800x480, true, 30, 480},
+        {800, 600, 1, ScreenMode::k800x600, true, 30, 584},
+        {640, 240, 0, ScreenMode::k640x240, true, 40, 240},
         // No orientation the settings know: portrait.
-        {240, 320, 7, 7, false, 40, 320},
-        {640, 480, 3, 10, false, 30, 480},
+        {240, 320, 7, ScreenMode::k240x320, false, 40, 320},
+        {640, 480, 3, ScreenMode::k480x640, false, 30, 480},
     };
     for (const ModeCase& row : rows) {
         const SScreenChoice choice = ChooseScreenMode(row.width, row.height, row.startMode);
@@ -156,9 +156,9 @@ protected:
         HAL::VideoDetect::Forget();
         platform::Window* window = OpenTestWindow(240, 320);
         auto game = std::make_unique<SGameData>();
-        game->SetScreenMode(7);
+        game->SetScreenMode(ScreenMode::k240x320);
         game->Services().display = std::make_unique<SDisplay>();
-        game->Services().display->Init(window, 240, 320, 7);
+        game->Services().display->Init(window, 240, 320, ScreenMode::k240x320);
         game->SetDisplayMode(true);
         auto screen = std::make_unique<RecordingPlayScreen>();
         play = screen.get();

@@ -23,7 +23,7 @@ TEST(InterfaceRolesTest, everyRoleHasSlotsOfItsOwnThatHoldPictures) {
             EXPECT_LT(slot, kInterfacePictureSlots) << "role " << r;
             const auto [at, fresh] = owner.emplace(slot, r);
             EXPECT_TRUE(fresh) << "slot " << slot << " serves roles " << at->second << " and " << r;
-            for (uint32_t mode : {7u, 8u, 10u})
+            for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k240x240, ScreenMode::k480x640})
                 EXPECT_NE(InterfacePictureRecord(slot, mode), 0)
                     << "role " << r << " slot " << slot << " mode " << mode;
         }
@@ -38,10 +38,10 @@ class InterfaceRolePictures : public UiRigTest {};
 
 TEST_F(InterfaceRolePictures, theGameHandsOutARolesPicturesInOrderAndNothingPastThem) {
     struct Row {
-        uint32_t mode;
+        ScreenMode mode;
         uint16_t okPressed;  // the record of the OK button's second picture
     };
-    for (Row row : {Row{7, 3892}, Row{10, 3251}}) {
+    for (Row row : {Row{ScreenMode::k240x320, 3892}, Row{ScreenMode::k480x640, 3251}}) {
         UiRig& rig = Start(row.mode);
         ASSERT_FALSE(HasFailure());
         const SGameData& game = rig.Game();

@@ -12,9 +12,9 @@ namespace {
 
 std::vector<SLayoutDialog> sampleDialogs() {
     return {
-        {43, {{7, 10, 20, {{550, 0, 0, 240, 180}, {551, 5, 6, 7, 8}}}}},
-        {50, {{9, 1, 2, {}}}},                   // dialog 50 has no block for mode 7 here...
-        {50, {{7, 30, 40, {{1, 2, 3, 4, 5}}}}},  // ...but this second entry does
+        {43, {{ScreenMode::k240x320, 10, 20, {{550, 0, 0, 240, 180}, {551, 5, 6, 7, 8}}}}},
+        {50, {{ScreenMode::k640x480, 1, 2, {}}}},                   // dialog 50 has no block for mode 7 here...
+        {50, {{ScreenMode::k240x320, 30, 40, {{1, 2, 3, 4, 5}}}}},  // ...but this second entry does
     };
 }
 
@@ -22,26 +22,26 @@ TEST(LayoutRecordTest, findsPositionsAndRowsOfTheScreenMode) {
     const std::vector<uint8_t> bytes = SLayoutRecord::Build(sampleDialogs());
     SLayoutRecord layout(bytes);
     uint32_t x = 99, y = 99;
-    EXPECT_TRUE(layout.FindSize(7, 43, x, y));
+    EXPECT_TRUE(layout.FindSize(ScreenMode::k240x320, 43, x, y));
     EXPECT_EQ(x, 10u);
     EXPECT_EQ(y, 20u);
-    auto row = layout.FindCtrl(7, 43, 551);
+    auto row = layout.FindCtrl(ScreenMode::k240x320, 43, 551);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->x, 5);
     EXPECT_EQ(row->height, 8);
-    EXPECT_FALSE(layout.FindCtrl(7, 43, 552));
-    EXPECT_FALSE(layout.FindCtrl(6, 43, 550));
+    EXPECT_FALSE(layout.FindCtrl(ScreenMode::k240x320, 43, 552));
+    EXPECT_FALSE(layout.FindCtrl(ScreenMode::k320x240, 43, 550));
 
-    EXPECT_TRUE(layout.FindSize(7, 50, x, y));
+    EXPECT_TRUE(layout.FindSize(ScreenMode::k240x320, 50, x, y));
     EXPECT_EQ(x, 30u) << "the second entry of a dialog serves when the first lacks the mode";
-    EXPECT_TRUE(layout.FindSize(9, 50, x, y));
-    EXPECT_FALSE(layout.FindCtrl(9, 50, 1)) << "a block without rows has a position but no control";
+    EXPECT_TRUE(layout.FindSize(ScreenMode::k640x480, 50, x, y));
+    EXPECT_FALSE(layout.FindCtrl(ScreenMode::k640x480, 50, 1)) << "a block without rows has a position but no control";
 }
 
 TEST(LayoutRecordTest, anEmptyOrDamagedRecordFindsNothingAndReadsNothingOutside) {
     const std::vector<uint8_t> empty{0, 0};
     uint32_t x = 5, y = 6;
-    EXPECT_FALSE(SLayoutRecord(empty).FindSize(7, 43, x, y));
+    EXPECT_FALSE(SLayoutRecord(empty).FindSize(ScreenMode::k240x320, 43, x, y));
     EXPECT_EQ(x, 5u);
 
     std::vector<uint8_t> bytes = SLayoutRecord::Build(sampleDialogs());
@@ -49,13 +49,13 @@ TEST(LayoutRecordTest, anEmptyOrDamagedRecordFindsNothingAndReadsNothingOutside)
         // Each cut copy lives in a block of exactly its size, so a read past it would be caught.
         std::vector<uint8_t> shortened(bytes.begin(), bytes.begin() + cut);
         SLayoutRecord layout(shortened);
-        layout.FindSize(7, 50, x, y);
-        layout.FindCtrl(7, 43, 551);
+        layout.FindSize(ScreenMode::k240x320, 50, x, y);
+        layout.FindCtrl(ScreenMode::k240x320, 43, 551);
     }
     std::vector<uint8_t> wild = bytes;
     wild[2] = 0xFF;  // the first dialog block's offset points far outside
     wild[3] = 0xFF;
-    EXPECT_FALSE(SLayoutRecord(wild).FindCtrl(7, 43, 550));
+    EXPECT_FALSE(SLayoutRecord(wild).FindCtrl(ScreenMode::k240x320, 43, 550));
 }
 
 TEST(DigitGlyphsTest, numbersBecomeSmallDigitCodes) {

@@ -48,7 +48,7 @@ protected:
         TempFolderTest::TearDown();
     }
 
-    bool start(uint32_t mode, int width, int height, std::string& error) {
+    bool start(ScreenMode mode, int width, int height, std::string& error) {
         platform::Window* window = OpenTestWindow(width, height);
         game = std::make_unique<SGameData>();
         return game->Init(mode, window, uint32_t(width), uint32_t(height), error);
@@ -90,14 +90,16 @@ protected:
 
 TEST_F(StartupTest, theSlotsHoldTheRecordsOfTheScreenModeClass) {
     struct Row {
-        uint32_t mode;
+        ScreenMode mode;
         int width, height;
         uint16_t slot1, slot405;
         std::vector<uint8_t> layout;  // which layout record the mode reads
         uint16_t layoutId;
     };
-    for (Row row : {Row{6, 240, 320, 3670, 3918, {}, 3001}, Row{8, 240, 240, 3670, 4055, {}, 3003},
-                    Row{9, 480, 640, 3015, 4088, {}, 3001}, Row{16, 640, 240, 3670, 3918, {}, 3003}}) {
+    for (Row row : {Row{ScreenMode::k320x240, 240, 320, 3670, 3918, {}, 3001},
+                    Row{ScreenMode::k240x240, 240, 240, 3670, 4055, {}, 3003},
+                    Row{ScreenMode::k640x480, 480, 640, 3015, 4088, {}, 3001},
+                    Row{ScreenMode::k640x240, 640, 240, 3670, 3918, {}, 3003}}) {
         std::string error;
         ASSERT_TRUE(start(row.mode, row.width, row.height, error)) << error;
         EXPECT_EQ(game->Interface().pictures[1]->recordId, row.slot1) << "mode " << row.mode;
@@ -126,7 +128,7 @@ TEST_F(StartupTest, aDataFolderThatIsAFileOrCannotBeMadeSaysSo) {
                                             " cannot be created: a part of its path is not a folder."}}) {
         setenv("BRIMVALE_HOME", row.home.c_str(), 1);
         std::string error;
-        EXPECT_FALSE(start(7, 240, 320, error)) << row.home;
+        EXPECT_FALSE(start(ScreenMode::k240x320, 240, 320, error)) << row.home;
         EXPECT_EQ(error, row.said);
         HAL::VideoDetect::Forget();
     }
@@ -134,7 +136,7 @@ TEST_F(StartupTest, aDataFolderThatIsAFileOrCannotBeMadeSaysSo) {
 
 TEST_F(StartupTest, theSplashScreenIsCurrentAndTheStackEmpty) {
     std::string error;
-    ASSERT_TRUE(start(7, 240, 320, error)) << error;
+    ASSERT_TRUE(start(ScreenMode::k240x320, 240, 320, error)) << error;
     EXPECT_EQ(game->CurrentScreen(), game->Screen(kSplashScreen));
     EXPECT_EQ(game->StackDepth(), 0);
     EXPECT_EQ(game->FrameCounter(), 0u);
@@ -147,7 +149,7 @@ TEST_F(StartupTest, theSplashScreenIsCurrentAndTheStackEmpty) {
 
 TEST_F(StartupTest, theRuleTablesHoldTheirBuiltInEntries) {
     std::string error;
-    ASSERT_TRUE(start(7, 240, 320, error)) << error;
+    ASSERT_TRUE(start(ScreenMode::k240x320, 240, 320, error)) << error;
     EXPECT_EQ(game->Tables().attributes.Find("str"), 1);
     EXPECT_STREQ(game->Tables().skills.Name(20), "Stealth");
     EXPECT_STREQ(game->Tables().races.Entry(1)->name.Text(), "Rasvim");
@@ -162,14 +164,14 @@ TEST_F(StartupTest, theRuleTablesHoldTheirBuiltInEntries) {
 
 TEST_F(StartupTest, thePlayerIsMarkedAsTheGamesOwnAndReadsItsTables) {
     std::string error;
-    ASSERT_TRUE(start(7, 240, 320, error)) << error;
+    ASSERT_TRUE(start(ScreenMode::k240x320, 240, 320, error)) << error;
     EXPECT_EQ(game->Player().HeaderKind(), SPlayer::kHeaderKindInGame);
     EXPECT_STREQ(game->Player().RaceName(), "Rasvim");
 }
 
 TEST_F(StartupTest, aFailedScriptTellsThePlayScreenAndTheScriptsReachTheWorldThroughTheContext) {
     std::string error;
-    ASSERT_TRUE(start(7, 240, 320, error)) << error;
+    ASSERT_TRUE(start(ScreenMode::k240x320, 240, 320, error)) << error;
     auto* play = dynamic_cast<SStateGame*>(game->Screen(kPlayScreen));
     ASSERT_NE(play, nullptr);
     // The context starts out writing to the play screen's log, where the player's messages go.
@@ -208,12 +210,13 @@ TEST_F(StartupTest, aFailedScriptTellsThePlayScreenAndTheScriptsReachTheWorldThr
 // change to the fonts, the sample package or the text drawing that is meant to show.
 TEST_F(StartupTest, theStartingFrameKeepsItsPixels) {
     struct Row {
-        uint32_t mode;
+        ScreenMode mode;
         int width, height;
         uint64_t hash;
     };
-    for (Row row : {Row{7, 240, 320, 0x0ae50ae128742d8dull}, Row{10, 480, 640, 0x135f9e605bac72e3ull},
-                    Row{9, 640, 480, 0x39c5457f776ef4e3ull}}) {
+    for (Row row : {Row{ScreenMode::k240x320, 240, 320, 0x0ae50ae128742d8dull},
+                    Row{ScreenMode::k480x640, 480, 640, 0x135f9e605bac72e3ull},
+                    Row{ScreenMode::k640x480, 640, 480, 0x39c5457f776ef4e3ull}}) {
         std::string error;
         ASSERT_TRUE(start(row.mode, row.width, row.height, error)) << error;
         uint64_t hash = 14695981039346656037ull;
@@ -232,7 +235,7 @@ TEST_F(StartupTest, theStartingFrameKeepsItsPixels) {
 // corner, and follows both a smaller view and a back buffer that moves.
 TEST_F(StartupTest, theViewFollowsTheViewportAndTheBackBuffer) {
     std::string error;
-    ASSERT_TRUE(start(9, 640, 480, error)) << error;
+    ASSERT_TRUE(start(ScreenMode::k640x480, 640, 480, error)) << error;
     ASSERT_NE(game->Services().render, nullptr);
     const SRender::SProjection& projection = game->Services().render->Projection();
     const SRasterTarget& target = game->Services().display->Target();
@@ -253,7 +256,7 @@ TEST_F(StartupTest, theViewFollowsTheViewportAndTheBackBuffer) {
 // The display's rotated blit is drawn by the 3-D view's rotated-picture filler.
 TEST_F(StartupTest, theDisplaysRotatedBlitIsTheRenderersRotatedPicture) {
     std::string error;
-    ASSERT_TRUE(start(9, 640, 480, error)) << error;
+    ASSERT_TRUE(start(ScreenMode::k640x480, 640, 480, error)) << error;
     std::vector<uint16_t> pixels(640 * 480, 0);
     game->Services().display->SetBackBuffer(pixels.data(), 640);
     auto picture = SolidPicture(4, 2, 0x07E0);

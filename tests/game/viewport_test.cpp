@@ -12,7 +12,7 @@ namespace {
 
 class ViewportTest : public ::testing::Test {
 protected:
-    void useLayout(uint16_t mode, SLayoutRow viewRow) {
+    void useLayout(ScreenMode mode, SLayoutRow viewRow) {
         layoutBytes = SLayoutRecord::Build({{43, {{mode, 0, 0, {viewRow}}}}});
         game.Interface().layout = SLayoutRecord(layoutBytes);
         game.SetScreenMode(mode);
@@ -24,15 +24,17 @@ protected:
 
 TEST_F(ViewportTest, theViewportShrinksWithTheViewSizeOnLargeModes) {
     struct Row {
-        uint16_t mode;
+        ScreenMode mode;
         SLayoutRow layout;
         uint32_t viewSize;
         int x, y, w, h;
     };
     const Row rows[] = {
-        {9, {550, 0, 0, 640, 400}, 2, 130, 40, 380, 320},  {9, {550, 0, 0, 640, 400}, 1, 65, 20, 510, 360},
-        {9, {550, 0, 0, 640, 400}, 0, 0, 0, 640, 400},     {7, {550, 4, 8, 232, 200}, 2, 4, 8, 232, 200},
-        {10, {550, 0, 0, 300, 400}, 2, -40, 40, 380, 320},  // a narrow layout grows by the same rule
+        {ScreenMode::k640x480, {550, 0, 0, 640, 400}, 2, 130, 40, 380, 320},
+        {ScreenMode::k640x480, {550, 0, 0, 640, 400}, 1, 65, 20, 510, 360},
+        {ScreenMode::k640x480, {550, 0, 0, 640, 400}, 0, 0, 0, 640, 400},
+        {ScreenMode::k240x320, {550, 4, 8, 232, 200}, 2, 4, 8, 232, 200},
+        {ScreenMode::k480x640, {550, 0, 0, 300, 400}, 2, -40, 40, 380, 320},  // a narrow layout grows by the same rule
     };
     for (const Row& row : rows) {
         useLayout(row.mode, row.layout);
@@ -47,7 +49,7 @@ TEST_F(ViewportTest, theViewportShrinksWithTheViewSizeOnLargeModes) {
 }
 
 TEST_F(ViewportTest, theOrientationPicksItsOwnViewSize) {
-    useLayout(9, {550, 0, 0, 640, 400});
+    useLayout(ScreenMode::k640x480, {550, 0, 0, 640, 400});
     game.Settings().viewSize = 0;
     game.Settings().leftViewSize = 2;
     game.Services().display = std::make_unique<SDisplay>();
@@ -58,7 +60,7 @@ TEST_F(ViewportTest, theOrientationPicksItsOwnViewSize) {
 
 // The view record learns the screen's size from the display, which takes it from the mode.
 TEST_F(ViewportTest, settingTheDisplayModeGivesTheViewTheScreenSize) {
-    useLayout(7, {550, 0, 0, 240, 200});
+    useLayout(ScreenMode::k240x320, {550, 0, 0, 240, 200});
     game.Services().display = std::make_unique<SDisplay>();
     game.SetDisplayMode(true);
     EXPECT_EQ(game.PlayView().m_screenWidth, 240);

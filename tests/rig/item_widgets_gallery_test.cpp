@@ -88,7 +88,7 @@ class InventoryDialog : public PlacingDialog {
 public:
     void Open(SGameData& game, const SWandPricing& wands) {
         Init(&game);
-        const bool large = IsLargeScreenMode(int(game.ScreenMode()));
+        const bool large = IsLargeScreen(game.ScreenMode());
         const int cell = large ? 60 : 40, columns = 5, rows = 2, piece = 3;
         const int dollW = large ? 216 : 130, dollH = large ? 250 : 150;
         m_w = uint16_t(columns * cell + (columns + 1) * piece + (large ? 20 : 10));
@@ -126,7 +126,7 @@ public:
               const SPictureEntry* sign, const SPictureEntry* tick, const SCard& shown,
               const SPictureEntry* shownPicture) {
         Init(&game);
-        const bool large = IsLargeScreenMode(int(game.ScreenMode()));
+        const bool large = IsLargeScreen(game.ScreenMode());
         // Tall enough that the selection frame stays clear of the price.
         const int cellW = large ? 64 : 50, cellH = large ? 70 : 58, columns = 4, rows = 2, piece = 3;
         const int cardW = PictureWidth(cards.plainFace), cardH = PictureHeight(cards.plainFace);
@@ -211,7 +211,7 @@ protected:
 };
 
 TEST_F(ItemWidgetsGallery, thePackAndTheDollShowStacksMarksAndWornItemsAndATapAsksToEquip) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         UiRig& rig = Start(mode);
         ASSERT_FALSE(HasFailure());
         SGameData& game = rig.Game();
@@ -229,7 +229,7 @@ TEST_F(ItemWidgetsGallery, thePackAndTheDollShowStacksMarksAndWornItemsAndATapAs
         dialog.Open(game, wands);
         rig.OpenDialog(dialog);
         rig.Frame();
-        const std::string name = "item_widgets_inventory_mode" + std::to_string(mode);
+        const std::string name = "item_widgets_inventory_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(rig.Shot(name));
         EXPECT_TRUE(rig.MatchesFullRepaint()) << name;
 
@@ -251,7 +251,7 @@ TEST_F(ItemWidgetsGallery, thePackAndTheDollShowStacksMarksAndWornItemsAndATapAs
 }
 
 TEST_F(ItemWidgetsGallery, theShopShowsPricesAndTheCardWidgetsShowAPileALiftedCardAndASign) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         UiRig& rig = Start(mode);
         ASSERT_FALSE(HasFailure());
         SGameData& game = rig.Game();
@@ -261,7 +261,7 @@ TEST_F(ItemWidgetsGallery, theShopShowsPricesAndTheCardWidgetsShowAPileALiftedCa
             stock.Add(SItem::Create(*type, SItem::kFullCondition, *game.Services().random));
         stock.At(stock.Count() - 1)->m_amount = 24;
 
-        const bool small = !IsLargeScreenMode(int(mode));
+        const bool small = !IsLargeScreen(mode);
         std::vector<std::unique_ptr<SPictureEntry>> kept;
         auto record = [&](uint16_t id) {
             kept.push_back(interfaceRecord(game, id));
@@ -281,7 +281,7 @@ TEST_F(ItemWidgetsGallery, theShopShowsPricesAndTheCardWidgetsShowAPileALiftedCa
                     shownPicture);
         rig.OpenDialog(dialog);
         rig.Frame();
-        const std::string name = "item_widgets_shop_and_cards_mode" + std::to_string(mode);
+        const std::string name = "item_widgets_shop_and_cards_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(rig.Shot(name));
         EXPECT_TRUE(rig.MatchesFullRepaint()) << name;
         EXPECT_EQ(dialog.deck.Layers(), small ? 3 : 4) << name;

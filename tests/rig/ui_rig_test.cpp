@@ -50,7 +50,7 @@ class UiRigTests : public UiRigTest {
 protected:
     // The rig in mode 7 with the small dialog open over the play screen and drawn.
     UiRig& startWithDialog() {
-        UiRig& rig = Start(7);
+        UiRig& rig = Start(ScreenMode::k240x320);
         if (HasFailure()) return rig;
         dialog.Open(rig.Game());
         rig.OpenDialog(dialog);
@@ -63,10 +63,10 @@ protected:
 
 TEST_F(UiRigTests, theRecordingPlayScreenIsCurrentWithTheViewWhereTheLayoutPutsIt) {
     struct Row {
-        uint32_t mode;
+        ScreenMode mode;
         int width, height, viewW, viewH;
     };
-    for (Row row : {Row{7, 240, 320, 240, 240}, Row{10, 480, 640, 480, 480}}) {
+    for (Row row : {Row{ScreenMode::k240x320, 240, 320, 240, 240}, Row{ScreenMode::k480x640, 480, 640, 480, 480}}) {
         UiRig& rig = Start(row.mode);
         ASSERT_FALSE(HasFailure());
         EXPECT_EQ(rig.Game().CurrentScreen(), &rig.PlayScreen());
@@ -80,7 +80,7 @@ TEST_F(UiRigTests, theRecordingPlayScreenIsCurrentWithTheViewWhereTheLayoutPutsI
 }
 
 TEST_F(UiRigTests, everyFrameMovesTheClockByTheModesIntervalAndTheFrameCounterByOne) {
-    for (auto [mode, interval] : {std::pair{7u, 40u}, std::pair{10u, 30u}}) {
+    for (auto [mode, interval] : {std::pair{ScreenMode::k240x320, 40u}, std::pair{ScreenMode::k480x640, 30u}}) {
         UiRig& rig = Start(mode);
         ASSERT_FALSE(HasFailure());
         const uint32_t before = platform::TickCount(), frame = rig.Game().FrameCounter();
@@ -120,7 +120,7 @@ TEST_F(UiRigTests, theRepaintCheckFindsPixelsThatNoRepaintWouldDraw) {
 }
 
 TEST_F(UiRigTests, theSoundLogHoldsEachSoundWithItsVolumeAndLoopAndEveryStop) {
-    UiRig& rig = Start(7);
+    UiRig& rig = Start(ScreenMode::k240x320);
     ASSERT_FALSE(HasFailure());
     auto sound = std::make_unique<SSoundType>();
     sound->name = "bsnd_click";

@@ -7,6 +7,7 @@
 #include "screens/play/state_game.h"
 #include "support/ui_rig.h"
 #include "tools/sampledata/wave_writer.h"
+#include "ui/colour_word.h"
 #include "ui/widgets/anim_ctrl.h"
 #include "ui/widgets/border_ctrl.h"
 #include "ui/widgets/button_ctrl.h"
@@ -54,7 +55,7 @@ class GalleryDialog : public SDialog {
 public:
     void Open(SGameData& game) {
         Init(&game);
-        const bool large = IsLargeScreenMode(int(game.ScreenMode()));
+        const bool large = IsLargeScreen(game.ScreenMode());
         s = large ? 2 : 1;
         m_w = m_h = 232 * s;
         CenterInView();
@@ -64,7 +65,7 @@ public:
         border.Setup(game.InterfaceSet<9>(R::kLargeFrameSet), 0, 0, SBorderSides::kAll);
 
         add(title, 10, 10, 150, 50);
-        title.Setup(2, 0xA0DCFA, 0xC8C8C8, 0x161616, 0, 2, 2, 0xFFFFFF, 0xFFFFFF);
+        title.Setup(2, 0xA0DCFA, 0xC8C8C8, kInk, 0, 2, 2, 0xFFFFFF, 0xFFFFFF);
         title.SetText("All the widgets", "Buttons, texts, pictures, fills and bars, over the play screen.", 0, 0);
 
         add(face, 168, 10, 50, 50);
@@ -124,7 +125,7 @@ public:
         mana.SetPercent(150);
 
         add(topic, 10, 174, 100, 0);
-        topic.Setup("Rumours", kTopic, topic.m_x, topic.m_y, topic.m_w, 0, 0xC8C8C8, 0x161616, 0);
+        topic.Setup("Rumours", kTopic, topic.m_x, topic.m_y, topic.m_w, 0, 0xC8C8C8, kInk, 0);
 
         add(ok, 10, 200, 0, 0);
         ok.SetupPicture(game.InterfaceSet<3>(R::kOkButton), kOk, 3006);
@@ -186,7 +187,7 @@ private:
 class WidgetGallery : public UiRigTest {
 protected:
     // The rig in the mode with the gallery open over a play screen facing west.
-    UiRig& open(uint32_t mode) {
+    UiRig& open(ScreenMode mode) {
         UiRig& rig = Start(mode);
         if (HasFailure()) return rig;
         auto click = std::make_unique<SSoundType>();
@@ -210,10 +211,10 @@ protected:
 };
 
 TEST_F(WidgetGallery, everyWidgetStandsOverThePlayScreenAndAnswersThroughTheRealInputPath) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         UiRig& rig = open(mode);
         ASSERT_FALSE(HasFailure());
-        const std::string name = "widget_gallery_mode" + std::to_string(mode);
+        const std::string name = "widget_gallery_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(rig.Shot(name));
         EXPECT_TRUE(rig.MatchesFullRepaint()) << name;
 

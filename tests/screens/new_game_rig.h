@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(WriteWorldPackage(folder, error)) << error;
     }
     // The rig in the screen mode with the sample world's packages open.
-    UiRig& StartWithSampleWorld(uint32_t screenMode) {
+    UiRig& StartWithSampleWorld(ScreenMode screenMode) {
         UiRig& rig = Start(screenMode);
         WriteSamplePackages();
         StepCounter steps;
@@ -31,7 +31,7 @@ protected:
     }
     // The game's own play screen in the mode over the sample world, entered on a new game of a
     // Seiry named Tamsin.
-    void StartNewGame(uint32_t screenMode) {
+    void StartNewGame(ScreenMode screenMode) {
         m_rig = std::make_unique<UiRig>();
         std::string error;
         ASSERT_TRUE(m_rig->Start(screenMode, error, false)) << error;

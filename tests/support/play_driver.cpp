@@ -81,7 +81,7 @@ void addRoomTypes(TestWorldPackage& world) {
 
 }  // namespace
 
-bool PlayDriver::Start(uint32_t screenMode, std::string& error, uint32_t seed) {
+bool PlayDriver::Start(ScreenMode screenMode, std::string& error, uint32_t seed) {
     if (!m_rig.Start(screenMode, error, false)) return false;
     m_play = SStateGame::Of(Game());
     if (m_play == nullptr) {

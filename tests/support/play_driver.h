@@ -29,7 +29,7 @@ public:
 
     // Starts the game in the screen mode with the play screen current and the game's generator
     // seeded, then runs one frame. False, with the reason, when any step fails.
-    bool Start(uint32_t screenMode, std::string& error, uint32_t seed = 1);
+    bool Start(ScreenMode screenMode, std::string& error, uint32_t seed = 1);
 
     // Writes a world of that file name with the maps (drawn in the level writer's text with the
     // room's types: base_stone, base_brick, base_banner and base_position; surface sections named
@@ -88,7 +88,7 @@ protected:
         m_driver.reset();
         TempFolderTest::TearDown();
     }
-    PlayDriver& Start(uint32_t screenMode = 7, uint32_t seed = 1) {
+    PlayDriver& Start(ScreenMode screenMode = ScreenMode::k240x320, uint32_t seed = 1) {
         m_driver.reset();
         m_driver = std::make_unique<PlayDriver>();
         std::string error;

@@ -11,19 +11,19 @@
 namespace {
 
 struct DeviceScreen {
-    uint32_t mode;
+    ScreenMode mode;
     int width, height;
 };
 
 // The device screen each screen mode runs on.
-constexpr DeviceScreen kDeviceScreens[] = {{6, 320, 240},  {7, 240, 320},  {8, 240, 240},
-                                           {9, 640, 480},  {10, 480, 640}, {11, 480, 480},
-                                           {14, 800, 480}, {15, 800, 600}, {16, 640, 240}};
+constexpr DeviceScreen kDeviceScreens[] = {{ScreenMode::k320x240, 320, 240}, {ScreenMode::k240x320, 240, 320},
+                                           {ScreenMode::k240x240, 240, 240}, {ScreenMode::k640x480, 640, 480},
+                                           {ScreenMode::k480x640, 480, 640}, {ScreenMode::k480x480, 480, 480},
+                                           {ScreenMode::k800x480, 800, 480}, {ScreenMode::k800x600, 800, 600},
+                                           {ScreenMode::k640x240, 640, 240}};
 
 // The main loop's pace: the large screens run a frame every 30 ms, the others every 40 ms.
-uint32_t frameInterval(uint32_t mode) {
-    return mode == 9 || mode == 10 || mode == 11 || mode == 14 || mode == 15 ? 30 : 40;
-}
+uint32_t frameInterval(ScreenMode mode) { return IsLargeScreen(mode) ? 30 : 40; }
 
 // Paints the screen before a full repaint: no drawing of the game uses it.
 constexpr uint16_t kPoison = 0xF81F;
@@ -38,12 +38,12 @@ UiRig::~UiRig() {
     HAL::VideoDetect::Forget();
 }
 
-bool UiRig::Start(uint32_t screenMode, std::string& error, bool recording) {
+bool UiRig::Start(ScreenMode screenMode, std::string& error, bool recording) {
     const DeviceScreen* device = nullptr;
     for (const DeviceScreen& d : kDeviceScreens)
         if (d.mode == screenMode) device = &d;
     if (device == nullptr) {
-        error = "no device screen for screen mode " + std::to_string(screenMode);
+        error = "no device screen for screen mode " + std::to_string(ScreenModeNumber(screenMode));
         return false;
     }
     HAL::VideoDetect::Forget();

@@ -29,7 +29,7 @@ public:
     // opens a device screen of the mode's size and starts the game in the mode, then enters the
     // recording play screen (or, without `recording`, the game's own) and draws the first frame.
     // False, with the reason, when any step fails.
-    bool Start(uint32_t screenMode, std::string& error, bool recording = true);
+    bool Start(ScreenMode screenMode, std::string& error, bool recording = true);
 
     SGameData& Game() { return *m_game; }
     // Only when started with the recording play screen.
@@ -85,7 +85,7 @@ protected:
         TempFolderTest::TearDown();
     }
     // Starts a fresh rig in the screen mode; the previous one, if any, is dropped first.
-    UiRig& Start(uint32_t screenMode) {
+    UiRig& Start(ScreenMode screenMode) {
         m_rig.reset();
         m_rig = std::make_unique<UiRig>();
         std::string error;

@@ -37,11 +37,11 @@ TEST(CardArtTest, everyCardsOwnPictureIsThereAndFitsInsideItsFace) {
         h = picture.Height();
     };
     struct Class {
-        uint32_t screenMode;
+        ScreenMode screenMode;
         uint16_t plainFace;
         int insetX, insetY;
     };
-    for (const Class& c : {Class{7, 3949, 8, 5}, Class{10, 3055, 10, 6}}) {
+    for (const Class& c : {Class{ScreenMode::k240x320, 3949, 8, 5}, Class{ScreenMode::k480x640, 3055, 10, 6}}) {
         int faceW = 0, faceH = 0;
         sizeOf(c.plainFace, faceW, faceH);
         SCardTable table;
@@ -87,7 +87,7 @@ TEST(CardArtTest, eachCardIsReadForWhatItDoesAndHowMuch) {
         {0, 23, SCardEmblem::kCombo, "1/2"},   // Bloodlust
     };
     SCardTable table;
-    table.Init(10);
+    table.Init(ScreenMode::k480x640);
     for (const Case& c : cases) {
         const SCard& card = table.Get(c.deck, c.index);
         EXPECT_EQ(EmblemOf(card), c.emblem) << card.name;
@@ -129,7 +129,7 @@ std::vector<uint16_t> part(const Pixels& picture, bool emblem) {
 // every card's picture of both screen classes is written side by side.
 TEST(CardArtTest, cardsThatDoTheSameShareAnEmblemAndTheBandTellsHowMuch) {
     const std::map<uint16_t, std::vector<uint8_t>> records = CardPictures();
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         SCardTable table;
         table.Init(mode);
         auto picture = [&](uint32_t deck, uint32_t index) {
@@ -155,8 +155,8 @@ TEST(CardArtTest, cardsThatDoTheSameShareAnEmblemAndTheBandTellsHowMuch) {
                         sheet[size_t((int(deck) * cellH + y) * sheetW + int(index) * cellW + x)] =
                             card.values[size_t(y * card.w + x)];
             }
-        EXPECT_TRUE(
-            WriteShot("card_pictures_mode" + std::to_string(mode), sheet, sheetW, cellH * int(kCardDecks), sheetW));
+        EXPECT_TRUE(WriteShot("card_pictures_mode" + std::to_string(ScreenModeNumber(mode)), sheet, sheetW,
+                              cellH * int(kCardDecks), sheetW));
     }
 }
 

@@ -42,7 +42,8 @@ TEST(CreationDialogLayoutsTest, everyScreenModeHasTheSixDialogsWithTheirControls
         const std::vector<uint8_t> bytes = SLayoutRecord::Build(SampleLayout(m.squareOrLarge));
         const SLayoutRecord layout(bytes);
         for (const Dialog& d : dialogs) {
-            const std::string name = "mode " + std::to_string(m.mode) + " dialog " + std::to_string(d.id);
+            const std::string name = "mode " + std::to_string(ScreenModeNumber(m.mode)) + " dialog " +
+                                     std::to_string(d.id);
             uint32_t w = 0, h = 0;
             ASSERT_TRUE(layout.FindSize(m.mode, d.id, w, h)) << name;
             EXPECT_LE(w, m.screenW) << name;

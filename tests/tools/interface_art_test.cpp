@@ -95,7 +95,9 @@ TEST(InterfaceArtTest, aRecordSharedByBothScreenClassesLooksTheSameForBoth) {
         const SRoleSlots slots = InterfaceRoleSlots(R(r));
         for (int i = 0; i < slots.count; ++i) {
             const int slot = slots.first + i;
-            if (InterfacePictureRecord(slot, 7) != InterfacePictureRecord(slot, 10)) continue;
+            if (InterfacePictureRecord(slot, ScreenMode::k240x320) !=
+                InterfacePictureRecord(slot, ScreenMode::k480x640))
+                continue;
             EXPECT_EQ(RolePicture(R(r), i, false), RolePicture(R(r), i, true)) << "role " << r << " slot " << slot;
         }
     }

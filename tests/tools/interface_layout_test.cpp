@@ -17,14 +17,16 @@ namespace {
 // height tall, below it.
 TEST(InterfaceLayoutTest, theLoadingLayoutFitsEveryScreenMode) {
     struct Row {
-        uint16_t mode;
+        ScreenMode mode;
         bool squareOrLarge;
         uint32_t width, height;
         int fontHeight;
     };
-    const Row rows[] = {{6, false, 320, 240, 15},  {7, false, 240, 320, 15}, {9, false, 640, 480, 26},
-                        {10, false, 480, 640, 26}, {8, true, 240, 240, 15},  {11, true, 480, 480, 20},
-                        {14, true, 800, 480, 26},  {15, true, 800, 584, 26}, {16, true, 640, 240, 15}};
+    const Row rows[] = {{ScreenMode::k320x240, false, 320, 240, 15}, {ScreenMode::k240x320, false, 240, 320, 15},
+                        {ScreenMode::k640x480, false, 640, 480, 26}, {ScreenMode::k480x640, false, 480, 640, 26},
+                        {ScreenMode::k240x240, true, 240, 240, 15},  {ScreenMode::k480x480, true, 480, 480, 20},
+                        {ScreenMode::k800x480, true, 800, 480, 26},  {ScreenMode::k800x600, true, 800, 584, 26},
+                        {ScreenMode::k640x240, true, 640, 240, 15}};
     for (const Row& row : rows) {
         const std::vector<uint8_t> bytes = SLayoutRecord::Build(SampleLayout(row.squareOrLarge));
         const SLayoutRecord layout(bytes);
@@ -38,8 +40,7 @@ TEST(InterfaceLayoutTest, theLoadingLayoutFitsEveryScreenMode) {
             EXPECT_LE(e->x + e->width, row.width) << "mode " << row.mode << " element " << element;
             EXPECT_LE(e->y + e->height, row.height) << "mode " << row.mode << " element " << element;
         }
-        std::vector<uint8_t> emblemBytes =
-            RolePicture(SInterfaceRole::kLoadingPictures, 3, IsLargeScreenMode(row.mode));
+        std::vector<uint8_t> emblemBytes = RolePicture(SInterfaceRole::kLoadingPictures, 3, IsLargeScreen(row.mode));
         SPicture emblem;
         SReadError error;
         ASSERT_TRUE(emblem.Read(emblemBytes, error)) << error.Message();
@@ -56,15 +57,15 @@ TEST(InterfaceLayoutTest, theLoadingLayoutFitsEveryScreenMode) {
 // inside its element, so that no scene reaches down over the menu's rows.
 TEST(InterfaceLayoutTest, theMenusScenesKeptInProportionStayInsideTheirElements) {
     for (const LayoutScreenMode& screen : kLayoutScreenModes) {
-        const std::string name = "mode " + std::to_string(screen.mode);
+        const std::string name = "mode " + std::to_string(ScreenModeNumber(screen.mode));
         const std::vector<uint8_t> bytes = SLayoutRecord::Build(SampleLayout(screen.squareOrLarge));
         const SLayoutRecord layout(bytes);
         for (int picture : {0, 1, 2}) {
             const uint16_t element = uint16_t(picture == 0 ? 10 : 12 + picture);
             SPicture scene;
             SReadError error;
-            ASSERT_TRUE(scene.Read(
-                RolePicture(SInterfaceRole::kLoadingPictures, picture, IsLargeScreenMode(screen.mode)), error))
+            ASSERT_TRUE(
+                scene.Read(RolePicture(SInterfaceRole::kLoadingPictures, picture, IsLargeScreen(screen.mode)), error))
                 << error.Message();
             const auto row = layout.FindCtrl(screen.mode, 3, element);
             ASSERT_TRUE(row) << name << " element " << element;
@@ -79,15 +80,17 @@ TEST(InterfaceLayoutTest, theMenusScenesKeptInProportionStayInsideTheirElements)
 // and the bottom row without touching either.
 TEST(InterfaceLayoutTest, theMapDialogLayoutFitsEveryScreenMode) {
     struct Row {
-        uint16_t mode;
+        ScreenMode mode;
         bool squareOrLarge;
         uint32_t width, height;
     };
-    const Row rows[] = {{6, false, 320, 240},  {7, false, 240, 320}, {9, false, 640, 480},
-                        {10, false, 480, 640}, {8, true, 240, 240},  {11, true, 480, 480},
-                        {14, true, 800, 480},  {15, true, 800, 584}, {16, true, 640, 240}};
+    const Row rows[] = {{ScreenMode::k320x240, false, 320, 240}, {ScreenMode::k240x320, false, 240, 320},
+                        {ScreenMode::k640x480, false, 640, 480}, {ScreenMode::k480x640, false, 480, 640},
+                        {ScreenMode::k240x240, true, 240, 240},  {ScreenMode::k480x480, true, 480, 480},
+                        {ScreenMode::k800x480, true, 800, 480},  {ScreenMode::k800x600, true, 800, 584},
+                        {ScreenMode::k640x240, true, 640, 240}};
     for (const Row& row : rows) {
-        const std::string name = "mode " + std::to_string(row.mode);
+        const std::string name = "mode " + std::to_string(ScreenModeNumber(row.mode));
         const std::vector<uint8_t> bytes = SLayoutRecord::Build(SampleLayout(row.squareOrLarge));
         const SLayoutRecord layout(bytes);
         uint32_t w = 0, h = 0;
@@ -102,7 +105,7 @@ TEST(InterfaceLayoutTest, theMapDialogLayoutFitsEveryScreenMode) {
         }
         SPicture button;
         SReadError error;
-        ASSERT_TRUE(button.Read(RolePicture(SInterfaceRole::kMapCloseButton, 0, IsLargeScreenMode(row.mode)), error));
+        ASSERT_TRUE(button.Read(RolePicture(SInterfaceRole::kMapCloseButton, 0, IsLargeScreen(row.mode)), error));
         for (uint16_t id : {48, 49, 50}) {
             EXPECT_EQ(layout.FindCtrl(row.mode, 8, id)->width, button.Width()) << name << " button " << id;
             EXPECT_EQ(layout.FindCtrl(row.mode, 8, id)->height, button.Height()) << name << " button " << id;

@@ -27,7 +27,7 @@ TEST(LoadSaveScreenLayoutsTest, everyScreenModeLaysOutBothScreensWithoutOverlaps
     for (const LayoutScreenMode& m : kLayoutScreenModes) {
         const std::vector<uint8_t> bytes = SLayoutRecord::Build(SampleLayout(m.squareOrLarge));
         const SLayoutRecord layout(bytes);
-        const std::string name = "mode " + std::to_string(m.mode);
+        const std::string name = "mode " + std::to_string(ScreenModeNumber(m.mode));
         for (uint16_t dialogId : {uint16_t(LoadSave::kLayout), uint16_t(Death::kLayout)}) {
             uint32_t w = 0, h = 0;
             ASSERT_TRUE(layout.FindSize(m.mode, dialogId, w, h)) << name << " layout " << dialogId;

@@ -35,7 +35,8 @@ TEST(NewGameScreenLayoutsTest, everyScreenModeHasBothScreensWithTheirControlsApa
         const std::vector<uint8_t> bytes = SLayoutRecord::Build(SampleLayout(m.squareOrLarge));
         const SLayoutRecord layout(bytes);
         for (const Screen& s : screens) {
-            const std::string name = "mode " + std::to_string(m.mode) + " screen layout " + std::to_string(s.id);
+            const std::string name = "mode " + std::to_string(ScreenModeNumber(m.mode)) + " screen layout " +
+                                     std::to_string(s.id);
             uint32_t w = 0, h = 0;
             ASSERT_TRUE(layout.FindSize(m.mode, s.id, w, h)) << name;
             EXPECT_EQ(w, m.screenW) << name;
@@ -66,7 +67,7 @@ TEST(NewGameScreenLayoutsTest, creationsLabelsStandByTheirValues) {
     for (const LayoutScreenMode& m : kLayoutScreenModes) {
         const std::vector<uint8_t> bytes = SLayoutRecord::Build(SampleLayout(m.squareOrLarge));
         const SLayoutRecord layout(bytes);
-        const std::string name = "mode " + std::to_string(m.mode);
+        const std::string name = "mode " + std::to_string(ScreenModeNumber(m.mode));
         for (auto [labelId, valueId] : {std::pair{kNameLabel, kNameFrame}, std::pair{kRaceLabel, kRaceName}}) {
             const auto label = layout.FindCtrl(m.mode, kCreation, labelId);
             const auto value = layout.FindCtrl(m.mode, kCreation, valueId);

@@ -219,7 +219,7 @@ TEST_F(SampleWorldPackagesTest, everyItemsDescriptionNamesThingsAsThePlayerKnows
     for (int i = 0; i < game.Tables().items.ItemTypeCount(); ++i) {
         const SItemType& type = *game.Tables().items.ItemTypeAt(i);
         SString out;
-        type.GetDescription(nullptr, lookups, game.Player(), 10, false, out);
+        type.GetDescription(nullptr, lookups, game.Player(), ScreenMode::k480x640, false, out);
         EXPECT_EQ(std::string(out.Text()).find("base_"), std::string::npos) << type.m_name.Text() << ": " << out.Text();
         described += out.IsEmpty() ? 0 : 1;
     }

@@ -24,7 +24,7 @@ void append(std::vector<uint16_t>& ids, const uint32_t (&more)[N], size_t count 
 }
 
 // The controls the settings screen places in the screen mode.
-std::vector<uint16_t> settingsControls(uint16_t mode) {
+std::vector<uint16_t> settingsControls(ScreenMode mode) {
     std::vector<uint16_t> ids{Settings::kTitle,      Settings::kClose,     Settings::kSoundLabel,
                               Settings::kMusicLabel, Settings::kKeysLabel, Settings::kDefaultKeys};
     append(ids, Settings::kSoundCells);
@@ -37,7 +37,7 @@ std::vector<uint16_t> settingsControls(uint16_t mode) {
         ids.push_back(Settings::kOrientationLabel);
         append(ids, Settings::kOrientationButtons);
     }
-    if (IsLargeScreenMode(mode))
+    if (IsLargeScreen(mode))
         ids.insert(ids.end(), {Settings::kViewSizeLabel, Settings::kViewSizeUp, Settings::kViewSizeValue,
                                Settings::kViewSizeDown});
     return ids;
@@ -45,7 +45,7 @@ std::vector<uint16_t> settingsControls(uint16_t mode) {
 
 // The add-on worlds screen's controls, with a row per entry of a page. The enabled and disabled
 // marks of a row share their place, as only one of them shows.
-std::vector<uint16_t> worldsControls(uint16_t mode) {
+std::vector<uint16_t> worldsControls(ScreenMode mode) {
     std::vector<uint16_t> ids{Worlds::kTitle,        Worlds::kBack,         Worlds::kDescription,
                               Worlds::kNameHeader,   Worlds::kTypeHeader,   Worlds::kEnableHeader,
                               Worlds::kDeleteHeader, Worlds::kPreviousPage, Worlds::kNextPage};
@@ -65,7 +65,8 @@ TEST(SettingsScreenLayoutsTest, everyScreenModeLaysOutBothScreensWithoutOverlaps
         const SLayoutRecord layout(bytes);
         for (auto [dialogId, ids] : {std::pair{uint16_t(Settings::kLayout), settingsControls(m.mode)},
                                      std::pair{uint16_t(Worlds::kLayout), worldsControls(m.mode)}}) {
-            const std::string name = "mode " + std::to_string(m.mode) + " layout " + std::to_string(dialogId);
+            const std::string name = "mode " + std::to_string(ScreenModeNumber(m.mode)) + " layout " +
+                                     std::to_string(dialogId);
             uint32_t w = 0, h = 0;
             ASSERT_TRUE(layout.FindSize(m.mode, dialogId, w, h)) << name;
             EXPECT_EQ(w, m.screenW) << name;

@@ -262,10 +262,10 @@ TEST_F(DialogTest, aDirtyDialogRepaintsItsChildAndACleanOneOnlyItsChild) {
 }
 
 TEST_F(DialogTest, theLayoutGivesTheSizeAndPlacesTheControls) {
-    const std::vector<uint8_t> bytes =
-        SLayoutRecord::Build({{12, {{7, 200, 120, {{301, 4, 8, 50, 20}}}, {9, 400, 240, {}}}}});
+    const std::vector<uint8_t> bytes = SLayoutRecord::Build(
+        {{12, {{ScreenMode::k240x320, 200, 120, {{301, 4, 8, 50, 20}}}, {ScreenMode::k640x480, 400, 240, {}}}}});
     game.Interface().layout = SLayoutRecord(bytes);
-    game.SetScreenMode(7);
+    game.SetScreenMode(ScreenMode::k240x320);
     dialog.m_w = 1;
     dialog.m_h = 2;
     dialog.SetLayout(13);

@@ -176,13 +176,13 @@ protected:
 // fog: the ground and the walls below the horizon are at most half as bright as at noon, as the
 // sky above them is.
 TEST_F(WorldLooksPlayTest, theGroundAndTheWallsDarkenAtNight) {
-    for (uint32_t mode : {10u, 15u}) {
+    for (ScreenMode mode : {ScreenMode::k480x640, ScreenMode::k800x600}) {
         SCOPED_TRACE(mode);
         StartSampleWorld(mode);
         Play().TravelToPosition("base_s0303townportal", 0);
         m_driver->RunUntilIdle(50);
         StandInTown(3, 13, kSouth);
-        const std::string size = std::to_string(mode);
+        const std::string size = std::to_string(ScreenModeNumber(mode));
         const double noon = Brightness(BelowHorizon(ViewAt(12, "night_fog_noon_" + size)));
         const double midnight = Brightness(BelowHorizon(ViewAt(0, "night_fog_midnight_" + size)));
         EXPECT_GT(noon, 60) << "the day's view is lit";

@@ -99,7 +99,7 @@ std::map<uint16_t, std::vector<uint8_t>> CardPictures() {
     pictures[kTableBackground] = Tile(32, ArtColour(30, 76, 44), 19).Record();
     // The card definitions are the same on every screen; only their picture ids differ.
     SCardTable cards;
-    cards.Init(0);
+    cards.Init(ScreenMode{});
     for (const CardClass& c : {kSmall, kLarge}) {
         for (uint32_t deck = 0; deck < kCardDecks; ++deck) {
             pictures[uint16_t(c.firstBack + deck)] = back(c, int(deck)).Record();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/files/settings.h"
 #include "screens/cards/state_card.h"
 #include "tools/sampledata/card_table_art.h"
@@ -24,16 +24,16 @@ struct Metrics {
     int cardW, cardH, line, hpW, giveUp, pageButton, margin, gap;
 };
 
-Metrics metricsOf(uint16_t mode) {
-    const bool hpInFont2 = mode == 5 || mode == 8;
-    if (IsSmallScreenType(mode)) return {36, 50, 15, hpInFont2 ? 58 : 46, kGiveUpSize, 24, 2, 2};
-    return {56, 78, IsLargeScreenMode(mode) ? 26 : 20, 96, kGiveUpSize, 36, 6, 4};
+Metrics metricsOf(ScreenMode mode) {
+    const bool hpInFont2 = IsNarrowScreen(mode);
+    if (IsSmallScreen(mode)) return {36, 50, 15, hpInFont2 ? 58 : 46, kGiveUpSize, 24, 2, 2};
+    return {56, 78, IsLargeScreen(mode) ? 26 : 20, 96, kGiveUpSize, 36, 6, 4};
 }
 
 // From the top: the opponent's hand with its pile at the right; its portrait over its hp, its
 // markers and the table card; the card text across the screen in whatever height is left; the
 // player's portrait and hp, markers and the give-up button; the player's hand and pile.
-SLayoutMode tableLayout(uint16_t mode, int width, int height) {
+SLayoutMode tableLayout(ScreenMode mode, int width, int height) {
     const Metrics k = metricsOf(mode);
     const int pitch = k.cardW + k.gap, rowPitch = k.cardH + k.gap;
     const int portrait = k.cardH - k.line;
@@ -71,10 +71,10 @@ SLayoutMode tableLayout(uint16_t mode, int width, int height) {
 // The title; minimum, lower, the amount, raise and maximum across the middle; accept at the bottom
 // left and cancel at the bottom right; all of them clear of the frame's border, which is as thick
 // as the frame set of the screen makes it.
-SLayoutMode betLayout(uint16_t mode, int width, int height) {
+SLayoutMode betLayout(ScreenMode mode, int width, int height) {
     const Metrics k = metricsOf(mode);
-    const bool large = !IsSmallScreenType(mode);
-    const int border = large ? LargeFrameBorder(IsLargeScreenMode(mode)) : SmallFrameBorder();
+    const bool large = !IsSmallScreen(mode);
+    const int border = large ? LargeFrameBorder(IsLargeScreen(mode)) : SmallFrameBorder();
     const int w = std::min(width - 8, large ? 300 : 190), h = std::min(height - 8, large ? 190 : 120);
     const int m = border + (large ? 3 : 1), titleH = k.line + 6, arrowW = 20, arrowH = 12;
     const int middle = m + titleH + (h - 2 * m - titleH - k.pageButton) / 2;
@@ -95,7 +95,7 @@ SLayoutMode betLayout(uint16_t mode, int width, int height) {
 
 }  // namespace
 
-void AddCardScreenModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width, int height) {
+void AddCardScreenModes(std::vector<SLayoutDialog>& dialogs, ScreenMode mode, int width, int height) {
     LayoutDialogOf(dialogs, uint16_t(Table::kLayout)).modes.push_back(tableLayout(mode, width, height));
     LayoutDialogOf(dialogs, uint16_t(Bet::kLayout)).modes.push_back(betLayout(mode, width, height));
 }

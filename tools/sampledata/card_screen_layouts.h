@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/draw/screen_mode.h"
 #include "game/layout_record.h"
 
-void AddCardScreenModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width, int height);
+void AddCardScreenModes(std::vector<SLayoutDialog>& dialogs, ScreenMode mode, int width, int height);

@@ -24,7 +24,7 @@ constexpr int kPortrait = 50;  // the sample portraits' size
 
 // The sizes the sample pictures are drawn at (inventory_art.cpp) and the font's measures.
 struct Metrics {
-    uint16_t mode;
+    ScreenMode mode;
     int margin, line, raise, headerButton;
     int frame, headerFrame;  // the thickness of the tabs' frames and of the header's
     double charW;            // a rough mean width of a character of font 1
@@ -32,8 +32,8 @@ struct Metrics {
     int TextW(const char* text) const { return int(double(std::strlen(text)) * charW) + 4; }
 };
 
-Metrics metricsOf(uint16_t mode, int fontHeight) {
-    const bool large = IsLargeScreenMode(mode);
+Metrics metricsOf(ScreenMode mode, int fontHeight) {
+    const bool large = IsLargeScreen(mode);
     // A line is at least as high as a raise button, so that the buttons of two lines never meet.
     const int raise = large ? 22 : 13;
     return {mode,          large ? 4 : 2,   std::max(large ? fontHeight + 1 : fontHeight, raise),
@@ -188,7 +188,7 @@ int addRow(Page& page, const Metrics& k, Area area, int y, std::initializer_list
 // two lines.
 int addValues(Page& page, const Metrics& k, Area area) {
     int y = addRow(page, k, area, area.y, {{142, 143, "Etherim"}, {367, 368, "50"}, {381, 382, "1000"}});
-    y = addRow(page, k, area, y, {{365, 366, "0 (next lvl: 400)"}}, k.mode == 16 ? 2 : 1);
+    y = addRow(page, k, area, y, {{365, 366, "0 (next lvl: 400)"}}, k.mode == ScreenMode::k640x240 ? 2 : 1);
     const bool barBeside = k.TextW("Fame:") + k.TextW("Neutral") <= area.w / 2;
     addPair(page, k, 378, 380, Main::LabelText(378, k.mode), area.x, y, barBeside ? area.w / 2 : area.w);
     if (!barBeside) y += k.line;
@@ -287,7 +287,7 @@ void widenAttributes(Columns& columns, const Metrics& k, int statusFrameW) {
     columns.right.w = rightW;
 }
 
-SLayoutMode characterLayout(uint16_t mode, int width, int height, int fontHeight, uint32_t subPage) {
+SLayoutMode characterLayout(ScreenMode mode, int width, int height, int fontHeight, uint32_t subPage) {
     SLayoutMode layout = InventoryFramePageLayout(mode, width, height, fontHeight);
     const Metrics k = metricsOf(mode, fontHeight);
     const auto [statusW, statusH] = statusSize(layout.rows);
@@ -347,7 +347,7 @@ SLayoutMode characterLayout(uint16_t mode, int width, int height, int fontHeight
 
 }  // namespace
 
-void AddCharacterScreenModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width, int height,
+void AddCharacterScreenModes(std::vector<SLayoutDialog>& dialogs, ScreenMode mode, int width, int height,
                              int fontHeight) {
     for (uint32_t subPage = 0; subPage < 5; ++subPage)
         LayoutDialogOf(dialogs, uint16_t(SStateInventory::kCharacterLayouts[subPage]))

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/draw/screen_mode.h"
 #include "game/layout_record.h"
 
-void AddCharacterScreenModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width, int height, int fontHeight);
+void AddCharacterScreenModes(std::vector<SLayoutDialog>& dialogs, ScreenMode mode, int width, int height,
+                             int fontHeight);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/files/settings.h"
 #include "screens/conversation/state_dialog.h"
 #include "screens/interior/state_dialog_interior.h"
@@ -36,10 +36,10 @@ struct Metrics {
 };
 
 // Text buttons are as tall as their bar pictures.
-Metrics metricsOf(uint16_t mode, int fontHeight) {
-    const bool small = IsSmallScreenType(mode);
-    const int frame = small ? kSmallFrameBorder : LargeFrameBorder(IsLargeScreenMode(mode));
-    return {small ? 3 : 6, fontHeight, TextButtonBarHeight(IsLargeScreenMode(mode)), frame + 1};
+Metrics metricsOf(ScreenMode mode, int fontHeight) {
+    const bool small = IsSmallScreen(mode);
+    const int frame = small ? kSmallFrameBorder : LargeFrameBorder(IsLargeScreen(mode));
+    return {small ? 3 : 6, fontHeight, TextButtonBarHeight(IsLargeScreen(mode)), frame + 1};
 }
 
 // Whether a line of that many characters fits a text that wide: the fonts' characters are a little
@@ -64,10 +64,10 @@ int addHeader(std::vector<SLayoutRow>& rows, uint32_t nameFrame, int x, int y, i
 // The header, then the text and the topic column: side by side on a wide screen, one over the
 // other on a tall one. On types 5, 7 and 8 Goodbye stands under the portrait, so the text starts
 // below it.
-SLayoutMode conversationLayout(uint16_t mode, int width, int height, const Metrics& k) {
+SLayoutMode conversationLayout(ScreenMode mode, int width, int height, const Metrics& k) {
     std::vector<SLayoutRow> rows{ClampedRow(Talk::kBackground, 0, 0, width, height)};
     int top = k.margin + addHeader(rows, Talk::kNameFrame, k.margin, k.margin, width - 2 * k.margin, k) + k.margin;
-    if (mode == 5 || mode == 7 || mode == 8) top += k.line + 4;
+    if (IsOneColumnScreen(mode)) top += k.line + 4;
     const int inner = width - 2 * k.margin, below = height - top - k.margin;
     int textX = k.margin, textY = top, textW = inner, textH = below;
     int areaX = k.margin, areaY = top, areaW = inner, areaH = below;
@@ -89,7 +89,7 @@ SLayoutMode conversationLayout(uint16_t mode, int width, int height, const Metri
 
 // The building's picture across the top, the keeper and the welcome below it, the menu buttons
 // in two columns at the bottom with Leave last.
-SLayoutMode interiorLayout(uint16_t mode, int width, int height, const Metrics& k) {
+SLayoutMode interiorLayout(ScreenMode mode, int width, int height, const Metrics& k) {
     std::vector<SLayoutRow> rows{ClampedRow(Inside::kBackground, 0, 0, width, height)};
     const int inner = width - 2 * k.margin;
     const int menuRows = 3, menuH = menuRows * (k.button + k.margin);
@@ -117,7 +117,7 @@ SLayoutMode interiorLayout(uint16_t mode, int width, int height, const Metrics& 
 }
 
 // The grid with its separators and outer frame.
-void gridSize(uint16_t mode, int& w, int& h) {
+void gridSize(ScreenMode mode, int& w, int& h) {
     const SItemGridGeometry grid = Shop::GridGeometry(mode);
     w = int(grid.columns * grid.cellW) + int(grid.columns + 1) * kSeparator;
     h = int(grid.rows * grid.cellH) + int(grid.rows + 1) * kSeparator;
@@ -125,7 +125,7 @@ void gridSize(uint16_t mode, int& w, int& h) {
 
 // On a wide screen the grid at the left and the merchant, the panel, the buttons and the status
 // in a column beside it; on a tall one all of them under each other.
-SLayoutMode shopLayout(uint16_t mode, int width, int height, const Metrics& k) {
+SLayoutMode shopLayout(ScreenMode mode, int width, int height, const Metrics& k) {
     std::vector<SLayoutRow> rows{ClampedRow(Shop::kBackground, 0, 0, width, height)};
     int gridW = 0, gridH = 0;
     gridSize(mode, gridW, gridH);
@@ -143,10 +143,10 @@ SLayoutMode shopLayout(uint16_t mode, int width, int height, const Metrics& k) {
     }
     rows.push_back(ClampedRow(Shop::kGridFrame, gridX - 1, gridY - 1, gridW + 2, gridH + 2));
     rows.push_back(ClampedRow(Shop::kGrid, gridX, gridY, gridW, gridH));
-    const int buttonsH = std::max(k.button, IsSmallScreenType(mode) ? 24 : 36);
+    const int buttonsH = std::max(k.button, IsSmallScreen(mode) ? 24 : 36);
     // Types 5, 7 and 8 break the status into three or four short lines: it stands beside the panel
     // there; elsewhere it is one line under the buttons.
-    const bool statusBeside = mode == 5 || mode == 7 || mode == 8;
+    const bool statusBeside = IsOneColumnScreen(mode);
     const int statusW = statusBeside ? 70 : columnW;
     const int infoW = statusBeside ? columnW - statusW - k.margin : columnW;
     // Where the buttons' row and the panel end above a status line of the given height.
@@ -157,7 +157,7 @@ SLayoutMode shopLayout(uint16_t mode, int width, int height, const Metrics& k) {
     // A status beside a panel too low for its lines (the square screen's) reaches down beside the
     // buttons' row too, and the buttons close up to leave it the room. Its last line may reach into
     // the blank rows under the letters, a fifth of the line.
-    const int besideLines = mode == 5 ? 4 : 3;
+    const int besideLines = mode == ScreenMode::kUnpicked5 ? 4 : 3;
     const int besideTextH = besideLines * (k.line + 1) - 1 - k.line / 5;
     const bool statusDown = statusBeside && infoHeight(0) - 2 * kStatusBorder < besideTextH;
     const int buttonsW = statusDown ? infoW : columnW;
@@ -198,8 +198,7 @@ SLayoutMode shopLayout(uint16_t mode, int width, int height, const Metrics& k) {
                               statusW - 2 * kStatusBorder, statusHeight - 2 * statusInset));
     // Page back, page on, buy, sell and back along one row.
     // A narrow row closes the gaps between the buttons before it would push the last one off.
-    const int page = IsSmallScreenType(mode) ? 24 : 36,
-              textButton = std::max((buttonsW - 3 * page - 4 * k.margin) / 2, 30);
+    const int page = IsSmallScreen(mode) ? 24 : 36, textButton = std::max((buttonsW - 3 * page - 4 * k.margin) / 2, 30);
     const int gap = std::clamp((buttonsW - 3 * page - 2 * textButton) / 4, 1, k.margin);
     int x = columnX;
     for (auto [id, w] :
@@ -228,7 +227,7 @@ SLayoutMode shopLayout(uint16_t mode, int width, int height, const Metrics& k) {
 
 }  // namespace
 
-void AddConversationScreenModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width, int height,
+void AddConversationScreenModes(std::vector<SLayoutDialog>& dialogs, ScreenMode mode, int width, int height,
                                 int fontHeight) {
     const Metrics k = metricsOf(mode, fontHeight);
     LayoutDialogOf(dialogs, uint16_t(Talk::kLayout)).modes.push_back(conversationLayout(mode, width, height, k));

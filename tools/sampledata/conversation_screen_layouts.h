@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/draw/screen_mode.h"
 #include "game/layout_record.h"
 
-void AddConversationScreenModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width, int height,
+void AddConversationScreenModes(std::vector<SLayoutDialog>& dialogs, ScreenMode mode, int width, int height,
                                 int fontHeight);

@@ -33,8 +33,8 @@ struct Metrics {
     int portrait = 50;
 };
 
-Metrics metricsOf(uint16_t mode, int screenW, int screenH, int fontHeight) {
-    const bool large = IsLargeScreenMode(mode);
+Metrics metricsOf(ScreenMode mode, int screenW, int screenH, int fontHeight) {
+    const bool large = IsLargeScreen(mode);
     return {large ? 10 : 6, fontHeight + 1, large ? 36 : 24, large ? 28 : 18, screenW, screenH};
 }
 
@@ -51,7 +51,7 @@ void addButtonPair(std::vector<SLayoutRow>& rows, const Metrics& k, int w, int y
 
 // The field with the shift indicator beside it, the keyboard in five rows (digits; q to p and
 // backspace; a to l; z to m and shift; space), OK and Cancel.
-SLayoutMode keyboard(uint16_t mode, const Metrics& k) {
+SLayoutMode keyboard(ScreenMode mode, const Metrics& k) {
     const int w = widthFor(k, 232, 440), m = k.margin, pad = 4;
     const int indicatorW = k.line + 4, fieldH = k.line + 8;
     std::vector<SLayoutRow> rows{ClampedRow(kOuterFrameId, 0, 0, w, 0)};
@@ -84,7 +84,7 @@ SLayoutMode keyboard(uint16_t mode, const Metrics& k) {
 // The title, the twenty skills in two columns, the description beside OK and Cancel in three
 // lines under its label. Screens under 300 pixels high leave the label out, give the list and the
 // dialog narrower margins and the description the rest of the screen's height.
-SLayoutMode skillChoice(uint16_t mode, const Metrics& k) {
+SLayoutMode skillChoice(ScreenMode mode, const Metrics& k) {
     const bool shortScreen = k.screenH < 300;
     const int w = widthFor(k, 232, 460), m = shortScreen ? 4 : k.margin, pad = shortScreen ? 2 : 4;
     std::vector<SLayoutRow> rows{ClampedRow(kOuterFrameId, 0, 0, w, 0),
@@ -110,7 +110,7 @@ SLayoutMode skillChoice(uint16_t mode, const Metrics& k) {
 }
 
 // The title, the classes on the left, the primary skills in a frame on the right, OK and Cancel.
-SLayoutMode classChoice(uint16_t mode, const Metrics& k) {
+SLayoutMode classChoice(ScreenMode mode, const Metrics& k) {
     const int w = widthFor(k, 232, 440), m = k.margin;
     std::vector<SLayoutRow> rows{ClampedRow(kOuterFrameId, 0, 0, w, 0),
                                  ClampedRow(Classes::kTitle, m, m, w - 2 * m, k.line + 2)};
@@ -132,7 +132,7 @@ SLayoutMode classChoice(uint16_t mode, const Metrics& k) {
 
 // The title, the races on the left with the picture and the name beside them, the ability's two
 // columns in a frame across the dialog, OK and Cancel.
-SLayoutMode raceChoice(uint16_t mode, const Metrics& k) {
+SLayoutMode raceChoice(ScreenMode mode, const Metrics& k) {
     const int w = widthFor(k, 232, 440), m = k.margin;
     std::vector<SLayoutRow> rows{ClampedRow(kOuterFrameId, 0, 0, w, 0),
                                  ClampedRow(Races::kTitle, m, m, w - 2 * m, k.line + 2)};
@@ -155,7 +155,7 @@ SLayoutMode raceChoice(uint16_t mode, const Metrics& k) {
 }
 
 // The title, the portrait between the step buttons, OK and Cancel.
-SLayoutMode faceSelect(uint16_t mode, const Metrics& k) {
+SLayoutMode faceSelect(ScreenMode mode, const Metrics& k) {
     const int w = widthFor(k, 180, 300), m = k.margin;
     std::vector<SLayoutRow> rows{ClampedRow(kOuterFrameId, 0, 0, w, 0),
                                  ClampedRow(Face::kTitle, m, m, w - 2 * m, k.line + 4)};
@@ -172,7 +172,7 @@ SLayoutMode faceSelect(uint16_t mode, const Metrics& k) {
 
 // The title over two lines, the level, the price or refusal over two lines, the gold, Train and
 // Close.
-SLayoutMode training(uint16_t mode, const Metrics& k) {
+SLayoutMode training(ScreenMode mode, const Metrics& k) {
     const int w = widthFor(k, 232, 440), m = k.margin, inner = w - 2 * m;
     std::vector<SLayoutRow> rows{ClampedRow(kOuterFrameId, 0, 0, w, 0),
                                  ClampedRow(Training::kTitle, m, m, inner, 2 * k.line + 4)};
@@ -189,7 +189,7 @@ SLayoutMode training(uint16_t mode, const Metrics& k) {
 
 }  // namespace
 
-void AddCreationDialogModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int screenWidth, int screenHeight,
+void AddCreationDialogModes(std::vector<SLayoutDialog>& dialogs, ScreenMode mode, int screenWidth, int screenHeight,
                             int fontHeight) {
     const Metrics k = metricsOf(mode, screenWidth, screenHeight, fontHeight);
     LayoutDialogOf(dialogs, Keys::kLayout).modes.push_back(keyboard(mode, k));

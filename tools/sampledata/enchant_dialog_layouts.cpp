@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 
 namespace {
 
@@ -79,11 +79,11 @@ void storageRows(std::vector<SLayoutRow>& rows, const Sizes& k, Column& c) {
 }
 
 int boxWidth(const SScreenSize& s, const Sizes& k, int small, int large) {
-    return std::min(s.width - 2 * k.margin, IsLargeScreenType(s.mode) ? large : small);
+    return std::min(s.width - 2 * k.margin, IsLargeScreen(s.mode) ? large : small);
 }
 
 int boxHeight(const SScreenSize& s, const Sizes& k, int small, int large) {
-    return std::min(s.height - 2 * k.margin, IsLargeScreenType(s.mode) ? large : small);
+    return std::min(s.height - 2 * k.margin, IsLargeScreen(s.mode) ? large : small);
 }
 
 // A dialog in its frame with its title at the top; the column goes on below the title, and the
@@ -102,7 +102,7 @@ struct Box {
     // What is left above the bottom row.
     int below() const { return h - c.y - k.button - k.margin - 4; }
 
-    uint16_t mode;
+    ScreenMode mode;
     const Sizes& k;
     int w, h;
     Column c;
@@ -111,7 +111,7 @@ struct Box {
 
 SLayoutMode chooser(const SScreenSize& s, const Sizes& k) {
     // "Select the item to be enchanted" takes two lines on the small screens.
-    const int titleH = IsLargeScreenType(s.mode) ? k.title : 2 * k.title - 4;
+    const int titleH = IsLargeScreen(s.mode) ? k.title : 2 * k.title - 4;
     Box b(s, k, boxWidth(s, k, 232, 440), boxHeight(s, k, 300, 440), titleH);
     Column& c = b.c;
     b.rows.push_back(at(273, c.x, c.take(k.line, 1), c.w, k.line));
@@ -201,7 +201,7 @@ SLayoutMode otherEditor(const SScreenSize& s, const Sizes& k) {
 std::vector<SLayoutDialog> EnchantDialogLayouts(std::span<const SScreenSize> screens) {
     std::vector<SLayoutDialog> dialogs{{23, {}}, {24, {}}, {25, {}}, {26, {}}, {27, {}}};
     for (const SScreenSize& screen : screens) {
-        const Sizes& k = IsLargeScreenType(screen.mode) ? kLarge : kSmall;
+        const Sizes& k = IsLargeScreen(screen.mode) ? kLarge : kSmall;
         dialogs[0].modes.push_back(wandScrollEditor(screen, k));
         dialogs[1].modes.push_back(otherEditor(screen, k));
         dialogs[2].modes.push_back(chooser(screen, k));

@@ -6,10 +6,11 @@
 #include <span>
 #include <vector>
 
+#include "engine/draw/screen_mode.h"
 #include "game/layout_record.h"
 
 struct SScreenSize {
-    uint16_t mode;
+    ScreenMode mode;
     int width, height;
 };
 

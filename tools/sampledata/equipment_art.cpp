@@ -20,7 +20,7 @@ void sunkenBox(SArtCanvas& canvas, int x, int y, int size) {
 
 }  // namespace
 
-SArtCanvas PaperDoll(int index, uint32_t screenType) {
+SArtCanvas PaperDoll(int index, ScreenMode screenType) {
     const int size = DollSlotSize(screenType);
     if (index == 1) {
         // A buckle across the middle of the belt, its pin showing through.

@@ -95,10 +95,10 @@ SArtCanvas rolePicture(SInterfaceRole role, int index, bool large) {
         case R::kSectionBorders: return SectionBorder(index, automapCell);
         case R::kPlayerArrow: return Arrow(index, automapCell);
         case R::kWorldMapMarkers: return WorldMapMarker(index);
-        // Inventory pictures follow the grid and the doll of the class's first screen type. Both
+        // Inventory pictures follow the grid and the doll of the class's first screen mode. Both
         // classes share the corner marks' records, so the marks fit the smallest corner square
         // (12 pixels) one pixel in.
-        case R::kPaperDoll: return PaperDoll(index, large ? 10 : 7);
+        case R::kPaperDoll: return PaperDoll(index, large ? ScreenMode::k480x640 : ScreenMode::k240x320);
         case R::kEquipMarks: return EquipMark(index, 10);
         case R::kEmptyItemSlot: return EmptyItemSlot(large ? 50 : 40);
         // The mark covers a small screen's 40-pixel cell, or a large one's from 10 pixels in.

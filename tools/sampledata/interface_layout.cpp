@@ -17,39 +17,42 @@
 namespace {
 
 struct ViewArea {
-    uint16_t mode;
+    ScreenMode mode;
     SLayoutRow view;  // dialog 43, control 550: where the 3-D view lies
 };
 
 // The view leaves a band below (or beside, on wide screens) for the play screen's controls.
-constexpr ViewArea kHandheld[] = {{6, {550, 0, 0, 320, 200}},
-                                  {7, {550, 0, 0, 240, 240}},
-                                  {9, {550, 0, 0, 640, 400}},
-                                  {10, {550, 0, 0, 480, 480}}};
-constexpr ViewArea kSquareOrLarge[] = {{8, {550, 0, 0, 240, 160}},
-                                       {11, {550, 0, 0, 480, 380}},
-                                       {14, {550, 0, 0, 640, 480}},
-                                       {15, {550, 0, 0, 640, 584}},
-                                       {16, {550, 0, 0, 480, 240}}};
+constexpr ViewArea kHandheld[] = {{ScreenMode::k320x240, {550, 0, 0, 320, 200}},
+                                  {ScreenMode::k240x320, {550, 0, 0, 240, 240}},
+                                  {ScreenMode::k640x480, {550, 0, 0, 640, 400}},
+                                  {ScreenMode::k480x640, {550, 0, 0, 480, 480}}};
+constexpr ViewArea kSquareOrLarge[] = {{ScreenMode::k240x240, {550, 0, 0, 240, 160}},
+                                       {ScreenMode::k480x480, {550, 0, 0, 480, 380}},
+                                       {ScreenMode::k800x480, {550, 0, 0, 640, 480}},
+                                       {ScreenMode::k800x600, {550, 0, 0, 640, 584}},
+                                       {ScreenMode::k640x240, {550, 0, 0, 480, 240}}};
 
 struct ModeScreen {
-    uint16_t mode;
+    ScreenMode mode;
     int width, height;
     int fontHeight;  // of the font the loading caption selects (font 1, font 2 where large text)
 };
 
-constexpr ModeScreen kHandheldScreens[] = {{6, 320, 240, 15}, {7, 240, 320, 15}, {9, 640, 480, 26}, {10, 480, 640, 26}};
-constexpr ModeScreen kSquareOrLargeScreens[] = {{8, 240, 240, 15},
-                                                {11, 480, 480, 20},
-                                                {14, 800, 480, 26},
-                                                {15, 800, 584, 26},
-                                                {16, 640, 240, 15}};
+constexpr ModeScreen kHandheldScreens[] = {{ScreenMode::k320x240, 320, 240, 15},
+                                           {ScreenMode::k240x320, 240, 320, 15},
+                                           {ScreenMode::k640x480, 640, 480, 26},
+                                           {ScreenMode::k480x640, 480, 640, 26}};
+constexpr ModeScreen kSquareOrLargeScreens[] = {{ScreenMode::k240x240, 240, 240, 15},
+                                                {ScreenMode::k480x480, 480, 480, 20},
+                                                {ScreenMode::k800x480, 800, 480, 26},
+                                                {ScreenMode::k800x600, 800, 584, 26},
+                                                {ScreenMode::k640x240, 640, 240, 15}};
 
 // The map dialog (layout 8) covers the screen: the title and under it the day and the time across
 // the top, the map below them, and along the bottom the selection text beside the three buttons
 // (the two face buttons share a place, as only one of them shows at a time).
 SLayoutMode mapDialogLayout(const ModeScreen& screen) {
-    const bool large = IsLargeScreenMode(screen.mode);
+    const bool large = IsLargeScreen(screen.mode);
     const int margin = large ? 8 : 4, button = large ? 36 : 24, titleH = screen.fontHeight + 4;
     const int lineH = screen.fontHeight;
     const int mapY = margin + titleH + lineH + 2, buttonsY = screen.height - margin - button;

@@ -23,13 +23,13 @@ namespace {
 std::map<uint16_t, std::vector<uint8_t>> interfacePictures() {
     std::map<uint16_t, std::vector<uint8_t>> pictures;
     for (uint16_t id : AllInterfacePictureRecords()) pictures[id] = InterfacePicture(id);
-    for (uint32_t mode : {7u, 8u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k240x240, ScreenMode::k480x640}) {
         for (int r = 0; r < int(SInterfaceRole::kCount); ++r) {
             const SInterfaceRole role = SInterfaceRole(r);
             const SRoleSlots slots = InterfaceRoleSlots(role);
             for (int i = 0; i < slots.count; ++i)
                 if (uint16_t id = InterfacePictureRecord(slots.first + i, mode))
-                    pictures[id] = RolePicture(role, i, IsLargeScreenMode(int(mode)));
+                    pictures[id] = RolePicture(role, i, IsLargeScreen(mode));
         }
     }
     return pictures;

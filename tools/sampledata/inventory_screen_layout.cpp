@@ -25,15 +25,15 @@ struct Metrics {
     Size pageTab, categoryTab, wideButton, squareButton, textArrow, doll, grid, status;
 };
 
-Size dollSize(uint16_t mode) {
+Size dollSize(ScreenMode mode) {
     const SDollSlot extent = DollExtent(mode);
     return {extent.x, extent.y};
 }
 
 // The grid's cells with the separators between them and on the sides its flags frame.
-Size gridSize(uint16_t mode) {
+Size gridSize(ScreenMode mode) {
     const SItemGridGeometry grid = ItemGridGeometry(mode);
-    const bool large = IsLargeScreenMode(mode);
+    const bool large = IsLargeScreen(mode);
     const int thickness = grid.pictureSet == 1 ? 3 : grid.pictureSet == 2 ? (large ? 14 : 9) : 4;
     const int sidesX = ((grid.frameFlags & 2) ? 1 : 0) + ((grid.frameFlags & 8) ? 1 : 0);
     const int sidesY = ((grid.frameFlags & 1) ? 1 : 0) + ((grid.frameFlags & 4) ? 1 : 0);
@@ -43,20 +43,20 @@ Size gridSize(uint16_t mode) {
 }
 
 // The status has two lines on the narrow small screens, else a narrow column of five or six.
-Size statusSize(uint16_t mode, int line) {
+Size statusSize(ScreenMode mode, int line) {
     switch (mode) {
-        case 2:
-        case 3:
-        case 5:
-        case 7:
-        case 8: return {line * 7, 2 * line + 4};
-        case 16: return {line * 3, 6 * line + 4};
+        case ScreenMode::kUnpicked2:
+        case ScreenMode::kUnpicked3:
+        case ScreenMode::kUnpicked5:
+        case ScreenMode::k240x320:
+        case ScreenMode::k240x240: return {line * 7, 2 * line + 4};
+        case ScreenMode::k640x240: return {line * 3, 6 * line + 4};
         default: return {line * 3, 5 * line + 4};
     }
 }
 
-Metrics metricsOf(uint16_t mode, int fontHeight) {
-    const bool large = IsLargeScreenMode(mode);
+Metrics metricsOf(ScreenMode mode, int fontHeight) {
+    const bool large = IsLargeScreen(mode);
     const int line = fontHeight + 1;
     if (large)
         return {4,
@@ -151,17 +151,17 @@ int flowHeight(const Metrics& k, int width, bool withTabs) {
 
 // On the modes whose description keeps the panel's own place while the doll is hidden, the panel is
 // where the doll is; the wide keyboard screen keeps its doll in sight, so its panel lies elsewhere.
-bool panelOverDoll(uint16_t mode) { return mode == 5 || mode == 7 || mode == 8; }
+bool panelOverDoll(ScreenMode mode) { return IsOneColumnScreen(mode); }
 
-void addPanel(std::vector<SLayoutRow>& rows, uint16_t mode, const Metrics& k, int dollX, int dollY, int x, int y, int w,
-              int bottom) {
+void addPanel(std::vector<SLayoutRow>& rows, ScreenMode mode, const Metrics& k, int dollX, int dollY, int x, int y,
+              int w, int bottom) {
     if (panelOverDoll(mode))
         rows.push_back(ClampedRow(Inv::kInfoPanel, dollX, dollY, k.doll.w, k.doll.h));
     else
         rows.push_back(ClampedRow(Inv::kInfoPanel, x, y, w, bottom - y));
 }
 
-SLayoutMode tallLayout(uint16_t mode, int width, int height, const Metrics& k) {
+SLayoutMode tallLayout(ScreenMode mode, int width, int height, const Metrics& k) {
     std::vector<SLayoutRow> rows;
     const int m = k.margin;
     const int bandBottom = addTopBand(rows, k, m, m, width - 2 * m);
@@ -199,7 +199,7 @@ SLayoutMode tallLayout(uint16_t mode, int width, int height, const Metrics& k) {
     return {mode, uint16_t(width), uint16_t(height), rows};
 }
 
-SLayoutMode wideLayout(uint16_t mode, int width, int height, const Metrics& k) {
+SLayoutMode wideLayout(ScreenMode mode, int width, int height, const Metrics& k) {
     std::vector<SLayoutRow> rows;
     const int m = k.margin;
     rows.push_back(ClampedRow(Inv::kItemGrid, m, m, k.grid.w, k.grid.h));
@@ -265,7 +265,7 @@ bool fitsScreen(const SLayoutMode& layout) {
 // above the doll, and beside the doll stand the page arrows, the status in its narrow column and
 // the view button. The panel's row ends at the screen's bottom, so that the description, which
 // takes the doll's place, covers the doll alone.
-SLayoutMode stackedLayout(uint16_t mode, int width, int height, const Metrics& k) {
+SLayoutMode stackedLayout(ScreenMode mode, int width, int height, const Metrics& k) {
     std::vector<SLayoutRow> rows;
     const int m = k.margin;
     rows.push_back(ClampedRow(Inv::kItemGrid, m, 0, k.grid.w, k.grid.h));
@@ -302,7 +302,7 @@ SLayoutMode stackedLayout(uint16_t mode, int width, int height, const Metrics& k
 
 }  // namespace
 
-SLayoutMode InventoryFramePageLayout(uint16_t mode, int width, int height, int fontHeight) {
+SLayoutMode InventoryFramePageLayout(ScreenMode mode, int width, int height, int fontHeight) {
     const Metrics k = metricsOf(mode, fontHeight);
     std::vector<SLayoutRow> rows;
     const int m = k.margin;
@@ -315,7 +315,7 @@ SLayoutMode InventoryFramePageLayout(uint16_t mode, int width, int height, int f
     return {mode, uint16_t(width), uint16_t(height), rows};
 }
 
-void AddInventoryScreenModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width, int height,
+void AddInventoryScreenModes(std::vector<SLayoutDialog>& dialogs, ScreenMode mode, int width, int height,
                              int fontHeight) {
     const Metrics k = metricsOf(mode, fontHeight);
     SLayoutMode items = width > height ? wideLayout(mode, width, height, k) : tallLayout(mode, width, height, k);

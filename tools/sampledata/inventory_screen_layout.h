@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/draw/screen_mode.h"
 #include "game/layout_record.h"
 
-void AddInventoryScreenModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width, int height, int fontHeight);
+void AddInventoryScreenModes(std::vector<SLayoutDialog>& dialogs, ScreenMode mode, int width, int height,
+                             int fontHeight);
 
 // The frame of a page over the whole screen: the page tabs with the main-menu and close buttons
 // across the top, the page's frames, and the status at the right under them; the journal's pages
 // (quests, spells) build on it.
-SLayoutMode InventoryFramePageLayout(uint16_t mode, int width, int height, int fontHeight);
+SLayoutMode InventoryFramePageLayout(ScreenMode mode, int width, int height, int fontHeight);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/files/settings.h"
 #include "screens/inventory/character_lists.h"
 #include "screens/inventory/quests_page.h"
@@ -26,11 +26,11 @@ struct Metrics {
     int TextW(const char* text) const { return int(double(std::strlen(text)) * charW) + 4; }
 };
 
-Metrics metricsOf(uint16_t mode, int fontHeight) {
-    const bool large = IsLargeScreenMode(mode);
+Metrics metricsOf(ScreenMode mode, int fontHeight) {
+    const bool large = IsLargeScreen(mode);
     return {large ? 4 : 2,
             large ? fontHeight + 1 : fontHeight,
-            IsSmallScreenType(mode) ? 3 : 14,
+            IsSmallScreen(mode) ? 3 : 14,
             large ? 36 : 24,
             large ? 28 : 18,
             fontHeight * 0.5};
@@ -124,15 +124,15 @@ Area framePage(SLayoutMode& layout, const Metrics& k, int width, int height) {
 
 }  // namespace
 
-int CharacterListHeight(uint16_t mode, int fontHeight, uint32_t sheet) {
+int CharacterListHeight(ScreenMode mode, int fontHeight, uint32_t sheet) {
     const Metrics k = metricsOf(mode, fontHeight);
     const int choosers = sheet == SCharacterLists::kEffects ? k.line + k.margin : 0;
     // The title, two rows of the list and two lines of the description, each box in its frame.
     return choosers + 5 * k.line + 4 * k.frame + 2 * k.margin;
 }
 
-void AddCharacterListRows(std::vector<SLayoutRow>& rows, uint16_t mode, int fontHeight, uint32_t sheet, int x, int top,
-                          int width, int bottom) {
+void AddCharacterListRows(std::vector<SLayoutRow>& rows, ScreenMode mode, int fontHeight, uint32_t sheet, int x,
+                          int top, int width, int bottom) {
     using Lists = SCharacterLists;
     const Metrics k = metricsOf(mode, fontHeight);
     Area area{x, top, width, bottom};
@@ -148,7 +148,7 @@ void AddCharacterListRows(std::vector<SLayoutRow>& rows, uint16_t mode, int font
     }
 }
 
-SLayoutMode QuestsPageLayout(uint16_t mode, int width, int height, int fontHeight) {
+SLayoutMode QuestsPageLayout(ScreenMode mode, int width, int height, int fontHeight) {
     SLayoutMode layout = InventoryFramePageLayout(mode, width, height, fontHeight);
     const Metrics k = metricsOf(mode, fontHeight);
     Area area = framePage(layout, k, width, height);
@@ -160,7 +160,7 @@ SLayoutMode QuestsPageLayout(uint16_t mode, int width, int height, int fontHeigh
     return layout;
 }
 
-SLayoutMode SpellsPageLayout(uint16_t mode, int width, int height, int fontHeight) {
+SLayoutMode SpellsPageLayout(ScreenMode mode, int width, int height, int fontHeight) {
     SLayoutMode layout = InventoryFramePageLayout(mode, width, height, fontHeight);
     const Metrics k = metricsOf(mode, fontHeight);
     Area area = framePage(layout, k, width, height);

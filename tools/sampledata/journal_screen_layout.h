@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/draw/screen_mode.h"
 #include "game/layout_record.h"
 
 // The least height the character page's list sheet 2, 3 or 4 needs.
-int CharacterListHeight(uint16_t mode, int fontHeight, uint32_t sheet);
+int CharacterListHeight(ScreenMode mode, int fontHeight, uint32_t sheet);
 // The character page's list sheet 2, 3 or 4 in the area from (x, top), `width` wide, down to
 // `bottom`.
-void AddCharacterListRows(std::vector<SLayoutRow>& rows, uint16_t mode, int fontHeight, uint32_t sheet, int x, int top,
-                          int width, int bottom);
-SLayoutMode QuestsPageLayout(uint16_t mode, int width, int height, int fontHeight);
-SLayoutMode SpellsPageLayout(uint16_t mode, int width, int height, int fontHeight);
+void AddCharacterListRows(std::vector<SLayoutRow>& rows, ScreenMode mode, int fontHeight, uint32_t sheet, int x,
+                          int top, int width, int bottom);
+SLayoutMode QuestsPageLayout(ScreenMode mode, int width, int height, int fontHeight);
+SLayoutMode SpellsPageLayout(ScreenMode mode, int width, int height, int fontHeight);

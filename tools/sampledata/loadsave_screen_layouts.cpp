@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/files/settings.h"
 #include "game/saved_screens.h"
 #include "screens/death/state_death.h"
@@ -16,15 +16,15 @@ using LoadSave = SStateLoadSave;
 using Death = SStateDeath;
 
 // Font heights as the text service picks them: font 1 and font 2 on the screen type.
-int font1Height(uint16_t mode) { return IsSmallScreenType(mode) ? 15 : mode == 11 ? 20 : 26; }
-int font2Height(uint16_t mode) { return IsSmallScreenType(mode) ? 18 : 26; }
+int font1Height(ScreenMode mode) { return IsSmallScreen(mode) ? 15 : mode == ScreenMode::k480x480 ? 20 : 26; }
+int font2Height(ScreenMode mode) { return IsSmallScreen(mode) ? 18 : 26; }
 // The close and menu buttons as interface_art.cpp and inventory_art.cpp draw them.
 int closeSize(bool largePictures) { return largePictures ? 36 : 24; }
 SArtSize menuButtonSize(bool largePictures) { return largePictures ? SArtSize{60, 36} : SArtSize{32, 20}; }
 
-SLayoutMode loadSaveLayout(uint16_t mode, int width, int height) {
-    const bool largePictures = IsLargeScreenMode(mode);
-    const int margin = IsSmallScreenType(mode) ? 4 : 8, close = closeSize(largePictures);
+SLayoutMode loadSaveLayout(ScreenMode mode, int width, int height) {
+    const bool largePictures = IsLargeScreen(mode);
+    const int margin = IsSmallScreen(mode) ? 4 : 8, close = closeSize(largePictures);
     const SArtSize button = LoadSaveButtonSize();
     const int titleBand = std::max(font2Height(mode) + 4, close);
     std::vector<SLayoutRow> rows;
@@ -32,7 +32,7 @@ SLayoutMode loadSaveLayout(uint16_t mode, int width, int height) {
     rows.push_back(ClampedRow(LoadSave::kBack, width - margin - close, margin / 2, close, close));
 
     // A row holds the thumbnail inside the frame and two lines of the rows' font beside it.
-    const int textFont = mode == 9 || mode == 10 || mode == 14 || mode == 15 ? font2Height(mode) : font1Height(mode);
+    const int textFont = DrawsLargestFont(mode) ? font2Height(mode) : font1Height(mode);
     const int inset = 4, gap = 2;
     const int wanted = std::max(kSaveThumbHeight, 2 * (textFont + 1)) + 2 * inset + gap;
     const int top = margin / 2 + titleBand + 2;
@@ -66,9 +66,9 @@ SLayoutMode loadSaveLayout(uint16_t mode, int width, int height) {
     return {mode, uint16_t(width), uint16_t(height), rows};
 }
 
-SLayoutMode deathLayout(uint16_t mode, int width, int height) {
-    const bool largePictures = IsLargeScreenMode(mode);
-    const int margin = IsSmallScreenType(mode) ? 4 : 8, gap = 2 * margin;
+SLayoutMode deathLayout(ScreenMode mode, int width, int height) {
+    const bool largePictures = IsLargeScreen(mode);
+    const int margin = IsSmallScreen(mode) ? 4 : 8, gap = 2 * margin;
     const SArtSize left = DeathPictureSize(0, largePictures), middle = DeathPictureSize(1, largePictures);
     const SArtSize right = DeathPictureSize(2, largePictures), button = menuButtonSize(largePictures);
     // Room for the epitaph wrapped over four lines of font 2 on the narrowest screens.
@@ -89,7 +89,7 @@ SLayoutMode deathLayout(uint16_t mode, int width, int height) {
 
 }  // namespace
 
-void AddLoadSaveScreenModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width, int height) {
+void AddLoadSaveScreenModes(std::vector<SLayoutDialog>& dialogs, ScreenMode mode, int width, int height) {
     LayoutDialogOf(dialogs, uint16_t(LoadSave::kLayout)).modes.push_back(loadSaveLayout(mode, width, height));
     LayoutDialogOf(dialogs, uint16_t(Death::kLayout)).modes.push_back(deathLayout(mode, width, height));
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/draw/screen_mode.h"
 #include "game/layout_record.h"
 
-void AddLoadSaveScreenModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width, int height);
+void AddLoadSaveScreenModes(std::vector<SLayoutDialog>& dialogs, ScreenMode mode, int width, int height);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/files/settings.h"
 #include "screens/menu/state_main.h"
 #include "screens/splash/splash_tracks.h"
@@ -19,8 +19,8 @@ using Splash = SStateSplash;
 // The menu's rows during a game, the most it ever shows.
 constexpr int kMenuRows = 8;
 
-void addSplashMode(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width, int height) {
-    const bool small = IsSmallScreenType(mode);
+void addSplashMode(std::vector<SLayoutDialog>& dialogs, ScreenMode mode, int width, int height) {
+    const bool small = IsSmallScreen(mode);
     const int logoW = small ? ShrinkSplashCoordinate(kSplashGridWidth) + 1 : kSplashGridWidth;
     const int logoH = small ? ShrinkSplashCoordinate(kSplashGridHeight) + 1 : kSplashGridHeight;
     const int logoY = height / 3 - logoH / 2;
@@ -41,8 +41,8 @@ void addSplashMode(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width
 // every row a game in progress shows, each as high as the menu's font and its gap; on a tall or
 // square screen it lies under the pictures across the width, on a wide one in a column at the
 // right.
-void addMenuMode(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width, int height, int fontHeight) {
-    const bool small = IsSmallScreenType(mode);
+void addMenuMode(std::vector<SLayoutDialog>& dialogs, ScreenMode mode, int width, int height, int fontHeight) {
+    const bool small = IsSmallScreen(mode);
     const int menuFontHeight = small ? 18 : 26;  // font 2
     const int listH = std::max(kMenuRows * (menuFontHeight + (small ? 1 : 2)) + 4, 4 * fontHeight + 24);
     const int versionH = fontHeight + 2;
@@ -65,7 +65,7 @@ void addMenuMode(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width, 
     // than in the screen's top-left corner over an empty lower half.
     const int picturesY = tall ? 0 : std::max((picturesH - (sceneH + 4 + sideH)) / 2, 0);
     // The emblem is drawn keyed, at its own size.
-    const bool largePictures = IsLargeScreenMode(mode);
+    const bool largePictures = IsLargeScreen(mode);
     const int emblemW = largePictures ? 240 : 120, emblemH = largePictures ? 56 : 28;
     LayoutDialogOf(dialogs, Menu::kLayout)
         .modes.push_back(
@@ -83,7 +83,7 @@ void addMenuMode(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width, 
 
 }  // namespace
 
-void AddMenuScreenModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width, int height, int fontHeight) {
+void AddMenuScreenModes(std::vector<SLayoutDialog>& dialogs, ScreenMode mode, int width, int height, int fontHeight) {
     addSplashMode(dialogs, mode, width, height);
     addMenuMode(dialogs, mode, width, height, fontHeight);
 }

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/draw/screen_mode.h"
 #include "game/layout_record.h"
 
 // fontHeight: of font 1, which the loading caption and the menu's version text are drawn in.
-void AddMenuScreenModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width, int height, int fontHeight);
+void AddMenuScreenModes(std::vector<SLayoutDialog>& dialogs, ScreenMode mode, int width, int height, int fontHeight);

@@ -13,7 +13,7 @@ using Creation = SStateGenerate;
 using Scene = SStateScene;
 
 // The screen mode whose scene text stands beside the picture.
-constexpr uint16_t kSideBySideMode = 16;
+constexpr ScreenMode kSideBySideMode = ScreenMode::k640x240;
 
 struct Metrics {
     int margin;
@@ -25,14 +25,14 @@ struct Metrics {
     int portrait = 50;
 };
 
-Metrics metricsOf(uint16_t mode, int fontHeight) {
-    const bool large = IsLargeScreenMode(mode);
+Metrics metricsOf(ScreenMode mode, int fontHeight) {
+    const bool large = IsLargeScreen(mode);
     const int line = fontHeight + 1;
     return {large ? 10 : 4,  line, std::max(line + 4, large ? 28 : 18), large ? 36 : 24, large ? 110 : 48,
             large ? 110 : 58};
 }
 
-SLayoutMode sceneScreen(uint16_t mode, int w, int h, const Metrics& k) {
+SLayoutMode sceneScreen(ScreenMode mode, int w, int h, const Metrics& k) {
     const int m = k.margin, buttonsY = h - m - k.button;
     std::vector<SLayoutRow> rows{ClampedRow(Scene::kBackground, 0, 0, w, h)};
     const int areaH = buttonsY - 2 * m;
@@ -144,7 +144,7 @@ void okAndCancel(std::vector<SLayoutRow>& rows, const Metrics& k, int x, int wid
 
 // Tall screens stack the character over the skills above OK and cancel; the others put the
 // skills beside the character, with OK and cancel under the character.
-SLayoutMode creationScreen(uint16_t mode, int w, int h, const Metrics& k) {
+SLayoutMode creationScreen(ScreenMode mode, int w, int h, const Metrics& k) {
     const int m = k.margin;
     std::vector<SLayoutRow> rows{ClampedRow(Creation::kBackground, 0, 0, w, h)};
     rows.push_back(ClampedRow(Creation::kTitle, m, m, w - 2 * m, k.line + 4));
@@ -179,7 +179,8 @@ SLayoutMode creationScreen(uint16_t mode, int w, int h, const Metrics& k) {
 
 }  // namespace
 
-void AddNewGameScreenModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width, int height, int fontHeight) {
+void AddNewGameScreenModes(std::vector<SLayoutDialog>& dialogs, ScreenMode mode, int width, int height,
+                           int fontHeight) {
     const Metrics k = metricsOf(mode, fontHeight);
     LayoutDialogOf(dialogs, Scene::kLayout).modes.push_back(sceneScreen(mode, width, height, k));
     LayoutDialogOf(dialogs, Creation::kLayout).modes.push_back(creationScreen(mode, width, height, k));

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/draw/screen_mode.h"
 #include "game/layout_record.h"
 
 // The sample scene pictures are twice as wide as they are high.
@@ -13,4 +14,4 @@ constexpr int kScenePictureAspect = 2;
 // The width of the edge of the scene screen's panel, which its text keeps inside.
 constexpr int kScenePanelEdge = 8;
 
-void AddNewGameScreenModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width, int height, int fontHeight);
+void AddNewGameScreenModes(std::vector<SLayoutDialog>& dialogs, ScreenMode mode, int width, int height, int fontHeight);

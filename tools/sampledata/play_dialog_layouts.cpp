@@ -36,7 +36,7 @@ struct Metrics {
 constexpr Metrics kSmall{6, 15, 24, 24, 18, 40, 100, 60};
 constexpr Metrics kLarge{10, 26, 36, 36, 28, 60, 200, 120};
 
-SLayoutMode modeBlock(uint16_t mode, int w, int h, std::vector<SLayoutRow> rows) {
+SLayoutMode modeBlock(ScreenMode mode, int w, int h, std::vector<SLayoutRow> rows) {
     return {mode, uint16_t(w), uint16_t(h), std::move(rows)};
 }
 
@@ -51,7 +51,7 @@ void addPagedList(std::vector<SLayoutRow>& rows, const Metrics& k, int listId, i
 
 // Tabs across the top, the tab's message below them, the list, Cast and Close at the bottom. The
 // tabs are text bars as wide as their schools' names, in as many rows as the names need.
-SLayoutMode spellBook(uint16_t mode, const Metrics& k, const SLayoutRow& view, bool large) {
+SLayoutMode spellBook(ScreenMode mode, const Metrics& k, const SLayoutRow& view, bool large) {
     const int w = std::min(int(view.width) - 4, large ? 420 : 228);
     const int h = std::min(int(view.height) - 4, large ? 380 : 210);
     const int m = k.margin;
@@ -82,7 +82,7 @@ SLayoutMode spellBook(uint16_t mode, const Metrics& k, const SLayoutRow& view, b
 }
 
 // The prompt, the list, Drink and Close at the bottom.
-SLayoutMode potions(uint16_t mode, const Metrics& k, const SLayoutRow& view, bool large) {
+SLayoutMode potions(ScreenMode mode, const Metrics& k, const SLayoutRow& view, bool large) {
     const int w = std::min(int(view.width), large ? 400 : 200);
     const int h = std::min(int(view.height), large ? 300 : 160);
     const int m = k.margin;
@@ -106,7 +106,7 @@ SLayoutRow sceneBox(int id, int screenW, int screenH, int wantW, int wantH, cons
 // The small screens give the box what width they have, for the report's lines on the low ones. A
 // box cut short both ways (the square screen) sets the fire beside the title and the counter, so
 // that the report keeps the rows its many narrow lines take.
-SLayoutMode rest(uint16_t mode, const Metrics& k, int screenW, int screenH, bool large) {
+SLayoutMode rest(ScreenMode mode, const Metrics& k, int screenW, int screenH, bool large) {
     const int wantW = large ? 400 : 280, wantH = large ? 380 : 240;
     const SLayoutRow box = sceneBox(Rest::kInnerFrame, screenW, screenH, wantW, wantH, k);
     const bool fireBeside = box.width < wantW && box.height < wantH;
@@ -128,7 +128,7 @@ SLayoutMode rest(uint16_t mode, const Metrics& k, int screenW, int screenH, bool
 }
 
 // The framed ship, the voyage's text and OK, in a box on the screen.
-SLayoutMode shipTravel(uint16_t mode, const Metrics& k, int screenW, int screenH, bool large) {
+SLayoutMode shipTravel(ScreenMode mode, const Metrics& k, int screenW, int screenH, bool large) {
     const SLayoutRow box = sceneBox(Ship::kInnerFrame, screenW, screenH, large ? 420 : 210, large ? 380 : 220, k);
     const int m = k.margin, frame = 8;
     const int shipY = box.y + m + frame, textY = shipY + k.shipH + frame + m;
@@ -141,7 +141,7 @@ SLayoutMode shipTravel(uint16_t mode, const Metrics& k, int screenW, int screenH
 }
 
 // The title, the slots with page buttons, OK and Cancel, on the parchment.
-SLayoutMode markRecall(uint16_t mode, const Metrics& k, const SLayoutRow& view, bool large) {
+SLayoutMode markRecall(ScreenMode mode, const Metrics& k, const SLayoutRow& view, bool large) {
     const int w = std::min(int(view.width) - 8, large ? 400 : 200);
     const int h = std::min(int(view.height) - 8, large ? 320 : 170);
     const int m = k.margin, titleH = k.line + 6;
@@ -157,9 +157,9 @@ SLayoutMode markRecall(uint16_t mode, const Metrics& k, const SLayoutRow& view, 
 
 }  // namespace
 
-void AddPlayDialogModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int screenWidth, int screenHeight,
+void AddPlayDialogModes(std::vector<SLayoutDialog>& dialogs, ScreenMode mode, int screenWidth, int screenHeight,
                         const SLayoutRow& view) {
-    const bool large = IsLargeScreenMode(mode);
+    const bool large = IsLargeScreen(mode);
     const Metrics& k = large ? kLarge : kSmall;
     LayoutDialogOf(dialogs, Rest::kLayout).modes.push_back(rest(mode, k, screenWidth, screenHeight, large));
     LayoutDialogOf(dialogs, Book::kLayout).modes.push_back(spellBook(mode, k, view, large));

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/files/settings.h"
 #include "tools/sampledata/font_strips.h"
 #include "tools/sampledata/interface_art.h"
@@ -50,8 +50,8 @@ void addMovement(std::vector<SLayoutRow>& rows, const BandGrid& grid, int column
 // The compass in its frame, centred down its cells: the frame holds the strip as tall as it is
 // drawn (the small screens leave out its top and bottom rows), so that no empty ground shows
 // under it.
-void addCompass(std::vector<SLayoutRow>& rows, const Rect& cells, uint16_t mode, bool large) {
-    const int strip = CompassHeight(large) - (IsSmallScreenType(mode) ? 2 : 0);
+void addCompass(std::vector<SLayoutRow>& rows, const Rect& cells, ScreenMode mode, bool large) {
+    const int strip = CompassHeight(large) - (IsSmallScreen(mode) ? 2 : 0);
     const int edge = SmallFrameBorder();
     const int h = std::min(cells.h, strip + 2 * edge);
     const Rect frame{cells.x, cells.y + (cells.h - h) / 2, cells.w, h};
@@ -73,7 +73,7 @@ uint16_t actionButton(int i) { return uint16_t(i < 2 ? 542 + i : 544 + i); }
 // A band below the view too low for four rows of captions (the landscape screens, 320x240 and
 // 640x480) takes two: the portrait, square, and the bars; the action buttons two by two; the
 // compass over the six movement buttons in one row; the automap at the right end.
-void addLowBand(std::vector<SLayoutRow>& rows, const Rect& band, uint16_t mode, bool large, int bar, int fontHeight) {
+void addLowBand(std::vector<SLayoutRow>& rows, const Rect& band, ScreenMode mode, bool large, int bar, int fontHeight) {
     const int half = band.h / 2, lower = band.y + half;
     // Cells inset by a pixel on each side, as the grid's are.
     auto cells = [](int x, int y, int w, int h) { return Rect{x + 1, y + 1, w - 2, h - 2}; };
@@ -105,14 +105,15 @@ void addLowBand(std::vector<SLayoutRow>& rows, const Rect& band, uint16_t mode, 
 
 }  // namespace
 
-SLayoutMode PlayScreenLayout(uint16_t mode, int screenWidth, int screenHeight, const SLayoutRow& view, int fontHeight) {
+SLayoutMode PlayScreenLayout(ScreenMode mode, int screenWidth, int screenHeight, const SLayoutRow& view,
+                             int fontHeight) {
     SLayoutMode layout{mode, uint16_t(screenWidth), uint16_t(screenHeight), {view}};
     std::vector<SLayoutRow>& rows = layout.rows;
     const bool below = view.height < screenHeight && view.width == screenWidth;
     const Rect band = below ? Rect{0, view.height, screenWidth, screenHeight - view.height}
                             : Rect{view.width, 0, screenWidth - view.width, screenHeight};
     rows.push_back(row(534, band));
-    const bool large = IsLargeScreenMode(mode);
+    const bool large = IsLargeScreen(mode);
     const int bar = TextButtonBarHeight(large);
     if (below && band.h / 4 < fontHeight + 2) {
         addLowBand(rows, band, mode, large, bar, fontHeight);

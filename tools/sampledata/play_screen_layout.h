@@ -3,6 +3,8 @@
 // in the band the view leaves below it or beside it, the control panel with the portrait, the two
 // bars, the four action buttons, the compass, the six movement buttons and the automap. The
 // captions' font is fontHeight rows high.
+#include "engine/draw/screen_mode.h"
 #include "game/layout_record.h"
 
-SLayoutMode PlayScreenLayout(uint16_t mode, int screenWidth, int screenHeight, const SLayoutRow& view, int fontHeight);
+SLayoutMode PlayScreenLayout(ScreenMode mode, int screenWidth, int screenHeight, const SLayoutRow& view,
+                             int fontHeight);

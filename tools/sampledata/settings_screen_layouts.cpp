@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/files/settings.h"
 #include "screens/addons/state_add_worlds.h"
 #include "screens/settings/state_settings.h"
@@ -25,10 +25,10 @@ struct Metrics {
     int margin;
 };
 
-Metrics metricsOf(uint16_t mode) {
-    const bool small = IsSmallScreenType(mode);
-    const bool large = IsLargeScreenMode(mode);
-    const int font1 = small ? 15 : mode == 11 ? 20 : 26, font2 = small ? 18 : 26;
+Metrics metricsOf(ScreenMode mode) {
+    const bool small = IsSmallScreen(mode);
+    const bool large = IsLargeScreen(mode);
+    const int font1 = small ? 15 : mode == ScreenMode::k480x480 ? 20 : 26, font2 = small ? 18 : 26;
     const int close = large ? 36 : 24;
     return {font1 + 1, std::max(font2 + 4, close), close, large ? 20 : 14, 16, large ? 36 : 24, small ? 4 : 8};
 }
@@ -110,7 +110,7 @@ Column titleBand(std::vector<SLayoutRow>& rows, const Metrics& k, int width, uin
     return {k.margin, k.margin / 2 + k.titleBand + 2, width - 2 * k.margin, k.line};
 }
 
-SLayoutMode settingsLayout(uint16_t mode, int width, int height) {
+SLayoutMode settingsLayout(ScreenMode mode, int width, int height) {
     const Metrics k = metricsOf(mode);
     std::vector<SLayoutRow> rows;
     Column left = titleBand(rows, k, width, Settings::kTitle, Settings::kClose);
@@ -128,7 +128,7 @@ SLayoutMode settingsLayout(uint16_t mode, int width, int height) {
     if (HasOrientationChoice(mode)) addOrientation(rows, left);
     // The view size's label names the orientation ("Right landscape view size:"): the left column
     // of a wide screen is too narrow for it, so it goes above the keys there.
-    if (IsLargeScreenMode(mode)) addViewSize(rows, twoColumns ? right : left, k);
+    if (IsLargeScreen(mode)) addViewSize(rows, twoColumns ? right : left, k);
     addKeyRows(rows, twoColumns ? right : left, k);
     // Under the key rows on tall screens, under the left column's controls on wide ones.
     rows.push_back(ClampedRow(Settings::kDefaultKeys, left.x, left.Next(left.line), left.w, left.line));
@@ -137,7 +137,7 @@ SLayoutMode settingsLayout(uint16_t mode, int width, int height) {
 
 // The description over three lines, the column headers, a line per row of a page, the page
 // buttons at the bottom corners and the empty-list text in the middle of the rows' area.
-SLayoutMode addWorldsLayout(uint16_t mode, int width, int height) {
+SLayoutMode addWorldsLayout(ScreenMode mode, int width, int height) {
     const Metrics k = metricsOf(mode);
     std::vector<SLayoutRow> rows;
     Column c = titleBand(rows, k, width, Worlds::kTitle, Worlds::kBack);
@@ -171,7 +171,7 @@ SLayoutMode addWorldsLayout(uint16_t mode, int width, int height) {
 
 }  // namespace
 
-void AddSettingsScreenModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int width, int height) {
+void AddSettingsScreenModes(std::vector<SLayoutDialog>& dialogs, ScreenMode mode, int width, int height) {
     LayoutDialogOf(dialogs, uint16_t(Settings::kLayout)).modes.push_back(settingsLayout(mode, width, height));
     LayoutDialogOf(dialogs, uint16_t(Worlds::kLayout)).modes.push_back(addWorldsLayout(mode, width, height));
 }

@@ -67,7 +67,7 @@ int addToolRow(std::vector<SLayoutRow>& rows, const Metrics& k, int ids[4], int 
 
 // The gold in a small frame at the top right beside the title, the prompt below them, the list of
 // prices, Repair and Close.
-SLayoutMode repairShop(uint16_t mode, const Metrics& k, int screenW, int screenH, bool large) {
+SLayoutMode repairShop(ScreenMode mode, const Metrics& k, int screenW, int screenH, bool large) {
     const int w = std::min(screenW - 8, large ? 420 : 228), h = std::min(screenH - 8, large ? 380 : 230);
     const int m = k.margin, goldW = large ? 150 : 92, goldH = 2 * k.line + 10, goldX = w - m - goldW;
     std::vector<SLayoutRow> rows{row(kOuterFrameId, 0, 0, w, h),
@@ -84,7 +84,7 @@ SLayoutMode repairShop(uint16_t mode, const Metrics& k, int screenW, int screenH
 
 // The title, the hammer prompt and the hammer, the item prompt, the list of conditions, Repair and
 // Close.
-SLayoutMode selfRepair(uint16_t mode, const Metrics& k, int screenW, int screenH, bool large) {
+SLayoutMode selfRepair(ScreenMode mode, const Metrics& k, int screenW, int screenH, bool large) {
     const int w = std::min(screenW - 8, large ? 440 : 232), h = std::min(screenH - 8, large ? 520 : 300);
     const int m = k.margin, titleH = k.line + 6;
     std::vector<SLayoutRow> rows{row(kOuterFrameId, 0, 0, w, h), row(SelfRepair::kTitle, m, m, w - 2 * m, titleH)};
@@ -103,7 +103,7 @@ SLayoutMode selfRepair(uint16_t mode, const Metrics& k, int screenW, int screenH
 }
 
 // Over the 3-D view: the title, the pick, the chance, Try and Close.
-SLayoutMode lockpick(uint16_t mode, const Metrics& k, const SLayoutRow& view, bool large) {
+SLayoutMode lockpick(ScreenMode mode, const Metrics& k, const SLayoutRow& view, bool large) {
     const int m = k.margin, titleH = k.line + 6, toolH = toolTextHeight(k, large);
     const int w = std::min(int(view.width) - 8, large ? 380 : 232);
     const int h = std::min(int(view.height) - 8, 3 * m + titleH + toolH + k.line + 4 + k.button + 2 * m);
@@ -130,7 +130,7 @@ int addStep(std::vector<SLayoutRow>& rows, const Metrics& k, int frameId, int te
 // first two, its text in two lines. On a screen too narrow for the first two steps' texts beside
 // step 3 (240x240), step 1 takes the whole width and step 2's frame with its text too, step 3
 // standing in it beside the slots.
-SLayoutMode alchemy(uint16_t mode, const Metrics& k, int screenW, int screenH, bool large) {
+SLayoutMode alchemy(ScreenMode mode, const Metrics& k, int screenW, int screenH, bool large) {
     // Tight: on the low screens the title, the mortar and the three slots must share 240 pixels.
     const int m = k.margin, titleH = k.line + 4, inner = 4;
     std::vector<SLayoutRow> rows{row(kOuterFrameId, 0, 0, screenW, screenH),
@@ -178,7 +178,7 @@ SLayoutMode alchemy(uint16_t mode, const Metrics& k, int screenW, int screenH, b
 
 // The whole screen: the page picture inside the frame with the text on it, the arrows at the
 // bottom corners of the page and Close between them. A letter's parchment is narrower than a book.
-SLayoutMode reading(uint16_t mode, const Metrics& k, int screenW, int screenH, bool letter) {
+SLayoutMode reading(ScreenMode mode, const Metrics& k, int screenW, int screenH, bool letter) {
     const int m = k.margin, inset = letter ? screenW / 10 : m + 2;
     const int pageX = inset, pageY = m + 2, pageW = screenW - 2 * inset;
     const int buttonY = screenH - m - 2 - k.button, pageH = buttonY - m - pageY;
@@ -194,9 +194,9 @@ SLayoutMode reading(uint16_t mode, const Metrics& k, int screenW, int screenH, b
 
 }  // namespace
 
-void AddToolDialogModes(std::vector<SLayoutDialog>& dialogs, uint16_t mode, int screenWidth, int screenHeight,
+void AddToolDialogModes(std::vector<SLayoutDialog>& dialogs, ScreenMode mode, int screenWidth, int screenHeight,
                         const SLayoutRow& view) {
-    const bool large = IsLargeScreenMode(mode);
+    const bool large = IsLargeScreen(mode);
     const Metrics& k = large ? kLarge : kSmall;
     LayoutDialogOf(dialogs, Smith::kLayout).modes.push_back(repairShop(mode, k, screenWidth, screenHeight, large));
     LayoutDialogOf(dialogs, SelfRepair::kLayout).modes.push_back(selfRepair(mode, k, screenWidth, screenHeight, large));

@@ -16,7 +16,8 @@
 namespace {
 
 // The game's default screen, 480 x 640, in its screen mode.
-constexpr int kScreenWidth = 480, kScreenHeight = 640, kScreenMode = 10;
+constexpr int kScreenWidth = 480, kScreenHeight = 640;
+constexpr ScreenMode kScreenMode = ScreenMode::k480x640;
 
 class SViewerWindow : public HAL::Game {
 public:

@@ -6,7 +6,7 @@
 #include "data/items/item_classes.h"
 #include "data/items/item_type.h"
 #include "data/player/item_phrase.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "ui/colour_word.h"
@@ -62,7 +62,7 @@ void SDialogAlchemy::Open(const SItem* mortar) {
     // The dialog keeps its place: the layout's rows are where the controls stand on the screen.
     SetLayout(kLayout);
     SetBackgroundBitmap(m_game->InterfacePicture(SInterfaceRole::kDialogBackground));
-    const bool small = IsSmallScreenType(m_game->ScreenMode());
+    const bool small = IsSmallScreen(m_game->ScreenMode());
 
     m_frame.Setup(SceneFrameSet(*m_game), 0, 0, SBorderSides::kAll);
     PlaceCtrl(m_frame, kOuterFrameId);

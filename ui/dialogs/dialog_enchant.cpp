@@ -7,7 +7,7 @@
 #include "data/items/item_type.h"
 #include "engine/base/format_count.h"
 #include "engine/draw/digit_glyphs.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "ui/dialogs/enchant_dialog_parts.h"
 #include "ui/dialogs/enchant_pricing.h"
@@ -56,8 +56,8 @@ void SDialogEnchant::Open(const SNpcType* host, SItem& item, uint32_t capacity) 
     PlaceOuterFrame(*this, m_frame);
     if (PlaceCtrl(m_listFrame, kListFrame))
         m_listFrame.Setup(m_game->InterfaceSet<9>(SInterfaceRole::kSmallFrameSet), 0, 0,
-                          m_game->ScreenMode() == 10 ? SBorderSides::kAll
-                                                     : SBorderSides::kLeft | SBorderSides::kBottom);
+                          m_game->ScreenMode() == ScreenMode::k480x640 ? SBorderSides::kAll
+                                                                       : SBorderSides::kLeft | SBorderSides::kBottom);
     PlaceSmallFrame(*this, m_infoFrame, kInfoFrame, 0, SBorderSides::kAll);
     PlaceTitle(*this, m_title, "Enchant");
     PlaceText(*this, m_itemLabel, 280, "Item:", kEnchantText);
@@ -112,12 +112,11 @@ void SDialogEnchant::Recalculate() {
 void SDialogEnchant::FillEntries() {
     m_entries.ClearRows();
     const SEffectLookups lookups = m_game->EffectLookups();
-    const uint32_t mode = m_game->ScreenMode();
-    const bool narrow = mode == 5 || mode == 8;
+    const ScreenMode mode = m_game->ScreenMode();
     SString text;
     for (int i = 0; i < m_list->Count(); ++i) {
         const SEffect& entry = *m_list->Get(i);
-        entry.Describe(lookups, m_context, entry.m_baseMagnitude, text, IsSmallScreenType(mode), narrow);
+        entry.Describe(lookups, m_context, entry.m_baseMagnitude, text, IsSmallScreen(mode), IsNarrowScreen(mode));
         m_entries.AddRowId(uint32_t(i), text.Text());
     }
     m_entries.Layout(false);

@@ -5,11 +5,12 @@
 #include "engine/base/minutes_per_day.h"
 #include "engine/base/string.h"
 #include "game/game_data.h"
+#include "ui/colour_word.h"
 #include "ui/play_screen_view.h"
 
 namespace {
 
-constexpr uint32_t kGameMapTextColour = 0x151C34;
+constexpr uint32_t kGameMapTextColour = kBrownInk;
 constexpr uint32_t kUseKey = 3006;
 constexpr uint32_t kRefuseKey = 3007;
 

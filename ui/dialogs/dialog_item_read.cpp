@@ -1,6 +1,6 @@
 #include "ui/dialogs/dialog_item_read.h"
 
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_placing.h"
@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr uint32_t kLetterInk = 0x151C34;
+constexpr uint32_t kLetterInk = kBrownInk;
 constexpr uint32_t kBookTitle = 0xA0DCFA;
-constexpr uint32_t kBookBlend = 0x5A8A87;
+constexpr uint32_t kBookBlend = kOliveBlend;
 constexpr uint16_t kForwardKey = 1000;
 constexpr uint16_t kBackKey = 1002;
 constexpr uint16_t kItemReadUseKey = 3006;
@@ -41,7 +41,7 @@ void SDialogItemRead::Open(uint32_t kind) {
     m_game->PlaySound(letter ? "bsnd_letteropenclose" : "bsnd_bookopen", 10);
 
     PlaceCtrl(m_pageText, kPageText);
-    const uint32_t margin = IsSmallScreenType(m_game->ScreenMode()) ? 1 : 2;
+    const uint32_t margin = IsSmallScreen(m_game->ScreenMode()) ? 1 : 2;
     m_pageText.Setup(2, letter ? kLetterInk : kBookTitle, kLetterInk,
                      letter ? m_game->Interface().textColour : kBookBlend, 0, margin, margin, kWhite, kWhite);
     if (PlaceCtrl(m_previousPage, kPreviousPage)) {

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kListTitle = "What do you want?";
 constexpr uint32_t kTitleAlign = 9;  // left
 constexpr uint32_t kTitleColor = kInk;
-constexpr uint32_t kListTitleBlend = 0x94D6E7;
+constexpr uint32_t kListTitleBlend = kParchmentColour;
 constexpr int kWidestContent = 340;
 constexpr int kPageButtonW = 20, kPageButtonH = 12;
 constexpr uint32_t kListRefuseKey = 3007;

@@ -3,6 +3,7 @@
 #include "engine/draw/display.h"
 #include "engine/draw/text.h"
 #include "game/game_data.h"
+#include "ui/colour_word.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ namespace {
 // fourth is drawn keyed, over what lies under it.
 constexpr uint32_t kPictureElements[4] = {SDialogLoading::kFirstScene, SDialogLoading::kSecondScene,
                                           SDialogLoading::kThirdScene, SDialogLoading::kEmblem};
-constexpr uint32_t kCaptionColor = 0x00FFFF;
+constexpr uint32_t kCaptionColor = kHighlightYellow;
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 namespace {
 
 // The list's own colour, a shade apart from the title's blend, which the game object keeps.
-constexpr uint32_t kListBackground = 0x94D6E7;
+constexpr uint32_t kListBackground = kParchmentColour;
 constexpr uint32_t kRecallTransition = 1;
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "game/key_actions.h"
 #include "ui/dialogs/message_panel.h"
@@ -19,11 +19,11 @@ constexpr uint32_t kRefuse = kActionRefuse;
 
 bool isButtonBit(uint32_t bit) { return std::has_single_bit(bit) && bit < (1u << SDialogMessage::kButtonCount); }
 
-// The most lines a page shows: 6 on the screen types 5 and 8, 8 on the other small ones, 10 on
+// The most lines a page shows: 6 on the narrow screens, 8 on the other small ones, 10 on
 // the large ones.
-int lineLimit(uint32_t screenType) {
-    if (screenType == 5 || screenType == 8) return 6;
-    return IsSmallScreenType(screenType) ? 8 : 10;
+int lineLimit(ScreenMode screenType) {
+    if (IsNarrowScreen(screenType)) return 6;
+    return IsSmallScreen(screenType) ? 8 : 10;
 }
 
 }  // namespace
@@ -82,8 +82,8 @@ void SDialogMessage::Show(SDialogTextCtrl* textCtrl, uint32_t buttonSet, bool ce
     ClearCtrls();
     addSetButtons();
 
-    const uint32_t type = m_game->ScreenMode();
-    const bool small = IsSmallScreenType(type), wide = IsLargeScreenType(type);
+    const ScreenMode type = m_game->ScreenMode();
+    const bool small = IsSmallScreen(type), wide = IsLargeScreen(type);
     const SViewDescriptor& view = m_game->PlayView();
     const int rowWidth = buttonsWidth();
     int textWidth = 0;
@@ -108,7 +108,8 @@ void SDialogMessage::Show(SDialogTextCtrl* textCtrl, uint32_t buttonSet, bool ce
     if (centreOnScreen) {
         SetPos((view.m_screenWidth - m_w) / 2, (view.m_screenHeight - m_h) / 2);
         const SState* menu = m_game->Screen(kMainMenuScreen);
-        if (type == 16 && menu != nullptr && m_game->CurrentScreen() == menu) m_x += view.m_screenWidth / 4;
+        if (type == ScreenMode::k640x240 && menu != nullptr && m_game->CurrentScreen() == menu)
+            m_x += view.m_screenWidth / 4;
     } else {
         CenterInView();
     }

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr uint32_t kPromptBlend = kDarkGrey;
-constexpr uint32_t kRowBackground = 0x6496C8;
+constexpr uint32_t kRowBackground = kPageTan;
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include "data/items/item_classes.h"
 #include "data/items/item_type.h"
 #include "data/items/item_words.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
 
@@ -36,7 +36,7 @@ void SDialogRepair::Open(const SItem* hammer) {
     if (PlaceCtrl(m_nextHammer, kNextHammer)) SetupStepButton(m_nextHammer, *m_game, false, kNextHammer);
     PlaceCtrl(m_hammerText, kHammerText);
     m_hammerText.Setup(1, kLightGrey, kLightGrey, 0, 0, 0, 0, kLightGrey, kLightGrey);
-    placeList(IsLargeScreenType(m_game->ScreenMode()) ? 100 : 80);
+    placeList(IsLargeScreen(m_game->ScreenMode()) ? 100 : 80);
 
     const SPlayer& player = m_game->Player();
     m_skill = player.GetSkillValue(kRepairSkill);

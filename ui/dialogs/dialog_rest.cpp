@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr uint32_t kCounterColour = 0x64C8C8;
+constexpr uint32_t kCounterColour = kValueYellow;
 constexpr uint32_t kCentredMiddle = STextAlign::kCentred | STextAlign::kMiddle;
 
 }  // namespace

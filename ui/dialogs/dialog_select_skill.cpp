@@ -1,6 +1,6 @@
 #include "ui/dialogs/dialog_select_skill.h"
 
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "ui/colour_word.h"
@@ -23,7 +23,7 @@ void SDialogSelectSkill::Open(uint32_t skill) {
     PlaceCtrl(m_title, kTitle);
     m_title.SetTextEx("Select a skill", STextAlign::kLeft, 2, kWhite, kInk);
     PlaceSmallFrame(*this, m_listFrame, kListFrame, 1, SBorderSides::kAll);
-    const bool small = IsSmallScreenType(m_game->ScreenMode());
+    const bool small = IsSmallScreen(m_game->ScreenMode());
     for (int k = 1; k <= kSkillCount; ++k) {
         STopicButtonCtrl& entry = m_entries[size_t(k - 1)];
         if (!PlaceCtrl(entry, m_entryIds[k])) continue;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr uint32_t kPage = 0x6496C8;
+constexpr uint32_t kPage = kPageTan;
 
 // A picture set of two pictures of a role: normal and pressed.
 SPictureSet pictureSet(const SGameData& game, SInterfaceRole role, int first) {

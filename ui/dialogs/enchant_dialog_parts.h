@@ -16,7 +16,7 @@ class STextCtrl;
 constexpr uint32_t kEnchantText = kLightGrey;
 constexpr uint32_t kEnchantBright = kWhite;
 constexpr uint32_t kEnchantBlend = kInk;
-constexpr uint32_t kEnchantHighlight = 0x00FFFF;
+constexpr uint32_t kEnchantHighlight = kHighlightYellow;
 // Neither left-aligned nor centred.
 constexpr uint32_t kEnchantAlignRight = 0;
 

@@ -1,6 +1,6 @@
 #include "ui/dialogs/message_panel.h"
 
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "ui/dialog.h"
 #include "ui/frames.h"
@@ -11,4 +11,4 @@ void DrawMessagePanel(SDialog& dialog) {
               dialog.m_y, dialog.m_w, dialog.m_h);
 }
 
-int MessageButtonGap(uint32_t screenType) { return IsSmallScreenType(screenType) ? 3 : 5; }
+int MessageButtonGap(ScreenMode screenType) { return IsSmallScreen(screenType) ? 3 : 5; }

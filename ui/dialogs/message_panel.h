@@ -3,8 +3,10 @@
 // dialog, and the gap between their caption buttons.
 #include <cstdint>
 
+#include "engine/draw/screen_mode.h"
+
 class SDialog;
 
 void DrawMessagePanel(SDialog& dialog);
 // 3 pixels on the small screen types, 5 on the others.
-int MessageButtonGap(uint32_t screenType);
+int MessageButtonGap(ScreenMode screenType);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/draw/display.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/packages/resource_cache.h"
 #include "game/game_data.h"
 #include "ui/picture_sets.h"
@@ -48,7 +48,7 @@ void SCompassCtrl::drawWrapped(const SPictureEntry& picture, bool keyed, int sou
 void SCompassCtrl::Draw() {
     if (m_strip == nullptr || m_strip->data == nullptr) return;
     // The small screens leave out the strip's top and bottom rows.
-    const bool small = IsSmallScreenType(m_game->ScreenMode());
+    const bool small = IsSmallScreen(m_game->ScreenMode());
     const int sourceY = small ? 1 : 0, rows = small ? m_stripH - 2 : m_stripH;
     drawWrapped(*m_strip, false, sourceY, rows);
     if (m_leftCap && m_leftCap->data) m_display->BlitBlend(*m_leftCap, m_x, m_y, 0, m_capW, PictureHeight(m_leftCap));

@@ -1,6 +1,6 @@
 #include "ui/widgets/ctrl_message_button.h"
 
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/draw/text.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
@@ -39,8 +39,7 @@ void SCtrlMessageButton::Setup(const char* caption, uint32_t command, const SBar
 void SCtrlMessageButton::SetupDefault(const char* caption, uint32_t command) {
     SetPos(0, 0);
     setup(caption, command, m_game->InterfaceSet<3>(SInterfaceRole::kMessageButtonBarDown),
-          m_game->InterfaceSet<3>(SInterfaceRole::kMessageButtonBarUp),
-          IsSmallScreenType(m_game->ScreenMode()) ? 26 : 40);
+          m_game->InterfaceSet<3>(SInterfaceRole::kMessageButtonBarUp), IsSmallScreen(m_game->ScreenMode()) ? 26 : 40);
 }
 
 uint32_t SCtrlMessageButton::OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/draw/display.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 
 void SDeckCtrl::SetCard(uint32_t card, const SPictureEntry* picture, const SPictureEntry* overlay) {
@@ -27,7 +27,7 @@ void SDeckCtrl::Decrement() {
 }
 
 int SDeckCtrl::Layers() const {
-    const uint32_t perLayer = IsSmallScreenType(m_game->ScreenMode()) ? 8 : 5;
+    const uint32_t perLayer = IsSmallScreen(m_game->ScreenMode()) ? 8 : 5;
     return int(std::max<uint32_t>(1, m_count / perLayer));
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/draw/display.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/draw/text.h"
 #include "engine/packages/resource_cache.h"
 #include "game/game_data.h"
@@ -41,7 +41,7 @@ void SDialogListCtrl::SetStyle(uint32_t font, uint32_t textColor, uint32_t bgCol
 
 void SDialogListCtrl::SetHighlight() {
     m_customHighlight = 1;
-    m_highlightTextColor = 0x00FFFF;
+    m_highlightTextColor = kHighlightYellow;
     m_highlightColor = 0x062A86;
 }
 
@@ -258,7 +258,7 @@ void SDialogListCtrl::drawRow(int row, int top) {
     const int textTop = top + (rowHeight - m_text->LineHeight()) / 2;
     const SListRow& entry = m_rows[row];
     if (m_shadowOn) {
-        const int d = IsLargeScreenType(m_game->ScreenMode()) ? 2 : 1;
+        const int d = IsLargeScreen(m_game->ScreenMode()) ? 2 : 1;
         m_text->SelectFont(int(m_font), m_shadowColor, m_bgColor);
         if (m_centered) {
             for (auto [dx, dy] : {std::pair{d, 0}, std::pair{-d, 0}, std::pair{0, d}, std::pair{0, -d}})

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/draw/display.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/draw/text.h"
 #include "game/game_data.h"
 #include "platform/clock.h"
@@ -125,7 +125,7 @@ void SDialogTextCtrl::finishReveal() {
     m_shownThisRun = 0;
     // The large screens scroll once more, so that an empty line stays at the bottom for the next
     // text.
-    if (m_next != m_visibleLines || m_instant || IsSmallScreenType(m_game->ScreenMode())) return;
+    if (m_next != m_visibleLines || m_instant || IsSmallScreen(m_game->ScreenMode())) return;
     platform::Sleep(kLastScrollPauseMs);
     ScrollUp();
     --m_next;
@@ -144,8 +144,7 @@ void SDialogTextCtrl::stopAtEllipsis() {
     STextLine ellipsis;
     ellipsis.bullet = last.bullet;
     ellipsis.colorIndex = last.colorIndex;
-    const uint32_t mode = m_game->ScreenMode();
-    ellipsis.text.Assign(mode == 5 || mode == 8 ? "" : "...");
+    ellipsis.text.Assign(IsNarrowScreen(m_game->ScreenMode()) ? "" : "...");
     m_shown[int32_t(m_next - 1)] = ellipsis;
     DrawLines();
 }
@@ -176,7 +175,7 @@ void SDialogTextCtrl::useFont() {
     m_bulletWidth = uint32_t(m_text->TextWidth(bullet()));
 }
 
-const char* SDialogTextCtrl::bullet() const { return IsSmallScreenType(m_game->ScreenMode()) ? "-\x0B" : "- "; }
+const char* SDialogTextCtrl::bullet() const { return IsSmallScreen(m_game->ScreenMode()) ? "-\x0B" : "- "; }
 
 void SDialogTextCtrl::resetShown() {
     m_shown.Clear();

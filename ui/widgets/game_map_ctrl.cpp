@@ -5,16 +5,17 @@
 #include "data/map_objects/map_object_type.h"
 #include "data/maps/map.h"
 #include "data/maps/map_cell.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/draw/text.h"
 #include "game/automap_cell.h"
 #include "game/game_data.h"
+#include "ui/colour_word.h"
 #include "ui/play_screen_view.h"
 
 namespace {
 
 constexpr uint16_t kForbidsAutomap = 0x0001;  // the map's flag word
-constexpr uint32_t kDeniedColour = 0x151C34, kDeniedBlend = 0x336FAB;
+constexpr uint32_t kDeniedColour = kBrownInk, kDeniedBlend = 0x336FAB;
 constexpr uint8_t kMarkerTypeCode = 18;
 // The rows and columns of the grid on which the current section begins and ends.
 constexpr int kSectionFirst = 7, kSectionLast = 27;
@@ -49,8 +50,8 @@ int sideMarker(const SPlayScreenView& play, const SMapCellSide& side, int cx, in
 SGameMapCtrl::SGameMapCtrl() { m_input = SCtrlInput::kPen; }
 
 void SGameMapCtrl::Setup() {
-    const uint32_t type = m_game->ScreenMode();
-    m_cell = IsLargeScreenType(type) ? 16 : IsSmallScreenType(type) ? 8 : 10;
+    const ScreenMode type = m_game->ScreenMode();
+    m_cell = IsLargeScreen(type) ? 16 : IsSmallScreen(type) ? 8 : 10;
     // A control narrower than a cell shows the player's cell alone.
     m_halfX = uint32_t(std::max(0, (int(m_w) / int(m_cell) - 1) / 2));
     m_halfY = uint32_t(std::max(0, (int(m_h) / int(m_cell) - 1) / 2));
@@ -103,7 +104,7 @@ void SGameMapCtrl::Draw() {
 
 void SGameMapCtrl::drawDenied() {
     m_text->SelectFont(1, kDeniedColour, kDeniedBlend);
-    if (IsSmallScreenType(m_game->ScreenMode()))
+    if (IsSmallScreen(m_game->ScreenMode()))
         m_text->DrawText(m_x + 2, m_y + 2, m_x + m_w, m_y + m_h, "Denied", 0);
     else
         m_text->DrawText(m_x + 10, m_y + 10, m_x + m_w, m_y + m_h, "Denied by strong magic.", 0);

@@ -1,7 +1,7 @@
 #include "ui/widgets/item_ctrl.h"
 
 #include "engine/draw/display.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/picture_sets.h"
@@ -9,7 +9,7 @@
 void SItemCtrl::SetItem(const SPictureEntry* picture, const SPaletteEntry* palette, uint32_t count) {
     m_picture = picture;
     m_palette = palette;
-    m_cellW = m_cellH = IsSmallScreenType(m_game->ScreenMode()) ? 40 : 50;
+    m_cellW = m_cellH = IsSmallScreen(m_game->ScreenMode()) ? 40 : 50;
     m_count = count;
     m_bgColor = 0;
     m_marked = 0;
@@ -17,8 +17,8 @@ void SItemCtrl::SetItem(const SPictureEntry* picture, const SPaletteEntry* palet
 }
 
 void SItemCtrl::Draw() {
-    const uint32_t type = m_game->ScreenMode();
-    const bool small = IsSmallScreenType(type), large = IsLargeScreenType(type);
+    const ScreenMode type = m_game->ScreenMode();
+    const bool small = IsSmallScreen(type), large = IsLargeScreen(type);
     if (m_w > m_cellW || m_h > m_cellH || m_picture == nullptr)
         m_display->FillRect(m_x, m_y, m_w, m_h, ColourWord565(m_bgColor));
     const SPictureEntry* shown = m_picture ? m_picture : m_game->InterfacePicture(SInterfaceRole::kEmptyItemSlot);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/draw/display.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/dialog.h"
@@ -19,13 +19,13 @@ constexpr uint32_t kItemsCtrlAllSides = 0x0F;
 // The order of the equip marks among the interface pictures.
 constexpr int kMarkEquipped = 0, kMarkEquippable = 1, kMarkUnusable = 2;
 
-// Cells follow their own grouping of the screen types: the in-between type 3 draws as the small
+// Cells follow their own grouping of the screen modes: the in-between mode 3 draws as the small
 // ones do.
 enum class CellLook { kSmall, kLarge, kOther };
 
-CellLook cellLook(uint32_t screenType) {
-    if (IsSmallScreenType(screenType) || screenType == 3) return CellLook::kSmall;
-    return IsLargeScreenType(screenType) ? CellLook::kLarge : CellLook::kOther;
+CellLook cellLook(ScreenMode screenType) {
+    if (IsSmallScreen(screenType) || screenType == ScreenMode::kUnpicked3) return CellLook::kSmall;
+    return IsLargeScreen(screenType) ? CellLook::kLarge : CellLook::kOther;
 }
 
 }  // namespace
@@ -45,8 +45,8 @@ void SItemsCtrl::Setup(const SFrameSet& selFrame, const SFrameSet& gridFrame, ui
     m_shopMode = shopMode;
     m_bgColor = 0;
     m_font = 1;
-    const uint32_t type = m_game->ScreenMode();
-    m_cornerSize = IsSmallScreenType(type) ? 12 : IsLargeScreenType(type) ? 20 : 16;
+    const ScreenMode type = m_game->ScreenMode();
+    m_cornerSize = IsSmallScreen(type) ? 12 : IsLargeScreen(type) ? 20 : 16;
     m_pieceW = PictureWidth(gridFrame[0]);
     m_pieceH = PictureHeight(gridFrame[0]);
     m_originX = m_x + ((frameFlags & kFrameLeft) ? m_pieceW : 0);
@@ -266,14 +266,14 @@ SScreenBox SItemsCtrl::opaquePictureBox(const SItemEntry& entry, int x, int y) c
 void SItemsCtrl::drawPrice(const SItemEntry& entry, int x, int y) {
     SString text;
     ItemPriceText(entry, text);
-    const uint32_t type = m_game->ScreenMode();
+    const ScreenMode type = m_game->ScreenMode();
     int top = 49, bottom = 64;
     if (cellLook(type) == CellLook::kSmall) {
         top = 38;
         bottom = 53;
-    } else if (type == 15) {
+    } else if (type == ScreenMode::k800x600) {
         top = 52;
-    } else if (IsLargeScreenType(type)) {
+    } else if (IsLargeScreen(type)) {
         top = 47;
     }
     m_text->DrawText(x, y + top, x + int(m_cellW), y + bottom, text.Text(), kTextCentred | kTextOneLine);

@@ -5,7 +5,7 @@
 
 void SNameTextCtrl::SetDefaults() {
     m_font = 1;
-    m_labelColor = 0x64C8C8;
+    m_labelColor = kValueYellow;
     m_valueColor = kLightGrey;
     m_blendColor = kInk;
 }

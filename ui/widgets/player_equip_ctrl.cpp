@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "engine/draw/display.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "ui/widgets/item_type_picture.h"
 
 namespace {
 
-// The doll's own grouping of the screen types, each drawn at one slot size.
+// The doll's own grouping of the screen modes, each drawn at one slot size.
 enum DollGroup { kLargeDoll, kSmallDoll, kTinyDoll, kMiddleDoll, kDollGroups };
 
-DollGroup dollGroup(uint32_t screenType) {
-    if (IsLargeScreenType(screenType)) return kLargeDoll;
-    if (screenType == 5 || screenType == 8) return kTinyDoll;
-    return IsSmallScreenType(screenType) ? kSmallDoll : kMiddleDoll;
+DollGroup dollGroup(ScreenMode screenType) {
+    if (IsLargeScreen(screenType)) return kLargeDoll;
+    if (IsNarrowScreen(screenType)) return kTinyDoll;
+    return IsSmallScreen(screenType) ? kSmallDoll : kMiddleDoll;
 }
 
 constexpr int kSlotSizes[kDollGroups] = {50, 30, 20, 40};
@@ -50,13 +50,13 @@ int overlayAfter(uint32_t slot) {
 
 }  // namespace
 
-SDollSlot DollSlotPlace(uint32_t screenType, uint32_t slot) {
+SDollSlot DollSlotPlace(ScreenMode screenType, uint32_t slot) {
     return slot < SPlayerEquipCtrl::kSlots ? kPlayerEquipCtrlPlaces[slot][dollGroup(screenType)] : SDollSlot{};
 }
 
-int DollSlotSize(uint32_t screenType) { return kSlotSizes[dollGroup(screenType)]; }
+int DollSlotSize(ScreenMode screenType) { return kSlotSizes[dollGroup(screenType)]; }
 
-SDollSlot DollExtent(uint32_t screenType) {
+SDollSlot DollExtent(ScreenMode screenType) {
     const int size = DollSlotSize(screenType);
     SDollSlot extent;
     for (uint32_t slot = kSlotHelm; slot < SPlayerEquipCtrl::kSlots; ++slot) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "data/player/equipment_slot.h"
+#include "engine/draw/screen_mode.h"
 #include "ui/ctrl.h"
 
 // Where a slot's square lies from the doll's top left on a screen type; (0, 0) for the
@@ -14,12 +15,12 @@ struct SDollSlot {
     int32_t x = 0;
     int32_t y = 0;
 };
-SDollSlot DollSlotPlace(uint32_t screenType, uint32_t slot);
+SDollSlot DollSlotPlace(ScreenMode screenType, uint32_t slot);
 // The side of the slots' squares on a screen type, the size worn items are drawn at.
-int DollSlotSize(uint32_t screenType);
+int DollSlotSize(ScreenMode screenType);
 // How far right (x) and down (y) the slots' squares reach from the doll's top left: the doll's
 // place on a screen type, and the size its picture is drawn for.
-SDollSlot DollExtent(uint32_t screenType);
+SDollSlot DollExtent(ScreenMode screenType);
 
 class SPlayerEquipCtrl : public SCtrl {
 public:

@@ -6,7 +6,7 @@
 #include "ui/colour_word.h"
 
 void SProgressCtrl::Reset() {
-    m_fillColor = 0x64C8C8;
+    m_fillColor = kValueYellow;
     m_emptyColor = 0;
     m_maximum = 1;
     m_current = 0;

@@ -3,6 +3,7 @@
 // screen's hit-point and spell-point bar is SHPSPCtrl.)
 #include <cstdint>
 
+#include "ui/colour_word.h"
 #include "ui/ctrl.h"
 
 class SProgressCtrl : public SCtrl {
@@ -16,7 +17,7 @@ public:
     void Draw() override;
 
     uint32_t m_emptyColor = 0;
-    uint32_t m_fillColor = 0x64C8C8;
+    uint32_t m_fillColor = kValueYellow;
     int32_t m_maximum = 1;
     int32_t m_current = 0;
 };

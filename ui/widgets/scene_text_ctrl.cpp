@@ -9,8 +9,8 @@
 
 namespace {
 
-// The one screen type whose scenes are told in the large font.
-constexpr uint32_t kLargeTextScreenType = 2;
+// The one screen mode whose scenes are told in the large font.
+constexpr ScreenMode kLargeTextScreenMode = ScreenMode::kUnpicked2;
 
 int blendChannel(int blend, int text, int32_t part, int32_t whole) { return blend + (text - blend) * part / whole; }
 
@@ -20,7 +20,7 @@ int blendChannel(int blend, int text, int32_t part, int32_t whole) { return blen
 SSceneTextCtrl::SSceneTextCtrl() { m_input = SCtrlInput::kTicks | SCtrlInput::kPen; }
 
 void SSceneTextCtrl::selectFont(uint32_t color) const {
-    m_text->SelectFont(m_game->ScreenMode() == kLargeTextScreenType ? 2 : 1, color, m_blendColor);
+    m_text->SelectFont(m_game->ScreenMode() == kLargeTextScreenMode ? 2 : 1, color, m_blendColor);
 }
 
 void SSceneTextCtrl::Start(const char* text) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/draw/text.h"
 #include "game/game_data.h"
 
@@ -62,7 +62,7 @@ void STextCtrl::Draw() {
     }
     const int flags = m_align & STextAlign::kCentred ? kTextCentred : kTextRight;
     if (m_outline) {
-        const int d = IsLargeScreenType(m_game->ScreenMode()) ? 2 : 1;
+        const int d = IsLargeScreen(m_game->ScreenMode()) ? 2 : 1;
         m_text->SelectFont(int(m_font), 0, 0);
         for (auto [dx, dy] : {std::pair{d, 0}, std::pair{-d, 0}, std::pair{0, -d}, std::pair{0, d}})
             m_text->DrawText(m_textX + dx, m_textY + dy, right + dx, bottom + dy, m_words.Text(), flags);

@@ -1,7 +1,7 @@
 #include "ui/widgets/title_text_ctrl.h"
 
 #include "engine/draw/display.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/draw/text.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
@@ -36,17 +36,17 @@ void STitleTextCtrl::SetText(const char* title, const char* body, uint32_t useCo
     m_useColor3 = useColor3;
     m_title.Assign(title ? title : "");
     const int width = int(m_w) - 2 * int(m_margin);
-    const uint32_t type = m_game->ScreenMode();
+    const ScreenMode type = m_game->ScreenMode();
 
     m_text->SelectFont(int(m_titleFont), m_titleColor, m_bgColor);
     int widest = 0, n = 0;
     m_text->Measure(m_title.Text(), width, widest, n);
-    if (m_titleTwoLines && !m_title.IsEmpty() && n < 2 && !IsSmallScreenType(type)) n = 2;
+    if (m_titleTwoLines && !m_title.IsEmpty() && n < 2 && !IsSmallScreen(type)) n = 2;
     if (m_titleOneLine) n = 1;
     m_bodyTop = m_y + n * (m_text->LineHeight() + 1) + int32_t(m_topMargin);
-    if (IsLargeScreenType(type))
+    if (IsLargeScreen(type))
         m_bodyTop += 2;
-    else if (IsSmallScreenType(type) && m_titleTwoLines && n < 2 && type != 8 && type != 5)
+    else if (IsSmallScreen(type) && m_titleTwoLines && n < 2 && !IsNarrowScreen(type))
         m_bodyTop += 4;
 
     m_pages.clear();

@@ -1,6 +1,6 @@
 #include "ui/widgets/topic_button_ctrl.h"
 
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/draw/text.h"
 #include "game/game_data.h"
 #include "ui/widgets/push_button.h"
@@ -35,7 +35,7 @@ void STopicButtonCtrl::measure() {
     m_text->SelectFont(int(m_font), m_textColor, m_blendColor);
     // The same room for the bullet whether the topic was set up or changed, so that a new text
     // never shifts sideways.
-    m_indent = uint32_t(m_text->GlyphWidth(uint8_t(kBullet[0])) + (IsSmallScreenType(m_game->ScreenMode()) ? 2 : 4));
+    m_indent = uint32_t(m_text->GlyphWidth(uint8_t(kBullet[0])) + (IsSmallScreen(m_game->ScreenMode()) ? 2 : 4));
     int widest = 0, lines = 0;
     m_text->Measure(m_topic.Text(), int(m_w) - int(m_indent), widest, lines);
     m_h = uint16_t(lines * (m_text->LineHeight() + 1));

@@ -4,12 +4,13 @@
 #include <cstdint>
 
 #include "engine/base/string.h"
+#include "ui/colour_word.h"
 #include "ui/ctrl.h"
 
 class STopicButtonCtrl : public SCtrl {
 public:
     static constexpr char kBullet[] = "\x94";  // glyph 148
-    static constexpr uint32_t kHighlight = 0x00FFFF;
+    static constexpr uint32_t kHighlight = kHighlightYellow;
 
     STopicButtonCtrl();
 

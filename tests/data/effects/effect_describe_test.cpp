@@ -335,23 +335,23 @@ TEST(EffectRecordDescribeTest, theRaceChoiceShowsARangeWordedForTheScreen) {
     ability.m_effects.Append(ItemEffect(1, 10, 3).release());
     ability.m_effects.Append(ItemEffect(31, 0, 0, "base_fireball", kSourceSpellCharge).release());
     struct Case {
-        uint32_t screenMode;
+        ScreenMode screenMode;
         int first, end;
         const char* text;
     };
     const Case cases[] = {
-        {9, 0, 3, "+10% Magic resistance\r+10 Heavy Weapon\rFireball spell"},
-        {9, 1, 2, "+10 Heavy Weapon"},
-        {9, 2, 9, "Fireball spell"},
-        {9, 3, 9, ""},
-        {9, -4, 1, "+10% Magic resistance"},
-        {2, 0, 3, "+10% Magic res.\r+10 Heavy Weap\rFireball"},
-        {16, 1, 2, "+10 Heavy Weap"},
-        {5, 1, 2, "+10 Heavy W"},
-        {8, 0, 2, "+10% Magic res.\r+10 Heavy W"},
+        {ScreenMode::k640x480, 0, 3, "+10% Magic resistance\r+10 Heavy Weapon\rFireball spell"},
+        {ScreenMode::k640x480, 1, 2, "+10 Heavy Weapon"},
+        {ScreenMode::k640x480, 2, 9, "Fireball spell"},
+        {ScreenMode::k640x480, 3, 9, ""},
+        {ScreenMode::k640x480, -4, 1, "+10% Magic resistance"},
+        {ScreenMode::kUnpicked2, 0, 3, "+10% Magic res.\r+10 Heavy Weap\rFireball"},
+        {ScreenMode::k640x240, 1, 2, "+10 Heavy Weap"},
+        {ScreenMode::kUnpicked5, 1, 2, "+10 Heavy W"},
+        {ScreenMode::k240x240, 0, 2, "+10% Magic res.\r+10 Heavy W"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.screenMode) + " " + std::to_string(c.first));
+        SCOPED_TRACE(std::to_string(ScreenModeNumber(c.screenMode)) + " " + std::to_string(c.first));
         SString out("stale");
         ability.DescribeForRace(world.lookups, c.screenMode, out, c.first, c.end);
         EXPECT_EQ(std::string(out.Text()), glyphs(c.text));

@@ -12,9 +12,6 @@ namespace item_description_test {
 
 namespace {
 
-constexpr uint32_t kLargeScreen = 9;
-constexpr uint32_t kSmallScreen = 2;
-constexpr uint32_t kNarrowScreen = 5;
 constexpr int64_t kNewItem = -1;
 
 // The item types of the cases, each with its own numbers.
@@ -101,12 +98,12 @@ struct DescriptionCase {
     const char* name;
     const SItemType* type;
     int64_t amount;
-    uint32_t screenMode;
+    ScreenMode screenMode;
     bool details;
     const char* text;
 };
 
-std::string describe(const EffectWorld& world, const SItemType& type, int64_t amount, uint32_t screenMode,
+std::string describe(const EffectWorld& world, const SItemType& type, int64_t amount, ScreenMode screenMode,
                      bool details) {
     SItem item(type);
     item.m_amount = uint32_t(amount);
@@ -120,50 +117,50 @@ TEST(ItemDescriptionTest, everyClassInBothLayouts) {
     const Shop shop;
     // clang-format off
     const DescriptionCase cases[] = {
-        {"swordAtHalf", shop.sword.get(), 500, kLargeScreen, false,
+        {"swordAtHalf", shop.sword.get(), 500, ScreenMode::k640x480, false,
          "Light weapon\rDamage: 6-8\rWeight: 2.5\rOutfit: regular\rCondition: average\rModerately enchantable\r"},
-        {"swordAtHalfSmall", shop.sword.get(), 500, kSmallScreen, false,
+        {"swordAtHalfSmall", shop.sword.get(), 500, ScreenMode::kUnpicked2, false,
          "Light weapon, Damage: 6-8, Weight: 2.5\rOutfit: regular, Condition: average\rModerately enchantable\r"},
-        {"swordAtHalfNarrow", shop.sword.get(), 500, kNarrowScreen, false,
+        {"swordAtHalfNarrow", shop.sword.get(), 500, ScreenMode::kUnpicked5, false,
          "Light weapon, Dam: 6-8, Weight: 2.5\rOutfit: regular, Condition: average\rModerately enchantable\r"},
-        {"swordAtHalfDetails", shop.sword.get(), 500, kLargeScreen, true,
+        {"swordAtHalfDetails", shop.sword.get(), 500, ScreenMode::k640x480, true,
          "Light weapon\rDamage: 6-8\rWeight: 2.5\rOutfit: regular (40)\rCondition: 500/1000\rModerately enchantable\r"},
-        {"newSword", shop.sword.get(), kNewItem, kLargeScreen, false,
+        {"newSword", shop.sword.get(), kNewItem, ScreenMode::k640x480, false,
          "Light weapon\rDamage: 10-15\rWeight: 2.5\rOutfit: fashionable\rCondition: perfect\rModerately enchantable\r"},
-        {"brokenHammer", shop.hammer.get(), 1000, kLargeScreen, false,
+        {"brokenHammer", shop.hammer.get(), 1000, ScreenMode::k640x480, false,
          "Heavy weapon\rDamage: 0-0\rWeight: 4.0\rOutfit: plain\rCondition: broken\rUnenchantable\r"},
-        {"hammerCountsShortened", shop.hammer.get(), 15000, kLargeScreen, true,
+        {"hammerCountsShortened", shop.hammer.get(), 15000, ScreenMode::k640x480, true,
          "Heavy weapon\rDamage: 8-12\rWeight: 4.0\rOutfit: regular (50)\rCondition: 15K/20K\rUnenchantable\r"},
-        {"armourWithEffects", shop.plate.get(), kNewItem, kLargeScreen, false,
+        {"armourWithEffects", shop.plate.get(), kNewItem, ScreenMode::k640x480, false,
          "Heavy armor\rAC: 20\rWeight: 10.0\rRequires good alignment\rOutfit: regular\rCondition: perfect\r"
          "+50% Poison resistance\r"},
-        {"quiverCountsItsArrows", shop.quiver.get(), 20, kLargeScreen, false,
+        {"quiverCountsItsArrows", shop.quiver.get(), 20, ScreenMode::k640x480, false,
          "Light weapon\rContains 20 units.\rDamage: 3-5\rWeight: 0.5\rRequires evil alignment\rUnenchantable\r"},
-        {"quiverOfOne", shop.quiver.get(), 1, kSmallScreen, false,
+        {"quiverOfOne", shop.quiver.get(), 1, ScreenMode::kUnpicked2, false,
          "Light weapon, Contains 1 unit.\rDamage: 3-5, Weight: 0.5\rRequires evil alignment\rUnenchantable\r"},
-        {"ringNeverWears", shop.ring.get(), 0, kLargeScreen, false, "Weight: 0.1\rOutfit: swell\r+5 Block\r"},
-        {"ingredient", shop.root.get(), 0, kLargeScreen, false,
+        {"ringNeverWears", shop.ring.get(), 0, ScreenMode::k640x480, false, "Weight: 0.1\rOutfit: swell\r+5 Block\r"},
+        {"ingredient", shop.root.get(), 0, ScreenMode::k640x480, false,
          "Alchemy ingredient\rWeight: 0.1\r\rEffects:\rRestore health\rUnknown effect\rUnknown effect\r"},
-        {"ingredientSmall", shop.root.get(), 0, kSmallScreen, false,
+        {"ingredientSmall", shop.root.get(), 0, ScreenMode::kUnpicked2, false,
          "Alchemy ingredient\rWeight: 0.1\r\rEffects:\rRestore health, Unknown effect, Unknown effect\r"},
-        {"potion", shop.potion.get(), 0, kLargeScreen, false, "Weight: 0.5\rHeals 10 hp\r"},
-        {"wandHalfFull", shop.wand.get(), 5, kLargeScreen, false, "Weight: 0.3\rCasts Recall (5 out of 10 charges)\r"},
-        {"wandChargesAreTheLow16Bits", shop.wand.get(), 0x10007, kLargeScreen, false,
+        {"potion", shop.potion.get(), 0, ScreenMode::k640x480, false, "Weight: 0.5\rHeals 10 hp\r"},
+        {"wandHalfFull", shop.wand.get(), 5, ScreenMode::k640x480, false, "Weight: 0.3\rCasts Recall (5 out of 10 charges)\r"},
+        {"wandChargesAreTheLow16Bits", shop.wand.get(), 0x10007, ScreenMode::k640x480, false,
          "Weight: 0.3\rCasts Recall (7 out of 10 charges)\r"},
-        {"newWandIsFull", shop.wand.get(), kNewItem, kLargeScreen, false, "Weight: 0.3\rCasts Recall (10 charges)\r"},
-        {"emptyWandMayBeEnchanted", shop.emptyWand.get(), 0, kLargeScreen, false, "Weight: 0.3\rSlightly enchantable\r"},
-        {"scroll", shop.scroll.get(), 0, kLargeScreen, false, "Weight: 0.1\rCasts Fireball at skill level 40\r"},
+        {"newWandIsFull", shop.wand.get(), kNewItem, ScreenMode::k640x480, false, "Weight: 0.3\rCasts Recall (10 charges)\r"},
+        {"emptyWandMayBeEnchanted", shop.emptyWand.get(), 0, ScreenMode::k640x480, false, "Weight: 0.3\rSlightly enchantable\r"},
+        {"scroll", shop.scroll.get(), 0, ScreenMode::k640x480, false, "Weight: 0.1\rCasts Fireball at skill level 40\r"},
         // Lists word their entries in full on every screen.
-        {"scrollSmall", shop.scroll.get(), 0, kSmallScreen, false, "Weight: 0.1\rCasts Fireball at skill level 40\r"},
-        {"spellbook", shop.spellbook.get(), 0, kLargeScreen, false,
+        {"scrollSmall", shop.scroll.get(), 0, ScreenMode::kUnpicked2, false, "Weight: 0.1\rCasts Fireball at skill level 40\r"},
+        {"spellbook", shop.spellbook.get(), 0, ScreenMode::k640x480, false,
          "Weight: 1.0\rTeaches Recall\rYou don't know this spell."},
-        {"book", shop.book.get(), 0, kLargeScreen, false,
+        {"book", shop.book.get(), 0, ScreenMode::k640x480, false,
          "Book\rWeight: 1.0\rTeaches Alchemy (+2)\rYou haven't read this book yet."},
-        {"bookSmall", shop.book.get(), 0, kSmallScreen, false,
+        {"bookSmall", shop.book.get(), 0, ScreenMode::kUnpicked2, false,
          "Book, Weight: 1.0\rTeaches Alchemy (+2)\rYou haven't read this book yet."},
-        {"moneyWeighsNothing", shop.gold.get(), 50, kLargeScreen, false, ""},
-        {"food", shop.bread.get(), 0, kLargeScreen, false, "Comestible\rWeight: 0.3\r"},
-        {"lockpickWears", shop.lockpick.get(), 80, kLargeScreen, false, "Weight: 0.2\rCondition: good\r"},
+        {"moneyWeighsNothing", shop.gold.get(), 50, ScreenMode::k640x480, false, ""},
+        {"food", shop.bread.get(), 0, ScreenMode::k640x480, false, "Comestible\rWeight: 0.3\r"},
+        {"lockpickWears", shop.lockpick.get(), 80, ScreenMode::k640x480, false, "Weight: 0.2\rCondition: good\r"},
     };
     // clang-format on
     for (const DescriptionCase& c : cases) {
@@ -176,7 +173,7 @@ TEST(ItemDescriptionTest, theReaderLearnsWhatItCanDoWithTheItem) {
     EffectWorld world;
     const Shop shop;
     auto last = [&](const SItemType& type) {
-        const std::string text = describe(world, type, 5, kLargeScreen, false);
+        const std::string text = describe(world, type, 5, ScreenMode::k640x480, false);
         return text.substr(text.rfind('\r') + 1);
     };
     EXPECT_EQ(last(*shop.spellbook), "You don't know this spell.");
@@ -208,7 +205,7 @@ TEST(ItemDescriptionTest, theItemsOwnEffectsComeBeforeItsTypes) {
     written.m_amount = 2;
     written.m_effects = ListOf(ItemEffect(31, 4, 0, "base_recall", kSourceSpellCharge));
     SString out;
-    shop.emptyWand->GetDescription(&written, world.lookups, world.player, kLargeScreen, false, out);
+    shop.emptyWand->GetDescription(&written, world.lookups, world.player, ScreenMode::k640x480, false, out);
     EXPECT_STREQ(out.Text(), "Weight: 0.3\rCasts Recall (2 out of 4 charges)\r");
 }
 

@@ -14,7 +14,6 @@ namespace player_descriptions_test {
 
 namespace {
 
-constexpr uint32_t kLargeScreen = 9;
 constexpr uint32_t kAlchemy = 16;
 
 class PlayerDescriptionsTest : public BaseGamePlayerTest {
@@ -32,7 +31,7 @@ protected:
 
     std::string describe(const SItemType& type) const {
         SString out;
-        type.GetDescription(nullptr, lookups, player, kLargeScreen, false, out);
+        type.GetDescription(nullptr, lookups, player, ScreenMode::k640x480, false, out);
         return out.Text();
     }
 

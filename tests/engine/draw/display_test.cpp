@@ -43,7 +43,7 @@ protected:
 TEST_F(SDisplayTest, drawingReachesTheScreenThroughTheFramework) {
     platform::Window* window = OpenTestWindow(240, 320);
     ASSERT_NE(window, nullptr);
-    display.Init(window, 240, 320, 7);
+    display.Init(window, 240, 320, ScreenMode::k240x320);
     ASSERT_TRUE(display.HasDisplay());
     EXPECT_EQ(display.m_width, 240);
     EXPECT_EQ(display.m_height, 320);
@@ -68,7 +68,7 @@ TEST_F(SDisplayTest, drawingReachesTheScreenThroughTheFramework) {
 
 // A frame that drew nothing is not presented again: the screen and the window are left alone.
 TEST_F(SDisplayTest, aFrameThatDrewNothingIsNotPresented) {
-    display.Init(OpenTestWindow(240, 320), 240, 320, 7);
+    display.Init(OpenTestWindow(240, 320), 240, 320, ScreenMode::k240x320);
     ASSERT_TRUE(display.BeginFrame());
     display.Clear();
     display.Present();
@@ -87,7 +87,7 @@ TEST_F(SDisplayTest, aFrameThatDrewNothingIsNotPresented) {
 // drawing is still owed, and the next frame shows it. Lost, the tapped "Load Game" left the menu
 // on the window over an open load screen.
 TEST_F(SDisplayTest, aDrawingAfterAPresentIsShownByTheNextFrame) {
-    display.Init(OpenTestWindow(240, 320), 240, 320, 7);
+    display.Init(OpenTestWindow(240, 320), 240, 320, ScreenMode::k240x320);
     ASSERT_TRUE(display.BeginFrame());
     display.Clear();
     display.Present();
@@ -101,7 +101,7 @@ TEST_F(SDisplayTest, aDrawingAfterAPresentIsShownByTheNextFrame) {
 // Screen mode 7 draws 240x320; on a 320x240 screen that is not turned the framework grants a
 // 320x240 surface, and drawing used to run 80 rows past its end.
 TEST_F(SDisplayTest, aModeTallerThanTheSurfaceIsCutToIt) {
-    display.Init(OpenTestWindow(320, 240), 320, 240, 7);
+    display.Init(OpenTestWindow(320, 240), 320, 240, ScreenMode::k240x320);
     ASSERT_TRUE(display.HasDisplay());
     EXPECT_EQ(display.m_height, 320);
     EXPECT_EQ(display.Target().m_width, 240);
@@ -116,7 +116,7 @@ TEST_F(SDisplayTest, aModeTallerThanTheSurfaceIsCutToIt) {
 }
 
 TEST_F(SDisplayTest, aSquareModeKeepsTheWindowsSize) {
-    display.Init(OpenTestWindow(480, 480), 480, 480, 11);
+    display.Init(OpenTestWindow(480, 480), 480, 480, ScreenMode::k480x480);
     EXPECT_EQ(display.m_width, 480);
     EXPECT_EQ(display.m_height, 480);
 }

@@ -109,13 +109,15 @@ TEST_F(TextLayoutTest, shadesFadeTowardsTheSecondColourAndAreComputedOncePerPair
 
 TEST(TextFontsTest, theScreenModeChoosesTheFonts) {
     struct Row {
-        int mode;
+        ScreenMode mode;
         uint16_t ids[3];
         uint8_t heights[3];
     };
-    for (Row row : {Row{7, {3011, 3010, 3012}, {16, 15, 18}}, Row{16, {3011, 3010, 3012}, {16, 15, 18}},
-                    Row{10, {3011, 3013, 3014}, {16, 20, 26}}, Row{11, {3011, 3013, 3014}, {16, 20, 26}},
-                    Row{3, {3011, 3012, 3013}, {16, 18, 20}}}) {
+    for (Row row : {Row{ScreenMode::k240x320, {3011, 3010, 3012}, {16, 15, 18}},
+                    Row{ScreenMode::k640x240, {3011, 3010, 3012}, {16, 15, 18}},
+                    Row{ScreenMode::k480x640, {3011, 3013, 3014}, {16, 20, 26}},
+                    Row{ScreenMode::k480x480, {3011, 3013, 3014}, {16, 20, 26}},
+                    Row{ScreenMode::kUnpicked3, {3011, 3012, 3013}, {16, 18, 20}}}) {
         SText text;
         SReadError error;
         text.InitFonts(row.mode, nullptr, error);
@@ -128,7 +130,7 @@ TEST(TextFontsTest, theScreenModeChoosesTheFonts) {
 }
 
 TEST(TextFontsTest, largeScreenModesDrawEverySizeInTheLargestFont) {
-    for (const auto& [mode, expectedFont] : {std::pair{10, 2}, std::pair{11, 0}}) {
+    for (const auto& [mode, expectedFont] : {std::pair{ScreenMode::k480x640, 2}, std::pair{ScreenMode::k480x480, 0}}) {
         SText text;
         SReadError error;
         text.Init(nullptr, mode, nullptr, error);

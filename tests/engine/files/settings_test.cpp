@@ -35,7 +35,7 @@ class SettingsTest : public TempFolderTest {};
 
 TEST_F(SettingsTest, aFirstRunStoresEveryValueWithItsDefault) {
     SSettings settings;
-    LoadSettings(settings, 10);
+    LoadSettings(settings, ScreenMode::k480x640);
 
     const std::vector<std::string> names = allValueNames();
     ASSERT_EQ(names.size(), 42u);
@@ -56,7 +56,7 @@ TEST_F(SettingsTest, aTableWithoutItsMarkerIsIgnoredAndOverwritten) {
     RegSetDword("Key12", 0);
     RegSetDword("RKey1", 3000);
     SSettings settings;
-    LoadSettings(settings, 10);
+    LoadSettings(settings, ScreenMode::k480x640);
     EXPECT_EQ(settings.keys[0], 1000u);
     EXPECT_EQ(settings.rightKeys[0], 1006u);
     EXPECT_EQ(RegGetDword("Key1", 0), 1000u);
@@ -65,7 +65,7 @@ TEST_F(SettingsTest, aTableWithoutItsMarkerIsIgnoredAndOverwritten) {
 
 TEST_F(SettingsTest, storedTablesAndLevelsSurviveARestart) {
     SSettings first;
-    LoadSettings(first, 10);
+    LoadSettings(first, ScreenMode::k480x640);
     first.keys[0] = 3000;
     first.leftKeys[3] = 3001;
     first.rightKeys[8] = 1000;
@@ -74,7 +74,7 @@ TEST_F(SettingsTest, storedTablesAndLevelsSurviveARestart) {
     SaveSettings(first);
 
     SSettings second;
-    LoadSettings(second, 10);
+    LoadSettings(second, ScreenMode::k480x640);
     EXPECT_EQ(second.keys[0], 3000u);
     EXPECT_EQ(second.leftKeys[3], 3001u);
     EXPECT_EQ(second.rightKeys[8], 1000u);
@@ -84,7 +84,7 @@ TEST_F(SettingsTest, storedTablesAndLevelsSurviveARestart) {
 
 TEST_F(SettingsTest, keyboardScreenModesBindLettersOnTheFirstRun) {
     const std::vector<uint32_t> letters{'w', 's', 'q', 'e', ' ', 'c', 13, 'a', 'd'};
-    for (int mode : {14, 15, 16}) {
+    for (ScreenMode mode : {ScreenMode::k800x480, ScreenMode::k800x600, ScreenMode::k640x240}) {
         std::filesystem::remove(PathOf("registry.ini"));
         SSettings settings;
         LoadSettings(settings, mode);
@@ -93,7 +93,7 @@ TEST_F(SettingsTest, keyboardScreenModesBindLettersOnTheFirstRun) {
     }
     std::filesystem::remove(PathOf("registry.ini"));
     SSettings handheld;
-    LoadSettings(handheld, 10);
+    LoadSettings(handheld, ScreenMode::k480x640);
     EXPECT_EQ(handheld.keys[0], 1000u);
 }
 
@@ -132,14 +132,15 @@ TEST_F(SettingsTest, aDamagedOrUnreadableRegistryFileIsKeptAsideAndSaysSo) {
         std::filesystem::remove_all(path);
         row.damage();
         SSettings settings;
-        EXPECT_EQ(LoadSettings(settings, 10), path + row.fault +
-                                                  ": what could not be read starts from its defaults, and the old "
-                                                  "file is kept as " +
-                                                  path + ".damaged.");
+        EXPECT_EQ(LoadSettings(settings, ScreenMode::k480x640),
+                  path + row.fault +
+                      ": what could not be read starts from its defaults, and the old "
+                      "file is kept as " +
+                      path + ".damaged.");
         EXPECT_EQ(settings.soundVolume, row.soundVolume);
         EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
         EXPECT_TRUE(std::filesystem::is_regular_file(path)) << "a fresh file in its place";
-        EXPECT_EQ(LoadSettings(settings, 10), "") << "the fresh file reads cleanly";
+        EXPECT_EQ(LoadSettings(settings, ScreenMode::k480x640), "") << "the fresh file reads cleanly";
         EXPECT_EQ(settings.soundVolume, row.soundVolume);
     }
 }
@@ -149,13 +150,14 @@ TEST_F(SettingsTest, aDamagedOrUnreadableRegistryFileIsKeptAsideAndSaysSo) {
 // purpose (0) stays cleared.
 TEST_F(SettingsTest, aKeyBindingOutOfRangeTakesItsDefaultAndSaysSo) {
     SSettings first;
-    LoadSettings(first, 10);
+    LoadSettings(first, ScreenMode::k480x640);
     RegSetDwords({{"Key1", 70000}, {"Key2", 0}, {"Key3", 1001}, {"LKey4", 0xFFFFFFFF}, {"RKey9", 12}});
     SSettings settings;
-    EXPECT_EQ(LoadSettings(settings, 10), PathOf("registry.ini") +
-                                              ": key bindings out of range set back to their defaults: Key1, "
-                                              "Key3, LKey4, RKey9.");
-    EXPECT_EQ(LoadSettings(settings, 10), "") << "the mended bindings were stored";
+    EXPECT_EQ(LoadSettings(settings, ScreenMode::k480x640),
+              PathOf("registry.ini") +
+                  ": key bindings out of range set back to their defaults: Key1, "
+                  "Key3, LKey4, RKey9.");
+    EXPECT_EQ(LoadSettings(settings, ScreenMode::k480x640), "") << "the mended bindings were stored";
     EXPECT_EQ(settings.keys[0], DefaultBindings(0, false)[0]);
     EXPECT_EQ(settings.keys[1], 0u);
     EXPECT_EQ(settings.keys[2], DefaultBindings(0, false)[2]);
@@ -164,9 +166,9 @@ TEST_F(SettingsTest, aKeyBindingOutOfRangeTakesItsDefaultAndSaysSo) {
     EXPECT_EQ(RegGetDword("Key1", kMissing), DefaultBindings(0, false)[0]) << "the mended binding is stored back";
 
     SSettings keyboard;
-    LoadSettings(keyboard, 14);
+    LoadSettings(keyboard, ScreenMode::k800x480);
     RegSetDwords({{"Key5", 300}});
-    LoadSettings(keyboard, 14);
+    LoadSettings(keyboard, ScreenMode::k800x480);
     EXPECT_EQ(keyboard.keys[4], DefaultBindings(0, true)[4]);
 }
 
@@ -182,7 +184,7 @@ TEST_F(SettingsTest, viewSizesBeyondTheSmallestReadAsTheWholeView) {
         SCOPED_TRACE(row.stored);
         RegSetDwords({{"ViewSize", row.stored}, {"LViewSize", row.stored}, {"RViewSize", row.stored}});
         SSettings settings;
-        LoadSettings(settings, 10);
+        LoadSettings(settings, ScreenMode::k480x640);
         EXPECT_EQ(settings.viewSize, row.read);
         EXPECT_EQ(settings.leftViewSize, row.read);
         EXPECT_EQ(settings.rightViewSize, row.read);
@@ -200,7 +202,7 @@ TEST_F(SettingsTest, volumesAndOrientationsOutOfRangeReadAsTheNearestSaneValue) 
         SCOPED_TRACE(row.stored);
         RegSetDwords({{"SoundVolume", row.stored}, {"MusicVolume", row.stored}, {"StartMode", row.stored}});
         SSettings settings;
-        LoadSettings(settings, 10);
+        LoadSettings(settings, ScreenMode::k480x640);
         EXPECT_EQ(settings.soundVolume, row.volume);
         EXPECT_EQ(settings.musicVolume, row.volume);
         EXPECT_EQ(settings.startMode, row.orientation);
@@ -214,13 +216,13 @@ TEST_F(SettingsTest, volumesAndOrientationsOutOfRangeReadAsTheNearestSaneValue) 
 // stored (actions) is dead on a keyboard. Either gives the device's defaults instead.
 TEST_F(SettingsTest, aKeyTableStoredByTheOtherKindOfDeviceGivesThisDevicesDefaults) {
     SSettings keyboard;
-    LoadSettings(keyboard, 14);
+    LoadSettings(keyboard, ScreenMode::k800x480);
     SSettings handheld;
-    LoadSettings(handheld, 7);
+    LoadSettings(handheld, ScreenMode::k240x320);
     EXPECT_EQ(std::vector<uint32_t>(handheld.keys, handheld.keys + 9),
               std::vector<uint32_t>(DefaultBindings(0, false).begin(), DefaultBindings(0, false).end()));
     SSettings keyboardAgain;
-    LoadSettings(keyboardAgain, 16);
+    LoadSettings(keyboardAgain, ScreenMode::k640x240);
     EXPECT_EQ(std::vector<uint32_t>(keyboardAgain.keys, keyboardAgain.keys + 9),
               (std::vector<uint32_t>{'w', 's', 'q', 'e', ' ', 'c', 13, 'a', 'd'}));
     // A table of this device's kind stays as stored, holes and all.
@@ -228,7 +230,7 @@ TEST_F(SettingsTest, aKeyTableStoredByTheOtherKindOfDeviceGivesThisDevicesDefaul
     keyboardAgain.keys[4] = 160;
     SaveSettings(keyboardAgain);
     SSettings kept;
-    LoadSettings(kept, 15);
+    LoadSettings(kept, ScreenMode::k800x600);
     EXPECT_EQ(kept.keys[0], 0u);
     EXPECT_EQ(kept.keys[4], 160u);
 }
@@ -237,8 +239,11 @@ TEST_F(SettingsTest, aKeyTableStoredByTheOtherKindOfDeviceGivesThisDevicesDefaul
 TEST_F(SettingsTest, onlyTurnableDevicesTakeTheStoredOrientation) {
     SSettings settings;
     settings.startMode = 2;
-    for (int mode : {6, 7, 9, 10}) EXPECT_EQ(DisplayOrientationFor(settings, mode), 2u) << mode;
-    for (int mode : {8, 11, 14, 15, 16}) EXPECT_EQ(DisplayOrientationFor(settings, mode), 0u) << mode;
+    for (ScreenMode mode : {ScreenMode::k320x240, ScreenMode::k240x320, ScreenMode::k640x480, ScreenMode::k480x640})
+        EXPECT_EQ(DisplayOrientationFor(settings, mode), 2u) << mode;
+    for (ScreenMode mode :
+         {ScreenMode::k240x240, ScreenMode::k480x480, ScreenMode::k800x480, ScreenMode::k800x600, ScreenMode::k640x240})
+        EXPECT_EQ(DisplayOrientationFor(settings, mode), 0u) << mode;
 }
 
 // Saving was 42 rewrites of the registry file, one per value, so a kill during a save left old and

@@ -17,7 +17,7 @@ class AddWorldsScreenTest : public UiRigTest {
 protected:
     // The rig in the screen mode with `count` add-on worlds listed ("World 0", "World 1"...; every
     // third official, every other enabled), and the screen opened over the play screen.
-    SStateAddWorlds& Open(uint32_t mode, int count) {
+    SStateAddWorlds& Open(ScreenMode mode, int count) {
         UiRig& rig = Start(mode);
         std::vector<SAddOnWorld>& worlds = rig.Game().Packages().AddOnWorlds();
         for (int i = 0; i < count; ++i) {
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(AddWorldsScreenTest, anEmptyListShowsOnlyTheTitleDescriptionMessageAndBack) {
-    SStateAddWorlds& screen = Open(7, 0);
+    SStateAddWorlds& screen = Open(ScreenMode::k240x320, 0);
     EXPECT_TRUE(screen.m_title.IsShown());
     EXPECT_TRUE(screen.m_description.IsShown());
     EXPECT_TRUE(screen.m_emptyText.IsShown());
@@ -63,8 +63,9 @@ TEST_F(AddWorldsScreenTest, anEmptyListShowsOnlyTheTitleDescriptionMessageAndBac
 
 // Pages are 10 rows at 240x320, 7 at 320x240 and 6 at 240x240: a full page has no page buttons.
 TEST_F(AddWorldsScreenTest, exactlyOnePageHasNoPageButtons) {
-    for (auto [mode, rows] : {std::pair{7u, 10}, std::pair{6u, 7}, std::pair{8u, 6}, std::pair{15u, 10}}) {
-        SCOPED_TRACE("mode " + std::to_string(mode));
+    for (auto [mode, rows] : {std::pair{ScreenMode::k240x320, 10}, std::pair{ScreenMode::k320x240, 7},
+                              std::pair{ScreenMode::k240x240, 6}, std::pair{ScreenMode::k800x600, 10}}) {
+        SCOPED_TRACE("mode " + std::to_string(ScreenModeNumber(mode)));
         SStateAddWorlds& screen = Open(mode, rows);
         EXPECT_EQ(int(ShownNames().size()), rows);
         EXPECT_FALSE(screen.m_previousPage.IsShown());
@@ -76,7 +77,7 @@ TEST_F(AddWorldsScreenTest, exactlyOnePageHasNoPageButtons) {
 }
 
 TEST_F(AddWorldsScreenTest, oneEntryMoreGivesASecondPageOfOneRow) {
-    SStateAddWorlds& screen = Open(6, 8);
+    SStateAddWorlds& screen = Open(ScreenMode::k320x240, 8);
     EXPECT_TRUE(screen.m_previousPage.IsShown());
     EXPECT_FALSE(screen.m_previousPage.IsEnabled());
     EXPECT_TRUE(screen.m_nextPage.IsEnabled());
@@ -94,7 +95,7 @@ TEST_F(AddWorldsScreenTest, oneEntryMoreGivesASecondPageOfOneRow) {
 }
 
 TEST_F(AddWorldsScreenTest, theOfficialFlagPicksTheTypeAndTheEnabledFlagTheMark) {
-    SStateAddWorlds& screen = Open(7, 4);
+    SStateAddWorlds& screen = Open(ScreenMode::k240x320, 4);
     for (int i = 0; i < 4; ++i) {
         const SStateAddWorlds::SWorldRow& row = screen.m_rows[i];
         EXPECT_EQ(std::string(row.type.m_words.Text()), i % 3 == 0 ? "Official" : "3rd party") << i;
@@ -107,7 +108,7 @@ TEST_F(AddWorldsScreenTest, theOfficialFlagPicksTheTypeAndTheEnabledFlagTheMark)
 }
 
 TEST_F(AddWorldsScreenTest, rowButtonsChangeNothing) {
-    SStateAddWorlds& screen = Open(7, 2);
+    SStateAddWorlds& screen = Open(ScreenMode::k240x320, 2);
     TapCtrl(screen.m_rows[0].enabled);
     TapCtrl(screen.m_rows[1].disabled);
     TapCtrl(screen.m_rows[0].remove);
@@ -121,7 +122,7 @@ TEST_F(AddWorldsScreenTest, rowButtonsChangeNothing) {
 }
 
 TEST_F(AddWorldsScreenTest, backClicksAndReturns) {
-    SStateAddWorlds& screen = Open(10, 0);
+    SStateAddWorlds& screen = Open(ScreenMode::k480x640, 0);
     TapCtrl(screen.m_back);
     EXPECT_EQ(m_rig->Game().CurrentScreen(), m_rig->Game().Screen(kPlayScreen));
     EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"interface sound 1 10"});

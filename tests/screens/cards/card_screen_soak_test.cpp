@@ -20,7 +20,7 @@ constexpr int kMostTicks = 100000;
 class CardScreenSoak : public UiRigTest {};
 
 TEST_F(CardScreenSoak, aThousandSeededDuelsAllEndAndSettleOnceWithinTheGoldBounds) {
-    UiRig& rig = Start(8);
+    UiRig& rig = Start(ScreenMode::k240x240);
     ASSERT_FALSE(HasFailure());
     CardTableDriver driver(rig);
     SGameData& game = rig.Game();

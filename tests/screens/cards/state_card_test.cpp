@@ -10,7 +10,7 @@
 
 #include "data/persons/face_table.h"
 #include "data/persons/npc_type.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/files/pdb.h"
 #include "engine/files/pdb_writer.h"
 #include "screens/cards/card_table_driver.h"
@@ -23,13 +23,15 @@ namespace {
 
 constexpr uint32_t kCoin = 9;
 
-constexpr uint32_t kEveryMode[] = {6u, 7u, 8u, 9u, 10u, 11u, 14u, 15u, 16u};
+constexpr ScreenMode kEveryMode[] = {ScreenMode::k320x240, ScreenMode::k240x320, ScreenMode::k240x240,
+                                     ScreenMode::k640x480, ScreenMode::k480x640, ScreenMode::k480x480,
+                                     ScreenMode::k800x480, ScreenMode::k800x600, ScreenMode::k640x240};
 
 class CardScreenTest : public UiRigTest {
 protected:
     // The rig in the screen mode with a person who plays for up to `maximum`, a player holding
     // `gold`, and the generator seeded so that the decks and hands are the same every run.
-    CardTableDriver& Start(uint32_t mode, uint16_t maximum, uint32_t gold, uint32_t seed = 7) {
+    CardTableDriver& Start(ScreenMode mode, uint16_t maximum, uint32_t gold, uint32_t seed = 7) {
         UiRigTest::Start(mode);
         person.texts[0].Assign("Wenna");
         person.signedValue = int16_t(maximum);
@@ -71,7 +73,7 @@ protected:
 };
 
 TEST_F(CardScreenTest, thePlayerMovesFirstAndTheOpponentAnswersOnlyAfterTheLandingAndTheFullPause) {
-    CardTableDriver& driver = Start(7, 250, 1000);
+    CardTableDriver& driver = Start(ScreenMode::k240x320, 250, 1000);
     driver.Open(50, &person);
     SStateCard& table = driver.Table();
     EXPECT_TRUE(table.IsFlying()) << "the hands are dealt with flying cards";
@@ -108,7 +110,7 @@ TEST_F(CardScreenTest, thePlayerMovesFirstAndTheOpponentAnswersOnlyAfterTheLandi
 }
 
 TEST_F(CardScreenTest, tapsWhileCardsFlyInThePauseOnAnEmptySlotOrWithAHandNotFullAreIgnored) {
-    CardTableDriver& driver = Start(7, 250, 1000);
+    CardTableDriver& driver = Start(ScreenMode::k240x320, 250, 1000);
     driver.Open(50, &person);
     SStateCard& table = driver.Table();
     ASSERT_TRUE(table.IsFlying());
@@ -137,7 +139,7 @@ TEST_F(CardScreenTest, tapsWhileCardsFlyInThePauseOnAnEmptySlotOrWithAHandNotFul
 // A combo gives the player another play with the hand one short; the pause after the combo card
 // still holds every card back, and an empty slot stays empty.
 TEST_F(CardScreenTest, aComboPlaysAgainAfterItsPauseAndNeverDuringIt) {
-    CardTableDriver& driver = Start(7, 250, 1000);
+    CardTableDriver& driver = Start(ScreenMode::k240x320, 250, 1000);
     Open(50);
     SStateCard& table = driver.Table();
     const SCard& warCry = Card(0, 8);
@@ -164,7 +166,7 @@ TEST_F(CardScreenTest, aComboPlaysAgainAfterItsPauseAndNeverDuringIt) {
 // A hand of combo cards only: each gives another play, and when none is left the turn passes
 // instead of waiting for a card the player does not have.
 TEST_F(CardScreenTest, aPlayerWithNothingLeftToPlayPassesTheTurn) {
-    CardTableDriver& driver = Start(7, 250, 1000);
+    CardTableDriver& driver = Start(ScreenMode::k240x320, 250, 1000);
     Open(50);
     SStateCard& table = driver.Table();
     const SCard& warCry = Card(0, 8);
@@ -185,7 +187,7 @@ TEST_F(CardScreenTest, aPlayerWithNothingLeftToPlayPassesTheTurn) {
 }
 
 TEST_F(CardScreenTest, winningAStakeOf50LeavesThePlayer50AboveAndOkGoesBack) {
-    CardTableDriver& driver = Start(7, 250, 1000);
+    CardTableDriver& driver = Start(ScreenMode::k240x320, 250, 1000);
     SStateCard& table = Open(50);
     const uint32_t minutes = Minutes();
     Rules().Side(kCardOpponent).hp = 1;
@@ -208,7 +210,7 @@ TEST_F(CardScreenTest, winningAStakeOf50LeavesThePlayer50AboveAndOkGoesBack) {
 }
 
 TEST_F(CardScreenTest, giveUpAsksAndNoChangesNothingWhileYesLosesTheStake) {
-    CardTableDriver& driver = Start(7, 250, 1000);
+    CardTableDriver& driver = Start(ScreenMode::k240x320, 250, 1000);
     SStateCard& table = Open(100);
     const uint32_t minutes = Minutes();
     m_rig->Key(SStateCard::kGiveUpKey);
@@ -235,7 +237,7 @@ TEST_F(CardScreenTest, giveUpAsksAndNoChangesNothingWhileYesLosesTheStake) {
 // The outcome's box is smaller than the question it answers: nothing of the question's frame may
 // stay around it, on any screen.
 TEST_F(CardScreenTest, theOutcomeOfGivingUpLeavesNothingOfTheQuestionsBox) {
-    for (const uint32_t mode : kEveryMode) {
+    for (const ScreenMode mode : kEveryMode) {
         Start(mode, 250, 1000);
         SStateCard& table = Open(50);
         m_rig->Key(SStateCard::kGiveUpKey);
@@ -262,7 +264,7 @@ TEST_F(CardScreenTest, theStakeNeverPassesThePersonsMaximumOrThePlayersGold) {
         {"a stake far beyond any purse", 65535, 1000000000, UINTPTR_MAX, 65535},
     };
     for (const Case& c : cases) {
-        CardTableDriver& driver = Start(7, c.maximum, c.gold);
+        CardTableDriver& driver = Start(ScreenMode::k240x320, c.maximum, c.gold);
         SStateCard& table = Open(c.asked);
         EXPECT_EQ(table.Stake(), c.stake) << c.what;
         EXPECT_EQ(Gold(), c.gold - c.stake) << c.what;
@@ -277,7 +279,7 @@ TEST_F(CardScreenTest, theStakeNeverPassesThePersonsMaximumOrThePlayersGold) {
 // which picture is missing, Ok goes back, and no gold moves.
 TEST_F(CardScreenTest, aMissingPictureEndsTheDuelBeforeItStartsWithTheGoldUntouched) {
     for (uint16_t missing : {uint16_t(3952 + 10), uint16_t(3051), uint16_t(3655)}) {
-        CardTableDriver& driver = Start(7, 250, 1000);
+        CardTableDriver& driver = Start(ScreenMode::k240x320, 250, 1000);
         // The interface package again, without that record.
         SPdb& full = *Game().Services().dataPackage;
         SPdbWriter writer;
@@ -310,7 +312,7 @@ TEST_F(CardScreenTest, aMissingPictureEndsTheDuelBeforeItStartsWithTheGoldUntouc
 }
 
 TEST_F(CardScreenTest, leavingReleasesEveryCardPicture) {
-    CardTableDriver& driver = Start(10, 250, 1000);
+    CardTableDriver& driver = Start(ScreenMode::k480x640, 250, 1000);
     SStateCard& table = Open(10);
     EXPECT_NE(Card(2, 24).picture, nullptr);
     EXPECT_EQ(Card(2, 24).picture->recordId, 3654);
@@ -328,8 +330,8 @@ namespace {
 // Every screen mode lays the whole table out, and the flights, which redraw only what they
 // uncover and cover, leave the screen as a full repaint would after every frame.
 TEST_F(CardScreenTest, onEveryScreenModeTheFlyingCardsLeaveWhatAFullRepaintDraws) {
-    for (uint32_t mode : kEveryMode) {
-        SCOPED_TRACE("mode " + std::to_string(mode));
+    for (ScreenMode mode : kEveryMode) {
+        SCOPED_TRACE("mode " + std::to_string(ScreenModeNumber(mode)));
         CardTableDriver& driver = Start(mode, 250, 1000);
         driver.Open(50, &person);
         SStateCard& table = driver.Table();
@@ -349,7 +351,7 @@ TEST_F(CardScreenTest, onEveryScreenModeTheFlyingCardsLeaveWhatAFullRepaintDraws
         driver.EndPause();
         m_rig->Frames(3);
         EXPECT_TRUE(m_rig->MatchesFullRepaint()) << "the opponent's card on its way";
-        m_rig->Shot("card_table_mode" + std::to_string(mode));
+        m_rig->Shot("card_table_mode" + std::to_string(ScreenModeNumber(mode)));
     }
 }
 
@@ -376,7 +378,7 @@ void addPortrait(SGameData& game, const char* name, int race) {
 // For a person to look at: a duel some turns in, with both faces, hit marks, markers on the table
 // and a card on its way, on a small and a large screen.
 TEST_F(CardScreenTest, aDuelInProgressShowsBothFacesTheMarkersAndTheHits) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         CardTableDriver& driver = Start(mode, 250, 1000, 11);
         addPortrait(Game(), "bres_cardplayer", 3);
         addPortrait(Game(), "bres_hero", 1);
@@ -397,19 +399,19 @@ TEST_F(CardScreenTest, aDuelInProgressShowsBothFacesTheMarkersAndTheHits) {
         ASSERT_FALSE(table.IsOver());
         const int32_t slot = driver.FirstCard();
         driver.TapHand(slot);
-        m_rig->Shot("card_table_in_progress_mode" + std::to_string(mode) + "_selected");
+        m_rig->Shot("card_table_in_progress_mode" + std::to_string(ScreenModeNumber(mode)) + "_selected");
         driver.TapHand(slot);
         m_rig->Frames(3);
         EXPECT_TRUE(m_rig->MatchesFullRepaint());
-        m_rig->Shot("card_table_in_progress_mode" + std::to_string(mode) + "_flying");
+        m_rig->Shot("card_table_in_progress_mode" + std::to_string(ScreenModeNumber(mode)) + "_flying");
         ASSERT_TRUE(driver.RunFlights());
         EXPECT_TRUE(m_rig->MatchesFullRepaint());
-        m_rig->Shot("card_table_in_progress_mode" + std::to_string(mode) + "_landed");
+        m_rig->Shot("card_table_in_progress_mode" + std::to_string(ScreenModeNumber(mode)) + "_landed");
     }
 }
 
 TEST_F(CardScreenTest, onEveryScreenModeTheRaisedCardLeavesThePlayersHpInSight) {
-    for (uint32_t mode : kEveryMode) {
+    for (ScreenMode mode : kEveryMode) {
         CardTableDriver& driver = Start(mode, 250, 1000);
         const SStateCard& table = Open(50);
         driver.TapHand(1);
@@ -426,7 +428,7 @@ TEST_F(CardScreenTest, onEveryScreenModeTheRaisedCardLeavesThePlayersHpInSight) 
 // A card in the hand shows its face with the card's whole picture on it, the emblem of what it
 // does and the band that says how much, on every screen mode.
 TEST_F(CardScreenTest, onEveryScreenModeEachHandCardShowsItsWholePictureOnItsFace) {
-    for (uint32_t mode : kEveryMode) {
+    for (ScreenMode mode : kEveryMode) {
         Start(mode, 250, 1000);
         const SStateCard& table = Open(50);
         for (int32_t slot = 0; slot < kHandSlots; ++slot) {
@@ -435,7 +437,7 @@ TEST_F(CardScreenTest, onEveryScreenModeEachHandCardShowsItsWholePictureOnItsFac
             ASSERT_TRUE(card && card->picture && ctrl.m_picture) << "mode " << mode << " slot " << slot;
             const SPicture& picture = card->picture->picture;
             // The picture is printed 8, 5 pixels into the face on the small screens, 10, 6 on the others.
-            const bool small = IsSmallScreenType(Game().ScreenMode());
+            const bool small = IsSmallScreen(Game().ScreenMode());
             const int left = ctrl.m_x + (small ? 8 : 10), top = ctrl.m_y + (small ? 5 : 6);
             EXPECT_LE(left + picture.Width(), ctrl.m_x + ctrl.m_picture->picture.Width()) << "mode " << mode;
             EXPECT_LE(top + picture.Height(), ctrl.m_y + ctrl.m_picture->picture.Height()) << "mode " << mode;

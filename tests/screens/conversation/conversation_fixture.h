@@ -18,7 +18,7 @@
 
 class ConversationTest : public PlayDialogTest {
 protected:
-    UiRig& StartTalk(uint32_t mode) {
+    UiRig& StartTalk(ScreenMode mode) {
         UiRig& rig = StartPlay(mode);
         if (HasFailure()) return rig;
         AddSounds({"bsnd_cdoorclose"});

@@ -15,7 +15,7 @@ constexpr int8_t kGoldAtLeastPrice = 25;
 class PriceConditionTest : public PlayDialogTest {};
 
 TEST_F(PriceConditionTest, goldIsComparedWithTheLaddersEntry) {
-    StartPlay(6);
+    StartPlay(ScreenMode::k320x240);
     ASSERT_FALSE(HasFailure());
     struct Row {
         uint32_t gold;

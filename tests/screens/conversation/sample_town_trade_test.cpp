@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(SampleTownTradeTest, talkBuySellSleepLeaveSaveAndLoad) {
-    StartNewGame(10);
+    StartNewGame(ScreenMode::k480x640);
     ASSERT_NE(Town(), nullptr);
     ASSERT_NE(Counter(kSampleMerchant), nullptr);
     Player().ReceiveGold(500, false, false);
@@ -136,7 +136,7 @@ TEST_F(SampleTownTradeTest, talkBuySellSleepLeaveSaveAndLoad) {
 }
 
 TEST_F(SampleTownTradeTest, theInnKeepersRumoursComeFromAListAndTheCardPlayersTaleFollowsOn) {
-    StartNewGame(7);
+    StartNewGame(ScreenMode::k240x320);
     TalkTo(kSampleInnKeeper, kConversationScreen);
     auto& talk = static_cast<SStateDialog&>(*Current());
     ASSERT_EQ(talk.TopicButtons().size(), 1u);
@@ -166,7 +166,7 @@ TEST_F(SampleTownTradeTest, theInnKeepersRumoursComeFromAListAndTheCardPlayersTa
 // A card game hands the card table other entry words; the shop opened after it still stocks from
 // the map the card player stands on.
 TEST_F(SampleTownTradeTest, theCardPlayersShopKeepsItsWaresAfterAGame) {
-    StartNewGame(10);
+    StartNewGame(ScreenMode::k480x640);
     Player().ReceiveGold(500, false, false);
     TalkTo(kSampleCardPlayer, kConversationScreen);
     auto& talk = static_cast<SStateDialog&>(*Current());

@@ -16,7 +16,7 @@ namespace {
 class ConversationScreenTest : public ConversationTest {};
 
 TEST_F(ConversationScreenTest, theGreetingComesFirstThenTheServicesInTheirOrderAndTheTopics) {
-    StartTalk(10);
+    StartTalk(ScreenMode::k480x640);
     person.smallValues[3] = 0x01 | 0x02 | 0x04 | 0x08 | 0x40;
     AddTopic("hello", "Hello", {"Well met, %PCName%."}, true);
     AddTopic("work", "Work", {"I shoe horses."});
@@ -37,7 +37,7 @@ TEST_F(ConversationScreenTest, theGreetingComesFirstThenTheServicesInTheirOrderA
 }
 
 TEST_F(ConversationScreenTest, aPersonWithABuildingShowsNoServicesAndBack) {
-    StartTalk(7);
+    StartTalk(ScreenMode::k240x320);
     person.smallValues[3] = 0x0F;
     person.texts[2].Assign("base_inn");
     AddTopic("work", "Work", {"I keep the inn."});
@@ -48,7 +48,7 @@ TEST_F(ConversationScreenTest, aPersonWithABuildingShowsNoServicesAndBack) {
 }
 
 TEST_F(ConversationScreenTest, onTheSmallestScreensGoodbyeStandsUnderThePortraitAsWideAsItsFrame) {
-    for (uint32_t mode : {7u, 8u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k240x240}) {
         StartTalk(mode);
         SStateDialog& talk = Open();
         const std::optional<SLayoutRow> frame =
@@ -63,7 +63,7 @@ TEST_F(ConversationScreenTest, onTheSmallestScreensGoodbyeStandsUnderThePortrait
 }
 
 TEST_F(ConversationScreenTest, goodbyeFromAScriptLeavesOnlyTheGoodbyeButton) {
-    StartTalk(7);
+    StartTalk(ScreenMode::k240x320);
     person.smallValues[3] = 0x01;
     SDialogTopic& work = AddTopic("work", "Work", {"Off with you."});
     Script(AnswerOf(work, 0), [](SStateDialog& talk) {
@@ -81,7 +81,7 @@ TEST_F(ConversationScreenTest, goodbyeFromAScriptLeavesOnlyTheGoodbyeButton) {
 }
 
 TEST_F(ConversationScreenTest, goNextWalksTheTopicsAnswersAndTheLastOneRebuildsTheTopics) {
-    StartTalk(7);
+    StartTalk(ScreenMode::k240x320);
     SDialogTopic& story = AddTopic("story", "Story", {"Once,", "long ago,", "a dragon slept."});
     for (int i = 0; i < 3; ++i)
         Script(AnswerOf(story, i), [](SStateDialog& talk) {
@@ -99,7 +99,7 @@ TEST_F(ConversationScreenTest, goNextWalksTheTopicsAnswersAndTheLastOneRebuildsT
 }
 
 TEST_F(ConversationScreenTest, anAnswerThatAlwaysGoesFirstStopsAtTheCapWithTheTopicsShown) {
-    StartTalk(7);
+    StartTalk(ScreenMode::k240x320);
     SDialogTopic& loop = AddTopic("loop", "Loop", {"Again!"});
     Script(AnswerOf(loop, 0), [](SStateDialog& talk) {
         talk.GoFirst();
@@ -117,7 +117,7 @@ TEST_F(ConversationScreenTest, anAnswerThatAlwaysGoesFirstStopsAtTheCapWithTheTo
 }
 
 TEST_F(ConversationScreenTest, answerButtonsSetTheQuestionStateAndOnlyTheFourOfThemAnswer) {
-    StartTalk(10);
+    StartTalk(ScreenMode::k480x640);
     SDialogTopic& quest = AddTopic("quest", "Quest", {"Will you find my ring?", "Thank you!", "A pity."});
     AddChoice(AnswerOf(quest, 0), 0, "Yes");
     AddChoice(AnswerOf(quest, 0), 1, "No");
@@ -144,7 +144,7 @@ TEST_F(ConversationScreenTest, answerButtonsSetTheQuestionStateAndOnlyTheFourOfT
 }
 
 TEST_F(ConversationScreenTest, choicesThatDoNotFitShowContinueFirst) {
-    StartTalk(8);
+    StartTalk(ScreenMode::k240x240);
     std::string longText;
     for (int i = 0; i < 40; ++i) longText += "word ";
     SDialogTopic& quest = AddTopic("quest", "Quest", {longText.c_str()});
@@ -160,7 +160,7 @@ TEST_F(ConversationScreenTest, choicesThatDoNotFitShowContinueFirst) {
 }
 
 TEST_F(ConversationScreenTest, theChoiceListTakesARowAndOkWithNoRowDoesNothing) {
-    StartTalk(10);
+    StartTalk(ScreenMode::k480x640);
     SDialogTopic& trip = AddTopic("trip", "Travel", {"Where to?", "Off we go."});
     Script(AnswerOf(trip, 0), [](SStateDialog& talk) {
         talk.OpenChoiceList();
@@ -191,7 +191,7 @@ TEST_F(ConversationScreenTest, theChoiceListTakesARowAndOkWithNoRowDoesNothing) 
 }
 
 TEST_F(ConversationScreenTest, notEnoughGoldForTheStakeSaysSoAndTheTopicsStayUsable) {
-    StartTalk(7);
+    StartTalk(ScreenMode::k240x320);
     person.smallValues[3] = 0x40;
     person.signedValue = 100;
     AddTopic("work", "Work", {"Cards, mostly."});
@@ -214,7 +214,7 @@ TEST_F(ConversationScreenTest, notEnoughGoldForTheStakeSaysSoAndTheTopicsStayUsa
 }
 
 TEST_F(ConversationScreenTest, aCityDoorsConversationEndsWithTheDoorClosing) {
-    StartTalk(7);
+    StartTalk(ScreenMode::k240x320);
     SStateDialog& talk = Open();
     talk.SetDoor(true);
     EXPECT_EQ(Command(SStateDialog::kGoodbye), uint32_t(kGoBack));
@@ -228,7 +228,7 @@ TEST_F(ConversationScreenTest, aCityDoorsConversationEndsWithTheDoorClosing) {
 // The city door marks its entry on the play screen's side when its person lets the player in; the
 // conversation that opens takes the mark, and only that one.
 TEST_F(ConversationScreenTest, aConversationOpenedThroughACityDoorEndsWithTheDoorClosing) {
-    StartTalk(7);
+    StartTalk(ScreenMode::k240x320);
     SMapObjectScreen& objects = Play().ObjectScreen();
     objects.MarkEnteredThroughCityDoor();
     Open();
@@ -242,7 +242,7 @@ TEST_F(ConversationScreenTest, aConversationOpenedThroughACityDoorEndsWithTheDoo
 }
 
 TEST_F(ConversationScreenTest, aFailingScriptQueuesScriptErrorAndTheTalkGoesOn) {
-    StartTalk(7);
+    StartTalk(ScreenMode::k240x320);
     SDialogTopic& broken = AddTopic("broken", "Broken", {"Hm?"});
     Script(AnswerOf(broken, 0), [](SStateDialog&) { return 7; });
     SStateDialog& talk = Open();
@@ -254,7 +254,7 @@ TEST_F(ConversationScreenTest, aFailingScriptQueuesScriptErrorAndTheTalkGoesOn) 
 }
 
 TEST_F(ConversationScreenTest, servicesHandTheMerchantOverToTheShop) {
-    StartTalk(7);
+    StartTalk(ScreenMode::k240x320);
     person.smallValues[3] = 0x01;
     Open();
     EXPECT_EQ(Command(SStateDialog::kBuySell), uint32_t(kShopScreen));

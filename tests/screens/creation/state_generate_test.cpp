@@ -27,7 +27,7 @@ constexpr Skills kDefaultSkills = {2, 5, 1, 8, 15, 14};
 class CreationScreenTest : public NewGameRigTest {
 protected:
     // Creation entered as the intro leaves for it, with no words.
-    SStateGenerate& Enter(uint32_t screenMode = 7) {
+    SStateGenerate& Enter(ScreenMode screenMode = ScreenMode::k240x320) {
         StartWithSampleWorld(screenMode);
         return EnterAgain();
     }
@@ -98,12 +98,13 @@ TEST_F(CreationScreenTest, everyVisitStartsFromTheDefaults) {
 // The small screens show the skills' short names, as the skill choice does there; the others the
 // full names.
 TEST_F(CreationScreenTest, theSlotsShowTheSkillsNamesForTheScreenType) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         Enter(mode);
         const SSkillTable& skills = m_rig->Game().Tables().skills;
         for (int slot = 0; slot < SStateGenerate::kSlots; ++slot) {
             const int skill = kDefaultSkills[size_t(slot)];
-            EXPECT_EQ(SlotLabel(slot), mode == 7 ? skills.ShortName(skill) : skills.Name(skill)) << slot;
+            EXPECT_EQ(SlotLabel(slot), mode == ScreenMode::k240x320 ? skills.ShortName(skill) : skills.Name(skill))
+                << slot;
         }
     }
 }
@@ -181,7 +182,7 @@ TEST_F(CreationScreenTest, theFaceButtonsAtTheEndsOnlyClick) {
 
 // A world that does not offer the default portrait starts at its first face.
 TEST_F(CreationScreenTest, aDefaultFaceTheWorldLacksGivesWayToTheFirstFace) {
-    StartWithSampleWorld(7);
+    StartWithSampleWorld(ScreenMode::k240x320);
     SFaceTable& faces = m_rig->Game().Tables().faces;
     faces.Clear();
     for (const char* name : {"bres_zed", "bres_abel"}) {
@@ -228,7 +229,7 @@ TEST_F(CreationScreenTest, cancelGoesToTheMenuAndTheNextVisitStartsAfresh) {
 // the field, under the Rename button and beyond it: the name is cut at its field's edge and ends
 // in "...", and nothing right of the field changes, on the narrow screen and on the wide one.
 TEST_F(CreationScreenTest, aLongNameKeepsToItsField) {
-    for (uint32_t mode : {7u, 15u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k800x600}) {
         SCOPED_TRACE(mode);
         SStateGenerate& creation = Enter(mode);
         const SCtrl& field = creation.m_name;

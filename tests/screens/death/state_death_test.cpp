@@ -16,7 +16,7 @@ namespace {
 class DeathScreenTest : public UiRigTest {
 protected:
     // The screen entered from the play screen as at 0 hit points: not kept, with stale words.
-    SStateDeath& Open(uint32_t mode) {
+    SStateDeath& Open(ScreenMode mode) {
         UiRig& rig = Start(mode);
         SState& play = *rig.Game().CurrentScreen();
         for (uintptr_t& word : play.m_param) word = 7;
@@ -29,8 +29,10 @@ protected:
 
 // Every screen mode shows the three pictures at their own sizes, the epitaph and the button.
 TEST_F(DeathScreenTest, everyScreenModeShowsThePicturesTheEpitaphAndTheButton) {
-    for (uint32_t mode : {6u, 7u, 8u, 9u, 10u, 11u, 14u, 15u, 16u}) {
-        SCOPED_TRACE("mode " + std::to_string(mode));
+    for (ScreenMode mode :
+         {ScreenMode::k320x240, ScreenMode::k240x320, ScreenMode::k240x240, ScreenMode::k640x480, ScreenMode::k480x640,
+          ScreenMode::k480x480, ScreenMode::k800x480, ScreenMode::k800x600, ScreenMode::k640x240}) {
+        SCOPED_TRACE("mode " + std::to_string(ScreenModeNumber(mode)));
         SStateDeath& screen = Open(mode);
         ASSERT_EQ(m_rig->Game().CurrentScreen(), &screen);
         for (const SPicCtrl& picture : screen.m_pictures) {
@@ -45,12 +47,12 @@ TEST_F(DeathScreenTest, everyScreenModeShowsThePicturesTheEpitaphAndTheButton) {
         EXPECT_TRUE(screen.m_toMenu.IsShown());
         EXPECT_FALSE(m_rig->Game().ScreenChanged());
         EXPECT_TRUE(m_rig->MatchesFullRepaint());
-        m_rig->Shot("death_mode" + std::to_string(mode));
+        m_rig->Shot("death_mode" + std::to_string(ScreenModeNumber(mode)));
     }
 }
 
 TEST_F(DeathScreenTest, onlyTheButtonLeavesAndItClearsTheWordsAndTheKeepFlag) {
-    SStateDeath& screen = Open(7);
+    SStateDeath& screen = Open(ScreenMode::k240x320);
     for (uint32_t id : {1u, 24u, 26u, 40u, 107u, 560u, 3006u})
         EXPECT_EQ(screen.OnCommand(id), kStay) << "command " << id;
     screen.m_keep = 1;
@@ -60,7 +62,7 @@ TEST_F(DeathScreenTest, onlyTheButtonLeavesAndItClearsTheWordsAndTheKeepFlag) {
 }
 
 TEST_F(DeathScreenTest, theUseKeyPressesTheButton) {
-    Open(7);
+    Open(ScreenMode::k240x320);
     m_rig->Key(1000);
     EXPECT_EQ(m_rig->Game().CurrentScreen(), &Screen());
     m_rig->Key(kActionUse);

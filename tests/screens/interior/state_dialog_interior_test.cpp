@@ -23,7 +23,7 @@ using Inside = SStateDialogInterior;
 
 class InteriorScreenTest : public PlayDialogTest {
 protected:
-    UiRig& StartInn(uint32_t mode, uint8_t services) {
+    UiRig& StartInn(ScreenMode mode, uint8_t services) {
         UiRig& rig = StartPlay(mode);
         if (HasFailure()) return rig;
         AddSounds({"bsnd_cdoorclose"});
@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(InteriorScreenTest, theMenuHoldsTalkTheServicesInOrderAndLeave) {
-    StartInn(10, SNpcType::kTrade | SNpcType::kRepair | SNpcType::kSleep);
+    StartInn(ScreenMode::k480x640, SNpcType::kTrade | SNpcType::kRepair | SNpcType::kSleep);
     Inside& inn = Open();
     const std::array<uint32_t, Inside::kMenuSlots> expected{Inside::kTalk, Inside::kBuySell, Inside::kRepair,
                                                             Inside::kSleep, 0};
@@ -79,7 +79,7 @@ TEST_F(InteriorScreenTest, theMenuHoldsTalkTheServicesInOrderAndLeave) {
 // The welcome keeps as far from the left of its black box as the shop's and the pack's
 // descriptions keep from theirs: the frame's border, a pixel, and two more.
 TEST_F(InteriorScreenTest, theWelcomeKeepsTheDescriptionsMarginInsideItsBox) {
-    StartInn(10, SNpcType::kSleep);
+    StartInn(ScreenMode::k480x640, SNpcType::kSleep);
     Inside& inn = Open();
     m_rig->Frame();
     const uint16_t ink = ColourWord565(kLightGrey);
@@ -96,20 +96,20 @@ TEST_F(InteriorScreenTest, theWelcomeKeepsTheDescriptionsMarginInsideItsBox) {
 }
 
 TEST_F(InteriorScreenTest, fiveButtonsStandingLeaveNoRoomForCardsNorForASixth) {
-    StartInn(7, 0x01 | 0x02 | 0x04 | 0x08 | 0x20 | 0x40);
+    StartInn(ScreenMode::k240x320, 0x01 | 0x02 | 0x04 | 0x08 | 0x20 | 0x40);
     Inside& inn = Open();
     const std::array<uint32_t, Inside::kMenuSlots> expected{Inside::kTalk, Inside::kBuySell, Inside::kTraining,
                                                             Inside::kRepair, Inside::kEnchant};
     EXPECT_EQ(inn.MenuCommands(), expected);
     EXPECT_EQ(inn.m_leave.m_command, uint32_t(Inside::kLeave)) << "Leave keeps its own place";
 
-    StartInn(7, SNpcType::kTrade | SNpcType::kCards);
+    StartInn(ScreenMode::k240x320, SNpcType::kTrade | SNpcType::kCards);
     const std::array<uint32_t, Inside::kMenuSlots> withCards{Inside::kTalk, Inside::kBuySell, Inside::kCards, 0, 0};
     EXPECT_EQ(Open().MenuCommands(), withCards);
 }
 
 TEST_F(InteriorScreenTest, sleepingChargesOncePassesEightHoursAndLeavingRefreshesTheSky) {
-    StartInn(7, SNpcType::kSleep);
+    StartInn(ScreenMode::k240x320, SNpcType::kSleep);
     Inside& inn = Open();
     const uint32_t price = inn.RoomPrice();
     EXPECT_EQ(price, 50u) << "five times the level, the player's trade skill adding nothing";
@@ -131,7 +131,7 @@ TEST_F(InteriorScreenTest, sleepingChargesOncePassesEightHoursAndLeavingRefreshe
 }
 
 TEST_F(InteriorScreenTest, noOrOkOnTheRoomQuestionChargesNothing) {
-    StartInn(7, SNpcType::kSleep);
+    StartInn(ScreenMode::k240x320, SNpcType::kSleep);
     Inside& inn = Open();
     const uint32_t before = Minutes();
     Command(Inside::kSleep);
@@ -148,7 +148,7 @@ TEST_F(InteriorScreenTest, noOrOkOnTheRoomQuestionChargesNothing) {
 }
 
 TEST_F(InteriorScreenTest, aKeeperWithoutWelcomeSaysSoAndAHugeLevelNeverWrapsTheRoomPrice) {
-    StartInn(7, SNpcType::kSleep);
+    StartInn(ScreenMode::k240x320, SNpcType::kSleep);
     keeper.texts[3].Assign("");
     auto global = std::make_unique<SGlobalVar>();
     global->m_name.Set("base_halelevel");
@@ -166,7 +166,7 @@ TEST_F(InteriorScreenTest, aKeeperWithoutWelcomeSaysSoAndAHugeLevelNeverWrapsThe
 // A building entered through its city door closes it behind the player on leaving; the talk held
 // inside is not the door's and ends with a click.
 TEST_F(InteriorScreenTest, aBuildingEnteredThroughACityDoorClosesItOnLeaving) {
-    StartInn(7, SNpcType::kTrade);
+    StartInn(ScreenMode::k240x320, SNpcType::kTrade);
     SMapObjectScreen& objects = Play().ObjectScreen();
     objects.MarkEnteredThroughCityDoor();
     Open();
@@ -185,7 +185,7 @@ TEST_F(InteriorScreenTest, aBuildingEnteredThroughACityDoorClosesItOnLeaving) {
 }
 
 TEST_F(InteriorScreenTest, talkOpensTheConversationWithBackAndAMissingBuildingTalksInstead) {
-    StartInn(7, SNpcType::kTrade);
+    StartInn(ScreenMode::k240x320, SNpcType::kTrade);
     Open();
     EXPECT_EQ(Command(Inside::kTalk), uint32_t(kConversationScreen));
     auto& talk = static_cast<SStateDialog&>(*Game().Screen(kConversationScreen));

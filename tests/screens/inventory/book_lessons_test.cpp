@@ -21,7 +21,7 @@ class BookLessonsTest : public InventoryTest {
 protected:
     void SetUp() override {
         InventoryTest::SetUp();
-        StartInventory(7);
+        StartInventory(ScreenMode::k240x320);
         Player().SetRace(kLivingRace);
         Player().SetBaseAttribute(kDexterity, 10);
     }

@@ -15,7 +15,7 @@ protected:
     static constexpr uint32_t kEndurance = 3;
     static constexpr uint16_t kAttributeBase = 30;
 
-    SStateInventory& OpenCharacterPage(uint32_t mode) {
+    SStateInventory& OpenCharacterPage(ScreenMode mode) {
         StartInventory(mode);
         for (uint32_t attribute = 1; attribute <= SPlayer::kLastAttribute; ++attribute)
             Player().SetBaseAttribute(attribute, kAttributeBase);

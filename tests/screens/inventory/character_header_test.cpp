@@ -9,8 +9,6 @@ namespace character_header_test {
 
 namespace {
 
-constexpr uint32_t kLargeTall = 10;
-
 class CharacterHeaderTest : public CharacterPageTest {
 protected:
     // Two faces the player may take, their pictures in the resource cache.
@@ -25,7 +23,7 @@ protected:
 };
 
 TEST_F(CharacterHeaderTest, theTabsSwitchTheSubPageInTheirOwnOrder) {
-    SStateInventory& inventory = OpenCharacterPage(kLargeTall);
+    SStateInventory& inventory = OpenCharacterPage(ScreenMode::k480x640);
     EXPECT_EQ(inventory.m_layoutId, SStateInventory::kCharacterLayouts[0]);
     EXPECT_TRUE(inventory.m_characterHeader.m_tabs[0].IsChecked());
     const uint32_t expectedLayouts[] = {36, 37, 41, 40, 39};
@@ -49,7 +47,7 @@ TEST_F(CharacterHeaderTest, theTabsSwitchTheSubPageInTheirOwnOrder) {
 }
 
 TEST_F(CharacterHeaderTest, renamingWithOkChangesTheNameAtOnceAndAnyOtherCloseKeepsIt) {
-    SStateInventory& inventory = OpenCharacterPage(kLargeTall);
+    SStateInventory& inventory = OpenCharacterPage(ScreenMode::k480x640);
     Player().SetName("Tamsin");
     Command(SStateInventory::kCharacterTab);
     TapOn(inventory.m_characterHeader.m_rename);
@@ -73,7 +71,7 @@ TEST_F(CharacterHeaderTest, renamingWithOkChangesTheNameAtOnceAndAnyOtherCloseKe
 }
 
 TEST_F(CharacterHeaderTest, aFaceTheTableLacksShowsTheDefaultPortrait) {
-    SStateInventory& inventory = OpenCharacterPage(kLargeTall);
+    SStateInventory& inventory = OpenCharacterPage(ScreenMode::k480x640);
     Player().SetFace("bres_nobody");
     Command(SStateInventory::kCharacterTab);
     EXPECT_EQ(inventory.m_characterHeader.m_portrait.m_portrait,
@@ -81,7 +79,7 @@ TEST_F(CharacterHeaderTest, aFaceTheTableLacksShowsTheDefaultPortrait) {
 }
 
 TEST_F(CharacterHeaderTest, thePortraitChoiceTakesTheFaceChosenAndOkWithoutOneKeepsTheFace) {
-    SStateInventory& inventory = OpenCharacterPage(kLargeTall);
+    SStateInventory& inventory = OpenCharacterPage(ScreenMode::k480x640);
     AddFaces();
     Player().SetFace("bres_stranger");
     Command(SCharacterHeader::kChoosePortrait);

@@ -15,15 +15,13 @@ namespace {
 
 using Lists = SCharacterLists;
 
-constexpr uint32_t kLargeTall = 10;
-constexpr uint32_t kSmallTall = 7;
 // Effect kinds of the item and spell tables, and the player's types they become.
 constexpr uint32_t kFortifySkillKind = 1;
 constexpr uint32_t kResistPoisonKind = 15;
 
 class CharacterListsTest : public CharacterPageTest {
 protected:
-    SStateInventory& OpenSheet(uint32_t mode, uint32_t sheet) {
+    SStateInventory& OpenSheet(ScreenMode mode, uint32_t sheet) {
         OpenCharacterPage(mode);
         Command(SCharacterHeader::kTabs[sheet]);
         return Inventory();
@@ -74,7 +72,7 @@ SActiveEffect Entry(uint8_t type, int16_t magnitude, uint8_t origin = kFromSpell
 }
 
 TEST_F(CharacterListsTest, theValuePartFollowsTheKindAndFoldsStoredPercentages) {
-    StartInventory(kLargeTall);
+    StartInventory(ScreenMode::k480x640);
     const SEffectLookups lookups = Game().EffectLookups();
     struct Row {
         uint8_t type;
@@ -130,7 +128,7 @@ TEST_F(CharacterListsTest, theValuePartFollowsTheKindAndFoldsStoredPercentages) 
 }
 
 TEST_F(CharacterListsTest, roundsShowOnlyForPotionsSpellsAndOtherTimedSources) {
-    StartInventory(kLargeTall);
+    StartInventory(ScreenMode::k480x640);
     const SEffectLookups lookups = Game().EffectLookups();
     struct Row {
         uint8_t origin, rounds;
@@ -157,7 +155,7 @@ TEST_F(CharacterListsTest, roundsShowOnlyForPotionsSpellsAndOtherTimedSources) {
 }
 
 TEST_F(CharacterListsTest, theFilterKeepsKindsWithAnEntryThatPassesIt) {
-    SStateInventory& inventory = OpenSheet(kLargeTall, Lists::kEffects);
+    SStateInventory& inventory = OpenSheet(ScreenMode::k480x640, Lists::kEffects);
     SItemType& ring = AddItemType("base_ring_guard", kItemAccessory, 2, "Guard ring");
     SItemType& potion = AddItemType("base_potion_guard", kItemPotion, 1, "Guard");
     // Resist poison from a worn ring alone; Fortify skill from the ring and a potion.
@@ -196,7 +194,7 @@ TEST_F(CharacterListsTest, theFilterKeepsKindsWithAnEntryThatPassesIt) {
 }
 
 TEST_F(CharacterListsTest, aDynamicOnlyPageWithoutTimedEffectsIsEmpty) {
-    SStateInventory& inventory = OpenSheet(kSmallTall, Lists::kEffects);
+    SStateInventory& inventory = OpenSheet(ScreenMode::k240x320, Lists::kEffects);
     const SAbility& ability = AddAbility("base_keen", "Keen eyes");
     Player().AddAbility(ability.m_name.Text(), false);
     Command(SCharacterHeader::kTabs[Lists::kEffects]);
@@ -211,7 +209,7 @@ TEST_F(CharacterListsTest, aDynamicOnlyPageWithoutTimedEffectsIsEmpty) {
 }
 
 TEST_F(CharacterListsTest, abilitiesAndDiseasesListTheirTitlesAndDescribeTheirEffects) {
-    for (uint32_t mode : {kLargeTall, kSmallTall}) {
+    for (ScreenMode mode : {ScreenMode::k480x640, ScreenMode::k240x320}) {
         SStateInventory& inventory = OpenSheet(mode, Lists::kAbilities);
         AddAbility("base_keen", "Keen eyes");
         AddDisease("base_rot", "Cellar rot");
@@ -221,7 +219,7 @@ TEST_F(CharacterListsTest, abilitiesAndDiseasesListTheirTitlesAndDescribeTheirEf
         const SJournalList& abilities = inventory.m_characterLists.m_abilities;
         EXPECT_EQ(Rows(abilities.m_list), std::vector<std::string>{"Keen eyes"});
         EXPECT_STREQ(abilities.SelectedKey(), "base_keen");
-        EXPECT_STREQ(abilities.m_text.m_title.Text(), mode == kLargeTall ? "Keen eyes" : "");
+        EXPECT_STREQ(abilities.m_text.m_title.Text(), mode == ScreenMode::k480x640 ? "Keen eyes" : "");
         SString expected;
         Game().Tables().abilities.Find("base_keen")->Describe(Game().EffectLookups(), expected);
         EXPECT_FALSE(expected.IsEmpty());
@@ -232,10 +230,10 @@ TEST_F(CharacterListsTest, abilitiesAndDiseasesListTheirTitlesAndDescribeTheirEf
         EXPECT_EQ(Rows(diseases.m_list), std::vector<std::string>{"Cellar rot"});
         Command(Lists::kDiseaseIds.list);
         EXPECT_EQ(m_rig->Sounds().Lines().back().rfind("bsnd_click", 0), 0u);
-        EXPECT_STREQ(diseases.m_text.m_title.Text(), mode == kLargeTall ? "Cellar rot" : "");
+        EXPECT_STREQ(diseases.m_text.m_title.Text(), mode == ScreenMode::k480x640 ? "Cellar rot" : "");
         m_rig->Frame();
         EXPECT_TRUE(m_rig->MatchesFullRepaint());
-        m_rig->Shot("character_diseases_mode" + std::to_string(mode));
+        m_rig->Shot("character_diseases_mode" + std::to_string(ScreenModeNumber(mode)));
     }
 }
 
@@ -244,7 +242,7 @@ TEST_F(CharacterListsTest, abilitiesAndDiseasesListTheirTitlesAndDescribeTheirEf
 // as the other two pages' do.
 TEST_F(CharacterListsTest, pageDownIsOfferedOnlyWhenARowLiesPastThePage) {
     for (uint32_t sheet : {Lists::kAbilities, Lists::kDiseases}) {
-        SStateInventory& inventory = OpenSheet(kLargeTall, sheet);
+        SStateInventory& inventory = OpenSheet(ScreenMode::k480x640, sheet);
         const SJournalList& list = Shown(sheet);
         const int visible = int(list.m_list.m_rowsPerPage);
         ASSERT_GE(visible, 2);
@@ -276,7 +274,7 @@ TEST_F(CharacterListsTest, pageDownIsOfferedOnlyWhenARowLiesPastThePage) {
 }
 
 TEST_F(CharacterListsTest, aLongDescriptionPagesWithItsButtons) {
-    SStateInventory& inventory = OpenSheet(kSmallTall, Lists::kEffects);
+    SStateInventory& inventory = OpenSheet(ScreenMode::k240x320, Lists::kEffects);
     Command(Lists::kFilterButtons[kAllEffects]);
     for (uint8_t skill = 1; skill <= 20; ++skill)
         Player().AddTimedEffect(kFromSpell, nullptr, skill, 30, kFortifySkillKind, skill, nullptr);

@@ -24,7 +24,7 @@ namespace character_new_game_test {
 
 namespace {
 
-class CharacterNewGameTest : public SampleWorldPlayTest, public ::testing::WithParamInterface<uint32_t> {
+class CharacterNewGameTest : public SampleWorldPlayTest, public ::testing::WithParamInterface<ScreenMode> {
 protected:
     // From the start west along the south wall and north onto the plate, answering the messages
     // the quest and the new level bring.
@@ -57,7 +57,7 @@ protected:
         if (answer != kStay) Game().SwitchState(ScreenId(answer));
         m_driver->Frame();
     }
-    std::string Mode() { return "_mode" + std::to_string(GetParam()); }
+    std::string Mode() { return "_mode" + std::to_string(ScreenModeNumber(GetParam())); }
 };
 
 TEST_P(CharacterNewGameTest, theSampleQuestsLevelIsSpentAndStaysSpentThroughASaveAndALoad) {
@@ -271,7 +271,7 @@ TEST_P(CharacterNewGameTest, theAttributesRowsWriteNothingOnTheirFrame) {
     EXPECT_EQ(clashes, 0) << "the rows write on the frame, first at " << firstX << "," << firstY;
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, CharacterNewGameTest, ::testing::Values(7u, 10u));
+INSTANTIATE_TEST_SUITE_P(Modes, CharacterNewGameTest, ::testing::Values(ScreenMode::k240x320, ScreenMode::k480x640));
 
 }  // namespace
 

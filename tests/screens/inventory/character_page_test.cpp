@@ -10,12 +10,10 @@ namespace {
 
 using Main = SCharacterPage;
 
-constexpr uint32_t kLargeTall = 10;
-constexpr uint32_t kSmallTall = 7;
 constexpr uint32_t kFortifyHpKind = 5;
 
 TEST_F(CharacterPageTest, experienceIsShortenedAsTheTableSays) {
-    OpenCharacterPage(kLargeTall);
+    OpenCharacterPage(ScreenMode::k480x640);
     struct Row {
         uint32_t xp;
         const char* shown;
@@ -32,7 +30,7 @@ TEST_F(CharacterPageTest, experienceIsShortenedAsTheTableSays) {
 }
 
 TEST_F(CharacterPageTest, theNarrowScreenPutsTheLevelFirstInTheExperienceLine) {
-    OpenCharacterPage(kSmallTall);
+    OpenCharacterPage(ScreenMode::k240x320);
     ReachLevel(2);
     Inventory().m_characterPage.UpdateValues();
     EXPECT_EQ(MainValue(Main::kExperience), Digits("2, xp: 400 (next lvl: 900)"));
@@ -41,7 +39,7 @@ TEST_F(CharacterPageTest, theNarrowScreenPutsTheLevelFirstInTheExperienceLine) {
 
 // Three raises of Strength and one of Endurance, undone: everything as before.
 TEST_F(CharacterPageTest, undoGivesBackExactlyWhatTheRaisesTook) {
-    OpenCharacterPage(kLargeTall);
+    OpenCharacterPage(ScreenMode::k480x640);
     ReachLevel(2);
     Command(SStateInventory::kCharacterTab);
     const uint32_t points = Player().AttributePoints();
@@ -75,7 +73,7 @@ TEST_F(CharacterPageTest, undoGivesBackExactlyWhatTheRaisesTook) {
 
 // The count of points spent was eight bits wide: 300 raises undid as 44.
 TEST_F(CharacterPageTest, threeHundredRaisesUndoExactly) {
-    OpenCharacterPage(kSmallTall);
+    OpenCharacterPage(ScreenMode::k240x320);
     ReachLevel(61);
     Command(SStateInventory::kCharacterTab);
     ASSERT_EQ(Player().AttributePoints(), 300u);
@@ -91,7 +89,7 @@ TEST_F(CharacterPageTest, threeHundredRaisesUndoExactly) {
 }
 
 TEST_F(CharacterPageTest, theRaiseButtonsShowOnlyWithPointsAndAllowance) {
-    OpenCharacterPage(kLargeTall);
+    OpenCharacterPage(ScreenMode::k480x640);
     ReachLevel(2);
     Command(SStateInventory::kCharacterTab);
     const SCharacterPage& page = Inventory().m_characterPage;
@@ -112,7 +110,7 @@ TEST_F(CharacterPageTest, theRaiseButtonsShowOnlyWithPointsAndAllowance) {
 }
 
 TEST_F(CharacterPageTest, hitPointsAboveTheMaximumShowHighlighted) {
-    OpenCharacterPage(kLargeTall);
+    OpenCharacterPage(ScreenMode::k480x640);
     Player().SetFullHp(false);
     const int32_t maximum = Player().GetMaxHp();
     Inventory().m_characterPage.UpdateValues();
@@ -131,7 +129,7 @@ TEST_F(CharacterPageTest, hitPointsAboveTheMaximumShowHighlighted) {
 
 // Switching tabs makes the raises final: undo has nothing left to give back.
 TEST_F(CharacterPageTest, aTabChangeMakesThePendingRaisesFinal) {
-    OpenCharacterPage(kLargeTall);
+    OpenCharacterPage(ScreenMode::k480x640);
     ReachLevel(2);
     Command(SStateInventory::kCharacterTab);
     Press(Main::kRaises[0]);
@@ -145,7 +143,7 @@ TEST_F(CharacterPageTest, aTabChangeMakesThePendingRaisesFinal) {
 
 // Labels are drawn right-aligned in their boxes: a text wider than its box runs over the value or
 // out of the page. Each screen mode's labels fit, the narrow screens' longer "Level:" included.
-class CharacterLabelsTest : public CharacterPageTest, public ::testing::WithParamInterface<uint32_t> {};
+class CharacterLabelsTest : public CharacterPageTest, public ::testing::WithParamInterface<ScreenMode> {};
 
 TEST_P(CharacterLabelsTest, everyLabelFitsItsBox) {
     OpenCharacterPage(GetParam());
@@ -160,7 +158,10 @@ TEST_P(CharacterLabelsTest, everyLabelFitsItsBox) {
     EXPECT_GT(shown, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, CharacterLabelsTest, ::testing::Values(6u, 7u, 8u, 9u, 10u, 11u, 14u, 15u, 16u));
+INSTANTIATE_TEST_SUITE_P(Modes, CharacterLabelsTest,
+                         ::testing::Values(ScreenMode::k320x240, ScreenMode::k240x320, ScreenMode::k240x240,
+                                           ScreenMode::k640x480, ScreenMode::k480x640, ScreenMode::k480x480,
+                                           ScreenMode::k800x480, ScreenMode::k800x600, ScreenMode::k640x240));
 
 }  // namespace
 

@@ -40,7 +40,7 @@ public:
 class InventoryTest : public ToolDialogTest {
 protected:
     // The rig in the mode with the inventory sounds; the inventory is not open yet.
-    UiRig& StartInventory(uint32_t mode) {
+    UiRig& StartInventory(ScreenMode mode) {
         UiRig& rig = StartTools(mode);
         if (HasFailure()) return rig;
         AddSounds({"bsnd_bagclose", "bsnd_wear", "bsnd_drop", "bsnd_money", "bsnd_pickup"});

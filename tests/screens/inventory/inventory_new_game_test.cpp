@@ -17,7 +17,7 @@ namespace inventory_new_game_test {
 
 namespace {
 
-class InventoryNewGameTest : public NewGameRigTest, public ::testing::WithParamInterface<uint32_t> {
+class InventoryNewGameTest : public NewGameRigTest, public ::testing::WithParamInterface<ScreenMode> {
 protected:
     // What the play screen will hand over when the portrait opens the bag on the cellar's chest.
     void OpenBagOnChest() {
@@ -58,7 +58,7 @@ TEST_P(InventoryNewGameTest, theChestsItemsTakenIntoThePackSurviveASaveAndALoad)
     ASSERT_TRUE(inventory.ContainerView());
     const int chestItems = inventory.m_container->Count();
     EXPECT_EQ(chestItems, 21) << "one item of every class, and a second scroll";
-    m_rig->Shot("inventory_sample_chest_mode" + std::to_string(GetParam()));
+    m_rig->Shot("inventory_sample_chest_mode" + std::to_string(ScreenModeNumber(GetParam())));
     while (inventory.m_grid.EntryCount() > 0) {
         inventory.m_grid.Select(0);
         Command(SStateInventory::kTake);
@@ -76,7 +76,7 @@ TEST_P(InventoryNewGameTest, theChestsItemsTakenIntoThePackSurviveASaveAndALoad)
         }
     Command(SStateInventory::kDrop);  // back to the pack
     Command(SStateInventory::kCompactView);
-    m_rig->Shot("inventory_sample_pack_mode" + std::to_string(GetParam()));
+    m_rig->Shot("inventory_sample_pack_mode" + std::to_string(ScreenModeNumber(GetParam())));
     EXPECT_EQ(Command(SStateInventory::kClose), kGoBack);
     EXPECT_EQ(Current(), Game().Screen(kPlayScreen));
 
@@ -114,7 +114,7 @@ protected:
 };
 
 TEST_F(InventorySquareScreenTest, everyDescriptionPageTheArrowsOfferShowsText) {
-    StartNewGame(8);
+    StartNewGame(ScreenMode::k240x240);
     OpenBagOnChest();
     SStateInventory& inventory = Inventory();
     Command(SStateInventory::kTake);
@@ -152,7 +152,7 @@ TEST_P(InventoryDollTest, theDollDrawsNothingOutsideItsPlace) {
         return m_rig->Capture();
     };
     const std::vector<uint16_t> withDoll = redrawn();
-    m_rig->Shot("inventory_doll_mode" + std::to_string(GetParam()));
+    m_rig->Shot("inventory_doll_mode" + std::to_string(ScreenModeNumber(GetParam())));
     doll.Hide();
     const std::vector<uint16_t> withoutDoll = redrawn();
     const int width = m_rig->Width();
@@ -172,10 +172,11 @@ TEST_P(InventoryDollTest, theDollDrawsNothingOutsideItsPlace) {
                           << " " << doll.m_w << "x" << doll.m_h;
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, InventoryDollTest, ::testing::Values(10u, 7u, 8u));
+INSTANTIATE_TEST_SUITE_P(Modes, InventoryDollTest,
+                         ::testing::Values(ScreenMode::k480x640, ScreenMode::k240x320, ScreenMode::k240x240));
 
 // A tall large screen and the small handheld one.
-INSTANTIATE_TEST_SUITE_P(Modes, InventoryNewGameTest, ::testing::Values(10u, 7u));
+INSTANTIATE_TEST_SUITE_P(Modes, InventoryNewGameTest, ::testing::Values(ScreenMode::k480x640, ScreenMode::k240x320));
 
 }  // namespace
 

@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kAnvil = "base_misc_anvil";
 constexpr const char* kTooMuch = "You carry too much - your attack capabilities are decreased.";
 
-class InventoryPlayTest : public SampleWorldPlayTest, public ::testing::WithParamInterface<uint32_t> {
+class InventoryPlayTest : public SampleWorldPlayTest, public ::testing::WithParamInterface<ScreenMode> {
 protected:
     SStateInventory& Inventory() { return static_cast<SStateInventory&>(*Game().Screen(kInventoryScreen)); }
     bool InventoryOpen() { return Game().CurrentScreen() == &Inventory(); }
@@ -176,11 +176,11 @@ TEST_P(InventoryPlayTest, theChestEmptiedAndTheAnvilDroppedStayThatWayThroughASa
     TapPortrait();
     EXPECT_EQ(inventory.m_pages.page, SInventoryPages::kItems);
     EXPECT_EQ(inventory.m_pages.descriptionView, 0u) << "the view the saved game was left in";
-    m_driver->Rig().Shot("inventory_play_after_load_mode" + std::to_string(GetParam()));
+    m_driver->Rig().Shot("inventory_play_after_load_mode" + std::to_string(ScreenModeNumber(GetParam())));
 }
 
 // A tall large screen and the small handheld one.
-INSTANTIATE_TEST_SUITE_P(Modes, InventoryPlayTest, ::testing::Values(7u, 10u));
+INSTANTIATE_TEST_SUITE_P(Modes, InventoryPlayTest, ::testing::Values(ScreenMode::k240x320, ScreenMode::k480x640));
 
 }  // namespace
 

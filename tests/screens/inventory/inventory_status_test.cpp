@@ -10,7 +10,7 @@ namespace inventory_status_test {
 
 namespace {
 
-std::string status(uint32_t type, uint32_t gold, uint32_t weight, uint32_t capacity) {
+std::string status(ScreenMode type, uint32_t gold, uint32_t weight, uint32_t capacity) {
     SString text;
     FormatInventoryStatus(type, gold, weight, capacity, text);
     return text.Text();
@@ -25,15 +25,16 @@ TEST(InventoryStatus, goldIsShortenedAtTenThousandAMillionAndABillion) {
     const GoldCase cases[] = {{0, "0"},          {9999, "9999"},        {10'000, "10K"},      {999'999, "999K"},
                               {1'000'000, "1M"}, {999'999'999, "999M"}, {1'000'000'000, "1B"}};
     for (const GoldCase& c : cases)
-        EXPECT_EQ(status(7, c.gold, 0, 0), std::string("Gold: ") + c.shown + "\t\rPack: 0.0/0.0") << c.gold;
+        EXPECT_EQ(status(ScreenMode::k240x320, c.gold, 0, 0), std::string("Gold: ") + c.shown + "\t\rPack: 0.0/0.0")
+            << c.gold;
 }
 
 TEST(InventoryStatus, weightsInHundredthsShowOneDecimal) {
-    EXPECT_EQ(status(7, 5, 1234, 20'099), "Gold: 5\t\rPack: 12.3/200.9");
+    EXPECT_EQ(status(ScreenMode::k240x320, 5, 1234, 20'099), "Gold: 5\t\rPack: 12.3/200.9");
 }
 
 struct LayoutCase {
-    uint32_t type;
+    ScreenMode type;
     const char* text;
 };
 
@@ -41,12 +42,17 @@ struct LayoutCase {
 // numbers are not shifted by one.
 TEST(InventoryStatus, eachScreenTypeHasItsLayoutWithTheNumbersInPlace) {
     const LayoutCase cases[] = {
-        {2, "Gold: 12K\t\rPack: 12.3/45.6"},      {3, "Gold: 12K\t\rPack: 12.3/45.6"},
-        {5, "Gold: 12K\t\rPack: 12.3/45.6"},      {8, "Gold: 12K\t\rPack: 12.3/45.6"},
-        {6, "Gold:\r12K\rPack:\r12.3/\r45.6"},    {12, "Gold:\r12K\rPack:\r12.3/\r45.6"},
-        {13, "Gold:\r12K\rPack:\r12.3/\r45.6"},   {16, "Gold:\r12K\t\r\rPack:\r12.3/\r45.6"},
-        {9, "Gold:\r12K\t\rPack:\r12.3/\r45.6"},  {10, "Gold:\r12K\t\rPack:\r12.3/\r45.6"},
-        {15, "Gold:\r12K\t\rPack:\r12.3/\r45.6"},
+        {ScreenMode::kUnpicked2, "Gold: 12K\t\rPack: 12.3/45.6"},
+        {ScreenMode::kUnpicked3, "Gold: 12K\t\rPack: 12.3/45.6"},
+        {ScreenMode::kUnpicked5, "Gold: 12K\t\rPack: 12.3/45.6"},
+        {ScreenMode::k240x240, "Gold: 12K\t\rPack: 12.3/45.6"},
+        {ScreenMode::k320x240, "Gold:\r12K\rPack:\r12.3/\r45.6"},
+        {ScreenMode::kUnpicked12, "Gold:\r12K\rPack:\r12.3/\r45.6"},
+        {ScreenMode::kUnpicked13, "Gold:\r12K\rPack:\r12.3/\r45.6"},
+        {ScreenMode::k640x240, "Gold:\r12K\t\r\rPack:\r12.3/\r45.6"},
+        {ScreenMode::k640x480, "Gold:\r12K\t\rPack:\r12.3/\r45.6"},
+        {ScreenMode::k480x640, "Gold:\r12K\t\rPack:\r12.3/\r45.6"},
+        {ScreenMode::k800x600, "Gold:\r12K\t\rPack:\r12.3/\r45.6"},
     };
     for (const LayoutCase& c : cases) EXPECT_EQ(status(c.type, 12'345, 1234, 4567), c.text) << "type " << c.type;
 }

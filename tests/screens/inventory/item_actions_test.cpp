@@ -15,7 +15,7 @@ class ItemActionsTest : public InventoryTest {
 protected:
     void SetUp() override {
         InventoryTest::SetUp();
-        StartInventory(7);
+        StartInventory(ScreenMode::k240x320);
         Player().SetRace(3);
     }
     // Selects the grid's entry that holds the item.

@@ -11,7 +11,7 @@ namespace items_page_drawing_test {
 
 namespace {
 
-class ItemsPageDrawingTest : public InventoryTest, public ::testing::WithParamInterface<uint32_t> {
+class ItemsPageDrawingTest : public InventoryTest, public ::testing::WithParamInterface<ScreenMode> {
 protected:
     void FillPack() {
         const SItemType& sword = Type("sword", kItemWeapon, kWeaponShortSword, "Short sword");
@@ -41,16 +41,16 @@ TEST_P(ItemsPageDrawingTest, packViewEqualsAFullRepaint) {
                                              &inventory.m_close, &inventory.m_take, &inventory.m_drop})
         EXPECT_TRUE(ctrl->IsShown()) << "control " << ctrl->m_id;
     EXPECT_TRUE(m_rig->MatchesFullRepaint());
-    m_rig->Shot("inventory_items_description_mode" + std::to_string(GetParam()));
+    m_rig->Shot("inventory_items_description_mode" + std::to_string(ScreenModeNumber(GetParam())));
     TapOn(inventory.m_compactView);
     m_rig->Frame();
     EXPECT_TRUE(inventory.m_doll.IsShown());
     EXPECT_TRUE(m_rig->MatchesFullRepaint());
-    m_rig->Shot("inventory_items_mode" + std::to_string(GetParam()));
+    m_rig->Shot("inventory_items_mode" + std::to_string(ScreenModeNumber(GetParam())));
     Command(SStateInventory::kTake);
     m_rig->Frame();
     EXPECT_TRUE(m_rig->MatchesFullRepaint());
-    m_rig->Shot("inventory_pile_mode" + std::to_string(GetParam()));
+    m_rig->Shot("inventory_pile_mode" + std::to_string(ScreenModeNumber(GetParam())));
 }
 
 bool Overlap(const SCtrl& a, const SCtrl& b) {
@@ -80,7 +80,10 @@ TEST_P(ItemsPageDrawingTest, aLongDescriptionsArrowsCoverNothingAndItsNextPageRe
     EXPECT_TRUE(m_rig->MatchesFullRepaint());
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ItemsPageDrawingTest, ::testing::Values(7u, 10u, 6u, 8u, 9u, 11u, 14u, 15u, 16u));
+INSTANTIATE_TEST_SUITE_P(Modes, ItemsPageDrawingTest,
+                         ::testing::Values(ScreenMode::k240x320, ScreenMode::k480x640, ScreenMode::k320x240,
+                                           ScreenMode::k240x240, ScreenMode::k640x480, ScreenMode::k480x480,
+                                           ScreenMode::k800x480, ScreenMode::k800x600, ScreenMode::k640x240));
 
 }  // namespace
 

@@ -17,8 +17,6 @@ namespace items_page_small_screen_test {
 
 namespace {
 
-constexpr uint32_t kPortrait240x320 = 7;
-
 // Light grey ink on the dark stone of the panel.
 bool isInk(uint16_t pixel) { return (pixel >> 11) >= 20 && ((pixel >> 5) & 63) >= 40 && (pixel & 31) >= 20; }
 
@@ -57,7 +55,7 @@ protected:
 };
 
 TEST_F(ItemsPageSmallScreenTest, theTabsHoldTheirCaptionsAndNoNumberStandsAloneInTheDetails) {
-    StartNewGame(kPortrait240x320);
+    StartNewGame(ScreenMode::k240x320);
     Current()->m_keep = 1;
     m_rig->Game().SwitchState(kInventoryScreen);
     m_rig->Frame();

@@ -12,7 +12,7 @@ class ItemsPageTest : public InventoryTest {
 protected:
     void SetUp() override {
         InventoryTest::SetUp();
-        StartInventory(7);
+        StartInventory(ScreenMode::k240x320);
     }
     std::vector<bool> EnabledTabs() {
         std::vector<bool> enabled;

@@ -11,10 +11,10 @@ namespace journal_layout_test {
 
 namespace {
 
-class JournalLayoutTest : public InventoryTest, public ::testing::WithParamInterface<uint32_t> {
+class JournalLayoutTest : public InventoryTest, public ::testing::WithParamInterface<ScreenMode> {
 protected:
     void ExpectFits(const SJournalList& list, const std::string& page) {
-        const std::string where = page + " in mode " + std::to_string(GetParam());
+        const std::string where = page + " in mode " + std::to_string(ScreenModeNumber(GetParam()));
         EXPECT_GE(list.m_list.m_rowsPerPage, 2u) << where;
         EXPECT_GE(int(list.m_text.m_h), 2 * int(list.m_list.m_rowHeight)) << where;
         for (const SCtrl* ctrl :
@@ -27,7 +27,7 @@ protected:
         }
         m_rig->Frame();
         EXPECT_TRUE(m_rig->MatchesFullRepaint()) << where;
-        m_rig->Shot("journal_" + page + "_mode" + std::to_string(GetParam()));
+        m_rig->Shot("journal_" + page + "_mode" + std::to_string(ScreenModeNumber(GetParam())));
     }
 };
 
@@ -48,7 +48,10 @@ TEST_P(JournalLayoutTest, everyListPageFitsTheScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, JournalLayoutTest, ::testing::Values(6u, 7u, 8u, 9u, 10u, 11u, 14u, 15u, 16u));
+INSTANTIATE_TEST_SUITE_P(Modes, JournalLayoutTest,
+                         ::testing::Values(ScreenMode::k320x240, ScreenMode::k240x320, ScreenMode::k240x240,
+                                           ScreenMode::k640x480, ScreenMode::k480x640, ScreenMode::k480x480,
+                                           ScreenMode::k800x480, ScreenMode::k800x600, ScreenMode::k640x240));
 
 }  // namespace
 

@@ -12,12 +12,9 @@ namespace quests_page_test {
 
 namespace {
 
-constexpr uint32_t kLargeTall = 10;
-constexpr uint32_t kSmallTall = 7;
-
 class QuestsPageTest : public InventoryTest {
 protected:
-    SStateInventory& OpenQuests(uint32_t mode) {
+    SStateInventory& OpenQuests(ScreenMode mode) {
         StartInventory(mode);
         for (const char* name : {"base_q_open", "base_q_won", "base_q_lost", "base_q_both"}) {
             auto quest = std::make_unique<SQuest>();
@@ -53,7 +50,7 @@ protected:
 };
 
 TEST_F(QuestsPageTest, eachFilterListsItsQuestsAndBothBitsCountAsSolved) {
-    SStateInventory& inventory = OpenQuests(kLargeTall);
+    SStateInventory& inventory = OpenQuests(ScreenMode::k480x640);
     GiveQuests();
     struct Row {
         uint32_t filter;
@@ -93,7 +90,7 @@ TEST_F(QuestsPageTest, eachFilterListsItsQuestsAndBothBitsCountAsSolved) {
 }
 
 TEST_F(QuestsPageTest, noQuestsGiveAnEmptyListAndDescriptionUnderEveryFilter) {
-    SStateInventory& inventory = OpenQuests(kSmallTall);
+    SStateInventory& inventory = OpenQuests(ScreenMode::k240x320);
     for (uint32_t filter = 0; filter < SQuestsPage::kFilters; ++filter) {
         Command(SQuestsPage::kFirstFilter + filter);
         EXPECT_EQ(List().m_list.RowCount(), 0) << filter;
@@ -109,7 +106,7 @@ TEST_F(QuestsPageTest, noQuestsGiveAnEmptyListAndDescriptionUnderEveryFilter) {
 // A save from other data may name a quest the table no longer has: it keeps its row under the
 // name it was given, with nothing to describe.
 TEST_F(QuestsPageTest, aQuestTheTableLacksIsListedUnderItsStoredName) {
-    OpenQuests(kLargeTall);
+    OpenQuests(ScreenMode::k480x640);
     GiveQuests();
     Game().Tables().questTable.Clear();
     auto kept = std::make_unique<SQuest>();
@@ -126,7 +123,7 @@ TEST_F(QuestsPageTest, aQuestTheTableLacksIsListedUnderItsStoredName) {
 }
 
 TEST_F(QuestsPageTest, pagesOfQuestsTurnWithTheButtons) {
-    SStateInventory& inventory = OpenQuests(kSmallTall);
+    SStateInventory& inventory = OpenQuests(ScreenMode::k240x320);
     const int visible = int(List().m_list.m_rowsPerPage);
     ASSERT_GE(visible, 2);
     for (int i = 0; i <= visible; ++i) {

@@ -17,15 +17,13 @@ namespace {
 
 using Skills = SSkillsPage;
 
-constexpr uint32_t kLargeTall = 10;
-constexpr uint32_t kSmallTall = 7;
 constexpr uint32_t kBarredOfOthers = 12;  // the skill every race but the undead is barred from
 constexpr int kBarredRow = 6 + 5;         // the other skills run from 7 in the new player's order
 
 class SkillsPageTest : public CharacterPageTest {
 protected:
     // The skills page of a player of race 3 at the level, the skills at 10.
-    SSkillsPage& OpenSkills(uint32_t mode, uint32_t level) {
+    SSkillsPage& OpenSkills(ScreenMode mode, uint32_t level) {
         OpenCharacterPage(mode);
         for (uint32_t skill = 1; skill <= SPlayer::kLastSkill; ++skill) Player().SetBaseSkill(skill, 10);
         if (level > 1) ReachLevel(level);
@@ -41,7 +39,7 @@ protected:
 };
 
 TEST_F(SkillsPageTest, theRowsFollowThePlayersOrderWithTheModesNames) {
-    SSkillsPage& page = OpenSkills(kLargeTall, 1);
+    SSkillsPage& page = OpenSkills(ScreenMode::k480x640, 1);
     for (int row = 0; row < Skills::kRows; ++row) {
         const uint32_t skill = page.SkillOf(row);
         EXPECT_EQ(skill, uint32_t(row + 1));
@@ -55,7 +53,7 @@ TEST_F(SkillsPageTest, theRowsFollowThePlayersOrderWithTheModesNames) {
 }
 
 TEST_F(SkillsPageTest, withOnePointOnlyThePrimarySkillsCanRise) {
-    OpenSkills(kLargeTall, 2);
+    OpenSkills(ScreenMode::k480x640, 2);
     EXPECT_EQ(ShownRaises().size(), size_t(Skills::kRows - 1)) << "all but the barred skill";
     // Two other skills raised twice each, and one primary skill once: 9 of the 10 points.
     for (int row : {6, 6, 7, 7, 0}) Press(Skills::RaiseId(row));
@@ -64,7 +62,7 @@ TEST_F(SkillsPageTest, withOnePointOnlyThePrimarySkillsCanRise) {
 }
 
 TEST_F(SkillsPageTest, anotherSkillCostsTwoAndUndoGivesThemBack) {
-    OpenSkills(kLargeTall, 2);
+    OpenSkills(ScreenMode::k480x640, 2);
     const int row = 8;
     const uint32_t skill = Inventory().m_skillsPage.SkillOf(row);
     const uint32_t allowance = Player().SkillAllowance(skill);
@@ -86,7 +84,7 @@ TEST_F(SkillsPageTest, anotherSkillCostsTwoAndUndoGivesThemBack) {
 // Base = 2 x the governing attribute: the greyed button, and pressing it explains and changes
 // nothing.
 TEST_F(SkillsPageTest, aSkillAtTwiceItsAttributeIsGreyedAndRefused) {
-    OpenSkills(kSmallTall, 2);
+    OpenSkills(ScreenMode::k240x320, 2);
     const uint32_t skill = Inventory().m_skillsPage.SkillOf(0);
     Player().SetBaseSkill(skill, 2 * kAttributeBase);
     Command(SCharacterHeader::kTabs[1]);
@@ -113,7 +111,7 @@ TEST_F(SkillsPageTest, aSkillAtTwiceItsAttributeIsGreyedAndRefused) {
 }
 
 TEST_F(SkillsPageTest, aSkillAtOneHundredHasNoButton) {
-    OpenCharacterPage(kLargeTall);
+    OpenCharacterPage(ScreenMode::k480x640);
     for (uint32_t attribute = 1; attribute <= SPlayer::kLastAttribute; ++attribute)
         Player().SetBaseAttribute(attribute, 80);
     Player().SetBaseSkill(1, 100);
@@ -124,7 +122,7 @@ TEST_F(SkillsPageTest, aSkillAtOneHundredHasNoButton) {
 }
 
 TEST_F(SkillsPageTest, aBarredOtherSkillShowsZeroAndNoButton) {
-    OpenSkills(kLargeTall, 2);
+    OpenSkills(ScreenMode::k480x640, 2);
     ASSERT_EQ(Inventory().m_skillsPage.SkillOf(kBarredRow), kBarredOfOthers);
     EXPECT_EQ(SkillValue(kBarredRow), Digits("0"));
     EXPECT_FALSE(Shown(Inventory().m_skillsPage.m_raiseButtons[kBarredRow]));
@@ -133,7 +131,7 @@ TEST_F(SkillsPageTest, aBarredOtherSkillShowsZeroAndNoButton) {
 // A saved player whose rows hold ids that name no skill: the rows stay empty with no button; an id
 // past 20 is refused when the record is read.
 TEST_F(SkillsPageTest, rowsWithoutASkillStayEmpty) {
-    OpenSkills(kLargeTall, 2);
+    OpenSkills(ScreenMode::k480x640, 2);
     SSaveNames& names = Game().SaveNames();
     std::vector<uint8_t> bytes =
         WrittenBytes([&](SArchive& archive) { Player().WriteSaveRecord(archive, SSaveNames::kSaveVersion, names); });
@@ -175,7 +173,7 @@ TEST_F(SkillsPageTest, rowsWithoutASkillStayEmpty) {
 
 // The count of points spent was eight bits wide: 300 raises undid wrongly.
 TEST_F(SkillsPageTest, threeHundredRaisesUndoExactly) {
-    OpenCharacterPage(kSmallTall);
+    OpenCharacterPage(ScreenMode::k240x320);
     for (uint32_t attribute = 1; attribute <= SPlayer::kLastAttribute; ++attribute)
         Player().SetBaseAttribute(attribute, 500);
     ReachLevel(61);

@@ -12,8 +12,6 @@ namespace spells_page_test {
 
 namespace {
 
-constexpr uint32_t kLargeTall = 10;
-constexpr uint32_t kSmallTall = 7;
 constexpr uint8_t kUndead = 1;
 constexpr uint8_t kLiving = 3;
 const std::string kScroll(1, char(0xB5));
@@ -21,7 +19,7 @@ const std::string kWand(1, char(0xB6));
 
 class SpellsPageTest : public InventoryTest {
 protected:
-    SStateInventory& OpenSpells(uint32_t mode, uint8_t race = kLiving) {
+    SStateInventory& OpenSpells(ScreenMode mode, uint8_t race = kLiving) {
         StartInventory(mode);
         Player().SetRace(race);
         OpenBag(nullptr);
@@ -57,7 +55,7 @@ protected:
 };
 
 TEST_F(SpellsPageTest, aSchoolListsItsKnownSpellsAndTheirCostAtTheSkill) {
-    SStateInventory& inventory = OpenSpells(kLargeTall);
+    SStateInventory& inventory = OpenSpells(ScreenMode::k480x640);
     auto spell = MakeSpell("base_flame", kSchoolAttack, {{3, 10}});
     spell->m_displayName.Assign("Flame");
     spell->m_description.Assign("A tongue of fire.");
@@ -94,7 +92,7 @@ TEST_F(SpellsPageTest, aSchoolListsItsKnownSpellsAndTheirCostAtTheSkill) {
 }
 
 TEST_F(SpellsPageTest, scrollsGatherByKindAndWandsShowTheirCharges) {
-    OpenSpells(kSmallTall);
+    OpenSpells(ScreenMode::k240x320);
     const SItemType& fire = ScrollOf("base_scr_fire", "Fire", kSchoolAttack);
     const SItemType& ice = ScrollOf("base_scr_ice", "Ice", kSchoolAttack);
     const SItemType& blank = ScrollOf("base_scr_blank", "Blank", kSchoolAttack, kMagicBlankScroll);
@@ -154,7 +152,7 @@ TEST_F(SpellsPageTest, theRaceBarsScrollsOfItsClosedSchool) {
     };
     const Row rows[] = {{kUndead, {"Raise"}}, {kLiving, {"Mend"}}};
     for (const Row& row : rows) {
-        OpenSpells(kLargeTall, row.race);
+        OpenSpells(ScreenMode::k480x640, row.race);
         Give(ScrollOf("base_scr_mend", "Mend", kSchoolHeal));
         Give(ScrollOf("base_scr_raise", "Raise", kSchoolUndead));
         ShowSchool(SSpellsPage::kMagicItems);
@@ -166,7 +164,7 @@ TEST_F(SpellsPageTest, theRaceBarsScrollsOfItsClosedSchool) {
 
 // A row whose spell or item is no longer there has nothing to describe.
 TEST_F(SpellsPageTest, aRowWhoseRecordIsGoneShowsAnEmptyDescription) {
-    SStateInventory& inventory = OpenSpells(kLargeTall);
+    SStateInventory& inventory = OpenSpells(ScreenMode::k480x640);
     Learn("base_spark", kSchoolAttack, "Spark");
     ShowSchool(kSchoolAttack);
     ASSERT_EQ(List().m_list.RowCount(), 1);

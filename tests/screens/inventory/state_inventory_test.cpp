@@ -18,7 +18,7 @@ class InventoryFrameTest : public InventoryTest {
 protected:
     void SetUp() override {
         InventoryTest::SetUp();
-        StartInventory(7);
+        StartInventory(ScreenMode::k240x320);
         Player().SetBaseAttribute(kStrengthAttribute, 10);
         m_capacity = uint32_t(Player().GetMaxCarryWeight());
         ASSERT_GT(m_capacity, 1000u);

@@ -158,8 +158,8 @@ TEST_F(LoadSaveTest, aSaveThatCannotBeWrittenSaysSoAndTheSlotKeepsItsOldGame) {
 }
 
 TEST_F(LoadSaveTest, theListWithASelectedRowEqualsAFullRepaintOnEveryScreenClass) {
-    for (uint32_t mode : {7u, 6u, 16u, 15u}) {
-        SCOPED_TRACE("mode " + std::to_string(mode));
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k320x240, ScreenMode::k640x240, ScreenMode::k800x600}) {
+        SCOPED_TRACE("mode " + std::to_string(ScreenModeNumber(mode)));
         StartSampleWorld(mode);
         ASSERT_TRUE(Saved(1));
         ASSERT_TRUE(Saved(3));
@@ -171,7 +171,7 @@ TEST_F(LoadSaveTest, theListWithASelectedRowEqualsAFullRepaintOnEveryScreenClass
         for (const SButtonCtrl* button : {&screen.m_action, &screen.m_remove})
             EXPECT_TRUE(button->m_w >= 60 && button->m_h >= 28) << button->m_w << "x" << button->m_h;
         EXPECT_TRUE(m_driver->Rig().MatchesFullRepaint());
-        m_driver->Rig().Shot("load_save_mode" + std::to_string(mode));
+        m_driver->Rig().Shot("load_save_mode" + std::to_string(ScreenModeNumber(mode)));
     }
 }
 

@@ -102,7 +102,7 @@ protected:
         for (int page = 0; page < 6 && Menu().CurrentSubMode() == SStateMain::kNewGameFailed; ++page) {
             Frame();
             // The use key answers: Return, or on the screens with a keyboard the space bar.
-            Press(IsKeyboardScreenMode(int(Game().ScreenMode())) ? platform::kVkSpace : platform::kVkReturn);
+            Press(IsKeyboardScreen(Game().ScreenMode()) ? platform::kVkSpace : platform::kVkReturn);
         }
         Frame();
     }

@@ -54,7 +54,7 @@ protected:
     }
     // The rig at its first start (no game running), then the menu entered from the splash.
     SStateMain& StartAtFirstStart() {
-        UiRig& rig = Start(7);
+        UiRig& rig = Start(ScreenMode::k240x320);
         rig.Game().SetGameRunning(false);
         rig.Game().SwitchState(kSplashScreen);
         rig.Key(3);
@@ -74,7 +74,7 @@ protected:
     // next run makes it: the splash, and a tap to the menu.
     void StartWithAnAutoSave(const std::function<void()>& change = [] {}) {
         WritePackages();
-        Start(7);
+        Start(ScreenMode::k240x320);
         SaveAGameInSlot0();
         change();
         m_rig->Game().SwitchState(kSplashScreen);
@@ -131,7 +131,7 @@ TEST_F(MainMenuGameTest, theLoadingBarTakesAStepForEachPackageAndEndsFull) {
 
 TEST_F(MainMenuGameTest, theMenusMusicStopsBeforeTheNewGamesPackagesOpen) {
     WritePackages();
-    Start(7);
+    Start(ScreenMode::k240x320);
     AddSongs();
     m_rig->Game().SetGameRunning(false);
     m_rig->Game().SwitchState(kSplashScreen);
@@ -172,7 +172,7 @@ TEST_F(MainMenuGameTest, aNewGameWithAGamesPackagesOpenDoesNotReopenThem) {
 
 TEST_F(MainMenuGameTest, aNewGameDuringAGameAsksFirst) {
     WritePackages();
-    UiRig& rig = Start(7);
+    UiRig& rig = Start(ScreenMode::k240x320);
     rig.Game().CurrentScreen()->m_keep = 1;
     rig.Game().SwitchState(kMainMenuScreen);
     rig.Frame();
@@ -197,7 +197,7 @@ TEST_F(MainMenuGameTest, exitEndsTheProgramWithStatus0) {
 
 TEST_F(MainMenuGameTest, exitDuringAGameWritesTheAutoSave) {
     WritePackages();
-    Start(7);
+    Start(ScreenMode::k240x320);
     SaveAGameInSlot0();
     std::filesystem::remove(Folder() + "BrimvaleSave0.pdb");
     m_rig->Game().SetGameRunning(true);
@@ -213,7 +213,7 @@ TEST_F(MainMenuGameTest, exitDuringAGameWritesTheAutoSave) {
 // word, and the game was lost. The player is told why, and may stay.
 TEST_F(MainMenuGameTest, exitWhenTheAutoSaveFailsAsksBeforeLeavingWithoutIt) {
     WritePackages();
-    Start(7);
+    Start(ScreenMode::k240x320);
     SaveAGameInSlot0();
     std::filesystem::remove(Folder() + "BrimvaleSave0.pdb");
     std::filesystem::create_directories(Folder() + "BrimvaleSave0.pdb/in the way");
@@ -274,7 +274,7 @@ TEST_F(MainMenuGameTest, anAutoSaveThatFailsToLoadLeavesTheMenuWithTheReason) {
 }
 
 TEST_F(MainMenuGameTest, aDamagedAutoSaveRaisesNoQuestionButANotice) {
-    Start(7);
+    Start(ScreenMode::k240x320);
     std::ofstream(Folder() + "BrimvaleSave0.pdb", std::ios::binary) << "not a saved game";
     const std::vector<char> slot = FileBytes("BrimvaleSave0.pdb");
     m_rig->Game().SetGameRunning(false);

@@ -19,7 +19,7 @@ class MainMenuTest : public UiRigTest {
 protected:
     // The rig with the menu entered from the splash screen, as at the first start, or while a game
     // runs (the play screen set aside under the menu) with the player at the hit points given.
-    SStateMain& StartMenu(uint32_t mode = 7) {
+    SStateMain& StartMenu(ScreenMode mode = ScreenMode::k240x320) {
         UiRig& rig = Start(mode);
         // The rig's play screen counts as a game; the first start has none.
         rig.Game().SetGameRunning(false);
@@ -27,7 +27,7 @@ protected:
         rig.Key(3);
         return Menu();
     }
-    SStateMain& StartMenuInGame(int32_t hp, uint32_t mode = 7) {
+    SStateMain& StartMenuInGame(int32_t hp, ScreenMode mode = ScreenMode::k240x320) {
         UiRig& rig = Start(mode);
         rig.Game().SetGameRunning(true);
         rig.Game().Player().SetHp(hp, false);
@@ -74,7 +74,9 @@ TEST_F(MainMenuTest, aRunningGameAddsContinueAndSave) {
 
 // Every row of a game in progress shows at once, clear of the version text, in every screen mode.
 TEST_F(MainMenuTest, theEightRowsOfAGameFitEveryScreen) {
-    for (uint32_t mode : {6u, 7u, 8u, 9u, 10u, 11u, 14u, 15u, 16u}) {
+    for (ScreenMode mode :
+         {ScreenMode::k320x240, ScreenMode::k240x320, ScreenMode::k240x240, ScreenMode::k640x480, ScreenMode::k480x640,
+          ScreenMode::k480x480, ScreenMode::k800x480, ScreenMode::k800x600, ScreenMode::k640x240}) {
         StartMenuInGame(30, mode);
         const SDialogListCtrl& list = Menu().m_list;
         const STextCtrl& version = Menu().m_version;
@@ -84,7 +86,8 @@ TEST_F(MainMenuTest, theEightRowsOfAGameFitEveryScreen) {
         const bool apart = version.m_y >= list.m_y + list.m_h || version.m_x >= list.m_x + list.m_w ||
                            version.m_y + version.m_h <= list.m_y;
         EXPECT_TRUE(apart) << "mode " << mode;
-        if (mode == 6 || mode == 10) m_rig->Shot("menu_in_game_mode" + std::to_string(mode));
+        if (mode == ScreenMode::k320x240 || mode == ScreenMode::k480x640)
+            m_rig->Shot("menu_in_game_mode" + std::to_string(ScreenModeNumber(mode)));
     }
 }
 
@@ -92,9 +95,9 @@ TEST_F(MainMenuTest, theEightRowsOfAGameFitEveryScreen) {
 // they sat in the top-left corner at 800x600 as on a small screen, over an empty lower half. Read
 // from the frame: the rows of the picture column that hold anything but black.
 TEST_F(MainMenuTest, theWideScreensPicturesStandLevelWithTheList) {
-    for (uint32_t mode : {14u, 15u, 16u}) {
+    for (ScreenMode mode : {ScreenMode::k800x480, ScreenMode::k800x600, ScreenMode::k640x240}) {
         StartMenuInGame(30, mode);
-        m_rig->Shot("menu_pictures_mode" + std::to_string(mode));
+        m_rig->Shot("menu_pictures_mode" + std::to_string(ScreenModeNumber(mode)));
         const SDialogListCtrl& list = Menu().m_list;
         int top = -1, bottom = -1;
         for (int y = 0; y < m_rig->Height(); ++y)
@@ -162,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, MainMenuPushTest,
                          });
 
 TEST_F(MainMenuTest, theMenuPlaysItsMusicAndKeepsItPlayingWhenItComesBack) {
-    UiRig& rig = Start(7);
+    UiRig& rig = Start(ScreenMode::k240x320);
     rig.Game().Tables().soundTable.AddBank(std::make_unique<SMusicBank>(SampleBank()));
     for (const SMusicSong& song : SampleSongs())
         rig.Game().Tables().soundTable.AddSong(std::make_unique<SMusicSong>(song));

@@ -106,7 +106,7 @@ protected:
         SCharacterChoice choice;
         choice.name = "Ayla";
         choice.majorSkills = {1, 2, 5, 10, 19, 8};
-        return StartSampleWorld(7, choice);
+        return StartSampleWorld(ScreenMode::k240x320, choice);
     }
 
     void Perform(const SRouteStep& step) {

@@ -18,7 +18,7 @@ namespace {
 
 struct HandsCase {
     const char* name;
-    uint32_t mode;
+    ScreenMode mode;
     int viewWidth, viewHeight;
 };
 
@@ -95,11 +95,12 @@ TEST_P(HandsOnSmallViewsTest, eachHandShowsItsShareInItsCorner) {
         << "the shield is " << shield.bounds.Height() << " of " << c.viewHeight << " down";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Views, HandsOnSmallViewsTest,
-    ::testing::Values(HandsCase{"portrait240x320", 7, 240, 240}, HandsCase{"square240x240", 8, 240, 160},
-                      HandsCase{"landscape640x240", 16, 480, 240}, HandsCase{"portrait480x640", 10, 480, 480}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Views, HandsOnSmallViewsTest,
+                         ::testing::Values(HandsCase{"portrait240x320", ScreenMode::k240x320, 240, 240},
+                                           HandsCase{"square240x240", ScreenMode::k240x240, 240, 160},
+                                           HandsCase{"landscape640x240", ScreenMode::k640x240, 480, 240},
+                                           HandsCase{"portrait480x640", ScreenMode::k480x640, 480, 480}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -17,7 +17,7 @@ constexpr int kNorthSide = 0;
 constexpr int kWestSide = 3;
 constexpr int32_t kFloor = -518;
 constexpr int32_t kStoreyTop = 213;
-constexpr uint32_t kScreenModes[] = {7, 10, 15};
+constexpr ScreenMode kScreenModes[] = {ScreenMode::k240x320, ScreenMode::k480x640, ScreenMode::k800x600};
 
 struct Door {
     const char* name;
@@ -30,7 +30,7 @@ struct Door {
 constexpr Door kDoors[] = {{"wooden", 23, 14, kEast, 24, 14, kWestSide, false},
                            {"iron", 27, 15, kSouth, 27, 16, kNorthSide, true}};
 
-class IronDoorDrawnTest : public SampleWorldPlayTest, public ::testing::WithParamInterface<uint32_t> {};
+class IronDoorDrawnTest : public SampleWorldPlayTest, public ::testing::WithParamInterface<ScreenMode> {};
 
 // Summed over the middle of the doorway, wood is redder than it is blue; the iron is not.
 TEST_P(IronDoorDrawnTest, theIronDoorIsGreyWhereTheWoodenDoorIsBrown) {
@@ -62,7 +62,7 @@ TEST_P(IronDoorDrawnTest, theIronDoorIsGreyWhereTheWoodenDoorIsBrown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, IronDoorDrawnTest, ::testing::ValuesIn(kScreenModes),
-                         [](const auto& info) { return "mode" + std::to_string(info.param); });
+                         [](const auto& info) { return "mode" + std::to_string(ScreenModeNumber(info.param)); });
 
 }  // namespace
 

@@ -25,8 +25,7 @@ namespace movement_test {
 
 namespace {
 
-constexpr uint32_t kHandheld = 7;  // 240x320, 40 ms frames
-constexpr uint32_t kLarge = 15;    // 800x600, 30 ms frames, the fast flag
+// 240x320 runs 40 ms frames; 800x600 30 ms frames, with the fast flag.
 constexpr int32_t kCentre = SStateGame::kCellCentre;
 constexpr uint32_t kEast = 270;
 
@@ -118,7 +117,7 @@ TEST_F(MovementTest, eachMovementGoesToTheSideItsHeadingGives) {
 TEST_F(MovementTest, walksTakeTheirTicksAndAMinuteAndBumpsTheirTicksAlone) {
     struct Row {
         const char* name;
-        uint32_t mode;
+        ScreenMode mode;
         int fromX;
         int toX;
         uint32_t ticks;
@@ -126,10 +125,16 @@ TEST_F(MovementTest, walksTakeTheirTicksAndAMinuteAndBumpsTheirTicksAlone) {
         uint32_t minutes;
     };
     const Row rows[] = {
-        {"walk", kHandheld, 3, 4, 8, {0xA000, 0xC000, 0xE000, 0, 0x2000, 0x4000, 0x6000, 0x8000}, 1},
-        {"fast walk", kLarge, 3, 4, 4, {0xC000, 0, 0x4000, 0x8000}, 1},
-        {"bump", kHandheld, 5, 5, 9, {0x9000, 0xA000, 0xB000, 0xB000, 0xB000, 0xB000, 0xA000, 0x9000, 0x8000}, 0},
-        {"fast bump", kLarge, 5, 5, 5, {0x9000, 0xA000, 0xA000, 0x9000, 0x8000}, 0},
+        {"walk", ScreenMode::k240x320, 3, 4, 8, {0xA000, 0xC000, 0xE000, 0, 0x2000, 0x4000, 0x6000, 0x8000}, 1},
+        {"fast walk", ScreenMode::k800x600, 3, 4, 4, {0xC000, 0, 0x4000, 0x8000}, 1},
+        {"bump",
+         ScreenMode::k240x320,
+         5,
+         5,
+         9,
+         {0x9000, 0xA000, 0xB000, 0xB000, 0xB000, 0xB000, 0xA000, 0x9000, 0x8000},
+         0},
+        {"fast bump", ScreenMode::k800x600, 5, 5, 5, {0x9000, 0xA000, 0xA000, 0x9000, 0x8000}, 0},
     };
     for (const Row& row : rows) {
         PlayDriver& driver = Start(row.mode);
@@ -287,7 +292,7 @@ TEST_F(MovementTest, everyEdgeOfTheMiddleSectionLeadsToItsNeighbour) {
 // key's own tick drawing the first of them, and a held step carries the player over a section edge
 // (what that frame costs is measured in bench/play_step_bench.cpp).
 TEST_F(MovementTest, aHeldKeyStepsAtTheFramePace) {
-    for (const auto& [mode, frames] : {std::pair(kHandheld, 8), std::pair(kLarge, 4)}) {
+    for (const auto& [mode, frames] : {std::pair(ScreenMode::k240x320, 8), std::pair(ScreenMode::k800x600, 4)}) {
         PlayDriver& driver = Start(mode);
         StandAt(1, 3, kEast);
         driver.Hold(kActionForward);
@@ -298,7 +303,7 @@ TEST_F(MovementTest, aHeldKeyStepsAtTheFramePace) {
         EXPECT_EQ(moving, frames) << "mode " << mode << ": " << moving * int(driver.Rig().FrameInterval()) << " ms";
     }
 
-    PlayDriver& driver = Start(kLarge);
+    PlayDriver& driver = Start(ScreenMode::k800x600);
     OpenSurface();
     StandAt(25, 10, kEast);
     driver.Hold(kActionForward);

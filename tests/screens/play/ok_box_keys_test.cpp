@@ -15,8 +15,6 @@ namespace ok_box_keys_test {
 
 namespace {
 
-constexpr uint32_t kKeyboardScreen = 15;  // 800x600
-
 struct KeyCase {
     const char* name;
     uint32_t buttons;
@@ -30,7 +28,7 @@ class OkBoxKeysTest : public SampleWorldPlayTest, public ::testing::WithParamInt
 
 TEST_P(OkBoxKeysTest, theBoxGoesOnlyWhenItHasNothingToAsk) {
     const KeyCase& c = GetParam();
-    PlayDriver& driver = StartSampleWorld(kKeyboardScreen);
+    PlayDriver& driver = StartSampleWorld(ScreenMode::k800x600);
     driver.RunUntilIdle(200);
     const ViewShot before = RedrawView(driver);
     Play().ShowMessage("You find nothing of use here.", c.buttons);

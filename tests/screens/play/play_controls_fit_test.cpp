@@ -15,7 +15,7 @@ namespace play_controls_fit_test {
 
 namespace {
 
-class PlayControlsFitTest : public PlayDriverTest, public ::testing::WithParamInterface<uint32_t> {};
+class PlayControlsFitTest : public PlayDriverTest, public ::testing::WithParamInterface<ScreenMode> {};
 
 TEST_P(PlayControlsFitTest, everyCaptionFitsItsButton) {
     PlayDriver& driver = Start(GetParam());
@@ -24,11 +24,14 @@ TEST_P(PlayControlsFitTest, everyCaptionFitsItsButton) {
     for (const std::string& fault : ControlsThatDoNotFit(driver.Play(), display.m_width, display.m_height))
         faults += "  " + fault + "\n";
     EXPECT_EQ(faults, "");
-    driver.Rig().Shot("play_controls_mode" + std::to_string(GetParam()));
+    driver.Rig().Shot("play_controls_mode" + std::to_string(ScreenModeNumber(GetParam())));
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, PlayControlsFitTest, ::testing::Values(6u, 7u, 8u, 9u, 10u, 11u, 14u, 15u, 16u),
-                         [](const auto& info) { return "mode" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Modes, PlayControlsFitTest,
+                         ::testing::Values(ScreenMode::k320x240, ScreenMode::k240x320, ScreenMode::k240x240,
+                                           ScreenMode::k640x480, ScreenMode::k480x640, ScreenMode::k480x480,
+                                           ScreenMode::k800x480, ScreenMode::k800x600, ScreenMode::k640x240),
+                         [](const auto& info) { return "mode" + std::to_string(ScreenModeNumber(info.param)); });
 
 }  // namespace
 

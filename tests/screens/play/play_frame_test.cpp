@@ -15,8 +15,7 @@ namespace play_frame_test {
 
 namespace {
 
-constexpr uint32_t kHandheld = 7;  // 240x320, 40 ms frames
-constexpr uint32_t kLarge = 15;    // 800x600, 30 ms frames, the fast flag
+// 240x320 runs 40 ms frames; 800x600 30 ms frames, with the fast flag.
 
 class PlayFrameTest : public PlayDriverTest {
 protected:
@@ -41,16 +40,16 @@ TEST_F(PlayFrameTest, aNewPlayScreenStandsOnTheAfternoonOfDayOneFacingEast) {
 TEST_F(PlayFrameTest, theFramesFireTheClocksByTheirPeriods) {
     struct Row {
         const char* name;
-        uint32_t mode;
+        ScreenMode mode;
         uint32_t start;
         int frames;
         uint32_t expected[SPlayClocks::kCount];  // A, B, C, S, D, E, F, M, G
     };
     const Row rows[] = {
-        {"40 ms frames", kHandheld, 5000, 10, {1, 1, 2, 0, 10, 0, 10, 10, 10}},
-        {"30 ms frames", kLarge, 5000, 40, {5, 5, 6, 1, 20, 0, 20, 40, 20}},
-        {"40 ms frames over the wrap", kHandheld, 0xFFFFFFFFu - 100, 10, {1, 1, 2, 0, 10, 0, 10, 10, 10}},
-        {"30 ms frames over the wrap", kLarge, 0xFFFFFFFFu - 10, 40, {5, 5, 6, 1, 20, 0, 20, 40, 20}},
+        {"40 ms frames", ScreenMode::k240x320, 5000, 10, {1, 1, 2, 0, 10, 0, 10, 10, 10}},
+        {"30 ms frames", ScreenMode::k800x600, 5000, 40, {5, 5, 6, 1, 20, 0, 20, 40, 20}},
+        {"40 ms frames over the wrap", ScreenMode::k240x320, 0xFFFFFFFFu - 100, 10, {1, 1, 2, 0, 10, 0, 10, 10, 10}},
+        {"30 ms frames over the wrap", ScreenMode::k800x600, 0xFFFFFFFFu - 10, 40, {5, 5, 6, 1, 20, 0, 20, 40, 20}},
     };
     for (const Row& row : rows) {
         PlayDriver& driver = Start(row.mode);
@@ -68,16 +67,16 @@ TEST_F(PlayFrameTest, theFramesFireTheClocksByTheirPeriods) {
 // exactly on the quarter.
 TEST_F(PlayFrameTest, aQuarterTurnEndsExactlyOnItsHeading) {
     struct Row {
-        uint32_t mode;
+        ScreenMode mode;
         uint32_t action;
         uint32_t from, to;
         uint32_t ticks;
     };
-    const Row rows[] = {{kHandheld, kActionTurnLeft, 0, 90, 6},
-                        {kHandheld, kActionTurnRight, 0, 270, 6},
-                        {kHandheld, kActionTurnLeft, 270, 0, 6},
-                        {kLarge, kActionTurnLeft, 0, 90, 5},
-                        {kLarge, kActionTurnRight, 90, 0, 5}};
+    const Row rows[] = {{ScreenMode::k240x320, kActionTurnLeft, 0, 90, 6},
+                        {ScreenMode::k240x320, kActionTurnRight, 0, 270, 6},
+                        {ScreenMode::k240x320, kActionTurnLeft, 270, 0, 6},
+                        {ScreenMode::k800x600, kActionTurnLeft, 0, 90, 5},
+                        {ScreenMode::k800x600, kActionTurnRight, 90, 0, 5}};
     for (const Row& row : rows) {
         PlayDriver& driver = Start(row.mode);
         play().Place().SetHeading(row.from);
@@ -291,7 +290,7 @@ TEST_F(PlayFrameTest, theCombatRoundWalksItsQueue) {
 
 TEST_F(PlayFrameTest, twoRunsWithTheSameSeedLeaveTheSameTrace) {
     auto run = [this](uint32_t seed) {
-        PlayDriver& driver = Start(kHandheld, seed);
+        PlayDriver& driver = Start(ScreenMode::k240x320, seed);
         std::vector<std::string> trace;
         driver.Hold(kActionTurnLeft);
         for (int i = 0; i < 20; ++i) {
@@ -313,14 +312,14 @@ TEST_F(PlayFrameTest, twoRunsWithTheSameSeedLeaveTheSameTrace) {
 }
 
 TEST_F(PlayFrameTest, aFrameMatchesAFullRepaint) {
-    for (uint32_t mode : {kHandheld, kLarge}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k800x600}) {
         PlayDriver& driver = Start(mode);
         driver.Frames(2);
         EXPECT_TRUE(driver.Rig().MatchesFullRepaint()) << mode;
         driver.Press(kActionTurnLeft);
         driver.Frames(2);
         EXPECT_TRUE(driver.Rig().MatchesFullRepaint()) << mode << " while turning";
-        driver.Rig().Shot(mode == kHandheld ? "play-240x320" : "play-800x600");
+        driver.Rig().Shot(mode == ScreenMode::k240x320 ? "play-240x320" : "play-800x600");
     }
 }
 
@@ -338,7 +337,7 @@ TEST_F(PlayFrameTest, aLayoutWithRowsMissingGivesAScreenWithoutThoseControls) {
     std::vector<std::vector<uint8_t>> records;
     for (const Row& row : rows) {
         PlayDriver& driver = Start();
-        SLayoutMode mode{kHandheld, 240, 320, {}};
+        SLayoutMode mode{ScreenMode::k240x320, 240, 320, {}};
         for (uint16_t id : row.ids) mode.rows.push_back({id, 10, 10, 40, 40});
         records.push_back(SLayoutRecord::Build({SLayoutDialog{43, {mode}}}));
         driver.Game().Interface().layout = SLayoutRecord(records.back());

@@ -59,7 +59,9 @@ TEST_F(PlaySetupTest, theDoorPicturesComeFromTheWorldAndStayWhenTheDoorTypeIsMis
 
 // Every screen mode's layout gives the panel its controls beside the view, none over it.
 TEST_F(PlaySetupTest, theControlsLieOutsideTheViewInEveryScreenMode) {
-    for (uint32_t mode : {6u, 7u, 8u, 9u, 10u, 11u, 14u, 15u, 16u}) {
+    for (ScreenMode mode :
+         {ScreenMode::k320x240, ScreenMode::k240x320, ScreenMode::k240x240, ScreenMode::k640x480, ScreenMode::k480x640,
+          ScreenMode::k480x480, ScreenMode::k800x480, ScreenMode::k800x600, ScreenMode::k640x240}) {
         PlayDriver& driver = Start(mode);
         const SViewDescriptor& view = driver.Game().PlayView();
         SStateGame& play = driver.Play();
@@ -78,7 +80,7 @@ TEST_F(PlaySetupTest, theControlsLieOutsideTheViewInEveryScreenMode) {
 // On a large screen with a smaller view the place around the view is framed, and every frame
 // repaints as the whole screen would.
 TEST_F(PlaySetupTest, aSmallerViewOnALargeScreenIsFramed) {
-    PlayDriver& driver = Start(15);
+    PlayDriver& driver = Start(ScreenMode::k800x600);
     driver.Game().Settings().viewSize = 2;
     driver.Game().SwitchState(kPlayScreen);
     driver.Play().m_redrawRequest = 1;

@@ -13,7 +13,7 @@
 #include "data/maps/map.h"
 #include "data/maps/map_cell.h"
 #include "data/maps/placed_object.h"
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "render/render.h"
 #include "screens/play/sample_world_play.h"
 #include "support/view_probe.h"
@@ -280,16 +280,16 @@ TEST_F(PlayViewTest, aSwordStrokeShowsTheBladeSwung) {
 // The compass's frame holds the compass and no empty ground: no black shows in the frame beside or
 // under the strip, on a portrait screen and on the large landscape one.
 TEST_F(PlayViewTest, theCompassFrameHoldsOnlyTheCompass) {
-    for (const uint32_t mode : {7u, 15u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k800x600}) {
         SCOPED_TRACE(mode);
         StartSampleWorld(mode);
         m_driver->Frame();
-        m_driver->Rig().Shot("compass-mode-" + std::to_string(mode));
+        m_driver->Rig().Shot("compass-mode-" + std::to_string(ScreenModeNumber(mode)));
         const SCtrl& frame = Play().m_compassBorder;
         const SCtrl& compass = Play().m_compass;
         ASSERT_GT(compass.m_w, 0);
         // The rows the strip is drawn in: the small screens leave out its top and bottom rows.
-        const int strip = Play().m_compass.m_stripH - (IsSmallScreenType(mode) ? 2 : 0);
+        const int strip = Play().m_compass.m_stripH - (IsSmallScreen(mode) ? 2 : 0);
         int black = 0;
         for (int y = frame.m_y; y < frame.m_y + int(frame.m_h); ++y)
             for (int x = frame.m_x; x < frame.m_x + int(frame.m_w); ++x) {

@@ -21,14 +21,13 @@ namespace sample_world_maps_test {
 
 namespace {
 
-constexpr uint32_t kTallScreen = 10;  // 480 x 640
-constexpr int kMapPixels = 21;        // a section on the world map
+constexpr int kMapPixels = 21;  // a section on the world map
 
 class SampleWorldMapsTest : public SampleWorldPlayTest {
 protected:
     // The new game in the cellar with the map dialog opened by a tap on the automap.
     SDialogGameMap& openMap(bool exploreAll) {
-        StartSampleWorld(kTallScreen);
+        StartSampleWorld(ScreenMode::k480x640);
         return tapTheAutomap(exploreAll);
     }
     // The new game's map dialog switched to the world map.
@@ -40,7 +39,7 @@ protected:
     }
     // Eastbrook, all of it explored, with the map dialog opened on the street in front of the jail.
     SDialogGameMap& openEastbrooksMap() {
-        StartSampleWorld(kTallScreen);
+        StartSampleWorld(ScreenMode::k480x640);
         Play().TravelToPosition("base_s0303_jailexit", 0);
         m_driver->Frames(2);
         EXPECT_STREQ(Play().CurrentMap()->Name(), "base_s0303");

@@ -26,7 +26,7 @@ protected:
         choice.name = "Ayla";
         return choice;
     }
-    PlayDriver& StartSampleWorld(uint32_t screenMode = 7, SCharacterChoice choice = ayla()) {
+    PlayDriver& StartSampleWorld(ScreenMode screenMode = ScreenMode::k240x320, SCharacterChoice choice = ayla()) {
         PlayDriver& driver = Start(screenMode);
         std::string error;
         const bool written = WriteMusicPackage(SFileFolder(), error) && WriteSoundPackage(SFileFolder(), error) &&

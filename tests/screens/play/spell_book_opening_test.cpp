@@ -13,7 +13,6 @@ namespace {
 
 // A Battlemage's major skills: none of them is the Heal school.
 constexpr std::array<uint8_t, 6> kBattlemageSkills{2, 5, 1, 10, 9, 11};
-constexpr uint32_t kPageInk = 0x00141E;
 
 class SpellBookOpeningTest : public SampleWorldPlayTest {
 protected:
@@ -31,7 +30,7 @@ protected:
 TEST_F(SpellBookOpeningTest, aBattlemagesBookOpensOnASchoolItKnowsWithItsSpellsDrawn) {
     SCharacterChoice battlemage = ayla();
     battlemage.majorSkills = kBattlemageSkills;
-    PlayDriver& driver = StartSampleWorld(10, battlemage);
+    PlayDriver& driver = StartSampleWorld(ScreenMode::k480x640, battlemage);
     ASSERT_TRUE(Game().Player().KnownSpells(kSchoolHeal).empty());
     ASSERT_FALSE(Play().m_spellbook.m_tab == SDialogSpellbook::kItemsTab);
     driver.Press(kActionSpellBook);

@@ -18,14 +18,14 @@ namespace {
 
 bool isLight(uint16_t pixel) { return (pixel >> 11) >= 22 && ((pixel >> 5) & 63) >= 44; }
 
-class SpellBookTabsTest : public SampleWorldPlayTest, public ::testing::WithParamInterface<uint32_t> {};
+class SpellBookTabsTest : public SampleWorldPlayTest, public ::testing::WithParamInterface<ScreenMode> {};
 
 TEST_P(SpellBookTabsTest, everyTabReadsItsSchoolsNameWhole) {
     PlayDriver& driver = StartSampleWorld(GetParam());
     driver.RunUntilIdle(200);
     Play().OpenSpellBook();
     driver.Frame();
-    driver.Rig().Shot("spell_book_tabs_mode" + std::to_string(GetParam()));
+    driver.Rig().Shot("spell_book_tabs_mode" + std::to_string(ScreenModeNumber(GetParam())));
     const SDisplay& display = *Game().Services().display;
     std::string faults;
     for (const std::string& fault : ControlsThatDoNotFit(Play(), display.m_width, display.m_height))
@@ -50,8 +50,10 @@ TEST_P(SpellBookTabsTest, everyTabReadsItsSchoolsNameWhole) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, SpellBookTabsTest, ::testing::Values(7u, 8u, 10u, 15u),
-                         [](const auto& info) { return "mode" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SpellBookTabsTest,
+    ::testing::Values(ScreenMode::k240x320, ScreenMode::k240x240, ScreenMode::k480x640, ScreenMode::k800x600),
+    [](const auto& info) { return "mode" + std::to_string(ScreenModeNumber(info.param)); });
 
 }  // namespace
 

@@ -17,7 +17,7 @@ namespace {
 constexpr uint32_t kNorth = 0;
 constexpr uint32_t kEast = 270;
 // The screen modes of 240 x 320, 480 x 640 and 800 x 600.
-constexpr uint32_t kScreenModes[] = {7, 10, 15};
+constexpr ScreenMode kScreenModes[] = {ScreenMode::k240x320, ScreenMode::k480x640, ScreenMode::k800x600};
 
 struct Flight {
     const char* name;
@@ -33,7 +33,7 @@ int Brightness(uint16_t colour) {
     return ((colour >> 11) & 31) * 255 / 31 + ((colour >> 5) & 63) * 255 / 63 + (colour & 31) * 255 / 31;
 }
 
-class StairsDrawnTest : public SampleWorldPlayTest, public ::testing::WithParamInterface<uint32_t> {};
+class StairsDrawnTest : public SampleWorldPlayTest, public ::testing::WithParamInterface<ScreenMode> {};
 
 // The flight's pixels are where the view differs with it and without it. Its darkest quarter, the
 // passage beyond the steps, lies below the middle of those rows for a flight going down and above
@@ -78,7 +78,7 @@ TEST_P(StairsDrawnTest, aFlightDownSinksLowInItsArchAndAFlightUpClimbsHigh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, StairsDrawnTest, ::testing::ValuesIn(kScreenModes),
-                         [](const auto& info) { return "mode" + std::to_string(info.param); });
+                         [](const auto& info) { return "mode" + std::to_string(ScreenModeNumber(info.param)); });
 
 }  // namespace
 

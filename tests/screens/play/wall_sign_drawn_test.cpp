@@ -20,14 +20,14 @@ constexpr uint32_t kEast = 270;
 constexpr int kSignX = 13, kSignY = 14;
 constexpr uint8_t kSignObject = 14;
 // The screen modes of 240 x 320, 480 x 640 and 800 x 600.
-constexpr uint32_t kScreenModes[] = {7, 10, 15};
+constexpr ScreenMode kScreenModes[] = {ScreenMode::k240x320, ScreenMode::k480x640, ScreenMode::k800x600};
 
 // The 5-6-5 colour's brightness, each channel widened to 8 bits.
 int Brightness(uint16_t colour) {
     return ((colour >> 11) & 31) * 255 / 31 + ((colour >> 5) & 63) * 255 / 63 + (colour & 31) * 255 / 31;
 }
 
-class WallSignDrawnTest : public VillageTest, public ::testing::WithParamInterface<uint32_t> {};
+class WallSignDrawnTest : public VillageTest, public ::testing::WithParamInterface<ScreenMode> {};
 
 // The sign's pixels are where the view differs with the sign and without it. Its paint is the
 // brightest there; in the arrow's band (the lower third of the board) the arrowhead is the column
@@ -65,7 +65,7 @@ TEST_P(WallSignDrawnTest, theInnSignFacedHeadOnReadsAsItsPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, WallSignDrawnTest, ::testing::ValuesIn(kScreenModes),
-                         [](const auto& info) { return "mode" + std::to_string(info.param); });
+                         [](const auto& info) { return "mode" + std::to_string(ScreenModeNumber(info.param)); });
 
 }  // namespace
 

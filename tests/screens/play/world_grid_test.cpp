@@ -116,7 +116,7 @@ TEST_F(WorldGridTest, theExploredConeLiesInTheDirectionFaced) {
 // finds no place, and none stands in the player's cell.
 TEST_F(WorldGridTest, creaturesPlacedNearThePlayerNeverTakeThePlayersCell) {
     for (uint32_t seed : {1u, 2u, 3u, 99u}) {
-        Start(7, seed);
+        Start(ScreenMode::k240x320, seed);
         play().Place().SetCell(1, 1);
         std::vector<std::unique_ptr<SCreature>> creatures;
         for (int i = 0; i < 7; ++i) {
@@ -338,7 +338,7 @@ TEST_F(WorldGridTest, aMapNamingAnUnknownTypeIsRefusedAndThePlayScreenKeepsItsMa
 // shows the room: the brick wall ahead across the whole view, the stone floor up to it, and the
 // map's ceiling above it, dimmed by the fog.
 TEST_F(WorldGridTest, theStartRoomDrawsAsItDidWhenLookedAt) {
-    PlayDriver& driver = Start(7);
+    PlayDriver& driver = Start(ScreenMode::k240x320);
     driver.Frames(2);
     const SViewDescriptor& view = driver.Game().PlayView();
     const std::vector<uint16_t> pixels = driver.Rig().Capture();

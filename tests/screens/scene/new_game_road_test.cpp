@@ -24,7 +24,7 @@ protected:
     // The program's first start over the packages in the program folder: the splash, and a key to
     // the menu.
     void StartAtTheMenu() {
-        UiRig& rig = Start(7);
+        UiRig& rig = Start(ScreenMode::k240x320);
         rig.Game().SetGameRunning(false);
         rig.Game().SwitchState(kSplashScreen);
         rig.Key(3);

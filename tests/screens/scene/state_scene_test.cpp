@@ -60,11 +60,11 @@ protected:
 // slower give 300. Each end disables its button.
 TEST_F(SceneScreenTest, theSpeedStepsByFiftyWithinFiftyTo300FromTheScreenTypesStart) {
     struct Case {
-        uint32_t mode;
+        ScreenMode mode;
         uint32_t start;
         int tapsToFastest;
     };
-    for (const Case c : {Case{7, 150, 2}, Case{10, 100, 1}}) {
+    for (const Case c : {Case{ScreenMode::k240x320, 150, 2}, Case{ScreenMode::k480x640, 100, 1}}) {
         StartWithSampleWorld(c.mode);
         SStateScene& scene = Play(SSceneEntry::kFromPlay, Named("bres_intro"));
         EXPECT_EQ(scene.Speed(), c.start) << "mode " << c.mode;
@@ -83,7 +83,7 @@ TEST_F(SceneScreenTest, theSpeedStepsByFiftyWithinFiftyTo300FromTheScreenTypesSt
 }
 
 TEST_F(SceneScreenTest, theIntroIgnoresATapOnItsTextAndItsLastPageLeadsToCreationWithNoWords) {
-    UiRig& rig = StartWithSampleWorld(7);
+    UiRig& rig = StartWithSampleWorld(ScreenMode::k240x320);
     SStateScene& scene = Play(SSceneEntry::kIntro, Named("bres_intro"));
     ASSERT_EQ(scene.Scene()->pages.Count(), 3);
     ASSERT_TRUE(scene.m_picture.IsShown());
@@ -113,7 +113,7 @@ TEST_F(SceneScreenTest, theIntroIgnoresATapOnItsTextAndItsLastPageLeadsToCreatio
 }
 
 TEST_F(SceneScreenTest, aCreditsPageWithoutAPictureEndsWithItsTextCentredThenGoesBack) {
-    UiRig& rig = StartWithSampleWorld(7);
+    UiRig& rig = StartWithSampleWorld(ScreenMode::k240x320);
     SState* from = Current();
     SStateScene& scene = Play(SSceneEntry::kCredits, Named("bmus_credits"));
     TapOn(scene.m_text);
@@ -122,7 +122,7 @@ TEST_F(SceneScreenTest, aCreditsPageWithoutAPictureEndsWithItsTextCentredThenGoe
     ASSERT_TRUE(RunUntilHolding());
     // The rows the ink reached: as far from the area's top as from its bottom, within a line.
     const SSceneTextCtrl& text = scene.m_text;
-    const uint16_t ink = ColourWord565(0x161616);
+    const uint16_t ink = ColourWord565(kInk);
     int first = -1, last = -1;
     for (int y = text.m_y; y < text.m_y + text.m_h; ++y)
         for (int x = text.m_x; x < text.m_x + text.m_w; ++x)
@@ -139,7 +139,7 @@ TEST_F(SceneScreenTest, aCreditsPageWithoutAPictureEndsWithItsTextCentredThenGoe
 }
 
 TEST_F(SceneScreenTest, pauseHoldsTheTextWhereItStoodAndResumeGoesOnFromThere) {
-    UiRig& rig = StartWithSampleWorld(7);
+    UiRig& rig = StartWithSampleWorld(ScreenMode::k240x320);
     SStateScene& scene = Play(SSceneEntry::kFromPlay, Named("bres_intro"));
     rig.Frames(20);
     TapOn(scene.m_pause);
@@ -158,7 +158,7 @@ TEST_F(SceneScreenTest, pauseHoldsTheTextWhereItStoodAndResumeGoesOnFromThere) {
 }
 
 TEST_F(SceneScreenTest, aSceneWithMusicSetsThePlayMusicAsideAndOneWithoutLeavesIt) {
-    StartWithSampleWorld(7);
+    StartWithSampleWorld(ScreenMode::k240x320);
     SGameMusic& music = m_rig->Game().Services().music;
     music.Play("bmus_main");
     const std::unique_ptr<SScene> silent = MakeScene({{"", "Quiet."}});
@@ -172,7 +172,7 @@ TEST_F(SceneScreenTest, aSceneWithMusicSetsThePlayMusicAsideAndOneWithoutLeavesI
 }
 
 TEST_F(SceneScreenTest, aMissingOrEmptySceneEndsAtTheFirstTick) {
-    StartWithSampleWorld(7);
+    StartWithSampleWorld(ScreenMode::k240x320);
     const std::unique_ptr<SScene> empty = MakeScene({});
     for (const SScene* scene : {static_cast<const SScene*>(nullptr), static_cast<const SScene*>(empty.get())}) {
         Play(SSceneEntry::kIntro, scene);
@@ -187,7 +187,7 @@ TEST_F(SceneScreenTest, aMissingOrEmptySceneEndsAtTheFirstTick) {
 }
 
 TEST_F(SceneScreenTest, aPagePictureTheCacheLacksIsHiddenAndTheTextKeepsItsArea) {
-    StartWithSampleWorld(7);
+    StartWithSampleWorld(ScreenMode::k240x320);
     const std::unique_ptr<SScene> scene = MakeScene({{"bres_nowhere", "A picture lost."}, {"bres_intro1", "Found."}});
     SStateScene& screen = Play(SSceneEntry::kFromPlay, scene.get());
     const std::optional<SLayoutRow> area = m_rig->Game().GetLayoutCtrl(SStateScene::kLayout, SStateScene::kText);
@@ -201,7 +201,7 @@ TEST_F(SceneScreenTest, aPagePictureTheCacheLacksIsHiddenAndTheTextKeepsItsArea)
 }
 
 TEST_F(SceneScreenTest, onTheWideSmallScreenTheTextStandsBesideThePictureOrTakesItsPlace) {
-    UiRig& rig = StartWithSampleWorld(16);
+    UiRig& rig = StartWithSampleWorld(ScreenMode::k640x240);
     SStateScene& scene = Play(SSceneEntry::kCredits, Named("bmus_credits"));
     const std::optional<SLayoutRow> picture = rig.Game().GetLayoutCtrl(SStateScene::kLayout, SStateScene::kPicture);
     const std::optional<SLayoutRow> text = rig.Game().GetLayoutCtrl(SStateScene::kLayout, SStateScene::kText);

@@ -31,7 +31,7 @@ class SettingsScreenTest : public UiRigTest {
 protected:
     // The rig in the screen mode with the settings screen opened over the play screen, as the menu
     // opens it over itself.
-    SStateSettings& Open(uint32_t mode) {
+    SStateSettings& Open(ScreenMode mode) {
         UiRig& rig = Start(mode);
         rig.Game().CurrentScreen()->m_keep = 1;
         rig.Game().SwitchState(kSettingsScreen);
@@ -59,12 +59,15 @@ protected:
     // with a name for the failure message.
     template <typename Check>
     void InEveryModeAndOrientation(Check check) {
-        for (uint32_t mode : {6u, 7u, 8u, 9u, 10u, 11u, 14u, 15u, 16u}) {
+        for (ScreenMode mode : {ScreenMode::k320x240, ScreenMode::k240x320, ScreenMode::k240x240, ScreenMode::k640x480,
+                                ScreenMode::k480x640, ScreenMode::k480x480, ScreenMode::k800x480, ScreenMode::k800x600,
+                                ScreenMode::k640x240}) {
             Open(mode);
             const bool turns = Settings().m_orientations[1].IsShown();
             for (int orientation : turns ? std::vector<int>{1, 2, 0} : std::vector<int>{0}) {
                 if (turns) TapCtrl(Settings().m_orientations[orientation]);
-                check(mode, "mode " + std::to_string(mode) + ", orientation " + std::to_string(orientation));
+                check(mode, "mode " + std::to_string(ScreenModeNumber(mode)) + ", orientation " +
+                                std::to_string(orientation));
             }
         }
     }
@@ -95,7 +98,7 @@ protected:
 };
 
 TEST_F(SettingsScreenTest, musicCellZeroSilencesTheMusicAndLeavesTheSoundVolume) {
-    Open(7);
+    Open(ScreenMode::k240x320);
     Record().soundVolume = 7;
     TapCtrl(Settings().m_musicCells[0]);
     EXPECT_EQ(Record().musicVolume, 0u);
@@ -109,7 +112,7 @@ TEST_F(SettingsScreenTest, musicCellZeroSilencesTheMusicAndLeavesTheSoundVolume)
 
 // A settings file that could not be written lost every change without a word.
 TEST_F(SettingsScreenTest, aWriteThatFailsIsToldOnceAVisitNamingTheFileAndTheCause) {
-    Open(7);
+    Open(ScreenMode::k240x320);
     std::filesystem::remove(platform::RegistryPath());
     std::filesystem::create_directories(platform::RegistryPath() + "/in the way");
     const size_t before = platform::headless::MessageBoxes().size();
@@ -122,7 +125,7 @@ TEST_F(SettingsScreenTest, aWriteThatFailsIsToldOnceAVisitNamingTheFileAndTheCau
 }
 
 TEST_F(SettingsScreenTest, soundCellTenLightsAllElevenCells) {
-    Open(7);
+    Open(ScreenMode::k240x320);
     TapCtrl(Settings().m_soundCells[3]);
     ASSERT_EQ(Record().soundVolume, 3u);
     EXPECT_EQ(Settings().m_soundCells[4].m_color, kDarkCell);
@@ -137,7 +140,7 @@ TEST_F(SettingsScreenTest, soundCellTenLightsAllElevenCells) {
 }
 
 TEST_F(SettingsScreenTest, rowZeroStepsThroughTheActionsAndStopsAtUse) {
-    Open(7);
+    Open(ScreenMode::k240x320);
     SStateSettings::SKeyRow& row = Settings().m_rows[0];
     EXPECT_EQ(std::string(row.name.m_words.Text()), "Up arrow:");
     EXPECT_EQ(std::string(row.value.m_words.Text()), "forward");
@@ -156,14 +159,14 @@ TEST_F(SettingsScreenTest, rowZeroStepsThroughTheActionsAndStopsAtUse) {
 
 // The device's names alone ("Calendar:") told nobody at a desktop which key a row binds.
 TEST_F(SettingsScreenTest, theApplicationButtonsRowsNameTheirDesktopKeys) {
-    Open(7);
+    Open(ScreenMode::k240x320);
     const char* const labels[] = {"Select (Return):", "Calendar (F1):", "Contacts (F2):", "Messaging (F3):",
                                   "Home (F4):"};
     for (int i = 0; i < 5; ++i) EXPECT_STREQ(Settings().m_rows[4 + i].name.m_words.Text(), labels[i]);
 }
 
 TEST_F(SettingsScreenTest, rowZeroStepsBackToNoneAndStopsThere) {
-    Open(7);
+    Open(ScreenMode::k240x320);
     SStateSettings::SKeyRow& row = Settings().m_rows[0];
     TapCtrl(row.previous);
     EXPECT_EQ(std::string(row.value.m_words.Text()), "none");
@@ -176,8 +179,8 @@ TEST_F(SettingsScreenTest, rowZeroStepsBackToNoneAndStopsThere) {
 // Select row's right arrow, at "use", the last action, looked held down. An arrow at the end of its
 // choices is not drawn at all; the value beside it stays.
 TEST_F(SettingsScreenTest, anArrowAtTheEndOfItsChoicesIsNotDrawn) {
-    for (uint32_t mode : {7u, 10u}) {
-        SCOPED_TRACE("mode " + std::to_string(mode));
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
+        SCOPED_TRACE("mode " + std::to_string(ScreenModeNumber(mode)));
         SStateSettings& settings = Open(mode);
         // The arrows' blue face, well bluer than the screen's grey.
         const auto arrowPixels = [&](const SCtrl& where, int rowShift = 0) {
@@ -197,7 +200,7 @@ TEST_F(SettingsScreenTest, anArrowAtTheEndOfItsChoicesIsNotDrawn) {
         // Where the Select row's right arrow stood: the next row's, one row up.
         EXPECT_EQ(arrowPixels(below.next, select.value.m_y - below.value.m_y), 0) << "the Select row's right arrow";
         EXPECT_GT(arrowPixels(select.previous), 10);
-        m_rig->Shot("settings_select_row_" + std::to_string(mode));
+        m_rig->Shot("settings_select_row_" + std::to_string(ScreenModeNumber(mode)));
         TapCtrl(select.previous);
         EXPECT_STREQ(select.value.m_words.Text(), "hit");
         EXPECT_TRUE(select.next.IsShown()) << "a step back offers the way forward again";
@@ -212,17 +215,18 @@ TEST_F(SettingsScreenTest, anArrowAtTheEndOfItsChoicesIsNotDrawn) {
 // that can be turned, and the large screens.
 TEST_F(SettingsScreenTest, eachScreenModeShowsTheControlsItCanUse) {
     struct Row {
-        uint32_t mode;
+        ScreenMode mode;
         bool orientation, viewSize;
         const char* keysLabel;
     };
-    const Row rows[] = {{6, true, false, "Portrait keys:"}, {7, true, false, "Portrait keys:"},
-                        {8, false, false, "Keys:"},         {9, true, true, "Portrait keys:"},
-                        {10, true, true, "Portrait keys:"}, {11, false, true, "Keys:"},
-                        {14, false, true, "Keys:"},         {15, false, true, "Keys:"},
-                        {16, false, false, "Keys:"}};
+    const Row rows[] = {
+        {ScreenMode::k320x240, true, false, "Portrait keys:"}, {ScreenMode::k240x320, true, false, "Portrait keys:"},
+        {ScreenMode::k240x240, false, false, "Keys:"},         {ScreenMode::k640x480, true, true, "Portrait keys:"},
+        {ScreenMode::k480x640, true, true, "Portrait keys:"},  {ScreenMode::k480x480, false, true, "Keys:"},
+        {ScreenMode::k800x480, false, true, "Keys:"},          {ScreenMode::k800x600, false, true, "Keys:"},
+        {ScreenMode::k640x240, false, false, "Keys:"}};
     for (const Row& row : rows) {
-        SCOPED_TRACE("mode " + std::to_string(row.mode));
+        SCOPED_TRACE("mode " + std::to_string(ScreenModeNumber(row.mode)));
         SStateSettings& settings = Open(row.mode);
         for (const STopicButtonCtrl& button : settings.m_orientations) EXPECT_EQ(button.IsShown(), row.orientation);
         EXPECT_EQ(settings.m_orientationLabel.IsShown(), row.orientation);
@@ -241,13 +245,13 @@ TEST_F(SettingsScreenTest, eachScreenModeShowsTheControlsItCanUse) {
             EXPECT_TRUE(settings.m_orientations[0].IsChecked());
         }
         EXPECT_TRUE(m_rig->MatchesFullRepaint());
-        m_rig->Shot("settings_mode_" + std::to_string(row.mode));
+        m_rig->Shot("settings_mode_" + std::to_string(ScreenModeNumber(row.mode)));
     }
 }
 
 // Every label holds its text at every screen mode and in every orientation the mode offers.
 TEST_F(SettingsScreenTest, everyLabelHoldsItsTextInEveryModeAndOrientation) {
-    InEveryModeAndOrientation([&](uint32_t, const std::string& name) {
+    InEveryModeAndOrientation([&](ScreenMode, const std::string& name) {
         std::vector<const STextCtrl*> labels{&Settings().m_soundLabel, &Settings().m_musicLabel,
                                              &Settings().m_orientationLabel, &Settings().m_viewSizeLabel,
                                              &Settings().m_keysLabel};
@@ -263,7 +267,7 @@ TEST_F(SettingsScreenTest, everyLabelHoldsItsTextInEveryModeAndOrientation) {
 // Each option reads on one line, so that none runs down over the option under it ("Right
 // Landscape" wrapped over "Default keys" in the 320x240 screen's narrow left column).
 TEST_F(SettingsScreenTest, everyOptionTakesOneLineInEveryModeAndOrientation) {
-    InEveryModeAndOrientation([&](uint32_t, const std::string& name) {
+    InEveryModeAndOrientation([&](ScreenMode, const std::string& name) {
         std::vector<const STopicButtonCtrl*> options{&Settings().m_defaultKeys};
         for (const STopicButtonCtrl& option : Settings().m_orientations) options.push_back(&option);
         for (const STopicButtonCtrl* option : options) {
@@ -278,21 +282,21 @@ TEST_F(SettingsScreenTest, everyOptionTakesOneLineInEveryModeAndOrientation) {
 // A key row's name takes room from its value: every value the row can step to still fits between
 // its buttons.
 TEST_F(SettingsScreenTest, everyKeyChoiceFitsBetweenItsRowsButtons) {
-    InEveryModeAndOrientation([&](uint32_t mode, const std::string& name) {
+    InEveryModeAndOrientation([&](ScreenMode mode, const std::string& name) {
         for (int r = 0; r < kKeyRows; ++r) {
             const STextCtrl& value = Settings().m_rows[r].value;
-            for (const SKeyChoice& choice : RowChoices(r, IsKeyboardScreenMode(int(mode))))
+            for (const SKeyChoice& choice : RowChoices(r, IsKeyboardScreen(mode)))
                 EXPECT_LE(TextWidth(value, choice.name), int(value.m_w)) << name << ": \"" << choice.name << "\"";
         }
     });
 }
 
 TEST_F(SettingsScreenTest, choosingTheCheckedOrientationDoesNothing) {
-    Open(7);
+    Open(ScreenMode::k240x320);
     const HAL::Display* display = Game().Services().display->m_display.get();
     TapCtrl(Settings().m_orientations[0]);
     EXPECT_TRUE(m_rig->Sounds().Lines().empty());
-    EXPECT_EQ(Game().ScreenMode(), 7u);
+    EXPECT_EQ(Game().ScreenMode(), ScreenMode::k240x320);
     EXPECT_EQ(Game().Services().display->m_display.get(), display) << "the display was not made again";
     EXPECT_TRUE(Settings().m_orientations[0].IsChecked());
 }
@@ -300,10 +304,10 @@ TEST_F(SettingsScreenTest, choosingTheCheckedOrientationDoesNothing) {
 // At 240x320 the left landscape turns the display, draws 320x240 in mode 6 and lays the screen
 // out again, all before the frame that follows the tap is presented.
 TEST_F(SettingsScreenTest, leftLandscapeTurnsTheDisplayAndRedrawsItAllWithinTheFrame) {
-    Open(7);
+    Open(ScreenMode::k240x320);
     m_rig->Shot("settings_portrait_240x320");
     TapCtrl(Settings().m_orientations[1]);
-    EXPECT_EQ(Game().ScreenMode(), 6u);
+    EXPECT_EQ(Game().ScreenMode(), ScreenMode::k320x240);
     EXPECT_EQ(Game().Services().display->m_orientation, 1);
     EXPECT_EQ(Game().Services().display->m_width, 320);
     EXPECT_EQ(Game().Services().display->m_height, 240);
@@ -320,16 +324,16 @@ TEST_F(SettingsScreenTest, leftLandscapeTurnsTheDisplayAndRedrawsItAllWithinTheF
     WriteShot("settings_left_landscape_on_240x320", platform::headless::Screen(), platform::ScreenWidth(),
               platform::ScreenHeight(), platform::ScreenWidth());
     // The next start picks the turned mode from the stored orientation.
-    EXPECT_EQ(ChooseScreenMode(240, 320, RegGetDword("StartMode", 0)).screenMode, 6u);
+    EXPECT_EQ(ChooseScreenMode(240, 320, RegGetDword("StartMode", 0)).screenMode, ScreenMode::k320x240);
 
     TapCtrl(Settings().m_orientations[0]);
-    EXPECT_EQ(Game().ScreenMode(), 7u);
+    EXPECT_EQ(Game().ScreenMode(), ScreenMode::k240x320);
     EXPECT_EQ(Game().Services().display->m_orientation, 0);
     EXPECT_TRUE(DeviceScreenMatchesFullRepaint());
 }
 
 TEST_F(SettingsScreenTest, defaultKeysInLeftLandscapeBindTheButtonsTurned) {
-    Open(7);
+    Open(ScreenMode::k240x320);
     TapCtrl(Settings().m_orientations[1]);
     TapCtrl(Settings().m_rows[0].next);
     TapCtrl(Settings().m_rows[3].previous);
@@ -346,7 +350,7 @@ TEST_F(SettingsScreenTest, defaultKeysInLeftLandscapeBindTheButtonsTurned) {
 }
 
 TEST_F(SettingsScreenTest, keyboardRowsAreActionsSteppingThroughKeys) {
-    Open(14);
+    Open(ScreenMode::k800x480);
     EXPECT_EQ(std::string(Settings().m_rows[0].name.m_words.Text()), "Forward:");
     EXPECT_EQ(std::string(Settings().m_rows[8].name.m_words.Text()), "Strafe right:");
     EXPECT_EQ(RowValues(), (std::vector<std::string>{"w", "s", "q", "e", "space", "c", "return", "a", "d"}));
@@ -364,7 +368,7 @@ TEST_F(SettingsScreenTest, keyboardRowsAreActionsSteppingThroughKeys) {
 // device must not have Default keys write action codes there.
 TEST_F(SettingsScreenTest, keyboardsBindKeyCodesWhateverTheStoredOrientation) {
     RegSetDword("StartMode", 2);
-    Open(15);
+    Open(ScreenMode::k800x600);
     EXPECT_EQ(Game().Services().display->m_orientation, 0);
     EXPECT_EQ(Settings().EditedOrientation(), 0u);
     const std::vector<uint32_t> right(Record().rightKeys, Record().rightKeys + 9);
@@ -377,7 +381,7 @@ TEST_F(SettingsScreenTest, keyboardsBindKeyCodesWhateverTheStoredOrientation) {
 }
 
 TEST_F(SettingsScreenTest, theViewSizeStepsWithinItsThreeSizes) {
-    Open(15);
+    Open(ScreenMode::k800x600);
     SStateSettings& settings = Settings();
     EXPECT_EQ(std::string(settings.m_viewSizeLabel.m_words.Text()), "View size:");
     EXPECT_EQ(std::string(settings.m_viewSizeValue.m_words.Text()), "largest");
@@ -396,7 +400,7 @@ TEST_F(SettingsScreenTest, theViewSizeStepsWithinItsThreeSizes) {
 }
 
 TEST_F(SettingsScreenTest, closingSavesAndGoesBackWithTheQuestionSound) {
-    Open(7);
+    Open(ScreenMode::k240x320);
     Record().keys[2] = uint32_t(kActionAttack);
     m_rig->Key(kActionUse);
     EXPECT_EQ(Game().CurrentScreen(), Game().Screen(kPlayScreen));
@@ -405,7 +409,7 @@ TEST_F(SettingsScreenTest, closingSavesAndGoesBackWithTheQuestionSound) {
 }
 
 TEST_F(SettingsScreenTest, valuesSurviveARestartThroughTheRegistryFile) {
-    Open(10);
+    Open(ScreenMode::k480x640);
     TapCtrl(Settings().m_soundCells[4]);
     TapCtrl(Settings().m_musicCells[2]);
     TapCtrl(Settings().m_viewSizeUp);
@@ -414,7 +418,7 @@ TEST_F(SettingsScreenTest, valuesSurviveARestartThroughTheRegistryFile) {
     TapCtrl(Settings().m_close);
 
     // A new start: the game object reads the registry file afresh.
-    SStateSettings& settings = Open(9);
+    SStateSettings& settings = Open(ScreenMode::k640x480);
     EXPECT_EQ(Record().soundVolume, 4u);
     EXPECT_EQ(Record().musicVolume, 2u);
     EXPECT_EQ(Record().viewSize, 1u);
@@ -434,8 +438,8 @@ TEST_F(SettingsScreenTest, aDamagedRegistryFileShowsSaneSettingsAndIsRepairedOnT
                                                 "this line is no setting\n"
                                                 "SoundVolume=99\nMusicVolume=4294967295\nStartMode=7\n"
                                                 "ViewSize=5\nKey12=1\nKey1=5555\nKey2=1002\nKey3=garbage\n";
-    EXPECT_EQ(ChooseScreenMode(480, 640, RegGetDword("StartMode", 0)).screenMode, 10u);
-    SStateSettings& settings = Open(10);
+    EXPECT_EQ(ChooseScreenMode(480, 640, RegGetDword("StartMode", 0)).screenMode, ScreenMode::k480x640);
+    SStateSettings& settings = Open(ScreenMode::k480x640);
     EXPECT_EQ(Game().Services().display->m_orientation, 0);
     EXPECT_TRUE(settings.m_orientations[0].IsChecked());
     for (int i = 0; i < SStateSettings::kVolumeCells; ++i) {

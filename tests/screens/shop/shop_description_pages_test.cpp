@@ -43,7 +43,7 @@ std::vector<std::string> LinesOf(const SString& page) {
     return lines;
 }
 
-class ShopDescriptionPagesTest : public NewGameRigTest, public ::testing::WithParamInterface<uint32_t> {
+class ShopDescriptionPagesTest : public NewGameRigTest, public ::testing::WithParamInterface<ScreenMode> {
 protected:
     SMap* Town() { return m_rig->Game().Packages().Current()->FindMap("base_s0303"); }
     SPlacedObject* Counter() {
@@ -177,7 +177,10 @@ TEST_P(ShopDescriptionPagesTest, theStatusShowsTheGoldsAmount) {
     EXPECT_NE(StatusPixels(Shop()), before) << "the status reads " << Shop().m_status.m_words.Text();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ShopDescriptionPagesTest, ::testing::Values(7u, 6u, 10u, 9u, 8u, 11u, 14u, 15u, 16u));
+INSTANTIATE_TEST_SUITE_P(Sizes, ShopDescriptionPagesTest,
+                         ::testing::Values(ScreenMode::k240x320, ScreenMode::k320x240, ScreenMode::k480x640,
+                                           ScreenMode::k640x480, ScreenMode::k240x240, ScreenMode::k480x480,
+                                           ScreenMode::k800x480, ScreenMode::k800x600, ScreenMode::k640x240));
 
 }  // namespace
 

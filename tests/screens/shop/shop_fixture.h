@@ -19,7 +19,7 @@
 
 class ShopTest : public ToolDialogTest {
 protected:
-    UiRig& StartShop(uint32_t mode) {
+    UiRig& StartShop(ScreenMode mode) {
         UiRig& rig = StartTools(mode);
         if (HasFailure()) return rig;
         AddSounds({"bsnd_pickup", "bsnd_drop"});

@@ -50,7 +50,7 @@ class ShopScreenTest : public ShopTest {};
 TEST_F(ShopScreenTest, pricesFollowModeClassLevelAndTheTradeSkill) {
     for (const PriceCase& row : kPrices) {
         SCOPED_TRACE(row.name);
-        StartShop(7);
+        StartShop(ScreenMode::k240x320);
         Player().SetBaseSkill(kMercantile, row.mercantile);
         merchant.roomPrice = row.level;
         const SItemType& type = Type(row.name, row.itemClass, row.subtype, row.value);
@@ -69,7 +69,7 @@ TEST_F(ShopScreenTest, pricesFollowModeClassLevelAndTheTradeSkill) {
 // the wares: over a screen cleared first, as a fill of the whole screen left it, and over any
 // other, a full redraw leaves the same picture, on a page with empty cells, buying and selling.
 TEST_F(ShopScreenTest, aFullRedrawPaintsTheWholeScreenAsOverAClearedOne) {
-    for (uint32_t mode : {7u, 10u, 15u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640, ScreenMode::k800x600}) {
         SCOPED_TRACE(mode);
         StartShop(mode);
         for (const char* ware : {"ware0", "ware1", "ware2", "ware3", "ware4"}) Put(*stock, Type(ware, 8, 1, 20));
@@ -91,7 +91,8 @@ TEST_F(ShopScreenTest, aFullRedrawPaintsTheWholeScreenAsOverAClearedOne) {
 // the texts emptied, each text's box is one colour. (A status line a line high stood on the large
 // frame's border, dim and cut.)
 TEST_F(ShopScreenTest, everyTextStandsOnThePlainInsideOfItsFrame) {
-    for (uint32_t mode : {7u, 8u, 10u, 11u, 15u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k240x240, ScreenMode::k480x640, ScreenMode::k480x480,
+                            ScreenMode::k800x600}) {
         SCOPED_TRACE(mode);
         StartShop(mode);
         SStateShop& shop = Open();
@@ -114,7 +115,8 @@ TEST_F(ShopScreenTest, everyTextStandsOnThePlainInsideOfItsFrame) {
 // The status reads on one line, or the pack's weight stands under the gold with its label: a
 // status line too narrow for both broke after "Pack:" and left the weight alone below.
 TEST_F(ShopScreenTest, theStatusKeepsThePacksWeightWithItsLabel) {
-    for (uint32_t mode : {6u, 9u, 10u, 11u, 14u, 15u, 16u}) {
+    for (ScreenMode mode : {ScreenMode::k320x240, ScreenMode::k640x480, ScreenMode::k480x640, ScreenMode::k480x480,
+                            ScreenMode::k800x480, ScreenMode::k800x600, ScreenMode::k640x240}) {
         SCOPED_TRACE(mode);
         StartShop(mode);
         SStateShop& shop = Open();
@@ -133,7 +135,7 @@ TEST_F(ShopScreenTest, theStatusKeepsThePacksWeightWithItsLabel) {
 }
 
 TEST_F(ShopScreenTest, buyingPaysTakesTheItemFromTheStockAndCountsTheTradeSkill) {
-    StartShop(7);
+    StartShop(ScreenMode::k240x320);
     const SItemType& potion = Type("potion", 8, 1, 30);
     for (int i = 0; i < 2; ++i) Put(*stock, potion);
     SStateShop& shop = Open();
@@ -161,7 +163,7 @@ TEST_F(ShopScreenTest, buyingPaysTakesTheItemFromTheStockAndCountsTheTradeSkill)
 // Buy bought something the player never chose. It stays on the kind while any is left, in either
 // direction of trade, and otherwise nothing is selected.
 TEST_F(ShopScreenTest, theSelectionStaysOnTheKindTradedAndNeverMovesToANeighbour) {
-    StartShop(7);
+    StartShop(ScreenMode::k240x320);
     const SItemType& potion = Type("potion", 8, 1, 30);
     const SItemType& sword = Type("sword", 1, 1, 40);
     Put(*stock, potion);
@@ -199,7 +201,7 @@ TEST_F(ShopScreenTest, theSelectionStaysOnTheKindTradedAndNeverMovesToANeighbour
 }
 
 TEST_F(ShopScreenTest, sellingOneOfThreeLeavesTwoAndGoldStopsAtTheCap) {
-    StartShop(7);
+    StartShop(ScreenMode::k240x320);
     const SItemType& ring = Type("ring", 4, 2, 10);
     for (int i = 0; i < 3; ++i) Give(ring);
     SetGold(999'999'999);
@@ -216,7 +218,7 @@ TEST_F(ShopScreenTest, sellingOneOfThreeLeavesTwoAndGoldStopsAtTheCap) {
 }
 
 TEST_F(ShopScreenTest, theTradeCounterStopsAt255) {
-    StartShop(7);
+    StartShop(ScreenMode::k240x320);
     for (int i = 0; i < 300; ++i) Player().CountSkillUse(kMercantile);
     ASSERT_EQ(Player().UseCount(kMercantile), 255u);
     Give(Type("ring", 4, 2, 10));
@@ -230,7 +232,7 @@ TEST_F(ShopScreenTest, theTradeCounterStopsAt255) {
 // line under the buttons (type 11); in the status's place the status makes way while they are
 // asked, so that none of its words shows between them.
 TEST_F(ShopScreenTest, aMaximumBelowThePriceAsksAndYesPaysExactlyTheMaximum) {
-    for (uint32_t mode : {7u, 10u, 11u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640, ScreenMode::k480x480}) {
         SCOPED_TRACE(mode);
         StartShop(mode);
         merchant.wideValue = 30;
@@ -241,11 +243,11 @@ TEST_F(ShopScreenTest, aMaximumBelowThePriceAsksAndYesPaysExactlyTheMaximum) {
         EXPECT_TRUE(shop.DealOpen());
         EXPECT_EQ(Info(), "I can't pay you more than 30. Do we have a deal?");
         EXPECT_TRUE(shop.m_yes.IsShown() && shop.m_no.IsShown());
-        EXPECT_EQ(shop.m_status.IsShown(), mode == 10);
+        EXPECT_EQ(shop.m_status.IsShown(), mode == ScreenMode::k480x640);
         EXPECT_EQ(Player().Gold(), 1000u);
         m_rig->Frame();
         EXPECT_TRUE(m_rig->MatchesFullRepaint());
-        m_rig->Shot("shop_mode" + std::to_string(mode) + "_deal");
+        m_rig->Shot("shop_mode" + std::to_string(ScreenModeNumber(mode)) + "_deal");
         Command(SStateShop::kYes);
         EXPECT_FALSE(shop.DealOpen());
         EXPECT_FALSE(shop.m_yes.IsShown());
@@ -256,7 +258,7 @@ TEST_F(ShopScreenTest, aMaximumBelowThePriceAsksAndYesPaysExactlyTheMaximum) {
 }
 
 TEST_F(ShopScreenTest, noOnTheDealAndAnyOtherCommandSellNothing) {
-    StartShop(7);
+    StartShop(ScreenMode::k240x320);
     merchant.wideValue = 30;
     Give(Type("ring", 4, 2, 100));
     SStateShop& shop = Open();
@@ -288,7 +290,7 @@ TEST_F(ShopScreenTest, refusalsComeInTheirOrder) {
     for (const Case& row : cases) EXPECT_EQ(JudgeSale(row.offer), row.verdict);
     EXPECT_EQ(SaleAmount({false, true, 5, 10, true}), 5u);
 
-    StartShop(7);
+    StartShop(ScreenMode::k240x320);
     merchant.classMask = uint16_t(Game().Tables().items.CategoryBit(8));
     Give(Type("ring", 4, 2, 100));
     Open();
@@ -305,7 +307,7 @@ TEST_F(ShopScreenTest, refusalsComeInTheirOrder) {
 }
 
 TEST_F(ShopScreenTest, aShopWithoutTraderShowsAnEmptyStock) {
-    StartShop(7);
+    StartShop(ScreenMode::k240x320);
     Put(*stock, Type("potion", 8, 1, 30));
     SStateShop& shop = Open(false);
     EXPECT_EQ(shop.Stock(), nullptr);
@@ -317,7 +319,7 @@ TEST_F(ShopScreenTest, aShopWithoutTraderShowsAnEmptyStock) {
 }
 
 TEST_F(ShopScreenTest, aHugeLevelGlobalNeverWrapsAPriceAndTheGoldNeverGoesBelowNothing) {
-    StartShop(7);
+    StartShop(ScreenMode::k240x320);
     SetLevelGlobal("base_tobinlevel", INT32_MAX);
     Put(*stock, Type("crown", 4, 1, 4'000'000));
     SStateShop& shop = Open();
@@ -330,7 +332,7 @@ TEST_F(ShopScreenTest, aHugeLevelGlobalNeverWrapsAPriceAndTheGoldNeverGoesBelowN
 }
 
 TEST_F(ShopScreenTest, aMaskOfBitsNoClassHasAndAnItemOfNoKnownClassTradeNothing) {
-    StartShop(7);
+    StartShop(ScreenMode::k240x320);
     merchant.classMask = 0x8000;
     Give(Type("ring", 4, 2, 100));
     Open();
@@ -339,7 +341,7 @@ TEST_F(ShopScreenTest, aMaskOfBitsNoClassHasAndAnItemOfNoKnownClassTradeNothing)
     Command(SStateShop::kSell);
     EXPECT_EQ(Player().Gold(), 1000u);
 
-    StartShop(7);
+    StartShop(ScreenMode::k240x320);
     Give(Type("oddity", 40, 1, 100));
     Open();
     ToSellMode();
@@ -349,13 +351,16 @@ TEST_F(ShopScreenTest, aMaskOfBitsNoClassHasAndAnItemOfNoKnownClassTradeNothing)
 
 TEST_F(ShopScreenTest, statusLinesFollowTheScreenType) {
     struct Case {
-        uint32_t type;
+        ScreenMode type;
         const char* text;
     };
     const Case cases[] = {
-        {10, "Gold: 12K\t     Pack: 1.5/20.0"}, {16, "Gold: 12K\t     Pack: 1.5/20.0"},
-        {5, "Gold:\r12K\rPack:\r1.5/20.0"},     {7, "Gold:12K\rPack:\r1.5/20.0"},
-        {6, "Gold:12K, Pack:1.5/20.0"},         {8, "Gold:12K\rPack:\r1.5/20.0"},
+        {ScreenMode::k480x640, "Gold: 12K\t     Pack: 1.5/20.0"},
+        {ScreenMode::k640x240, "Gold: 12K\t     Pack: 1.5/20.0"},
+        {ScreenMode::kUnpicked5, "Gold:\r12K\rPack:\r1.5/20.0"},
+        {ScreenMode::k240x320, "Gold:12K\rPack:\r1.5/20.0"},
+        {ScreenMode::k320x240, "Gold:12K, Pack:1.5/20.0"},
+        {ScreenMode::k240x240, "Gold:12K\rPack:\r1.5/20.0"},
     };
     for (const Case& row : cases) {
         SString text;
@@ -365,7 +370,7 @@ TEST_F(ShopScreenTest, statusLinesFollowTheScreenType) {
 }
 
 TEST_F(ShopScreenTest, theModeSwitchTitleGoesBackToTheItemAfterHalfASecond) {
-    StartShop(10);
+    StartShop(ScreenMode::k480x640);
     Put(*stock, Type("potion", 8, 1, 30));
     Give(Type("ring", 4, 2, 10));
     Open();

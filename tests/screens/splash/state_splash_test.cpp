@@ -15,7 +15,7 @@ namespace {
 class SplashTest : public UiRigTest {
 protected:
     // The rig with the splash screen entered afresh and its first frame run.
-    SStateSplash& StartSplash(uint32_t mode = 7) {
+    SStateSplash& StartSplash(ScreenMode mode = ScreenMode::k240x320) {
         UiRig& rig = Start(mode);
         rig.Game().SwitchState(kSplashScreen);
         rig.Frame();
@@ -96,7 +96,7 @@ struct SkipCase {
 class SplashSkipTest : public SplashTest, public ::testing::WithParamInterface<SkipCase> {};
 
 TEST_P(SplashSkipTest, aKeyOrTapGoesToTheMenuWithNothingHandedOver) {
-    StartSplash(GetParam().framesFirst > 300 ? 8 : 7);
+    StartSplash(GetParam().framesFirst > 300 ? ScreenMode::k240x240 : ScreenMode::k240x320);
     m_rig->Frames(GetParam().framesFirst);
     ASSERT_TRUE(OnSplash());
     Splash().m_param[2] = 5;
@@ -159,7 +159,7 @@ protected:
 };
 
 TEST_P(SplashWithoutAPictureTest, goesStraightToTheMenu) {
-    Start(7);
+    Start(ScreenMode::k240x320);
     UsePackageWithout(GetParam());
     m_rig->Game().SwitchState(kSplashScreen);
     m_rig->Frame();
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPicture, SplashWithoutAPictureTest,
                          ::testing::Values(4033, 4034, 4035, 3524, 3525, 3526, 3527));
 
 TEST_F(SplashWithoutAPictureTest, theSmallPicturesAloneServeASmallScreen) {
-    Start(7);
+    Start(ScreenMode::k240x320);
     UsePackageWithout(3521);
     m_rig->Game().SwitchState(kSplashScreen);
     m_rig->Frame();

@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(CreationChoiceTest, theSkillChoiceOpensOnNoSkillOrOnItsSkillAndKeepsItOnASecondTap) {
-    StartPlay(7);
+    StartPlay(ScreenMode::k240x320);
     ASSERT_FALSE(HasFailure());
     Game().Tables().skills.Entry(int(kProtectionMagic))->furtherText.Assign("Wards against harm.");
     SDialogSelectSkill dialog;
@@ -79,20 +79,21 @@ TEST_F(CreationChoiceTest, theSkillChoiceOpensOnNoSkillOrOnItsSkillAndKeepsItOnA
 }
 
 TEST_F(CreationChoiceTest, theSkillChoiceShowsMediumNamesOnSmallScreenTypes) {
-    for (auto [mode, name] : {std::pair{7u, "Prot. Magic"}, std::pair{10u, "Protection Magic"}}) {
+    for (auto [mode, name] :
+         {std::pair{ScreenMode::k240x320, "Prot. Magic"}, std::pair{ScreenMode::k480x640, "Protection Magic"}}) {
         StartPlay(mode);
         ASSERT_FALSE(HasFailure());
         SDialogSelectSkill dialog;
         show(dialog, kProtectionMagic);
         EXPECT_STREQ(dialog.m_entries[kProtectionMagic - 1].m_topic.Text(), name) << mode;
-        const std::string shot = "select_skill_mode" + std::to_string(mode);
+        const std::string shot = "select_skill_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(m_rig->Shot(shot));
         EXPECT_TRUE(m_rig->MatchesFullRepaint()) << shot;
     }
 }
 
 TEST_F(CreationChoiceTest, theClassChoicesSkillNamesFollowTheListAndNoSelectionHandsBackZero) {
-    StartPlay(7);
+    StartPlay(ScreenMode::k240x320);
     ASSERT_FALSE(HasFailure());
     SDialogSelectClass dialog;
     show(dialog);
@@ -119,7 +120,7 @@ TEST_F(CreationChoiceTest, theClassChoicesSkillNamesFollowTheListAndNoSelectionH
 }
 
 TEST_F(CreationChoiceTest, theRaceChoiceSelectsItsOwnRowsAndSplitsTheAbility) {
-    StartPlay(7);
+    StartPlay(ScreenMode::k240x320);
     ASSERT_FALSE(HasFailure());
     Game().Tables().races.Entry(3)->name.Assign("Seiry of the coast");
     giveAbility(3, "base_seiryblood", 1);
@@ -150,19 +151,19 @@ TEST_F(CreationChoiceTest, theRaceChoiceSelectsItsOwnRowsAndSplitsTheAbility) {
 }
 
 TEST_F(CreationChoiceTest, theClassAndRaceChoicesLookRight) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         StartPlay(mode);
         ASSERT_FALSE(HasFailure());
         giveAbility(2, "base_etherimblood", 3);
         SDialogSelectClass classes;
         show(classes);
-        std::string shot = "select_class_mode" + std::to_string(mode);
+        std::string shot = "select_class_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(m_rig->Shot(shot));
         EXPECT_TRUE(m_rig->MatchesFullRepaint()) << shot;
         m_rig->PlayScreen().Reopen();
         SDialogRaceSelect races;
         show(races, 2u);
-        shot = "select_race_mode" + std::to_string(mode);
+        shot = "select_race_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(m_rig->Shot(shot));
         EXPECT_TRUE(m_rig->MatchesFullRepaint()) << shot;
     }

@@ -30,7 +30,7 @@ TEST(AlchemyThresholdTest, theRollsThatFailFollowTheGapToTheRecipesLevel) {
 
 class AlchemyTest : public ToolDialogTest {
 protected:
-    UiRig& open(uint32_t mode = 7) {
+    UiRig& open(ScreenMode mode = ScreenMode::k240x320) {
         UiRig& rig = StartTools(mode);
         if (HasFailure()) return rig;
         dialog.Init(&Game());
@@ -216,7 +216,7 @@ TEST_F(AlchemyTest, steppingTheMortarShowsItsConditionAndRepaints) {
 }
 
 TEST_F(AlchemyTest, alchemyWithTwoIngredientsAndAPotionListLooksRight) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         UiRig& rig = open(mode);
         ASSERT_FALSE(HasFailure());
         recipe("heal", 10);
@@ -228,7 +228,7 @@ TEST_F(AlchemyTest, alchemyWithTwoIngredientsAndAPotionListLooksRight) {
         next(0);
         next(1);
         next(1);
-        const std::string name = "alchemy_mode" + std::to_string(mode);
+        const std::string name = "alchemy_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(rig.Shot(name));
         EXPECT_TRUE(rig.MatchesFullRepaint()) << name;
     }

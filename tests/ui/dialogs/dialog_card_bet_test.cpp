@@ -16,7 +16,7 @@ namespace {
 
 class CardBetTest : public PlayDialogTest {
 protected:
-    bool open(uint32_t mode) {
+    bool open(ScreenMode mode) {
         StartPlay(mode);
         if (HasFailure()) return false;
         dialog.Init(&Game());
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(CardBetTest, theStepFollowsTheMaximumAndTheStakeStartsAtIt) {
-    ASSERT_TRUE(open(7));
+    ASSERT_TRUE(open(ScreenMode::k240x320));
     struct Row {
         uint16_t maximum;
         uint32_t step;
@@ -63,7 +63,7 @@ TEST_F(CardBetTest, theStepFollowsTheMaximumAndTheStakeStartsAtIt) {
 }
 
 TEST_F(CardBetTest, fourRaisesReach250WhereRaiseAndMaximumTurnOff) {
-    ASSERT_TRUE(open(7));
+    ASSERT_TRUE(open(ScreenMode::k240x320));
     show(250);
     EXPECT_EQ(enabled(), (std::vector<bool>{true, false, true, false})) << "at the step, lower is off";
     for (uint32_t expected : {100u, 150u, 200u, 250u}) {
@@ -85,7 +85,7 @@ TEST_F(CardBetTest, fourRaisesReach250WhereRaiseAndMaximumTurnOff) {
 }
 
 TEST_F(CardBetTest, raisingPastTheLastWholeStepStopsAtTheMaximum) {
-    ASSERT_TRUE(open(7));
+    ASSERT_TRUE(open(ScreenMode::k240x320));
     show(1050);
     dialog.OnCommand(SDialogCardBet::kRaise);
     EXPECT_EQ(dialog.Stake(), 1050u) << "1000 raised by 1000 is held at 1050";
@@ -94,7 +94,7 @@ TEST_F(CardBetTest, raisingPastTheLastWholeStepStopsAtTheMaximum) {
 }
 
 TEST_F(CardBetTest, atTheStepLowerIsOffAndItsCommandKeepsTheStake) {
-    ASSERT_TRUE(open(7));
+    ASSERT_TRUE(open(ScreenMode::k240x320));
     show(100);
     EXPECT_FALSE(dialog.m_lower.IsEnabled());
     dialog.OnCommand(SDialogCardBet::kLower);
@@ -104,7 +104,7 @@ TEST_F(CardBetTest, atTheStepLowerIsOffAndItsCommandKeepsTheStake) {
 
 // A person who plays for less than a step is offered exactly what it plays for, never the step.
 TEST_F(CardBetTest, aMaximumBelowTheStepIsTheStakeAndNothingMoves) {
-    ASSERT_TRUE(open(7));
+    ASSERT_TRUE(open(ScreenMode::k240x320));
     for (uint16_t maximum : {5, 0}) {
         show(maximum);
         EXPECT_EQ(dialog.Stake(), maximum);
@@ -120,7 +120,9 @@ TEST_F(CardBetTest, aMaximumBelowTheStepIsTheStakeAndNothingMoves) {
 // The buttons, the title and the amount stand clear of the frame's border on every screen, where
 // they sat against or on the gold of its edges.
 TEST_F(CardBetTest, everyControlStandsInsideTheFramesBorder) {
-    for (uint32_t mode : {6u, 7u, 8u, 9u, 10u, 11u, 14u, 15u, 16u}) {
+    for (ScreenMode mode :
+         {ScreenMode::k320x240, ScreenMode::k240x320, ScreenMode::k240x240, ScreenMode::k640x480, ScreenMode::k480x640,
+          ScreenMode::k480x480, ScreenMode::k800x480, ScreenMode::k800x600, ScreenMode::k640x240}) {
         ASSERT_TRUE(open(mode));
         show(250);
         const SBorderCtrl& frame = dialog.m_frame;
@@ -138,16 +140,16 @@ TEST_F(CardBetTest, everyControlStandsInsideTheFramesBorder) {
             EXPECT_TRUE(inside) << "mode " << mode << ": control " << ctrl->m_id << " at " << ctrl->m_x << ","
                                 << ctrl->m_y << " " << ctrl->m_w << "x" << ctrl->m_h << ", border " << border;
         }
-        m_rig->Shot("card_bet_mode" + std::to_string(mode));
+        m_rig->Shot("card_bet_mode" + std::to_string(ScreenModeNumber(mode)));
     }
 }
 
 TEST_F(CardBetTest, acceptAndCancelGoToTheOwnerWithTheHeavyClick) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         ASSERT_TRUE(open(mode));
         show(250);
         tap(dialog.m_raise);
-        m_rig->Shot("card_bet_mode" + std::to_string(mode));
+        m_rig->Shot("card_bet_mode" + std::to_string(ScreenModeNumber(mode)));
         EXPECT_TRUE(m_rig->MatchesFullRepaint());
         m_rig->Sounds().Clear();
         tap(dialog.m_accept);

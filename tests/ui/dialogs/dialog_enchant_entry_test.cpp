@@ -16,7 +16,7 @@ using WandScroll = SDialogEnchantEntryWandScroll;
 
 class EntryEditorTest : public EnchantTest {
 protected:
-    UiRig& open(uint32_t mode = 7) {
+    UiRig& open(ScreenMode mode = ScreenMode::k240x320) {
         UiRig& rig = StartEnchanting(mode);
         if (HasFailure()) return rig;
         wandScroll.Init(&Game());

@@ -10,7 +10,7 @@ namespace {
 
 class EnchantItemTest : public EnchantTest {
 protected:
-    UiRig& open(uint32_t mode = 7) {
+    UiRig& open(ScreenMode mode = ScreenMode::k240x320) {
         UiRig& rig = StartEnchanting(mode);
         if (HasFailure()) return rig;
         AddSpell("base_mend", "Mend", 6);

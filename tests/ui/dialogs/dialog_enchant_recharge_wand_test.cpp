@@ -13,7 +13,7 @@ namespace {
 
 class RechargeWandTest : public EnchantTest {
 protected:
-    UiRig& open(uint32_t mode = 7) {
+    UiRig& open(ScreenMode mode = ScreenMode::k240x320) {
         UiRig& rig = StartEnchanting(mode);
         if (HasFailure()) return rig;
         dialog.Init(&Game());

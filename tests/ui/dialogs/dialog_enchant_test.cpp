@@ -15,7 +15,7 @@ constexpr uint8_t kFortifyAc = 11;
 
 class EnchantDialogTest : public EnchantTest {
 protected:
-    UiRig& open(uint32_t mode = 7) {
+    UiRig& open(ScreenMode mode = ScreenMode::k240x320) {
         UiRig& rig = StartEnchanting(mode);
         if (HasFailure()) return rig;
         dialog.Init(&Game());

@@ -12,7 +12,7 @@ namespace {
 
 class FaceSelectTest : public PlayDialogTest {
 protected:
-    UiRig& open(uint32_t mode, std::initializer_list<std::pair<const char*, uint8_t>> faces, const char* current) {
+    UiRig& open(ScreenMode mode, std::initializer_list<std::pair<const char*, uint8_t>> faces, const char* current) {
         UiRig& rig = StartPlay(mode);
         if (HasFailure()) return rig;
         for (auto [name, selectable] : faces) {
@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(FaceSelectTest, listsOnlySelectableFacesInByteOrderAndOpensOnThePlayersFace) {
-    open(7, {{"b", 1}, {"a", 1}, {"scripted", 0}, {"C", 1}}, "a");
+    open(ScreenMode::k240x320, {{"b", 1}, {"a", 1}, {"scripted", 0}, {"C", 1}}, "a");
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(names(), (std::vector<std::string>{"C", "a", "b"}));
     EXPECT_EQ(dialog.m_index, 1);
@@ -54,7 +54,7 @@ TEST_F(FaceSelectTest, listsOnlySelectableFacesInByteOrderAndOpensOnThePlayersFa
 }
 
 TEST_F(FaceSelectTest, anUnselectableFaceShowsTheDefaultPortraitWithNoneSelected) {
-    UiRig& rig = open(7, {{"b", 1}, {"a", 1}, {"scripted", 0}}, "scripted");
+    UiRig& rig = open(ScreenMode::k240x320, {{"b", 1}, {"a", 1}, {"scripted", 0}}, "scripted");
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(dialog.m_index, -1);
     EXPECT_EQ(dialog.SelectedName(), nullptr);
@@ -71,7 +71,7 @@ TEST_F(FaceSelectTest, anUnselectableFaceShowsTheDefaultPortraitWithNoneSelected
 }
 
 TEST_F(FaceSelectTest, oneFaceDisablesBothArrows) {
-    open(7, {{"only", 1}}, "only");
+    open(ScreenMode::k240x320, {{"only", 1}}, "only");
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(dialog.m_index, 0);
     EXPECT_FALSE(dialog.m_previous.IsEnabled());
@@ -79,10 +79,10 @@ TEST_F(FaceSelectTest, oneFaceDisablesBothArrows) {
 }
 
 TEST_F(FaceSelectTest, looksRight) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         UiRig& rig = open(mode, {{"b", 1}, {"a", 1}}, "scripted");
         ASSERT_FALSE(HasFailure());
-        const std::string name = "face_select_mode" + std::to_string(mode);
+        const std::string name = "face_select_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(rig.Shot(name));
         EXPECT_TRUE(rig.MatchesFullRepaint()) << name;
     }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "support/ui_rig.h"
 #include "tools/sampledata/wave_writer.h"
 #include "ui/widgets/map_scene.h"
@@ -19,7 +19,7 @@ class MapDialogOnScreen : public UiRigTest {
 protected:
     // The rig in the mode, the scene open with Greenvale's top-left corner explored, and the map
     // dialog open over the play screen at minute `minutes`.
-    UiRig& open(uint32_t mode, bool solidPictures = true, uint32_t minutes = 0) {
+    UiRig& open(ScreenMode mode, bool solidPictures = true, uint32_t minutes = 0) {
         UiRig& rig = Start(mode);
         if (HasFailure()) return rig;
         for (const char* name : {"bsnd_click", "bsnd_clickh"}) {
@@ -33,7 +33,7 @@ protected:
         exploreCorner();
         rig.PlayScreen().SetClock(minutes);
         rig.PlayScreen().GridWorld().SetSectionBorder(true);
-        if (solidPictures) UseSolidMapPictures(rig.Game(), IsLargeScreenType(mode) ? 16 : 8);
+        if (solidPictures) UseSolidMapPictures(rig.Game(), IsLargeScreen(mode) ? 16 : 8);
         dialog.Init(&rig.Game());
         dialog.Open();
         rig.OpenDialog(dialog);
@@ -80,7 +80,7 @@ protected:
 // The area face first, the world face after its button and the area face again after the other;
 // every switch clicks, and each face shows just the button to the other.
 TEST_F(MapDialogOnScreen, eachFaceShowsExactlyOneSwitchButton) {
-    UiRig& rig = open(7);
+    UiRig& rig = open(ScreenMode::k240x320);
     ASSERT_FALSE(HasFailure());
     expectFace(false, "opened");
     EXPECT_EQ(dialog.m_x, 0);
@@ -97,7 +97,7 @@ TEST_F(MapDialogOnScreen, eachFaceShowsExactlyOneSwitchButton) {
 // right of the picture's edge is column 1 and names map (2, 1). Beside the squares, left of or
 // above the picture, or on a square the package has no map for, the selection clears.
 TEST_F(MapDialogOnScreen, aTapOnTheWorldMapNamesTheMapOfItsSquare) {
-    UiRig& rig = open(7);
+    UiRig& rig = open(ScreenMode::k240x320);
     ASSERT_FALSE(HasFailure());
     tapMiddle(dialog.m_worldButton);
     struct Row {
@@ -131,7 +131,7 @@ TEST_F(MapDialogOnScreen, aTapOnTheWorldMapNamesTheMapOfItsSquare) {
 
 // Whatever was selected, entering the world face again shows no selection and no marker.
 TEST_F(MapDialogOnScreen, switchingFacesDropsTheSelection) {
-    UiRig& rig = open(7);
+    UiRig& rig = open(ScreenMode::k240x320);
     ASSERT_FALSE(HasFailure());
     tapMiddle(dialog.m_worldButton);
     tapWorld(3, 3);
@@ -153,7 +153,7 @@ TEST_F(MapDialogOnScreen, theHeaderShowsTheDayAndTheTimeOfTheGameClock) {
         const char* time;
     };
     for (const Row& row : {Row{1439, "Day 1", "11:59 pm"}, Row{1440, "Day 2", "12:00 am"}}) {
-        open(7, true, row.minutes);
+        open(ScreenMode::k240x320, true, row.minutes);
         ASSERT_FALSE(HasFailure());
         EXPECT_STREQ(dialog.m_day.m_words.Text(), row.day) << row.minutes;
         EXPECT_STREQ(dialog.m_time.m_words.Text(), row.time) << row.minutes;
@@ -162,7 +162,7 @@ TEST_F(MapDialogOnScreen, theHeaderShowsTheDayAndTheTimeOfTheGameClock) {
 
 // Close clicks and goes to the play screen, whose handler drops the dialog.
 TEST_F(MapDialogOnScreen, closeClicksAndPassesItsIdToThePlayScreen) {
-    UiRig& rig = open(7);
+    UiRig& rig = open(ScreenMode::k240x320);
     ASSERT_FALSE(HasFailure());
     tapMiddle(dialog.m_closeButton);
     EXPECT_EQ(rig.PlayScreen().m_commands, std::vector<uint32_t>{SDialogGameMap::kClose});
@@ -172,7 +172,7 @@ TEST_F(MapDialogOnScreen, closeClicksAndPassesItsIdToThePlayScreen) {
 // Return and Escape did nothing: only a tap on the close button left the map.
 TEST_F(MapDialogOnScreen, theUseAndRefuseKeysCloseTheMapAsTheButtonDoes) {
     for (uint32_t key : {3006u, 3007u}) {
-        UiRig& rig = open(7);
+        UiRig& rig = open(ScreenMode::k240x320);
         ASSERT_FALSE(HasFailure());
         rig.Key(key);
         EXPECT_EQ(rig.PlayScreen().m_commands, std::vector<uint32_t>{SDialogGameMap::kClose}) << key;
@@ -182,7 +182,7 @@ TEST_F(MapDialogOnScreen, theUseAndRefuseKeysCloseTheMapAsTheButtonDoes) {
 
 // The area face shows the whole grid in drag mode, the player's arrow in the player's cell.
 TEST_F(MapDialogOnScreen, theAreaFaceDragsTheWholeGrid) {
-    UiRig& rig = open(7);
+    UiRig& rig = open(ScreenMode::k240x320);
     ASSERT_FALSE(HasFailure());
     const SGameMapCtrl& map = dialog.m_areaMap;
     EXPECT_EQ(map.m_dragMode, 1u);
@@ -200,8 +200,8 @@ TEST_F(MapDialogOnScreen, theAreaFaceDragsTheWholeGrid) {
 // corner with the sign's marker and the section border, the world map with a selection, and a
 // map that forbids the automap.
 TEST_F(MapDialogOnScreen, picturesOfTheMapInTheSampleInterface) {
-    for (uint32_t mode : {7u, 10u}) {
-        const std::string suffix = "_mode" + std::to_string(mode);
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
+        const std::string suffix = "_mode" + std::to_string(ScreenModeNumber(mode));
         UiRig& rig = open(mode, false);
         ASSERT_FALSE(HasFailure());
         EXPECT_TRUE(rig.Shot("map_dialog_area" + suffix));

@@ -21,7 +21,7 @@ std::string longText(int paragraphs) {
 
 class ItemReadTest : public ToolDialogTest {
 protected:
-    UiRig& open(uint32_t mode = 7) {
+    UiRig& open(ScreenMode mode = ScreenMode::k240x320) {
         UiRig& rig = StartTools(mode);
         if (!HasFailure()) dialog.Init(&Game());
         return rig;
@@ -127,17 +127,17 @@ TEST_F(ItemReadTest, eachKindOpensAndClosesWithItsSound) {
 }
 
 TEST_F(ItemReadTest, aBookPageAndALetterLookRight) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         UiRig& rig = open(mode);
         ASSERT_FALSE(HasFailure());
         show(SDialogItemRead::kBook, "A Herbal of the Vale", longText(20));
         rig.Key(1002);
-        const std::string book = "reading_book_mode" + std::to_string(mode);
+        const std::string book = "reading_book_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(rig.Shot(book));
         EXPECT_TRUE(rig.MatchesFullRepaint()) << book;
 
         show(SDialogItemRead::kLetter, "", "Dear friend,\nthe key is under the third stone from the well.\nM.");
-        const std::string letter = "reading_letter_mode" + std::to_string(mode);
+        const std::string letter = "reading_letter_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(rig.Shot(letter));
         EXPECT_TRUE(rig.MatchesFullRepaint()) << letter;
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/ui_rig.h"
+#include "ui/colour_word.h"
 #include "ui/widgets/dialog_list_ctrl.h"
 #include "ui/widgets/widget_fixture.h"
 
@@ -17,7 +18,7 @@ constexpr const char* kTitle = "What do you want?";
 // A choice list as a script fills it: rows "Row n" with keys "key n", styled and sized to its rows.
 void fillList(SDialogListCtrl& list, SDialog& owner, int rows) {
     list.Attach(&owner);
-    list.SetStyle(1, 0x161616, 0x94D6E7, nullptr);
+    list.SetStyle(1, kInk, kParchmentColour, nullptr);
     list.SetHighlight();
     list.ClearRows();
     for (int i = 0; i < rows; ++i) {
@@ -131,7 +132,7 @@ TEST_F(ListDialogTest, theDialogSizesItselfAroundTheListAndTheTitle) {
 
 class ListDialogOnScreen : public UiRigTest {
 protected:
-    UiRig& open(uint32_t mode, int rows) {
+    UiRig& open(ScreenMode mode, int rows) {
         UiRig& rig = Start(mode);
         if (HasFailure()) return rig;
         fillList(list, rig.PlayScreen(), rows);
@@ -150,10 +151,10 @@ protected:
 // where it would not: on 240x320 a 180-wide dialog at 100 would run 40 pixels off, and on 480x640
 // the tall rows of the large font would start it above the top.
 TEST_F(ListDialogOnScreen, aChoiceOfNineRowsStandsWhollyOnTheScreenAndPages) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         UiRig& rig = open(mode, 9);
         ASSERT_FALSE(HasFailure());
-        const std::string name = "list_dialog_9_rows_mode" + std::to_string(mode);
+        const std::string name = "list_dialog_9_rows_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(rig.Shot(name));
         EXPECT_GE(box.m_x, 0) << name;
         EXPECT_LE(box.m_x + box.m_w, rig.Width()) << name;

@@ -18,7 +18,7 @@ class LoadingDialogTest : public UiRigTest {
 protected:
     // The dialog opened over the play screen, as the screens that load open it while they handle
     // an event.
-    UiRig& open(uint32_t mode) {
+    UiRig& open(ScreenMode mode) {
         UiRig& rig = Start(mode);
         if (HasFailure()) return rig;
         dialog.Init(&rig.Game());
@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(LoadingDialogTest, startAndEveryStepPresentAtOnceAndTheBarStaysFullPastItsCount) {
-    UiRig& rig = open(7);
+    UiRig& rig = open(ScreenMode::k240x320);
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(dialog.m_w, rig.Width());
     EXPECT_EQ(dialog.m_h, rig.Height());
@@ -55,11 +55,11 @@ TEST_F(LoadingDialogTest, startAndEveryStepPresentAtOnceAndTheBarStaysFullPastIt
         EXPECT_EQ(platform::headless::PresentCount(), presents + 1 + step);
     }
     EXPECT_EQ(dialog.m_bar.m_current, 4);
-    EXPECT_TRUE(barIs(rig, ColourWord565(0x64C8C8), left, right));
+    EXPECT_TRUE(barIs(rig, ColourWord565(kValueYellow), left, right));
 }
 
 TEST_F(LoadingDialogTest, startingWithNoStepsDrawsAnEmptyBar) {
-    UiRig& rig = open(7);
+    UiRig& rig = open(ScreenMode::k240x320);
     ASSERT_FALSE(HasFailure());
     dialog.Start(0);
     dialog.Step();
@@ -67,9 +67,10 @@ TEST_F(LoadingDialogTest, startingWithNoStepsDrawsAnEmptyBar) {
 }
 
 TEST_F(LoadingDialogTest, aLayoutWithoutElement12ShowsOnlyThePictures) {
-    UiRig& rig = open(7);
+    UiRig& rig = open(ScreenMode::k240x320);
     ASSERT_FALSE(HasFailure());
-    SLayoutMode mode{7, 240, 320, {{10, 0, 0, 240, 120}, {11, 60, 46, 120, 28}, {13, 0, 124, 118, 60}}};
+    SLayoutMode mode{
+        ScreenMode::k240x320, 240, 320, {{10, 0, 0, 240, 120}, {11, 60, 46, 120, 28}, {13, 0, 124, 118, 60}}};
     const std::vector<uint8_t> bytes = SLayoutRecord::Build({{3, {mode}}});
     rig.Game().Interface().layout = SLayoutRecord(bytes);
     dialog.Open();
@@ -83,7 +84,7 @@ TEST_F(LoadingDialogTest, aLayoutWithoutElement12ShowsOnlyThePictures) {
 }
 
 TEST_F(LoadingDialogTest, theGamesLoadersStepTheBar) {
-    UiRig& rig = open(7);
+    UiRig& rig = open(ScreenMode::k240x320);
     ASSERT_FALSE(HasFailure());
     std::string error;
     ASSERT_TRUE(WriteSoundPackage(SFileFolder(), error)) << error;
@@ -104,16 +105,16 @@ TEST_F(LoadingDialogTest, theGamesLoadersStepTheBar) {
 }
 
 TEST_F(LoadingDialogTest, halfWayThroughItLooksRight) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         UiRig& rig = open(mode);
         ASSERT_FALSE(HasFailure());
         dialog.Start(10);
         for (int i = 0; i < 5; ++i) dialog.Step();
-        const std::string name = "loading_half_way_mode" + std::to_string(mode);
+        const std::string name = "loading_half_way_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(rig.Shot(name));
         EXPECT_EQ(dialog.m_pictures[3].m_stretched, 0u) << name << ": the keyed emblem is drawn at its own size";
         const int half = dialog.m_bar.m_x + dialog.m_bar.m_w / 2;
-        EXPECT_TRUE(barIs(rig, ColourWord565(0x64C8C8), dialog.m_bar.m_x, half)) << name;
+        EXPECT_TRUE(barIs(rig, ColourWord565(kValueYellow), dialog.m_bar.m_x, half)) << name;
         EXPECT_TRUE(barIs(rig, 0, half, dialog.m_bar.m_x + dialog.m_bar.m_w)) << name;
         EXPECT_LE(dialog.m_frame.m_y + dialog.m_frame.m_h, rig.Height()) << name;
         rig.Frame();

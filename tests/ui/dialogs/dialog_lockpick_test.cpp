@@ -17,7 +17,7 @@ constexpr uint32_t kLockpicking = 18;
 
 class LockpickTest : public ToolDialogTest {
 protected:
-    UiRig& open(uint32_t mode = 7) {
+    UiRig& open(ScreenMode mode = ScreenMode::k240x320) {
         UiRig& rig = StartTools(mode);
         if (HasFailure()) return rig;
         dialog.Init(&Game());
@@ -211,7 +211,7 @@ TEST_F(LockpickTest, stepThroughThePicksWhileTheChanceStays) {
 }
 
 TEST_F(LockpickTest, lockPickingWithAPickLooksRight) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         UiRig& rig = open(mode);
         ASSERT_FALSE(HasFailure());
         Player().SetBaseSkill(kLockpicking, 45);
@@ -219,7 +219,7 @@ TEST_F(LockpickTest, lockPickingWithAPickLooksRight) {
         pick(900, 2000, "Bent pick");
         lock(5);
         show();
-        const std::string name = "lockpick_mode" + std::to_string(mode);
+        const std::string name = "lockpick_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(rig.Shot(name));
         EXPECT_TRUE(rig.MatchesFullRepaint()) << name;
         dialog.OnCommand(SDialogLockpick::kTry);

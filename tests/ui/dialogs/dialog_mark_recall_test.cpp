@@ -18,7 +18,7 @@ constexpr uint32_t kRecallMode = 0;
 class MarkRecallTest : public PlayDialogTest {
 protected:
     // The base world with two maps open, the player standing on the harbour facing south.
-    UiRig& open(uint32_t mode = 7) {
+    UiRig& open(ScreenMode mode = ScreenMode::k240x320) {
         UiRig& rig = StartPlay(mode);
         if (HasFailure()) return rig;
         TestWorldPackage world;
@@ -138,7 +138,7 @@ TEST_F(MarkRecallTest, cancelChangesNothing) {
 }
 
 TEST_F(MarkRecallTest, usedAndFreeSlotsLookRight) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         UiRig& rig = open(mode);
         ASSERT_FALSE(HasFailure());
         setIntelligence(20);
@@ -149,7 +149,7 @@ TEST_F(MarkRecallTest, usedAndFreeSlotsLookRight) {
         Play().GridWorld().SetCurrentMap(Play().CurrentWorld()->FindMap("base_cave"));
         dialog.Apply();
         show(kRecallMode);
-        const std::string name = "mark_recall_mode" + std::to_string(mode);
+        const std::string name = "mark_recall_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(rig.Shot(name));
         EXPECT_TRUE(rig.MatchesFullRepaint()) << name;
         EXPECT_FALSE(dialog.m_pageUp.IsEnabled()) << name;

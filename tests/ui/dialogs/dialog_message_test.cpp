@@ -44,7 +44,7 @@ protected:
         rig.Frame();
     }
     // The box opened over the play screen without a parent, drawn.
-    UiRig& open(uint32_t mode, const std::string& text, uint32_t buttons) {
+    UiRig& open(ScreenMode mode, const std::string& text, uint32_t buttons) {
         UiRig& rig = Start(mode);
         if (HasFailure()) return rig;
         box.Init(&rig.Game());
@@ -74,7 +74,7 @@ protected:
 TEST_F(MessageBoxTest, theBoxSizesItselfByTextButtonsAndScreenType) {
     struct Row {
         const char* name;
-        uint32_t mode;
+        ScreenMode mode;
         bool longText;
         uint32_t buttons;
         int w, h;
@@ -82,13 +82,20 @@ TEST_F(MessageBoxTest, theBoxSizesItselfByTextButtonsAndScreenType) {
         std::vector<uint32_t> showing;
     };
     const Row rows[] = {
-        {"shortWithoutButtonsSmall", 7, false, 0, 180, 100, 1, {}},
-        {"shortWithoutButtonsLarge", 10, false, 0, 180, 154, 1, {}},
-        {"shortOkSmall", 7, false, Box::kOk, 180, 105, 1, {Box::kOk}},
-        {"shortOkLarge", 10, false, Box::kOk, 180, 159, 1, {Box::kOk}},
-        {"longSmallShowsEightLinesAndContinue", 7, true, Box::kOk, 0, 9 * 16 + 73, 8, {Box::kContinue}},
-        {"longSquareShowsSix", 8, true, Box::kYes | Box::kNo, 0, 7 * 16 + 73, 6, {Box::kContinue}},
-        {"longLargeShowsTen", 10, true, Box::kOk, 0, 11 * 27 + 105, 10, {Box::kContinue}},
+        {"shortWithoutButtonsSmall", ScreenMode::k240x320, false, 0, 180, 100, 1, {}},
+        {"shortWithoutButtonsLarge", ScreenMode::k480x640, false, 0, 180, 154, 1, {}},
+        {"shortOkSmall", ScreenMode::k240x320, false, Box::kOk, 180, 105, 1, {Box::kOk}},
+        {"shortOkLarge", ScreenMode::k480x640, false, Box::kOk, 180, 159, 1, {Box::kOk}},
+        {"longSmallShowsEightLinesAndContinue",
+         ScreenMode::k240x320,
+         true,
+         Box::kOk,
+         0,
+         9 * 16 + 73,
+         8,
+         {Box::kContinue}},
+        {"longSquareShowsSix", ScreenMode::k240x240, true, Box::kYes | Box::kNo, 0, 7 * 16 + 73, 6, {Box::kContinue}},
+        {"longLargeShowsTen", ScreenMode::k480x640, true, Box::kOk, 0, 11 * 27 + 105, 10, {Box::kContinue}},
     };
     for (const Row& row : rows) {
         UiRig& rig = open(row.mode, row.longText ? longText() : kShortest, row.buttons);
@@ -109,7 +116,7 @@ TEST_F(MessageBoxTest, theBoxSizesItselfByTextButtonsAndScreenType) {
 // Centred on the screen, but right of the middle over the wide screen's main menu (the menu
 // stands at the left); asked to, centred over the 3-D view.
 TEST_F(MessageBoxTest, theBoxStandsWhereItsScreenWantsIt) {
-    UiRig& rig = Start(16);
+    UiRig& rig = Start(ScreenMode::k640x240);
     ASSERT_FALSE(HasFailure());
     box.Init(&rig.Game());
     rig.Game().ShowMessageBox(kShort, Box::kOk, textCtrl, box, nullptr);
@@ -127,10 +134,10 @@ TEST_F(MessageBoxTest, theBoxStandsWhereItsScreenWantsIt) {
 }
 
 TEST_F(MessageBoxTest, aLongTextPagesBehindContinueThenShowsTheButtonsWithoutSmearingText) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         UiRig& rig = open(mode, longText(), Box::kOk | Box::kCancel);
         ASSERT_FALSE(HasFailure());
-        const std::string name = "message_box_long_mode" + std::to_string(mode);
+        const std::string name = "message_box_long_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(rig.Shot(name));
         int pages = 1;
         for (; buttons() == std::vector<uint32_t>{Box::kContinue} && pages < 10; ++pages) {
@@ -152,7 +159,8 @@ TEST_F(MessageBoxTest, aLongTextPagesBehindContinueThenShowsTheButtonsWithoutSme
 // Every line of a text reaches the box, in order, on as many pages as it takes (a further page
 // scrolls the lines up), however the text breaks into lines: by line breaks or by wrapping.
 TEST_F(MessageBoxTest, everyLineOfAnyTextIsShown) {
-    for (uint32_t mode : {6u, 7u, 8u, 9u, 11u, 16u}) {
+    for (ScreenMode mode : {ScreenMode::k320x240, ScreenMode::k240x320, ScreenMode::k240x240, ScreenMode::k640x480,
+                            ScreenMode::k480x480, ScreenMode::k640x240}) {
         UiRig& rig = Start(mode);
         ASSERT_FALSE(HasFatalFailure());
         box.Init(&rig.Game());
@@ -164,8 +172,8 @@ TEST_F(MessageBoxTest, everyLineOfAnyTextIsShown) {
                     lines.push_back("Line-" + std::to_string(i));
                     text += (i > 1 ? gap : "") + lines.back();
                 }
-                const std::string name = "mode " + std::to_string(mode) + ", " + std::to_string(count) + " lines" +
-                                         (gap[0] == ' ' ? " wrapped" : "");
+                const std::string name = "mode " + std::to_string(ScreenModeNumber(mode)) + ", " +
+                                         std::to_string(count) + " lines" + (gap[0] == ' ' ? " wrapped" : "");
                 rig.Game().ShowMessageBox(text.c_str(), Box::kYes | Box::kNo, textCtrl, box, nullptr);
                 rig.PlayScreen().m_child = &box;
                 rig.Frame();
@@ -197,10 +205,12 @@ TEST_F(MessageBoxTest, aLongPathBreaksIntoLinesAndTheBoxStaysOnTheScreen) {
     std::string expected;
     for (char c : text)
         if (c != ' ') expected += c;
-    for (uint32_t mode : {6u, 7u, 8u, 9u, 10u, 11u, 14u, 15u, 16u}) {
+    for (ScreenMode mode :
+         {ScreenMode::k320x240, ScreenMode::k240x320, ScreenMode::k240x240, ScreenMode::k640x480, ScreenMode::k480x640,
+          ScreenMode::k480x480, ScreenMode::k800x480, ScreenMode::k800x600, ScreenMode::k640x240}) {
         UiRig& rig = Start(mode);
         ASSERT_FALSE(HasFailure());
-        const std::string name = "mode " + std::to_string(mode);
+        const std::string name = "mode " + std::to_string(ScreenModeNumber(mode));
         box.Init(&rig.Game());
         rig.Game().ShowMessageBox(text.c_str(), Box::kOk, textCtrl, box, nullptr);
         std::string joined;
@@ -220,7 +230,7 @@ TEST_F(MessageBoxTest, aLongPathBreaksIntoLinesAndTheBoxStaysOnTheScreen) {
         EXPECT_LE(box.m_x + box.m_w, rig.Width()) << name;
         EXPECT_LE(box.m_y + box.m_h, rig.Height()) << name;
         EXPECT_EQ(textCtrl.m_shown[0].text.Text(), firstLine) << name;
-        EXPECT_TRUE(rig.Shot("message_box_long_path_mode" + std::to_string(mode)));
+        EXPECT_TRUE(rig.Shot("message_box_long_path_mode" + std::to_string(ScreenModeNumber(mode))));
     }
 }
 
@@ -230,11 +240,12 @@ TEST_F(MessageBoxTest, theShortBoxesLookRight) {
         const char* text;
         uint32_t buttons;
     };
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         for (const Row& row : {Row{"ok", kShort, Box::kOk}, Row{"yes_no", kQuestion, Box::kYes | Box::kNo}}) {
             UiRig& rig = open(mode, row.text, row.buttons);
             ASSERT_FALSE(HasFailure());
-            EXPECT_TRUE(rig.Shot(std::string("message_box_") + row.name + "_mode" + std::to_string(mode)));
+            EXPECT_TRUE(
+                rig.Shot(std::string("message_box_") + row.name + "_mode" + std::to_string(ScreenModeNumber(mode))));
             EXPECT_TRUE(rig.MatchesFullRepaint()) << row.name << " mode " << mode;
             // The text stands on the panel inside the box, left of its buttons' row.
             EXPECT_GE(textCtrl.m_x, box.m_x);
@@ -246,7 +257,7 @@ TEST_F(MessageBoxTest, theShortBoxesLookRight) {
 
 // Without buttons the panel must still hold the one line of text it was sized for.
 TEST_F(MessageBoxTest, aOneLineBoxWithoutButtonsShowsItsLine) {
-    UiRig& rig = open(7, kShort, 0);
+    UiRig& rig = open(ScreenMode::k240x320, kShort, 0);
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(textCtrl.m_visibleLines, 1u);
     EXPECT_STREQ(textCtrl.m_shown[0].text.Text(), kShort);
@@ -254,7 +265,7 @@ TEST_F(MessageBoxTest, aOneLineBoxWithoutButtonsShowsItsLine) {
 }
 
 TEST_F(MessageBoxTest, theKeyOfTheOpeningFrameIsIgnored) {
-    UiRig& rig = Start(7);
+    UiRig& rig = Start(ScreenMode::k240x320);
     ASSERT_FALSE(HasFailure());
     box.Init(&rig.Game());
     rig.Game().ShowMessageBox(kShort, Box::kOk, textCtrl, box, nullptr);
@@ -289,7 +300,7 @@ TEST_F(MessageBoxTest, keysPickTheFirstButtonOfTheirKindThatShows) {
         {"bitsPastTheTenAreNoButtons", 0x400, 3006, 1},
     };
     for (const Row& row : rows) {
-        UiRig& rig = open(7, kShort, row.buttons);
+        UiRig& rig = open(ScreenMode::k240x320, kShort, row.buttons);
         ASSERT_FALSE(HasFailure());
         EXPECT_EQ(box.OnKey(row.key), row.answer) << row.name;
         const bool closing = row.answer != 0;
@@ -300,7 +311,7 @@ TEST_F(MessageBoxTest, keysPickTheFirstButtonOfTheirKindThatShows) {
 }
 
 TEST_F(MessageBoxTest, aBoxWithoutButtonsClosesOnAReleaseInsideIt) {
-    open(7, kShort, 0);
+    open(ScreenMode::k240x320, kShort, 0);
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(box.OnPen(box.m_x + 5, box.m_y + 5, 0, 0), 0u) << "a release without a press";
     EXPECT_EQ(box.OnPen(box.m_x - 5, box.m_y + 5, 1, 0), 0u);
@@ -311,7 +322,7 @@ TEST_F(MessageBoxTest, aBoxWithoutButtonsClosesOnAReleaseInsideIt) {
 
 // With a parent the box forwards and answers what the parent answered; the parent closes it.
 TEST_F(MessageBoxTest, aChildBoxForwardsItsAnswerToItsParent) {
-    UiRig& rig = Start(7);
+    UiRig& rig = Start(ScreenMode::k240x320);
     ASSERT_FALSE(HasFailure());
     ui_test::Log log;
     ui_test::RecordingDialog parent(log, "parent");

@@ -15,7 +15,7 @@ namespace {
 
 class PotionDialogTest : public PlayDialogTest {
 protected:
-    UiRig& open(uint32_t mode = 7) {
+    UiRig& open(ScreenMode mode = ScreenMode::k240x320) {
         UiRig& rig = StartPlay(mode);
         if (HasFailure()) return rig;
         dialog.Init(&Game());
@@ -118,7 +118,7 @@ TEST_F(PotionDialogTest, drinkGoesToTheParentWithoutASound) {
 }
 
 TEST_F(PotionDialogTest, thePotionListLooksRight) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         UiRig& rig = open(mode);
         ASSERT_FALSE(HasFailure());
         const SItemType& healing = potion("base_healing", "Healing", 50);
@@ -127,7 +127,7 @@ TEST_F(PotionDialogTest, thePotionListLooksRight) {
         Give(potion("base_mana", "Mana", 80));
         Give(potion("base_cure", "Cure poison", 20));
         show();
-        const std::string name = "potions_mode" + std::to_string(mode);
+        const std::string name = "potions_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(rig.Shot(name));
         EXPECT_TRUE(rig.MatchesFullRepaint()) << name;
         const SViewDescriptor& view = Game().PlayView();

@@ -13,7 +13,7 @@ constexpr uint32_t kMercantile = 15;
 
 class RepairShopTest : public ToolDialogTest {
 protected:
-    UiRig& open(uint32_t mode = 7) {
+    UiRig& open(ScreenMode mode = ScreenMode::k240x320) {
         UiRig& rig = StartTools(mode);
         if (!HasFailure()) dialog.Init(&Game());
         return rig;
@@ -142,7 +142,7 @@ TEST_F(RepairShopTest, closeGoesToTheParentWithItsSound) {
 }
 
 TEST_F(RepairShopTest, theSmithsListLooksRight) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         UiRig& rig = open(mode);
         ASSERT_FALSE(HasFailure());
         Player().ReceiveGold(12345, false, false);
@@ -150,7 +150,7 @@ TEST_F(RepairShopTest, theSmithsListLooksRight) {
         Give(Tool("base_mail", kItemHeavyArmour, kArmourBody, "Chain mail"), 250);
         Give(Tool("base_cap", kItemLightArmour, kArmourHelm, "Leather cap"), 990);
         show(100);
-        const std::string name = "repair_shop_mode" + std::to_string(mode);
+        const std::string name = "repair_shop_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(rig.Shot(name));
         EXPECT_TRUE(rig.MatchesFullRepaint()) << name;
     }

@@ -14,7 +14,7 @@ constexpr uint32_t kRepair = 14;
 
 class SelfRepairTest : public ToolDialogTest {
 protected:
-    UiRig& open(uint32_t mode = 7) {
+    UiRig& open(ScreenMode mode = ScreenMode::k240x320) {
         UiRig& rig = StartTools(mode);
         if (!HasFailure()) dialog.Init(&Game());
         return rig;
@@ -175,7 +175,7 @@ TEST_F(SelfRepairTest, aFailedTryWearsTheHammerAndLeavesTheItem) {
 }
 
 TEST_F(SelfRepairTest, selfRepairWithAHammerLooksRight) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         UiRig& rig = open(mode);
         ASSERT_FALSE(HasFailure());
         SItem& tool = hammer(640);
@@ -183,7 +183,7 @@ TEST_F(SelfRepairTest, selfRepairWithAHammerLooksRight) {
         armour(300, 1000, "Chain mail");
         Give(Tool("base_sword", kItemWeapon, kWeaponLongSword, "Long sword"), 50);
         show(&tool);
-        const std::string name = "self_repair_mode" + std::to_string(mode);
+        const std::string name = "self_repair_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(rig.Shot(name));
         EXPECT_TRUE(rig.MatchesFullRepaint()) << name;
     }

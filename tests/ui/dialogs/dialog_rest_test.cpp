@@ -15,7 +15,7 @@ constexpr uint32_t kFortifyHpKind = 5;
 
 class RestTest : public PlayDialogTest {
 protected:
-    UiRig& open(const char* host, uint32_t mode = 7) {
+    UiRig& open(const char* host, ScreenMode mode = ScreenMode::k240x320) {
         UiRig& rig = StartPlay(mode);
         if (HasFailure()) return rig;
         // A piece plays on the play screen, for the rest to pause.
@@ -78,7 +78,7 @@ TEST_F(RestTest, anInnLiftsHpAndManaAFourthAboveTheirMaximaAndCuresPoison) {
     };
     const Case cases[] = {{"maximum40", 0, false, 50}, {"maximum41", 1, false, 51}, {"poisoned", 0, true, 50}};
     for (const Case& c : cases) {
-        StartPlay(7);
+        StartPlay(ScreenMode::k240x320);
         ASSERT_FALSE(HasFailure());
         Player().SetRace(2);
         Player().SetBaseAttribute(kEndurance, 10);
@@ -152,12 +152,12 @@ TEST_F(RestTest, escapeReturnAndTheUseKeyGetUpOnlyOnceTheReportShows) {
 }
 
 TEST_F(RestTest, theRestLooksRightCountingAndFinished) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         UiRig& rig = open(nullptr, mode);
         ASSERT_FALSE(HasFailure());
         rig.AdvanceClock(2 * SDialogRest::kHourTime);
         rig.Frames(3);
-        const std::string suffix = "_mode" + std::to_string(mode);
+        const std::string suffix = "_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(rig.Shot("rest_counting" + suffix));
         dialog.SetRainFlag(1);
         sleepThrough();

@@ -10,7 +10,7 @@ namespace {
 
 class ShipTravelTest : public PlayDialogTest {
 protected:
-    UiRig& open(uint32_t mode = 7) {
+    UiRig& open(ScreenMode mode = ScreenMode::k240x320) {
         UiRig& rig = StartPlay(mode);
         if (HasFailure()) return rig;
         dialog.Init(&Game());
@@ -57,7 +57,7 @@ TEST_F(ShipTravelTest, theVoyageLoopPlaysUntilOkWhichTravelsToTheDestination) {
 }
 
 TEST_F(ShipTravelTest, aMissingVoyageSoundLeavesTheSceneSilent) {
-    UiRig& rig = Start(7);
+    UiRig& rig = Start(ScreenMode::k240x320);
     ASSERT_FALSE(HasFailure());
     dialog.Init(&Game());
     sail("The sea is calm.", "base_port_north");
@@ -66,11 +66,11 @@ TEST_F(ShipTravelTest, aMissingVoyageSoundLeavesTheSceneSilent) {
 }
 
 TEST_F(ShipTravelTest, theVoyageLooksRight) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         UiRig& rig = open(mode);
         ASSERT_FALSE(HasFailure());
         sail("The ship sails north along the coast. Gulls follow it the whole day.", "base_port_north");
-        const std::string name = "ship_travel_mode" + std::to_string(mode);
+        const std::string name = "ship_travel_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(rig.Shot(name));
         EXPECT_TRUE(rig.MatchesFullRepaint()) << name;
     }

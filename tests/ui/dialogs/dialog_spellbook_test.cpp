@@ -16,7 +16,7 @@ const std::string kWand(1, char(0xB6));
 
 class SpellbookTest : public PlayDialogTest {
 protected:
-    UiRig& open(uint32_t mode = 7) {
+    UiRig& open(ScreenMode mode = ScreenMode::k240x320) {
         UiRig& rig = StartPlay(mode);
         if (HasFailure()) return rig;
         book.Init(&Game());
@@ -204,7 +204,7 @@ TEST_F(SpellbookTest, castOnAnEmptyItemsTabUsesNoItem) {
 }
 
 TEST_F(SpellbookTest, theBookOnASpellTabAndOnTheItemsTabLooksRight) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         UiRig& rig = open(mode);
         ASSERT_FALSE(HasFailure());
         Player().SetRace(kHuman);
@@ -216,7 +216,7 @@ TEST_F(SpellbookTest, theBookOnASpellTabAndOnTheItemsTabLooksRight) {
         Give(scroll);
         Give(wandType("base_wand_sparks", kMagicWand, 5), 3);
         show(kSchoolAttack);
-        const std::string suffix = "_mode" + std::to_string(mode);
+        const std::string suffix = "_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(rig.Shot("spellbook_spells" + suffix));
         EXPECT_TRUE(rig.MatchesFullRepaint()) << suffix;
         EXPECT_GE(book.m_x, 0);

@@ -28,7 +28,7 @@ uint32_t commandOf(char c) {
 
 class TextEditTest : public PlayDialogTest {
 protected:
-    UiRig& open(uint32_t mode, const char* text) {
+    UiRig& open(ScreenMode mode, const char* text) {
         UiRig& rig = StartPlay(mode);
         if (HasFailure()) return rig;
         dialog.Init(&Game());
@@ -78,7 +78,7 @@ TEST_F(TextEditTest, typingGivesTextAndShiftMode) {
         {"the fifty-first character, and a space still switches", fifty.c_str(), "b ", fifty.c_str(), 1, 4000},
         {"a refused wide character, and a space still switches", "Ab", "c ", "Ab", 1, -1},
     };
-    open(7, "");
+    open(ScreenMode::k240x320, "");
     ASSERT_FALSE(HasFailure());
     Game().Services().text->SelectFont(1, 0, 0);
     const int justAb = Game().Services().text->TextWidth("Ab") + 3;
@@ -95,7 +95,7 @@ TEST_F(TextEditTest, typingGivesTextAndShiftMode) {
 // keyboard. Its characters now type into the open field, backspace and Return as keys, the words'
 // capitals coming as the on-screen keyboard gives them.
 TEST_F(TextEditTest, theDesktopKeyboardTypesIntoTheOpenField) {
-    open(7, "");
+    open(ScreenMode::k240x320, "");
     ASSERT_FALSE(HasFailure());
     for (uint32_t c : {'a', 'n', 'n', ' ', 'O', 'x'})
         for (char typed : TypedText(c)) EXPECT_TRUE(TypeIntoOpenField(Game(), typed));
@@ -129,7 +129,7 @@ TEST_F(TextEditTest, markedLettersTypeAsTheirPlainLettersInTheirCase) {
         {"", U"Zo\u00EB\u00D7\u20AC!", "Zoe", SDialogTextEdit::kLowerCase},
     };
     for (const Case& c : cases) {
-        open(7, "");
+        open(ScreenMode::k240x320, "");
         ASSERT_FALSE(HasFailure());
         type(c.keys);
         for (char32_t point : c.typed)
@@ -140,7 +140,7 @@ TEST_F(TextEditTest, markedLettersTypeAsTheirPlainLettersInTheirCase) {
 }
 
 TEST_F(TextEditTest, captionsAndIndicatorFollowTheMode) {
-    open(7, "");
+    open(ScreenMode::k240x320, "");
     ASSERT_FALSE(HasFailure());
     const SButtonCtrl& q = dialog.m_keys[0];
     const SButtonCtrl& one = dialog.m_keys[SDialogTextEdit::kFirstDigit - SDialogTextEdit::kFirstKey];
@@ -158,7 +158,7 @@ TEST_F(TextEditTest, captionsAndIndicatorFollowTheMode) {
 }
 
 TEST_F(TextEditTest, keysTypeByStylusWithAClickAndOkGoesToTheParentWithAHeavyClick) {
-    UiRig& rig = open(7, "");
+    UiRig& rig = open(ScreenMode::k240x320, "");
     ASSERT_FALSE(HasFailure());
     rig.Frame();
     rig.Sounds().Clear();
@@ -181,7 +181,7 @@ TEST_F(TextEditTest, selectAcceptsTheTextAndEscapeLeavesItAsTheButtonsDo) {
         std::vector<uint32_t> commands;
     };
     for (const Case& c : {Case{3006, {25}}, Case{3007, {26}}, Case{1000, {}}, Case{3000, {}}}) {
-        UiRig& rig = open(7, "Ann");
+        UiRig& rig = open(ScreenMode::k240x320, "Ann");
         ASSERT_FALSE(HasFailure());
         Play().m_commands.clear();
         dialog.Open();
@@ -199,7 +199,7 @@ TEST_F(TextEditTest, selectAcceptsTheTextAndEscapeLeavesItAsTheButtonsDo) {
 // which the field ignores, so a name could not be taken from the keyboard at all. Return takes it on
 // every layout; Space types a space as the on-screen key does.
 TEST_F(TextEditTest, returnTakesTheNameWhateverItIsBoundTo) {
-    UiRig& rig = open(15, "Ann");
+    UiRig& rig = open(ScreenMode::k800x600, "Ann");
     ASSERT_FALSE(HasFailure());
     rig.Frame();
     Play().m_commands.clear();
@@ -212,12 +212,12 @@ TEST_F(TextEditTest, returnTakesTheNameWhateverItIsBoundTo) {
 }
 
 TEST_F(TextEditTest, aKeyTheLayoutLacksIsLeftOutAndTheOthersStillType) {
-    UiRig& rig = StartPlay(7);
+    UiRig& rig = StartPlay(ScreenMode::k240x320);
     ASSERT_FALSE(HasFailure());
     std::vector<SLayoutDialog> dialogs = SampleLayout(false);
     for (SLayoutDialog& d : dialogs)
         for (SLayoutMode& mode : d.modes)
-            if (d.id == SDialogTextEdit::kLayout && mode.mode == 7)
+            if (d.id == SDialogTextEdit::kLayout && mode.mode == ScreenMode::k240x320)
                 std::erase_if(mode.rows, [](const SLayoutRow& row) { return row.id == commandOf('e'); });
     const std::vector<uint8_t> bytes = SLayoutRecord::Build(dialogs);
     Game().Interface().layout = SLayoutRecord(bytes);
@@ -231,12 +231,12 @@ TEST_F(TextEditTest, aKeyTheLayoutLacksIsLeftOutAndTheOthersStillType) {
 }
 
 TEST_F(TextEditTest, onlyTheOuterFrameFollowsTheScreenType) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         open(mode, "");
         ASSERT_FALSE(HasFailure());
         const SFrameSet small = Game().InterfaceSet<9>(SInterfaceRole::kSmallFrameSet);
         const SFrameSet large = Game().InterfaceSet<9>(SInterfaceRole::kLargeFrameSet);
-        EXPECT_EQ(dialog.m_outerFrame.m_frameSet, mode == 7 ? small : large) << mode;
+        EXPECT_EQ(dialog.m_outerFrame.m_frameSet, mode == ScreenMode::k240x320 ? small : large) << mode;
         EXPECT_EQ(dialog.m_keyboardFrame.m_frameSet, small) << mode;
         EXPECT_EQ(dialog.m_fieldFrame.m_frameSet, small) << mode;
     }
@@ -248,13 +248,14 @@ TEST_F(TextEditTest, theKeyboardLooksRight) {
         const char* keys;
         const char* name;
     };
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         for (const Shot& shot : {Shot{"red ", "shift"}, Shot{"red f", "lower"}, Shot{"red ^f", "caps"}}) {
             UiRig& rig = open(mode, "");
             ASSERT_FALSE(HasFailure());
             type(shot.keys);
             rig.Frame();
-            const std::string name = std::string("text_edit_") + shot.name + "_mode" + std::to_string(mode);
+            const std::string name = std::string("text_edit_") + shot.name + "_mode" +
+                                     std::to_string(ScreenModeNumber(mode));
             EXPECT_TRUE(rig.Shot(name));
             EXPECT_TRUE(rig.MatchesFullRepaint()) << name;
         }

@@ -30,7 +30,7 @@ TEST(TrainingPriceTest, theCurveInterpolatesAndNeverReadsPastItsLastPoint) {
 
 class TrainingTest : public PlayDialogTest {
 protected:
-    UiRig& open(uint32_t mode, uint8_t skill, uint8_t limit) {
+    UiRig& open(ScreenMode mode, uint8_t skill, uint8_t limit) {
         UiRig& rig = StartPlay(mode);
         if (HasFailure()) return rig;
         trainer.texts[0].Assign("Marra");
@@ -77,7 +77,7 @@ TEST_F(TrainingTest, refusesInOrderBarredLimitAttributeElseNamesThePrice) {
         uint16_t intelligence;
         std::string status;
     };
-    open(7, kAlchemy, 50);
+    open(ScreenMode::k240x320, kAlchemy, 50);
     ASSERT_FALSE(HasFailure());
     const Case cases[] = {
         {"undead magic is barred to the living, before the limit", 2, kUndeadMagic, 40, 10, 10,
@@ -101,7 +101,7 @@ TEST_F(TrainingTest, refusesInOrderBarredLimitAttributeElseNamesThePrice) {
 }
 
 TEST_F(TrainingTest, aRaceOnePlayerAtAHealMagicTrainerSeesLevelZeroAndCannotLearnIt) {
-    open(7, kHealMagic, 100);
+    open(ScreenMode::k240x320, kHealMagic, 100);
     ASSERT_FALSE(HasFailure());
     Player().SetRace(1);
     show();
@@ -112,7 +112,7 @@ TEST_F(TrainingTest, aRaceOnePlayerAtAHealMagicTrainerSeesLevelZeroAndCannotLear
 }
 
 TEST_F(TrainingTest, goldEqualToThePriceTrainsAndOneLessHidesTrain) {
-    open(7, kAlchemy, 22);
+    open(ScreenMode::k240x320, kAlchemy, 22);
     ASSERT_FALSE(HasFailure());
     Player().SetRace(2);
     Player().SetBaseAttribute(kIntelligence, 50);
@@ -146,7 +146,7 @@ TEST_F(TrainingTest, goldEqualToThePriceTrainsAndOneLessHidesTrain) {
 }
 
 TEST_F(TrainingTest, aTrainerLooksRight) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         UiRig& rig = open(mode, kAlchemy, 60);
         ASSERT_FALSE(HasFailure());
         Player().SetRace(2);
@@ -154,7 +154,7 @@ TEST_F(TrainingTest, aTrainerLooksRight) {
         setSkill(kAlchemy, 25);
         setGold(5000);
         show();
-        const std::string name = "training_mode" + std::to_string(mode);
+        const std::string name = "training_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(rig.Shot(name));
         EXPECT_TRUE(rig.MatchesFullRepaint()) << name;
     }

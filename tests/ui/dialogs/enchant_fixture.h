@@ -18,7 +18,7 @@ class EnchantTest : public PlayDialogTest {
 protected:
     static constexpr uint8_t kHuman = 2;
 
-    UiRig& StartEnchanting(uint32_t mode = 7) {
+    UiRig& StartEnchanting(ScreenMode mode = ScreenMode::k240x320) {
         UiRig& rig = StartPlay(mode);
         if (HasFailure()) return rig;
         Player().SetRace(kHuman);

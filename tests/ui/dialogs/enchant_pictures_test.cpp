@@ -28,8 +28,8 @@ protected:
 };
 
 TEST_F(EnchantPictures, picturesOfEnchantingInTheSampleInterface) {
-    for (uint32_t mode : {7u, 10u}) {
-        const std::string suffix = "_mode" + std::to_string(mode);
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
+        const std::string suffix = "_mode" + std::to_string(ScreenModeNumber(mode));
         StartEnchanting(mode);
         ASSERT_FALSE(HasFailure());
         SetGold(12345);

@@ -17,7 +17,7 @@
 
 class PlayDialogTest : public UiRigTest {
 protected:
-    UiRig& StartPlay(uint32_t mode) {
+    UiRig& StartPlay(ScreenMode mode) {
         UiRig& rig = Start(mode);
         if (HasFailure()) return rig;
         AddSounds({"bsnd_click", "bsnd_clickh", "bsnd_clicks", "bsnd_bookpage", "bsnd_bookclose", "bsnd_fire",

@@ -17,7 +17,7 @@ class ToolDialogTest : public PlayDialogTest {
 protected:
     static constexpr uint32_t kSeed = 20261210;
 
-    UiRig& StartTools(uint32_t mode) {
+    UiRig& StartTools(ScreenMode mode) {
         UiRig& rig = StartPlay(mode);
         if (HasFailure()) return rig;
         AddSounds({"bsnd_repairok", "bsnd_repairfail", "bsnd_lockout", "bsnd_lockpicktry", "bsnd_alchemyfailed",

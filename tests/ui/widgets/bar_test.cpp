@@ -18,7 +18,7 @@ TEST_F(ProgressTest, aBarFillsInStepsUpToItsMaximumAndStaysFull) {
     SProgressCtrl bar;
     place(bar, 0, 0, 50, 4);
     bar.Reset();
-    const uint16_t fill = ColourWord565(0x64C8C8);
+    const uint16_t fill = ColourWord565(kValueYellow);
     bar.SetMaximum(3);
     bar.Step();
     bar.Draw();
@@ -41,7 +41,7 @@ TEST_F(ProgressTest, aMaximumBelowOneDrawsAnEmptyBar) {
         bar.Step();
         bar.Draw();
         EXPECT_EQ(boundsOf(0), "0,0 50x4") << maximum;
-        EXPECT_EQ(countOf(ColourWord565(0x64C8C8)), 0) << maximum;
+        EXPECT_EQ(countOf(ColourWord565(kValueYellow)), 0) << maximum;
     }
 }
 
@@ -168,7 +168,7 @@ TEST_F(CompassTest, smallScreensLeaveOutTheStripsTopAndBottomRows) {
     face(0);
     EXPECT_EQ(boundsOf(stripPixel(10, 1)), "20,0 1x14") << "rows 1 to 14 of the strip only";
     EXPECT_EQ(countOf(0x0800), 0);
-    game.SetScreenMode(10);
+    game.SetScreenMode(ScreenMode::k480x640);
     face(0);
     EXPECT_EQ(boundsOf(stripPixel(10, 1)), "20,1 1x14");
     EXPECT_EQ(boundsOf(0x0800), "0,0 40x16") << "large screens show the whole strip";

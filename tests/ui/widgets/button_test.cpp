@@ -197,7 +197,7 @@ TEST_F(TopicButtonTest, aTopicIsAsHighAsItsWrappedLinesPlusOneEach) {
     EXPECT_EQ(topic.m_h, kBlockHeight + 1);
     EXPECT_EQ(topic.m_indent, 6u) << "a new text keeps the bullet's room";
 
-    game.SetScreenMode(10);
+    game.SetScreenMode(ScreenMode::k480x640);
     topic.SetText("abc def ghi jkl mno");
     EXPECT_EQ(topic.m_indent, 8u) << "large screens leave 4";
 }
@@ -237,7 +237,7 @@ TEST_F(MessageButtonTest, itIsSizedByItsCaptionAndTheScreenType) {
     EXPECT_EQ(message.m_w, 11 + 26);
     EXPECT_EQ(message.m_h, 22);
     EXPECT_EQ(message.m_flags, SCtrlFlags::kVisible | SCtrlFlags::kActive);
-    game.SetScreenMode(9);
+    game.SetScreenMode(ScreenMode::k640x480);
     message.SetupDefault("Ok", 25);
     EXPECT_EQ(message.m_w, 11 + 40);
 
@@ -255,7 +255,7 @@ TEST_F(MessageButtonTest, itsCaptionIsDarkOnTheBarOfItsState) {
     message.SetPos(10, 10);
     message.Draw();
     // Between x + 8 and x + w - 8, centred; top = 10 + (24 - 6) / 2 + 1.
-    EXPECT_EQ(boundsOf(ColourWord565(0x161616)), "30,20 9x6");
+    EXPECT_EQ(boundsOf(ColourWord565(kInk)), "30,20 9x6");
     EXPECT_EQ(at(10, 10), 0x0011);
     message.SetPressed(true);
     message.Draw();

@@ -24,13 +24,16 @@ protected:
 
 TEST_F(CardWidgetsTest, aPileShowsALayerForEveryFewCardsOnTheScreenType) {
     struct Row {
-        uint32_t type, count;
+        ScreenMode type;
+        uint32_t count;
         int layers;
     };
     SDeckCtrl deck;
     place(deck, 40, 40, 10, 14);
-    for (const Row& row : {Row{10, 12, 2}, Row{10, 3, 1}, Row{10, 0, 1}, Row{10, 25, 5}, Row{1, 10, 2}, Row{7, 12, 1},
-                           Row{7, 16, 2}, Row{7, 24, 3}, Row{5, 7, 1}}) {
+    for (const Row& row :
+         {Row{ScreenMode::k480x640, 12, 2}, Row{ScreenMode::k480x640, 3, 1}, Row{ScreenMode::k480x640, 0, 1},
+          Row{ScreenMode::k480x640, 25, 5}, Row{ScreenMode::kUnpicked1, 10, 2}, Row{ScreenMode::k240x320, 12, 1},
+          Row{ScreenMode::k240x320, 16, 2}, Row{ScreenMode::k240x320, 24, 3}, Row{ScreenMode::kUnpicked5, 7, 1}}) {
         game.SetScreenMode(row.type);
         deck.SetCount(row.count);
         EXPECT_EQ(deck.Layers(), row.layers) << "type " << row.type << ", " << row.count << " cards";
@@ -38,7 +41,7 @@ TEST_F(CardWidgetsTest, aPileShowsALayerForEveryFewCardsOnTheScreenType) {
 }
 
 TEST_F(CardWidgetsTest, aPileGrowsUpAndLeftWithOddLayersMirroredAndAnEmptyPileShowsItsPicture) {
-    game.SetScreenMode(10);
+    game.SetScreenMode(ScreenMode::k480x640);
     auto overlay = SolidPicture(4, 4, kSmallPicture);
     SDeckCtrl deck;
     place(deck, 40, 40, 10, 14);

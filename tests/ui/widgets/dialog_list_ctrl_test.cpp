@@ -217,7 +217,7 @@ TEST_F(DialogListCtrlTest, theSelectedRowIsFilledAcrossTheWidthInSwappedOrHighli
     list.SetHighlight();
     list.Draw();
     EXPECT_EQ(boundsOf(ColourWord565(0x062A86)), "10,16 60x6");
-    EXPECT_EQ(boundsOf(ColourWord565(0x00FFFF)), "11,16 9x6");
+    EXPECT_EQ(boundsOf(ColourWord565(kHighlightYellow)), "11,16 9x6");
 }
 
 TEST_F(DialogListCtrlTest, theRightColumnShowsSideTextsOrThePictureTheValueBytePicks) {

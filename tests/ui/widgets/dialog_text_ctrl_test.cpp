@@ -101,7 +101,7 @@ constexpr RevealSetup kTimed{0, 0, 0}, kInstant{1, 0, 0}, kReserveOne{0, 0, 1}, 
 TEST_F(DialogTextCtrlTest, theRevealFillsAPageStopsAtTheEllipsisAndGoesOnWhenTheOwnerSaysSo) {
     struct Row {
         const char* name;
-        uint32_t screenType;
+        ScreenMode screenType;
         RevealSetup setup;
         int lines;
         Lines page;
@@ -110,18 +110,81 @@ TEST_F(DialogTextCtrlTest, theRevealFillsAPageStopsAtTheEllipsisAndGoesOnWhenThe
         uint32_t nextMs;
     };
     const Row rows[] = {
-        {"fewerThanFit", 7, kTimed, 2, {"l1", "l2", ""}, 100, {"l1", "l2", ""}, 0},
-        {"aFullPageStaysOnASmallScreen", 7, kTimed, 3, {"l1", "l2", "l3"}, 200, {"l1", "l2", "l3"}, 0},
-        {"aFullPageScrollsOnceMoreOnALargeScreen", 10, kTimed, 3, {"l2", "l3", ""}, 250, {"l2", "l3", ""}, 0},
-        {"moreThanFitStopsAtTheEllipsis", 7, kTimed, 5, {"l2", "l3", "..."}, 300, {"...", "l4", "l5"}, 100},
-        {"typesFiveAndEightStopAtAnEmptyLine", 8, kTimed, 4, {"l2", "l3", ""}, 300, {"l3", "", "l4"}, 0},
-        {"instantTakesNoTimeAndNeedsNoEllipsis", 10, kInstant, 5, {"l1", "l2", "l3"}, 0, {"l3", "l4", "l5"}, 0},
-        {"aReservedLineStaysFree", 7, kReserveOne, 4, {"l2", "...", ""}, 200, {"...", "l3", "l4"}, 100},
-        {"keepGoingPutsTheEllipsisBelow", 7, kBelow, 4, {"l1", "l2", "..."}, 200, {"...", "l3", "l4"}, 100},
+        {"fewerThanFit", ScreenMode::k240x320, kTimed, 2, {"l1", "l2", ""}, 100, {"l1", "l2", ""}, 0},
+        {"aFullPageStaysOnASmallScreen",
+         ScreenMode::k240x320,
+         kTimed,
+         3,
+         {"l1", "l2", "l3"},
+         200,
+         {"l1", "l2", "l3"},
+         0},
+        {"aFullPageScrollsOnceMoreOnALargeScreen",
+         ScreenMode::k480x640,
+         kTimed,
+         3,
+         {"l2", "l3", ""},
+         250,
+         {"l2", "l3", ""},
+         0},
+        {"moreThanFitStopsAtTheEllipsis",
+         ScreenMode::k240x320,
+         kTimed,
+         5,
+         {"l2", "l3", "..."},
+         300,
+         {"...", "l4", "l5"},
+         100},
+        {"typesFiveAndEightStopAtAnEmptyLine",
+         ScreenMode::k240x240,
+         kTimed,
+         4,
+         {"l2", "l3", ""},
+         300,
+         {"l3", "", "l4"},
+         0},
+        {"instantTakesNoTimeAndNeedsNoEllipsis",
+         ScreenMode::k480x640,
+         kInstant,
+         5,
+         {"l1", "l2", "l3"},
+         0,
+         {"l3", "l4", "l5"},
+         0},
+        {"aReservedLineStaysFree",
+         ScreenMode::k240x320,
+         kReserveOne,
+         4,
+         {"l2", "...", ""},
+         200,
+         {"...", "l3", "l4"},
+         100},
+        {"keepGoingPutsTheEllipsisBelow",
+         ScreenMode::k240x320,
+         kBelow,
+         4,
+         {"l1", "l2", "..."},
+         200,
+         {"...", "l3", "l4"},
+         100},
         // With the page full there is no line below: it scrolls instead of writing past the page.
-        {"keepGoingOnAFullPageScrolls", 7, kKeepGoing, 5, {"l2", "l3", "..."}, 300, {"...", "l4", "l5"}, 100},
+        {"keepGoingOnAFullPageScrolls",
+         ScreenMode::k240x320,
+         kKeepGoing,
+         5,
+         {"l2", "l3", "..."},
+         300,
+         {"...", "l4", "l5"},
+         100},
         // Counted signed: every line reserved still reveals one a page.
-        {"allLinesReservedRevealOneAPage", 7, kReserveAll, 3, {"...", "", ""}, 100, {"l2", "...", ""}, 100},
+        {"allLinesReservedRevealOneAPage",
+         ScreenMode::k240x320,
+         kReserveAll,
+         3,
+         {"...", "", ""},
+         100,
+         {"l2", "...", ""},
+         100},
     };
     for (const Row& row : rows) {
         game.SetScreenMode(row.screenType);
@@ -220,7 +283,7 @@ TEST_F(DialogTextCtrlTest, centredLinesHaveNoBullet) {
 class TextRevealOnScreen : public UiRigTest {};
 
 TEST_F(TextRevealOnScreen, aTimedRevealPresentsLineByLineAndAnInstantOneNothing) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         for (uint32_t instant : {0u, 1u}) {
             UiRig& rig = Start(mode);
             ASSERT_FALSE(HasFailure());
@@ -229,14 +292,15 @@ TEST_F(TextRevealOnScreen, aTimedRevealPresentsLineByLineAndAnInstantOneNothing)
             SDialogTextCtrl text;
             text.Attach(&owner);
             text.SetRect(10, 10, 200, 200);
-            text.Setup(1, 0x161616, 0x161616, 0x285050, 0x94D6E7, nullptr);
+            text.Setup(1, kInk, kInk, 0x285050, kParchmentColour, nullptr);
             text.m_instant = instant;
             text.AddText("First line\rSecond line\rThird line", 0, 0);
             rig.BeginScene();
             const int presents = platform::headless::PresentCount();
             const uint32_t before = platform::TickCount();
             text.Draw();
-            const std::string name = "mode " + std::to_string(mode) + (instant ? " instant" : " timed");
+            const std::string name = "mode " + std::to_string(ScreenModeNumber(mode)) +
+                                     (instant ? " instant" : " timed");
             EXPECT_EQ(platform::headless::PresentCount() - presents, instant ? 0 : 2) << name;
             EXPECT_EQ(platform::TickCount() - before, instant ? 0u : 200u) << name;
             EXPECT_FALSE(text.HasPending()) << name;

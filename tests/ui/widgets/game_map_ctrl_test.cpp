@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/draw/screen_type.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/draw/text.h"
 #include "support/ui_rig.h"
 #include "ui/widgets/map_scene.h"
@@ -42,13 +42,13 @@ public:
 class AutomapTest : public UiRigTest {
 protected:
     // The rig in the mode with the scene open, every cell explored, and the automap at (x, y).
-    UiRig& open(uint32_t mode, int x, int y, int w, int h, bool drag = false) {
+    UiRig& open(ScreenMode mode, int x, int y, int w, int h, bool drag = false) {
         UiRig& rig = Start(mode);
         if (HasFailure()) return rig;
         std::string error;
         EXPECT_TRUE(scene.Open(rig.Game(), rig.PlayScreen(), error)) << error;
         scene.explore(true);
-        cell = IsLargeScreenType(mode) ? 16 : 8;
+        cell = IsLargeScreen(mode) ? 16 : 8;
         UseSolidMapPictures(rig.Game(), cell);
         host.Open(rig.Game(), x, y, w, h, drag);
         rig.OpenDialog(host);
@@ -74,15 +74,15 @@ protected:
 // the control; a marker sits centred in the neighbour cell of its side.
 TEST(AutomapSetupTest, cellSizeHalfExtentsAndMarkerPlacesFollowTheScreenType) {
     struct Row {
-        uint32_t mode;
+        ScreenMode mode;
         int w, h;
         uint32_t cell, halfX, halfY;
         int32_t a, b, c;
     };
-    const Row rows[] = {{7, 80, 40, 8, 4, 2, -1, 7, -9},
-                        {10, 80, 40, 16, 2, 0, 3, 19, -13},
-                        {3, 80, 40, 10, 3, 1, 0, 10, -10},
-                        {7, 4, 4, 8, 0, 0, -1, 7, -9}};
+    const Row rows[] = {{ScreenMode::k240x320, 80, 40, 8, 4, 2, -1, 7, -9},
+                        {ScreenMode::k480x640, 80, 40, 16, 2, 0, 3, 19, -13},
+                        {ScreenMode::kUnpicked3, 80, 40, 10, 3, 1, 0, 10, -10},
+                        {ScreenMode::k240x320, 4, 4, 8, 0, 0, -1, 7, -9}};
     for (const Row& row : rows) {
         SGameData game;
         game.SetScreenMode(row.mode);
@@ -93,7 +93,7 @@ TEST(AutomapSetupTest, cellSizeHalfExtentsAndMarkerPlacesFollowTheScreenType) {
         map.SetRect(100, 50, uint16_t(row.w), uint16_t(row.h));
         map.Setup();
         map.ComputeCenter();
-        const std::string name = "mode " + std::to_string(row.mode) + " " + std::to_string(row.w);
+        const std::string name = "mode " + std::to_string(ScreenModeNumber(row.mode)) + " " + std::to_string(row.w);
         EXPECT_EQ(map.m_cell, row.cell) << name;
         EXPECT_EQ(map.m_halfX, row.halfX) << name;
         EXPECT_EQ(map.m_halfY, row.halfY) << name;
@@ -110,7 +110,7 @@ TEST(AutomapSetupTest, cellSizeHalfExtentsAndMarkerPlacesFollowTheScreenType) {
 // Explored cells show their floor, side and decoration pictures; an unexplored neighbour of the
 // player shows the background; the sign's marker sits in the cell north of it, drawn even there.
 TEST_F(AutomapTest, exploredCellsShowTheirPicturesAndUnexploredOnesTheBackground) {
-    UiRig& rig = open(7, 8, 8, 200, 200);
+    UiRig& rig = open(ScreenMode::k240x320, 8, 8, 200, 200);
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(rig.Pixel(cellX(17) + 1, cellY(19) + 1), kFloor) << "around the arrow";
     EXPECT_EQ(middleOf(16, 13), kRock);
@@ -132,7 +132,7 @@ TEST_F(AutomapTest, exploredCellsShowTheirPicturesAndUnexploredOnesTheBackground
 // The marker of a sign whose own cell lies just beyond the view still shows in the cell north of
 // it, which is in view.
 TEST_F(AutomapTest, aSignJustOutOfViewStillMarksTheCellInView) {
-    UiRig& rig = open(7, 8, 8, 200, 40);
+    UiRig& rig = open(ScreenMode::k240x320, 8, 8, 200, 40);
     ASSERT_FALSE(HasFailure());
     ASSERT_EQ(host.map.m_halfY, 2u);
     scene.stand(play(), 11, 7);
@@ -145,7 +145,7 @@ TEST_F(AutomapTest, aSignJustOutOfViewStillMarksTheCellInView) {
 // Standing in the middle of the cell the player's cell is at the centre; walking half a cell east
 // moves the map half a cell west.
 TEST_F(AutomapTest, walkingHalfACellMovesTheMapHalfACellTheOtherWay) {
-    for (uint32_t mode : {7u, 10u}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         UiRig& rig = open(mode, 16, 16, 200, 200);
         ASSERT_FALSE(HasFailure());
         scene.stand(play(), 16, 14);
@@ -163,7 +163,7 @@ TEST_F(AutomapTest, walkingHalfACellMovesTheMapHalfACellTheOtherWay) {
 // On the surface the section border lies on rows and columns 7 and 27: a corner piece where they
 // meet, an edge piece along them, nothing inside or beyond.
 TEST_F(AutomapTest, theSectionBorderPiecesLieOnRowsAndColumnsSevenAndTwentySeven) {
-    UiRig& rig = open(7, 0, 0, 240, 320, true);
+    UiRig& rig = open(ScreenMode::k240x320, 0, 0, 240, 320, true);
     ASSERT_FALSE(HasFailure());
     scene.stand(play(), 17, 17);
     host.map.ComputeCenter();
@@ -183,7 +183,7 @@ TEST_F(AutomapTest, theSectionBorderPiecesLieOnRowsAndColumnsSevenAndTwentySeven
 // In drag mode the whole grid can be brought into view, and the arrow for the heading stands in
 // the player's cell.
 TEST_F(AutomapTest, dragModeScrollsTheWholeGridWithTheArrowInThePlayersCell) {
-    UiRig& rig = open(7, 0, 0, 240, 320, true);
+    UiRig& rig = open(ScreenMode::k240x320, 0, 0, 240, 320, true);
     ASSERT_FALSE(HasFailure());
     for (uint32_t heading : {0u, 90u, 180u, 270u, 359u}) {
         play().Place().SetHeading(heading);
@@ -208,7 +208,7 @@ TEST_F(AutomapTest, dragModeScrollsTheWholeGridWithTheArrowInThePlayersCell) {
 
 // Outside drag mode a tap answers the control's id; the grid stays where the player stands.
 TEST_F(AutomapTest, outsideDragModeATapAnswersTheControlsId) {
-    UiRig& rig = open(7, 20, 20, 80, 80);
+    UiRig& rig = open(ScreenMode::k240x320, 20, 20, 80, 80);
     ASSERT_FALSE(HasFailure());
     const int centreX = host.map.m_centerX;
     rig.PenDown(40, 40);
@@ -224,7 +224,7 @@ TEST_F(AutomapTest, outsideDragModeATapAnswersTheControlsId) {
 // and turns with the heading: square at north, turned to a diamond at 45 degrees, whose points reach
 // further along the axes and whose sides leave the square's corners.
 TEST_F(AutomapTest, outsideDragModeTheArrowTurnsWithTheHeadingAtTheCentre) {
-    UiRig& rig = open(10, 16, 16, 200, 200);
+    UiRig& rig = open(ScreenMode::k480x640, 16, 16, 200, 200);
     ASSERT_FALSE(HasFailure());
     const int x = host.map.m_centerX + cell / 2, y = host.map.m_centerY + cell / 2;
     const int half = cell / 4;
@@ -245,7 +245,7 @@ TEST_F(AutomapTest, outsideDragModeTheArrowTurnsWithTheHeadingAtTheCentre) {
 // Indexes from map data past their tables draw nothing in their place and nothing breaks: the
 // control's own background shows through.
 TEST_F(AutomapTest, anIndexPastItsTableDrawsNothingThere) {
-    UiRig& rig = open(7, 8, 8, 200, 200);
+    UiRig& rig = open(ScreenMode::k240x320, 8, 8, 200, 200);
     ASSERT_FALSE(HasFailure());
     SAutomapCell& shown = *play().GetAutomapCell(17, 19);
     shown.floorKind = 69;
@@ -269,11 +269,12 @@ TEST_F(AutomapTest, anIndexPastItsTableDrawsNothingThere) {
 // on the small screens, "Denied by strong magic." 10 pixels in on the others.
 TEST_F(AutomapTest, aMapThatForbidsTheAutomapShowsOnlyTheRefusal) {
     struct Row {
-        uint32_t mode;
+        ScreenMode mode;
         const char* text;
         int inset, width;
     };
-    for (const Row& row : {Row{7, "Denied", 2, 220}, Row{10, "Denied by strong magic.", 10, 300}}) {
+    for (const Row& row :
+         {Row{ScreenMode::k240x320, "Denied", 2, 220}, Row{ScreenMode::k480x640, "Denied by strong magic.", 10, 300}}) {
         scene.greenvaleFlags = 1;
         UiRig& rig = open(row.mode, 8, 8, row.width, 120);
         ASSERT_FALSE(HasFailure());
@@ -297,7 +298,7 @@ TEST_F(AutomapTest, aMapThatForbidsTheAutomapShowsOnlyTheRefusal) {
         // The ink is narrower than the advance by the first glyph's left side, the last one's right
         // side and the spacing column after it.
         EXPECT_NEAR(right - left + 1, width, 4) << row.mode;
-        EXPECT_TRUE(rig.Shot("automap_denied_mode" + std::to_string(row.mode)));
+        EXPECT_TRUE(rig.Shot("automap_denied_mode" + std::to_string(ScreenModeNumber(row.mode))));
     }
 }
 

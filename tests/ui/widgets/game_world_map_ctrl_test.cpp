@@ -44,7 +44,7 @@ public:
 class WorldMapTest : public UiRigTest {
 protected:
     UiRig& open(int pictureW, int pictureH, bool recordPosition = true) {
-        UiRig& rig = Start(7);
+        UiRig& rig = Start(ScreenMode::k240x320);
         if (HasFailure()) return rig;
         scene.recordPosition = recordPosition;
         scene.worldPictureW = pictureW;

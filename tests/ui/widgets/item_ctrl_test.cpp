@@ -20,14 +20,17 @@ TEST_F(ItemCtrlTest, anItemIsShrunkOnSmallScreensPlacedInsetOnLargeOnesAndCentre
         SolidPicture(40, 40, kEmptySlot);
     auto picture = SolidPicture(50, 50, kItem);
     struct Row {
-        uint32_t type;
+        ScreenMode type;
         bool withPicture;
         const char* drawn;
         uint16_t colour;
     };
-    for (const Row& row : {Row{7, true, "10,10 40x40", kItem}, Row{10, true, "15,13 50x50", kItem},
-                           Row{1, true, "15,15 50x50", kItem}, Row{7, false, "10,10 40x40", kEmptySlot},
-                           Row{10, false, "15,13 40x40", kEmptySlot}, Row{3, false, "20,20 40x40", kEmptySlot}}) {
+    for (const Row& row :
+         {Row{ScreenMode::k240x320, true, "10,10 40x40", kItem}, Row{ScreenMode::k480x640, true, "15,13 50x50", kItem},
+          Row{ScreenMode::kUnpicked1, true, "15,15 50x50", kItem},
+          Row{ScreenMode::k240x320, false, "10,10 40x40", kEmptySlot},
+          Row{ScreenMode::k480x640, false, "15,13 40x40", kEmptySlot},
+          Row{ScreenMode::kUnpicked3, false, "20,20 40x40", kEmptySlot}}) {
         game.SetScreenMode(row.type);
         clearScreen();
         SItemCtrl ctrl;
@@ -68,18 +71,23 @@ protected:
 
 TEST_F(PaperDollTest, aTapChoosesTheFirstSlotWhoseSquareHoldsItAndNeverTheAmmunitionSlot) {
     struct Row {
-        uint32_t type;
+        ScreenMode type;
         int x, y;
         uint32_t slot;
     };
     for (const Row& row : {
-             Row{10, 85, 6, 1}, Row{10, 134, 55, 1},         Row{10, 135, 6, 0},  Row{10, 164 + 49, 66, 2},
-             Row{10, 8, 7, 3},  Row{10, 159, 198, 8},        Row{10, 11, 247, 9}, Row{10, 164, 7, 13},
-             Row{10, 2, 2, 0},  // slot 12's square, which no other reaches
-             Row{10, 9, 9, 3},  // slot 12's square, where slot 3's begins
-             Row{7, 51, 43, 7}, Row{7, 51 + 29, 43 + 29, 7}, Row{7, 51, 73, 0},   Row{7, 51, 74, 10},
-             Row{5, 33, 28, 7}, Row{5, 33, 47, 7},           Row{5, 33, 48, 10},  Row{8, 62, 77, 8},
-             Row{1, 66, 4, 1},  Row{3, 128, 5, 13},          Row{4, 8, 154, 9},   Row{4, 48, 194, 0},
+             Row{ScreenMode::k480x640, 85, 6, 1},     Row{ScreenMode::k480x640, 134, 55, 1},
+             Row{ScreenMode::k480x640, 135, 6, 0},    Row{ScreenMode::k480x640, 164 + 49, 66, 2},
+             Row{ScreenMode::k480x640, 8, 7, 3},      Row{ScreenMode::k480x640, 159, 198, 8},
+             Row{ScreenMode::k480x640, 11, 247, 9},   Row{ScreenMode::k480x640, 164, 7, 13},
+             Row{ScreenMode::k480x640, 2, 2, 0},  // slot 12's square, which no other reaches
+             Row{ScreenMode::k480x640, 9, 9, 3},  // slot 12's square, where slot 3's begins
+             Row{ScreenMode::k240x320, 51, 43, 7},    Row{ScreenMode::k240x320, 51 + 29, 43 + 29, 7},
+             Row{ScreenMode::k240x320, 51, 73, 0},    Row{ScreenMode::k240x320, 51, 74, 10},
+             Row{ScreenMode::kUnpicked5, 33, 28, 7},  Row{ScreenMode::kUnpicked5, 33, 47, 7},
+             Row{ScreenMode::kUnpicked5, 33, 48, 10}, Row{ScreenMode::k240x240, 62, 77, 8},
+             Row{ScreenMode::kUnpicked1, 66, 4, 1},   Row{ScreenMode::kUnpicked3, 128, 5, 13},
+             Row{ScreenMode::kUnpicked4, 8, 154, 9},  Row{ScreenMode::kUnpicked4, 48, 194, 0},
          }) {
         game.SetScreenMode(row.type);
         doll.SetupSlots();
@@ -89,7 +97,7 @@ TEST_F(PaperDollTest, aTapChoosesTheFirstSlotWhoseSquareHoldsItAndNeverTheAmmuni
         EXPECT_EQ(doll.m_selectedSlot, row.slot ? row.slot : 99u)
             << "type " << row.type << " at " << row.x << "," << row.y;
     }
-    game.SetScreenMode(7);
+    game.SetScreenMode(ScreenMode::k240x320);
     doll.SetupSlots();
     EXPECT_EQ(doll.m_selectedSlot, 0u);
     EXPECT_EQ(doll.OnPen(51, 43, 1, 1), 0u) << "a drag";
@@ -97,7 +105,7 @@ TEST_F(PaperDollTest, aTapChoosesTheFirstSlotWhoseSquareHoldsItAndNeverTheAmmuni
 }
 
 TEST_F(PaperDollTest, whereTwoSquaresOverlapTheLowerSlotWins) {
-    game.SetScreenMode(7);
+    game.SetScreenMode(ScreenMode::k240x320);
     doll.SetupSlots();
     // The belt's square moved to overlap the lower half of the helm's.
     doll.m_slotX[kSlotBelt] = doll.m_slotX[kSlotHelm] + 10;
@@ -121,7 +129,7 @@ TEST_F(PaperDollTest, wornItemsLieAtTheirSlotsWithTheirOverlaysAndEmptySlotsShow
     game.Interface().pictures[dollSlots.first + 2] = cover(kRingCover);
     game.Interface().pictures[dollSlots.first + 3] = cover(kRingCover);
     game.Player().EquipItem(give(addType("belt", kItemLightArmour, kArmourBelt, 10, kBelt)), false);
-    game.SetScreenMode(7);
+    game.SetScreenMode(ScreenMode::k240x320);
     doll.SetupSlots();
     doll.Draw();
     // Slot 7 is at (51, 43) on this screen type; items are 30 pixels there.

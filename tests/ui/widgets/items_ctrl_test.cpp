@@ -423,10 +423,13 @@ TEST_F(ItemGridTest, aRedrawPaintsEveryPixelOfTheGridWhateverWasUnderIt) {
     const uint16_t ground = ColourWord565(0x808080);
     give(addType("sword", kItemWeapon, 2, 10, kSword));
     struct Look {
-        uint32_t screenMode, shopMode;
+        ScreenMode screenMode;
+        uint32_t shopMode;
     };
     // A small, a large and an in-between screen type, each with and without prices.
-    for (const Look look : {Look{7, 0}, Look{7, 1}, Look{10, 0}, Look{10, 1}, Look{16, 0}, Look{16, 1}}) {
+    for (const Look look :
+         {Look{ScreenMode::k240x320, 0}, Look{ScreenMode::k240x320, 1}, Look{ScreenMode::k480x640, 0},
+          Look{ScreenMode::k480x640, 1}, Look{ScreenMode::k640x240, 0}, Look{ScreenMode::k640x240, 1}}) {
         game.SetScreenMode(look.screenMode);
         place(grid, 4, 4, kW, kH);
         grid.Setup(frame, frame, 60, 60, 2, 1, 0x0F, 10, look.shopMode);
@@ -439,7 +442,8 @@ TEST_F(ItemGridTest, aRedrawPaintsEveryPixelOfTheGridWhateverWasUnderIt) {
         std::fill(pixels.begin(), pixels.end(), kPoison);
         game.Services().display->FillRect(4, 4, kW, kH, ground);
         grid.Draw();
-        const std::string name = "screen " + std::to_string(look.screenMode) + " shop " + std::to_string(look.shopMode);
+        const std::string name = "screen " + std::to_string(ScreenModeNumber(look.screenMode)) + " shop " +
+                                 std::to_string(look.shopMode);
         EXPECT_EQ(pixels, overPoison) << name;
         EXPECT_EQ(at(3, 30), kPoison) << name << ": left of the grid";
         EXPECT_EQ(at(4, 30), kFrame) << name << ": the frame";
@@ -447,7 +451,7 @@ TEST_F(ItemGridTest, aRedrawPaintsEveryPixelOfTheGridWhateverWasUnderIt) {
         EXPECT_EQ(at(98, 30), ground) << name << ": the empty cell";
         EXPECT_EQ(at(133, 30), ground) << name << ": the margin";
         EXPECT_EQ(at(140, 30), kPoison) << name << ": right of the grid";
-        if (look.screenMode != 10 || look.shopMode != 0) continue;
+        if (look.screenMode != ScreenMode::k480x640 || look.shopMode != 0) continue;
         // On a large screen the pack's picture covers 11,9 to 60,58 of the cell at 6,6.
         EXPECT_EQ(at(26, 8), 0) << "above the picture";
         EXPECT_EQ(at(26, 9), kSword) << "the picture's top row";

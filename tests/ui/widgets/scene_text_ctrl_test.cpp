@@ -90,7 +90,7 @@ TEST_F(SceneTextTest, drawAloneShowsNothingAndAStepFadesTheEnteringLineIn) {
     // Offset 4: the first line starts four rows above the bottom edge, 4/7 of the way from the
     // message-button colour to the ink, channel by channel. The line is drawn whole: so faint a
     // line fades into the background it runs over.
-    const uint32_t blend = game.Interface().textColour, ink = 0x161616;
+    const uint32_t blend = game.Interface().textColour, ink = kInk;
     auto channel = [](int b, int t) { return b + (t - b) * 4 / 7; };
     const uint16_t faded = ColourWord565(MakeColourWord(channel(ColourWordRed(blend), ColourWordRed(ink)),
                                                         channel(ColourWordGreen(blend), ColourWordGreen(ink)),

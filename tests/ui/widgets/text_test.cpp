@@ -40,17 +40,18 @@ TEST_F(TextCtrlTest, eachAlignmentBitPlacesTheTextAndOnlyLeftTextGoesWithoutOutl
     struct Row {
         const char* name;
         uint32_t align;
-        int screenType;
+        ScreenMode screenType;
         const char *text, *outline;  // bounds of the text colour and of the black outline
     };
     // "ab" is 9 columns drawn, 10 measured, in a control at (10, 20) 40 wide.
-    for (Row row :
-         {Row{"zeroIsRight", 0, 7, "40,20 9x6", "39,19 11x8"}, Row{"fourIsRight", 4, 7, "40,20 9x6", "39,19 11x8"},
-          Row{"centred", 2, 7, "25,20 9x6", "24,19 11x8"},
-          Row{"centredOnALargeScreen", 2, 10, "25,20 9x6", "23,18 13x10"}, Row{"left", 1, 7, "10,20 9x6", "none"},
-          Row{"nineIsLeft", 9, 7, "10,20 9x6", "none"}}) {
+    for (Row row : {Row{"zeroIsRight", 0, ScreenMode::k240x320, "40,20 9x6", "39,19 11x8"},
+                    Row{"fourIsRight", 4, ScreenMode::k240x320, "40,20 9x6", "39,19 11x8"},
+                    Row{"centred", 2, ScreenMode::k240x320, "25,20 9x6", "24,19 11x8"},
+                    Row{"centredOnALargeScreen", 2, ScreenMode::k480x640, "25,20 9x6", "23,18 13x10"},
+                    Row{"left", 1, ScreenMode::k240x320, "10,20 9x6", "none"},
+                    Row{"nineIsLeft", 9, ScreenMode::k240x320, "10,20 9x6", "none"}}) {
         clearScreen();
-        game.SetScreenMode(uint32_t(row.screenType));
+        game.SetScreenMode(row.screenType);
         STextCtrl text;
         place(text, 10, 20, 40, 12);
         text.m_outline = 1;
@@ -79,7 +80,7 @@ TEST_F(TextCtrlTest, aTextChangeKeepsTheLayoutAndMarksTheControlForRedrawing) {
 // A title of one line over a body that is paged in whole lines, in a control 60x30 at (0, 0).
 struct PageCase {
     const char* name;
-    uint32_t screenType;
+    ScreenMode screenType;
     const char* title;
     const char* body;
     uint32_t titleOneLine;
@@ -111,17 +112,53 @@ TEST_P(TitlePagingTest, splitsTheBodyIntoPagesOfWholeLines) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TitlePagingTest,
     ::testing::Values(
-        PageCase{"bodyFitsOnPage0", 7, "T", "1\r2", 0, kLine + 4, {"1\r2\r"}},
-        PageCase{"threePages", 7, "T", "1\r2\r3\r4\r5\r6\r7", 0, kLine + 4, {"1\r2\r", "3\r4\r5\r6\r", "7\r"}},
-        PageCase{"emptyBodyIsOneEmptyPage", 7, "T", "", 0, kLine + 4, {""}},
-        PageCase{"lineFeedStartsALineAsCarriageReturnDoes", 7, "T", "1\n2\n3", 0, kLine + 4, {"1\r2\r", "3\r"}},
-        PageCase{"oneLineTitleReservesTwoOnALargeScreen", 10, "T", "1\r2\r3", 0, 2 * kLine + 2, {"1\r2\r", "3\r"}},
-        PageCase{"oneLineTitleWhenAskedForOnALargeScreen", 10, "T", "1\r2\r3\r4", 1, kLine + 2, {"1\r2\r3\r", "4\r"}},
-        PageCase{"squareScreenAddsNothing", 8, "T", "1\r2\r3\r4", 0, kLine, {"1\r2\r3\r", "4\r"}},
-        PageCase{"wrappedTitleTakesItsLines", 7, "abcde fghij klmno", "1\r2", 0, 2 * kLine, {"1\r2\r"}},
-        PageCase{"emptyTitleReservesNoLineOnALargeScreen", 10, "", "1\r2\r3\r4\r5", 0, 2, {"1\r2\r3\r4\r", "5\r"}},
+        PageCase{"bodyFitsOnPage0", ScreenMode::k240x320, "T", "1\r2", 0, kLine + 4, {"1\r2\r"}},
+        PageCase{"threePages",
+                 ScreenMode::k240x320,
+                 "T",
+                 "1\r2\r3\r4\r5\r6\r7",
+                 0,
+                 kLine + 4,
+                 {"1\r2\r", "3\r4\r5\r6\r", "7\r"}},
+        PageCase{"emptyBodyIsOneEmptyPage", ScreenMode::k240x320, "T", "", 0, kLine + 4, {""}},
+        PageCase{"lineFeedStartsALineAsCarriageReturnDoes",
+                 ScreenMode::k240x320,
+                 "T",
+                 "1\n2\n3",
+                 0,
+                 kLine + 4,
+                 {"1\r2\r", "3\r"}},
+        PageCase{"oneLineTitleReservesTwoOnALargeScreen",
+                 ScreenMode::k480x640,
+                 "T",
+                 "1\r2\r3",
+                 0,
+                 2 * kLine + 2,
+                 {"1\r2\r", "3\r"}},
+        PageCase{"oneLineTitleWhenAskedForOnALargeScreen",
+                 ScreenMode::k480x640,
+                 "T",
+                 "1\r2\r3\r4",
+                 1,
+                 kLine + 2,
+                 {"1\r2\r3\r", "4\r"}},
+        PageCase{"squareScreenAddsNothing", ScreenMode::k240x240, "T", "1\r2\r3\r4", 0, kLine, {"1\r2\r3\r", "4\r"}},
+        PageCase{"wrappedTitleTakesItsLines",
+                 ScreenMode::k240x320,
+                 "abcde fghij klmno",
+                 "1\r2",
+                 0,
+                 2 * kLine,
+                 {"1\r2\r"}},
+        PageCase{"emptyTitleReservesNoLineOnALargeScreen",
+                 ScreenMode::k480x640,
+                 "",
+                 "1\r2\r3\r4\r5",
+                 0,
+                 2,
+                 {"1\r2\r3\r4\r", "5\r"}},
         PageCase{"aTitleFillingTheControlLeavesPage0WithoutBody",
-                 7,
+                 ScreenMode::k240x320,
                  "abcde fghij klmno pqrst uvwxy zabcd efghi jklmn",
                  "1\r2",
                  0,
@@ -158,7 +195,7 @@ TEST_F(WidgetTest, theNamePairIsCentredWithItsTenPixelGap) {
     name.SetValue("cd");
     name.Draw();
     // Both measure 11: the pair with its gap is 32 wide, so it starts at (80 - 32) / 2 = 24.
-    EXPECT_EQ(boundsOf(ColourWord565(0x64C8C8)), "24,50 9x6");
+    EXPECT_EQ(boundsOf(ColourWord565(kValueYellow)), "24,50 9x6");
     EXPECT_EQ(boundsOf(ColourWord565(0xC8C8C8)), "45,50 9x6");
 }
 

@@ -21,7 +21,7 @@ protected:
 
     void SetUp() override {
         HeadlessTest::SetUp();
-        game.SetScreenMode(7);
+        game.SetScreenMode(ScreenMode::k240x320);
         game.Services().display = std::make_unique<SDisplay>();
         DrawIntoMemory(*game.Services().display, pixels, kScreenW, kScreenH);
         game.Services().text = std::make_unique<SText>();
