@@ -51,6 +51,9 @@ void SPlayer::InfectDisease(const char* name, bool announce) {
     if (disease == nullptr || m_diseases.FindByName(name) != nullptr) return;
     m_diseases.Add(disease, ListOrder::Appended);
     ReapplyDiseases();
+    // A disease that saps Endurance or Intelligence lowers the maxima under the points the
+    // character has: they fall with them, or the page would show more hp than the most there is.
+    HoldVitalsWithinMaxima();
     if (announce) show(Sentence("You have been infected by %s.", *disease).Text());
 }
 

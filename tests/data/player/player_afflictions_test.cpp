@@ -84,6 +84,17 @@ TEST_F(PlayerAfflictionsTest, aDiseaseActsUntilItIsCured) {
     EXPECT_EQ(messages.shown.size(), 2u);
 }
 
+// The regression: a newcomer's cellar rot left "Hp 46/35" on the character page.
+TEST_F(PlayerAfflictionsTest, aDiseaseThatLowersTheMaximaLowersThePointsWithThem) {
+    AddDisease("base_dis_rot", "Rot", Entry(kFortifyAttributeKind, -5, kEndurance));
+    player.SetFullHp(false);
+    const int32_t fullHp = player.Hp();
+    player.InfectDisease("base_dis_rot", false);
+    ASSERT_LT(player.GetMaxHp(), fullHp) << "the disease lowers the most hp there is";
+    EXPECT_EQ(player.Hp(), player.GetMaxHp());
+    EXPECT_LE(player.Mana(), player.GetMaxMana());
+}
+
 TEST_F(PlayerAfflictionsTest, anEmptyNameAsksForAnyDisease) {
     EXPECT_FALSE(player.HasDisease(""));
     EXPECT_FALSE(player.HasDisease(nullptr));
