@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "app/feldmar2.h"
-#include "framework/hal_clock.h"
 #include "game/command_line.h"
 #include "platform/device.h"
 #include "screens/menu/state_main.h"
@@ -59,15 +58,8 @@ int BrimvaleMain(int argc, const char* const* argv) {
 
     Feldmar2 game;
     // Without a window of its own (none could be opened, or the game runs already) the run failed.
-    int status = 1;
-    if (game.CreateAppWindow(game.m_title)) {
-        game.m_lastKeepAwake = HAL::GetTime();
-        // When initialisation fails, the reason has been shown.
-        if (game.OnInitialize()) {
-            game.MessageLoop();
-            status = 0;
-        }
-    }
+    // When initialisation fails, the reason has been shown.
+    const int status = game.Run() ? 0 : 1;
     HAL::ClearCurrentGame();
     // A second start has done its work once the running game's window comes forward.
     if (game.FoundRunningGame()) {

@@ -1,5 +1,5 @@
 // The first-person hands over the 3-D view at 800x600 on the sample world (setups/hands.h), drawn
-// in every frame of the view, against memcpy of as many pixels as their areas hold. Read the ratio
+// in every frame of the view, against memcpy of as many pixels as they show. Read the ratio
 // hands / memcpy.
 #include <benchmark/benchmark.h>
 
@@ -21,12 +21,12 @@ void OnHands(benchmark::State& state, Body body) {
         state.SkipWithError(error.c_str());
         return;
     }
-    const int64_t pixels = HandAreaPixels(session.Driver());
+    const int64_t pixels = HandPixels(session.Driver());
     body(session.Driver(), size_t(pixels));
     state.SetItemsProcessed(int64_t(state.iterations()) * pixels);
 }
 
-void BM_MemcpyHandAreas(benchmark::State& state) {
+void BM_MemcpyHandPixels(benchmark::State& state) {
     OnHands(state, [&](PlayDriver&, size_t pixels) {
         std::vector<uint16_t> from(pixels, 0x1234), to(pixels);
         for (auto _ : state) {
@@ -47,5 +47,5 @@ void BM_Hands(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_MemcpyHandAreas);
+BENCHMARK(BM_MemcpyHandPixels);
 BENCHMARK(BM_Hands);

@@ -9,7 +9,7 @@
 namespace HAL {
 
 namespace {
-GameBase* g_currentGame = nullptr;
+Game* g_currentGame = nullptr;
 }  // namespace
 
 void ClearCurrentGame() { g_currentGame = nullptr; }
@@ -30,11 +30,9 @@ bool IsHandheldScreen(int width, int height) {
     return false;
 }
 
-GameBase::GameBase() { g_currentGame = this; }
-
-GameBase::~GameBase() { g_currentGame = nullptr; }
-
 Game::Game() { g_currentGame = this; }
+
+Game::~Game() { g_currentGame = nullptr; }
 
 bool Game::OnInitialize() {
     m_startTime = GetTime();
@@ -132,7 +130,7 @@ intptr_t Game::WindowProc(uint32_t code, uintptr_t wParam, intptr_t lParam) {
 }
 
 intptr_t Game::StaticWindowProc(platform::Window* window, uint32_t code, uintptr_t wParam, intptr_t lParam) {
-    auto* game = dynamic_cast<Game*>(g_currentGame);
+    Game* game = g_currentGame;
     if (game == nullptr || game->m_window != window)
         return platform::DefaultWindowProcedure(window, code, wParam, lParam);
     return game->WindowProc(code, wParam, lParam);

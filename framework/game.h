@@ -24,21 +24,12 @@ public:
     virtual void OnStylusUp(int32_t x, int32_t y) = 0;
 };
 
-class GameBase : public IGame {
-public:
-    GameBase();
-    ~GameBase() override;
-    GameBase(const GameBase&) = delete;
-    GameBase& operator=(const GameBase&) = delete;
-
-    platform::Window* m_window = nullptr;
-    uint8_t m_suspended = 0;  // set while the window is inactive
-    uint32_t m_appId = 0;     // names the single-instance mutex and the window class
-};
-
-class Game : public GameBase {
+class Game : public IGame {
 public:
     Game();
+    ~Game() override;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     bool OnInitialize() override;
     void OnShutdown() override {}
@@ -62,9 +53,13 @@ public:
     void KeepAwake();
     intptr_t WindowProc(uint32_t code, uintptr_t wParam, intptr_t lParam);
     static intptr_t StaticWindowProc(platform::Window* window, uint32_t code, uintptr_t wParam, intptr_t lParam);
+    // The window, then initialisation, then the loop: false when the window or initialisation fails.
     bool Create();
     bool Run();
 
+    platform::Window* m_window = nullptr;
+    uint8_t m_suspended = 0;  // set while the window is inactive
+    uint32_t m_appId = 0;     // names the single-instance mutex and the window class
     const char* m_title = nullptr;
     uint8_t m_quit = 0;  // makes OnFrame end the loop
     uint32_t m_lastKeepAwake = 0;

@@ -28,24 +28,6 @@ std::optional<SLayoutRow> SGameData::GetLayoutCtrl(uint32_t dialogId, uint32_t c
     return m_interface.layout.FindCtrl(m_screenMode, uint16_t(dialogId), uint16_t(controlId));
 }
 
-const SStepTables& StepTables() {
-    static const SStepTables tables = [] {
-        SStepTables t{};
-        for (int i = 0; i <= 30; ++i) {
-            t.a[0][i] = i + 1;
-            t.b[0][i] = 31;
-            t.a[1][i] = 31;
-            t.b[1][i] = (i + 1) * 32;
-            t.a[2][i] = 31 - i;
-            t.b[2][i] = 992;
-            t.a[3][i] = 1;
-            t.b[3][i] = 992 - 32 * i;
-        }
-        return t;
-    }();
-    return tables;
-}
-
 bool SGameData::LoadInterfaceRecords(SReadError& error) {
     return m_interface.Load(*m_services.dataPackage, m_screenMode, error);
 }

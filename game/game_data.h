@@ -207,10 +207,3 @@ private:
     SSaveNames m_saveNames;
     SViewDescriptor m_playView;
 };
-
-// Four pairs (A, B) of 32-entry step tables, entries 0 to 30 filled, 31 left 0.
-struct SStepTables {
-    int32_t a[4][32];
-    int32_t b[4][32];
-};
-const SStepTables& StepTables();

@@ -10,8 +10,6 @@ namespace platform {
 
 // False when the value is missing or unreadable.
 bool RegistryGetDword(const std::string& keyPath, const std::string& valueName, uint32_t& value);
-// Creates the key and the file when missing; false when the value could not be stored.
-bool RegistrySetDword(const std::string& keyPath, const std::string& valueName, uint32_t value);
 
 // Where registry.ini is kept, for messages that name it.
 std::string RegistryPath();

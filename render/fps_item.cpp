@@ -97,22 +97,6 @@ SFpsPart OffHandPart(const SPicture& picture, const SFpsBlock& fps, const SRaste
 
 }  // namespace
 
-SRender::SFpsAreas SRender::FpsItemAreas() const {
-    SFpsAreas areas;
-    if (!m_view) return areas;
-    const SFpsBlock& fps = m_view->m_fps;
-    const SRasterTarget& view = m_projection.viewTarget;
-    if (fps.m_firstPicture != 0) {
-        if (const std::optional<SPicture> first = m_view->FindPicture(fps.m_firstPicture, fps.m_firstPalette))
-            areas.weaponHand = WeaponPart(*first, fps, view).area;
-        // A second picture that goes with the weapon hand is its missile, never an off hand.
-        if (fps.m_secondWithFirst) return areas;
-    }
-    if (const std::optional<SPicture> second = m_view->FindPicture(fps.m_secondPicture, fps.m_secondPalette))
-        areas.offHand = OffHandPart(*second, fps, view).area;
-    return areas;
-}
-
 int SRender::FpsHandAt(int32_t x, int32_t y) const {
     if (!m_view) return -1;
     const SFpsBlock& fps = m_view->m_fps;

@@ -225,29 +225,18 @@ public:
     // corner by its percentages of the picture's size, with a held missile, and otherwise the off
     // hand rising into the bottom-left. Everything is cut to the view rectangle.
     void DrawFpsItem();
-    // Where DrawFpsItem puts its pictures, in the view's own pixels: the weapon hand's in the
-    // bottom-right corner and the off hand's in the bottom-left; an area is empty where its
-    // picture is not drawn (a missile going with the weapon hand is no off hand).
+    // Where DrawFpsItem puts a picture, in the view's own pixels.
     struct SFpsArea {
         int32_t x = 0, y = 0, width = 0, height = 0;
         bool Contains(int32_t px, int32_t py) const { return px >= x && py >= y && px < x + width && py < y + height; }
     };
-    struct SFpsAreas {
-        SFpsArea weaponHand;
-        SFpsArea offHand;
-    };
-    SFpsAreas FpsItemAreas() const;
     // The hand whose picture shows at the view point (a texel that is drawn, not one left out by
     // the key): 1 the weapon hand's, 0 the off hand's, -1 neither.
     int FpsHandAt(int32_t x, int32_t y) const;
     void MakeViewThumbnail(SThumbnail thumbnail) const;
 
-    // 2-D drawing on the whole surface. Tiling covers the area with copies of the picture from its
-    // top left, the last column and row cut; the rotated picture is centred at (x, y) and turned
-    // anticlockwise by a 16.16-degree angle, drawn from the picture's decoded colours as keyed
-    // drawing shows them.
-    void TileBitmapKeyed(int x, int y, const SPicture& picture, int areaWidth, int areaHeight);
-    void TileBitmap(int x, int y, const SPicture& picture, int areaWidth, int areaHeight);
+    // 2-D drawing on the whole surface: the picture centred at (x, y) and turned anticlockwise by a
+    // 16.16-degree angle, drawn from the picture's decoded colours as keyed drawing shows them.
     void DrawRotated(int x, int y, const SDecodedPicture& picture, int32_t angle);
 
     // The cell scan over the view triangle and the builders of one cell (cell_scan.h): a cell inside

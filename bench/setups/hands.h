@@ -20,11 +20,14 @@ inline bool StartHands(SSampleWorldSession& session, std::string& error) {
 
 inline void DrawHands(PlayDriver& driver) { driver.Game().Services().render->DrawFpsItem(); }
 
-// The pixels of the areas the hands are drawn in.
-inline int64_t HandAreaPixels(PlayDriver& driver) {
-    const SRender::SFpsAreas areas = driver.Game().Services().render->FpsItemAreas();
-    return int64_t(areas.weaponHand.width) * areas.weaponHand.height +
-           int64_t(areas.offHand.width) * areas.offHand.height;
+// The pixels the hands show, as the play screen's stylus finds them: the view is never larger than
+// the 800x600 screen.
+inline int64_t HandPixels(PlayDriver& driver) {
+    const SRender& render = *driver.Game().Services().render;
+    int64_t pixels = 0;
+    for (int32_t y = 0; y < 600; ++y)
+        for (int32_t x = 0; x < SRender::kMaxViewWidth; ++x) pixels += render.FpsHandAt(x, y) >= 0 ? 1 : 0;
+    return pixels;
 }
 
 }  // namespace hands

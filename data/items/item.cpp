@@ -67,8 +67,6 @@ void SItem::AddAmount(uint32_t amount) {
 
 void SItem::TakeAmount(uint32_t amount) { m_amount = amount < m_amount ? m_amount - amount : 0; }
 
-void SItem::Recharge() { m_amount = FullCharges(Effects()); }
-
 void SItem::SerializeSaved(SArchive& archive, SItemTypeNames& names) {
     const bool writing = archive.IsWriting();
     uint16_t index = 0;

@@ -40,8 +40,6 @@ public:
     void AddAmount(uint32_t amount);
     // Not below 0.
     void TakeAmount(uint32_t amount);
-    // A wand back to the full charges of its first effect.
-    void Recharge();
 
     // The saved-game form: the aligned u16 index of the type's name, a byte of presence bits (1 an
     // amount, 4 an own list), the aligned u16 amount, the own list in its saved form. An amount

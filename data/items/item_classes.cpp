@@ -50,11 +50,6 @@ const char* ItemSubtypeName(int itemClass, int subtype) {
     return name ? name : "?";
 }
 
-const char* AlignmentName(int alignment) {
-    static const char* const kNames[] = {"none", "good", "evil"};
-    return alignment >= 0 && alignment < 3 ? kNames[alignment] : "?";
-}
-
 SItemCategory BuiltInItemCategory(int itemClass) {
     return isClass(itemClass) ? kClasses[itemClass].category : SItemCategory{};
 }

@@ -79,7 +79,5 @@ struct SItemCategory {
 const char* ItemClassName(int itemClass);
 // "?" for a subtype the class does not have.
 const char* ItemSubtypeName(int itemClass, int subtype);
-// "none", "good" or "evil"; "?" for any other value.
-const char* AlignmentName(int alignment);
 // Zeros outside the classes.
 SItemCategory BuiltInItemCategory(int itemClass);

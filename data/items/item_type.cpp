@@ -135,11 +135,6 @@ uint32_t SItemType::GetArmorClass(const SItem* item) const { return scaled(*this
 
 uint32_t SItemType::GetOutfitValue(const SItem* item) const { return scaled(*this, m_outfit, item, true); }
 
-bool SItemType::HasPermanentAttributeEffect(const SItem* item) const {
-    const SEffectList* effects = EffectsOf(item);
-    return effects && effects->HasPermanentAttribute();
-}
-
 bool SItemType::IsUsableByRace(const SItem* item, int race, const SSpellTable& spells) const {
     const SEffectList* effects = EffectsOf(item);
     if (effects == nullptr) return true;

@@ -72,8 +72,6 @@ public:
     uint32_t GetArmorClass(const SItem* item) const;
     // The same, with the half step counted from the tenths digit of the condition.
     uint32_t GetOutfitValue(const SItem* item) const;
-
-    bool HasPermanentAttributeEffect(const SItem* item) const;
     // An item that charges its holder with Undead spells serves only the undead race, one with Heal
     // spells every race but that one.
     bool IsUsableByRace(const SItem* item, int race, const SSpellTable& spells) const;

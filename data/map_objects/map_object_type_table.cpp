@@ -118,15 +118,6 @@ void SMapObjectTypeTable::MarkKeepLoaded() {
     }
 }
 
-bool SMapObjectTypeTable::LoadMarkedPictures() {
-    bool all = true;
-    for (int i = 0; i < m_types.Count(); ++i) {
-        SMapObjectType& type = *m_types[i];
-        if (type.KeepLoaded() && !type.IsLoaded() && !type.LoadPictures()) all = false;
-    }
-    return all;
-}
-
 void SMapObjectTypeTable::ReleaseUnmarkedPictures() {
     for (int i = 0; i < m_types.Count(); ++i) {
         SMapObjectType& type = *m_types[i];

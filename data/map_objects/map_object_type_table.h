@@ -67,9 +67,6 @@ public:
     // The fire animations ("bres_animfire" and every code-34 type) keep their pictures loaded; every
     // other type's mark is cleared, for the view to set again for the types it shows.
     void MarkKeepLoaded();
-    // Loads the pictures of every type marked to keep them that is not loaded. False when a picture
-    // is missing or cannot be read.
-    bool LoadMarkedPictures();
     // Releases the pictures of every loaded type that is not marked.
     void ReleaseUnmarkedPictures();
 

@@ -15,15 +15,6 @@ void SMapCellSide::MarkTypesInUse() const {
     keepLoaded(decorationType);
 }
 
-void SMapCell::ClearCentre() {
-    centreType = nullptr;
-    centrePalette = nullptr;
-    centreExtra = 0;
-    centreId = 0;
-    upperType = nullptr;
-    upperPalette = nullptr;
-}
-
 void SMapCell::MarkTypesInUse() const {
     for (SMapObjectType* type : {floorType, floorOverlay, ceilingType, ceilingOverlay, centreType, upperType})
         keepLoaded(type);

@@ -39,8 +39,6 @@ struct SMapCell {
     uint8_t creatures[2] = {};
 
     void ClearSide(int side) { sides[side] = {}; }
-    // The centre and the upper part.
-    void ClearCentre();
     // Every map-object type the cell shows keeps its pictures loaded.
     void MarkTypesInUse() const;
 };

@@ -68,11 +68,6 @@ std::string SNpcType::Fault() const {
     return {};
 }
 
-int32_t SNpcType::GetRoomPrice(const SDialogWorld& world) const {
-    const std::optional<int32_t> global = world.GlobalValue(globalName.Text());
-    return global.has_value() && *global > 0 ? *global : roomPrice;
-}
-
 void SNpcType::UpdateShopOpen(const SDialogWorld& world) {
     const int32_t fame = world.Fame();
     const int32_t personality = world.BaseAttribute(kPersonality);

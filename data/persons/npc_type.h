@@ -63,8 +63,6 @@ public:
     uint8_t TrainingLimit() const { return smallValues[1]; }
     // The person as conditions see it.
     SDialogPerson Person() const { return {race, shopOpen}; }
-    // The positive value of the named global when there is one, else the room price.
-    int32_t GetRoomPrice(const SDialogWorld& world) const;
     // Whether the shop serves the player now: always for a famous or charming player; otherwise
     // only for one without crime or bad fame, of the person's kind (undead or not), by day unless
     // the person is undead, and not repellent.

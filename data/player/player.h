@@ -280,8 +280,6 @@ public:
     bool HasInSlots(const SItem* item) const;
     // Null outside slots 1..13.
     SItem* EquippedItem(uint32_t slot) const { return slot < kEquipmentSlots ? m_equipment[slot] : nullptr; }
-    // The ammunition of a bow or crossbow in the main hand; else a weapon in the second hand.
-    SItem* GetSecondWeapon() const;
     // Wear (none when negative) lowers the condition, not below 0. A worn piece that is left with
     // less than a tenth of its maximum condition breaks: it leaves its slot and stays in the pack.
     void BreakItem(SItem* item, int32_t wear, SWearCause cause);
@@ -309,7 +307,6 @@ public:
     int CountOwnedItemsByName(const char* name) const;
     // In hundredths: one type weight per item, whatever its amount.
     uint32_t SumItemWeights() const;
-    void UseCharge(SItem* item);
     void ReceiveGold(uint32_t amount, bool announce, bool found);
     // Never below 0.
     void RemoveGold(uint32_t amount, bool announce);

@@ -7,6 +7,7 @@
 #include "data/player/player.h"
 #include "data/player/player_world.h"
 #include "data/scripts/script_command_ids.h"
+#include "data/world/direction_letter.h"
 
 namespace {
 
@@ -19,16 +20,6 @@ SScriptValue truth(bool value) { return SScriptValue(int32_t(value ? 1 : 0)); }
 
 // Gold amounts from a script: a negative one moves nothing.
 uint32_t goldAmount(const SScriptValue& value) { return uint32_t(std::max(value.Number(), 0)); }
-
-// The direction a word's first letter names, either case; anything else is north.
-int32_t directionOf(const char* word) {
-    switch (std::tolower(static_cast<unsigned char>(word[0]))) {
-        case 'w': return 1;
-        case 's': return 2;
-        case 'e': return 3;
-        default: return 0;
-    }
-}
 
 int32_t gridPosition(const SPlayerWorld& world, int32_t position) {
     return (world.CurrentMapFlags() & SPlayerWorld::kSurfaceMapFlag) ? position - kSurfaceGridOffset : position;
@@ -52,7 +43,7 @@ bool queueRequest(SPlayerWorld& world, uint32_t id, const SScriptValue& arg1, co
         }
         case kTurn:
             event.type = SWorldEventType::Turn;
-            event.direction = directionOf(arg1.Text());
+            event.direction = ParseDirectionLetter(arg1.Text());
             break;
         case kMovePos:
             event.type = SWorldEventType::MoveToPosition;

@@ -57,12 +57,6 @@ void SPlayer::RecomputeEquipment() {
     }
 }
 
-SItem* SPlayer::GetSecondWeapon() const {
-    if (ShootsAmmunition(m_equipment[kSlotMainHand])) return m_equipment[kSlotAmmunition];
-    SItem* second = m_equipment[kSlotSecondHand];
-    return IsWeapon(second) ? second : nullptr;
-}
-
 void SPlayer::BreakItem(SItem* item, int32_t wear, SWearCause cause) {
     if (item == nullptr || item->m_type == nullptr) return;
     if (wear >= 0) item->TakeAmount(uint32_t(wear));

@@ -102,10 +102,6 @@ uint32_t SPlayer::SumItemWeights() const {
     return uint32_t(std::min<uint64_t>(sum, UINT32_MAX));
 }
 
-void SPlayer::UseCharge(SItem* item) {
-    if (item) item->TakeAmount(1);
-}
-
 void SPlayer::ReceiveGold(uint32_t amount, bool announce, bool found) {
     addGold(amount);
     if (!announce) return;

@@ -17,11 +17,6 @@ std::vector<uint8_t> written(const SArchive& archive) { return {archive.Data(), 
 
 }  // namespace
 
-bool SSpellTable::IsOffensive(const char* name) const {
-    const SSpellType* spell = FindSpell(name);
-    return spell && spell->IsOffensive();
-}
-
 bool SSpellTable::Load(SRecordCursor& cursor) {
     uint16_t count = 0;
     const bool chunk = ReadTableRecord(cursor, SSpellType::kTable, [&](SArchive& archive) {

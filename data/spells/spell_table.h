@@ -26,8 +26,6 @@ public:
 
     // By name: the hash first, then the exact text; null for an unknown or null name.
     SSpellType* FindSpell(const char* name) const { return m_spells.FindByName(name); }
-    // Whether the named spell harms what it strikes; false for an unknown spell.
-    bool IsOffensive(const char* name) const;
     int Count() const { return m_spells.Count(); }
     // In name-hash order; null outside 0 .. count-1.
     SSpellType* At(int index) const { return m_spells.At(index); }

@@ -160,16 +160,6 @@ void SArchive::SerializeCStr(const char*& text) {
     text = stored && *stored ? stored : nullptr;
 }
 
-void SArchive::SerializeCStrCopy(char*& text) {
-    if (m_writing) {
-        PutCStr(text);
-        return;
-    }
-    const char* stored = TakeCStr();
-    delete[] text;
-    text = stored && *stored ? StrDup(stored) : nullptr;
-}
-
 void SArchive::SerializeSString(SString& text) {
     if (m_writing) {
         PutCStr(text.Text());

@@ -60,8 +60,6 @@ public:
     void SerializeBytes(void* data, uint32_t n);
     // When reading, the text points into the record (null for an empty text).
     void SerializeCStr(const char*& text);
-    // When reading, frees the old text and keeps a new[] copy (null for an empty text).
-    void SerializeCStrCopy(char*& text);
     void SerializeSString(SString& text);
     void SerializeString(std::string& text);
     void SerializeName(SName& name);

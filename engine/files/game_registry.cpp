@@ -11,10 +11,6 @@ uint32_t RegGetDword(const char* valueName, uint32_t defaultValue) {
     return platform::RegistryGetDword(kGameKey, valueName, value) ? value : defaultValue;
 }
 
-bool RegSetDword(const char* valueName, uint32_t value) {
-    return platform::RegistrySetDword(kGameKey, valueName, value);
-}
-
 bool RegSetDwords(const std::vector<platform::RegistryValue>& values) {
     return platform::RegistrySetDwords(kGameKey, values);
 }

@@ -220,15 +220,6 @@ void SResourceCache::UnloadPicture(const char* name) {
     if (SPictureEntry* entry = FindPicture(name)) UnloadPicture(*entry);
 }
 
-bool SResourceCache::LoadPalette(const char* name) {
-    SPaletteEntry* entry = FindPalette(name);
-    return entry && LoadPalette(*entry);
-}
-
-void SResourceCache::UnloadPalette(const char* name) {
-    if (SPaletteEntry* entry = FindPalette(name)) UnloadPalette(*entry);
-}
-
 void SResourceCache::AssignSlots() {
     for (uint32_t i = 0; i < m_pictureCapacity; ++i) {
         SPictureEntry* entry = Picture(i);

@@ -82,8 +82,6 @@ public:
     void ReleasePalette(SPaletteEntry& entry);
     bool LoadPicture(const char* name);
     void UnloadPicture(const char* name);
-    bool LoadPalette(const char* name);
-    void UnloadPalette(const char* name);
     // Width and height of a loaded picture; 0, 0 when not loaded.
     static void PictureSize(const SPictureEntry& entry, int& width, int& height);
 

@@ -106,10 +106,6 @@ std::string SetRegistryAside() {
     return error ? std::string() : kept;
 }
 
-bool RegistrySetDword(const std::string& keyPath, const std::string& valueName, uint32_t value) {
-    return RegistrySetDwords(keyPath, {{valueName, value}});
-}
-
 bool RegistrySetDwords(const std::string& keyPath, const std::vector<RegistryValue>& values) {
     Registry registry = load();
     for (const RegistryValue& value : values) registry[keyPath][value.name] = std::to_string(value.value);

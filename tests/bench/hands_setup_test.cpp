@@ -1,5 +1,5 @@
-// The hands benchmark draws the weapon hand the sample world's player holds: a good part of the
-// hands' areas is written (the rest is the pictures' key colour), and nothing outside them.
+// The hands benchmark draws the weapon hand the sample world's player holds: it writes most of the
+// pixels the hands show (a texel may match what lay beneath), and nothing else.
 #include <gtest/gtest.h>
 
 #include "bench/setups/hands.h"
@@ -12,7 +12,7 @@ namespace {
 
 using namespace hands;
 
-TEST(HandsBenchSetupTest, drawsTheHandsInTheirAreas) {
+TEST(HandsBenchSetupTest, drawsThePixelsTheHandsShow) {
     SSampleWorldSession session;
     std::string error;
     ASSERT_TRUE(StartHands(session, error)) << error;
@@ -20,9 +20,9 @@ TEST(HandsBenchSetupTest, drawsTheHandsInTheirAreas) {
     const std::span<uint16_t> pixels = BackBufferPixels(*driver.Game().Services().display);
     ASSERT_FALSE(pixels.empty());
     const size_t written = CountWrittenPixels(pixels, [&] { DrawHands(driver); });
-    const size_t areas = size_t(HandAreaPixels(driver));
-    EXPECT_GT(written, areas / 10);
-    EXPECT_LE(written, areas);
+    const size_t shown = size_t(HandPixels(driver));
+    EXPECT_GT(written, shown / 2);
+    EXPECT_LE(written, shown);
 }
 
 }  // namespace

@@ -25,17 +25,6 @@ void text(SArchive& archive, SArchiveOp op, SArchiveValue& value) {
             value.text = field ? field : "";
             break;
         }
-        case SArchiveOp::CStrCopy: {
-            char* field = nullptr;
-            if (archive.IsWriting()) {
-                field = new char[value.text.size() + 1];
-                std::memcpy(field, value.text.c_str(), value.text.size() + 1);
-            }
-            archive.SerializeCStrCopy(field);
-            value.text = field ? field : "";
-            delete[] field;
-            break;
-        }
         case SArchiveOp::SString: {
             SString field;
             field.Assign(value.text.c_str());

@@ -18,7 +18,6 @@ enum class SArchiveOp : uint8_t {
     I32,
     Bytes,
     CStr,
-    CStrCopy,
     SString,
     Name,
     Blob,

@@ -45,7 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FakeDialogWorld game;
     game.prices = {10, 20};
     input.person.UpdateShopOpen(game);
-    input.person.GetRoomPrice(game);
     askEverything(input.world, input.person.Person(), game);
     if (input.person.topics) askEverything(*input.person.topics, input.person.Person(), game);
 

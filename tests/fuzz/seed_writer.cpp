@@ -374,7 +374,7 @@ void writeArchiveScripts(const SSeeds& seeds) {
         {"numbers",
          {Op::Tag, Op::U16, Op::U32, Op::I16, Op::U8, Op::I32},
          {{1, ""}, {513, ""}, {70000, ""}, {0xFFFF, ""}, {7, ""}, {0xFFFFFFF0, ""}}},
-        {"texts", {Op::CStr, Op::SString, Op::Name, Op::CStrCopy}, {{0, "base_wall"}, {0, "Brim"}, {0, ""}, {0, "x"}}},
+        {"texts", {Op::CStr, Op::SString, Op::Name}, {{0, "base_wall"}, {0, "Brim"}, {0, ""}}},
         {"blobs",
          {Op::U8, Op::Blob, Op::Align4, Op::Bytes, Op::Skip, Op::U32},
          {{3, ""}, {0, "abcde"}, {}, {0, "xyz"}, {}, {9, ""}}},

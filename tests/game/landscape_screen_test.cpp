@@ -34,7 +34,7 @@ protected:
 
 TEST_P(LandscapeScreenTest, theWholeDrawingReachesTheScreenAndTapsLandOnWhatTheyShow) {
     const LandscapeCase& c = GetParam();
-    RegSetDword("StartMode", c.startMode);
+    RegSetDwords({{"StartMode", c.startMode}});
     LaunchToMenu(c.width, c.height);
     const SDisplay& display = *Game().Services().display;
     ASSERT_EQ(display.m_width, c.drawnWidth);

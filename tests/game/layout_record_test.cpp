@@ -102,16 +102,6 @@ TEST(FormatCountTest, goldGoesOnToBillions) {
     }
 }
 
-TEST(StepTablesTest, pairsRunAroundTheColourSquare) {
-    const SStepTables& t = StepTables();
-    EXPECT_EQ(t.a[0][0], 1);
-    EXPECT_EQ(t.a[0][30], 31);
-    EXPECT_EQ(t.b[1][30], 992);
-    EXPECT_EQ(t.a[2][30], 1);
-    EXPECT_EQ(t.b[3][30], 32);
-    EXPECT_EQ(t.a[3][31], 0);
-}
-
 }  // namespace
 
 }  // namespace layout_record_test

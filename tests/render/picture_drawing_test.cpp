@@ -1,4 +1,4 @@
-// The 2-D drawing the render context serves on the whole surface: tiling and the rotated picture.
+// The 2-D drawing the render context serves on the whole surface: the rotated picture.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -51,37 +51,6 @@ protected:
     std::unique_ptr<SRender> render = std::make_unique<SRender>();
     std::unique_ptr<STestSurface> surface;
 };
-
-TEST_P(PictureDrawingTest, tilingAnAreaSmallerThanThePictureDrawsOnlyTheCornerPiece) {
-    auto picture = CoordinatePicture(6, 4);
-    for (bool keyed : {false, true}) {
-        use(12, 10);
-        if (keyed)
-            render->TileBitmapKeyed(2, 3, *picture, 4, 3);
-        else
-            render->TileBitmap(2, 3, *picture, 4, 3);
-        EXPECT_TRUE(surface->Target().m_drawn);
-        for (int y = 0; y < 10; ++y) {
-            for (int x = 0; x < 12; ++x) {
-                uint16_t expected = kBackground;
-                if (x >= 2 && x < 6 && y >= 3 && y < 6) expected = TexelOf(x - 2, y - 3);
-                if (keyed && expected == SPicture::kTransparent) expected = kBackground;
-                ASSERT_EQ(surface->At(x, y), expected) << x << "," << y << (keyed ? " keyed" : " opaque");
-            }
-        }
-    }
-}
-
-// An area reaching past the surface is cut to it.
-TEST_P(PictureDrawingTest, tilingCoversTheAreaWithCopiesCutToTheSurface) {
-    auto picture = CoordinatePicture(6, 4);
-    use(20, 12);
-    render->TileBitmap(-3, -2, *picture, 40, 30);
-    for (int y = 0; y < 12; ++y) {
-        for (int x = 0; x < 20; ++x) ASSERT_EQ(surface->At(x, y), TexelOf((x + 3) % 6, (y + 2) % 4)) << x << "," << y;
-    }
-    EXPECT_TRUE(surface->GuardsIntact());
-}
 
 // Unturned, the rotated picture lands where the keyed blit puts it, give or take a pixel.
 TEST_P(PictureDrawingTest, atNoAngleTheRotatedPictureIsTheKeyedBlit) {
@@ -139,8 +108,6 @@ TEST_P(PictureDrawingTest, aRotatedPictureNearTheEdgesStaysOnTheSurface) {
 
 TEST_P(PictureDrawingTest, withoutASurfaceNothingIsDrawn) {
     auto picture = CoordinatePicture(4, 4);
-    render->TileBitmap(0, 0, *picture, 8, 8);
-    render->TileBitmapKeyed(0, 0, *picture, 8, 8);
     render->DrawRotated(4, 4, Decoded(*picture), 0);
     SUCCEED();
 }

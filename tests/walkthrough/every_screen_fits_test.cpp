@@ -53,7 +53,7 @@ TEST_P(EveryScreenFitsTest, whatEachStepShowsReadsWhole) {
     const auto& [device, tour] = GetParam();
     m_deviceWidth = device.width;
     m_deviceHeight = device.height;
-    RegSetDword("StartMode", device.startMode);
+    RegSetDwords({{"StartMode", device.startMode}});
     // Each fault once, with the first step that showed it.
     std::map<std::string, std::string> faults;
     for (const RouteStep& step : tour.steps()) {

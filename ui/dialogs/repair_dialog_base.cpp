@@ -20,8 +20,8 @@ bool SRepairDialogBase::IsDamaged(const SItem& item) {
     const SItemType& type = *item.m_type;
     const bool repairable = (type.m_class == kItemWeapon && !type.IsAmmunition()) || type.m_class == kItemHeavyArmour ||
                             type.m_class == kItemLightArmour;
-    // A maximum of 0 is never below it, so such an item is never offered and never divides.
-    return repairable && item.m_amount < type.m_maxCondition;
+    // A maximum of 0 is always full, so such an item is never offered and never divides.
+    return repairable && !item.IsFull();
 }
 
 void SRepairDialogBase::Init(SGameData* game) {

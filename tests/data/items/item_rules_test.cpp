@@ -276,8 +276,6 @@ TEST(ItemClassTest, namesAndTheMerchantsTable) {
     EXPECT_STREQ(ItemSubtypeName(kItemHeavyArmour, 0), "?");
     EXPECT_STREQ(ItemSubtypeName(kItemGem, 2), "?");
     EXPECT_STREQ(ItemSubtypeName(20, 1), "?");
-    EXPECT_STREQ(AlignmentName(2), "evil");
-    EXPECT_STREQ(AlignmentName(3), "?");
 
     SItemDatabase items;
     EXPECT_EQ(items.CategoryBit(kItemCard), 0) << "empty until set up";
@@ -417,34 +415,6 @@ TEST(ItemEffectsTest, theItemsOwnListDecidesPermanentEffectsAndWhoMayUseIt) {
     EXPECT_TRUE(wand->IsUsableByRace(item.get(), kUndeadRace, spells));
     auto plain = MakeItemType("base_stick", kItemWeapon, kWeaponClub);
     EXPECT_TRUE(plain->IsUsableByRace(nullptr, kUndeadRace, spells));
-
-    auto elixir = MakeItemType("base_elixir", kItemPotion);
-    std::vector<std::unique_ptr<SEffect>> effects;
-    effects.push_back(ItemEffect(kEffectPermanentAttribute, 1, 2, "", kSourceOnUse));
-    elixir->m_effects = EffectListOf(std::move(effects));
-    auto bottle = itemAt(*elixir, 0);
-    EXPECT_TRUE(elixir->HasPermanentAttributeEffect(bottle.get()));
-    EXPECT_TRUE(elixir->HasPermanentAttributeEffect(nullptr));
-    bottle->m_effects = EffectListOf({});
-    EXPECT_FALSE(elixir->HasPermanentAttributeEffect(bottle.get()));
-    EXPECT_FALSE(plain->HasPermanentAttributeEffect(nullptr));
-}
-
-TEST(ItemEffectsTest, rechargingFillsAWandFromItsFirstEffect) {
-    auto wand = MakeItemType("base_wandfire", kItemMagic, kMagicWand);
-    wand->m_effects = wandCharges(12);
-    auto item = itemAt(*wand, 1);
-    item->Recharge();
-    EXPECT_EQ(item->m_amount, 12u);
-    item->m_effects = wandCharges(4);
-    item->Recharge();
-    EXPECT_EQ(item->m_amount, 4u);
-    item->m_effects = wandCharges(-3);
-    item->Recharge();
-    EXPECT_EQ(item->m_amount, 0u);
-    item->m_effects = EffectListOf({});
-    item->Recharge();
-    EXPECT_EQ(item->m_amount, 0u);
 }
 
 }  // namespace

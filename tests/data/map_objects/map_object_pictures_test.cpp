@@ -172,7 +172,7 @@ TEST_F(MapObjectPicturesTest, onlyMarkedTypesLoadAndOnlyUnmarkedOnesAreReleased)
     EXPECT_FALSE(types.Find("base_wall")->KeepLoaded()) << "cleared for the view to set again";
     types.Find("base_wall")->SetKeepLoaded(true);
 
-    EXPECT_TRUE(types.LoadMarkedPictures());
+    for (const char* name : {"bres_animfire", "base_torch", "base_wall"}) ASSERT_TRUE(types.Find(name)->LoadPictures());
     types.ReleaseUnmarkedPictures();
     for (const char* name : {"bres_animfire", "base_torch", "base_wall"})
         EXPECT_TRUE(types.Find(name)->IsLoaded()) << name;

@@ -29,7 +29,7 @@ TEST(MapCellTest, everyTypeACellOrItsCompanionShowsKeepsItsPictures) {
     for (SMapObjectType* type : types) EXPECT_TRUE(type->KeepLoaded());
 }
 
-TEST(MapCellTest, clearingTheCentreOrASideLeavesTheRestOfTheCell) {
+TEST(MapCellTest, clearingASideLeavesTheRestOfTheCell) {
     alignas(8) static unsigned char things[2];
     auto* type = reinterpret_cast<SMapObjectType*>(&things[0]);
     SMapCell cell;
@@ -38,13 +38,10 @@ TEST(MapCellTest, clearingTheCentreOrASideLeavesTheRestOfTheCell) {
     cell.centreExtra = 2;
     for (SMapCellSide& side : cell.sides) side = {type, nullptr, 3, type, nullptr};
     cell.containerId = 7;
-    cell.ClearCentre();
     cell.ClearSide(2);
     EXPECT_EQ(cell.floorType, type);
-    EXPECT_EQ(cell.centreType, nullptr);
-    EXPECT_EQ(cell.upperType, nullptr);
-    EXPECT_EQ(cell.centreId, 0);
-    EXPECT_EQ(cell.centreExtra, 0);
+    EXPECT_EQ(cell.centreType, type);
+    EXPECT_EQ(cell.centreId, 4);
     EXPECT_EQ(cell.sides[1].objectId, 3);
     EXPECT_EQ(cell.sides[2].wallType, nullptr);
     EXPECT_EQ(cell.sides[2].objectId, 0);

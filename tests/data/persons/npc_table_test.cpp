@@ -52,18 +52,6 @@ TEST(NpcTypeTest, theShopIsOpenToAFamousOrCharmingPlayerAndOtherwiseOnlyWhenEver
     }
 }
 
-TEST(NpcTypeTest, aPositiveGlobalReplacesTheRoomPrice) {
-    SNpcType innkeeper;
-    innkeeper.roomPrice = 12;
-    innkeeper.globalName.Assign("innprice");
-    FakeDialogWorld world;
-    EXPECT_EQ(innkeeper.GetRoomPrice(world), 12) << "no such global";
-    for (auto [value, price] : {std::pair{30, 30}, std::pair{0, 12}, std::pair{-4, 12}}) {
-        world.globals["innprice"] = value;
-        EXPECT_EQ(innkeeper.GetRoomPrice(world), price) << value;
-    }
-}
-
 std::unique_ptr<SNpcType> makeMerchant() {
     auto merchant = std::make_unique<SNpcType>();
     merchant->name.Set("base_baker");

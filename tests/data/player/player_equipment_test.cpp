@@ -103,46 +103,6 @@ TEST_F(PlayerEquipmentTest, wornEffectsFollowTheDressSlots) {
     EXPECT_EQ(player.GetSkillValue(kLightWeaponSkill), base);
 }
 
-TEST_F(PlayerEquipmentTest, theSecondWeaponIsTheAmmunitionOfABowElseAWeaponInTheSecondHand) {
-    struct Case {
-        const char* what;
-        uint8_t mainHand;     // weapon subtype, or 255 for an empty hand
-        uint8_t secondClass;  // 0 for nothing in the second hand
-        uint8_t secondSubtype;
-        bool withQuiver;
-        const char* expected;  // "quiver", "second" or "none"
-    };
-    const Case cases[] = {
-        {"bow and quiver", kWeaponShortBow, 0, 0, true, "quiver"},
-        {"long bow and quiver", kWeaponLongBow, kItemWeapon, kWeaponShortSword, true, "quiver"},
-        {"crossbow and bolts", kWeaponCrossbow, 0, 0, true, "quiver"},
-        {"bow without quiver", kWeaponShortBow, kItemWeapon, kWeaponShortSword, false, "none"},
-        {"two swords", kWeaponLongSword, kItemWeapon, kWeaponShortSword, true, "second"},
-        {"sword and shield", kWeaponLongSword, kItemHeavyArmour, kArmourShield, false, "none"},
-        {"empty main hand", 255, kItemWeapon, kWeaponShortSword, false, "second"},
-    };
-    for (const Case& c : cases) {
-        StartBaseGame();
-        if (c.mainHand != 255)
-            player.EquipItem(Give(("base_main" + std::to_string(c.mainHand)).c_str(), kItemWeapon, c.mainHand), false);
-        SItem* second = nullptr;
-        if (c.secondClass != 0) {
-            const std::string name = "base_second" + std::to_string(c.secondClass) + "_" +
-                                     std::to_string(c.secondSubtype);
-            second = Give(name.c_str(), c.secondClass, c.secondSubtype);
-            player.EquipItem(second, true);
-        }
-        SItem* quiver = nullptr;
-        if (c.withQuiver) {
-            quiver = Give("base_bolts", kItemWeapon, kWeaponBoltQuiver);
-            player.EquipItem(quiver, false);
-        }
-        const std::string expected = c.expected;
-        SItem* want = expected == "quiver" ? quiver : expected == "second" ? second : nullptr;
-        EXPECT_EQ(player.GetSecondWeapon(), want) << c.what;
-    }
-}
-
 TEST_F(PlayerEquipmentTest, aWeaponWornBelowATenthBreaksOutOfTheHand) {
     SItem* sword = Give("base_sword", kItemWeapon, kWeaponLongSword, "Long sword");
     sword->m_amount = 150;

@@ -222,10 +222,6 @@ TEST(SpellTableRulesTest, offensiveSpellsAndItemsThatChargeSchoolSpells) {
     spells.Add(MakeSpell("base_firebolt", kSchoolAttack, {{25, 10}}));
     spells.Add(MakeSpell("base_heal", kSchoolHeal, {{3, 10}}));
     spells.Add(MakeSpell("base_raisedead", kSchoolUndead, {{6, 10}}));
-    EXPECT_TRUE(spells.IsOffensive("base_firebolt"));
-    EXPECT_FALSE(spells.IsOffensive("base_heal"));
-    EXPECT_FALSE(spells.IsOffensive("base_unknown"));
-    EXPECT_FALSE(spells.IsOffensive(nullptr));
     EXPECT_EQ(spells.GetSchoolSkill(*spells.FindSpell("base_heal")), 0u) << "before the schools are set up";
     spells.Schools().Init();
     EXPECT_EQ(spells.GetSchoolSkill(*spells.FindSpell("base_heal")), 8u);

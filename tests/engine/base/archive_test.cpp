@@ -22,14 +22,12 @@ std::vector<uint8_t> Written(const SArchive& archive) {
 // A record with a field of every kind, serialized in both directions by one routine.
 struct CompositeRecord {
     CompositeRecord() { name.SetOwned(); }
-    ~CompositeRecord() { delete[] copied; }
 
     uint8_t kind = 0;
     uint16_t count = 0;
     uint32_t flags = 0;
     const char* label = nullptr;
     int32_t offset = 0;
-    char* copied = nullptr;
     int16_t delta = 0;
     SString title;
     SName name;
@@ -47,7 +45,6 @@ struct CompositeRecord {
         archive.SerializeU32(flags);
         archive.SerializeCStr(label);
         archive.SerializeI32(offset);
-        archive.SerializeCStrCopy(copied);
         archive.SerializeI16(delta);
         archive.SerializeSString(title);
         archive.SerializeName(name);
@@ -70,7 +67,6 @@ void Fill(CompositeRecord& record) {
     record.flags = 0xA1B2C3D4;
     record.label = "ab";
     record.offset = -2;
-    record.copied = new char[4]{'x', 'y', 'z', '\0'};
     record.delta = -3;
     record.title.Assign("T");
     record.name.Set("nm");
@@ -91,19 +87,18 @@ const std::vector<uint8_t> kCompositeBytes = {
     'a',  'b',  0,                   // 8: label
     0,                               // 11: pad to 4
     0xFE, 0xFF, 0xFF, 0xFF,          // 12: offset -2
-    'x',  'y',  'z',  0,             // 16: copied text
-    0xFD, 0xFF,                      // 20: delta -3
-    'T',  0,                         // 22: title
-    'n',  'm',  0,                   // 24: name
-    0,                               // 27: pad to 2
-    3,    0,    1,    2,    3,       // 28: blob length and bytes
-    0,                               // 33: number value: is-text 0
-    0,    0,                         // 34: pad to 4
-    0xFB, 0xFF, 0xFF, 0xFF,          // 36: -5
-    1,    '1',  '2',  'a',  'b', 0,  // 40: text value: is-text 1 and its text
-    'X',  9,                         // 46: optional part
+    0xFD, 0xFF,                      // 16: delta -3
+    'T',  0,                         // 18: title
+    'n',  'm',  0,                   // 20: name
+    0,                               // 23: pad to 2
+    3,    0,    1,    2,    3,       // 24: blob length and bytes
+    0,                               // 29: number value: is-text 0
+    0,    0,                         // 30: pad to 4
+    0xFB, 0xFF, 0xFF, 0xFF,          // 32: -5
+    1,    '1',  '2',  'a',  'b', 0,  // 36: text value: is-text 1 and its text
+    'X',  9,                         // 42: optional part
 };
-constexpr uint32_t kSizeWithoutExtra = 46;
+constexpr uint32_t kSizeWithoutExtra = 42;
 
 std::vector<uint8_t> WriteComposite() {
     CompositeRecord record;
@@ -138,7 +133,6 @@ TEST(Archive, compositeRecordReadsBackAtAnOddAddress) {
     EXPECT_STREQ(read.label, expected.label);
     EXPECT_EQ(read.label, reinterpret_cast<const char*>(buffer.data() + 1 + 8));  // inside the record
     EXPECT_EQ(read.offset, expected.offset);
-    EXPECT_STREQ(read.copied, expected.copied);
     EXPECT_EQ(read.delta, expected.delta);
     EXPECT_STREQ(read.title.Text(), expected.title.Text());
     EXPECT_STREQ(read.name.Text(), expected.name.Text());
@@ -279,9 +273,9 @@ TEST(Archive, unterminatedTextFailsAndReadsEmpty) {
     const uint8_t bytes[] = {'a', 'b'};
     SArchive archive;
     archive.OpenRead(bytes, sizeof bytes);
-    char* copy = StrDup("old");
-    archive.SerializeCStrCopy(copy);
-    EXPECT_EQ(copy, nullptr);
+    const char* text = "old";
+    archive.SerializeCStr(text);
+    EXPECT_EQ(text, nullptr);
     EXPECT_TRUE(archive.Failed());
 }
 

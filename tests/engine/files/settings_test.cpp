@@ -52,9 +52,9 @@ TEST_F(SettingsTest, aFirstRunStoresEveryValueWithItsDefault) {
 }
 
 TEST_F(SettingsTest, aTableWithoutItsMarkerIsIgnoredAndOverwritten) {
-    RegSetDword("Key1", 3000);
-    RegSetDword("Key12", 0);
-    RegSetDword("RKey1", 3000);
+    RegSetDwords({{"Key1", 3000}});
+    RegSetDwords({{"Key12", 0}});
+    RegSetDwords({{"RKey1", 3000}});
     SSettings settings;
     LoadSettings(settings, ScreenMode::k480x640);
     EXPECT_EQ(settings.keys[0], 1000u);

@@ -120,7 +120,7 @@ TEST_F(ResourceCacheTest, anEmptyPictureIndexKeepsNoRecordAndThePalettesFollowAt
     EXPECT_EQ(cache.FindPalette("bres_pal")->recordId, 4002);
     EXPECT_EQ(nextId, 4003);
     cache.AssignSlots();
-    ASSERT_TRUE(cache.LoadPalette("bres_pal"));
+    ASSERT_TRUE(cache.LoadPalette(*cache.FindPalette("bres_pal")));
     EXPECT_EQ(cache.SlotPaletteData()[1][0], 3);
 }
 

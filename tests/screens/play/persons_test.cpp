@@ -10,6 +10,7 @@
 #include "data/items/item_type.h"
 #include "data/maps/map.h"
 #include "data/monsters/creature_pose.h"
+#include "data/world/direction_letter.h"
 #include "screens/play/play_world_fixture.h"
 #include "screens/play/travel_words.h"
 #include "support/item_records.h"

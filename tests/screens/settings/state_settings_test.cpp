@@ -367,7 +367,7 @@ TEST_F(SettingsScreenTest, keyboardRowsAreActionsSteppingThroughKeys) {
 // A keyboard reads only the portrait table, as key codes: an orientation stored by a turned
 // device must not have Default keys write action codes there.
 TEST_F(SettingsScreenTest, keyboardsBindKeyCodesWhateverTheStoredOrientation) {
-    RegSetDword("StartMode", 2);
+    RegSetDwords({{"StartMode", 2}});
     Open(ScreenMode::k800x600);
     EXPECT_EQ(Game().Services().display->m_orientation, 0);
     EXPECT_EQ(Settings().EditedOrientation(), 0u);
