@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "support/png_writer.h"
+#include "support/source_folder.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ std::string OutputFolder() {
 }  // namespace
 
 void ExpectGolden(const std::string& name, const std::vector<uint16_t>& pixels, int width, int height) {
-    const std::filesystem::path golden = std::filesystem::path(BRIMVALE_GOLDEN_FOLDER) / (name + ".png");
+    const std::filesystem::path golden = SourceFolder() / "tests" / "render" / "golden" / (name + ".png");
     const char* regenerate = std::getenv("BRIMVALE_REGENERATE_GOLDENS");
     if (regenerate && std::string(regenerate) == "1") {
         EXPECT_TRUE(WritePng(golden.string(), pixels, width, height, width)) << golden;

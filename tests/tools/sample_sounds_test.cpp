@@ -12,6 +12,7 @@
 
 #include "game/game_data.h"
 #include "game/world_tables.h"
+#include "support/source_folder.h"
 #include "support/temp_folder.h"
 #include "tools/sampledata/audio_packages.h"
 #include "tools/sampledata/interface_package.h"
@@ -34,9 +35,6 @@ void CollectSoundNames(const std::string& text, std::set<std::string>& names) {
     for (auto match = std::sregex_iterator(text.begin(), text.end(), kName); match != std::sregex_iterator(); ++match)
         names.insert(match->str());
 }
-
-// The source tree is where the tests' golden frames are kept, three folders up.
-fs::path SourceRoot() { return fs::path(BRIMVALE_GOLDEN_FOLDER).parent_path().parent_path().parent_path(); }
 
 class SampleSoundsTest : public TempFolderTest {
 protected:
@@ -64,10 +62,10 @@ TEST_F(SampleSoundsTest, everySoundTheGamePlaysByNameIsInThePackage) {
     std::set<std::string> named;
     for (const char* layer :
          {"platform", "framework", "engine", "script", "render", "cards", "data", "game", "ui", "screens"})
-        for (const auto& entry : fs::recursive_directory_iterator(SourceRoot() / layer))
+        for (const auto& entry : fs::recursive_directory_iterator(SourceFolder() / layer))
             if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h")
                 CollectSoundNames(ReadWhole(entry.path()), named);
-    ASSERT_GT(named.size(), 50u) << "the source tree was not found at " << SourceRoot();
+    ASSERT_GT(named.size(), 50u) << "the source tree was not found at " << SourceFolder();
     EXPECT_EQ(Missing(named), std::set<std::string>{});
 }
 
