@@ -1,5 +1,6 @@
 #include "screens/inventory/character_lists.h"
 
+#include "engine/audio/sound_names.h"
 #include "engine/base/number_text.h"
 #include "engine/draw/digit_glyphs.h"
 #include "engine/draw/screen_mode.h"
@@ -149,7 +150,7 @@ bool SCharacterLists::OnCommand(uint32_t id, uint32_t& effectsFilter) {
     if (m_sheet == kEffects) {
         for (uint32_t filter = 0; filter < 3; ++filter) {
             if (id != kFilterButtons[filter]) continue;
-            m_game->PlaySound("bsnd_clickh", 10);
+            m_game->PlaySound(kConfirmSound, 10);
             effectsFilter = filter;
             setFilter(filter);
             return true;

@@ -2,6 +2,7 @@
 // answer, OnCommand: the closing commands of the embedded dialogs first, then the answers of the
 // message box and the other question dialogs by sub-mode.
 #include "data/maps/map_cell.h"
+#include "engine/audio/sound_names.h"
 #include "engine/audio/volume.h"
 #include "engine/base/small_services.h"
 #include "game/game_data.h"
@@ -81,7 +82,7 @@ uint32_t SStateGame::handleMovementKey(uint32_t key) {
 
 uint32_t SStateGame::openMainMenu() {
     StopAmbientSounds(true);
-    PlaySound("bsnd_clickh", kLoudestVolume);
+    PlaySound(kConfirmSound, kLoudestVolume);
     // Kept under the menu, whose Continue comes back to it.
     m_keep = 1;
     for (uintptr_t& word : m_param) word = 0;

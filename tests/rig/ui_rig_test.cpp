@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/sound_names.h"
 #include "platform/clock.h"
+#include "support/sound_log.h"
 #include "tools/sampledata/wave_writer.h"
 #include "ui/dialog.h"
 
@@ -123,18 +125,19 @@ TEST_F(UiRigTests, theSoundLogHoldsEachSoundWithItsVolumeAndLoopAndEveryStop) {
     UiRig& rig = Start(ScreenMode::k240x320);
     ASSERT_FALSE(HasFailure());
     auto sound = std::make_unique<SSoundType>();
-    sound->name = "bsnd_click";
+    sound->name = kClickSound;
     sound->sampleImage = MakeWave(11025, 1, FadingTone(11025, 800, 0.02, 8000));
     SSoundType& click = *sound;
     rig.Game().Tables().soundTable.AddSound(std::move(sound));
 
-    EXPECT_NE(rig.Game().PlaySound("bsnd_click", 10), 0);
+    EXPECT_NE(rig.Game().PlaySound(kClickSound, 10), 0);
     EXPECT_EQ(rig.Game().PlaySound("bsnd_missing", 10), 0) << "a name the table lacks plays nothing";
     const int channel = rig.Game().Services().sound->PlayLooped(click, 14);
     rig.Game().Services().sound->StopChannel(channel);
     rig.Game().Services().sound->StopAllSounds();
-    EXPECT_EQ(rig.Sounds().Lines(), (std::vector<std::string>{"bsnd_click 10", "bsnd_click 10 looped",
-                                                              "stop " + std::to_string(channel), "stop all"}));
+    EXPECT_EQ(rig.Sounds().Lines(),
+              (std::vector<std::string>{SoundLog::Line(kClickSound, 10), SoundLog::LoopedLine(kClickSound, 10),
+                                        "stop " + std::to_string(channel), "stop all"}));
 }
 
 }  // namespace

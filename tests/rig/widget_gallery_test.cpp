@@ -2,9 +2,11 @@
 // player would drive them, in a small and a large screen mode.
 #include <gtest/gtest.h>
 
+#include "engine/audio/sound_names.h"
 #include "engine/draw/display.h"
 #include "game/portrait_source.h"
 #include "screens/play/state_game.h"
+#include "support/sound_log.h"
 #include "support/ui_rig.h"
 #include "tools/sampledata/wave_writer.h"
 #include "ui/colour_word.h"
@@ -149,7 +151,7 @@ public:
 
     uint32_t OnCommand(uint32_t id) override {
         m_commands.push_back(id);
-        m_game->PlaySound("bsnd_click", 10);
+        m_game->PlaySound(kClickSound, 10);
         return 0;
     }
 
@@ -191,7 +193,7 @@ protected:
         UiRig& rig = Start(mode);
         if (HasFailure()) return rig;
         auto click = std::make_unique<SSoundType>();
-        click->name = "bsnd_click";
+        click->name = kClickSound;
         click->sampleImage = MakeWave(11025, 1, FadingTone(11025, 1200, 0.02, 8000));
         rig.Game().Tables().soundTable.AddSound(std::move(click));
         portraits = std::make_unique<GuardPortraits>(rig.Game());
@@ -230,7 +232,7 @@ TEST_F(WidgetGallery, everyWidgetStandsOverThePlayScreenAndAnswersThroughTheReal
         rig.Tap(centreX(dialog->face), centreY(dialog->face));
         rig.Key(3006);
         EXPECT_EQ(dialog->m_commands, (std::vector<uint32_t>{kOk, kBar, kMessage, kTopic, kSwatch, kOk})) << name;
-        EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>(6, "bsnd_click 10")) << name;
+        EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>(6, SoundLog::Line(kClickSound, 10))) << name;
         EXPECT_TRUE(rig.MatchesFullRepaint()) << name << " after the taps";
 
         // Held down, the bar button shows its pressed look until the pen lifts.

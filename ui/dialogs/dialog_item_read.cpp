@@ -1,5 +1,6 @@
 #include "ui/dialogs/dialog_item_read.h"
 
+#include "engine/audio/sound_names.h"
 #include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
@@ -38,7 +39,7 @@ void SDialogItemRead::Open(uint32_t kind) {
     m_page.SetTile(m_game->InterfacePicture(letter               ? SInterfaceRole::kParchment
                                             : kind == kSpellbook ? SInterfaceRole::kSpellBookPage
                                                                  : SInterfaceRole::kBookPage));
-    m_game->PlaySound(letter ? "bsnd_letteropenclose" : "bsnd_bookopen", 10);
+    m_game->PlaySound(letter ? kLetterSound : kBookOpenSound, 10);
 
     PlaceCtrl(m_pageText, kPageText);
     const uint32_t margin = IsSmallScreen(m_game->ScreenMode()) ? 1 : 2;
@@ -88,7 +89,7 @@ void SDialogItemRead::turnPage(int32_t step) {
     // The disabled arrows keep the page in range; the check keeps it there whoever sends the command.
     const int32_t page = int32_t(m_pageText.m_page) + step;
     if (page < 0 || page >= m_pageText.PageCount()) return;
-    m_game->PlaySound("bsnd_bookpage", 10);
+    m_game->PlaySound(kBookPageSound, 10);
     m_pageText.m_page = uint32_t(page);
     m_pageText.SetDirty();
     SetDirty();
@@ -104,7 +105,7 @@ uint32_t SDialogItemRead::OnCommand(uint32_t id) {
             SetDirty();
             return 0;
         case kClose:
-            m_game->PlaySound(m_kind == kLetter ? "bsnd_letteropenclose" : "bsnd_bookclose", 10);
+            m_game->PlaySound(m_kind == kLetter ? kLetterSound : kBookCloseSound, 10);
             // The parent's answer comes back, so that a screen it switches to is not lost.
             return m_parent ? m_parent->OnCommand(id) : 0;
         default: return 0;

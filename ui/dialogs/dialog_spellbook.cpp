@@ -4,6 +4,7 @@
 
 #include "data/items/item.h"
 #include "data/items/item_classes.h"
+#include "engine/audio/sound_names.h"
 #include "engine/base/number_text.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
@@ -167,22 +168,22 @@ void SDialogSpellbook::playSound(const char* name) { m_game->PlaySound(name, 10)
 
 uint32_t SDialogSpellbook::OnCommand(uint32_t id) {
     if (id >= kFirstTabCommand && id < kFirstTabCommand + kTabs) {
-        playSound("bsnd_bookpage");
+        playSound(kBookPageSound);
         SelectTab(id);
         return 0;
     }
     switch (id) {
-        case kList: playSound("bsnd_click"); return 0;
+        case kList: playSound(kClickSound); return 0;
         case kScrollUp:
-            playSound("bsnd_click");
+            playSound(kClickSound);
             PageUp();
             return 0;
         case kScrollDown:
-            playSound("bsnd_click");
+            playSound(kClickSound);
             PageDown();
             return 0;
         case kCast:
-        case kClose: playSound("bsnd_bookclose"); return m_parent ? m_parent->OnCommand(id) : 0;
+        case kClose: playSound(kBookCloseSound); return m_parent ? m_parent->OnCommand(id) : 0;
         default: return 0;
     }
 }

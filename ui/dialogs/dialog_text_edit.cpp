@@ -1,5 +1,6 @@
 #include "ui/dialogs/dialog_text_edit.h"
 
+#include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/choice_dialog.h"
@@ -122,7 +123,7 @@ void SDialogTextEdit::setShiftMode(uint8_t mode) {
 }
 
 void SDialogTextEdit::TypeChar(char c) {
-    m_game->PlaySound("bsnd_clicks", 10);
+    m_game->PlaySound(kKeyClickSound, 10);
     if (m_shiftMode != kLowerCase && c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
     m_field.AddChar(c);
     // Whether or not the field kept the character: a space still starts a new word.
@@ -133,7 +134,7 @@ void SDialogTextEdit::TypeChar(char c) {
 }
 
 void SDialogTextEdit::Backspace() {
-    m_game->PlaySound("bsnd_clicks", 10);
+    m_game->PlaySound(kKeyClickSound, 10);
     m_field.Backspace();
     const int32_t length = m_field.Length();
     const bool wordStart = length == 0 || m_field.Text()[length - 1] == ' ';

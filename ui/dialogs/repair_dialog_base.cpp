@@ -3,6 +3,7 @@
 #include "data/items/item.h"
 #include "data/items/item_classes.h"
 #include "data/items/item_type.h"
+#include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_placing.h"
@@ -70,19 +71,19 @@ bool SRepairDialogBase::listCommand(uint32_t id, uint32_t& result) {
     result = 0;
     switch (id) {
         case kList:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             UpdateScrollButtons();
             return true;
         case kClose:
-            m_game->PlaySound("bsnd_clickh", 10);
+            m_game->PlaySound(kConfirmSound, 10);
             result = m_parent ? m_parent->OnCommand(id) : 0;
             return true;
         case kScrollUp:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             PageUp();
             return true;
         case kScrollDown:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             PageDown();
             return true;
         default: return false;

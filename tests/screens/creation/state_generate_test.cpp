@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/world_tables.h"
 #include "screens/new_game_rig.h"
 #include "screens/play/state_game.h"
+#include "support/sound_log.h"
 
 namespace state_generate_test {
 
@@ -166,7 +168,7 @@ TEST_F(CreationScreenTest, theFaceButtonsAtTheEndsOnlyClick) {
     const SCharacterChoice before = creation.Choice();
     m_rig->Sounds().Clear();
     creation.OnCommand(SStateGenerate::kPreviousFace);
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"bsnd_click 10"});
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kClickSound, 10)});
     EXPECT_EQ(creation.FaceIndex(), 0);
     EXPECT_EQ(creation.Choice().face, before.face);
 
@@ -175,7 +177,7 @@ TEST_F(CreationScreenTest, theFaceButtonsAtTheEndsOnlyClick) {
     EXPECT_EQ(creation.FaceIndex(), last);
     m_rig->Sounds().Clear();
     creation.OnCommand(SStateGenerate::kNextFace);
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"bsnd_click 10"});
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kClickSound, 10)});
     EXPECT_EQ(creation.FaceIndex(), last);
     EXPECT_EQ(creation.Choice().face, creation.Faces().back());
 }

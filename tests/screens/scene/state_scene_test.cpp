@@ -10,10 +10,12 @@
 #include <string>
 
 #include "data/scenes/scene.h"
+#include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/world_tables.h"
 #include "screens/new_game_rig.h"
+#include "support/sound_log.h"
 #include "ui/colour_word.h"
 
 namespace state_scene_test {
@@ -95,16 +97,16 @@ TEST_F(SceneScreenTest, theIntroIgnoresATapOnItsTextAndItsLastPageLeadsToCreatio
     rig.Sounds().Clear();
     TapOn(scene.m_picture);
     EXPECT_EQ(scene.PageIndex(), 1u);
-    auto count = [&rig](const char* line) {
+    auto count = [&rig](const std::string& line) {
         const std::vector<std::string> sounds = rig.Sounds().Lines();
         return std::count(sounds.begin(), sounds.end(), line);
     };
     EXPECT_EQ(count("interface sound 1 10"), 1);
-    EXPECT_EQ(count("bsnd_thunderclose 10"), 1) << "the page's script";
+    EXPECT_EQ(count(SoundLog::Line(kThunderCloseSound, 10)), 1) << "the page's script";
     rig.Key(1000);
     EXPECT_EQ(scene.PageIndex(), 2u);
     rig.Frames(10);
-    EXPECT_EQ(count("bsnd_thunderclose 10"), 1) << "run once";
+    EXPECT_EQ(count(SoundLog::Line(kThunderCloseSound, 10)), 1) << "run once";
     rig.Key(1000);
     SState* creation = rig.Game().Screen(kCharacterCreationScreen);
     ASSERT_EQ(Current(), creation);

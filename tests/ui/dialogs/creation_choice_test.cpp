@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "engine/audio/sound_names.h"
 #include "support/item_records.h"
+#include "support/sound_log.h"
 #include "ui/dialogs/dialog_race_select.h"
 #include "ui/dialogs/dialog_select_class.h"
 #include "ui/dialogs/dialog_select_skill.h"
@@ -67,7 +69,7 @@ TEST_F(CreationChoiceTest, theSkillChoiceOpensOnNoSkillOrOnItsSkillAndKeepsItOnA
     EXPECT_STREQ(dialog.m_description.m_words.Text(), "Wards against harm.");
     tap(dialog.m_entries[kProtectionMagic - 1]);
     EXPECT_EQ(checkedSkills(dialog), std::vector<uint32_t>{kProtectionMagic});
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"bsnd_click 10"});
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kClickSound, 10)});
     tap(dialog.m_entries[kHeavyWeapon - 1]);
     EXPECT_EQ(checkedSkills(dialog), std::vector<uint32_t>{kHeavyWeapon});
     EXPECT_EQ(dialog.m_selected, kHeavyWeapon);
@@ -75,7 +77,7 @@ TEST_F(CreationChoiceTest, theSkillChoiceOpensOnNoSkillOrOnItsSkillAndKeepsItOnA
     m_rig->Sounds().Clear();
     tap(dialog.m_cancel);
     EXPECT_EQ(Play().m_commands, (std::vector<uint32_t>{25, 26}));
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"bsnd_clickh 10"});
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kConfirmSound, 10)});
 }
 
 TEST_F(CreationChoiceTest, theSkillChoiceShowsMediumNamesOnSmallScreenTypes) {
@@ -105,7 +107,7 @@ TEST_F(CreationChoiceTest, theClassChoicesSkillNamesFollowTheListAndNoSelectionH
     m_rig->Key(1002);
     EXPECT_EQ(dialog.m_selected, 2u);
     EXPECT_EQ(skillNames(dialog)[4], "Lockpick");
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"bsnd_click 10"});
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kClickSound, 10)});
 
     dialog.m_list.Select(-1);
     dialog.OnCommand(SDialogSelectClass::kList);
@@ -139,7 +141,7 @@ TEST_F(CreationChoiceTest, theRaceChoiceSelectsItsOwnRowsAndSplitsTheAbility) {
     const std::string second = dialog.m_abilitySecond.m_words.Text();
     EXPECT_EQ(std::string(dialog.m_abilityFirst.m_words.Text()).find('\r'), std::string::npos) << "one of three";
     EXPECT_NE(second.find('\r'), std::string::npos) << "two of three";
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"bsnd_click 10"});
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kClickSound, 10)});
     tap(dialog.m_ok);
     EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{25});
     EXPECT_EQ(dialog.m_race, 4u);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/sound_names.h"
 #include "support/item_records.h"
 #include "ui/dialogs/tool_dialog_fixture.h"
 
@@ -146,7 +147,7 @@ TEST_F(AlchemyTest, everyAttemptConsumesTheIngredientsAndTrainsTheSkill) {
     rig.Sounds().Clear();
     rig.Key(3006);  // Yes
     EXPECT_EQ(dialog.m_pending, SDialogAlchemy::kResult);
-    EXPECT_TRUE(played("bsnd_alchemyfailed"));
+    EXPECT_TRUE(played(kBrewFailedSound));
     EXPECT_EQ(owned(root), 1) << "the recipe took one root";
     EXPECT_EQ(owned(berry), 1) << "and left the berry it did not use";
     EXPECT_EQ(Player().UseCount(kAlchemy), 1u);
@@ -166,7 +167,7 @@ TEST_F(AlchemyTest, aSuccessfulBrewGivesThePotionAndTheLastIngredientEmptiesItsS
     next(0);
     rig.Sounds().Clear();
     create();
-    EXPECT_TRUE(played("bsnd_fillpotion"));
+    EXPECT_TRUE(played(kFillPotionSound));
     EXPECT_EQ(owned(root), 0);
     EXPECT_EQ(owned(Game().Tables().items.FindItemType("base_healing")), 1);
     EXPECT_EQ(dialog.m_slots[0].index, -1);

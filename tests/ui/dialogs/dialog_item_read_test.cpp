@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/sound_names.h"
+#include "support/sound_log.h"
 #include "ui/dialogs/tool_dialog_fixture.h"
 
 namespace dialog_item_read_test {
@@ -107,12 +109,13 @@ TEST_F(ItemReadTest, aResultBoxTakesEveryInputUntilItsOk) {
 TEST_F(ItemReadTest, eachKindOpensAndClosesWithItsSound) {
     struct Case {
         uint32_t kind;
-        const char* opening;
-        const char* closing;
+        std::string opening;
+        std::string closing;
     };
-    const Case cases[] = {{SDialogItemRead::kBook, "bsnd_bookopen 10", "bsnd_bookclose 10"},
-                          {SDialogItemRead::kSpellbook, "bsnd_bookopen 10", "bsnd_bookclose 10"},
-                          {SDialogItemRead::kLetter, "bsnd_letteropenclose 10", "bsnd_letteropenclose 10"}};
+    const Case cases[] = {
+        {SDialogItemRead::kBook, SoundLog::Line(kBookOpenSound, 10), SoundLog::Line(kBookCloseSound, 10)},
+        {SDialogItemRead::kSpellbook, SoundLog::Line(kBookOpenSound, 10), SoundLog::Line(kBookCloseSound, 10)},
+        {SDialogItemRead::kLetter, SoundLog::Line(kLetterSound, 10), SoundLog::Line(kLetterSound, 10)}};
     for (const Case& c : cases) {
         UiRig& rig = open();
         ASSERT_FALSE(HasFailure());

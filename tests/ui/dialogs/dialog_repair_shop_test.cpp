@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/sound_names.h"
 #include "engine/draw/digit_glyphs.h"
+#include "support/sound_log.h"
 #include "ui/dialogs/tool_dialog_fixture.h"
 
 namespace dialog_repair_shop_test {
@@ -110,7 +112,7 @@ TEST_F(RepairShopTest, repairingTheLastRowPaysMendsAndSelectsTheNewLastRow) {
     EXPECT_EQ(Player().Gold(), 700u);
     EXPECT_EQ(Rows(dialog.m_list), (std::vector<std::string>{"First", "Second"}));
     EXPECT_EQ(dialog.m_list.m_selected, 1);
-    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{"bsnd_repairok 10"});
+    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kRepairedSound, 10)});
     EXPECT_TRUE(rig.MatchesFullRepaint());
 }
 
@@ -138,7 +140,7 @@ TEST_F(RepairShopTest, closeGoesToTheParentWithItsSound) {
     rig.Sounds().Clear();
     rig.Key(3007);
     EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{SDialogRepairShop::kClose});
-    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{"bsnd_clickh 10"});
+    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kConfirmSound, 10)});
 }
 
 TEST_F(RepairShopTest, theSmithsListLooksRight) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/audio/sound_names.h"
+#include "support/sound_log.h"
 #include "ui/dialogs/tool_dialog_fixture.h"
 
 namespace dialog_repair_test {
@@ -87,7 +89,7 @@ TEST_F(SelfRepairTest, fromSkill119TheHammerNeverWearsAndARepairStopsAtTheMaximu
     EXPECT_EQ(tool.m_amount, 500u);
     EXPECT_EQ(item.m_amount, 1000u);
     EXPECT_EQ(Rows(dialog.m_list), std::vector<std::string>{"Plate"}) << "the mended item leaves the list";
-    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{"bsnd_repairok 10"});
+    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kRepairedSound, 10)});
     EXPECT_TRUE(rig.MatchesFullRepaint());
 }
 
@@ -169,7 +171,7 @@ TEST_F(SelfRepairTest, aFailedTryWearsTheHammerAndLeavesTheItem) {
         EXPECT_EQ(before - tool.m_amount, wear);
         if (success) continue;
         EXPECT_EQ(item.m_amount, 500u);
-        EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{"bsnd_repairfail 10"});
+        EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kRepairFailedSound, 10)});
         EXPECT_TRUE(rig.MatchesFullRepaint()) << attempt;
     }
 }
