@@ -7,6 +7,7 @@
 #include "engine/base/archive.h"
 #include "engine/draw/digit_glyphs.h"
 #include "engine/draw/screen_mode.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "platform/clock.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr uint32_t kStatusColour = kLightGrey;
-constexpr uint16_t kCancelKey = 3007;
 constexpr uint32_t kFill = SBorderSides::kFill;
 
 // The frames' sides by screen type.
@@ -157,7 +157,7 @@ void SStateInventory::placeFrame() {
             m_pageTabButtons[tab].SetupText(tabs, kTabNames[tab], kPageTabs[tab], 0);
     placeButton(m_mainMenu, kMainMenu, m_game->InterfaceSet<3>(SInterfaceRole::kInventoryMenuButton));
     if (PlaceCtrl(m_close, kClose))
-        m_close.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCloseButton), kClose, kCancelKey);
+        m_close.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCloseButton), kClose, kActionRefuse);
     const bool smallControls =
         !(type == ScreenMode::kUnpicked1 || type == ScreenMode::kUnpicked3 || type == ScreenMode::kUnpicked4);
     if (PlaceCtrl(m_controlsFrame, kControlsFrame))

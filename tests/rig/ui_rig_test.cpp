@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/sound_names.h"
+#include "engine/files/key_actions.h"
 #include "platform/clock.h"
 #include "support/sound_log.h"
 #include "tools/sampledata/wave_writer.h"
@@ -16,7 +17,7 @@ namespace {
 class TapCtrl : public SCtrl {
 public:
     TapCtrl() { m_input = SCtrlInput::kKeys | SCtrlInput::kPen; }
-    uint32_t OnKey(uint32_t key) override { return key == 3006 ? m_id : 0; }
+    uint32_t OnKey(uint32_t key) override { return key == kActionUse ? m_id : 0; }
     uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) override {
         const bool inside = x >= m_x && x < m_x + m_w && y >= m_y && y < m_y + m_h;
         return inside && down && !drag ? m_id : 0;
@@ -100,8 +101,8 @@ TEST_F(UiRigTests, aDialogOverThePlayScreenTakesTapsAndActionsThroughTheGameObje
 
     rig.Tap(dialog.m_x + 50, dialog.m_y + 50);
     rig.Tap(dialog.m_x + 15, dialog.m_y + 15);
-    rig.Key(3006);
-    rig.Key(3000);
+    rig.Key(kActionUse);
+    rig.Key(kActionAttack);
     EXPECT_EQ(dialog.m_commands, (std::vector<uint32_t>{7, 7}));
     EXPECT_TRUE(rig.PlayScreen().m_commands.empty());
     EXPECT_TRUE(rig.MatchesFullRepaint());

@@ -4,6 +4,7 @@
 
 #include "engine/audio/sound_names.h"
 #include "engine/draw/display.h"
+#include "engine/files/key_actions.h"
 #include "game/portrait_source.h"
 #include "screens/play/state_game.h"
 #include "support/sound_log.h"
@@ -130,7 +131,7 @@ public:
         topic.Setup("Rumours", kTopic, topic.m_x, topic.m_y, topic.m_w, 0, 0xC8C8C8, kInk, 0);
 
         add(ok, 10, 200, 0, 0);
-        ok.SetupPicture(game.InterfaceSet<3>(R::kOkButton), kOk, 3006);
+        ok.SetupPicture(game.InterfaceSet<3>(R::kOkButton), kOk, kActionUse);
 
         add(bar, 40, 200, 60, 20);
         bar.m_h = uint16_t(PictureHeight(game.InterfacePicture(R::kTextButtonBarUp, 0)));
@@ -230,7 +231,7 @@ TEST_F(WidgetGallery, everyWidgetStandsOverThePlayScreenAndAnswersThroughTheReal
         rig.Tap(dialog->topic.m_x + 20, centreY(dialog->topic));
         rig.Tap(centreX(dialog->swatch), centreY(dialog->swatch));
         rig.Tap(centreX(dialog->face), centreY(dialog->face));
-        rig.Key(3006);
+        rig.Key(kActionUse);
         EXPECT_EQ(dialog->m_commands, (std::vector<uint32_t>{kOk, kBar, kMessage, kTopic, kSwatch, kOk})) << name;
         EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>(6, SoundLog::Line(kClickSound, 10))) << name;
         EXPECT_TRUE(rig.MatchesFullRepaint()) << name << " after the taps";

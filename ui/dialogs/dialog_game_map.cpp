@@ -5,6 +5,7 @@
 #include "engine/audio/sound_names.h"
 #include "engine/base/minutes_per_day.h"
 #include "engine/base/string.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/play_screen_view.h"
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr uint32_t kGameMapTextColour = kBrownInk;
-constexpr uint32_t kUseKey = 3006;
-constexpr uint32_t kRefuseKey = 3007;
 
 }  // namespace
 
@@ -76,7 +75,7 @@ void SDialogGameMap::Open() {
 }
 
 uint32_t SDialogGameMap::OnKey(uint32_t key) {
-    if (key == kUseKey || key == kRefuseKey) return OnCommand(kClose);
+    if (key == kActionUse || key == kActionRefuse) return OnCommand(kClose);
     return SDialog::OnKey(key);
 }
 

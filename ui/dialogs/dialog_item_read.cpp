@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_names.h"
 #include "engine/draw/screen_mode.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_placing.h"
@@ -12,9 +13,6 @@ namespace {
 constexpr uint32_t kLetterInk = kBrownInk;
 constexpr uint32_t kBookTitle = 0xA0DCFA;
 constexpr uint32_t kBookBlend = kOliveBlend;
-constexpr uint16_t kForwardKey = 1000;
-constexpr uint16_t kBackKey = 1002;
-constexpr uint16_t kItemReadUseKey = 3006;
 
 }  // namespace
 
@@ -47,15 +45,15 @@ void SDialogItemRead::Open(uint32_t kind) {
                      letter ? m_game->Interface().textColour : kBookBlend, 0, margin, margin, kWhite, kWhite);
     if (PlaceCtrl(m_previousPage, kPreviousPage)) {
         m_previousPage.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kPreviousPageButton), kPreviousPage,
-                                    kForwardKey);
+                                    kActionForward);
         m_previousPage.m_keyed = 1;
     }
     if (PlaceCtrl(m_nextPage, kNextPage)) {
-        m_nextPage.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kNextPageButton), kNextPage, kBackKey);
+        m_nextPage.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kNextPageButton), kNextPage, kActionBack);
         m_nextPage.m_keyed = 1;
     }
     if (PlaceCtrl(m_close, kClose))
-        m_close.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCloseButton), kClose, kItemReadUseKey);
+        m_close.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCloseButton), kClose, kActionUse);
     ResetPenGate();
 }
 

@@ -1,8 +1,8 @@
 #include "ui/dialogs/dialog_rest.h"
 
 #include "engine/audio/sound_names.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
-#include "game/key_actions.h"
 #include "platform/clock.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_sounds.h"

@@ -18,6 +18,7 @@
 #include "data/world/global_table.h"
 #include "engine/audio/sound_names.h"
 #include "engine/files/file_layer.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/script/script_context.h"
@@ -38,8 +39,6 @@
 namespace play_events_test {
 
 namespace {
-
-constexpr uint32_t kCancelKey = 3007;
 
 class PlayEventsTest : public PlayDriverTest {
 protected:
@@ -305,7 +304,7 @@ TEST_F(PlayEventsTest, aTravelQuestionAnsweredYesTravelsBeforeTheEventsQueuedMea
     play().QueueQuestion("base_start", "Climb down?", 4, false);
     play().QueueMessage("older", 1, nullptr);
     again.Frames(2);
-    again.Press(kCancelKey);
+    again.Press(kActionRefuse);
     EXPECT_EQ(again.OpenMessageText(), "older");
     EXPECT_TRUE(again.QueuedEventTypes().empty());
     again.Frame();
@@ -577,7 +576,7 @@ TEST_F(PlayEventsTest, aQuestionsAnswerRunsTheWaitingScriptAgainWithIt) {
     ASSERT_NE(sign, nullptr);
     sign->textB.Assign("base_ask");
 
-    const std::pair<uint32_t, int32_t> answers[] = {{kActionUse, 1}, {kCancelKey, 2}};
+    const std::pair<uint32_t, int32_t> answers[] = {{kActionUse, 1}, {kActionRefuse, 2}};
     for (const auto& [key, answer] : answers) {
         game.Services().scriptContext->SetupForObjectNpc(kEventUse, sign, play().CurrentMap(), nullptr, nullptr, {},
                                                          SScriptOutputMode::PlayScreen);
@@ -633,7 +632,7 @@ TEST_F(PlayEventsTest, aChoiceMenusKeyRunsTheWaitingScriptAgainWithIt) {
     EXPECT_EQ(menu->m_list->GetSelectedKey(), std::string()) << "nothing is chosen at first";
     driver.Rig().Shot("play-choice-menu");
     // Cancel answers nothing...
-    driver.Press(kCancelKey);
+    driver.Press(kActionRefuse);
     EXPECT_EQ(result.m_value.Text(), std::string());
     // ...and the script, run again, offers its menu anew.
     menu = openMenu();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/sound_names.h"
+#include "engine/files/key_actions.h"
 #include "support/item_records.h"
 #include "support/sound_log.h"
 #include "ui/dialogs/dialog_race_select.h"
@@ -104,7 +105,7 @@ TEST_F(CreationChoiceTest, theClassChoicesSkillNamesFollowTheListAndNoSelectionH
     EXPECT_EQ(skillNames(dialog), (std::vector<std::string>{"Heavy Weapon", "Heavy Armor", "Dual Wield", "Repair",
                                                             "Block", "Light Weapon"}))
         << "full names on a small screen too";
-    m_rig->Key(1002);
+    m_rig->Key(kActionBack);
     EXPECT_EQ(dialog.m_selected, 2u);
     EXPECT_EQ(skillNames(dialog)[4], "Lockpick");
     EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kClickSound, 10)});
@@ -136,7 +137,7 @@ TEST_F(CreationChoiceTest, theRaceChoiceSelectsItsOwnRowsAndSplitsTheAbility) {
     EXPECT_STREQ(dialog.m_abilityFirst.m_words.Text(), "") << "one effect goes to the second column";
     EXPECT_STRNE(dialog.m_abilitySecond.m_words.Text(), "");
 
-    m_rig->Key(1002);
+    m_rig->Key(kActionBack);
     EXPECT_EQ(dialog.m_race, 4u);
     const std::string second = dialog.m_abilitySecond.m_words.Text();
     EXPECT_EQ(std::string(dialog.m_abilityFirst.m_words.Text()).find('\r'), std::string::npos) << "one of three";

@@ -6,6 +6,7 @@
 
 #include "engine/audio/sound_names.h"
 #include "engine/draw/screen_mode.h"
+#include "engine/files/key_actions.h"
 #include "support/sound_log.h"
 #include "support/ui_rig.h"
 #include "tools/sampledata/wave_writer.h"
@@ -174,7 +175,7 @@ TEST_F(MapDialogOnScreen, closeClicksAndPassesItsIdToThePlayScreen) {
 
 // Return and Escape did nothing: only a tap on the close button left the map.
 TEST_F(MapDialogOnScreen, theUseAndRefuseKeysCloseTheMapAsTheButtonDoes) {
-    for (uint32_t key : {3006u, 3007u}) {
+    for (uint32_t key : {kActionUse, kActionRefuse}) {
         UiRig& rig = open(ScreenMode::k240x320);
         ASSERT_FALSE(HasFailure());
         rig.Key(key);

@@ -4,7 +4,7 @@
 
 #include "data/player/active_effect.h"
 #include "engine/audio/sound_names.h"
-#include "game/key_actions.h"
+#include "engine/files/key_actions.h"
 #include "support/sound_log.h"
 #include "ui/dialogs/play_dialog_fixture.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/files/key_actions.h"
 #include "support/picture_entry.h"
 #include "ui/colour_word.h"
 #include "ui/widgets/button_ctrl.h"
@@ -106,16 +107,16 @@ TEST_F(ButtonTest, aHotkeyFiresOnlyAnEnabledButtonAndNeverWhenItIs0) {
     place(topic, 0, 20, 10, 10);
     place(message, 0, 40, 10, 10);
     button.m_command = topic.m_command = message.m_command = kCommand;
-    button.m_hotkey = topic.m_hotkey = 3006;
-    EXPECT_EQ(button.OnKey(3006), kCommand);
-    EXPECT_EQ(topic.OnKey(3006), kCommand);
-    EXPECT_EQ(button.OnKey(3000), 0u);
-    EXPECT_EQ(message.OnKey(3006), 0u) << "a message button answers no key";
+    button.m_hotkey = topic.m_hotkey = kActionUse;
+    EXPECT_EQ(button.OnKey(kActionUse), kCommand);
+    EXPECT_EQ(topic.OnKey(kActionUse), kCommand);
+    EXPECT_EQ(button.OnKey(kActionAttack), 0u);
+    EXPECT_EQ(message.OnKey(kActionUse), 0u) << "a message button answers no key";
 
     button.Disable();
     topic.Disable();
-    EXPECT_EQ(button.OnKey(3006), 0u);
-    EXPECT_EQ(topic.OnKey(3006), 0u);
+    EXPECT_EQ(button.OnKey(kActionUse), 0u);
+    EXPECT_EQ(topic.OnKey(kActionUse), 0u);
 
     button.SetEnabled(true);
     topic.SetEnabled(true);
