@@ -4,6 +4,7 @@
 
 #include "engine/packages/resource_cache.h"
 #include "game/game_data.h"
+#include "game/play_screen_controls.h"
 #include "game/world_tables.h"
 #include "platform/clock.h"
 #include "render/render.h"
@@ -13,12 +14,12 @@
 namespace {
 
 // Layout rows of the controls.
-constexpr uint32_t kPanelRow = 534;
-constexpr uint32_t kSecondPanelRow = 721;
-constexpr uint32_t kHpRow = 544;
-constexpr uint32_t kManaRow = 545;
-constexpr uint32_t kCompassBorderRow = 549;
-constexpr uint32_t kCompassRow = 548;
+constexpr uint32_t kPanelRow = play_controls::kPanel;
+constexpr uint32_t kSecondPanelRow = play_controls::kSecondPanel;
+constexpr uint32_t kHpRow = play_controls::kHpBar;
+constexpr uint32_t kManaRow = play_controls::kManaBar;
+constexpr uint32_t kCompassBorderRow = play_controls::kCompassBorder;
+constexpr uint32_t kCompassRow = play_controls::kCompass;
 
 constexpr uint32_t kActionRows[4] = {SStateGame::kAttack, SStateGame::kSpellBook, SStateGame::kPotions,
                                      SStateGame::kRest};
