@@ -12,6 +12,7 @@
 #include "screens/play/play_tables.h"
 #include "screens/play/state_game.h"
 #include "ui/dialogs/dialog_list.h"
+#include "ui/dialogs/dialog_message.h"
 
 namespace {
 
@@ -33,10 +34,6 @@ int movementQuarter(uint32_t key) {
         default: return -1;
     }
 }
-
-// Message-box buttons.
-constexpr uint32_t kInputOk = 1;
-constexpr uint32_t kYes = 4;
 
 }  // namespace
 
@@ -213,13 +210,14 @@ uint32_t SStateGame::handleAnswer(uint32_t answer) {
     SetDirty();
     switch (mode) {
         case SPlaySubMode::kMessage:
-            if (PopCount16(buttons) >= 2) ResumeScript(answer == kInputOk || answer == kYes ? 1 : 2);
+            if (PopCount16(buttons) >= 2)
+                ResumeScript(answer == SDialogMessage::kOk || answer == SDialogMessage::kYes ? 1 : 2);
             break;
         case SPlaySubMode::kTravelQuestion: AnswerTravelQuestion(answer); break;
         case SPlaySubMode::kChoiceList: AnswerChoice(choice); break;
         case SPlaySubMode::kDoorQuestion: AnswerDoorQuestion(answer); break;
         case SPlaySubMode::kRestQuestion:
-            if (answer == kYes) StartRest();
+            if (answer == SDialogMessage::kYes) StartRest();
             break;
         case SPlaySubMode::kStealQuestion: AnswerStealQuestion(answer); break;
         default: break;
