@@ -14,8 +14,10 @@ namespace {
 
 constexpr uint32_t kLabelColour = kLightGrey;
 constexpr uint32_t kLabelShade = kInk;
-constexpr SJournalListColours kRecordColours{kPaleGrey, 0x000F14, kLabelColour, kLabelShade};
-constexpr SJournalListColours kEffectColours{kLightGrey, 0x000F14, kLabelColour, kLabelShade};
+// The near-black ground of the character pages' record and effect lists.
+constexpr uint32_t kCharacterListGround = 0x000F14;
+constexpr SJournalListColours kRecordColours{kPaleGrey, kCharacterListGround, kLabelColour, kLabelShade};
+constexpr SJournalListColours kEffectColours{kLightGrey, kCharacterListGround, kLabelColour, kLabelShade};
 constexpr uint32_t kFilterColour = kWhite;
 constexpr uint32_t kFilterHighlight = kTabYellow;
 constexpr uint32_t kFilterBlend = kDarkGrey;

@@ -10,6 +10,7 @@
 #include "render/render.h"
 #include "screens/play/state_game.h"
 #include "screens/play/world_grid.h"
+#include "ui/colour_word.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void SStateGame::placeButtons() {
     const SBarSet down = m_game->InterfaceSet<3>(SInterfaceRole::kTextButtonBarDown);
     const uint32_t ink = m_game->Interface().textColour, shade = m_game->Interface().shadeColour;
     auto place = [&](SButtonCtrl& button, uint32_t row, const char* caption) {
-        if (PlaceCtrl(button, row)) button.SetupBar(down, up, caption, row, 1, ink, shade, 0xFFFFFF, shade, 0);
+        if (PlaceCtrl(button, row)) button.SetupBar(down, up, caption, row, 1, ink, shade, kWhite, shade, 0);
     };
     for (size_t i = 0; i < 4; ++i) place(m_actionButtons[i], kActionRows[i], kActionCaptions[i]);
     for (uint32_t i = 0; i < 6; ++i) place(m_moveButtons[i], kTurnLeft + i, kMoveCaptions[i]);

@@ -128,7 +128,7 @@ public:
         mana.SetPercent(150);
 
         add(topic, 10, 174, 100, 0);
-        topic.Setup("Rumours", kTopic, topic.m_x, topic.m_y, topic.m_w, 0, 0xC8C8C8, kInk, 0);
+        topic.Setup("Rumours", kTopic, topic.m_x, topic.m_y, topic.m_w, 0, kLightGrey, kInk, 0);
 
         add(ok, 10, 200, 0, 0);
         ok.SetupPicture(game.InterfaceSet<3>(R::kOkButton), kOk, kActionUse);
@@ -136,7 +136,7 @@ public:
         add(bar, 40, 200, 60, 20);
         bar.m_h = uint16_t(PictureHeight(game.InterfacePicture(R::kTextButtonBarUp, 0)));
         bar.SetupBar(game.InterfaceSet<3>(R::kTextButtonBarDown), game.InterfaceSet<3>(R::kTextButtonBarUp), "Bar",
-                     kBar, 1, 0xC8C8C8, 0x585858, 0xFFFFFF, 0x585858, 0);
+                     kBar, 1, kLightGrey, kDarkGrey, kWhite, kDarkGrey, 0);
 
         message.Attach(this);
         message.SetupDefault("Message", kMessage);

@@ -78,7 +78,7 @@ void SDialogSpellbook::Open() {
         SButtonCtrl& tab = m_tabButtons[i];
         if (!PlaceCtrl(tab, kFirstTabCommand + i)) continue;
         const std::string name = m_game->Tables().spells.Schools().TabName(int(i + 1));
-        tab.SetupBar(down, up, name.c_str(), kFirstTabCommand + i, 1, ink, shade, 0xFFFFFF, shade, 0);
+        tab.SetupBar(down, up, name.c_str(), kFirstTabCommand + i, 1, ink, shade, kWhite, shade, 0);
         tab.SetChecked(i + 1 == m_tab);
     }
     m_list.SetStyle(1, kPageInk, kPage, nullptr);

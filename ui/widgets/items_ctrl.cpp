@@ -173,7 +173,7 @@ void SItemsCtrl::DrawEntry(int index) {
     const SItemEntry* entry = Entry(index);
     if (entry == nullptr || pageSize() == 0 || index < m_first || index >= m_first + pageSize()) return;
     const int onPage = index - m_first;
-    m_text->SelectFont(int(m_font), 0xFFFFFF, 0);
+    m_text->SelectFont(int(m_font), kWhite, 0);
     drawCell(*entry, index == m_selected, cellX(onPage % int(m_columns)), cellY(onPage / int(m_columns)));
 }
 

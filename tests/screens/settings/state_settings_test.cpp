@@ -25,8 +25,8 @@ namespace state_settings_test {
 
 namespace {
 
-constexpr uint32_t kLitCell = 0xC8C8C8;
-constexpr uint32_t kDarkCell = 0x585858;
+constexpr uint32_t kLitCell = kLightGrey;
+constexpr uint32_t kDarkCell = kDarkGrey;
 
 class SettingsScreenTest : public UiRigTest {
 protected:

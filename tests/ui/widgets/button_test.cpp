@@ -160,10 +160,10 @@ TEST_F(ButtonTest, aPressedCaptionSinksTwoRightAndOneDown) {
     // Two blocks of 4 columns, 1 apart: 9 wide, centred in 40 at 10 + (40 - 9) / 2 = 25; the top
     // is 10 + (16 - 6) / 2 + 2 = 17. Released captions are light grey, pressed ones white.
     button.Draw();
-    EXPECT_EQ(boundsOf(ColourWord565(0xC8C8C8)), "25,17 9x6");
+    EXPECT_EQ(boundsOf(ColourWord565(kLightGrey)), "25,17 9x6");
     button.SetPressed(true);
     button.Draw();
-    EXPECT_EQ(boundsOf(ColourWord565(0xFFFFFF)), "27,18 9x6");
+    EXPECT_EQ(boundsOf(ColourWord565(kWhite)), "27,18 9x6");
 }
 
 TEST_F(ButtonTest, aBarButtonDrawsItsReleasedOrPressedBarAndCaptionColours) {
