@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/draw/screen_mode.h"
+#include "engine/files/key_actions.h"
 #include "framework/game.h"
-#include "game/key_actions.h"
 
 class SGameData;
 

@@ -13,6 +13,7 @@
 #include "screens/menu/state_main.h"
 #include "screens/play/state_game.h"
 #include "screens/screen_factory.h"
+#include "ui/colour_word.h"
 #include "ui/state.h"
 
 namespace {
@@ -113,7 +114,7 @@ bool SGameData::Init(::ScreenMode screenMode, platform::Window* window, uint32_t
 
     if (m_services.display->BeginFrame()) {
         m_services.display->FillRect(0, 0, m_services.display->m_width, m_services.display->m_height, 0);
-        m_services.text->SelectFont(1, 0xFFFFFF, 0);
+        m_services.text->SelectFont(1, kWhite, 0);
         m_services.text->DrawText(30, 40, 300, 120, "Starting\rBrim Vale...", 0);
         m_services.display->Present();
     }

@@ -25,8 +25,8 @@ bool SInterfaceResources::Load(SPdb& package, ScreenMode screenMode, SReadError&
         }
         pictures[slot] = std::move(entry);
     }
-    textColour = 0x94D6EF;
-    shadeColour = 0x4294C6;
+    textColour = kDefaultTextColour;
+    shadeColour = kDefaultShadeColour;
 
     SSoundType* sounds[2] = {&sound1, &sound2};
     for (int i = 0; i < 2; ++i) {

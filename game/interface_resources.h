@@ -34,6 +34,9 @@ public:
     std::array<std::unique_ptr<SPictureEntry>, kPictures> pictures;
     SSoundType sound1;
     SSoundType sound2;
-    uint32_t textColour = 0x94D6EF;
-    uint32_t shadeColour = 0x4294C6;
+    // The interface's text colour and its shade.
+    static constexpr uint32_t kDefaultTextColour = 0x94D6EF;
+    static constexpr uint32_t kDefaultShadeColour = 0x4294C6;
+    uint32_t textColour = kDefaultTextColour;
+    uint32_t shadeColour = kDefaultShadeColour;
 };

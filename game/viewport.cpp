@@ -1,9 +1,10 @@
 // Where the 3-D view lies on the screen, and the display following the screen mode.
 #include "game/game_data.h"
+#include "game/play_screen_controls.h"
 #include "render/render.h"
 
 void SGameData::ComputeViewport() {
-    const SLayoutRow row = GetLayoutCtrl(43, 550).value_or(SLayoutRow{});
+    const SLayoutRow row = GetLayoutCtrl(play_controls::kLayout, play_controls::kView).value_or(SLayoutRow{});
     int x = row.x, y = row.y, w = row.width, h = row.height;
     if (IsLargeScreen(m_screenMode)) {
         // The player's view size (0 full, 1 and 2 smaller) draws the view nearer its 380x320

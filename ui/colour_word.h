@@ -44,5 +44,7 @@ constexpr uint32_t kPageTan = 0x6496C8;
 constexpr uint32_t kEnchantedBlue = 0xFF6464;
 // The brown ink of letters and the map.
 constexpr uint32_t kBrownInk = 0x151C34;
+// The dark olive of the words a message stresses.
+constexpr uint32_t kMessageStress = 0x285050;
 // The olive that book text and filter buttons blend towards.
 constexpr uint32_t kOliveBlend = 0x5A8A87;

@@ -1,8 +1,8 @@
 #include "ui/dialog.h"
 
 #include "engine/draw/display.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
-#include "game/key_actions.h"
 #include "ui/colour_word.h"
 #include "ui/state.h"
 

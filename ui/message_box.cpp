@@ -11,7 +11,8 @@ namespace {
 // for; the set-up leaves the text revealed at once, as the box asked. The panel's centre lies
 // under the text, so that a page turned leaves no old glyphs behind.
 void setUpMessageText(SDialogTextCtrl& textCtrl, const SGameData& game) {
-    textCtrl.Setup(1, kInk, kInk, 0x285050, kParchmentColour, game.InterfacePicture(SInterfaceRole::kMessagePanel, 4));
+    textCtrl.Setup(1, kInk, kInk, kMessageStress, kParchmentColour,
+                   game.InterfacePicture(SInterfaceRole::kMessagePanel, 4));
 }
 
 }  // namespace

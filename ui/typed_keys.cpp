@@ -1,7 +1,7 @@
 #include "ui/typed_keys.h"
 
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
-#include "game/key_actions.h"
 #include "platform/messages.h"
 #include "ui/dialogs/dialog_text_edit.h"
 #include "ui/state.h"

@@ -8,6 +8,7 @@
 #include "data/player/player.h"
 #include "data/player/poison_minutes.h"
 #include "data/spells/spell_type.h"
+#include "engine/audio/sound_names.h"
 #include "engine/base/random.h"
 
 namespace {
@@ -66,7 +67,7 @@ void SPlayer::Drink(int32_t magnitude, const void* source) {
     effect.type = kPlayerAlcoholic;
     effect.origin = kFromUsedItem;
     m_effects.Append(std::move(effect));
-    if (!wasDrunk && Drunkenness() > 2 * endurance) queue("You're drunk!", "bsnd_ambientman4");
+    if (!wasDrunk && Drunkenness() > 2 * endurance) queue("You're drunk!", kDrunkSound);
 }
 
 void SPlayer::lowerHpKeepingOne(int32_t amount) {

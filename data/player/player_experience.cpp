@@ -5,6 +5,7 @@
 #include "data/player/experience_table.h"
 #include "data/player/player.h"
 #include "data/rules/skill_table.h"
+#include "engine/audio/sound_names.h"
 #include "engine/base/random.h"
 
 namespace {
@@ -26,7 +27,7 @@ void SPlayer::CheckLevelUp() {
     if (m_level > 1 && m_xp < ExperienceForLevel(m_level)) {
         --m_level;
         m_nextLevelXp = ExperienceForLevel(m_level + 1u);
-        queue("You have lost a level.", "bsnd_loselevel");
+        queue("You have lost a level.", kLevelLostSound);
         return;
     }
     if (m_xp < m_nextLevelXp || m_level >= kMaxLevel) return;
@@ -73,7 +74,7 @@ void SPlayer::announceLevel(const uint32_t raised[3], int raisedCount) const {
         text.Append(" skills have been increased.");
     }
     text.Append("\rYou can spend the available points on your attributes and skills, check your status screen.");
-    queue(text.Text(), "bsnd_newlevel");
+    queue(text.Text(), kLevelGainedSound);
 }
 
 void SPlayer::AddXp(int32_t amount, bool announce) {

@@ -4,6 +4,7 @@
 #include "data/items/item_classes.h"
 #include "data/items/item_database.h"
 #include "data/player/player.h"
+#include "engine/audio/sound_names.h"
 #include "engine/base/random.h"
 
 namespace {
@@ -51,7 +52,7 @@ void SPlayer::CreateFood() {
         (type->m_subtype == kComestibleFood ? foods : drinks).push_back(type);
     }
     if (foods.empty() && drinks.empty()) return;
-    queue("You have created some food.", "bsnd_click");
+    queue("You have created some food.", kClickSound);
     for (const std::vector<const SItemType*>* list : {&foods, &drinks})
         if (!list->empty()) AddItems(*(*list)[size_t(m_rules.random->Next(int32_t(list->size())))], 1);
 }

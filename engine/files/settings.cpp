@@ -4,13 +4,21 @@
 #include <string>
 
 #include "engine/files/game_registry.h"
+#include "engine/files/key_actions.h"
 
 namespace {
 
-constexpr uint32_t kPortraitKeys[SSettings::kKeyCount] = {1000, 1002, 1004, 1006, 3006, 3001,
-                                                          3004, 3005, 3000, 0,    0,    0};
-constexpr uint32_t kLeftKeys[SSettings::kKeyCount] = {1004, 1006, 1002, 1000, 3006, 3001, 3004, 3005, 3000, 0, 0, 0};
-constexpr uint32_t kRightKeys[SSettings::kKeyCount] = {1006, 1004, 1000, 1002, 3006, 3000, 3005, 3004, 3001, 0, 0, 0};
+// The actions of the first nine hardware keys as a new player has them, upright and turned either
+// way; the other entries stay unbound.
+constexpr uint32_t kPortraitKeys[SSettings::kKeyCount] = {kActionForward,    kActionBack,        kActionTurnLeft,
+                                                          kActionTurnRight,  kActionUse,         kActionSpellBook,
+                                                          kActionStrafeLeft, kActionStrafeRight, kActionAttack};
+constexpr uint32_t kLeftKeys[SSettings::kKeyCount] = {kActionTurnLeft,   kActionTurnRight,   kActionBack,
+                                                      kActionForward,    kActionUse,         kActionSpellBook,
+                                                      kActionStrafeLeft, kActionStrafeRight, kActionAttack};
+constexpr uint32_t kRightKeys[SSettings::kKeyCount] = {kActionTurnRight,   kActionTurnLeft,   kActionForward,
+                                                       kActionBack,        kActionUse,        kActionAttack,
+                                                       kActionStrafeRight, kActionStrafeLeft, kActionSpellBook};
 // Forward, back, turn left, turn right, use, spell book, attack, strafe left, strafe right.
 constexpr uint32_t kKeyboardLetters[9] = {'w', 's', 'q', 'e', ' ', 'c', 13, 'a', 'd'};
 

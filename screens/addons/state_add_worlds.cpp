@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/audio/sound.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
-#include "game/key_actions.h"
 #include "ui/colour_word.h"
 
 namespace {

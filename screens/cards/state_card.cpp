@@ -5,6 +5,7 @@
 
 #include "data/persons/npc_type.h"
 #include "data/player/item_phrase.h"
+#include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/world_tables.h"
@@ -114,7 +115,7 @@ uint32_t SStateCard::OnCommand(uint32_t id) {
     }
     if (id == kTableCard) {
         if (m_tableShown == nullptr) return kStay;
-        m_game->PlaySound("bsnd_cardselect", 10);
+        m_game->PlaySound(kCardSelectSound, 10);
         lowerHand();
         showCard(*m_tableShown, kNoShownCount);
         return kStay;
@@ -122,7 +123,7 @@ uint32_t SStateCard::OnCommand(uint32_t id) {
     const bool playerMarker = id >= kPlayerMarker0 && id < kPlayerMarker0 + kMarkerSlots;
     const bool opponentMarker = id >= kOpponentMarker0 && id < kOpponentMarker0 + kMarkerSlots;
     if (!playerMarker && !opponentMarker) return kStay;
-    m_game->PlaySound("bsnd_cardselect", 10);
+    m_game->PlaySound(kCardSelectSound, 10);
     const SCardMarker& marker = m_rules->Side(playerMarker ? kCardPlayer : kCardOpponent)
                                     .markers[id - (playerMarker ? kPlayerMarker0 : kOpponentMarker0)];
     if (m_rules->Turn() != kCardPlayer || marker.card == nullptr) return kStay;
@@ -133,7 +134,7 @@ uint32_t SStateCard::OnCommand(uint32_t id) {
 
 uint32_t SStateCard::handCommand(int32_t slot) {
     if (!CanPlay() || m_rules->Side(kCardPlayer).hand[slot] == nullptr) return kStay;
-    m_game->PlaySound("bsnd_cardselect", 10);
+    m_game->PlaySound(kCardSelectSound, 10);
     if (slot == m_selected) {
         m_selected = -1;
         fly(kCardPlayer, slot, true, 0);
@@ -191,7 +192,7 @@ void SStateCard::advanceFlights() {
         const SRect old = drawnRect(ctrl);
         const SCardFlight::Stage stage = flight.Advance();
         if (stage == SCardFlight::Stage::kStarted) {
-            m_game->PlaySound("bsnd_card", 10);
+            m_game->PlaySound(kCardSound, 10);
             if (!flight.play) showFace(flight);
         }
         if (stage != SCardFlight::Stage::kWaiting) repaintUnder({old, drawnRect(ctrl)});
@@ -248,7 +249,7 @@ uint32_t SStateCard::OnTick(uint32_t arg) {
 }
 
 void SStateCard::askGiveUp() {
-    m_game->PlaySound("bsnd_click", 10);
+    m_game->PlaySound(kClickSound, 10);
     lowerHand();
     m_game->ShowChildMessageBox("Do you want to give up?", SDialogMessage::kYes | SDialogMessage::kNo, m_questionText,
                                 m_question, *this);
@@ -262,7 +263,7 @@ void SStateCard::showMessage(const char* text) {
 }
 
 void SStateCard::OnHit(uint32_t side) {
-    m_game->PlaySound("bsnd_carddamage", 10);
+    m_game->PlaySound(kCardDamageSound, 10);
     m_sides[side].portrait.SetMark(1, 0);
 }
 

@@ -13,6 +13,7 @@
 
 #include "cards/card_faces.h"
 #include "cards/card_game.h"
+#include "engine/files/key_actions.h"
 #include "screens/cards/card_flight.h"
 #include "ui/dialogs/dialog_message.h"
 #include "ui/state.h"
@@ -35,7 +36,7 @@ public:
     static constexpr uint32_t kLayout = 14;
     static constexpr uint32_t kPauseMs = 1000;
     static constexpr int32_t kDealDelay = 6;  // ticks between two dealt cards
-    static constexpr uint32_t kGiveUpKey = 3007;
+    static constexpr uint32_t kGiveUpKey = kActionRefuse;
     static constexpr uint32_t kHourMinutes = 60;
 
     // The layout elements, which are also the commands of the controls that send any.

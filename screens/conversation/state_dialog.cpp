@@ -4,6 +4,7 @@
 
 #include "data/dialogue/dialog_topic.h"
 #include "data/persons/npc_type.h"
+#include "engine/audio/sound_names.h"
 #include "engine/draw/screen_mode.h"
 #include "engine/draw/text.h"
 #include "game/game_data.h"
@@ -344,9 +345,9 @@ uint32_t SStateDialog::OnCommand(uint32_t id) {
         case kGoodbye: {
             const SStateGame* play = SStateGame::Of(*m_game);
             if (m_door)
-                m_game->PlaySound("bsnd_cdoorclose", 10);
+                m_game->PlaySound(kCityDoorCloseSound, 10);
             else if (play == nullptr || !play->HasPendingMessage())
-                m_game->PlaySound("bsnd_clickh", 10);
+                m_game->PlaySound(kConfirmSound, 10);
             m_door = false;
             return kGoBack;
         }

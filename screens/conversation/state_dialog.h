@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/dialogue/dialog_topic_set.h"
+#include "engine/files/key_actions.h"
 #include "game/script/script_conversation.h"
 #include "game/script/script_text_output.h"
 #include "screens/conversation/conversation_world.h"
@@ -45,8 +46,8 @@ public:
     // Answers that go on by themselves (gonext, gofirst) at most this many times in a row.
     static constexpr int kMostChainedAnswers = 32;
     static constexpr uint32_t kAnswerPauseMs = 200;
-    static constexpr uint32_t kContinueKey = 3006;
-    static constexpr uint32_t kGoodbyeKey = 1002;
+    static constexpr uint32_t kContinueKey = kActionUse;
+    static constexpr uint32_t kGoodbyeKey = kActionBack;
 
     enum Element : uint32_t {
         kBackground = 19,

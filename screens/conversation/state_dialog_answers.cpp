@@ -5,6 +5,7 @@
 #include "data/dialogue/dialog_answer.h"
 #include "data/dialogue/dialog_topic.h"
 #include "data/persons/npc_type.h"
+#include "engine/audio/sound_names.h"
 #include "engine/draw/screen_mode.h"
 #include "engine/draw/text.h"
 #include "game/game_data.h"
@@ -189,7 +190,7 @@ void SStateDialog::showContinueButton() {
 }
 
 uint32_t SStateDialog::onContinue() {
-    m_game->PlaySound("bsnd_click", 10);
+    m_game->PlaySound(kClickSound, 10);
     RemoveCtrl(&m_continue);
     SetDirty();
     m_text.m_shownThisRun = 0;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "data/rules/undead.h"
+#include "engine/audio/sound_names.h"
 #include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
@@ -236,37 +237,37 @@ uint32_t SStateGenerate::OnCommand(uint32_t id) {
     if (m_subMode != kPlain) return closeDialog(id);
     switch (id) {
         case kOk: return startGame();
-        case kCancel: m_game->PlaySound("bsnd_clickh", 10); return leaveTo(kMainMenuScreen);
+        case kCancel: m_game->PlaySound(kConfirmSound, 10); return leaveTo(kMainMenuScreen);
         case kFemale:
         case kMale:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             setGender(id == kFemale ? 0 : 1);
             return kStay;
         case kRename:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             m_nameEntry.Open();
             m_nameEntry.SetText(m_choice.name.c_str());
             open(m_nameEntry, kNaming);
             return kStay;
         case kChangeRace:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             m_raceChoice.Open(m_choice.race);
             open(m_raceChoice, kChoosingRace);
             return kStay;
         case kSelectClass:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             m_classChoice.Open();
             open(m_classChoice, kChoosingClass);
             return kStay;
         case kPreviousFace:
         case kNextFace:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             stepFace(id == kNextFace ? 1 : -1);
             return kStay;
         default: break;
     }
     if (id < kFirstSlot || id >= kFirstSlot + kSlots) return kStay;
-    m_game->PlaySound("bsnd_click", 10);
+    m_game->PlaySound(kClickSound, 10);
     m_slot = id - kFirstSlot;
     m_skillChoice.Open(m_choice.majorSkills[m_slot]);
     open(m_skillChoice, kChoosingSkill);
@@ -308,7 +309,7 @@ void SStateGenerate::takeRace(uint32_t race) {
 }
 
 uint32_t SStateGenerate::startGame() {
-    m_game->PlaySound("bsnd_clickh", 10);
+    m_game->PlaySound(kConfirmSound, 10);
     m_game->Services().music.Stop();
     m_loading.Open();
     SetChild(&m_loading);

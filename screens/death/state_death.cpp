@@ -1,7 +1,7 @@
 #include "screens/death/state_death.h"
 
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
-#include "game/key_actions.h"
 #include "game/screen_id.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "data/player/item_phrase.h"
 #include "data/player/player.h"
 #include "data/world/interior.h"
+#include "engine/audio/sound_names.h"
 #include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
@@ -212,7 +213,7 @@ uint32_t SStateDialogInterior::onMenuCommand(uint32_t id) {
         if (m_child == &m_message) Reopen();
         return kStay;
     }
-    if (id >= kTalk && id <= kCards && id != kLeave) m_game->PlaySound("bsnd_click", 10);
+    if (id >= kTalk && id <= kCards && id != kLeave) m_game->PlaySound(kClickSound, 10);
     auto* talk = dynamic_cast<SStateDialog*>(m_game->Screen(kConversationScreen));
     switch (id) {
         case kTalk:
@@ -249,7 +250,7 @@ uint32_t SStateDialogInterior::onMenuCommand(uint32_t id) {
             SetChild(&m_cardBet);
             return kStay;
         case kLeave: {
-            m_game->PlaySound(m_door ? "bsnd_cdoorclose" : "bsnd_clickh", 10);
+            m_game->PlaySound(m_door ? kCityDoorCloseSound : kConfirmSound, 10);
             if (m_door && talk) talk->SetDoor(false);
             m_door = false;
             SStateGame* play = SStateGame::Of(*m_game);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/files/key_actions.h"
 #include "ui/dialogs/dialog_card_bet.h"
 #include "ui/dialogs/dialog_enchant_item.h"
 #include "ui/dialogs/dialog_message.h"
@@ -29,7 +30,7 @@ struct SPlacedObject;
 class SStateDialogInterior : public SState {
 public:
     static constexpr uint32_t kLayout = 30;
-    static constexpr uint32_t kLeaveKey = 1002;
+    static constexpr uint32_t kLeaveKey = kActionBack;
     static constexpr uint32_t kSleepHours = 8;
     // The menu's places: slots 0 to 4 at these elements, Leave at its own.
     static constexpr uint32_t kFirstMenuElement = 296;

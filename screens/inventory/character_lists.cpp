@@ -1,5 +1,6 @@
 #include "screens/inventory/character_lists.h"
 
+#include "engine/audio/sound_names.h"
 #include "engine/base/number_text.h"
 #include "engine/draw/digit_glyphs.h"
 #include "engine/draw/screen_mode.h"
@@ -13,8 +14,10 @@ namespace {
 
 constexpr uint32_t kLabelColour = kLightGrey;
 constexpr uint32_t kLabelShade = kInk;
-constexpr SJournalListColours kRecordColours{kPaleGrey, 0x000F14, kLabelColour, kLabelShade};
-constexpr SJournalListColours kEffectColours{kLightGrey, 0x000F14, kLabelColour, kLabelShade};
+// The near-black ground of the character pages' record and effect lists.
+constexpr uint32_t kCharacterListGround = 0x000F14;
+constexpr SJournalListColours kRecordColours{kPaleGrey, kCharacterListGround, kLabelColour, kLabelShade};
+constexpr SJournalListColours kEffectColours{kLightGrey, kCharacterListGround, kLabelColour, kLabelShade};
 constexpr uint32_t kFilterColour = kWhite;
 constexpr uint32_t kFilterHighlight = kTabYellow;
 constexpr uint32_t kFilterBlend = kDarkGrey;
@@ -149,7 +152,7 @@ bool SCharacterLists::OnCommand(uint32_t id, uint32_t& effectsFilter) {
     if (m_sheet == kEffects) {
         for (uint32_t filter = 0; filter < 3; ++filter) {
             if (id != kFilterButtons[filter]) continue;
-            m_game->PlaySound("bsnd_clickh", 10);
+            m_game->PlaySound(kConfirmSound, 10);
             effectsFilter = filter;
             setFilter(filter);
             return true;

@@ -1,5 +1,6 @@
 #include "screens/inventory/journal_list.h"
 
+#include "engine/audio/sound_names.h"
 #include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "screens/list_paging.h"
@@ -80,7 +81,7 @@ SJournalList::Answer SJournalList::OnCommand(uint32_t id) {
     const bool listPage = id == m_ids.pageUp || id == m_ids.pageDown;
     const bool textPage = id == m_ids.previousText || id == m_ids.nextText;
     if (id != m_ids.list && !listPage && !textPage) return Answer::kNotMine;
-    m_game->PlaySound("bsnd_click", 10);
+    m_game->PlaySound(kClickSound, 10);
     if (listPage) turnListPage(id == m_ids.pageDown);
     if (!textPage) return Answer::kDescribe;
     turnTextPage(id == m_ids.nextText);

@@ -1,6 +1,7 @@
 #include "screens/inventory/quests_page.h"
 
 #include "data/quests/quest_table.h"
+#include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "ui/colour_word.h"
@@ -93,7 +94,7 @@ void SQuestsPage::describe() {
 
 bool SQuestsPage::OnCommand(uint32_t id, uint32_t& filter) {
     if (id >= kFirstFilter && id < kFirstFilter + kFilters) {
-        m_game->PlaySound("bsnd_clickh", 10);
+        m_game->PlaySound(kConfirmSound, 10);
         filter = id - kFirstFilter;
         setFilter(filter);
         return true;

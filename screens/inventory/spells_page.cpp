@@ -3,6 +3,7 @@
 #include "data/effects/effect_list.h"
 #include "data/items/item.h"
 #include "data/items/item_classes.h"
+#include "engine/audio/sound_names.h"
 #include "engine/base/number_text.h"
 #include "engine/draw/digit_glyphs.h"
 #include "game/game_data.h"
@@ -134,7 +135,7 @@ void SSpellsPage::describeItem(const char* key) {
 
 bool SSpellsPage::OnCommand(uint32_t id, uint32_t& school) {
     if (id >= kFirstSchoolButton && id < kFirstSchoolButton + kSchools) {
-        m_game->PlaySound("bsnd_clickh", 10);
+        m_game->PlaySound(kConfirmSound, 10);
         school = id - kFirstSchoolButton + 1;
         setSchool(school);
         return true;

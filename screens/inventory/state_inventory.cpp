@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "data/player/player.h"
+#include "engine/audio/sound_names.h"
 #include "engine/base/archive.h"
 #include "engine/draw/digit_glyphs.h"
 #include "engine/draw/screen_mode.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "platform/clock.h"
@@ -16,7 +18,6 @@
 namespace {
 
 constexpr uint32_t kStatusColour = kLightGrey;
-constexpr uint16_t kCancelKey = 3007;
 constexpr uint32_t kFill = SBorderSides::kFill;
 
 // The frames' sides by screen type.
@@ -156,7 +157,7 @@ void SStateInventory::placeFrame() {
             m_pageTabButtons[tab].SetupText(tabs, kTabNames[tab], kPageTabs[tab], 0);
     placeButton(m_mainMenu, kMainMenu, m_game->InterfaceSet<3>(SInterfaceRole::kInventoryMenuButton));
     if (PlaceCtrl(m_close, kClose))
-        m_close.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCloseButton), kClose, kCancelKey);
+        m_close.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCloseButton), kClose, kActionRefuse);
     const bool smallControls =
         !(type == ScreenMode::kUnpicked1 || type == ScreenMode::kUnpicked3 || type == ScreenMode::kUnpicked4);
     if (PlaceCtrl(m_controlsFrame, kControlsFrame))
@@ -184,7 +185,7 @@ uint32_t SStateInventory::OnTick(uint32_t arg) {
 uint32_t SStateInventory::OnCommand(uint32_t id) {
     const uint32_t page = m_pages.page;
     if (id >= kItemsTab && id <= kSpellsTab) {
-        playSound("bsnd_clickh");
+        playSound(kConfirmSound);
         if (id == kItemsTab) m_pages.itemFilter = 0;
         m_pages.page = id - kItemsTab;
         Refresh();
@@ -214,7 +215,7 @@ uint32_t SStateInventory::OnCommand(uint32_t id) {
 uint32_t SStateInventory::toMainMenu() {
     ForgetPendingRaises();
     m_host->StopAmbientSounds();
-    playSound("bsnd_clickh");
+    playSound(kConfirmSound);
     m_keep = 1;
     for (uintptr_t& word : m_param) word = 0;
     return kMainMenuScreen;
@@ -222,7 +223,7 @@ uint32_t SStateInventory::toMainMenu() {
 
 uint32_t SStateInventory::closeScreen() {
     ForgetPendingRaises();
-    playSound("bsnd_bagclose");
+    playSound(kBagCloseSound);
     if (m_container) m_host->ContainerClosed(m_map, m_containerObject, *m_container);
     const SPlayer& player = m_game->Player();
     const SLoadWarning warning = LoadWarningFor(player.SumItemWeights(), capacityOf(player));

@@ -10,6 +10,7 @@
 #include "data/player/gold_rules.h"
 #include "data/player/item_phrase.h"
 #include "data/player/player.h"
+#include "engine/audio/sound_names.h"
 #include "engine/draw/digit_glyphs.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
@@ -68,21 +69,21 @@ void SStateInventory::EquipOrRemove() {
         ShowStatus(
             "You cannot equip or remove anything (except weapons and shields) when there might be immediate "
             "threat.");
-        playSound("bsnd_click");
+        playSound(kClickSound);
         return;
     }
     if (entry->flags & SItemEntryFlags::kSecondTypeFlag) {
         text.Format("You cannot %s this item.", EquipVerb(type));
         ReloadItemList(true);
         ShowStatus(text.Text());
-        playSound("bsnd_click");
+        playSound(kClickSound);
         return;
     }
     // A maximum condition of 0 counts as undamaged.
     if (wearsDownInventoryActions(type) && item->IsNearlyBroken()) {
         text.Format("This item is broken - you cannot %s it.", EquipVerb(type));
         ShowStatus(text.Text());
-        playSound("bsnd_click");
+        playSound(kClickSound);
         return;
     }
     if (entry->flags & SItemEntryFlags::kEquipped) {
@@ -92,7 +93,7 @@ void SStateInventory::EquipOrRemove() {
         text.Append(".");
         ReloadItemList(true);
         showDigitStatus(text);
-        playSound("bsnd_wear");
+        playSound(kWearSound);
         return;
     }
     const SEquipSide side = ChooseEquipSide(player, type);
@@ -100,7 +101,7 @@ void SStateInventory::EquipOrRemove() {
         m_pages.page = SInventoryPages::kHandQuestion;
         SetChild(&m_handChooser);
         m_handChooser.ResetPenGate();
-        playSound("bsnd_click");
+        playSound(kClickSound);
         return;
     }
     if (side.clearFirst != kNoSlot) player.UnequipItem(player.EquippedItem(side.clearFirst));
@@ -117,7 +118,7 @@ void SStateInventory::EquipOrRemove() {
     text.Append(".");
     ReloadItemList(true);
     showDigitStatus(text);
-    playSound("bsnd_wear");
+    playSound(kWearSound);
 }
 
 void SStateInventory::OnHandChosen(uint32_t id) {
@@ -134,7 +135,7 @@ void SStateInventory::WieldItem(bool leftHand) {
     text.AppendFormat(" in your %s hand.", leftHand ? "left" : "right");
     ReloadItemList(true);
     showDigitStatus(text);
-    playSound("bsnd_wear");
+    playSound(kWearSound);
 }
 
 void SStateInventory::UseItem() {
@@ -156,7 +157,7 @@ void SStateInventory::UseItem() {
     const auto threatened = [this](const char* message) {
         if (!UnderThreat()) return false;
         ShowStatus(message);
-        playSound("bsnd_click");
+        playSound(kClickSound);
         return true;
     };
     switch (type.m_class) {
@@ -229,7 +230,7 @@ void SStateInventory::switchView(uint32_t containerView) {
     m_containerView = containerView;
     refillGrid(false);
     afterGridChange();
-    playSound("bsnd_clickh");
+    playSound(kConfirmSound);
     // Take and Drop also switch between the pack and what lies here; one grid looks like the other,
     // so the panel says which one shows.
     ShowStatus(containerView ? "What lies here. Drop shows your pack." : "Your pack. Take shows what lies here.");
@@ -249,7 +250,7 @@ void SStateInventory::DropItem() {
     text.Append(".");
     ToDigitGlyphs(text);
     refillGrid(true);
-    playSound("bsnd_drop");
+    playSound(kDropSound);
     UpdateStatus();
     afterGridChange();
     ShowStatus(text.Text());
@@ -268,11 +269,11 @@ void SStateInventory::PickUpItem() {
     if (type.m_class == kItemMoney) {
         // All gold goes through the one routine that holds it at the cap.
         player.ReceiveGold(ClampGold(type.m_baseValue), false, false);
-        playSound("bsnd_money");
+        playSound(kMoneySound);
         text.AppendFormat("%u gold.", type.m_baseValue);
     } else {
         player.AddOwnedItem(std::move(item));
-        playSound("bsnd_pickup");
+        playSound(kPickUpSound);
         FormatItemPhrase(type, 1, text);
         text.Append(".");
     }

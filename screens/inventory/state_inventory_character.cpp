@@ -1,6 +1,7 @@
 // The inventory's character page: the header with the portrait, the name and the sub-page tabs,
 // the Main and Skills sheets or a list sheet under it, the name entry and the portrait choice it
 // opens, and the routing of every command of the page.
+#include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "screens/inventory/state_inventory.h"
@@ -42,24 +43,24 @@ uint32_t SStateInventory::OnCharacterPageCommand(uint32_t id) {
         return kStay;
     }
     if (m_child == &m_sheetMessage) {
-        if (id == SDialogMessage::kOk) playSound("bsnd_click");
+        if (id == SDialogMessage::kOk) playSound(kClickSound);
         Reopen();
         m_openFrame = m_game->FrameCounter();
         return kStay;
     }
     if (const int subPage = SCharacterHeader::SubPageOf(id); subPage >= 0) {
-        playSound("bsnd_clickh");
+        playSound(kConfirmSound);
         m_pages.subPage = uint32_t(subPage);
         Refresh();
         return kStay;
     }
     switch (id) {
         case SCharacterHeader::kRename:
-            playSound("bsnd_click");
+            playSound(kClickSound);
             OpenRename();
             return kStay;
         case SCharacterHeader::kChoosePortrait:
-            playSound("bsnd_click");
+            playSound(kClickSound);
             OpenFaceSelect();
             return kStay;
         case SCharacterPage::kUndo:
@@ -75,10 +76,10 @@ uint32_t SStateInventory::OnCharacterPageCommand(uint32_t id) {
         return kStay;
     }
     if (m_pages.subPage == kMainSheet && SCharacterPage::AttributeOf(id) != 0) {
-        playSound("bsnd_clickh");
+        playSound(kConfirmSound);
         m_characterPage.Increase(id);
     } else if (m_pages.subPage == kSkillsSheet && SSkillsPage::RowOf(id) >= 0) {
-        playSound("bsnd_clickh");
+        playSound(kConfirmSound);
         SString refusal;
         m_skillsPage.Increase(id, refusal);
         if (refusal.Length() > 0) ShowMessage(refusal.Text());

@@ -4,6 +4,7 @@
 #include "data/items/effect_wand_pricing.h"
 #include "data/items/item_classes.h"
 #include "data/player/player.h"
+#include "engine/audio/sound_names.h"
 #include "engine/draw/digit_glyphs.h"
 #include "engine/draw/screen_mode.h"
 #include "engine/files/settings.h"
@@ -107,7 +108,7 @@ void SStateInventory::LayoutItemsPage() {
 
 uint32_t SStateInventory::OnItemsCommand(uint32_t id) {
     if (id >= kFirstCategoryTab && id < kFirstCategoryTab + kCategoryTabs) {
-        playSound("bsnd_clickh");
+        playSound(kConfirmSound);
         SetCategory(id);
         return kStay;
     }
@@ -116,11 +117,11 @@ uint32_t SStateInventory::OnItemsCommand(uint32_t id) {
         case kTake: PickUpItem(); break;
         case kDrop: DropItem(); break;
         case kPaperDoll:
-            playSound("bsnd_click");
+            playSound(kClickSound);
             OnEquipSlot();
             break;
         case kUse:
-            playSound("bsnd_click");
+            playSound(kClickSound);
             UseItem();
             break;
         case kNextPage:
@@ -132,18 +133,18 @@ uint32_t SStateInventory::OnItemsCommand(uint32_t id) {
             UpdatePageArrows();
             m_grid.SetDirty();
             RefreshItems();
-            playSound("bsnd_click");
+            playSound(kClickSound);
             break;
         case kCompactView:
         case kDescriptionView:
             m_pages.descriptionView = id == kDescriptionView ? 1 : 0;
-            playSound("bsnd_click");
+            playSound(kClickSound);
             LayoutInfoPanel();
             SetDirty();
             break;
         case kTextUp:
         case kTextDown:
-            playSound("bsnd_click");
+            playSound(kClickSound);
             textArrows().Turn(m_info, id);
             // The panel's text lies on the page's own background: the page repaints under it, so
             // that the page left leaves no letters behind.
@@ -303,7 +304,7 @@ void SStateInventory::OnItemTapped() {
             UseItem();
         return;
     }
-    playSound("bsnd_click");
+    playSound(kClickSound);
     m_lastTapIndex = index;
     m_lastTapTick = now;
     RefreshItems();

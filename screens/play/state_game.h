@@ -22,6 +22,7 @@
 #include "data/monsters/monster_screen.h"
 #include "data/player/player_outputs.h"
 #include "data/player/player_world.h"
+#include "game/play_screen_controls.h"
 #include "game/saved_screens.h"
 #include "game/script/script_play_screen.h"
 #include "game/script/script_text_output.h"
@@ -87,23 +88,23 @@ class SStateGame : public SState,
                    public SPlayScreenView {
 public:
     static constexpr int32_t kCellCentre = SPlayerPlace::kCellCentre;
-    static constexpr uint32_t kLayout = 43;
-    static constexpr uint32_t kViewRow = 550;
+    static constexpr uint32_t kLayout = play_controls::kLayout;
+    static constexpr uint32_t kViewRow = play_controls::kView;
 
     // The screen's own controls and the commands they send.
     enum Command : uint32_t {
-        kPortrait = 36,
-        kAutomap = 535,
-        kTurnLeft = 536,
-        kForward = 537,
-        kTurnRight = 538,
-        kStrafeLeft = 539,
-        kBack = 540,
-        kStrafeRight = 541,
-        kAttack = 542,
-        kSpellBook = 543,
-        kPotions = 546,
-        kRest = 547,
+        kPortrait = play_controls::kPortrait,
+        kAutomap = play_controls::kAutomap,
+        kTurnLeft = play_controls::kTurnLeft,
+        kForward = play_controls::kForward,
+        kTurnRight = play_controls::kTurnRight,
+        kStrafeLeft = play_controls::kStrafeLeft,
+        kBack = play_controls::kBack,
+        kStrafeRight = play_controls::kStrafeRight,
+        kAttack = play_controls::kAttack,
+        kSpellBook = play_controls::kSpellBook,
+        kPotions = play_controls::kPotions,
+        kRest = play_controls::kRest,
     };
     // The commands the embedded dialogs close with.
     enum DialogCommand : uint32_t {

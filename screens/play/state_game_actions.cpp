@@ -6,6 +6,7 @@
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
 #include "data/monsters/monster.h"
+#include "engine/audio/sound_names.h"
 #include "engine/audio/volume.h"
 #include "engine/base/string.h"
 #include "game/game_data.h"
@@ -43,7 +44,7 @@ void SStateGame::OpenSpellBook() {
     if ((m_gridWorld.CurrentMap()->Flags() & map_flags::kNoMagic) != 0)
         return refuse("Magic is forbidden on this map.");
     if (m_game->Player().IsMagicImmune()) return refuse("You have active magic immunity effect.");
-    m_game->PlaySound("bsnd_bookopen", kLoudestVolume);
+    m_game->PlaySound(kBookOpenSound, kLoudestVolume);
     SDialogSpellbook& book = m_dialogs.Spellbook();
     book.TurnToKnownSchool();
     book.Open();
@@ -55,7 +56,7 @@ void SStateGame::OpenPotions() {
     SDialogPotion& potions = m_dialogs.Potions();
     potions.Open();
     if (potions.m_list.RowCount() == 0) return refuse("You don't have any potions.");
-    m_game->PlaySound("bsnd_clickh", kLoudestVolume);
+    m_game->PlaySound(kConfirmSound, kLoudestVolume);
     openEmbedded(potions, SPlaySubMode::kPotions);
 }
 
@@ -69,7 +70,7 @@ void SStateGame::DrinkPotion() {
             return refuse("You cannot drink more potions with permanent effects until your level advances.");
         player.CountPermanentPotion();
     }
-    m_game->PlaySound("bsnd_drink", kLoudestVolume);
+    m_game->PlaySound(kDrinkSound, kLoudestVolume);
     // Named before the potion is gone; a healing potion's only other sign is the hp bar.
     SString name;
     potion->m_type->GetDisplayName(potion, name, false, m_game->Tables().spells);
@@ -86,7 +87,7 @@ void SStateGame::OpenMapDialog() {
     if (m_place.IsMoving() || m_place.IsTurning() || !m_combat.Empty()) return;
     m_dialogs.Map().Open();
     openEmbedded(m_dialogs.Map(), SPlaySubMode::kMap);
-    m_game->PlaySound("bsnd_letteropenclose", kLoudestVolume);
+    m_game->PlaySound(kLetterSound, kLoudestVolume);
 }
 
 int SStateGame::CountGroundAcross(int x, int y, int side, uint16_t value) const {

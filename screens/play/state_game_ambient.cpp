@@ -12,6 +12,7 @@
 #include "data/maps/map_grid.h"
 #include "data/monsters/monster.h"
 #include "data/monsters/monster_context.h"
+#include "engine/audio/sound_names.h"
 #include "engine/audio/volume.h"
 #include "engine/base/random.h"
 #include "engine/files/unix_time.h"
@@ -139,7 +140,7 @@ void SStateGame::UpdateRainSound() {
     const bool heavy = m_clockWeather.RainIntensity() >= SRainWeather::kHeavy;
     if (m_ambientSounds.RainPlays(heavy)) return;
     StopRainSound();
-    SSoundType* sound = m_game->Tables().soundTable.FindSound(heavy ? "bsnd_rainheavy" : "bsnd_rain");
+    SSoundType* sound = m_game->Tables().soundTable.FindSound(heavy ? kHeavyRainSound : kRainSound);
     const bool plays = sound != nullptr && m_game->Services().sound;
     m_ambientSounds.StartRain(heavy, plays ? m_game->Services().sound->PlayLooped(*sound, kLoudestVolume) : 0);
 }

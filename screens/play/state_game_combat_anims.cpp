@@ -14,6 +14,7 @@
 #include "data/player/equipment_slot.h"
 #include "data/spells/spell_effect.h"
 #include "data/spells/spell_type.h"
+#include "engine/audio/sound_names.h"
 #include "engine/audio/volume.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
@@ -243,7 +244,7 @@ bool SStateGame::advanceHurt(SCombatAnim& anim) {
     const int frames = m_fast != 0 ? 4 : 6;
     const int32_t step = m_fast != 0 ? 200 : 400;
     if (anim.frame == 0 && anim.returning == 0)
-        PlaySound(anim.poison != 0 ? "bsnd_hitpoison" : "bsnd_hitclub", kLoudestVolume);
+        PlaySound(anim.poison != 0 ? kPoisonHitSound : kClubHitSound, kLoudestVolume);
     if (anim.frame < frames) {
         if (anim.poison == 0 && anim.side >= 0) {
             const int32_t size = step * (anim.frame == 0 ? 10 : 1) * (anim.returning != 0 ? 1 : -1);

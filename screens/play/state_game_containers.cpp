@@ -4,6 +4,7 @@
 #include "data/maps/map.h"
 #include "data/maps/map_cell.h"
 #include "data/maps/placed_object.h"
+#include "engine/audio/sound_names.h"
 #include "engine/audio/volume.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
@@ -12,7 +13,7 @@
 
 uint32_t SStateGame::openInventoryOn(SContainerEntry::View view, SItemList* container, SPlacedObject* object,
                                      SMap* map) {
-    m_game->PlaySound("bsnd_bagopen", kLoudestVolume);
+    m_game->PlaySound(kBagOpenSound, kLoudestVolume);
     if (SScriptContext* context = m_game->Services().scriptContext.get(); context != nullptr && map != nullptr)
         context->QueueCellEvent(map, SGridPlace{m_place.X(), m_place.Y()});
     HandOn(SContainerEntry{view, container, object, map}.Words());

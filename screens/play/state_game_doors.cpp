@@ -6,6 +6,7 @@
 #include "data/maps/placed_object.h"
 #include "data/rules/character_ids.h"
 #include "data/spells/spell_table.h"
+#include "engine/audio/sound_names.h"
 #include "engine/audio/volume.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
@@ -72,12 +73,12 @@ void SStateGame::DisarmTrap() {
         SString text;
         text.Format("You have disarmed the %s.", door ? "door" : "object");
         AppendMessage(text.Text(), false);
-        m_game->PlaySound("bsnd_lockdisarmok", kLoudestVolume);
+        m_game->PlaySound(kDisarmedSound, kLoudestVolume);
         object->state = uint16_t(object->state & ~kTrapBits);
     } else {
         // Said in words too: a trap whose spell the world lacks springs with nothing to see.
         AppendMessage("You have failed to disarm the trap.", false);
-        m_game->PlaySound("bsnd_lockdisarmtry", kLoudestVolume);
+        m_game->PlaySound(kDisarmTrySound, kLoudestVolume);
         SpringTrap(*object, *m_doorChoice.objectType);
     }
     player.CountSkillUse(kSkillDisarm);

@@ -5,6 +5,7 @@
 #include "data/maps/map.h"
 #include "data/persons/npc_type.h"
 #include "data/scenes/scene.h"
+#include "engine/audio/sound_names.h"
 #include "engine/audio/volume.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
@@ -82,7 +83,7 @@ void SStateGame::QueueMessage(const char* text, uint32_t buttons, const char* so
     event.textCtrl->m_w = uint16_t(m_game->PlayView().m_viewWidth * 4 / 5);
     event.textCtrl->AddText(text, kPlainColour, 0);
     event.buttons = buttons;
-    event.sound = sound ? sound : "bsnd_click";
+    event.sound = sound ? sound : kClickSound;
 }
 
 void SStateGame::AppendMessage(const char* text, bool firstLine) {

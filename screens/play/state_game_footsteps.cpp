@@ -5,6 +5,7 @@
 
 #include "data/maps/map.h"
 #include "data/player/equipment_slot.h"
+#include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "screens/play/grid_cell_rules.h"
 #include "screens/play/state_game.h"
@@ -45,7 +46,7 @@ void SStateGame::PlayStepSound(bool second) {
     const bool barefoot = m_game->Player().EquippedItem(kSlotBoots) == nullptr;
     const char* sound = nullptr;
     if (!HasCode(source, kAnimatedGroundCode) && barefoot)
-        sound = even ? "bsnd_stepbarefoot-right" : "bsnd_stepbarefoot-left";
+        sound = even ? kBareStepRightSound : kBareStepLeftSound;
     else if (source != nullptr)
         sound = even ? secondStepSound(*source) : firstStepSound(*source);
     if (sound != nullptr) m_game->PlaySound(sound, second ? kSecondFootstepVolume : kFirstFootstepVolume);

@@ -13,6 +13,7 @@
 #include "data/monsters/monster_context.h"
 #include "data/monsters/monster_events.h"
 #include "data/player/equipment_slot.h"
+#include "engine/audio/sound_names.h"
 #include "engine/audio/volume.h"
 #include "engine/base/random.h"
 #include "engine/base/string.h"
@@ -107,7 +108,7 @@ bool SStateGame::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
         if (damage != 0)
             playStrokeSounds();
         else
-            PlaySound("bsnd_hitmiss", SoundVolumeAt(x, y));
+            PlaySound(kBlowMissedSound, SoundVolumeAt(x, y));
         const uint32_t where = slot == 1 ? kWhereSecondCreature : kWhereFirstCreature;
         const SMonster* struck = creature->monster;
         const uint32_t xpBefore = player.Xp();
@@ -137,7 +138,7 @@ bool SStateGame::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
     if (taken)
         playStrokeSounds();
     else
-        PlaySound("bsnd_hitmiss", SoundVolumeAt(x, y));
+        PlaySound(kBlowMissedSound, SoundVolumeAt(x, y));
     SendObjectEvent(kEventAttacked, kWhereCentre | kWhereSide, x, y, side);
     return taken;
 }

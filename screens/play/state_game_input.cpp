@@ -2,15 +2,17 @@
 // answer, OnCommand: the closing commands of the embedded dialogs first, then the answers of the
 // message box and the other question dialogs by sub-mode.
 #include "data/maps/map_cell.h"
+#include "engine/audio/sound_names.h"
 #include "engine/audio/volume.h"
 #include "engine/base/small_services.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
-#include "game/key_actions.h"
 #include "game/screen_id.h"
 #include "render/render.h"
 #include "screens/play/play_tables.h"
 #include "screens/play/state_game.h"
 #include "ui/dialogs/dialog_list.h"
+#include "ui/dialogs/dialog_message.h"
 
 namespace {
 
@@ -32,10 +34,6 @@ int movementQuarter(uint32_t key) {
         default: return -1;
     }
 }
-
-// Message-box buttons.
-constexpr uint32_t kInputOk = 1;
-constexpr uint32_t kYes = 4;
 
 }  // namespace
 
@@ -81,7 +79,7 @@ uint32_t SStateGame::handleMovementKey(uint32_t key) {
 
 uint32_t SStateGame::openMainMenu() {
     StopAmbientSounds(true);
-    PlaySound("bsnd_clickh", kLoudestVolume);
+    PlaySound(kConfirmSound, kLoudestVolume);
     // Kept under the menu, whose Continue comes back to it.
     m_keep = 1;
     for (uintptr_t& word : m_param) word = 0;
@@ -212,13 +210,14 @@ uint32_t SStateGame::handleAnswer(uint32_t answer) {
     SetDirty();
     switch (mode) {
         case SPlaySubMode::kMessage:
-            if (PopCount16(buttons) >= 2) ResumeScript(answer == kInputOk || answer == kYes ? 1 : 2);
+            if (PopCount16(buttons) >= 2)
+                ResumeScript(answer == SDialogMessage::kOk || answer == SDialogMessage::kYes ? 1 : 2);
             break;
         case SPlaySubMode::kTravelQuestion: AnswerTravelQuestion(answer); break;
         case SPlaySubMode::kChoiceList: AnswerChoice(choice); break;
         case SPlaySubMode::kDoorQuestion: AnswerDoorQuestion(answer); break;
         case SPlaySubMode::kRestQuestion:
-            if (answer == kYes) StartRest();
+            if (answer == SDialogMessage::kYes) StartRest();
             break;
         case SPlaySubMode::kStealQuestion: AnswerStealQuestion(answer); break;
         default: break;

@@ -16,6 +16,7 @@
 #include "data/spells/spell_effect.h"
 #include "data/spells/spell_table.h"
 #include "data/spells/spell_type.h"
+#include "engine/audio/sound_names.h"
 #include "engine/audio/volume.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
@@ -171,7 +172,7 @@ std::unique_ptr<SCombatAnim> SStateGame::cellEffect(const SSpellType& spell, int
 }
 
 void SStateGame::CastSpell(const SSpellType& spell, int32_t strength, bool adjacent, int x, int y, int side) {
-    PlaySound("bsnd_spellcast0", kLoudestVolume);
+    PlaySound(kSpellCastSound, kLoudestVolume);
     // A spell that shows no effect of its own (Stone skin) would otherwise pass unseen. A missile
     // that lands casts again where it stops, as adjacent, and says nothing more.
     if (!adjacent) {

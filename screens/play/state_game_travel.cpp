@@ -3,6 +3,7 @@
 #include "data/maps/map.h"
 #include "data/package/module.h"
 #include "data/player/equipment_slot.h"
+#include "engine/audio/sound_names.h"
 #include "engine/audio/volume.h"
 #include "game/game_data.h"
 #include "platform/clock.h"
@@ -111,7 +112,7 @@ void SStateGame::startTravelFade(const STravelTarget& target, uint32_t kind) {
     }
     // No caller asks for another kind; one that did would fade for ever.
     if (!STravelFade::IsKind(kind)) return;
-    if (kind == STravelFade::kTeleport) m_game->PlaySound("bsnd_spellteleport", kLoudestVolume);
+    if (kind == STravelFade::kTeleport) m_game->PlaySound(kTeleportSound, kLoudestVolume);
     const SPlayer& player = m_game->Player();
     const STravelFade::SWalker walker{player.IsMale(), player.EquippedItem(kSlotBoots) != nullptr};
     if (const char* sound = STravelFade::SoundOf(kind, walker)) m_game->PlaySound(sound, kLoudestVolume);

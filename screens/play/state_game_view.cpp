@@ -4,21 +4,23 @@
 
 #include "engine/packages/resource_cache.h"
 #include "game/game_data.h"
+#include "game/play_screen_controls.h"
 #include "game/world_tables.h"
 #include "platform/clock.h"
 #include "render/render.h"
 #include "screens/play/state_game.h"
 #include "screens/play/world_grid.h"
+#include "ui/colour_word.h"
 
 namespace {
 
 // Layout rows of the controls.
-constexpr uint32_t kPanelRow = 534;
-constexpr uint32_t kSecondPanelRow = 721;
-constexpr uint32_t kHpRow = 544;
-constexpr uint32_t kManaRow = 545;
-constexpr uint32_t kCompassBorderRow = 549;
-constexpr uint32_t kCompassRow = 548;
+constexpr uint32_t kPanelRow = play_controls::kPanel;
+constexpr uint32_t kSecondPanelRow = play_controls::kSecondPanel;
+constexpr uint32_t kHpRow = play_controls::kHpBar;
+constexpr uint32_t kManaRow = play_controls::kManaBar;
+constexpr uint32_t kCompassBorderRow = play_controls::kCompassBorder;
+constexpr uint32_t kCompassRow = play_controls::kCompass;
 
 constexpr uint32_t kActionRows[4] = {SStateGame::kAttack, SStateGame::kSpellBook, SStateGame::kPotions,
                                      SStateGame::kRest};
@@ -119,7 +121,7 @@ void SStateGame::placeButtons() {
     const SBarSet down = m_game->InterfaceSet<3>(SInterfaceRole::kTextButtonBarDown);
     const uint32_t ink = m_game->Interface().textColour, shade = m_game->Interface().shadeColour;
     auto place = [&](SButtonCtrl& button, uint32_t row, const char* caption) {
-        if (PlaceCtrl(button, row)) button.SetupBar(down, up, caption, row, 1, ink, shade, 0xFFFFFF, shade, 0);
+        if (PlaceCtrl(button, row)) button.SetupBar(down, up, caption, row, 1, ink, shade, kWhite, shade, 0);
     };
     for (size_t i = 0; i < 4; ++i) place(m_actionButtons[i], kActionRows[i], kActionCaptions[i]);
     for (uint32_t i = 0; i < 6; ++i) place(m_moveButtons[i], kTurnLeft + i, kMoveCaptions[i]);

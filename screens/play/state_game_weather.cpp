@@ -2,6 +2,7 @@
 // time, the thunder of heavy rain on the surface with its flash, and what scripts set of it.
 #include <algorithm>
 
+#include "engine/audio/sound_names.h"
 #include "engine/audio/volume.h"
 #include "engine/base/random.h"
 #include "engine/files/unix_time.h"
@@ -46,14 +47,14 @@ void SStateGame::RollWeather(int32_t roll) {
 void SStateGame::thunder(uint32_t now) {
     const SClockWeather::Thunder flash = m_clockWeather.TryFlash(now, *m_game->Services().random);
     if (flash == SClockWeather::Thunder::kNone) return;
-    if (flash == SClockWeather::Thunder::kClose) PlaySound("bsnd_thunderclose", kLoudestVolume);
+    if (flash == SClockWeather::Thunder::kClose) PlaySound(kThunderCloseSound, kLoudestVolume);
     UpdateSkyAndFog(false);
 }
 
 void SStateGame::PlayPendingThunder() {
     bool farThunder = false;
     if (!m_clockWeather.Flashes() || !m_clockWeather.EndFlash(GetUnixTime(), farThunder)) return;
-    if (farThunder) PlaySound("bsnd_thunderfar", kLoudestVolume);
+    if (farThunder) PlaySound(kThunderFarSound, kLoudestVolume);
     UpdateSkyAndFog(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/sound_names.h"
 #include "render/view_descriptor.h"
 
 namespace {
@@ -28,11 +29,11 @@ uint32_t STravelFade::FramesOf(uint32_t kind) { return IsKind(kind) ? kFrames[ki
 
 const char* STravelFade::SoundOf(uint32_t kind, SWalker walker) {
     switch (kind) {
-        case 3: return walker.male ? "bsnd_fallmale" : "bsnd_fallfemale";
-        case 4: return "bsnd_ladderdown";
-        case 5: return "bsnd_ladderup";
-        case 6: return walker.booted ? "bsnd_stairdown" : "bsnd_stairdownbare";
-        case 7: return walker.booted ? "bsnd_stairup" : "bsnd_stairupbare";
+        case 3: return walker.male ? kFallMaleSound : kFallFemaleSound;
+        case 4: return kLadderDownSound;
+        case 5: return kLadderUpSound;
+        case 6: return walker.booted ? kStairDownSound : kStairDownBareSound;
+        case 7: return walker.booted ? kStairUpSound : kStairUpBareSound;
         default: return nullptr;
     }
 }

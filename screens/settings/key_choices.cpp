@@ -1,6 +1,6 @@
 #include "screens/settings/key_choices.h"
 
-#include "game/key_actions.h"
+#include "engine/files/key_actions.h"
 
 namespace {
 

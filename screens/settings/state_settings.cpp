@@ -2,9 +2,9 @@
 
 #include "engine/audio/sound.h"
 #include "engine/draw/display.h"
+#include "engine/files/key_actions.h"
 #include "engine/files/settings.h"
 #include "game/game_data.h"
-#include "game/key_actions.h"
 #include "platform/device.h"
 #include "ui/colour_word.h"
 

@@ -10,6 +10,7 @@
 #include "data/persons/npc_type.h"
 #include "data/player/item_phrase.h"
 #include "data/player/player.h"
+#include "engine/audio/sound_names.h"
 #include "engine/draw/digit_glyphs.h"
 #include "engine/draw/screen_mode.h"
 #include "engine/draw/text.h"
@@ -267,7 +268,7 @@ void SStateShop::closeDeal() {
 }
 
 void SStateShop::switchMode(Mode mode, const char* title) {
-    m_game->PlaySound("bsnd_clickh", 10);
+    m_game->PlaySound(kConfirmSound, 10);
     m_mode = mode;
     fillList();
     showInfoMessage(title, kModeSwitchMs);
@@ -291,7 +292,7 @@ void SStateShop::buy() {
     SPlayer& player = m_game->Player();
     const uint32_t price = entry->price;
     if (!player.HasGold(price)) {
-        m_game->PlaySound("bsnd_clickh", 10);
+        m_game->PlaySound(kConfirmSound, 10);
         showInfoMessage("You don't have enough gold.", kRefusalMs);
         return;
     }
@@ -301,7 +302,7 @@ void SStateShop::buy() {
     std::unique_ptr<SItem> item = m_stock->Take(entry->item);
     if (item) player.AddOwnedItem(std::move(item));
     afterTrade(type);
-    m_game->PlaySound("bsnd_pickup", 10);
+    m_game->PlaySound(kPickUpSound, 10);
     SString phrase, text;
     FormatItemPhrase(type, 1, phrase);
     text.Format("You have purchased %s for %u gold.", phrase.Text(), price);
@@ -320,17 +321,17 @@ void SStateShop::sell(bool forced) {
     SString text;
     switch (JudgeSale(offer)) {
         case SSaleVerdict::kNeverSold:
-            m_game->PlaySound("bsnd_clickh", 10);
+            m_game->PlaySound(kConfirmSound, 10);
             return showInfoMessage("You can't sell this item.", kRefusalMs);
         case SSaleVerdict::kNotTraded:
-            m_game->PlaySound("bsnd_clickh", 10);
+            m_game->PlaySound(kConfirmSound, 10);
             text.Format("%s doesn't purchase such things.", name);
             return showInfoMessage(text.Text(), kTradeMs);
         case SSaleVerdict::kBuysNothing:
-            m_game->PlaySound("bsnd_clickh", 10);
+            m_game->PlaySound(kConfirmSound, 10);
             text.Format("%s doesn't purchase anything.", name);
             return showInfoMessage(text.Text(), kTradeMs);
-        case SSaleVerdict::kAskDeal: m_game->PlaySound("bsnd_clickh", 10); return askDeal(offer.maxPrice);
+        case SSaleVerdict::kAskDeal: m_game->PlaySound(kConfirmSound, 10); return askDeal(offer.maxPrice);
         case SSaleVerdict::kSell: break;
     }
     SPlayer& player = m_game->Player();
@@ -342,7 +343,7 @@ void SStateShop::sell(bool forced) {
     player.ReceiveGold(paid, false, false);
     player.CountSkillUse(kTradeSkill);
     afterTrade(type);
-    m_game->PlaySound("bsnd_drop", 10);
+    m_game->PlaySound(kDropSound, 10);
     SString phrase;
     FormatItemPhrase(type, 1, phrase);
     text.Format("You have sold %s for %u gold.", phrase.Text(), paid);
@@ -381,21 +382,21 @@ uint32_t SStateShop::OnCommand(uint32_t id) {
     switch (id) {
         case kBuy: buy(); break;
         case kSell: sell(false); break;
-        case kBack: m_game->PlaySound("bsnd_clickh", 10); return kGoBack;
+        case kBack: m_game->PlaySound(kConfirmSound, 10); return kGoBack;
         case kGrid:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             showItemInfo();
             break;
         case kTextUp:
         case kTextDown:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             textArrows().Turn(m_info, id);
             // The panel's ground is the screen's: the page left is painted over with it.
             SetDirty();
             break;
         case kNextPage:
         case kPreviousPage:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             if (id == kNextPage)
                 m_grid.NextPage();
             else

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/draw/screen_mode.h"
+#include "engine/files/key_actions.h"
 #include "screens/inventory/item_grid_geometry.h"
 #include "screens/shop/shop_rules.h"
 #include "screens/text_page_arrows.h"
@@ -27,7 +28,7 @@ struct SPlacedObject;
 class SStateShop : public SState {
 public:
     static constexpr uint32_t kLayout = 42;
-    static constexpr uint32_t kBackKey = 3007;
+    static constexpr uint32_t kBackKey = kActionRefuse;
     static constexpr uint32_t kTradeSkill = 15;
     static constexpr uint32_t kModeSwitchMs = 500;
     static constexpr uint32_t kRefusalMs = 750;

@@ -16,6 +16,7 @@
 #include "data/rules/skill_table.h"
 #include "engine/base/archive.h"
 #include "engine/draw/picture.h"
+#include "engine/files/key_actions.h"
 #include "engine/files/pdb_writer.h"
 #include "engine/files/settings.h"
 #include "engine/packages/resource_cache.h"
@@ -330,7 +331,7 @@ void writeSettings(const SSeeds& seeds) {
                   fs::copy_options::overwrite_existing);
     settings.viewSize = 2;
     settings.leftViewSize = 1;
-    settings.keys[0] = 3000;
+    settings.keys[0] = kActionAttack;
     SaveSettings(settings);
     fs::copy_file(home / "registry.ini", seeds.Target("settings_fuzz") / "changed",
                   fs::copy_options::overwrite_existing);

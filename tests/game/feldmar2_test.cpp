@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/brimvale_main.h"
+#include "engine/files/key_actions.h"
 #include "framework/drivers/video_detect.h"
 #include "framework/hal_clock.h"
 #include "game/game_data.h"
@@ -178,21 +179,23 @@ protected:
         while (int32_t(HAL::GetTime() - end) < 0) app.OnFrame();
     }
     int count(const std::string& entry) const { return int(std::count(play->log.begin(), play->log.end(), entry)); }
+    // How often the play screen was sent the action.
+    int sent(uint32_t action) const { return count("key " + std::to_string(action)); }
 
     Feldmar2 app;
     RecordingPlayScreen* play = nullptr;
 };
 
 TEST_F(Feldmar2Test, keysMapThroughTheTableOfTheOrientation) {
-    EXPECT_EQ(app.MapKey(platform::kVkUp), 1000u);
-    EXPECT_EQ(app.MapKey(platform::kVkReturn), 3006u);
-    EXPECT_EQ(app.MapKey(platform::kVkApp4), 3000u);
+    EXPECT_EQ(app.MapKey(platform::kVkUp), uint32_t(kActionForward));
+    EXPECT_EQ(app.MapKey(platform::kVkReturn), uint32_t(kActionUse));
+    EXPECT_EQ(app.MapKey(platform::kVkApp4), uint32_t(kActionAttack));
     EXPECT_EQ(app.MapKey('W'), 0u);
     app.Game()->Services().display->SetOrientation(1);
-    EXPECT_EQ(app.MapKey(platform::kVkUp), 1004u);
+    EXPECT_EQ(app.MapKey(platform::kVkUp), uint32_t(kActionTurnLeft));
     app.Game()->Services().display->SetOrientation(2);
-    EXPECT_EQ(app.MapKey(platform::kVkUp), 1006u);
-    EXPECT_EQ(app.MapKey(platform::kVkApp1), 3000u);
+    EXPECT_EQ(app.MapKey(platform::kVkUp), uint32_t(kActionTurnRight));
+    EXPECT_EQ(app.MapKey(platform::kVkApp1), uint32_t(kActionAttack));
 }
 
 TEST_F(Feldmar2Test, keyboardsMapLettersOfEitherCaseToThePositionsAction) {
@@ -200,38 +203,38 @@ TEST_F(Feldmar2Test, keyboardsMapLettersOfEitherCaseToThePositionsAction) {
     uint32_t* keys = app.Game()->Settings().keys;
     const uint32_t letters[9] = {'w', 's', 'q', 'e', ' ', 'c', 13, 'a', 'd'};
     std::copy(std::begin(letters), std::end(letters), keys);
-    EXPECT_EQ(app.MapKey('C'), 3001u);
-    EXPECT_EQ(app.MapKey('W'), 1000u);
-    EXPECT_EQ(app.MapKey(platform::kVkReturn), 3000u);
+    EXPECT_EQ(app.MapKey('C'), uint32_t(kActionSpellBook));
+    EXPECT_EQ(app.MapKey('W'), uint32_t(kActionForward));
+    EXPECT_EQ(app.MapKey(platform::kVkReturn), uint32_t(kActionAttack));
     // The arrows move and turn as on every screen, unless a row binds them to something else.
-    EXPECT_EQ(app.MapKey(platform::kVkUp), 1000u);
-    EXPECT_EQ(app.MapKey(platform::kVkDown), 1002u);
-    EXPECT_EQ(app.MapKey(platform::kVkLeft), 1004u);
-    EXPECT_EQ(app.MapKey(platform::kVkRight), 1006u);
+    EXPECT_EQ(app.MapKey(platform::kVkUp), uint32_t(kActionForward));
+    EXPECT_EQ(app.MapKey(platform::kVkDown), uint32_t(kActionBack));
+    EXPECT_EQ(app.MapKey(platform::kVkLeft), uint32_t(kActionTurnLeft));
+    EXPECT_EQ(app.MapKey(platform::kVkRight), uint32_t(kActionTurnRight));
     keys[7] = platform::kVkLeft;
-    EXPECT_EQ(app.MapKey(platform::kVkLeft), 3004u);
+    EXPECT_EQ(app.MapKey(platform::kVkLeft), uint32_t(kActionStrafeLeft));
     EXPECT_EQ(app.MapKey(platform::kVkApp1), 0u);
 }
 
 TEST_F(Feldmar2Test, aHeldMovementKeyRepeatsWhileThePlayScreenIsIdle) {
     app.OnKeyDown(platform::kVkUp);
-    EXPECT_EQ(count("key 1000"), 1);
+    EXPECT_EQ(sent(kActionForward), 1);
     runFor(100);
-    const int repeats = count("key 1000") - 1;
+    const int repeats = sent(kActionForward) - 1;
     EXPECT_GE(repeats, 2);
     EXPECT_LE(repeats, 4);
 
     play->Place().SetMoving(true);
     runFor(100);
-    EXPECT_EQ(count("key 1000") - 1, repeats) << "no repeat while a step is animated";
+    EXPECT_EQ(sent(kActionForward) - 1, repeats) << "no repeat while a step is animated";
     play->Place().SetMoving(false);
 
     app.OnKeyDown(platform::kVkReturn);
     app.OnKeyUp(platform::kVkReturn);
-    const int beforeRelease = count("key 1000");
+    const int beforeRelease = sent(kActionForward);
     runFor(100);
-    EXPECT_EQ(count("key 1000"), beforeRelease) << "releasing any bound key ends the repeat";
-    EXPECT_EQ(count("key 3006"), 1) << "use is sent once and not repeated";
+    EXPECT_EQ(sent(kActionForward), beforeRelease) << "releasing any bound key ends the repeat";
+    EXPECT_EQ(sent(kActionUse), 1) << "use is sent once and not repeated";
 }
 
 // Standing still, the program should wake once per frame: it slept a millisecond after every frame
@@ -255,7 +258,7 @@ TEST_F(Feldmar2Test, aFrameHandsBackWithoutSleepingAndTheWaitRunsToTheNextFrame)
 // No device button refuses; on a desktop Escape does, for the dialogs' Cancel and No.
 TEST_F(Feldmar2Test, escapeSendsTheRefuseKey) {
     app.OnKeyDown(platform::kVkEscape);
-    EXPECT_EQ(count("key 3007"), 1);
+    EXPECT_EQ(sent(kActionRefuse), 1);
 }
 
 TEST_F(Feldmar2Test, aBoundLetterHeldOnAKeyboardRepeats) {
@@ -265,7 +268,7 @@ TEST_F(Feldmar2Test, aBoundLetterHeldOnAKeyboardRepeats) {
     platform::headless::SetKeyDown('C', true);
     runFor(100);
     platform::headless::SetKeyDown('C', false);
-    EXPECT_GE(count("key 3001"), 3);
+    EXPECT_GE(sent(kActionSpellBook), 3);
 }
 
 // A key that types text (its character follows it as a message of its own) does nothing else while
@@ -282,17 +285,17 @@ TEST_F(Feldmar2Test, aKeyThatTypesTextLeavesItsBindingAloneWhileANameIsTyped) {
     EXPECT_EQ(play->log, std::vector<std::string>{}) << "no binding acted";
     play->m_child = nullptr;
     app.OnKeyDown(platform::kVkSpace);
-    EXPECT_EQ(count("key " + std::to_string(app.MapKey(platform::kVkSpace))), 1) << "without a field it acts";
+    EXPECT_EQ(sent(app.MapKey(platform::kVkSpace)), 1) << "without a field it acts";
 }
 
 TEST_F(Feldmar2Test, anArrowHeldOnAKeyboardRepeats) {
     app.m_keyboard = 1;
     app.OnKeyDown(platform::kVkUp);
-    EXPECT_EQ(count("key 1000"), 1);
+    EXPECT_EQ(sent(kActionForward), 1);
     platform::headless::SetKeyDown(platform::kVkUp, true);
     runFor(100);
     platform::headless::SetKeyDown(platform::kVkUp, false);
-    EXPECT_GE(count("key 1000"), 3);
+    EXPECT_GE(sent(kActionForward), 3);
 }
 
 TEST_F(Feldmar2Test, tapsAreRoundedToEvenAndAHeldStylusRepeatsWhereItWas) {

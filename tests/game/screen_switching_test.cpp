@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "ui/state.h"
 
@@ -107,7 +108,7 @@ TEST_F(ScreenSwitchingTest, answersOfTicksAndKeysSwitchScreens) {
     EXPECT_EQ(game.OnTimer(), uint32_t(kMainMenuScreen));
     EXPECT_EQ(game.CurrentScreen(), game.Screen(kMainMenuScreen));
     screen(kMainMenuScreen).m_answer = kInventoryScreen;
-    game.OnKey(1000);
+    game.OnKey(kActionForward);
     EXPECT_EQ(game.CurrentScreen(), game.Screen(kInventoryScreen));
     EXPECT_EQ(log[1], "s6 tick 1");
 }
@@ -118,7 +119,7 @@ TEST_F(ScreenSwitchingTest, withoutADisplayNothingReachesTheScreensButFramesCoun
     log.clear();
     EXPECT_EQ(game.OnTimer(), 0u);
     EXPECT_EQ(game.OnTimer(), 0u);
-    game.OnKey(1000);
+    game.OnKey(kActionForward);
     game.OnStylus(1, 2, 1, 0);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(game.FrameCounter(), 2u);

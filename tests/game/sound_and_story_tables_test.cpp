@@ -3,6 +3,7 @@
 // with the tables.
 #include <gtest/gtest.h>
 
+#include "engine/audio/sound_names.h"
 #include "framework/drivers/video_detect.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
@@ -65,9 +66,9 @@ TEST_F(GameSoundAndStoryTablesTest, everySampleSongPlaysOnItsBank) {
 }
 
 TEST_F(GameSoundAndStoryTablesTest, theInterfaceClicksPlayByNameFromTheSoundPackage) {
-    EXPECT_EQ(game->Tables().soundTable.PlaySound("bsnd_click", 10), 0) << "the sound package opens with a new game";
+    EXPECT_EQ(game->Tables().soundTable.PlaySound(kClickSound, 10), 0) << "the sound package opens with a new game";
     ASSERT_TRUE(game->Packages().Open("BrimvaleSound")) << game->Packages().Error().Message();
-    for (const char* name : {"bsnd_click", "bsnd_clickh", "bsnd_clicks"}) {
+    for (const char* name : {kClickSound, kConfirmSound, kKeyClickSound}) {
         EXPECT_GT(game->Tables().soundTable.PlaySound(name, 10), 0) << name;
         EXPECT_GT(Peak(PullAudio(200)), 1000) << name;
         game->Services().sound->StopAllSounds();
@@ -76,10 +77,10 @@ TEST_F(GameSoundAndStoryTablesTest, theInterfaceClicksPlayByNameFromTheSoundPack
 
 TEST_F(GameSoundAndStoryTablesTest, clearingTheTablesStopsTheSoundsAndForgetsTheRecords) {
     ASSERT_TRUE(game->Packages().Open("BrimvaleSound"));
-    game->Services().sound->PlayLooped(*game->Tables().soundTable.FindSound("bsnd_thunderclose"), 10);
+    game->Services().sound->PlayLooped(*game->Tables().soundTable.FindSound(kThunderCloseSound), 10);
     game->ClearTables();
     EXPECT_EQ(Peak(PullAudio(200)), 0);
-    EXPECT_EQ(game->Tables().soundTable.FindSound("bsnd_thunderclose"), nullptr);
+    EXPECT_EQ(game->Tables().soundTable.FindSound(kThunderCloseSound), nullptr);
     EXPECT_EQ(game->Tables().soundTable.FindSong("bmus_main"), nullptr);
     EXPECT_EQ(game->Tables().soundTable.FindBank("bmus_instruments"), nullptr);
 }

@@ -5,6 +5,7 @@
 
 #include "game/game_data.h"
 #include "game/layout_record.h"
+#include "game/play_screen_controls.h"
 
 namespace viewport_test {
 
@@ -13,7 +14,7 @@ namespace {
 class ViewportTest : public ::testing::Test {
 protected:
     void useLayout(ScreenMode mode, SLayoutRow viewRow) {
-        layoutBytes = SLayoutRecord::Build({{43, {{mode, 0, 0, {viewRow}}}}});
+        layoutBytes = SLayoutRecord::Build({{play_controls::kLayout, {{mode, 0, 0, {viewRow}}}}});
         game.Interface().layout = SLayoutRecord(layoutBytes);
         game.SetScreenMode(mode);
     }
@@ -30,11 +31,12 @@ TEST_F(ViewportTest, theViewportShrinksWithTheViewSizeOnLargeModes) {
         int x, y, w, h;
     };
     const Row rows[] = {
-        {ScreenMode::k640x480, {550, 0, 0, 640, 400}, 2, 130, 40, 380, 320},
-        {ScreenMode::k640x480, {550, 0, 0, 640, 400}, 1, 65, 20, 510, 360},
-        {ScreenMode::k640x480, {550, 0, 0, 640, 400}, 0, 0, 0, 640, 400},
-        {ScreenMode::k240x320, {550, 4, 8, 232, 200}, 2, 4, 8, 232, 200},
-        {ScreenMode::k480x640, {550, 0, 0, 300, 400}, 2, -40, 40, 380, 320},  // a narrow layout grows by the same rule
+        {ScreenMode::k640x480, {play_controls::kView, 0, 0, 640, 400}, 2, 130, 40, 380, 320},
+        {ScreenMode::k640x480, {play_controls::kView, 0, 0, 640, 400}, 1, 65, 20, 510, 360},
+        {ScreenMode::k640x480, {play_controls::kView, 0, 0, 640, 400}, 0, 0, 0, 640, 400},
+        {ScreenMode::k240x320, {play_controls::kView, 4, 8, 232, 200}, 2, 4, 8, 232, 200},
+        {ScreenMode::k480x640, {play_controls::kView, 0, 0, 300, 400}, 2, -40, 40, 380, 320},  // a narrow layout grows
+                                                                                               // by the same rule
     };
     for (const Row& row : rows) {
         useLayout(row.mode, row.layout);
@@ -49,7 +51,7 @@ TEST_F(ViewportTest, theViewportShrinksWithTheViewSizeOnLargeModes) {
 }
 
 TEST_F(ViewportTest, theOrientationPicksItsOwnViewSize) {
-    useLayout(ScreenMode::k640x480, {550, 0, 0, 640, 400});
+    useLayout(ScreenMode::k640x480, {play_controls::kView, 0, 0, 640, 400});
     game.Settings().viewSize = 0;
     game.Settings().leftViewSize = 2;
     game.Services().display = std::make_unique<SDisplay>();
@@ -60,7 +62,7 @@ TEST_F(ViewportTest, theOrientationPicksItsOwnViewSize) {
 
 // The view record learns the screen's size from the display, which takes it from the mode.
 TEST_F(ViewportTest, settingTheDisplayModeGivesTheViewTheScreenSize) {
-    useLayout(ScreenMode::k240x320, {550, 0, 0, 240, 200});
+    useLayout(ScreenMode::k240x320, {play_controls::kView, 0, 0, 240, 200});
     game.Services().display = std::make_unique<SDisplay>();
     game.SetDisplayMode(true);
     EXPECT_EQ(game.PlayView().m_screenWidth, 240);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/sound_names.h"
+#include "engine/files/key_actions.h"
 #include "platform/clock.h"
+#include "support/sound_log.h"
 #include "tools/sampledata/wave_writer.h"
 #include "ui/dialog.h"
 
@@ -14,7 +17,7 @@ namespace {
 class TapCtrl : public SCtrl {
 public:
     TapCtrl() { m_input = SCtrlInput::kKeys | SCtrlInput::kPen; }
-    uint32_t OnKey(uint32_t key) override { return key == 3006 ? m_id : 0; }
+    uint32_t OnKey(uint32_t key) override { return key == kActionUse ? m_id : 0; }
     uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) override {
         const bool inside = x >= m_x && x < m_x + m_w && y >= m_y && y < m_y + m_h;
         return inside && down && !drag ? m_id : 0;
@@ -98,8 +101,8 @@ TEST_F(UiRigTests, aDialogOverThePlayScreenTakesTapsAndActionsThroughTheGameObje
 
     rig.Tap(dialog.m_x + 50, dialog.m_y + 50);
     rig.Tap(dialog.m_x + 15, dialog.m_y + 15);
-    rig.Key(3006);
-    rig.Key(3000);
+    rig.Key(kActionUse);
+    rig.Key(kActionAttack);
     EXPECT_EQ(dialog.m_commands, (std::vector<uint32_t>{7, 7}));
     EXPECT_TRUE(rig.PlayScreen().m_commands.empty());
     EXPECT_TRUE(rig.MatchesFullRepaint());
@@ -123,18 +126,19 @@ TEST_F(UiRigTests, theSoundLogHoldsEachSoundWithItsVolumeAndLoopAndEveryStop) {
     UiRig& rig = Start(ScreenMode::k240x320);
     ASSERT_FALSE(HasFailure());
     auto sound = std::make_unique<SSoundType>();
-    sound->name = "bsnd_click";
+    sound->name = kClickSound;
     sound->sampleImage = MakeWave(11025, 1, FadingTone(11025, 800, 0.02, 8000));
     SSoundType& click = *sound;
     rig.Game().Tables().soundTable.AddSound(std::move(sound));
 
-    EXPECT_NE(rig.Game().PlaySound("bsnd_click", 10), 0);
+    EXPECT_NE(rig.Game().PlaySound(kClickSound, 10), 0);
     EXPECT_EQ(rig.Game().PlaySound("bsnd_missing", 10), 0) << "a name the table lacks plays nothing";
     const int channel = rig.Game().Services().sound->PlayLooped(click, 14);
     rig.Game().Services().sound->StopChannel(channel);
     rig.Game().Services().sound->StopAllSounds();
-    EXPECT_EQ(rig.Sounds().Lines(), (std::vector<std::string>{"bsnd_click 10", "bsnd_click 10 looped",
-                                                              "stop " + std::to_string(channel), "stop all"}));
+    EXPECT_EQ(rig.Sounds().Lines(),
+              (std::vector<std::string>{SoundLog::Line(kClickSound, 10), SoundLog::LoopedLine(kClickSound, 10),
+                                        "stop " + std::to_string(channel), "stop all"}));
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // player would drive them, in a small and a large screen mode.
 #include <gtest/gtest.h>
 
+#include "engine/audio/sound_names.h"
 #include "engine/draw/display.h"
+#include "engine/files/key_actions.h"
 #include "game/portrait_source.h"
 #include "screens/play/state_game.h"
+#include "support/sound_log.h"
 #include "support/ui_rig.h"
 #include "tools/sampledata/wave_writer.h"
 #include "ui/colour_word.h"
@@ -125,15 +128,15 @@ public:
         mana.SetPercent(150);
 
         add(topic, 10, 174, 100, 0);
-        topic.Setup("Rumours", kTopic, topic.m_x, topic.m_y, topic.m_w, 0, 0xC8C8C8, kInk, 0);
+        topic.Setup("Rumours", kTopic, topic.m_x, topic.m_y, topic.m_w, 0, kLightGrey, kInk, 0);
 
         add(ok, 10, 200, 0, 0);
-        ok.SetupPicture(game.InterfaceSet<3>(R::kOkButton), kOk, 3006);
+        ok.SetupPicture(game.InterfaceSet<3>(R::kOkButton), kOk, kActionUse);
 
         add(bar, 40, 200, 60, 20);
         bar.m_h = uint16_t(PictureHeight(game.InterfacePicture(R::kTextButtonBarUp, 0)));
         bar.SetupBar(game.InterfaceSet<3>(R::kTextButtonBarDown), game.InterfaceSet<3>(R::kTextButtonBarUp), "Bar",
-                     kBar, 1, 0xC8C8C8, 0x585858, 0xFFFFFF, 0x585858, 0);
+                     kBar, 1, kLightGrey, kDarkGrey, kWhite, kDarkGrey, 0);
 
         message.Attach(this);
         message.SetupDefault("Message", kMessage);
@@ -149,7 +152,7 @@ public:
 
     uint32_t OnCommand(uint32_t id) override {
         m_commands.push_back(id);
-        m_game->PlaySound("bsnd_click", 10);
+        m_game->PlaySound(kClickSound, 10);
         return 0;
     }
 
@@ -191,7 +194,7 @@ protected:
         UiRig& rig = Start(mode);
         if (HasFailure()) return rig;
         auto click = std::make_unique<SSoundType>();
-        click->name = "bsnd_click";
+        click->name = kClickSound;
         click->sampleImage = MakeWave(11025, 1, FadingTone(11025, 1200, 0.02, 8000));
         rig.Game().Tables().soundTable.AddSound(std::move(click));
         portraits = std::make_unique<GuardPortraits>(rig.Game());
@@ -228,9 +231,9 @@ TEST_F(WidgetGallery, everyWidgetStandsOverThePlayScreenAndAnswersThroughTheReal
         rig.Tap(dialog->topic.m_x + 20, centreY(dialog->topic));
         rig.Tap(centreX(dialog->swatch), centreY(dialog->swatch));
         rig.Tap(centreX(dialog->face), centreY(dialog->face));
-        rig.Key(3006);
+        rig.Key(kActionUse);
         EXPECT_EQ(dialog->m_commands, (std::vector<uint32_t>{kOk, kBar, kMessage, kTopic, kSwatch, kOk})) << name;
-        EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>(6, "bsnd_click 10")) << name;
+        EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>(6, SoundLog::Line(kClickSound, 10))) << name;
         EXPECT_TRUE(rig.MatchesFullRepaint()) << name << " after the taps";
 
         // Held down, the bar button shows its pressed look until the pen lifts.

@@ -25,13 +25,14 @@ public:
     void StoppedAll() override { m_entries.push_back({Kind::kStoppedAll, "", 0, false, 0}); }
 
     const std::vector<Entry>& Entries() const { return m_entries; }
-    // The log as lines a test can compare: "bsnd_click 10", "bsnd_rain 4 looped", "stop 3", "stop all".
+    // The log as lines a test can compare: Line(kClickSound, 10), LoopedLine(kRainSound, 4), "stop 3",
+    // "stop all".
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;
         for (const Entry& e : m_entries) {
             switch (e.kind) {
                 case Kind::kPlayed:
-                    lines.push_back(e.name + " " + std::to_string(e.volume) + (e.looped ? " looped" : ""));
+                    lines.push_back(e.looped ? LoopedLine(e.name, e.volume) : Line(e.name, e.volume));
                     break;
                 case Kind::kStopped: lines.push_back("stop " + std::to_string(e.channel)); break;
                 case Kind::kStoppedAll: lines.push_back("stop all"); break;
@@ -41,6 +42,13 @@ public:
     }
     void Clear() { m_entries.clear(); }
 
+    // The line of a sound played once, and of one played in a loop.
+    static std::string Line(const std::string& name, int volume) { return name + " " + std::to_string(volume); }
+    static std::string LoopedLine(const std::string& name, int volume) { return Line(name, volume) + " looped"; }
+
 private:
     std::vector<Entry> m_entries;
 };
+
+// How the fake screens of map objects, monsters and combat write down a sound they were asked to play.
+inline std::string HeardAt(const std::string& name, int volume) { return name + "@" + std::to_string(volume); }

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "support/source_folder.h"
@@ -77,7 +78,7 @@ TEST_F(SampleSoundsTest, everySoundTheSamplePackagesNameIsInThePackage) {
     std::set<std::string> named;
     for (const char* package : {"BrimvaleData", "BrimvaleRes", "Brimvale"})
         CollectSoundNames(ReadWhole(folder.Resolve((std::string(package) + ".pdb").c_str())), named);
-    for (const char* sure : {"bsnd_spellcast0", "bsnd_hitclub", "bsnd_stepstone-1", "bsnd_birds"})
+    for (const char* sure : {kSpellCastSound, kClubHitSound, "bsnd_stepstone-1", "bsnd_birds"})
         ASSERT_EQ(named.count(sure), 1u) << sure << " is named by the sample world";
     EXPECT_EQ(Missing(named), std::set<std::string>{});
 }

@@ -1,6 +1,7 @@
 #include "tools/sampledata/interface_layout.h"
 
 #include "engine/files/settings.h"
+#include "game/play_screen_controls.h"
 #include "tools/sampledata/card_screen_layouts.h"
 #include "tools/sampledata/conversation_screen_layouts.h"
 #include "tools/sampledata/creation_dialog_layouts.h"
@@ -18,19 +19,19 @@ namespace {
 
 struct ViewArea {
     ScreenMode mode;
-    SLayoutRow view;  // dialog 43, control 550: where the 3-D view lies
+    SLayoutRow view;  // where the 3-D view lies on the play screen
 };
 
 // The view leaves a band below (or beside, on wide screens) for the play screen's controls.
-constexpr ViewArea kHandheld[] = {{ScreenMode::k320x240, {550, 0, 0, 320, 200}},
-                                  {ScreenMode::k240x320, {550, 0, 0, 240, 240}},
-                                  {ScreenMode::k640x480, {550, 0, 0, 640, 400}},
-                                  {ScreenMode::k480x640, {550, 0, 0, 480, 480}}};
-constexpr ViewArea kSquareOrLarge[] = {{ScreenMode::k240x240, {550, 0, 0, 240, 160}},
-                                       {ScreenMode::k480x480, {550, 0, 0, 480, 380}},
-                                       {ScreenMode::k800x480, {550, 0, 0, 640, 480}},
-                                       {ScreenMode::k800x600, {550, 0, 0, 640, 584}},
-                                       {ScreenMode::k640x240, {550, 0, 0, 480, 240}}};
+constexpr ViewArea kHandheld[] = {{ScreenMode::k320x240, {play_controls::kView, 0, 0, 320, 200}},
+                                  {ScreenMode::k240x320, {play_controls::kView, 0, 0, 240, 240}},
+                                  {ScreenMode::k640x480, {play_controls::kView, 0, 0, 640, 400}},
+                                  {ScreenMode::k480x640, {play_controls::kView, 0, 0, 480, 480}}};
+constexpr ViewArea kSquareOrLarge[] = {{ScreenMode::k240x240, {play_controls::kView, 0, 0, 240, 160}},
+                                       {ScreenMode::k480x480, {play_controls::kView, 0, 0, 480, 380}},
+                                       {ScreenMode::k800x480, {play_controls::kView, 0, 0, 640, 480}},
+                                       {ScreenMode::k800x600, {play_controls::kView, 0, 0, 640, 584}},
+                                       {ScreenMode::k640x240, {play_controls::kView, 0, 0, 480, 240}}};
 
 struct ModeScreen {
     ScreenMode mode;

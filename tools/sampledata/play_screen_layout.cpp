@@ -5,6 +5,7 @@
 
 #include "engine/draw/screen_mode.h"
 #include "engine/files/settings.h"
+#include "game/play_screen_controls.h"
 #include "tools/sampledata/font_strips.h"
 #include "tools/sampledata/interface_art.h"
 
@@ -43,8 +44,8 @@ SLayoutRow textButton(uint16_t id, const Rect& cells, int barHeight) {
 // The six movement buttons: turn left, forward, turn right over strafe left, back, strafe right.
 void addMovement(std::vector<SLayoutRow>& rows, const BandGrid& grid, int column, int row, int perButton, int bar) {
     for (int i = 0; i < 6; ++i)
-        rows.push_back(
-            textButton(uint16_t(536 + i), grid.Cells(column + (i % 3) * perButton, row + i / 3, perButton, 1), bar));
+        rows.push_back(textButton(uint16_t(play_controls::kTurnLeft + i),
+                                  grid.Cells(column + (i % 3) * perButton, row + i / 3, perButton, 1), bar));
 }
 
 // The compass in its frame, centred down its cells: the frame holds the strip as tall as it is
@@ -55,8 +56,8 @@ void addCompass(std::vector<SLayoutRow>& rows, const Rect& cells, ScreenMode mod
     const int edge = SmallFrameBorder();
     const int h = std::min(cells.h, strip + 2 * edge);
     const Rect frame{cells.x, cells.y + (cells.h - h) / 2, cells.w, h};
-    rows.push_back(row(549, frame));
-    rows.push_back(row(548, {frame.x + edge, frame.y + edge, frame.w - 2 * edge, h - 2 * edge}));
+    rows.push_back(row(play_controls::kCompassBorder, frame));
+    rows.push_back(row(play_controls::kCompass, {frame.x + edge, frame.y + edge, frame.w - 2 * edge, h - 2 * edge}));
 }
 
 // The narrowest cell of a move button: the ink of its widest caption ("<<", the line's width less
@@ -68,7 +69,11 @@ int moveCellWidth(int fontHeight) {
 }
 
 // The action buttons' ids in the order they are laid out: attack, spells, potions, rest.
-uint16_t actionButton(int i) { return uint16_t(i < 2 ? 542 + i : 544 + i); }
+uint16_t actionButton(int i) {
+    constexpr uint32_t kActions[4] = {play_controls::kAttack, play_controls::kSpellBook, play_controls::kPotions,
+                                      play_controls::kRest};
+    return uint16_t(kActions[i]);
+}
 
 // A band below the view too low for four rows of captions (the landscape screens, 320x240 and
 // 640x480) takes two: the portrait, square, and the bars; the action buttons two by two; the
@@ -78,11 +83,11 @@ void addLowBand(std::vector<SLayoutRow>& rows, const Rect& band, ScreenMode mode
     // Cells inset by a pixel on each side, as the grid's are.
     auto cells = [](int x, int y, int w, int h) { return Rect{x + 1, y + 1, w - 2, h - 2}; };
     int x = band.x;
-    rows.push_back(row(36, {x, band.y, band.h, band.h}));
+    rows.push_back(row(play_controls::kPortrait, {x, band.y, band.h, band.h}));
     x += band.h;
     const int barW = band.h / 5;
-    rows.push_back(row(544, cells(x, band.y, barW, band.h)));
-    rows.push_back(row(545, cells(x + barW, band.y, barW, band.h)));
+    rows.push_back(row(play_controls::kHpBar, cells(x, band.y, barW, band.h)));
+    rows.push_back(row(play_controls::kManaBar, cells(x + barW, band.y, barW, band.h)));
     x += 2 * barW;
     const int actionW = band.w * 5 / 32;
     for (int i = 0; i < 4; ++i)
@@ -94,13 +99,16 @@ void addLowBand(std::vector<SLayoutRow>& rows, const Rect& band, ScreenMode mode
     addCompass(rows, {x + 1, band.y, 6 * moveW - 2, half}, mode, large);
     // In one row the moves lie as the thumbs find them: strafe left, turn left, forward, back,
     // turn right, strafe right.
-    constexpr uint16_t kMovesInARow[6] = {539, 536, 537, 540, 538, 541};
+    constexpr uint32_t kMovesInARow[6] = {play_controls::kStrafeLeft, play_controls::kTurnLeft,
+                                          play_controls::kForward,    play_controls::kBack,
+                                          play_controls::kTurnRight,  play_controls::kStrafeRight};
     for (int i = 0; i < 6; ++i)
-        rows.push_back(textButton(kMovesInARow[i], cells(x + i * moveW, lower, moveW, band.y + band.h - lower), bar));
+        rows.push_back(
+            textButton(uint16_t(kMovesInARow[i]), cells(x + i * moveW, lower, moveW, band.y + band.h - lower), bar));
     x += 6 * moveW;
     const Rect automap = cells(x, band.y, band.x + band.w - x, band.h);
-    rows.push_back(row(721, automap));
-    rows.push_back(row(535, automap));
+    rows.push_back(row(play_controls::kSecondPanel, automap));
+    rows.push_back(row(play_controls::kAutomap, automap));
 }
 
 }  // namespace
@@ -112,7 +120,7 @@ SLayoutMode PlayScreenLayout(ScreenMode mode, int screenWidth, int screenHeight,
     const bool below = view.height < screenHeight && view.width == screenWidth;
     const Rect band = below ? Rect{0, view.height, screenWidth, screenHeight - view.height}
                             : Rect{view.width, 0, screenWidth - view.width, screenHeight};
-    rows.push_back(row(534, band));
+    rows.push_back(row(play_controls::kPanel, band));
     const bool large = IsLargeScreen(mode);
     const int bar = TextButtonBarHeight(large);
     if (below && band.h / 4 < fontHeight + 2) {
@@ -123,10 +131,10 @@ SLayoutMode PlayScreenLayout(ScreenMode mode, int screenWidth, int screenHeight,
         // caption ("<<" and ">>" spilled over the bar's ends at 240 wide): the moves then take
         // what they need and the automap gives it up.
         const BandGrid grid(band, 12, 4);
-        rows.push_back(row(36, grid.Cells(0, 0, 2, 4)));
+        rows.push_back(row(play_controls::kPortrait, grid.Cells(0, 0, 2, 4)));
         const Rect bars = grid.Cells(2, 0, 1, 4);
-        rows.push_back(row(544, {bars.x, bars.y, bars.w / 2, bars.h}));
-        rows.push_back(row(545, {bars.x + bars.w / 2 + 1, bars.y, bars.w / 2, bars.h}));
+        rows.push_back(row(play_controls::kHpBar, {bars.x, bars.y, bars.w / 2, bars.h}));
+        rows.push_back(row(play_controls::kManaBar, {bars.x + bars.w / 2 + 1, bars.y, bars.w / 2, bars.h}));
         for (int i = 0; i < 4; ++i) rows.push_back(textButton(actionButton(i), grid.Cells(3, i, 3, 1), bar));
         const int movesX = band.x + band.w / 2;
         const int movesW = 3 * std::max(band.w / 12, moveCellWidth(fontHeight));
@@ -134,16 +142,16 @@ SLayoutMode PlayScreenLayout(ScreenMode mode, int screenWidth, int screenHeight,
         addCompass(rows, moves.Cells(0, 0, 3, 2), mode, large);
         addMovement(rows, moves, 0, 2, 1, bar);
         const BandGrid automap({movesX + movesW, band.y, band.x + band.w - movesX - movesW, band.h}, 1, 1);
-        rows.push_back(row(721, automap.Cells(0, 0, 1, 1)));
-        rows.push_back(row(535, automap.Cells(0, 0, 1, 1)));
+        rows.push_back(row(play_controls::kSecondPanel, automap.Cells(0, 0, 1, 1)));
+        rows.push_back(row(play_controls::kAutomap, automap.Cells(0, 0, 1, 1)));
     } else {
         // Six columns by twelve rows: portrait and bars, the action buttons (two by two, or one
         // a row where the large font's "Potions" needs the band's width), the compass, the
         // movement buttons, the automap.
         const BandGrid grid(band, 6, 12);
-        rows.push_back(row(36, grid.Cells(0, 0, 4, 2)));
-        rows.push_back(row(544, grid.Cells(4, 0, 1, 2)));
-        rows.push_back(row(545, grid.Cells(5, 0, 1, 2)));
+        rows.push_back(row(play_controls::kPortrait, grid.Cells(0, 0, 4, 2)));
+        rows.push_back(row(play_controls::kHpBar, grid.Cells(4, 0, 1, 2)));
+        rows.push_back(row(play_controls::kManaBar, grid.Cells(5, 0, 1, 2)));
         const int actionRows = large ? 4 : 2;
         for (int i = 0; i < 4; ++i) {
             const Rect cells = large ? grid.Cells(0, 2 + i, 6, 1) : grid.Cells((i % 2) * 3, 2 + i / 2, 3, 1);
@@ -152,8 +160,8 @@ SLayoutMode PlayScreenLayout(ScreenMode mode, int screenWidth, int screenHeight,
         const int compassRow = 2 + actionRows;
         addCompass(rows, grid.Cells(0, compassRow, 6, 1), mode, large);
         addMovement(rows, grid, 0, compassRow + 1, 2, bar);
-        rows.push_back(row(721, grid.Cells(0, compassRow + 3, 6, 9 - compassRow)));
-        rows.push_back(row(535, grid.Cells(0, compassRow + 3, 6, 9 - compassRow)));
+        rows.push_back(row(play_controls::kSecondPanel, grid.Cells(0, compassRow + 3, 6, 9 - compassRow)));
+        rows.push_back(row(play_controls::kAutomap, grid.Cells(0, compassRow + 3, 6, 9 - compassRow)));
     }
     return layout;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/world/sound_table.h"
+#include "engine/audio/sound_names.h"
 #include "tools/sampledata/wave_writer.h"
 
 namespace {
@@ -69,9 +70,9 @@ void add(SSoundTable& table, const char* name, int rate, std::vector<int16_t> va
 }  // namespace
 
 void AddAmbientSounds(SSoundTable& table, int rate) {
-    add(table, "bsnd_rain", rate, shapedNoise(rate, 2.0, 0.2, 2500, steady));
-    add(table, "bsnd_rainheavy", rate, shapedNoise(rate, 2.0, 0.5, 7000, steady));
-    add(table, "bsnd_thunderfar", rate, shapedNoise(rate, 3.0, 0.97, 14000, rumble));
+    add(table, kRainSound, rate, shapedNoise(rate, 2.0, 0.2, 2500, steady));
+    add(table, kHeavyRainSound, rate, shapedNoise(rate, 2.0, 0.5, 7000, steady));
+    add(table, kThunderFarSound, rate, shapedNoise(rate, 3.0, 0.97, 14000, rumble));
     add(table, "bsnd_fountain", rate, shapedNoise(rate, 1.0, 0.35, 5000, splash));
     add(table, "bsnd_drip", rate, pings(rate, 1.6, {0.1, 0.9}, 1800, 900, 0.08, 8000));
     add(table, "bsnd_birds", rate, pings(rate, 1.2, {0.0, 0.18, 0.36, 0.8}, 3200, 4200, 0.12, 6000));

@@ -5,6 +5,7 @@
 #include "data/items/equip_picture.h"
 #include "data/items/fps_item.h"
 #include "data/items/item_database.h"
+#include "engine/audio/sound_names.h"
 #include "tools/sampledata/first_person_art.h"
 #include "tools/sampledata/sample_package.h"
 
@@ -31,11 +32,11 @@ struct SSampleSprite {
 // percentages. The sword strikes with a picture of its own, frame 1; the others with the same one.
 constexpr const char* kSame = nullptr;
 const SSampleSprite kSprites[] = {
-    {"bres_fpsfist", "bres_fps_fist", SFirstPersonArt::Fist, kSame, {}, 0, 4, 6, 0, "bsnd_hitclub"},
+    {"bres_fpsfist", "bres_fps_fist", SFirstPersonArt::Fist, kSame, {}, 0, 4, 6, 0, kClubHitSound},
     {"bres_fpssword", "bres_fps_sword", SFirstPersonArt::Sword, "bres_fps_swordswing", SFirstPersonArt::SwordSwing, 1,
-     4, 4, 0, "bsnd_hitclub"},
-    {"bres_fpsshield", "bres_fps_shield", SFirstPersonArt::Shield, kSame, {}, kNoStrikeFrame, 2, 2, 0, "bsnd_hitclub"},
-    {"bres_fpsbow", "bres_fps_bow", SFirstPersonArt::Bow, kSame, {}, 0, 4, 4, 0, "bsnd_hitclub"},
+     4, 4, 0, kClubHitSound},
+    {"bres_fpsshield", "bres_fps_shield", SFirstPersonArt::Shield, kSame, {}, kNoStrikeFrame, 2, 2, 0, kClubHitSound},
+    {"bres_fpsbow", "bres_fps_bow", SFirstPersonArt::Bow, kSame, {}, 0, 4, 4, 0, kClubHitSound},
     // The arrow: frame 0 held on the bow, frame 1 in flight.
     {"bres_fpsarrow", "bres_fps_arrow", SFirstPersonArt::Arrow, kSame, {}, kNoStrikeFrame, 0, 0, 90, nullptr},
 };

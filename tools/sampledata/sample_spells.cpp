@@ -8,6 +8,7 @@
 #include "data/items/item_database.h"
 #include "data/spells/spell_effect.h"
 #include "data/spells/spell_table.h"
+#include "engine/audio/sound_names.h"
 #include "engine/base/archive.h"
 #include "tools/sampledata/art_canvas.h"
 
@@ -202,7 +203,7 @@ SRecordList spellRecords(int version) {
         spell->m_value = uint16_t(sample.cost * 10);
         if (sample.flight) spell->m_castEffect.Assign(sample.flight);
         if (sample.burst) spell->m_strikeEffect.Assign(sample.burst);
-        spell->m_castSound.Assign("bsnd_spellcast0");
+        spell->m_castSound.Assign(kSpellCastSound);
         spell->m_effects.Append(effectOf(sample.effect, kContextSpell).release());
         spells.Add(std::move(spell));
     }

@@ -1,5 +1,6 @@
 #include "ui/dialogs/choice_dialog.h"
 
+#include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "ui/dialog.h"
 
@@ -11,6 +12,6 @@ void OpenCentred(SDialog& dialog, uint32_t layoutId) {
 }
 
 uint32_t ForwardToParent(SDialog& dialog, uint32_t id) {
-    dialog.m_game->PlaySound("bsnd_clickh", 10);
+    dialog.m_game->PlaySound(kConfirmSound, 10);
     return dialog.m_parent ? dialog.m_parent->OnCommand(id) : 0;
 }

@@ -6,6 +6,7 @@
 #include "data/items/item_classes.h"
 #include "data/items/item_type.h"
 #include "data/player/item_phrase.h"
+#include "engine/audio/sound_names.h"
 #include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
@@ -192,7 +193,7 @@ void SDialogAlchemy::Brew(bool confirmed) {
     if (match == nullptr) return;
     const SRecipe& recipe = *match->recipe;
     if ((recipe.m_level > m_skill || match->hidden) && !confirmed) {
-        m_game->PlaySound("bsnd_clickh", 10);
+        m_game->PlaySound(kConfirmSound, 10);
         ShowMessage("Your alchemy skill seems too low to create this potion. Do you want to try it anyway?",
                     SDialogMessage::kYes | SDialogMessage::kNo);
         m_pending = kQuestion;
@@ -210,7 +211,7 @@ void SDialogAlchemy::Brew(bool confirmed) {
     if (m_game->Services().random->Next(100) <= BrewThreshold(m_skill, recipe.m_level))
         potion = recipe.CreatePotion(m_game->Tables().items, m_skill, *m_game->Services().random);
     if (potion == nullptr) {
-        m_game->PlaySound("bsnd_alchemyfailed", 10);
+        m_game->PlaySound(kBrewFailedSound, 10);
         ShowMessage("You have failed to create the potion.", SDialogMessage::kOk);
     } else {
         SString text("You have successfully created ");
@@ -218,7 +219,7 @@ void SDialogAlchemy::Brew(bool confirmed) {
         text.Append(".");
         player.AddOwnedItem(std::move(potion));
         ShowMessage(text.Text(), SDialogMessage::kOk);
-        m_game->PlaySound("bsnd_fillpotion", 10);
+        m_game->PlaySound(kFillPotionSound, 10);
     }
     refreshAfterBrew(&recipe);
 }
@@ -264,7 +265,7 @@ uint32_t SDialogAlchemy::OnCommand(uint32_t id) {
     int slot = 0;
     int32_t step = 0;
     if (slotStep(id, slot, step)) {
-        m_game->PlaySound("bsnd_click", 10);
+        m_game->PlaySound(kClickSound, 10);
         Slot& chosen = m_slots[size_t(slot)];
         chosen.index = std::min(std::max(chosen.index + step, -1), int32_t(m_ingredients.size()) - 1);
         ShowIngredient(slot);
@@ -274,14 +275,14 @@ uint32_t SDialogAlchemy::OnCommand(uint32_t id) {
     switch (id) {
         case kCreate: Brew(false); return 0;
         // The parent's answer comes back, so that a screen it switches to is not lost.
-        case kClose: m_game->PlaySound("bsnd_clickh", 10); return m_parent ? m_parent->OnCommand(id) : 0;
+        case kClose: m_game->PlaySound(kConfirmSound, 10); return m_parent ? m_parent->OnCommand(id) : 0;
         case kPotionList:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             MarkIngredients();
             return 0;
         case kPreviousMortar:
         case kNextMortar:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             StepTool(m_mortars, m_mortarIndex, id == kNextMortar ? 1 : -1);
             ShowMortar();
             return 0;

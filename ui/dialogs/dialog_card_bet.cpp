@@ -5,6 +5,7 @@
 
 #include "data/persons/npc_type.h"
 #include "data/player/gold_rules.h"
+#include "engine/audio/sound_names.h"
 #include "engine/draw/digit_glyphs.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
@@ -50,7 +51,7 @@ void SDialogCardBet::Show(const SNpcType& person) {
 uint32_t SDialogCardBet::floor() const { return std::min(m_step, m_maximum); }
 
 void SDialogCardBet::setStake(uint32_t stake) {
-    m_game->PlaySound("bsnd_click", 10);
+    m_game->PlaySound(kClickSound, 10);
     m_stake = std::clamp(stake, floor(), m_maximum);
     update();
     SetDirty();

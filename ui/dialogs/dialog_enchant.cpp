@@ -5,6 +5,7 @@
 
 #include "data/items/item.h"
 #include "data/items/item_type.h"
+#include "engine/audio/sound_names.h"
 #include "engine/base/format_count.h"
 #include "engine/draw/digit_glyphs.h"
 #include "engine/draw/screen_mode.h"
@@ -241,7 +242,7 @@ uint32_t SDialogEnchant::OnCommand(uint32_t id) {
             Reopen();
             m_state = kMain;
             if (id == kEnchantConfirm || id == kEnchantCancel) {
-                m_game->PlaySound("bsnd_clickh", 10);
+                m_game->PlaySound(kConfirmSound, 10);
                 closeEditor(id);
             }
             return 0;
@@ -259,7 +260,7 @@ uint32_t SDialogEnchant::OnCommand(uint32_t id) {
         case kAdd:
         case kModify:
         case kRemove:
-            m_game->PlaySound("bsnd_clickh", 10);
+            m_game->PlaySound(kConfirmSound, 10);
             if (id == kAdd)
                 AddEntry();
             else if (id == kModify)
@@ -268,12 +269,12 @@ uint32_t SDialogEnchant::OnCommand(uint32_t id) {
                 RemoveEntry();
             return 0;
         case kEnchantConfirm:
-            m_game->PlaySound("bsnd_clickh", 10);
+            m_game->PlaySound(kConfirmSound, 10);
             if (Apply() != Outcome::Empty) return 0;
             return m_parent ? m_parent->OnCommand(kEnchantConfirm) : 0;
         case kEnchantCancel:
             m_list = std::make_unique<SEffectList>();
-            m_game->PlaySound("bsnd_clickh", 10);
+            m_game->PlaySound(kConfirmSound, 10);
             return m_parent ? m_parent->OnCommand(kEnchantCancel) : 0;
         default: return 0;
     }

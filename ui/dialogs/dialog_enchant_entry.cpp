@@ -1,5 +1,6 @@
 #include "ui/dialogs/dialog_enchant_entry.h"
 
+#include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "ui/dialogs/enchant_dialog_parts.h"
 
@@ -39,6 +40,6 @@ void SDialogEnchantEntry::showNeededStorage(SEffectContext context) {
 }
 
 uint32_t SDialogEnchantEntry::answer(uint32_t id) {
-    m_game->PlaySound("bsnd_clickh", 10);
+    m_game->PlaySound(kConfirmSound, 10);
     return m_parent ? m_parent->OnCommand(id) : 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "ui/dialogs/enchant_dialog_parts.h"
@@ -213,32 +214,32 @@ uint32_t SDialogEnchantEntryOther::OnCommand(uint32_t id) {
         case kEnchantConfirm:
         case kEnchantCancel: return answer(id);
         case kTypeList:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             SelectType();
             return 0;
         case kTargetList:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             SelectTarget();
             return 0;
         case kTypePageUp:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             PageListUp(m_types, m_typePageUp, m_typePageDown);
             return 0;
         case kTypePageDown:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             PageListDown(m_types, m_typePageUp, m_typePageDown);
             return 0;
         case kTargetPageUp:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             PageListUp(m_targets, m_targetPageUp, m_targetPageDown);
             return 0;
         case kTargetPageDown:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             PageListDown(m_targets, m_targetPageUp, m_targetPageDown);
             return 0;
         case kConstant:
         case kStrike: {
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             const uint8_t source = id == kConstant ? kSourceConstant : kSourceStrike;
             if (m_entry.m_source != source) {
                 m_entry.m_source = source;
@@ -249,7 +250,7 @@ uint32_t SDialogEnchantEntryOther::OnCommand(uint32_t id) {
         default: break;
     }
     if (const int32_t step = m_value.StepOf(id)) {
-        m_game->PlaySound("bsnd_click", 10);
+        m_game->PlaySound(kClickSound, 10);
         StepValue(step);
     }
     return 0;

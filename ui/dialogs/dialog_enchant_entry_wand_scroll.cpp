@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/spells/spell_schools.h"
+#include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "ui/dialogs/enchant_dialog_parts.h"
@@ -75,11 +76,11 @@ uint32_t SDialogEnchantEntryWandScroll::OnCommand(uint32_t id) {
         case kEnchantCancel: return answer(kEnchantCancel);
         case kSpellList:
             SelectSpell();
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             return 0;
         case kPageUp:
         case kPageDown:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             if (id == kPageUp)
                 PageListUp(m_spells, m_pageUp, m_pageDown);
             else
@@ -89,10 +90,10 @@ uint32_t SDialogEnchantEntryWandScroll::OnCommand(uint32_t id) {
         default: break;
     }
     if (const int32_t by = m_charges.StepOf(id)) {
-        m_game->PlaySound("bsnd_click", 10);
+        m_game->PlaySound(kClickSound, 10);
         if (!m_scroll) step(m_charges, m_entry.m_baseMagnitude, by);
     } else if (const int32_t levelBy = m_level.StepOf(id)) {
-        m_game->PlaySound("bsnd_click", 10);
+        m_game->PlaySound(kClickSound, 10);
         step(m_level, m_entry.m_magnitudePerLevel, levelBy);
     }
     return 0;

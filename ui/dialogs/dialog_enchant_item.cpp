@@ -3,6 +3,7 @@
 #include "data/items/item.h"
 #include "data/items/item_classes.h"
 #include "data/items/item_type.h"
+#include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "ui/dialogs/enchant_dialog_parts.h"
@@ -178,7 +179,7 @@ uint32_t SDialogEnchantItem::OnCommand(uint32_t id) {
     switch (id) {
         case kPageUp:
         case kPageDown:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             if (id == kPageUp)
                 PageListUp(m_list, m_pageUp, m_pageDown);
             else
@@ -186,15 +187,15 @@ uint32_t SDialogEnchantItem::OnCommand(uint32_t id) {
             FormatItem();
             return 0;
         case kEnchantConfirm:
-            m_game->PlaySound("bsnd_clickh", 10);
+            m_game->PlaySound(kConfirmSound, 10);
             Select();
             return 0;
         case kList:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             FormatItem();
             return 0;
         case kEnchantCancel:
-        case kClose: m_game->PlaySound("bsnd_clickh", 10); return close(id);
+        case kClose: m_game->PlaySound(kConfirmSound, 10); return close(id);
         default: return 0;
     }
 }

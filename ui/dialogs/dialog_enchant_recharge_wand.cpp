@@ -4,6 +4,7 @@
 #include "data/items/item.h"
 #include "data/items/item_type.h"
 #include "data/player/item_phrase.h"
+#include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "ui/dialogs/enchant_dialog_parts.h"
@@ -83,12 +84,12 @@ void SDialogEnchantRechargeWand::showMessage(const char* text) {
 uint32_t SDialogEnchantRechargeWand::OnCommand(uint32_t id) {
     switch (m_state) {
         case kRefused:
-            m_game->PlaySound("bsnd_clickh", 10);
+            m_game->PlaySound(kConfirmSound, 10);
             m_state = kNormal;
             Reopen();
             return 0;
         case kRecharged:
-            m_game->PlaySound("bsnd_clickh", 10);
+            m_game->PlaySound(kConfirmSound, 10);
             m_state = kNormal;
             Reopen();
             return m_parent ? m_parent->OnCommand(kEnchantConfirm) : 0;
@@ -96,11 +97,11 @@ uint32_t SDialogEnchantRechargeWand::OnCommand(uint32_t id) {
     }
     switch (id) {
         case kEnchantConfirm:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             Recharge();
             return 0;
         case kEnchantCancel:
-            m_game->PlaySound("bsnd_clickh", 10);
+            m_game->PlaySound(kConfirmSound, 10);
             return m_parent ? m_parent->OnCommand(kEnchantCancel) : 0;
         default: return 0;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "ui/colour_word.h"
@@ -59,7 +60,7 @@ void SDialogFaceSelect::UpdateButtons() {
 }
 
 void SDialogFaceSelect::step(int32_t delta) {
-    m_game->PlaySound("bsnd_click", 10);
+    m_game->PlaySound(kClickSound, 10);
     // The buttons are disabled at the ends, but a command can still arrive: it never leaves the list.
     m_index = std::clamp(m_index + delta, std::min<int32_t>(m_index, 0), int32_t(m_names.size()) - 1);
     UpdateButtons();

@@ -2,8 +2,10 @@
 
 #include "data/maps/map.h"
 #include "data/package/module.h"
+#include "engine/audio/sound_names.h"
 #include "engine/base/minutes_per_day.h"
 #include "engine/base/string.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/play_screen_view.h"
@@ -11,8 +13,6 @@
 namespace {
 
 constexpr uint32_t kGameMapTextColour = kBrownInk;
-constexpr uint32_t kUseKey = 3006;
-constexpr uint32_t kRefuseKey = 3007;
 
 }  // namespace
 
@@ -75,14 +75,14 @@ void SDialogGameMap::Open() {
 }
 
 uint32_t SDialogGameMap::OnKey(uint32_t key) {
-    if (key == kUseKey || key == kRefuseKey) return OnCommand(kClose);
+    if (key == kActionUse || key == kActionRefuse) return OnCommand(kClose);
     return SDialog::OnKey(key);
 }
 
 uint32_t SDialogGameMap::OnCommand(uint32_t id) {
     switch (id) {
         case kWorldTap: selectPressedMap(); return 0;
-        case kClose: m_game->PlaySound("bsnd_clickh", 10); return m_parent ? m_parent->OnCommand(kClose) : 0;
+        case kClose: m_game->PlaySound(kConfirmSound, 10); return m_parent ? m_parent->OnCommand(kClose) : 0;
         case kShowWorld: showFace(true); return 0;
         case kShowArea: showFace(false); return 0;
         default: return 0;
@@ -115,7 +115,7 @@ void SDialogGameMap::clearSelection() {
 }
 
 void SDialogGameMap::showFace(bool world) {
-    m_game->PlaySound("bsnd_click", 10);
+    m_game->PlaySound(kClickSound, 10);
     // The marker stays on the area face, where nothing shows it, until the world face clears it.
     if (world) {
         clearSelection();

@@ -1,6 +1,8 @@
 #include "ui/dialogs/dialog_item_read.h"
 
+#include "engine/audio/sound_names.h"
 #include "engine/draw/screen_mode.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_placing.h"
@@ -11,9 +13,6 @@ namespace {
 constexpr uint32_t kLetterInk = kBrownInk;
 constexpr uint32_t kBookTitle = 0xA0DCFA;
 constexpr uint32_t kBookBlend = kOliveBlend;
-constexpr uint16_t kForwardKey = 1000;
-constexpr uint16_t kBackKey = 1002;
-constexpr uint16_t kItemReadUseKey = 3006;
 
 }  // namespace
 
@@ -38,7 +37,7 @@ void SDialogItemRead::Open(uint32_t kind) {
     m_page.SetTile(m_game->InterfacePicture(letter               ? SInterfaceRole::kParchment
                                             : kind == kSpellbook ? SInterfaceRole::kSpellBookPage
                                                                  : SInterfaceRole::kBookPage));
-    m_game->PlaySound(letter ? "bsnd_letteropenclose" : "bsnd_bookopen", 10);
+    m_game->PlaySound(letter ? kLetterSound : kBookOpenSound, 10);
 
     PlaceCtrl(m_pageText, kPageText);
     const uint32_t margin = IsSmallScreen(m_game->ScreenMode()) ? 1 : 2;
@@ -46,15 +45,15 @@ void SDialogItemRead::Open(uint32_t kind) {
                      letter ? m_game->Interface().textColour : kBookBlend, 0, margin, margin, kWhite, kWhite);
     if (PlaceCtrl(m_previousPage, kPreviousPage)) {
         m_previousPage.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kPreviousPageButton), kPreviousPage,
-                                    kForwardKey);
+                                    kActionForward);
         m_previousPage.m_keyed = 1;
     }
     if (PlaceCtrl(m_nextPage, kNextPage)) {
-        m_nextPage.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kNextPageButton), kNextPage, kBackKey);
+        m_nextPage.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kNextPageButton), kNextPage, kActionBack);
         m_nextPage.m_keyed = 1;
     }
     if (PlaceCtrl(m_close, kClose))
-        m_close.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCloseButton), kClose, kItemReadUseKey);
+        m_close.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCloseButton), kClose, kActionUse);
     ResetPenGate();
 }
 
@@ -88,7 +87,7 @@ void SDialogItemRead::turnPage(int32_t step) {
     // The disabled arrows keep the page in range; the check keeps it there whoever sends the command.
     const int32_t page = int32_t(m_pageText.m_page) + step;
     if (page < 0 || page >= m_pageText.PageCount()) return;
-    m_game->PlaySound("bsnd_bookpage", 10);
+    m_game->PlaySound(kBookPageSound, 10);
     m_pageText.m_page = uint32_t(page);
     m_pageText.SetDirty();
     SetDirty();
@@ -104,7 +103,7 @@ uint32_t SDialogItemRead::OnCommand(uint32_t id) {
             SetDirty();
             return 0;
         case kClose:
-            m_game->PlaySound(m_kind == kLetter ? "bsnd_letteropenclose" : "bsnd_bookclose", 10);
+            m_game->PlaySound(m_kind == kLetter ? kLetterSound : kBookCloseSound, 10);
             // The parent's answer comes back, so that a screen it switches to is not lost.
             return m_parent ? m_parent->OnCommand(id) : 0;
         default: return 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/draw/text.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/message_panel.h"
@@ -16,7 +17,6 @@ constexpr uint32_t kTitleColor = kInk;
 constexpr uint32_t kListTitleBlend = kParchmentColour;
 constexpr int kWidestContent = 340;
 constexpr int kPageButtonW = 20, kPageButtonH = 12;
-constexpr uint32_t kListRefuseKey = 3007;
 
 // Where a dialog of that length starts: at its fixed place where it fits, else moved back inside
 // the screen (a dialog 180 wide at 100 would run 40 pixels off a 240-wide screen).
@@ -97,7 +97,7 @@ uint32_t SDialogList::choose() {
 
 uint32_t SDialogList::OnKey(uint32_t key) {
     if (IsOpenFrame()) return 0;
-    return key == kListRefuseKey ? OnCommand(kCancel) : SDialog::OnKey(key);
+    return key == kActionRefuse ? OnCommand(kCancel) : SDialog::OnKey(key);
 }
 
 uint32_t SDialogList::OnCommand(uint32_t id) {

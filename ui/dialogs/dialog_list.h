@@ -23,7 +23,7 @@ public:
     static constexpr uint32_t kCancel = 2;
     static constexpr uint32_t kPageUp = 256;
     static constexpr uint32_t kPageDown = 257;
-    // What the list answers inside the dialog: its selection moved, or (3006, a renotified
+    // What the list answers inside the dialog: its selection moved, or (kActionUse, a renotified
     // release) a row was chosen.
     static constexpr uint32_t kListChanged = 3;
 
@@ -32,7 +32,7 @@ public:
     void Open(SDialogListCtrl& list);
     // Everything, every time: the panel, the title, the list, the buttons.
     void Draw() override;
-    // The refuse key (3007) cancels, as the Cancel button does; other keys go to the list.
+    // The refuse key cancels, as the Cancel button does; other keys go to the list.
     uint32_t OnKey(uint32_t key) override;
     uint32_t OnCommand(uint32_t id) override;
 

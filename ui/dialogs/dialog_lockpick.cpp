@@ -4,6 +4,7 @@
 #include "data/items/item_classes.h"
 #include "data/items/item_type.h"
 #include "data/maps/placed_object.h"
+#include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "platform/clock.h"
 #include "ui/colour_word.h"
@@ -120,11 +121,11 @@ uint32_t SDialogLockpick::Try() {
     if (lock == 0 || value > lock) {
         if (SPlayScreenView* play = PlayScreenView(*m_game))
             play->AppendMessage("You have successfully picked the lock.", false);
-        m_game->PlaySound("bsnd_lockout", 10);
+        m_game->PlaySound(kLockOpenSound, 10);
         if (target) target->SetLockLevel(0);
         return forward(kClose);
     }
-    m_game->PlaySound("bsnd_lockpicktry", 10);
+    m_game->PlaySound(kLockpickTrySound, 10);
     if (target && target->TrapLevel() > 0) return forward(kTry);
     m_chance.SetText("Failed");
     m_failedShown = 1;
@@ -151,12 +152,12 @@ uint32_t SDialogLockpick::OnCommand(uint32_t id) {
     switch (id) {
         case kPreviousPick:
         case kNextPick:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             StepTool(m_picks, m_pickIndex, id == kNextPick ? 1 : -1);
             ShowPick();
             return 0;
         case kTry: return Try();
-        case kClose: m_game->PlaySound("bsnd_clickh", 10); return forward(kClose);
+        case kClose: m_game->PlaySound(kConfirmSound, 10); return forward(kClose);
         default: return 0;
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/dialogs/dialog_mark_recall.h"
 
+#include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/paged_list.h"
@@ -115,14 +116,14 @@ void SDialogMarkRecall::recall(int slot) {
 uint32_t SDialogMarkRecall::OnCommand(uint32_t id) {
     switch (id) {
         case kOk: Apply(); [[fallthrough]];
-        case kCancel: m_game->PlaySound("bsnd_clickh", 10); return m_parent ? m_parent->OnCommand(kCancel) : 0;
-        case kList: m_game->PlaySound("bsnd_click", 10); return 0;
+        case kCancel: m_game->PlaySound(kConfirmSound, 10); return m_parent ? m_parent->OnCommand(kCancel) : 0;
+        case kList: m_game->PlaySound(kClickSound, 10); return 0;
         case kPageUp:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             PageUp();
             return 0;
         case kPageDown:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             PageDown();
             return 0;
         default: return 0;

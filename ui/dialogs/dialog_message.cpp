@@ -4,8 +4,8 @@
 #include <bit>
 
 #include "engine/draw/screen_mode.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
-#include "game/key_actions.h"
 #include "ui/dialogs/message_panel.h"
 #include "ui/widgets/dialog_text_ctrl.h"
 

@@ -47,7 +47,7 @@ public:
     void Draw() override;
     // Continue shows the next page and keeps the box open; any other id answers (see above).
     uint32_t OnCommand(uint32_t id) override;
-    // 3006 chooses the first of Ok, Yes and Continue that shows, 3007 the first of Cancel and No,
+    // Use chooses the first of Ok, Yes and Continue that shows, refuse the first of Cancel and No,
     // or Ok when neither shows; with no button showing, any key closes the box with 0.
     uint32_t OnKey(uint32_t key) override;
     // The buttons take the stylus; with none showing, a release inside the box closes it with 0.

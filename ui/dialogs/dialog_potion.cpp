@@ -5,6 +5,7 @@
 
 #include "data/items/item.h"
 #include "data/items/item_classes.h"
+#include "engine/audio/sound_names.h"
 #include "engine/base/number_text.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
@@ -102,16 +103,16 @@ void SDialogPotion::Draw() {
 uint32_t SDialogPotion::OnCommand(uint32_t id) {
     switch (id) {
         case kScrollUp:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             PageUp();
             return 0;
         case kScrollDown:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             PageDown();
             return 0;
         case kDrink: return m_parent ? m_parent->OnCommand(id) : 0;
-        case kClose: m_game->PlaySound("bsnd_clickh", 10); return m_parent ? m_parent->OnCommand(id) : 0;
-        case kList: m_game->PlaySound("bsnd_clickh", 10); return 0;
+        case kClose: m_game->PlaySound(kConfirmSound, 10); return m_parent ? m_parent->OnCommand(id) : 0;
+        case kList: m_game->PlaySound(kConfirmSound, 10); return 0;
         default: return 0;
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/dialogs/dialog_race_select.h"
 
+#include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "ui/colour_word.h"
@@ -75,7 +76,7 @@ uint32_t SDialogRaceSelect::OnCommand(uint32_t id) {
     switch (id) {
         case kList:
             m_race = m_list.GetSelectedId();
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             Refresh();
             return 0;
         case kChoiceOk:

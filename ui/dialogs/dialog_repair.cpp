@@ -6,6 +6,7 @@
 #include "data/items/item_classes.h"
 #include "data/items/item_type.h"
 #include "data/items/item_words.h"
+#include "engine/audio/sound_names.h"
 #include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
@@ -99,10 +100,10 @@ void SDialogRepair::DoRepair() {
     SPlayer& player = m_game->Player();
     player.CountSkillUse(kRepairSkill);
     if (random.Next(100) > 2 * m_skill) {
-        m_game->PlaySound("bsnd_repairfail", 10);
+        m_game->PlaySound(kRepairFailedSound, 10);
         return;
     }
-    m_game->PlaySound("bsnd_repairok", 10);
+    m_game->PlaySound(kRepairedSound, 10);
     SItem& item = *m_damaged[size_t(row)].item;
     const int32_t gain = (m_skill + 150) / 2;
     item.AddAmount(uint32_t(std::max(random.Next(gain) + gain, 0)));
@@ -112,7 +113,7 @@ void SDialogRepair::DoRepair() {
 }
 
 void SDialogRepair::stepHammer(int32_t step) {
-    m_game->PlaySound("bsnd_click", 10);
+    m_game->PlaySound(kClickSound, 10);
     StepTool(m_hammers, m_hammerIndex, step);
     ShowHammer();
 }

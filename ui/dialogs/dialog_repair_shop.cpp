@@ -4,6 +4,7 @@
 
 #include "data/items/item.h"
 #include "data/items/item_type.h"
+#include "engine/audio/sound_names.h"
 #include "engine/base/format_count.h"
 #include "engine/draw/digit_glyphs.h"
 #include "game/game_data.h"
@@ -83,7 +84,7 @@ void SDialogRepairShop::DoRepair() {
     const uint32_t price = Price(item);
     SPlayer& player = m_game->Player();
     if (!player.HasGold(price)) return;
-    m_game->PlaySound("bsnd_repairok", 10);
+    m_game->PlaySound(kRepairedSound, 10);
     item.RepairFully();
     player.RemoveGold(price, false);
     m_candidates.erase(m_candidates.begin() + row);

@@ -1,7 +1,8 @@
 #include "ui/dialogs/dialog_rest.h"
 
+#include "engine/audio/sound_names.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
-#include "game/key_actions.h"
 #include "platform/clock.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_sounds.h"
@@ -52,7 +53,7 @@ void SDialogRest::Open(const char* host) {
     m_hours = 1;
     m_lastStep = platform::TickCount();
     showHours();
-    PlayLoopedSound(*m_game, "bsnd_fire", 6);
+    PlayLoopedSound(*m_game, kFireSound, 6);
     m_report.SetText("");
     m_continue.Hide();
     SetDirty();
@@ -109,7 +110,7 @@ uint32_t SDialogRest::OnKey(uint32_t key) {
 uint32_t SDialogRest::OnCommand(uint32_t id) {
     if (id != kContinue) return 0;
     StopAllSounds(*m_game);
-    m_game->PlaySound("bsnd_clickh", 10);
+    m_game->PlaySound(kConfirmSound, 10);
     return m_parent ? m_parent->OnCommand(id) : 0;
 }
 

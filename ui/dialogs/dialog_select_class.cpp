@@ -1,5 +1,6 @@
 #include "ui/dialogs/dialog_select_class.h"
 
+#include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "ui/colour_word.h"
@@ -56,7 +57,7 @@ void SDialogSelectClass::RefreshSkills() {
 uint32_t SDialogSelectClass::OnCommand(uint32_t id) {
     switch (id) {
         case kList:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             m_selected = m_list.GetSelectedId();
             RefreshSkills();
             return 0;

@@ -1,5 +1,6 @@
 #include "ui/dialogs/dialog_select_skill.h"
 
+#include "engine/audio/sound_names.h"
 #include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
@@ -67,7 +68,7 @@ void SDialogSelectSkill::UpdateDescription() {
 
 uint32_t SDialogSelectSkill::OnCommand(uint32_t id) {
     if (id > kEntryBase && id <= kEntryBase + kSkillCount) {
-        m_game->PlaySound("bsnd_click", 10);
+        m_game->PlaySound(kClickSound, 10);
         Select(id);
         return 0;
     }

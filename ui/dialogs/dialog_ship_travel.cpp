@@ -1,5 +1,6 @@
 #include "ui/dialogs/dialog_ship_travel.h"
 
+#include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_sounds.h"
@@ -36,7 +37,7 @@ void SDialogShipTravel::Open(const char* text, const char* destination) {
     m_destination.Assign(destination);
     m_ship.SetPicture(m_game->InterfacePicture(SInterfaceRole::kShipTravel), 0, 0, 0);
     m_ship.SetFrame(m_game->InterfaceSet<9>(SInterfaceRole::kPictureFrameSet));
-    PlayLoopedSound(*m_game, "bsnd_shiptravel", 10);
+    PlayLoopedSound(*m_game, kShipTravelSound, 10);
     m_text.SetText(text);
     SetDirty();
     ResetPenGate();
@@ -51,7 +52,7 @@ uint32_t SDialogShipTravel::OnTick(uint32_t arg) {
 uint32_t SDialogShipTravel::OnCommand(uint32_t id) {
     if (id != kOk) return 0;
     StopAllSounds(*m_game);
-    m_game->PlaySound("bsnd_clickh", 10);
+    m_game->PlaySound(kConfirmSound, 10);
     if (SPlayScreenView* play = PlayScreenView(*m_game)) play->TravelToPosition(m_destination.Text(), 0);
     return m_parent ? m_parent->OnCommand(id) : 0;
 }

@@ -4,6 +4,7 @@
 
 #include "data/items/item.h"
 #include "data/items/item_classes.h"
+#include "engine/audio/sound_names.h"
 #include "engine/base/number_text.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
@@ -77,7 +78,7 @@ void SDialogSpellbook::Open() {
         SButtonCtrl& tab = m_tabButtons[i];
         if (!PlaceCtrl(tab, kFirstTabCommand + i)) continue;
         const std::string name = m_game->Tables().spells.Schools().TabName(int(i + 1));
-        tab.SetupBar(down, up, name.c_str(), kFirstTabCommand + i, 1, ink, shade, 0xFFFFFF, shade, 0);
+        tab.SetupBar(down, up, name.c_str(), kFirstTabCommand + i, 1, ink, shade, kWhite, shade, 0);
         tab.SetChecked(i + 1 == m_tab);
     }
     m_list.SetStyle(1, kPageInk, kPage, nullptr);
@@ -167,22 +168,22 @@ void SDialogSpellbook::playSound(const char* name) { m_game->PlaySound(name, 10)
 
 uint32_t SDialogSpellbook::OnCommand(uint32_t id) {
     if (id >= kFirstTabCommand && id < kFirstTabCommand + kTabs) {
-        playSound("bsnd_bookpage");
+        playSound(kBookPageSound);
         SelectTab(id);
         return 0;
     }
     switch (id) {
-        case kList: playSound("bsnd_click"); return 0;
+        case kList: playSound(kClickSound); return 0;
         case kScrollUp:
-            playSound("bsnd_click");
+            playSound(kClickSound);
             PageUp();
             return 0;
         case kScrollDown:
-            playSound("bsnd_click");
+            playSound(kClickSound);
             PageDown();
             return 0;
         case kCast:
-        case kClose: playSound("bsnd_bookclose"); return m_parent ? m_parent->OnCommand(id) : 0;
+        case kClose: playSound(kBookCloseSound); return m_parent ? m_parent->OnCommand(id) : 0;
         default: return 0;
     }
 }

@@ -1,5 +1,7 @@
 #include "ui/dialogs/dialog_text_edit.h"
 
+#include "engine/audio/sound_names.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/choice_dialog.h"
@@ -12,8 +14,6 @@ constexpr uint32_t kKeyInk = 0x000000;
 constexpr uint32_t kKeyBlendUp = 0x666E80;
 constexpr uint32_t kKeyBlendDown = 0x8CA5CE;
 // The device's Select button (Return at a desktop) and the desktop's Escape.
-constexpr uint32_t kTextEditUseKey = 3006;
-constexpr uint32_t kTextEditRefuseKey = 3007;
 
 // The keys as the keyboard adds them: the digits, the first letter row and backspace, the second
 // and third letter rows, shift and space.
@@ -122,7 +122,7 @@ void SDialogTextEdit::setShiftMode(uint8_t mode) {
 }
 
 void SDialogTextEdit::TypeChar(char c) {
-    m_game->PlaySound("bsnd_clicks", 10);
+    m_game->PlaySound(kKeyClickSound, 10);
     if (m_shiftMode != kLowerCase && c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
     m_field.AddChar(c);
     // Whether or not the field kept the character: a space still starts a new word.
@@ -133,7 +133,7 @@ void SDialogTextEdit::TypeChar(char c) {
 }
 
 void SDialogTextEdit::Backspace() {
-    m_game->PlaySound("bsnd_clicks", 10);
+    m_game->PlaySound(kKeyClickSound, 10);
     m_field.Backspace();
     const int32_t length = m_field.Length();
     const bool wordStart = length == 0 || m_field.Text()[length - 1] == ' ';
@@ -149,8 +149,8 @@ void SDialogTextEdit::CycleShift() { setShiftMode(uint8_t((m_shiftMode + 1) % 3)
 uint32_t SDialogTextEdit::OnKey(uint32_t key) {
     // The key that opened the field must not also close it.
     if (IsOpenFrame()) return 0;
-    if (key == kTextEditUseKey) return OnCommand(kChoiceOk);
-    if (key == kTextEditRefuseKey) return OnCommand(kChoiceCancel);
+    if (key == kActionUse) return OnCommand(kChoiceOk);
+    if (key == kActionRefuse) return OnCommand(kChoiceCancel);
     return 0;
 }
 

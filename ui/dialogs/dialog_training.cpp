@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "data/persons/npc_type.h"
+#include "engine/audio/sound_names.h"
 #include "engine/draw/digit_glyphs.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
@@ -97,7 +98,7 @@ void SDialogTraining::Train() {
 uint32_t SDialogTraining::OnCommand(uint32_t id) {
     switch (id) {
         case kTrain:
-            m_game->PlaySound("bsnd_clickh", 10);
+            m_game->PlaySound(kConfirmSound, 10);
             Train();
             return 0;
         case kClose: return ForwardToParent(*this, id);

@@ -3,18 +3,15 @@
 #include "data/items/item.h"
 #include "data/items/item_classes.h"
 #include "data/items/item_type.h"
+#include "engine/audio/sound_names.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_placing.h"
 #include "ui/dialogs/paged_list.h"
 #include "ui/dialogs/scene_frames.h"
 
-namespace {
-
-constexpr uint16_t kRepairDialogBaseUseKey = 3006;
-constexpr uint16_t kRepairDialogBaseCancelKey = 3007;
-
-}  // namespace
+namespace {}  // namespace
 
 bool SRepairDialogBase::IsDamaged(const SItem& item) {
     const SItemType& type = *item.m_type;
@@ -51,9 +48,9 @@ void SRepairDialogBase::placeList(uint32_t sideWidth) {
     if (PlaceCtrl(m_scrollUp, kScrollUp)) SetupArrowButton(m_scrollUp, *m_game, true, kScrollUp);
     if (PlaceCtrl(m_scrollDown, kScrollDown)) SetupArrowButton(m_scrollDown, *m_game, false, kScrollDown);
     if (PlaceCtrl(m_repair, kRepair))
-        m_repair.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kOkButton), kRepair, kRepairDialogBaseUseKey);
+        m_repair.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kOkButton), kRepair, kActionUse);
     if (PlaceCtrl(m_close, kClose))
-        m_close.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCloseButton), kClose, kRepairDialogBaseCancelKey);
+        m_close.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCloseButton), kClose, kActionRefuse);
 }
 
 void SRepairDialogBase::UpdateScrollButtons() { UpdatePageButtons(m_list, m_scrollUp, m_scrollDown); }
@@ -70,19 +67,19 @@ bool SRepairDialogBase::listCommand(uint32_t id, uint32_t& result) {
     result = 0;
     switch (id) {
         case kList:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             UpdateScrollButtons();
             return true;
         case kClose:
-            m_game->PlaySound("bsnd_clickh", 10);
+            m_game->PlaySound(kConfirmSound, 10);
             result = m_parent ? m_parent->OnCommand(id) : 0;
             return true;
         case kScrollUp:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             PageUp();
             return true;
         case kScrollDown:
-            m_game->PlaySound("bsnd_click", 10);
+            m_game->PlaySound(kClickSound, 10);
             PageDown();
             return true;
         default: return false;

@@ -5,6 +5,7 @@
 #include "engine/draw/display.h"
 #include "engine/draw/screen_mode.h"
 #include "engine/draw/text.h"
+#include "engine/files/key_actions.h"
 #include "engine/packages/resource_cache.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
@@ -12,10 +13,6 @@
 #include "ui/frames.h"
 
 namespace {
-
-constexpr uint32_t kUp = 1000;
-constexpr uint32_t kDown = 1002;
-constexpr uint32_t kListCtrlUse = 3006;
 
 constexpr int kFrameMargin = 3;
 constexpr uint32_t kAllSides = 0x0F;
@@ -180,13 +177,13 @@ uint32_t SDialogListCtrl::OnKey(uint32_t key) {
     const int32_t last = m_rows.Count() - 1;
     // Without rows up and down still answer, and leave the list without a selection.
     switch (key) {
-        case kUp:
+        case kActionForward:
             if (last >= 0) m_selected = !hasSelection() ? 0 : m_selected == 0 ? last : m_selected - 1;
             break;
-        case kDown:
+        case kActionBack:
             if (last >= 0) m_selected = !hasSelection() || m_selected == last ? 0 : m_selected + 1;
             break;
-        case kListCtrlUse:
+        case kActionUse:
             if (!hasSelection()) return 0;
             m_action = 1;
             return m_id;

@@ -60,7 +60,7 @@ public:
     int RowCount() const { return m_rows.Count(); }
     const SListRow& Row(int index) const { return m_rows[index]; }
 
-    // 1000 up and 1002 down, both wrapping; 3006 chooses the selected row.
+    // Forward moves up and back down, both wrapping; use chooses the selected row.
     uint32_t OnKey(uint32_t key) override;
     // A touch selects the row under it (dragging moves row by row); a release chooses it.
     uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) override;

@@ -49,6 +49,6 @@ void SItemCtrl::drawCount(int left, int top, int right, int bottom) {
     SString text;
     text.Format("%u", unsigned(m_count));
     ToDigitGlyphsHigh(text);
-    m_text->SelectFont(1, 0xFFFFFF, 0);
+    m_text->SelectFont(1, kWhite, 0);
     m_text->DrawText(left, top, right, bottom, text.Text(), kTextRight | kTextOneLine);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/draw/display.h"
 #include "engine/draw/screen_mode.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/dialog.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr uint32_t kKeyUp = 1000, kKeyDown = 1002, kKeyLeft = 1004, kKeyRight = 1006;
-constexpr uint32_t kButtonLeft = 3004, kButtonRight = 3005, kButtonUse = 3006;
 constexpr uint32_t kItemsCtrlAllSides = 0x0F;
 // The order of the equip marks among the interface pictures.
 constexpr int kMarkEquipped = 0, kMarkEquippable = 1, kMarkUnusable = 2;
@@ -106,14 +105,14 @@ void SItemsCtrl::PrevPage() {
 int SItemsCtrl::keyTarget(uint32_t key) const {
     const int columns = int(m_columns), last = EntryCount() - 1;
     switch (key) {
-        case kKeyUp: return m_selected >= columns ? m_selected - columns : 0;
-        case kKeyDown:
+        case kActionForward: return m_selected >= columns ? m_selected - columns : 0;
+        case kActionBack:
             if (m_selected < 0) return 0;
             return m_selected + columns <= last ? m_selected + columns : last;
-        case kKeyLeft:
-        case kButtonLeft: return m_selected > 0 ? m_selected - 1 : -1;
-        case kButtonRight:
-        case kKeyRight: return m_selected < last ? m_selected + 1 : -1;
+        case kActionTurnLeft:
+        case kActionStrafeLeft: return m_selected > 0 ? m_selected - 1 : -1;
+        case kActionStrafeRight:
+        case kActionTurnRight: return m_selected < last ? m_selected + 1 : -1;
         default: return -1;
     }
 }
@@ -122,18 +121,18 @@ uint32_t SItemsCtrl::OnKey(uint32_t key) {
     m_equipRequest = 0;
     m_useRequest = 0;
     switch (key) {
-        case kKeyUp:
-        case kKeyDown:
-        case kKeyLeft:
-        case kKeyRight:
-        case kButtonLeft:
-        case kButtonRight: {
+        case kActionForward:
+        case kActionBack:
+        case kActionTurnLeft:
+        case kActionTurnRight:
+        case kActionStrafeLeft:
+        case kActionStrafeRight: {
             if (m_entries.empty()) return 0;
             const int target = keyTarget(key);
             if (target >= 0) Select(target);
             return m_id;
         }
-        case kButtonUse:
+        case kActionUse:
             if (marksEquipment() && m_selectedEntry) {
                 if (m_selectedEntry->flags & SItemEntryFlags::kEquippable)
                     m_equipRequest = 1;
@@ -174,7 +173,7 @@ void SItemsCtrl::DrawEntry(int index) {
     const SItemEntry* entry = Entry(index);
     if (entry == nullptr || pageSize() == 0 || index < m_first || index >= m_first + pageSize()) return;
     const int onPage = index - m_first;
-    m_text->SelectFont(int(m_font), 0xFFFFFF, 0);
+    m_text->SelectFont(int(m_font), kWhite, 0);
     drawCell(*entry, index == m_selected, cellX(onPage % int(m_columns)), cellY(onPage / int(m_columns)));
 }
 

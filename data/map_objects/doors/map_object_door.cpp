@@ -10,6 +10,7 @@
 #include "data/maps/map_cell.h"
 #include "data/maps/placed_object.h"
 #include "data/scripts/script_command_ids.h"
+#include "engine/audio/sound_names.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void SMapObjectDoor::BuildAnimatedCellRecord(SPlacedObject*, SMapCell& cell, SOb
 }
 
 const char* SMapObjectDoor::GetAmbientSound(const SPlacedObject*, const SMapCell&) const {
-    return FireBurns(FindLinkedType(*this), Screen()) ? "bsnd_fire" : nullptr;
+    return FireBurns(FindLinkedType(*this), Screen()) ? kFireSound : nullptr;
 }
 
 void SMapObjectDoor::Tick(SPlacedObject* object, int x, int y, SMapCell& cell, SObjectTypeRecord& record) {
@@ -119,7 +120,7 @@ void SMapObjectDoor::Tick(SPlacedObject* object, int x, int y, SMapCell& cell, S
         setPosition(record, std::min(kFullyOpen, position + step()));
     } else if (o.flags & SPlacedObject::kClosing) {
         if (position <= 0) {
-            playAtDistance("bsnd_ddoorcloseok", x, y);
+            playAtDistance(kDoorClosedSound, x, y);
             o.flags = uint8_t((o.flags | SPlacedObject::kClosed) & ~SPlacedObject::kClosing);
             return;
         }

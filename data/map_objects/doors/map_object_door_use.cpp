@@ -8,6 +8,7 @@
 #include "data/maps/placed_object.h"
 #include "data/rules/character_ids.h"
 #include "data/spells/spell_type.h"
+#include "engine/audio/sound_names.h"
 #include "engine/base/string.h"
 
 namespace {
@@ -15,7 +16,6 @@ namespace {
 constexpr int kModeShift = 2;
 constexpr uint8_t kModeMask = 0x03;
 constexpr int kHighlightFrames = 10;
-constexpr const char* kLockedSound = "bsnd_ddoorlocked";
 
 constexpr const char* kNoWayToOpen = "You can't see any method of opening this door.";
 constexpr const char* kCannotClose = "You can't close the door.";
@@ -42,7 +42,7 @@ void SMapObjectDoor::Use(SMap* map, SPlacedObject& object, const SMapCell* cell,
     } else if (mode == kPlain) {
         Close(object, x, y);
     } else {
-        screen->PlaySound(kLockedSound, SMapObjectScreen::kLoudest);
+        screen->PlaySound(kDoorLockedSound, SMapObjectScreen::kLoudest);
         screen->ShowMessage(kCannotClose);
     }
 }
@@ -76,7 +76,7 @@ void SMapObjectDoor::useClosed(SMap* map, SPlacedObject& object, int mode, int x
     SMapObjectScreen& screen = *Screen();
     if (mode == kNoHandle) {
         screen.ShowMessage(kNoWayToOpen);
-        screen.PlaySound(kLockedSound, SMapObjectScreen::kLoudest);
+        screen.PlaySound(kDoorLockedSound, SMapObjectScreen::kLoudest);
         return;
     }
     SString text;
@@ -90,7 +90,7 @@ void SMapObjectDoor::useClosed(SMap* map, SPlacedObject& object, int mode, int x
         return;
     }
     if (!object.textA.IsEmpty() && screen.PlayerOwnsItem(object.textA.Text())) {
-        screen.PlaySound("bsnd_lockout", SMapObjectScreen::kLoudest);
+        screen.PlaySound(kLockOpenSound, SMapObjectScreen::kLoudest);
         screen.PlayerLoseItem(object.textA.Text());
         Open(object, x, y);
         return;
@@ -101,14 +101,14 @@ void SMapObjectDoor::useClosed(SMap* map, SPlacedObject& object, int mode, int x
     if (trapSeen || lockpick) {
         offerChoice(map, object, text.Text(), trapSeen, lockpick);
     } else {
-        screen.PlaySound(kLockedSound, SMapObjectScreen::kLoudest);
+        screen.PlaySound(kDoorLockedSound, SMapObjectScreen::kLoudest);
         screen.ShowMessage(text.Text());
     }
 }
 
 void SMapObjectDoor::offerChoice(SMap* map, SPlacedObject& object, const char* text, bool trapped, bool lockpick) {
     SMapObjectScreen& screen = *Screen();
-    screen.PlaySound(kLockedSound, SMapObjectScreen::kLoudest);
+    screen.PlaySound(kDoorLockedSound, SMapObjectScreen::kLoudest);
     screen.QueueDoorChoice(text, map, &object, *this, trapped, lockpick);
 }
 

@@ -5,6 +5,7 @@
 #include "data/map_objects/object_events.h"
 #include "data/maps/map_cell.h"
 #include "data/maps/placed_object.h"
+#include "engine/audio/sound_names.h"
 #include "engine/base/string.h"
 
 namespace {
@@ -28,7 +29,7 @@ int SMapObjectFlower::OnEvent(uint32_t event, SMap*, SPlacedObject* object, SMap
     if (ingredient == nullptr) return 0;
     object->flags |= SPlacedObject::kClosed;
     screen->GiveItems(*ingredient, 1);
-    screen->PlaySound("bsnd_tearflower", SMapObjectScreen::kLoudest);
+    screen->PlaySound(kTearFlowerSound, SMapObjectScreen::kLoudest);
     SString message("You have found ");
     screen->AppendItemPhrase(*ingredient, 1, message);
     message.Append(".");

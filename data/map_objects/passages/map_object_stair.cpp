@@ -6,6 +6,7 @@
 #include "data/map_objects/object_events.h"
 #include "data/maps/map_cell.h"
 #include "data/maps/placed_object.h"
+#include "engine/audio/sound_names.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void SMapObjectStair::BuildAnimatedCellRecord(SPlacedObject*, SMapCell& cell, SO
 }
 
 const char* SMapObjectStair::GetAmbientSound(const SPlacedObject*, const SMapCell&) const {
-    return FireBurns(FindLinkedType(*this), Screen()) ? "bsnd_fire" : nullptr;
+    return FireBurns(FindLinkedType(*this), Screen()) ? kFireSound : nullptr;
 }
 
 int SMapObjectStair::OnEvent(uint32_t event, SMap*, SPlacedObject* object, SMapCell*, int, int, bool&) {

@@ -5,6 +5,7 @@
 #include "data/map_objects/object_events.h"
 #include "data/maps/map_cell.h"
 #include "data/maps/placed_object.h"
+#include "engine/audio/sound_names.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void SMapObjectTrap::BuildAnimatedCellRecord(SPlacedObject* object, SMapCell& ce
         buildAtRest(object, record);
         return;
     }
-    if (stage == 1) screen->PlaySound("bsnd_trapback", SMapObjectScreen::kLoudest);
+    if (stage == 1) screen->PlaySound(kTrapResetSound, SMapObjectScreen::kLoudest);
     record.m_kind = kRisingPictures;
     for (int k = 0; k < kSpikes; ++k) {
         SetPicture(record, k, PictureId(1), cell.centrePalette);
@@ -53,7 +54,7 @@ int SMapObjectTrap::OnEvent(uint32_t event, SMap*, SPlacedObject* object, SMapCe
     setStage(*object, 1);
     const int32_t blow = damage(*object, *screen);
     if (blow > 0) screen->HurtPlayer(blow);
-    screen->PlaySound("bsnd_trap", SMapObjectScreen::kLoudest);
+    screen->PlaySound(kTrapSound, SMapObjectScreen::kLoudest);
     return 0;
 }
 

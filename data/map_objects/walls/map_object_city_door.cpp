@@ -3,6 +3,7 @@
 #include "data/map_objects/map_object_screen.h"
 #include "data/map_objects/object_events.h"
 #include "data/maps/map_cell.h"
+#include "engine/audio/sound_names.h"
 
 namespace {
 
@@ -25,10 +26,10 @@ int SMapObjectCityDoor::OnEvent(uint32_t event, SMap* map, SPlacedObject* object
     SMapObjectScreen* screen = Screen();
     if (event != kUsed || screen == nullptr) return 0;
     if (screen->TalkToObjectNpc(map, object, *this)) {
-        screen->PlaySound("bsnd_cdooropen", SMapObjectScreen::kLoudest);
+        screen->PlaySound(kCityDoorOpenSound, SMapObjectScreen::kLoudest);
         screen->MarkEnteredThroughCityDoor();
     } else {
-        screen->PlaySound("bsnd_cdoorclosed", SMapObjectScreen::kLoudest);
+        screen->PlaySound(kCityDoorClosedSound, SMapObjectScreen::kLoudest);
     }
     return 0;
 }

@@ -10,6 +10,8 @@
 #include "data/map_objects/object_events.h"
 #include "data/scripts/script_command_ids.h"
 #include "data/spells/spell_type.h"
+#include "engine/audio/sound_names.h"
+#include "support/sound_log.h"
 
 namespace door_test {
 
@@ -82,34 +84,37 @@ TEST_F(DoorTest, useGivesTheTextDialogAndSoundOfItsCase) {
         int disarm;
         const char* message;  // "" for none
         const char* choice;   // "" for none
-        const char* sound;
+        std::string sound;
         uint8_t movement;  // the flag the door moves by afterwards, 0 for none
     };
     const Row rows[] = {
         {"no handle", false, 0, 0, false, false, 0, 0, "You can't see any method of opening this door.", "",
-         "bsnd_ddoorlocked@10", 0},
+         HeardAt(kDoorLockedSound, 10), 0},
         {"plain", false, 2, 0, false, false, 0, 0, "", "", "bsnd_dooropen@10", SPlacedObject::kOpening},
         {"trap unseen: 9 is below 30/3", false, 1, 0, false, false, 30, 9, "", "", "bsnd_dooropen@10",
          SPlacedObject::kOpening},
         {"trap seen, skill short", false, 2, 0, false, false, 30, 10, "",
-         "The door seems to be trapped.\rYour disarm skill may not be enough. [trapped]", "bsnd_ddoorlocked@10", 0},
+         "The door seems to be trapped.\rYour disarm skill may not be enough. [trapped]", HeardAt(kDoorLockedSound, 10),
+         0},
         {"trap seen, skill enough", false, 1, 0, false, false, 30, 30, "", "The door seems to be trapped. [trapped]",
-         "bsnd_ddoorlocked@10", 0},
-        {"locked, key", false, 1, 50, true, true, 30, 30, "", "", "bsnd_lockout@10", SPlacedObject::kOpening},
+         HeardAt(kDoorLockedSound, 10), 0},
+        {"locked, key", false, 1, 50, true, true, 30, 30, "", "", HeardAt(kLockOpenSound, 10), SPlacedObject::kOpening},
         {"locked, lockpick", false, 1, 50, false, true, 0, 0, "",
-         "The door is locked,\rand you don't have the right key. [lockpick]", "bsnd_ddoorlocked@10", 0},
+         "The door is locked,\rand you don't have the right key. [lockpick]", HeardAt(kDoorLockedSound, 10), 0},
         {"locked, nothing", false, 1, 50, false, false, 0, 0,
-         "The door is locked,\rand you don't have the right key nor any lockpicks.", "", "bsnd_ddoorlocked@10", 0},
+         "The door is locked,\rand you don't have the right key nor any lockpicks.", "", HeardAt(kDoorLockedSound, 10),
+         0},
         {"locked, nothing, trap seen", false, 1, 50, false, false, 20, 7, "",
          "The door is locked,\rand you don't have the right key nor any lockpicks.\rAlso, it seems to be "
          "trapped...\rYour disarm skill may not be enough. [trapped]",
-         "bsnd_ddoorlocked@10", 0},
+         HeardAt(kDoorLockedSound, 10), 0},
         {"locked, lockpick, trap seen", false, 1, 50, false, true, 20, 20, "",
          "The door is locked,\rand you don't have the right key.\rAlso, it seems to be trapped... [trapped] "
          "[lockpick]",
-         "bsnd_ddoorlocked@10", 0},
+         HeardAt(kDoorLockedSound, 10), 0},
         {"open, plain", true, 2, 0, false, false, 0, 0, "", "", "bsnd_doorclose@10", SPlacedObject::kClosing},
-        {"open, lockable", true, 1, 50, false, false, 0, 0, "You can't close the door.", "", "bsnd_ddoorlocked@10", 0},
+        {"open, lockable", true, 1, 50, false, false, 0, 0, "You can't close the door.", "",
+         HeardAt(kDoorLockedSound, 10), 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -172,7 +177,7 @@ TEST_F(DoorTest, doorsSlideOpenAndShutAtTheirPace) {
         EXPECT_EQ(TickUntilStill(row.name), row.ticksShut);
         EXPECT_EQ(Position(), 0);
         EXPECT_TRUE(object.flags & SPlacedObject::kClosed);
-        EXPECT_EQ(screen.sounds, (std::vector<std::string>{"bsnd_doorclose@10", "bsnd_ddoorcloseok@10"}));
+        EXPECT_EQ(screen.sounds, (std::vector<std::string>{"bsnd_doorclose@10", HeardAt(kDoorClosedSound, 10)}));
     }
 }
 
@@ -344,7 +349,7 @@ TEST_F(DoorTest, theDoorsRecordShowsItsFrameLeavesAndFlames) {
     EXPECT_EQ(record.m_x[4], 3);
     EXPECT_GE(light, 256 + 64 + 16);
     EXPECT_EQ(record.m_drawCode, 15);
-    EXPECT_STREQ(Type("doubledoor").GetAmbientSound(&object, cell), "bsnd_fire");
+    EXPECT_STREQ(Type("doubledoor").GetAmbientSound(&object, cell), kFireSound);
     record = {};
     door().BuildCellRecord(&object, cell, record, light);
     EXPECT_EQ(record.m_pictures[0], Picture(5));
@@ -412,14 +417,14 @@ TEST_F(DoorTest, aLeverUsedTwiceEndsOffWithTwoSounds) {
         EXPECT_TRUE(changed);
     }
     EXPECT_TRUE(lever.flags & SPlacedObject::kClosed);
-    EXPECT_EQ(screen.sounds, (std::vector<std::string>{"bsnd_switchlargeon@10", "bsnd_switchlargeoff@10"}));
+    EXPECT_EQ(screen.sounds, (std::vector<std::string>{HeardAt(kLeverOnSound, 10), HeardAt(kLeverOffSound, 10)}));
 
     SPlacedObject secret;
     Type("secretswitch").InitInstance(secret);
     bool changed = false;
     Type("secretswitch").OnEvent(kUsed, &map, &secret, nullptr, 0, 0, changed);
     Type("secretswitch").OnEvent(kAttacked, &map, &secret, nullptr, 0, 0, changed);
-    EXPECT_EQ(screen.sounds.back(), "bsnd_switchsecreton@10") << "only using turns it";
+    EXPECT_EQ(screen.sounds.back(), HeardAt(kSecretSwitchOnSound, 10)) << "only using turns it";
 }
 
 TEST_F(DoorTest, switchesShowTheirPositionOnTheirSide) {

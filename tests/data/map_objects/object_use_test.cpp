@@ -6,6 +6,8 @@
 #include "data/map_objects/object_events.h"
 #include "data/maps/map.h"
 #include "data/scripts/script_command_ids.h"
+#include "engine/audio/sound_names.h"
+#include "support/sound_log.h"
 
 namespace object_use_test {
 
@@ -30,7 +32,7 @@ TEST_F(ObjectUseTest, aFlowerIsPickedOnceAndYieldsOneIngredient) {
     EXPECT_TRUE(Fire("rose", kUsed, &rose));
     EXPECT_TRUE(rose.flags & SPlacedObject::kClosed);
     EXPECT_EQ(screen.given, (std::vector<std::string>{"base_rosepetal x1"}));
-    EXPECT_EQ(screen.sounds, (std::vector<std::string>{"bsnd_tearflower@10"}));
+    EXPECT_EQ(screen.sounds, (std::vector<std::string>{HeardAt(kTearFlowerSound, 10)}));
     EXPECT_EQ(screen.messages, (std::vector<std::string>{"You have found 1 base_rosepetal."}));
 
     EXPECT_FALSE(Fire("rose", kUsed, &rose));
@@ -56,13 +58,13 @@ TEST_F(ObjectUseTest, aCityDoorOpensWhenAnsweredAndStaysShutOtherwise) {
     SPlacedObject door;
     Fire("citydoor", kUsed, &door);
     EXPECT_EQ(screen.talks, (std::vector<std::string>{"citydoor"}));
-    EXPECT_EQ(screen.sounds, (std::vector<std::string>{"bsnd_cdooropen@10"}));
+    EXPECT_EQ(screen.sounds, (std::vector<std::string>{HeardAt(kCityDoorOpenSound, 10)}));
     EXPECT_EQ(screen.cityDoorEntries, 1);
 
     screen.answers = false;
     Fire("citydoor", kUsed, &door);
     EXPECT_EQ(screen.talks.size(), 2u);
-    EXPECT_EQ(screen.sounds.back(), "bsnd_cdoorclosed@10");
+    EXPECT_EQ(screen.sounds.back(), HeardAt(kCityDoorClosedSound, 10));
     EXPECT_EQ(screen.cityDoorEntries, 1);
 
     Fire("citydoor", kAttacked, &door);

@@ -6,6 +6,8 @@
 #include "data/map_objects/object_events.h"
 #include "data/map_objects/passages/map_object_trap.h"
 #include "data/maps/map.h"
+#include "engine/audio/sound_names.h"
+#include "support/sound_log.h"
 
 namespace passage_test {
 
@@ -115,7 +117,7 @@ TEST_F(PassageTest, aWeakTrapGrazesAboutHalfTheSteps) {
     EXPECT_GT(expected.size(), kSteps / 4u);
     EXPECT_LT(expected.size(), kSteps / 2u);
     EXPECT_EQ(screen.sounds.size(), size_t(kSteps)) << "the trap sounds every time";
-    EXPECT_EQ(screen.sounds.front(), "bsnd_trap@10");
+    EXPECT_EQ(screen.sounds.front(), HeardAt(kTrapSound, 10));
 }
 
 TEST_F(PassageTest, aStrongTrapStrikesThroughTheArmourAndADisarmedOneNot) {
@@ -154,7 +156,7 @@ TEST_F(PassageTest, theSpikesRiseUnderThePlayerAndRest) {
         EXPECT_EQ(record.m_x[3], RecordingMapObjectScreen::kSpikeX + 3);
         EXPECT_EQ(SMapObjectTrap::Stage(trap), stage + 1);
     }
-    EXPECT_EQ(screen.sounds, std::vector<std::string>{"bsnd_trapback@10"});
+    EXPECT_EQ(screen.sounds, std::vector<std::string>{HeardAt(kTrapResetSound, 10)});
     SObjectTypeRecord rest;
     uint16_t light = 256;
     Type("trap").BuildAnimatedCellRecord(&trap, cell, rest, light);
@@ -220,7 +222,7 @@ TEST_F(PassageTest, theStairsFireBurnsIndoorsAndByNight) {
     EXPECT_EQ(record.m_x[5], 27);
     EXPECT_GE(light, 256 + 64 + 16);
     EXPECT_EQ(record.m_drawCode, 34);
-    EXPECT_STREQ(Type("stair").GetAmbientSound(&stair, cell), "bsnd_fire");
+    EXPECT_STREQ(Type("stair").GetAmbientSound(&stair, cell), kFireSound);
 
     screen.wallsEastAndWest = true;
     stair.state = 1;

@@ -10,6 +10,7 @@
 #include "data/map_objects/map_object_type.h"
 #include "engine/base/random.h"
 #include "engine/base/string.h"
+#include "support/sound_log.h"
 
 class RecordingMapObjectScreen : public SMapObjectScreen {
 public:
@@ -31,7 +32,7 @@ public:
     const SModule* CurrentWorld() const override { return world; }
 
     int32_t Random(int32_t n) override { return random.Next(n); }
-    void PlaySound(const char* name, int volume) override { sounds.push_back(name + ("@" + std::to_string(volume))); }
+    void PlaySound(const char* name, int volume) override { sounds.push_back(HeardAt(name, volume)); }
     void ShowMessage(const char* text) override { messages.emplace_back(text); }
     void SubstituteText(SString& text) override { text.ReplaceAll(kNameMarker, kPlayerName); }
     bool TalkToObjectNpc(SMap*, SPlacedObject*, SMapObjectType& type) override {

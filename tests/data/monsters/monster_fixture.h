@@ -13,6 +13,7 @@
 #include "data/player/player_fixture.h"
 #include "data/spells/spell_table.h"
 #include "support/map_fixture.h"
+#include "support/sound_log.h"
 #include "support/spell_records.h"
 
 class RecordingMonsterScreen : public SMonsterScreen {
@@ -21,9 +22,7 @@ public:
     int PlayerY() const override { return playerY; }
     int PlayerHeading() const override { return heading; }
     int SoundVolumeAt(int x, int y) const override { return 10 - std::abs(x - playerX) - std::abs(y - playerY); }
-    void PlaySound(const char* name, int volume) override {
-        sounds.push_back(name + std::string("@") + std::to_string(volume));
-    }
+    void PlaySound(const char* name, int volume) override { sounds.push_back(HeardAt(name, volume)); }
     void ShowMessageBox(const char* text) override { boxes.emplace_back(text); }
     void RedrawView() override { ++redraws; }
     bool WarnsOfPeacefulTargets() const override { return warns; }

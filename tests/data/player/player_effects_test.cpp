@@ -6,6 +6,7 @@
 #include "data/items/item_type.h"
 #include "data/player/player_fixture.h"
 #include "data/player/poison_minutes.h"
+#include "engine/audio/sound_names.h"
 #include "support/spell_records.h"
 
 namespace player_effects_test {
@@ -166,7 +167,7 @@ TEST_F(PlayerEffectsTest, drinkingTurnsDrunkOnceWithTheSound) {
     EXPECT_EQ(player.Drunkenness(), 70);
     ASSERT_EQ(screen.queued.size(), 1u);
     EXPECT_EQ(screen.queued[0].text, "You're drunk!");
-    EXPECT_EQ(screen.queued[0].sound, "bsnd_ambientman4");
+    EXPECT_EQ(screen.queued[0].sound, kDrunkSound);
     player.Drink(170, nullptr);
     EXPECT_EQ(player.Effects().List(kPlayerAlcoholic).size(), 2u);
     EXPECT_EQ(screen.queued.size(), 1u);

@@ -2,6 +2,7 @@
 
 #include "data/items/item_classes.h"
 #include "data/player/player_fixture.h"
+#include "engine/audio/sound_names.h"
 #include "support/spell_records.h"
 
 namespace player_item_checks_test {
@@ -166,7 +167,7 @@ TEST_F(PlayerFoodTest, createdFoodIsWhatTheRaceEats) {
     EXPECT_EQ(player.CountOwnedItemsByName("base_food_rotten"), 0);
     ASSERT_EQ(screen.queued.size(), 10u);
     EXPECT_EQ(screen.queued[0].text, "You have created some food.");
-    EXPECT_EQ(screen.queued[0].sound, "bsnd_click");
+    EXPECT_EQ(screen.queued[0].sound, kClickSound);
 
     // The undead eat both kinds of food.
     player.SetRace(kUndeadRace);

@@ -2,6 +2,7 @@
 
 #include "data/player/experience_table.h"
 #include "data/player/player_fixture.h"
+#include "engine/audio/sound_names.h"
 
 namespace player_levels_test {
 
@@ -39,7 +40,7 @@ TEST_F(PlayerLevelTest, reachingLevelsPaysEachLevelAndAnnouncesOnce) {
         EXPECT_EQ(player.SkillAllowance(12), 0u) << c.xp;
         ASSERT_EQ(screen.queued.size(), c.level > 1 ? 1u : 0u) << c.xp;
         if (c.level > 1) {
-            EXPECT_EQ(screen.queued[0].sound, "bsnd_newlevel");
+            EXPECT_EQ(screen.queued[0].sound, kLevelGainedSound);
         }
     }
 }
@@ -76,7 +77,7 @@ TEST_F(PlayerLevelTest, aLossDropsOneLevelPerCheckAndRegainedLevelsPayNothing) {
     EXPECT_EQ(player.Level(), 3u);
     ASSERT_EQ(screen.queued.size(), 1u);
     EXPECT_EQ(screen.queued[0].text, "You have lost a level.");
-    EXPECT_EQ(screen.queued[0].sound, "bsnd_loselevel");
+    EXPECT_EQ(screen.queued[0].sound, kLevelLostSound);
     player.CheckLevelUp();
     EXPECT_EQ(player.Level(), 2u);
     EXPECT_EQ(player.NextLevelXp(), 900u);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/sound_names.h"
 #include "engine/files/settings.h"
 #include "support/audio_level.h"
 #include "support/record_package.h"
@@ -30,7 +31,7 @@ protected:
         written.AddSong(std::make_unique<SMusicSong>(MakeSong("bmus_walk", "bmus_forest", 2)));
         written.AddSong(std::make_unique<SMusicSong>(MakeSong("bmus_dark", "bmus_cave", 1)));
         written.AddSong(std::make_unique<SMusicSong>(MakeSong("bmus_lost", "bmus_nowhere", 1)));
-        for (const char* name : {"bsnd_click", "bsnd_door", "bsnd_thunder"}) written.AddSound(makeSound(name));
+        for (const char* name : {kClickSound, "bsnd_door", "bsnd_thunder"}) written.AddSound(makeSound(name));
         sound.Open(settings);
         table.Attach(&sound);
         sound.Attach(&table);
@@ -73,7 +74,7 @@ TEST_F(SoundTableTest, aSecondPackagesEntriesJoinTheFirsts) {
     ASSERT_TRUE(table.Load(fromSecond)) << fromSecond.error.Message();
     EXPECT_EQ(table.Sounds().Count(), 4);
     EXPECT_NE(table.FindSound("bsnd_bell"), nullptr);
-    EXPECT_NE(table.FindSound("bsnd_click"), nullptr);
+    EXPECT_NE(table.FindSound(kClickSound), nullptr);
 }
 
 TEST_F(SoundTableTest, playSoundFindsTheSoundByNameOrPlaysNothing) {
@@ -102,8 +103,8 @@ TEST_F(SoundTableTest, theWrapperFindsASongsBankInTheTable) {
 TEST_F(SoundTableTest, destroyingTheTableStopsItsSounds) {
     auto owned = std::make_unique<SSoundTable>();
     owned->Attach(&sound);
-    owned->AddSound(makeSound("bsnd_rain", 8000, 100));
-    sound.PlayLooped(*owned->FindSound("bsnd_rain"), 10);
+    owned->AddSound(makeSound(kRainSound, 8000, 100));
+    sound.PlayLooped(*owned->FindSound(kRainSound), 10);
     EXPECT_GT(Peak(PullAudio(100)), 0);
     owned.reset();
     EXPECT_EQ(Peak(PullAudio(100)), 0);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/files/game_registry.h"
+#include "engine/files/key_actions.h"
 #include "support/temp_folder.h"
 
 namespace settings_test {
@@ -43,41 +44,41 @@ TEST_F(SettingsTest, aFirstRunStoresEveryValueWithItsDefault) {
     EXPECT_EQ(RegGetDword("Key12", 0), 1u);
     EXPECT_EQ(RegGetDword("RKey12", 0), 1u);
     EXPECT_EQ(RegGetDword("LKey12", kMissing), 0u);
-    EXPECT_EQ(RegGetDword("Key1", 0), 1000u);
-    EXPECT_EQ(RegGetDword("LKey1", 0), 1004u);
-    EXPECT_EQ(RegGetDword("RKey6", 0), 3000u);
+    EXPECT_EQ(RegGetDword("Key1", 0), uint32_t(kActionForward));
+    EXPECT_EQ(RegGetDword("LKey1", 0), uint32_t(kActionTurnLeft));
+    EXPECT_EQ(RegGetDword("RKey6", 0), uint32_t(kActionAttack));
     EXPECT_EQ(RegGetDword("SoundVolume", 0), 10u);
     EXPECT_EQ(RegGetDword("MusicVolume", 0), 5u);
     EXPECT_TRUE(std::filesystem::exists(PathOf("registry.ini")));
 }
 
 TEST_F(SettingsTest, aTableWithoutItsMarkerIsIgnoredAndOverwritten) {
-    RegSetDwords({{"Key1", 3000}});
+    RegSetDwords({{"Key1", kActionAttack}});
     RegSetDwords({{"Key12", 0}});
-    RegSetDwords({{"RKey1", 3000}});
+    RegSetDwords({{"RKey1", kActionAttack}});
     SSettings settings;
     LoadSettings(settings, ScreenMode::k480x640);
-    EXPECT_EQ(settings.keys[0], 1000u);
-    EXPECT_EQ(settings.rightKeys[0], 1006u);
-    EXPECT_EQ(RegGetDword("Key1", 0), 1000u);
-    EXPECT_EQ(RegGetDword("RKey1", 0), 1006u);
+    EXPECT_EQ(settings.keys[0], uint32_t(kActionForward));
+    EXPECT_EQ(settings.rightKeys[0], uint32_t(kActionTurnRight));
+    EXPECT_EQ(RegGetDword("Key1", 0), uint32_t(kActionForward));
+    EXPECT_EQ(RegGetDword("RKey1", 0), uint32_t(kActionTurnRight));
 }
 
 TEST_F(SettingsTest, storedTablesAndLevelsSurviveARestart) {
     SSettings first;
     LoadSettings(first, ScreenMode::k480x640);
-    first.keys[0] = 3000;
-    first.leftKeys[3] = 3001;
-    first.rightKeys[8] = 1000;
+    first.keys[0] = kActionAttack;
+    first.leftKeys[3] = kActionSpellBook;
+    first.rightKeys[8] = kActionForward;
     first.soundVolume = 3;
     first.startMode = 2;
     SaveSettings(first);
 
     SSettings second;
     LoadSettings(second, ScreenMode::k480x640);
-    EXPECT_EQ(second.keys[0], 3000u);
-    EXPECT_EQ(second.leftKeys[3], 3001u);
-    EXPECT_EQ(second.rightKeys[8], 1000u);
+    EXPECT_EQ(second.keys[0], uint32_t(kActionAttack));
+    EXPECT_EQ(second.leftKeys[3], uint32_t(kActionSpellBook));
+    EXPECT_EQ(second.rightKeys[8], uint32_t(kActionForward));
     EXPECT_EQ(second.soundVolume, 3u);
     EXPECT_EQ(second.startMode, 2u);
 }
@@ -94,7 +95,7 @@ TEST_F(SettingsTest, keyboardScreenModesBindLettersOnTheFirstRun) {
     std::filesystem::remove(PathOf("registry.ini"));
     SSettings handheld;
     LoadSettings(handheld, ScreenMode::k480x640);
-    EXPECT_EQ(handheld.keys[0], 1000u);
+    EXPECT_EQ(handheld.keys[0], uint32_t(kActionForward));
 }
 
 TEST_F(SettingsTest, anUnreadableValueGivesItsDefault) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/world_tables.h"
@@ -20,7 +21,7 @@ public:
 
     explicit CardTableDriver(UiRig& rig) : m_rig(rig) {
         AddToneSounds(rig.Game().Tables().soundTable,
-                      {"bsnd_click", "bsnd_clickh", "bsnd_card", "bsnd_cardselect", "bsnd_carddamage"});
+                      {kClickSound, kConfirmSound, kCardSound, kCardSelectSound, kCardDamageSound});
     }
 
     SGameData& Game() { return m_rig.Game(); }

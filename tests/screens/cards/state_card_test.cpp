@@ -10,11 +10,13 @@
 
 #include "data/persons/face_table.h"
 #include "data/persons/npc_type.h"
+#include "engine/audio/sound_names.h"
 #include "engine/draw/screen_mode.h"
 #include "engine/files/pdb.h"
 #include "engine/files/pdb_writer.h"
 #include "screens/cards/card_table_driver.h"
 #include "screens/play/state_game.h"
+#include "support/sound_log.h"
 #include "tools/sampledata/interface_art_parts.h"
 
 namespace state_card_test {
@@ -80,7 +82,7 @@ TEST_F(CardScreenTest, thePlayerMovesFirstAndTheOpponentAnswersOnlyAfterTheLandi
     ASSERT_TRUE(driver.RunFlights());
     EXPECT_EQ(Rules().Turn(), kCardPlayer);
     const std::vector<std::string> sounds = m_rig->Sounds().Lines();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "bsnd_card 10"), 10);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), SoundLog::Line(kCardSound, 10)), 10);
     EXPECT_TRUE(table.CanPlay());
     EXPECT_EQ(Gold(), 950u) << "the stake is taken on entering";
 
@@ -215,7 +217,7 @@ TEST_F(CardScreenTest, giveUpAsksAndNoChangesNothingWhileYesLosesTheStake) {
     const uint32_t minutes = Minutes();
     m_rig->Key(SStateCard::kGiveUpKey);
     ASSERT_EQ(table.m_child, &table.m_question);
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"bsnd_click 10"});
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kClickSound, 10)});
     TapMessageButton(table.m_question, SDialogMessage::kNo);
     EXPECT_EQ(table.m_child, nullptr);
     EXPECT_FALSE(table.IsOver());

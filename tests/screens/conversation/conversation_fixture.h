@@ -10,6 +10,7 @@
 
 #include "data/dialogue/dialog_topic.h"
 #include "data/persons/npc_type.h"
+#include "engine/audio/sound_names.h"
 #include "game/screen_id.h"
 #include "game/script/script_context.h"
 #include "screens/conversation/state_dialog.h"
@@ -21,7 +22,7 @@ protected:
     UiRig& StartTalk(ScreenMode mode) {
         UiRig& rig = StartPlay(mode);
         if (HasFailure()) return rig;
-        AddSounds({"bsnd_cdoorclose"});
+        AddSounds({kCityDoorCloseSound});
         person.texts[0].Assign("Odo the smith");
         person.topics = std::make_unique<SDialogTopicSet>();
         return rig;

@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "engine/audio/sound_names.h"
 #include "platform/clock.h"
 #include "screens/conversation/conversation_fixture.h"
 #include "screens/play/state_game.h"
 #include "script/script.h"
+#include "support/sound_log.h"
 
 namespace state_dialog_test {
 
@@ -77,7 +79,7 @@ TEST_F(ConversationScreenTest, goodbyeFromAScriptLeavesOnlyTheGoodbyeButton) {
     EXPECT_EQ(Services(), "");
     EXPECT_TRUE(talk.m_goodbye.IsShown());
     EXPECT_EQ(Command(SStateDialog::kGoodbye), uint32_t(kGoBack));
-    EXPECT_EQ(m_rig->Sounds().Lines().back(), "bsnd_clickh 10");
+    EXPECT_EQ(m_rig->Sounds().Lines().back(), SoundLog::Line(kConfirmSound, 10));
 }
 
 TEST_F(ConversationScreenTest, goNextWalksTheTopicsAnswersAndTheLastOneRebuildsTheTopics) {
@@ -218,11 +220,11 @@ TEST_F(ConversationScreenTest, aCityDoorsConversationEndsWithTheDoorClosing) {
     SStateDialog& talk = Open();
     talk.SetDoor(true);
     EXPECT_EQ(Command(SStateDialog::kGoodbye), uint32_t(kGoBack));
-    EXPECT_EQ(m_rig->Sounds().Lines().back(), "bsnd_cdoorclose 10");
+    EXPECT_EQ(m_rig->Sounds().Lines().back(), SoundLog::Line(kCityDoorCloseSound, 10));
     Open();
     m_rig->Sounds().Clear();
     Command(SStateDialog::kGoodbye);
-    EXPECT_EQ(m_rig->Sounds().Lines().back(), "bsnd_clickh 10") << "the door closed once";
+    EXPECT_EQ(m_rig->Sounds().Lines().back(), SoundLog::Line(kConfirmSound, 10)) << "the door closed once";
 }
 
 // The city door marks its entry on the play screen's side when its person lets the player in; the
@@ -234,11 +236,12 @@ TEST_F(ConversationScreenTest, aConversationOpenedThroughACityDoorEndsWithTheDoo
     Open();
     m_rig->Sounds().Clear();
     Command(SStateDialog::kGoodbye);
-    EXPECT_EQ(m_rig->Sounds().Lines().back(), "bsnd_cdoorclose 10");
+    EXPECT_EQ(m_rig->Sounds().Lines().back(), SoundLog::Line(kCityDoorCloseSound, 10));
     Open();
     m_rig->Sounds().Clear();
     Command(SStateDialog::kGoodbye);
-    EXPECT_EQ(m_rig->Sounds().Lines().back(), "bsnd_clickh 10") << "the next talk came through no door";
+    EXPECT_EQ(m_rig->Sounds().Lines().back(), SoundLog::Line(kConfirmSound, 10))
+        << "the next talk came through no door";
 }
 
 TEST_F(ConversationScreenTest, aFailingScriptQueuesScriptErrorAndTheTalkGoesOn) {

@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/sound_names.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/world_tables.h"
 #include "screens/new_game_rig.h"
 #include "screens/play/state_game.h"
+#include "support/sound_log.h"
 
 namespace state_generate_test {
 
@@ -44,8 +47,8 @@ protected:
         SStateGenerate& creation = Creation();
         TapOn(creation.m_changeRace);
         ASSERT_EQ(creation.m_child, &creation.m_raceChoice);
-        while (creation.m_raceChoice.m_race > race) m_rig->Key(1000);
-        while (creation.m_raceChoice.m_race < race) m_rig->Key(1002);
+        while (creation.m_raceChoice.m_race > race) m_rig->Key(kActionForward);
+        while (creation.m_raceChoice.m_race < race) m_rig->Key(kActionBack);
         TapOn(creation.m_raceChoice.m_ok);
         ASSERT_EQ(creation.m_child, nullptr);
     }
@@ -53,7 +56,7 @@ protected:
         SStateGenerate& creation = Creation();
         TapOn(creation.m_selectClass);
         ASSERT_EQ(creation.m_child, &creation.m_classChoice);
-        while (creation.m_classChoice.m_selected < classId) m_rig->Key(1002);
+        while (creation.m_classChoice.m_selected < classId) m_rig->Key(kActionBack);
         TapOn(creation.m_classChoice.m_ok);
     }
     // The skill dialog of a slot, the skill's entry tapped, OK.
@@ -151,7 +154,7 @@ TEST_F(CreationScreenTest, aClassReplacesAllSixSlotsAndThenTheRaceRuleApplies) {
 TEST_F(CreationScreenTest, aChoiceDialogClosedWithCancelChangesNothing) {
     SStateGenerate& creation = Enter();
     TapOn(creation.m_changeRace);
-    m_rig->Key(1000);
+    m_rig->Key(kActionForward);
     TapOn(creation.m_raceChoice.m_cancel);
     EXPECT_EQ(creation.m_child, nullptr);
     EXPECT_EQ(creation.CurrentSubMode(), SStateGenerate::kPlain);
@@ -166,7 +169,7 @@ TEST_F(CreationScreenTest, theFaceButtonsAtTheEndsOnlyClick) {
     const SCharacterChoice before = creation.Choice();
     m_rig->Sounds().Clear();
     creation.OnCommand(SStateGenerate::kPreviousFace);
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"bsnd_click 10"});
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kClickSound, 10)});
     EXPECT_EQ(creation.FaceIndex(), 0);
     EXPECT_EQ(creation.Choice().face, before.face);
 
@@ -175,7 +178,7 @@ TEST_F(CreationScreenTest, theFaceButtonsAtTheEndsOnlyClick) {
     EXPECT_EQ(creation.FaceIndex(), last);
     m_rig->Sounds().Clear();
     creation.OnCommand(SStateGenerate::kNextFace);
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"bsnd_click 10"});
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kClickSound, 10)});
     EXPECT_EQ(creation.FaceIndex(), last);
     EXPECT_EQ(creation.Choice().face, creation.Faces().back());
 }
@@ -306,7 +309,7 @@ TEST_F(CreationScreenTest, aNewGameWithoutTheBaseWorldKeepsThePlayerHereWithTheR
     EXPECT_NE(unbroken.find("Brimvale.pdb"), std::string::npos) << MessageText();
     EXPECT_FALSE(game.GameRunning());
     m_rig->Shot("creation_new_game_failed_240x320");
-    m_rig->Key(3006);
+    m_rig->Key(kActionUse);
     EXPECT_EQ(creation.m_child, nullptr);
     EXPECT_EQ(creation.CurrentSubMode(), SStateGenerate::kPlain);
     EXPECT_EQ(creation.Choice().name, chosen.name);

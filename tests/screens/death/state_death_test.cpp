@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/feldmar2.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "support/ui_rig.h"
@@ -53,7 +54,7 @@ TEST_F(DeathScreenTest, everyScreenModeShowsThePicturesTheEpitaphAndTheButton) {
 
 TEST_F(DeathScreenTest, onlyTheButtonLeavesAndItClearsTheWordsAndTheKeepFlag) {
     SStateDeath& screen = Open(ScreenMode::k240x320);
-    for (uint32_t id : {1u, 24u, 26u, 40u, 107u, 560u, 3006u})
+    for (uint32_t id : {1u, 24u, 26u, 40u, 107u, 560u, uint32_t(kActionUse)})
         EXPECT_EQ(screen.OnCommand(id), kStay) << "command " << id;
     screen.m_keep = 1;
     EXPECT_EQ(screen.OnCommand(SStateDeath::kToMenu), kMainMenuScreen);
@@ -63,7 +64,7 @@ TEST_F(DeathScreenTest, onlyTheButtonLeavesAndItClearsTheWordsAndTheKeepFlag) {
 
 TEST_F(DeathScreenTest, theUseKeyPressesTheButton) {
     Open(ScreenMode::k240x320);
-    m_rig->Key(1000);
+    m_rig->Key(kActionForward);
     EXPECT_EQ(m_rig->Game().CurrentScreen(), &Screen());
     m_rig->Key(kActionUse);
     EXPECT_EQ(m_rig->Game().CurrentScreen(), m_rig->Game().Screen(kMainMenuScreen));

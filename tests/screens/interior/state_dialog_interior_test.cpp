@@ -8,9 +8,11 @@
 #include "data/persons/npc_type.h"
 #include "data/world/global_table.h"
 #include "data/world/interior.h"
+#include "engine/audio/sound_names.h"
 #include "game/screen_id.h"
 #include "screens/conversation/state_dialog.h"
 #include "screens/play/state_game.h"
+#include "support/sound_log.h"
 #include "support/text_ctrl_lines.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/play_dialog_fixture.h"
@@ -26,7 +28,7 @@ protected:
     UiRig& StartInn(ScreenMode mode, uint8_t services) {
         UiRig& rig = StartPlay(mode);
         if (HasFailure()) return rig;
-        AddSounds({"bsnd_cdoorclose"});
+        AddSounds({kCityDoorCloseSound});
         keeper.texts[0].Assign("Hale the inn keeper");
         keeper.texts[2].Assign("base_inn");
         keeper.texts[3].Assign("Warm beds and cold ale.");
@@ -174,14 +176,15 @@ TEST_F(InteriorScreenTest, aBuildingEnteredThroughACityDoorClosesItOnLeaving) {
     m_rig->Frame();
     m_rig->Sounds().Clear();
     Command(SStateDialog::kGoodbye);
-    EXPECT_EQ(m_rig->Sounds().Lines().back(), "bsnd_clickh 10");
+    EXPECT_EQ(m_rig->Sounds().Lines().back(), SoundLog::Line(kConfirmSound, 10));
     m_rig->Sounds().Clear();
     Command(Inside::kLeave);
-    EXPECT_EQ(m_rig->Sounds().Lines().back(), "bsnd_cdoorclose 10");
+    EXPECT_EQ(m_rig->Sounds().Lines().back(), SoundLog::Line(kCityDoorCloseSound, 10));
     Open();
     m_rig->Sounds().Clear();
     Command(Inside::kLeave);
-    EXPECT_EQ(m_rig->Sounds().Lines().back(), "bsnd_clickh 10") << "the next visit came through no door";
+    EXPECT_EQ(m_rig->Sounds().Lines().back(), SoundLog::Line(kConfirmSound, 10))
+        << "the next visit came through no door";
 }
 
 TEST_F(InteriorScreenTest, talkOpensTheConversationWithBackAndAMissingBuildingTalksInstead) {

@@ -2,6 +2,7 @@
 // the sub-page tabs and the commands of the sub-pages still to come.
 #include <gtest/gtest.h>
 
+#include "engine/audio/sound_names.h"
 #include "screens/inventory/character_fixture.h"
 #include "ui/dialogs/choice_dialog.h"
 
@@ -33,7 +34,7 @@ TEST_F(CharacterHeaderTest, theTabsSwitchTheSubPageInTheirOwnOrder) {
         EXPECT_EQ(inventory.m_layoutId, expectedLayouts[subPage]);
         for (int tab = 0; tab < SCharacterHeader::kSubPages; ++tab)
             EXPECT_EQ(inventory.m_characterHeader.m_tabs[tab].IsChecked(), tab == subPage);
-        EXPECT_EQ(m_rig->Sounds().Lines().back().rfind("bsnd_clickh", 0), 0u);
+        EXPECT_EQ(m_rig->Sounds().Lines().back().rfind(kConfirmSound, 0), 0u);
     }
     EXPECT_EQ(SCharacterHeader::SubPageOf(362), 4);
     EXPECT_EQ(SCharacterHeader::SubPageOf(363), 2);

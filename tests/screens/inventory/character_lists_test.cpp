@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/sound_names.h"
 #include "engine/base/string.h"
 #include "screens/inventory/active_effect_text.h"
 #include "screens/inventory/character_fixture.h"
@@ -174,7 +175,7 @@ TEST_F(CharacterListsTest, theFilterKeepsKindsWithAnEntryThatPassesIt) {
     };
     for (const Row& row : rows) {
         Command(row.button);
-        EXPECT_EQ(m_rig->Sounds().Lines().back().rfind("bsnd_clickh", 0), 0u);
+        EXPECT_EQ(m_rig->Sounds().Lines().back().rfind(kConfirmSound, 0), 0u);
         const std::string name = "button " + std::to_string(row.button);
         EXPECT_EQ(Rows(inventory.m_characterLists.m_effects.m_list), row.rows) << name;
         EXPECT_STREQ(inventory.m_characterLists.m_effects.SelectedKey(), "1") << name;
@@ -229,7 +230,7 @@ TEST_F(CharacterListsTest, abilitiesAndDiseasesListTheirTitlesAndDescribeTheirEf
         const SJournalList& diseases = inventory.m_characterLists.m_diseases;
         EXPECT_EQ(Rows(diseases.m_list), std::vector<std::string>{"Cellar rot"});
         Command(Lists::kDiseaseIds.list);
-        EXPECT_EQ(m_rig->Sounds().Lines().back().rfind("bsnd_click", 0), 0u);
+        EXPECT_EQ(m_rig->Sounds().Lines().back().rfind(kClickSound, 0), 0u);
         EXPECT_STREQ(diseases.m_text.m_title.Text(), mode == ScreenMode::k480x640 ? "Cellar rot" : "");
         m_rig->Frame();
         EXPECT_TRUE(m_rig->MatchesFullRepaint());

@@ -1,6 +1,7 @@
 // The Main sheet of the character page: the values shown, the attribute raises and their undo.
 #include <gtest/gtest.h>
 
+#include "engine/audio/sound_names.h"
 #include "engine/base/format_count.h"
 #include "screens/inventory/character_fixture.h"
 
@@ -50,7 +51,7 @@ TEST_F(CharacterPageTest, undoGivesBackExactlyWhatTheRaisesTook) {
     EXPECT_FALSE(Shown(page.m_undo)) << "nothing to undo yet";
     for (uint32_t id : {Main::kRaises[0], Main::kRaises[0], Main::kRaises[2]}) {
         TapOn(page.m_raiseButtons[id == Main::kRaises[0] ? 0 : 2]);
-        EXPECT_EQ(m_rig->Sounds().Lines().back().rfind("bsnd_clickh", 0), 0u);
+        EXPECT_EQ(m_rig->Sounds().Lines().back().rfind(kConfirmSound, 0), 0u);
     }
     Press(Main::kRaises[0]);
     EXPECT_EQ(Player().AttributePoints(), points - 4);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/items/item_list.h"
+#include "engine/audio/sound_names.h"
 #include "game/screen_id.h"
 #include "platform/clock.h"
 #include "screens/inventory/state_inventory.h"
@@ -43,7 +44,7 @@ protected:
     UiRig& StartInventory(ScreenMode mode) {
         UiRig& rig = StartTools(mode);
         if (HasFailure()) return rig;
-        AddSounds({"bsnd_bagclose", "bsnd_wear", "bsnd_drop", "bsnd_money", "bsnd_pickup"});
+        AddSounds({kBagCloseSound, kWearSound, kDropSound, kMoneySound, kPickUpSound});
         Inventory().SetHost(&m_host);
         return rig;
     }

@@ -2,7 +2,9 @@
 // the hand question, reading, dropping and taking.
 #include <gtest/gtest.h>
 
+#include "engine/audio/sound_names.h"
 #include "engine/draw/digit_glyphs.h"
+#include "support/sound_log.h"
 #include "tests/screens/inventory/inventory_fixture.h"
 
 namespace item_actions_test {
@@ -92,7 +94,7 @@ TEST_P(EquipCasesTest, putsThePieceInItsSlotOrAsksWhichHand) {
     EXPECT_EQ(Slot(c.slot), &piece);
     EXPECT_EQ(Name(kSlotMainHand), c.mainHandAfter);
     EXPECT_EQ(Name(kSlotSecondHand), c.secondHandAfter);
-    EXPECT_EQ(m_rig->Sounds().Lines().back(), "bsnd_wear 10");
+    EXPECT_EQ(m_rig->Sounds().Lines().back(), SoundLog::Line(kWearSound, 10));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,12 +141,12 @@ TEST_F(ItemActionsTest, aBrokenPieceCanBeNeitherWieldedNorRemoved) {
     inventory.EquipOrRemove();
     EXPECT_EQ(Slot(kSlotMainHand), &worn);
     EXPECT_EQ(PanelBody(), "This item is broken - you cannot wield it.");
-    EXPECT_EQ(m_rig->Sounds().Lines().back(), "bsnd_click 10");
+    EXPECT_EQ(m_rig->Sounds().Lines().back(), SoundLog::Line(kClickSound, 10));
 
     worn.m_amount = 100;
     inventory.EquipOrRemove();
     EXPECT_EQ(Slot(kSlotMainHand), nullptr);
-    EXPECT_EQ(m_rig->Sounds().Lines().back(), "bsnd_wear 10");
+    EXPECT_EQ(m_rig->Sounds().Lines().back(), SoundLog::Line(kWearSound, 10));
 }
 
 TEST_F(ItemActionsTest, aMaximumConditionOf0CountsAsUndamaged) {
@@ -288,7 +290,7 @@ TEST_F(ItemActionsTest, droppingOneOfAStackLeavesTheOthersInTheEntry) {
     EXPECT_EQ(inventory.SelectedEntry()->count, 2);
     EXPECT_NE(inventory.SelectedEntry()->item, m_pile.At(0));
     EXPECT_TRUE(Player().Pack().Holds(inventory.SelectedEntry()->item));
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"bsnd_drop 10"});
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kDropSound, 10)});
     EXPECT_EQ(PanelBody().rfind("You have dropped ", 0), 0u) << PanelBody();
     EXPECT_TRUE(m_rig->MatchesFullRepaint());
 }
@@ -305,7 +307,7 @@ TEST_F(ItemActionsTest, takingGoldHoldsThePurseAtTheCapAndSaysTheValue) {
     EXPECT_EQ(m_pile.Count(), 0);
     EXPECT_EQ(Player().ItemCount(), 0) << "gold is not an item of the pack";
     EXPECT_EQ(PanelBody(), Glyphs("You have taken 50 gold."));
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"bsnd_money 10"});
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kMoneySound, 10)});
     EXPECT_EQ(inventory.SelectedEntry(), nullptr);
     EXPECT_NE(Status().find("Gold: " + Glyphs("1B")), std::string::npos);
     EXPECT_TRUE(m_rig->MatchesFullRepaint());

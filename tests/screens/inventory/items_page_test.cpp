@@ -2,6 +2,8 @@
 // double taps, the paper doll's slots and the two views.
 #include <gtest/gtest.h>
 
+#include "engine/audio/sound_names.h"
+#include "support/sound_log.h"
 #include "tests/screens/inventory/inventory_fixture.h"
 
 namespace items_page_test {
@@ -45,7 +47,7 @@ TEST_F(ItemsPageTest, tabsEnableOnlyForClassesPresentAndSpellbooksDoNotEnableThe
     EXPECT_EQ(inventory.m_grid.EntryCount(), 1) << "the books filter lists the spellbook";
     EXPECT_FALSE(inventory.m_categoryTabs[4].IsEnabled()) << "the tab stays disabled while it is the filter";
     EXPECT_FALSE(inventory.m_categoryTabs[0].IsChecked());
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"bsnd_clickh 10"});
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kConfirmSound, 10)});
 }
 
 TEST_F(ItemsPageTest, theNextPageArrowOnTheLastPageOnlyClicks) {
@@ -62,7 +64,7 @@ TEST_F(ItemsPageTest, theNextPageArrowOnTheLastPageOnlyClicks) {
     m_rig->Sounds().Clear();
     Command(SStateInventory::kNextPage);
     EXPECT_EQ(inventory.m_grid.m_first, 15);
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"bsnd_click 10"});
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kClickSound, 10)});
     Command(SStateInventory::kPreviousPage);
     EXPECT_EQ(inventory.m_grid.m_first, 0);
     EXPECT_EQ(inventory.m_grid.m_selected, 0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/quests/quest_table.h"
+#include "engine/audio/sound_names.h"
 #include "screens/inventory/inventory_fixture.h"
 
 namespace quests_page_test {
@@ -66,7 +67,7 @@ TEST_F(QuestsPageTest, eachFilterListsItsQuestsAndBothBitsCountAsSolved) {
     for (const Row& row : rows) {
         Command(SQuestsPage::kFirstFilter + row.filter);
         const std::string name = "filter " + std::to_string(row.filter);
-        EXPECT_EQ(m_rig->Sounds().Lines().back().rfind("bsnd_clickh", 0), 0u) << name;
+        EXPECT_EQ(m_rig->Sounds().Lines().back().rfind(kConfirmSound, 0), 0u) << name;
         EXPECT_EQ(inventory.m_pages.questFilter, row.filter) << name;
         EXPECT_EQ(Rows(List().m_list), row.rows) << name;
         EXPECT_EQ(Values(), row.values) << name;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/sound_names.h"
 #include "engine/draw/digit_glyphs.h"
 #include "screens/inventory/inventory_fixture.h"
 
@@ -68,7 +69,7 @@ TEST_F(SpellsPageTest, aSchoolListsItsKnownSpellsAndTheirCostAtTheSkill) {
     ASSERT_GE(skill, 1u);
     Player().SetBaseSkill(skill, 33);
     ShowSchool(kSchoolAttack);
-    EXPECT_EQ(m_rig->Sounds().Lines().back().rfind("bsnd_clickh", 0), 0u);
+    EXPECT_EQ(m_rig->Sounds().Lines().back().rfind(kConfirmSound, 0), 0u);
     EXPECT_EQ(inventory.m_pages.spellSchool, uint32_t(kSchoolAttack));
     EXPECT_EQ(Rows(List().m_list), (std::vector<std::string>{"Spark", "Flame"}));
     EXPECT_STREQ(inventory.m_spellsPage.m_schoolName.m_words.Text(),

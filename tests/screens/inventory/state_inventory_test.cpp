@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/sound_names.h"
 #include "engine/draw/digit_glyphs.h"
 #include "screens/menu/state_main.h"
+#include "support/sound_log.h"
 #include "tests/screens/inventory/inventory_fixture.h"
 
 namespace state_inventory_test {
@@ -72,7 +74,7 @@ TEST_P(ClosingTest, returnsToThePlayScreenAndWarnsOfTheLoad) {
     } else {
         EXPECT_TRUE(Host().messages.empty());
     }
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"bsnd_bagclose 10"});
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kBagCloseSound, 10)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Loads, ClosingTest,
@@ -110,7 +112,7 @@ TEST_F(InventoryFrameTest, theMainMenuKeepsTheInventoryAndContinueResumesPlay) {
     EXPECT_EQ(Game().StackDepth(), 2) << "the play screen and the inventory kept";
     for (uintptr_t word : inventory.m_param) EXPECT_EQ(word, 0u);
     EXPECT_EQ(Host().ambientStops, 1);
-    EXPECT_EQ(m_rig->Sounds().Lines().front(), "bsnd_clickh 10");
+    EXPECT_EQ(m_rig->Sounds().Lines().front(), SoundLog::Line(kConfirmSound, 10));
 
     m_rig->Frame();
     const SDialogListCtrl& rows = static_cast<SStateMain&>(*Game().CurrentScreen()).m_list;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/feldmar2.h"
+#include "engine/files/key_actions.h"
 #include "game/screen_id.h"
 #include "screens/loadsave/state_load_save.h"
 #include "screens/play/sample_world_play.h"
@@ -47,7 +48,7 @@ protected:
     }
     // The open box's first button (Ok or Yes) or its second (No).
     void AnswerYes() { m_driver->Rig().Key(kActionUse); }
-    void AnswerNo() { m_driver->Rig().Key(3007); }
+    void AnswerNo() { m_driver->Rig().Key(kActionRefuse); }
     std::string RowText(int slot) { return Screen().m_rows[slot].text.m_words.Text(); }
     // What the open message box says, its lines joined by spaces.
     std::string MessageText() {

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "engine/files/key_actions.h"
 #include "screens/death/state_death.h"
 #include "screens/inventory/state_inventory.h"
 #include "screens/loadsave/load_save_fixture.h"
@@ -44,7 +45,7 @@ protected:
     // Down the menu's list to the row, then the choose key.
     void Choose(uint32_t id) {
         SDialogListCtrl& list = Menu().m_list;
-        for (int i = 0; i < list.RowCount() && list.GetSelectedId() != id; ++i) m_driver->Rig().Key(1002);
+        for (int i = 0; i < list.RowCount() && list.GetSelectedId() != id; ++i) m_driver->Rig().Key(kActionBack);
         ASSERT_EQ(list.GetSelectedId(), id);
         m_driver->Rig().Key(kActionUse);
     }
@@ -110,7 +111,7 @@ TEST_F(LoadSaveGameTest, atZeroHitPointsTheDeathScreenLeadsToAMenuWithoutContinu
     m_driver->Rig().Shot("death_screen");
 
     // Keys and taps away from the button leave the screen as it is.
-    for (uint32_t key : {1000u, 1002u, 3007u}) m_driver->Rig().Key(key);
+    for (uint32_t key : {kActionForward, kActionBack, kActionRefuse}) m_driver->Rig().Key(key);
     m_driver->Rig().Tap(2, 2);
     TapOn(death.m_pictures[1]);
     EXPECT_EQ(Game().CurrentScreen(), &death);

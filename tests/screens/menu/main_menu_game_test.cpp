@@ -10,6 +10,7 @@
 
 #include "data/player/character_choice.h"
 #include "engine/base/small_services.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "game/save_names.h"
 #include "game/screen_id.h"
@@ -93,13 +94,13 @@ protected:
     // Chooses the row by its id through the keys: down to it, then the choose key.
     void Choose(uint32_t id) {
         SDialogListCtrl& list = Menu().m_list;
-        for (int i = 0; i < list.RowCount() && list.GetSelectedId() != id; ++i) m_rig->Key(1002);
+        for (int i = 0; i < list.RowCount() && list.GetSelectedId() != id; ++i) m_rig->Key(kActionBack);
         ASSERT_EQ(list.GetSelectedId(), id);
-        m_rig->Key(3006);
+        m_rig->Key(kActionUse);
     }
     // Answers the open question with its first button (3006) or its second (3007).
-    void AnswerYes() { m_rig->Key(3006); }
-    void AnswerNo() { m_rig->Key(3007); }
+    void AnswerYes() { m_rig->Key(kActionUse); }
+    void AnswerNo() { m_rig->Key(kActionRefuse); }
     std::vector<char> FileBytes(const char* name) {
         std::ifstream file(Folder() + name, std::ios::binary);
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

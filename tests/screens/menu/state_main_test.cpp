@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/world_tables.h"
@@ -123,7 +124,7 @@ TEST_F(MainMenuTest, aDeadPlayerCannotContinueOrSave) {
 TEST_F(MainMenuTest, movingTheSelectionOnlyClicks) {
     StartMenu();
     m_rig->Sounds().Clear();
-    m_rig->Key(1002);
+    m_rig->Key(kActionBack);
     EXPECT_TRUE(OnMenu());
     EXPECT_EQ(Menu().m_list.m_selected, 0);
     EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"interface sound 1 10"});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "data/items/fps_item.h"
 #include "data/items/item.h"
@@ -12,7 +13,9 @@
 #include "data/map_objects/map_object_type_table.h"
 #include "data/player/equipment_slot.h"
 #include "data/spells/spell_type.h"
+#include "engine/audio/sound_names.h"
 #include "screens/play/combat_fixture.h"
+#include "support/sound_log.h"
 
 namespace combat_anims_test {
 
@@ -44,12 +47,12 @@ TEST_F(CombatAnimTest, aHurtLastsSixFramesAndMovesTheViewUnlessPoisonOrSideless)
         uint32_t fast;
         int frames;
         bool moves;
-        const char* sound;
+        std::string sound;
     };
-    const Row rows[] = {{"a blow from the east", kEast, false, 0, 6, true, "bsnd_hitclub@10"},
-                        {"fast", kEast, false, 1, 4, true, "bsnd_hitclub@10"},
-                        {"from no side", -1, false, 0, 6, false, "bsnd_hitclub@10"},
-                        {"poison", -1, true, 0, 6, false, "bsnd_hitpoison@10"}};
+    const Row rows[] = {{"a blow from the east", kEast, false, 0, 6, true, HeardAt(kClubHitSound, 10)},
+                        {"fast", kEast, false, 1, 4, true, HeardAt(kClubHitSound, 10)},
+                        {"from no side", -1, false, 0, 6, false, HeardAt(kClubHitSound, 10)},
+                        {"poison", -1, true, 0, 6, false, HeardAt(kPoisonHitSound, 10)}};
     for (const Row& row : rows) {
         play.SetFastSteps(row.fast != 0);
         play.sounds.clear();
@@ -169,10 +172,10 @@ TEST_F(CombatAnimTest, aBlowSoundsByWhatItStrikesAndTheDamage) {
     struct Row {
         const char* name;
         int penalty;
-        const char* sound;
+        std::string sound;
     };
     target.monster->m_stats[kStatArmourClass] = 0;
-    const Row rows[] = {{"a blow that deals nothing", 100, "bsnd_hitmiss@8"},
+    const Row rows[] = {{"a blow that deals nothing", 100, HeardAt(kBlowMissedSound, 8)},
                         {"a blow that hurts", 0, "bsnd_sword@10"}};
     for (const Row& row : rows) {
         play.sounds.clear();
@@ -185,7 +188,7 @@ TEST_F(CombatAnimTest, aBlowSoundsByWhatItStrikesAndTheDamage) {
     play.sounds.clear();
     play.ResolveHit(*play.CurrentMap(), 10, 7, kSouth, 0);
     ASSERT_FALSE(play.sounds.empty());
-    EXPECT_EQ(play.sounds.front(), "bsnd_hitmiss@7");
+    EXPECT_EQ(play.sounds.front(), HeardAt(kBlowMissedSound, 7));
 }
 
 // A killing blow leaves the creature's death to its killed event, told once; hit points never
@@ -236,7 +239,7 @@ TEST_F(CombatAnimTest, spellsTakeEffectWhereTheyLand) {
     touch.m_targetKind = kTargetTouch;
     play.sounds.clear();
     play.CastSpell(touch, 10, false, 0, 0, kNorth);
-    EXPECT_EQ(play.sounds, std::vector<std::string>{"bsnd_spellcast0@10"}) << "nothing but the casting sound";
+    EXPECT_EQ(play.sounds, std::vector<std::string>{HeardAt(kSpellCastSound, 10)}) << "nothing but the casting sound";
     EXPECT_TRUE(play.CombatAnims().empty());
 
     SSpellType bolt;
@@ -247,7 +250,8 @@ TEST_F(CombatAnimTest, spellsTakeEffectWhereTheyLand) {
     target.hp = 20;
     play.sounds.clear();
     play.CastSpell(bolt, 10, false, 0, 0, kNorth);
-    EXPECT_EQ(play.sounds, (std::vector<std::string>{"bsnd_spellcast0@10", "bsnd_spellcast0@10", "bsnd_bolt@10"}))
+    EXPECT_EQ(play.sounds,
+              (std::vector<std::string>{HeardAt(kSpellCastSound, 10), HeardAt(kSpellCastSound, 10), "bsnd_bolt@10"}))
         << "no picture: cast again where the path stops, at the creature";
 }
 

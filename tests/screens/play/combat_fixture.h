@@ -12,12 +12,11 @@
 #include "game/script/script_context.h"
 #include "platform/headless/headless.h"
 #include "screens/play/play_world_fixture.h"
+#include "support/sound_log.h"
 
 class CombatPlayScreen : public WorldPlayScreen {
 public:
-    void PlaySound(const char* name, int volume) override {
-        sounds.push_back(name + std::string("@") + std::to_string(volume));
-    }
+    void PlaySound(const char* name, int volume) override { sounds.push_back(HeardAt(name, volume)); }
     // One step of the record on the combat clock, after the time its clock needs.
     bool Advance(SCombatAnim& anim, uint32_t milliseconds = 40) {
         platform::headless::AdvanceTime(milliseconds);

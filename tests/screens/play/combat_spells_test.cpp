@@ -11,7 +11,9 @@
 #include "data/monsters/monster.h"
 #include "data/spells/spell_effect.h"
 #include "data/spells/spell_type.h"
+#include "engine/audio/sound_names.h"
 #include "screens/play/combat_fixture.h"
+#include "support/sound_log.h"
 
 namespace combat_spells_test {
 
@@ -36,7 +38,7 @@ protected:
         auto spell = std::make_unique<SSpellType>();
         spell->m_name.Set("fire");
         spell->m_targetKind = targetKind;
-        spell->m_castSound.Assign("bsnd_fire");
+        spell->m_castSound.Assign(kFireSound);
         auto effect = std::make_unique<SEffect>(kContextSpell);
         effect->m_type = kDamageAll;
         effect->m_magnitudePerLevel = 100;
@@ -69,7 +71,7 @@ TEST_F(CombatSpellTest, theCastingGestureCastsOnceAtTheTopOfItsLift) {
         ASSERT_EQ(Last().kind, SCombatAnim::kGesture);
         play.sounds.clear();
         EXPECT_EQ(play.FramesOf(Last()), row.frames) << "fast " << row.fast;
-        EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), "bsnd_spellcast0@10"), 1) << "cast once";
+        EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), HeardAt(kSpellCastSound, 10)), 1) << "cast once";
     }
 }
 

@@ -13,11 +13,13 @@
 #include "data/player/active_effect.h"
 #include "data/scripts/named_script.h"
 #include "data/world/global_table.h"
+#include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "support/play_driver.h"
 #include "support/sound_fixtures.h"
+#include "support/sound_log.h"
 #include "support/text_ctrl_lines.h"
 #include "tools/sampledata/game_script_commands.h"
 
@@ -316,14 +318,14 @@ TEST_F(MovementTest, aHeldKeyStepsAtTheFramePace) {
 // the second, below ground, two movement ticks later at 6; the floor sounds fainter from afar.
 TEST_F(MovementTest, footstepsSoundByTheCellAndTheDistance) {
     PlayDriver& driver = Start();
-    AddToneSounds(driver.Game().Tables().soundTable,
-                  {"bsnd_stepbarefoot-right", "bsnd_stepbarefoot-left", "bsnd_ground"});
+    AddToneSounds(driver.Game().Tables().soundTable, {kBareStepRightSound, kBareStepLeftSound, "bsnd_ground"});
     driver.Rig().Sounds().Clear();
     stepTicks(kActionForward);  // to (4, 3)
     stepTicks(kActionForward);  // to (5, 3)
-    EXPECT_EQ(driver.Rig().Sounds().Lines(),
-              (std::vector<std::string>{"bsnd_stepbarefoot-left 10", "bsnd_stepbarefoot-left 6",
-                                        "bsnd_stepbarefoot-right 10", "bsnd_stepbarefoot-right 6"}));
+    EXPECT_EQ(
+        driver.Rig().Sounds().Lines(),
+        (std::vector<std::string>{SoundLog::Line(kBareStepLeftSound, 10), SoundLog::Line(kBareStepLeftSound, 6),
+                                  SoundLog::Line(kBareStepRightSound, 10), SoundLog::Line(kBareStepRightSound, 6)}));
 
     driver.Rig().Sounds().Clear();
     driver.Game().Tables().mapObjectTypes.Find("base_stone")->m_param4 = "bsnd_ground";

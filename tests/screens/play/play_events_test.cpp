@@ -16,7 +16,9 @@
 #include "data/scenes/scene.h"
 #include "data/scripts/named_script.h"
 #include "data/world/global_table.h"
+#include "engine/audio/sound_names.h"
 #include "engine/files/file_layer.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/script/script_context.h"
@@ -25,6 +27,7 @@
 #include "support/item_records.h"
 #include "support/play_driver.h"
 #include "support/sound_fixtures.h"
+#include "support/sound_log.h"
 #include "support/text_ctrl_lines.h"
 #include "support/world_package.h"
 #include "tools/sampledata/game_script_commands.h"
@@ -37,16 +40,14 @@ namespace play_events_test {
 
 namespace {
 
-constexpr uint32_t kCancelKey = 3007;
-
 class PlayEventsTest : public PlayDriverTest {
 protected:
     PlayDriver& StartWithSounds() {
         PlayDriver& driver = Start();
         AddToneSounds(driver.Game().Tables().soundTable,
-                      {"bsnd_click", "bsnd_door", "bsnd_spellteleport", "bsnd_fallmale", "bsnd_fallfemale",
-                       "bsnd_ladderdown", "bsnd_ladderup", "bsnd_stairdown", "bsnd_stairdownbare", "bsnd_stairup",
-                       "bsnd_stairupbare", "bsnd_shiptravel"});
+                      {kClickSound, "bsnd_door", kTeleportSound, kFallMaleSound, kFallFemaleSound, kLadderDownSound,
+                       kLadderUpSound, kStairDownSound, kStairDownBareSound, kStairUpSound, kStairUpBareSound,
+                       kShipTravelSound});
         driver.Rig().Sounds().Clear();
         return driver;
     }
@@ -82,7 +83,7 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
          SPlaySubMode::kMessage,
          "message",
          {SGameEvent::kMessage},
-         {"bsnd_click 10"}},
+         {SoundLog::Line(kClickSound, 10)}},
         {"a message opens with its own sound",
          [](SStateGame& p) { p.QueueMessage("Creak.", 1, "bsnd_door"); },
          1,
@@ -137,14 +138,14 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
          SPlaySubMode::kTravelQuestion,
          "message",
          {SGameEvent::kMessage},
-         {"bsnd_click 10"}},
+         {SoundLog::Line(kClickSound, 10)}},
         {"a rest question",
          [](SStateGame& p) { p.AskRest(); },
          1,
          SPlaySubMode::kRestQuestion,
          "message",
          {},
-         {"bsnd_click 10"}},
+         {SoundLog::Line(kClickSound, 10)}},
         {"asked now, ahead of the queue",
          [](SStateGame& p) {
              p.QueueMessage("older", 1, nullptr);
@@ -154,14 +155,14 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
          SPlaySubMode::kRestQuestion,
          "message",
          {SGameEvent::kMessage},
-         {"bsnd_click 10"}},
+         {SoundLog::Line(kClickSound, 10)}},
         {"a door question",
          [](SStateGame& p) { p.QueueDoorChoice("Locked.", SDoorChoice{}, false, true, true); },
          1,
          SPlaySubMode::kDoorQuestion,
          "message",
          {},
-         {"bsnd_click 10"}},
+         {SoundLog::Line(kClickSound, 10)}},
         {"mark opens the mark dialog",
          [](SStateGame& p) { p.QueueSimpleEvent(SGameEvent::kMark, 0); },
          1,
@@ -199,7 +200,7 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
          SPlaySubMode::kShipTravel,
          "ship travel",
          {},
-         {"bsnd_shiptravel 10 looped"}},
+         {SoundLog::LoopedLine(kShipTravelSound, 10)}},
         {"a simple request of a type that takes more is dropped",
          [](SStateGame& p) {
              p.QueueSimpleEvent(13, 0);
@@ -295,7 +296,7 @@ TEST_F(PlayEventsTest, aTravelQuestionAnsweredYesTravelsBeforeTheEventsQueuedMea
     driver.Press(kActionUse);
     EXPECT_EQ(play().SubMode(), SPlaySubMode::kTravelFade);
     ASSERT_FALSE(sounds().empty());
-    EXPECT_EQ(sounds().back(), "bsnd_ladderdown 10") << "after the button's click";
+    EXPECT_EQ(sounds().back(), SoundLog::Line(kLadderDownSound, 10)) << "after the button's click";
     EXPECT_EQ(driver.QueuedEventTypes(), std::vector<uint32_t>{SGameEvent::kMessage});
 
     // No leaves the queue as it was; a question of no transition travels at once on Yes.
@@ -303,7 +304,7 @@ TEST_F(PlayEventsTest, aTravelQuestionAnsweredYesTravelsBeforeTheEventsQueuedMea
     play().QueueQuestion("base_start", "Climb down?", 4, false);
     play().QueueMessage("older", 1, nullptr);
     again.Frames(2);
-    again.Press(kCancelKey);
+    again.Press(kActionRefuse);
     EXPECT_EQ(again.OpenMessageText(), "older");
     EXPECT_TRUE(again.QueuedEventTypes().empty());
     again.Frame();
@@ -327,16 +328,16 @@ TEST_F(PlayEventsTest, eachTravelFadeTakesItsFramesAndPlaysItsSound) {
         uint16_t lastView;
     };
     const Row rows[] = {
-        {1, false, false, 10, {"bsnd_spellteleport 10"}, 0xFFFF},
+        {1, false, false, 10, {SoundLog::Line(kTeleportSound, 10)}, 0xFFFF},
         {2, false, false, 20, {}, 0x0000},
-        {3, false, false, 20, {"bsnd_fallmale 10"}, 0x0000},
-        {3, true, false, 20, {"bsnd_fallfemale 10"}, 0x0000},
-        {4, false, false, 50, {"bsnd_ladderdown 10"}, 0x0000},
-        {5, false, false, 50, {"bsnd_ladderup 10"}, 0x0000},
-        {6, false, true, 40, {"bsnd_stairdown 10"}, 0x0000},
-        {6, false, false, 40, {"bsnd_stairdownbare 10"}, 0x0000},
-        {7, false, true, 40, {"bsnd_stairup 10"}, 0x0000},
-        {7, false, false, 40, {"bsnd_stairupbare 10"}, 0x0000},
+        {3, false, false, 20, {SoundLog::Line(kFallMaleSound, 10)}, 0x0000},
+        {3, true, false, 20, {SoundLog::Line(kFallFemaleSound, 10)}, 0x0000},
+        {4, false, false, 50, {SoundLog::Line(kLadderDownSound, 10)}, 0x0000},
+        {5, false, false, 50, {SoundLog::Line(kLadderUpSound, 10)}, 0x0000},
+        {6, false, true, 40, {SoundLog::Line(kStairDownSound, 10)}, 0x0000},
+        {6, false, false, 40, {SoundLog::Line(kStairDownBareSound, 10)}, 0x0000},
+        {7, false, true, 40, {SoundLog::Line(kStairUpSound, 10)}, 0x0000},
+        {7, false, false, 40, {SoundLog::Line(kStairUpBareSound, 10)}, 0x0000},
     };
     for (const Row& row : rows) {
         PlayDriver& driver = StartWithSounds();
@@ -575,7 +576,7 @@ TEST_F(PlayEventsTest, aQuestionsAnswerRunsTheWaitingScriptAgainWithIt) {
     ASSERT_NE(sign, nullptr);
     sign->textB.Assign("base_ask");
 
-    const std::pair<uint32_t, int32_t> answers[] = {{kActionUse, 1}, {kCancelKey, 2}};
+    const std::pair<uint32_t, int32_t> answers[] = {{kActionUse, 1}, {kActionRefuse, 2}};
     for (const auto& [key, answer] : answers) {
         game.Services().scriptContext->SetupForObjectNpc(kEventUse, sign, play().CurrentMap(), nullptr, nullptr, {},
                                                          SScriptOutputMode::PlayScreen);
@@ -631,7 +632,7 @@ TEST_F(PlayEventsTest, aChoiceMenusKeyRunsTheWaitingScriptAgainWithIt) {
     EXPECT_EQ(menu->m_list->GetSelectedKey(), std::string()) << "nothing is chosen at first";
     driver.Rig().Shot("play-choice-menu");
     // Cancel answers nothing...
-    driver.Press(kCancelKey);
+    driver.Press(kActionRefuse);
     EXPECT_EQ(result.m_value.Text(), std::string());
     // ...and the script, run again, offers its menu anew.
     menu = openMenu();

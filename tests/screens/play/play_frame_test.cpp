@@ -7,6 +7,7 @@
 #include "engine/base/string.h"
 #include "game/game_data.h"
 #include "game/layout_record.h"
+#include "game/play_screen_controls.h"
 #include "platform/headless/headless.h"
 #include "screens/play/state_game.h"
 #include "support/play_driver.h"
@@ -330,25 +331,32 @@ TEST_F(PlayFrameTest, aLayoutWithRowsMissingGivesAScreenWithoutThoseControls) {
         const char* name;
         std::vector<uint16_t> ids;
     };
-    const Row rows[] = {{"no layout for the play screen", {}},
-                        {"the controls without the view", {534, 535, 36, 544, 545, 542, 543, 536, 537, 538}},
-                        {"only the view", {550}},
-                        {"the view and two buttons", {550, 537, 546}}};
+    const Row rows[] = {
+        {"no layout for the play screen", {}},
+        {"the controls without the view",
+         {play_controls::kPanel, play_controls::kAutomap, play_controls::kPortrait, play_controls::kHpBar,
+          play_controls::kManaBar, play_controls::kAttack, play_controls::kSpellBook, play_controls::kTurnLeft,
+          play_controls::kForward, play_controls::kTurnRight}},
+        {"only the view", {play_controls::kView}},
+        {"the view and two buttons", {play_controls::kView, play_controls::kForward, play_controls::kPotions}}};
     std::vector<std::vector<uint8_t>> records;
     for (const Row& row : rows) {
         PlayDriver& driver = Start();
         SLayoutMode mode{ScreenMode::k240x320, 240, 320, {}};
         for (uint16_t id : row.ids) mode.rows.push_back({id, 10, 10, 40, 40});
-        records.push_back(SLayoutRecord::Build({SLayoutDialog{43, {mode}}}));
+        records.push_back(SLayoutRecord::Build({SLayoutDialog{play_controls::kLayout, {mode}}}));
         driver.Game().Interface().layout = SLayoutRecord(records.back());
         driver.Game().SwitchState(kPlayScreen);
         driver.Frames(2);
 
-        const bool hasView = std::find(row.ids.begin(), row.ids.end(), 550) != row.ids.end();
+        const bool hasView = std::find(row.ids.begin(), row.ids.end(), play_controls::kView) != row.ids.end();
         EXPECT_EQ(play().m_ctrls.Count(),
-                  int(row.ids.size()) + (hasView ? -1 : 0) + (std::count(row.ids.begin(), row.ids.end(), 534) ? 1 : 0))
+                  int(row.ids.size()) + (hasView ? -1 : 0) +
+                      (std::count(row.ids.begin(), row.ids.end(), play_controls::kPanel) ? 1 : 0))
             << row.name << ": a panel brings its border";
-        EXPECT_EQ(play().MoveButton(1).IsShown(), std::count(row.ids.begin(), row.ids.end(), 537) == 1) << row.name;
+        EXPECT_EQ(play().MoveButton(1).IsShown(),
+                  std::count(row.ids.begin(), row.ids.end(), play_controls::kForward) == 1)
+            << row.name;
         driver.Press(kActionTurnLeft);
         driver.Tap(20, 20);
         driver.Tap(120, 120);

@@ -3,7 +3,7 @@
 // MENU led there. It does not interrupt a step under way.
 #include <gtest/gtest.h>
 
-#include "game/key_actions.h"
+#include "engine/files/key_actions.h"
 #include "game/screen_id.h"
 #include "screens/play/state_game.h"
 #include "support/play_driver.h"

@@ -9,8 +9,10 @@
 
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
+#include "engine/audio/sound_names.h"
 #include "platform/headless/headless.h"
 #include "screens/play/sample_world_play.h"
+#include "support/sound_log.h"
 #include "tools/sampledata/sample_ambient_places.h"
 
 namespace play_sound_test {
@@ -169,9 +171,9 @@ TEST_F(PlaySoundTest, theRainLoopTurnsHeavyOnceAtFiveHundredAndStopsUnderground)
     Play().TravelToPosition("base_surface", 0);
     Sounds().Clear();
     const std::pair<int32_t, std::vector<std::string>> kSteps[] = {
-        {499, {"bsnd_rain 10 looped"}},
+        {499, {SoundLog::LoopedLine(kRainSound, 10)}},
         {450, {}},
-        {500, {"stop", "bsnd_rainheavy 10 looped"}},
+        {500, {"stop", SoundLog::LoopedLine(kHeavyRainSound, 10)}},
         {501, {}},
         {975, {}},
         {0, {"stop"}},
@@ -196,7 +198,7 @@ TEST_F(PlaySoundTest, theRainLoopTurnsHeavyOnceAtFiveHundredAndStopsUnderground)
     EXPECT_EQ(Play().GetRainIntensity(), 800) << "it still rains up there";
     EXPECT_EQ(Play().RainChannel(), 0);
     EXPECT_EQ(Sounds().Lines().front(), "stop " + std::to_string(channel));
-    EXPECT_TRUE(LinesOf("bsnd_rain").empty() && LinesOf("bsnd_rainheavy").empty());
+    EXPECT_TRUE(LinesOf(kRainSound).empty() && LinesOf(kHeavyRainSound).empty());
 }
 
 TEST_F(PlaySoundTest, rainGrowingMinuteByMinuteSwitchesToTheHeavyLoopOnceAsItPassesFiveHundred) {
@@ -206,8 +208,8 @@ TEST_F(PlaySoundTest, rainGrowingMinuteByMinuteSwitchesToTheHeavyLoopOnceAsItPas
     Sounds().Clear();
     for (int minute = 0; minute < 30; ++minute) Play().TickMinute();
     EXPECT_GE(Play().GetRainIntensity(), 510);
-    EXPECT_EQ(LinesOf("bsnd_rain"), std::vector<std::string>{"bsnd_rain 10 looped"});
-    EXPECT_EQ(LinesOf("bsnd_rainheavy"), std::vector<std::string>{"bsnd_rainheavy 10 looped"});
+    EXPECT_EQ(LinesOf(kRainSound), std::vector<std::string>{SoundLog::LoopedLine(kRainSound, 10)});
+    EXPECT_EQ(LinesOf(kHeavyRainSound), std::vector<std::string>{SoundLog::LoopedLine(kHeavyRainSound, 10)});
     EXPECT_EQ(LinesOf("stop").size(), 1u);
 }
 

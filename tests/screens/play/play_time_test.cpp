@@ -6,6 +6,7 @@
 #include "data/maps/map.h"
 #include "data/maps/placed_object.h"
 #include "data/world/sky_table.h"
+#include "engine/audio/sound_names.h"
 #include "engine/base/string.h"
 #include "platform/headless/headless.h"
 #include "screens/play/sample_world_play.h"
@@ -172,7 +173,7 @@ TEST_F(PlayTimeTest, thunderComesOnlyInHeavyRainAtMostOnceInTenSecondsAndNeverUn
     const std::vector<int64_t> times = thunderOver(60, 30);
     ASSERT_GE(times.size(), 2u) << "heavy rain thunders";
     for (size_t i = 1; i < times.size(); ++i) EXPECT_GT(times[i] - times[i - 1], 10) << i;
-    EXPECT_FALSE(LinesOf("bsnd_thunderclose").empty() && LinesOf("bsnd_thunderfar").empty());
+    EXPECT_FALSE(LinesOf(kThunderCloseSound).empty() && LinesOf(kThunderFarSound).empty());
 
     // Just below heavy, for as long as it holds there.
     SRainWeather belowHeavy;
@@ -204,14 +205,14 @@ TEST_F(PlayTimeTest, theFlashShowsTheThunderSkyUntilTheNextSecondAndAFarThunderS
     ASSERT_TRUE(Play().ClockWeather().Flashes());
     EXPECT_EQ(skyShown(), thunderSky.pictureSlot);
     const bool far = Play().ClockWeather().FarThunderWaits();
-    EXPECT_EQ(LinesOf("bsnd_thunderclose").size(), far ? 0u : 1u);
+    EXPECT_EQ(LinesOf(kThunderCloseSound).size(), far ? 0u : 1u);
     driver.Frame();
     EXPECT_TRUE(Play().ClockWeather().Flashes()) << "the same second";
     platform::headless::SetLocalTime(int64_t(Play().ClockWeather().LastThunder()) + 1);
     driver.Frame();
     EXPECT_FALSE(Play().ClockWeather().Flashes());
     EXPECT_NE(skyShown(), thunderSky.pictureSlot);
-    EXPECT_EQ(LinesOf("bsnd_thunderfar").size(), far ? 1u : 0u);
+    EXPECT_EQ(LinesOf(kThunderFarSound).size(), far ? 1u : 0u);
 }
 
 }  // namespace

@@ -13,10 +13,12 @@
 #include "data/maps/map.h"
 #include "data/maps/map_cell.h"
 #include "data/maps/placed_object.h"
+#include "engine/audio/sound_names.h"
 #include "engine/draw/screen_mode.h"
 #include "render/render.h"
 #include "screens/play/sample_world_play.h"
 #include "support/view_probe.h"
+#include "tools/sampledata/audio_packages.h"
 #include "tools/sampledata/first_person_art.h"
 #include "ui/widgets/face_ctrl.h"
 
@@ -227,7 +229,7 @@ TEST_F(PlayViewTest, aFightIsSeenAndHeard) {
     EXPECT_TRUE(barShortened) << "the goblin's bar shortens";
     EXPECT_TRUE(portraitHurt) << "the hurt picture over the portrait";
     const auto heard = [&](const char* sound) { return !LinesOf(sound).empty(); };
-    for (const char* sound : {"bsnd_hitclub", "bsnd_goblinhurt", "bsnd_goblindeath", "bsnd_goblinattack"})
+    for (const char* sound : {kClubHitSound, kGoblinHurtSound, kGoblinDeathSound, kGoblinAttackSound})
         EXPECT_TRUE(heard(sound)) << sound;
 }
 

@@ -10,6 +10,7 @@
 #include "data/maps/map_cell.h"
 #include "data/monsters/monster.h"
 #include "data/player/equipment_slot.h"
+#include "engine/audio/sound_names.h"
 #include "render/view_descriptor.h"
 #include "screens/play/sample_world_play.h"
 #include "screens/play/village_play.h"
@@ -36,7 +37,7 @@ TEST_F(SampleWorldPlayTest, aTapOnThePileUnderfootOpensItInTheInventoryAndPlayRe
     EXPECT_EQ(inventory->m_param[1], reinterpret_cast<uintptr_t>(pile));
     EXPECT_EQ(inventory->m_param[2], 0u);
     EXPECT_EQ(inventory->m_param[3], reinterpret_cast<uintptr_t>(Play().CurrentMap()));
-    EXPECT_EQ(LinesOf("bsnd_bagopen").size(), 1u);
+    EXPECT_EQ(LinesOf(kBagOpenSound).size(), 1u);
 
     Game().SwitchState(kGoBack);
     EXPECT_EQ(Game().CurrentScreen(), &Play());

@@ -5,6 +5,7 @@
 
 #include "app/feldmar2.h"
 #include "data/maps/map.h"
+#include "engine/audio/sound_names.h"
 #include "engine/files/file_layer.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
@@ -34,8 +35,7 @@ protected:
         SGameData& game = driver.Game();
         ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
         game.Tables().Build(nullptr);
-        AddToneSounds(game.Tables().soundTable,
-                      {"bsnd_spellteleport", "bsnd_stairup", "bsnd_stairupbare", "bsnd_click"});
+        AddToneSounds(game.Tables().soundTable, {kTeleportSound, kStairUpSound, kStairUpBareSound, kClickSound});
         play().TravelToPosition("base_start", 0);
         driver.Frame();
         driver.Rig().Sounds().Clear();
@@ -71,7 +71,7 @@ TEST_F(SampleWorldWalkTest, thePlateTeleportsToTheCrossroads) {
     for (int i = 0; i < 20 && !driver.RunUntilIdle(40); ++i)
         if (driver.OpenDialogKind() == "message") driver.Press(kActionUse);
     EXPECT_TRUE(driver.RunUntilIdle(40));
-    EXPECT_TRUE(Played("bsnd_spellteleport"));
+    EXPECT_TRUE(Played(kTeleportSound));
     EXPECT_EQ(mapName(), "base_s0202");
     EXPECT_EQ(place(), std::pair(10 + 7, 14 + 7));
 }
@@ -110,7 +110,7 @@ TEST_F(SampleWorldWalkTest, theStairsLeadUpAndDownAgain) {
     driver.Frames(3);
     EXPECT_EQ(play().SubMode(), SPlaySubMode::kTravelFade);
     EXPECT_TRUE(driver.RunUntilIdle(60));
-    EXPECT_TRUE(Played("bsnd_stairupbare"));
+    EXPECT_TRUE(Played(kStairUpBareSound));
     EXPECT_EQ(mapName(), "base_s0202");
     EXPECT_EQ(place(), std::pair(12 + 7, 16 + 7));
     EXPECT_EQ(play().Place().Heading(), 180u) << "facing away from the stairs";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/sound_names.h"
 #include "render/view_descriptor.h"
 
 namespace travel_fade_test {
@@ -21,14 +22,14 @@ TEST(TravelFadeTest, eachKindTakesItsFramesAndOpensWithItsSound) {
     } rows[] = {
         {1, true, true, 10, nullptr},  // the teleport's sound is the event's own
         {2, true, true, 20, nullptr},
-        {3, true, false, 20, "bsnd_fallmale"},
-        {3, false, false, 20, "bsnd_fallfemale"},
-        {4, false, false, 50, "bsnd_ladderdown"},
-        {5, true, true, 50, "bsnd_ladderup"},
-        {6, true, true, 40, "bsnd_stairdown"},
-        {6, true, false, 40, "bsnd_stairdownbare"},
-        {7, false, true, 40, "bsnd_stairup"},
-        {7, false, false, 40, "bsnd_stairupbare"},
+        {3, true, false, 20, kFallMaleSound},
+        {3, false, false, 20, kFallFemaleSound},
+        {4, false, false, 50, kLadderDownSound},
+        {5, true, true, 50, kLadderUpSound},
+        {6, true, true, 40, kStairDownSound},
+        {6, true, false, 40, kStairDownBareSound},
+        {7, false, true, 40, kStairUpSound},
+        {7, false, false, 40, kStairUpBareSound},
         {0, true, true, 0, nullptr},
         {8, true, true, 0, nullptr},
     };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/scenes/scene_table.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "screens/creation/state_generate.h"
@@ -33,9 +34,9 @@ protected:
     // The menu's row chosen with the keys.
     void Choose(uint32_t row) {
         SStateMain& menu = static_cast<SStateMain&>(*m_rig->Game().Screen(kMainMenuScreen));
-        for (int i = 0; i < menu.m_list.RowCount() && menu.m_list.GetSelectedId() != row; ++i) m_rig->Key(1002);
+        for (int i = 0; i < menu.m_list.RowCount() && menu.m_list.GetSelectedId() != row; ++i) m_rig->Key(kActionBack);
         ASSERT_EQ(menu.m_list.GetSelectedId(), row);
-        m_rig->Key(3006);
+        m_rig->Key(kActionUse);
     }
     SStateScene& Scene() { return static_cast<SStateScene&>(*m_rig->Game().Screen(kSceneScreen)); }
     SStateGenerate& Creation() { return static_cast<SStateGenerate&>(*m_rig->Game().Screen(kCharacterCreationScreen)); }
@@ -62,7 +63,7 @@ TEST_F(NewGameRoadTest, theCreditsPlayFromTheMenuAndComeBackToIt) {
     ASSERT_EQ(Current(), &Scene());
     ASSERT_NE(Scene().Scene(), nullptr) << "the music package start-up opened holds the credits";
     EXPECT_STREQ(Scene().Scene()->name.Text(), "bmus_credits");
-    for (int page = 0; page < Scene().Scene()->pages.Count(); ++page) m_rig->Key(1000);
+    for (int page = 0; page < Scene().Scene()->pages.Count(); ++page) m_rig->Key(kActionForward);
     EXPECT_EQ(Current(), m_rig->Game().Screen(kMainMenuScreen));
     EXPECT_EQ(m_rig->Game().StackDepth(), 0);
 }
@@ -78,8 +79,8 @@ TEST_F(NewGameRoadTest, aNewGameGoesThroughTheIntroAndCreationToThePlayScreen) {
     m_rig->Frames(30);
     TapOn(Scene().m_picture);
     EXPECT_EQ(Scene().PageIndex(), 1u);
-    m_rig->Key(1000);
-    m_rig->Key(1000);
+    m_rig->Key(kActionForward);
+    m_rig->Key(kActionForward);
     ASSERT_EQ(Current(), &Creation());
     TapOn(Creation().m_ok);
     SGameData& game = m_rig->Game();

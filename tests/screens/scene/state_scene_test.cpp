@@ -10,10 +10,13 @@
 #include <string>
 
 #include "data/scenes/scene.h"
+#include "engine/audio/sound_names.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/world_tables.h"
 #include "screens/new_game_rig.h"
+#include "support/sound_log.h"
 #include "ui/colour_word.h"
 
 namespace state_scene_test {
@@ -95,17 +98,17 @@ TEST_F(SceneScreenTest, theIntroIgnoresATapOnItsTextAndItsLastPageLeadsToCreatio
     rig.Sounds().Clear();
     TapOn(scene.m_picture);
     EXPECT_EQ(scene.PageIndex(), 1u);
-    auto count = [&rig](const char* line) {
+    auto count = [&rig](const std::string& line) {
         const std::vector<std::string> sounds = rig.Sounds().Lines();
         return std::count(sounds.begin(), sounds.end(), line);
     };
     EXPECT_EQ(count("interface sound 1 10"), 1);
-    EXPECT_EQ(count("bsnd_thunderclose 10"), 1) << "the page's script";
-    rig.Key(1000);
+    EXPECT_EQ(count(SoundLog::Line(kThunderCloseSound, 10)), 1) << "the page's script";
+    rig.Key(kActionForward);
     EXPECT_EQ(scene.PageIndex(), 2u);
     rig.Frames(10);
-    EXPECT_EQ(count("bsnd_thunderclose 10"), 1) << "run once";
-    rig.Key(1000);
+    EXPECT_EQ(count(SoundLog::Line(kThunderCloseSound, 10)), 1) << "run once";
+    rig.Key(kActionForward);
     SState* creation = rig.Game().Screen(kCharacterCreationScreen);
     ASSERT_EQ(Current(), creation);
     for (uintptr_t word : creation->m_param) EXPECT_EQ(word, 0u);
@@ -165,7 +168,7 @@ TEST_F(SceneScreenTest, aSceneWithMusicSetsThePlayMusicAsideAndOneWithoutLeavesI
     Play(SSceneEntry::kFromPlay, silent.get());
     EXPECT_EQ(music.Name(), "bmus_main");
     EXPECT_FALSE(music.Paused());
-    m_rig->Key(1000);
+    m_rig->Key(kActionForward);
     ASSERT_NE(Current(), &Scene());
     Play(SSceneEntry::kFromPlay, Named("bres_intro"));
     EXPECT_EQ(music.Name(), "bmus_surfaceday");
@@ -195,7 +198,7 @@ TEST_F(SceneScreenTest, aPagePictureTheCacheLacksIsHiddenAndTheTextKeepsItsArea)
     EXPECT_FALSE(screen.m_picture.IsShown());
     EXPECT_EQ(screen.m_text.m_y, area->y);
     EXPECT_EQ(screen.m_text.m_h, area->height);
-    m_rig->Key(1000);
+    m_rig->Key(kActionForward);
     EXPECT_TRUE(screen.m_picture.IsShown());
     EXPECT_GT(screen.m_text.m_y, area->y);
 }
@@ -211,7 +214,7 @@ TEST_F(SceneScreenTest, onTheWideSmallScreenTheTextStandsBesideThePictureOrTakes
     EXPECT_EQ(scene.m_text.m_y, text->y);
     rig.Frames(40);
     rig.Shot("scene_credits_640x240");
-    rig.Key(1000);
+    rig.Key(kActionForward);
     ASSERT_FALSE(scene.m_picture.IsShown());
     EXPECT_EQ(scene.m_text.m_x, picture->x);
     EXPECT_EQ(scene.m_text.m_y, picture->y);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/files/key_actions.h"
 #include "engine/files/settings.h"
 
 namespace key_choices_test {
@@ -30,7 +31,7 @@ TEST(KeyChoicesTest, keysAreBelow256AndActionsFrom1000On) {
     for (int row = 0; row < kKeyRows; ++row) {
         for (const SKeyChoice& key : RowChoices(row, true)) EXPECT_LT(key.code, 256u) << key.name;
         for (const SKeyChoice& action : RowChoices(row, false))
-            EXPECT_TRUE(action.code == 0 || action.code >= 1000) << action.name;
+            EXPECT_TRUE(action.code == 0 || action.code >= uint32_t(kActionForward)) << action.name;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "app/feldmar2.h"
 #include "engine/draw/text.h"
 #include "engine/files/game_registry.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "platform/device.h"
@@ -24,8 +25,8 @@ namespace state_settings_test {
 
 namespace {
 
-constexpr uint32_t kLitCell = 0xC8C8C8;
-constexpr uint32_t kDarkCell = 0x585858;
+constexpr uint32_t kLitCell = kLightGrey;
+constexpr uint32_t kDarkCell = kDarkGrey;
 
 class SettingsScreenTest : public UiRigTest {
 protected:
@@ -437,7 +438,8 @@ TEST_F(SettingsScreenTest, aDamagedRegistryFileShowsSaneSettingsAndIsRepairedOnT
     std::ofstream(Folder() + "registry.ini") << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brimvale]\n"
                                                 "this line is no setting\n"
                                                 "SoundVolume=99\nMusicVolume=4294967295\nStartMode=7\n"
-                                                "ViewSize=5\nKey12=1\nKey1=5555\nKey2=1002\nKey3=garbage\n";
+                                                "ViewSize=5\nKey12=1\nKey1=5555\nKey2="
+                                             << kActionBack << "\nKey3=garbage\n";
     EXPECT_EQ(ChooseScreenMode(480, 640, RegGetDword("StartMode", 0)).screenMode, ScreenMode::k480x640);
     SStateSettings& settings = Open(ScreenMode::k480x640);
     EXPECT_EQ(Game().Services().display->m_orientation, 0);
@@ -453,9 +455,9 @@ TEST_F(SettingsScreenTest, aDamagedRegistryFileShowsSaneSettingsAndIsRepairedOnT
     EXPECT_TRUE(m_rig->MatchesFullRepaint());
 
     TapCtrl(settings.m_soundCells[10]);
-    for (auto [name, value] :
-         {std::pair{"SoundVolume", 10u}, std::pair{"MusicVolume", 10u}, std::pair{"StartMode", 0u},
-          std::pair{"ViewSize", 0u}, std::pair{"Key1", 1000u}, std::pair{"Key2", 1002u}, std::pair{"Key3", 0u}})
+    for (auto [name, value] : {std::pair{"SoundVolume", 10u}, std::pair{"MusicVolume", 10u}, std::pair{"StartMode", 0u},
+                               std::pair{"ViewSize", 0u}, std::pair{"Key1", uint32_t(kActionForward)},
+                               std::pair{"Key2", uint32_t(kActionBack)}, std::pair{"Key3", 0u}})
         EXPECT_EQ(RegGetDword(name, 12345), value) << name;
 }
 

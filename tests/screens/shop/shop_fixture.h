@@ -13,6 +13,7 @@
 #include "data/maps/placed_object.h"
 #include "data/persons/npc_type.h"
 #include "data/world/global_table.h"
+#include "engine/audio/sound_names.h"
 #include "game/screen_id.h"
 #include "screens/shop/state_shop.h"
 #include "ui/dialogs/tool_dialog_fixture.h"
@@ -22,7 +23,7 @@ protected:
     UiRig& StartShop(ScreenMode mode) {
         UiRig& rig = StartTools(mode);
         if (HasFailure()) return rig;
-        AddSounds({"bsnd_pickup", "bsnd_drop"});
+        AddSounds({kPickUpSound, kDropSound});
         merchant.texts[0].Assign("Tobin the trader");
         merchant.roomPrice = 10;
         merchant.wideValue = 100000;

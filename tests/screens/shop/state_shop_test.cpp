@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/sound_names.h"
 #include "engine/draw/text.h"
 #include "screens/shop/shop_fixture.h"
 #include "screens/shop/shop_rules.h"
+#include "support/sound_log.h"
 
 namespace state_shop_test {
 
@@ -146,7 +148,7 @@ TEST_F(ShopScreenTest, buyingPaysTakesTheItemFromTheStockAndCountsTheTradeSkill)
     EXPECT_EQ(stock->Count(), 1);
     EXPECT_EQ(Entry(0)->count, 1) << "the cell stands for the rest of its stack";
     EXPECT_EQ(Player().UseCount(kMercantile), 1u);
-    EXPECT_EQ(m_rig->Sounds().Lines().back(), "bsnd_pickup 10");
+    EXPECT_EQ(m_rig->Sounds().Lines().back(), SoundLog::Line(kPickUpSound, 10));
     EXPECT_EQ(Info().rfind("You have purchased", 0), 0u) << Info();
     m_rig->Frame();
     EXPECT_TRUE(m_rig->MatchesFullRepaint());
@@ -214,7 +216,7 @@ TEST_F(ShopScreenTest, sellingOneOfThreeLeavesTwoAndGoldStopsAtTheCap) {
     EXPECT_EQ(Entry(0)->count, 2);
     EXPECT_EQ(Player().CountOwnedItemsByName("ring"), 2);
     EXPECT_EQ(stock->Count(), 1) << "the stock keeps what it bought";
-    EXPECT_EQ(m_rig->Sounds().Lines().back(), "bsnd_drop 10");
+    EXPECT_EQ(m_rig->Sounds().Lines().back(), SoundLog::Line(kDropSound, 10));
 }
 
 TEST_F(ShopScreenTest, theTradeCounterStopsAt255) {

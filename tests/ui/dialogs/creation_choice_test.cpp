@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "engine/audio/sound_names.h"
+#include "engine/files/key_actions.h"
 #include "support/item_records.h"
+#include "support/sound_log.h"
 #include "ui/dialogs/dialog_race_select.h"
 #include "ui/dialogs/dialog_select_class.h"
 #include "ui/dialogs/dialog_select_skill.h"
@@ -67,7 +70,7 @@ TEST_F(CreationChoiceTest, theSkillChoiceOpensOnNoSkillOrOnItsSkillAndKeepsItOnA
     EXPECT_STREQ(dialog.m_description.m_words.Text(), "Wards against harm.");
     tap(dialog.m_entries[kProtectionMagic - 1]);
     EXPECT_EQ(checkedSkills(dialog), std::vector<uint32_t>{kProtectionMagic});
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"bsnd_click 10"});
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kClickSound, 10)});
     tap(dialog.m_entries[kHeavyWeapon - 1]);
     EXPECT_EQ(checkedSkills(dialog), std::vector<uint32_t>{kHeavyWeapon});
     EXPECT_EQ(dialog.m_selected, kHeavyWeapon);
@@ -75,7 +78,7 @@ TEST_F(CreationChoiceTest, theSkillChoiceOpensOnNoSkillOrOnItsSkillAndKeepsItOnA
     m_rig->Sounds().Clear();
     tap(dialog.m_cancel);
     EXPECT_EQ(Play().m_commands, (std::vector<uint32_t>{25, 26}));
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"bsnd_clickh 10"});
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kConfirmSound, 10)});
 }
 
 TEST_F(CreationChoiceTest, theSkillChoiceShowsMediumNamesOnSmallScreenTypes) {
@@ -102,10 +105,10 @@ TEST_F(CreationChoiceTest, theClassChoicesSkillNamesFollowTheListAndNoSelectionH
     EXPECT_EQ(skillNames(dialog), (std::vector<std::string>{"Heavy Weapon", "Heavy Armor", "Dual Wield", "Repair",
                                                             "Block", "Light Weapon"}))
         << "full names on a small screen too";
-    m_rig->Key(1002);
+    m_rig->Key(kActionBack);
     EXPECT_EQ(dialog.m_selected, 2u);
     EXPECT_EQ(skillNames(dialog)[4], "Lockpick");
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"bsnd_click 10"});
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kClickSound, 10)});
 
     dialog.m_list.Select(-1);
     dialog.OnCommand(SDialogSelectClass::kList);
@@ -134,12 +137,12 @@ TEST_F(CreationChoiceTest, theRaceChoiceSelectsItsOwnRowsAndSplitsTheAbility) {
     EXPECT_STREQ(dialog.m_abilityFirst.m_words.Text(), "") << "one effect goes to the second column";
     EXPECT_STRNE(dialog.m_abilitySecond.m_words.Text(), "");
 
-    m_rig->Key(1002);
+    m_rig->Key(kActionBack);
     EXPECT_EQ(dialog.m_race, 4u);
     const std::string second = dialog.m_abilitySecond.m_words.Text();
     EXPECT_EQ(std::string(dialog.m_abilityFirst.m_words.Text()).find('\r'), std::string::npos) << "one of three";
     EXPECT_NE(second.find('\r'), std::string::npos) << "two of three";
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"bsnd_click 10"});
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kClickSound, 10)});
     tap(dialog.m_ok);
     EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{25});
     EXPECT_EQ(dialog.m_race, 4u);

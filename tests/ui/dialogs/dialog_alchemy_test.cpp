@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/audio/sound_names.h"
+#include "engine/files/key_actions.h"
 #include "support/item_records.h"
 #include "ui/dialogs/tool_dialog_fixture.h"
 
@@ -122,7 +124,7 @@ TEST_F(AlchemyTest, answeringNoConsumesNothingAndTheQuestionComesAgain) {
         create();
         ASSERT_EQ(dialog.m_child, &dialog.m_message);
         EXPECT_EQ(dialog.m_pending, SDialogAlchemy::kQuestion);
-        rig.Key(3007);
+        rig.Key(kActionRefuse);
         EXPECT_EQ(dialog.m_child, nullptr);
         EXPECT_EQ(owned(root), 1);
         EXPECT_EQ(Player().UseCount(kAlchemy), 0u);
@@ -144,14 +146,14 @@ TEST_F(AlchemyTest, everyAttemptConsumesTheIngredientsAndTrainsTheSkill) {
     ASSERT_EQ(potions(), (std::vector<std::string>{"Healing"}));
     create();
     rig.Sounds().Clear();
-    rig.Key(3006);  // Yes
+    rig.Key(kActionUse);  // Yes
     EXPECT_EQ(dialog.m_pending, SDialogAlchemy::kResult);
-    EXPECT_TRUE(played("bsnd_alchemyfailed"));
+    EXPECT_TRUE(played(kBrewFailedSound));
     EXPECT_EQ(owned(root), 1) << "the recipe took one root";
     EXPECT_EQ(owned(berry), 1) << "and left the berry it did not use";
     EXPECT_EQ(Player().UseCount(kAlchemy), 1u);
     EXPECT_EQ(dialog.m_slots[0].picture.m_count, 1u);
-    rig.Key(3006);  // Ok
+    rig.Key(kActionUse);  // Ok
     EXPECT_EQ(dialog.m_child, nullptr);
     EXPECT_EQ(dialog.m_pending, SDialogAlchemy::kNothing);
     EXPECT_TRUE(rig.MatchesFullRepaint());
@@ -166,7 +168,7 @@ TEST_F(AlchemyTest, aSuccessfulBrewGivesThePotionAndTheLastIngredientEmptiesItsS
     next(0);
     rig.Sounds().Clear();
     create();
-    EXPECT_TRUE(played("bsnd_fillpotion"));
+    EXPECT_TRUE(played(kFillPotionSound));
     EXPECT_EQ(owned(root), 0);
     EXPECT_EQ(owned(Game().Tables().items.FindItemType("base_healing")), 1);
     EXPECT_EQ(dialog.m_slots[0].index, -1);
@@ -174,7 +176,7 @@ TEST_F(AlchemyTest, aSuccessfulBrewGivesThePotionAndTheLastIngredientEmptiesItsS
     EXPECT_TRUE(potions().empty());
     ASSERT_EQ(dialog.m_child, &dialog.m_message);
     EXPECT_TRUE(rig.Shot("alchemy_result_mode7"));
-    rig.Key(3006);
+    rig.Key(kActionUse);
     EXPECT_EQ(dialog.m_child, nullptr);
     EXPECT_TRUE(rig.MatchesFullRepaint());
 }

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "data/persons/npc_type.h"
+#include "engine/audio/sound_names.h"
 #include "engine/draw/digit_glyphs.h"
+#include "support/sound_log.h"
 #include "ui/dialogs/play_dialog_fixture.h"
 
 namespace dialog_card_bet_test {
@@ -72,7 +74,7 @@ TEST_F(CardBetTest, fourRaisesReach250WhereRaiseAndMaximumTurnOff) {
     }
     EXPECT_EQ(enabled(), (std::vector<bool>{false, true, false, true}));
     EXPECT_EQ(std::string(dialog.m_amount.m_words.Text()), amount(250));
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>(4, "bsnd_click 10"));
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>(4, SoundLog::Line(kClickSound, 10)));
     tap(dialog.m_raise);
     EXPECT_EQ(dialog.Stake(), 250u) << "a disabled raise does nothing";
     tap(dialog.m_toMinimum);
@@ -155,7 +157,7 @@ TEST_F(CardBetTest, acceptAndCancelGoToTheOwnerWithTheHeavyClick) {
         tap(dialog.m_accept);
         tap(dialog.m_cancel);
         EXPECT_EQ(Play().m_commands, (std::vector<uint32_t>{SDialogCardBet::kAccept, SDialogCardBet::kCancel}));
-        EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>(2, "bsnd_clickh 10"));
+        EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>(2, SoundLog::Line(kConfirmSound, 10)));
         EXPECT_EQ(dialog.Stake(), 100u) << "the owner reads the stake after accept";
     }
 }

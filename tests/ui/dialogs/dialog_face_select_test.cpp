@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/audio/sound_names.h"
+#include "support/sound_log.h"
 #include "ui/dialogs/play_dialog_fixture.h"
 
 namespace dialog_face_select_test {
@@ -44,13 +46,13 @@ TEST_F(FaceSelectTest, listsOnlySelectableFacesInByteOrderAndOpensOnThePlayersFa
     m_rig->Tap(dialog.m_next.m_x + 2, dialog.m_next.m_y + 2);
     EXPECT_STREQ(dialog.SelectedName(), "b");
     EXPECT_FALSE(dialog.m_next.IsEnabled());
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"bsnd_click 10"});
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kClickSound, 10)});
     dialog.OnCommand(SDialogFaceSelect::kNext);
     EXPECT_STREQ(dialog.SelectedName(), "b") << "a command past the end stays on the last face";
     m_rig->Sounds().Clear();
     m_rig->Tap(dialog.m_ok.m_x + 2, dialog.m_ok.m_y + 2);
     EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{25});
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"bsnd_clickh 10"});
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kConfirmSound, 10)});
 }
 
 TEST_F(FaceSelectTest, anUnselectableFaceShowsTheDefaultPortraitWithNoneSelected) {

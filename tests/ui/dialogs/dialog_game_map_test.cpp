@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "engine/audio/sound_names.h"
 #include "engine/draw/screen_mode.h"
+#include "engine/files/key_actions.h"
+#include "support/sound_log.h"
 #include "support/ui_rig.h"
 #include "tools/sampledata/wave_writer.h"
 #include "ui/widgets/map_scene.h"
@@ -22,7 +25,7 @@ protected:
     UiRig& open(ScreenMode mode, bool solidPictures = true, uint32_t minutes = 0) {
         UiRig& rig = Start(mode);
         if (HasFailure()) return rig;
-        for (const char* name : {"bsnd_click", "bsnd_clickh"}) {
+        for (const char* name : {kClickSound, kConfirmSound}) {
             auto sound = std::make_unique<SSoundType>();
             sound->name = name;
             sound->sampleImage = MakeWave(11025, 1, FadingTone(11025, 1000, 0.02, 8000));
@@ -89,7 +92,8 @@ TEST_F(MapDialogOnScreen, eachFaceShowsExactlyOneSwitchButton) {
     expectFace(true, "world");
     tapMiddle(dialog.m_areaButton);
     expectFace(false, "area again");
-    EXPECT_EQ(rig.Sounds().Lines(), (std::vector<std::string>{"bsnd_click 10", "bsnd_click 10"}));
+    EXPECT_EQ(rig.Sounds().Lines(),
+              (std::vector<std::string>{SoundLog::Line(kClickSound, 10), SoundLog::Line(kClickSound, 10)}));
     EXPECT_TRUE(rig.PlayScreen().m_commands.empty());
 }
 
@@ -166,17 +170,17 @@ TEST_F(MapDialogOnScreen, closeClicksAndPassesItsIdToThePlayScreen) {
     ASSERT_FALSE(HasFailure());
     tapMiddle(dialog.m_closeButton);
     EXPECT_EQ(rig.PlayScreen().m_commands, std::vector<uint32_t>{SDialogGameMap::kClose});
-    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{"bsnd_clickh 10"});
+    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kConfirmSound, 10)});
 }
 
 // Return and Escape did nothing: only a tap on the close button left the map.
 TEST_F(MapDialogOnScreen, theUseAndRefuseKeysCloseTheMapAsTheButtonDoes) {
-    for (uint32_t key : {3006u, 3007u}) {
+    for (uint32_t key : {kActionUse, kActionRefuse}) {
         UiRig& rig = open(ScreenMode::k240x320);
         ASSERT_FALSE(HasFailure());
         rig.Key(key);
         EXPECT_EQ(rig.PlayScreen().m_commands, std::vector<uint32_t>{SDialogGameMap::kClose}) << key;
-        EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{"bsnd_clickh 10"}) << key;
+        EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kConfirmSound, 10)}) << key;
     }
 }
 

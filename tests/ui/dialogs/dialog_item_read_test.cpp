@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/sound_names.h"
+#include "engine/files/key_actions.h"
+#include "support/sound_log.h"
 #include "ui/dialogs/tool_dialog_fixture.h"
 
 namespace dialog_item_read_test {
@@ -53,8 +56,8 @@ TEST_F(ItemReadTest, aOnePageTextShowsNoArrowsAndTheKeysDoNothing) {
     EXPECT_FALSE(dialog.m_previousPage.IsShown());
     EXPECT_FALSE(dialog.m_nextPage.IsShown());
     rig.Sounds().Clear();
-    rig.Key(1000);
-    rig.Key(1002);
+    rig.Key(kActionForward);
+    rig.Key(kActionBack);
     EXPECT_EQ(dialog.m_pageText.m_page, 0u);
     EXPECT_TRUE(rig.Sounds().Lines().empty());
     EXPECT_TRUE(rig.MatchesFullRepaint());
@@ -71,9 +74,14 @@ TEST_F(ItemReadTest, onThreePagesTheArrowsFollowThePage) {
         uint32_t page;
         bool previous, next;
     };
-    // The back key (1002) turns to the next page, the forward key (1000) to the previous one.
-    const Step steps[] = {{0, 0, false, true},   {1002, 1, true, true},  {1002, 2, true, false}, {1002, 2, true, false},
-                          {1000, 1, true, true}, {1000, 0, false, true}, {1000, 0, false, true}};
+    // The back key turns to the next page, the forward key to the previous one.
+    const Step steps[] = {{0, 0, false, true},
+                          {kActionBack, 1, true, true},
+                          {kActionBack, 2, true, false},
+                          {kActionBack, 2, true, false},
+                          {kActionForward, 1, true, true},
+                          {kActionForward, 0, false, true},
+                          {kActionForward, 0, false, true}};
     for (const Step& s : steps) {
         if (s.key) rig.Key(s.key);
         EXPECT_EQ(dialog.m_pageText.m_page, s.page) << s.key;
@@ -92,27 +100,28 @@ TEST_F(ItemReadTest, aResultBoxTakesEveryInputUntilItsOk) {
     rig.Frame();
     ASSERT_EQ(dialog.m_child, &dialog.m_resultBox);
     EXPECT_TRUE(rig.Shot("reading_result_mode7"));
-    rig.Key(1002);
+    rig.Key(kActionBack);
     rig.Tap(dialog.m_nextPage.m_x + 2, dialog.m_nextPage.m_y + 2);
     EXPECT_EQ(dialog.m_pageText.m_page, 0u);
     EXPECT_TRUE(Play().m_commands.empty());
-    rig.Key(3006);  // the box's Ok, not the dialog's Close
+    rig.Key(kActionUse);  // the box's Ok, not the dialog's Close
     EXPECT_EQ(dialog.m_child, nullptr);
     EXPECT_TRUE(Play().m_commands.empty());
     EXPECT_TRUE(rig.MatchesFullRepaint());
-    rig.Key(1002);
+    rig.Key(kActionBack);
     EXPECT_EQ(dialog.m_pageText.m_page, 1u);
 }
 
 TEST_F(ItemReadTest, eachKindOpensAndClosesWithItsSound) {
     struct Case {
         uint32_t kind;
-        const char* opening;
-        const char* closing;
+        std::string opening;
+        std::string closing;
     };
-    const Case cases[] = {{SDialogItemRead::kBook, "bsnd_bookopen 10", "bsnd_bookclose 10"},
-                          {SDialogItemRead::kSpellbook, "bsnd_bookopen 10", "bsnd_bookclose 10"},
-                          {SDialogItemRead::kLetter, "bsnd_letteropenclose 10", "bsnd_letteropenclose 10"}};
+    const Case cases[] = {
+        {SDialogItemRead::kBook, SoundLog::Line(kBookOpenSound, 10), SoundLog::Line(kBookCloseSound, 10)},
+        {SDialogItemRead::kSpellbook, SoundLog::Line(kBookOpenSound, 10), SoundLog::Line(kBookCloseSound, 10)},
+        {SDialogItemRead::kLetter, SoundLog::Line(kLetterSound, 10), SoundLog::Line(kLetterSound, 10)}};
     for (const Case& c : cases) {
         UiRig& rig = open();
         ASSERT_FALSE(HasFailure());
@@ -120,7 +129,7 @@ TEST_F(ItemReadTest, eachKindOpensAndClosesWithItsSound) {
         show(c.kind, "", "Meet me at the mill.");
         EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{c.opening}) << c.kind;
         rig.Sounds().Clear();
-        rig.Key(3006);
+        rig.Key(kActionUse);
         EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{c.closing}) << c.kind;
         EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{SDialogItemRead::kClose}) << c.kind;
     }
@@ -131,7 +140,7 @@ TEST_F(ItemReadTest, aBookPageAndALetterLookRight) {
         UiRig& rig = open(mode);
         ASSERT_FALSE(HasFailure());
         show(SDialogItemRead::kBook, "A Herbal of the Vale", longText(20));
-        rig.Key(1002);
+        rig.Key(kActionBack);
         const std::string book = "reading_book_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(rig.Shot(book));
         EXPECT_TRUE(rig.MatchesFullRepaint()) << book;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/files/key_actions.h"
 #include "support/ui_rig.h"
 #include "ui/colour_word.h"
 #include "ui/widgets/dialog_list_ctrl.h"
@@ -58,18 +59,18 @@ TEST_F(ListDialogTest, okAnswersOneWithTheSelectedKeyAndCancelEmptiesTheResult) 
     EXPECT_TRUE(box.m_result.IsEmpty()) << "Ok without a selection";
     // The refuse key cancels as the button does.
     list.Select(0);
-    EXPECT_EQ(box.OnKey(3007), 2u);
+    EXPECT_EQ(box.OnKey(kActionRefuse), 2u);
     EXPECT_TRUE(box.m_result.IsEmpty());
 }
 
 // The list answers inside the dialog: a moved selection keeps it open, the use key chooses.
 TEST_F(ListDialogTest, theListsOwnAnswersKeepTheDialogOpenUntilARowIsChosen) {
     open(3);
-    EXPECT_EQ(box.OnKey(1002), 0u);
+    EXPECT_EQ(box.OnKey(kActionBack), 0u);
     EXPECT_EQ(list.m_selected, 1);
     EXPECT_EQ(box.OnPen(list.m_x + 2, list.m_y + 2 * kBlockHeight + 1, 1, 0), 0u);
     EXPECT_EQ(list.m_selected, 2);
-    EXPECT_EQ(box.OnKey(3006), 1u);
+    EXPECT_EQ(box.OnKey(kActionUse), 1u);
     EXPECT_EQ(std::string(box.m_result.Text()), "key 3");
 }
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "data/maps/placed_object.h"
+#include "engine/audio/sound_names.h"
 #include "platform/headless/headless.h"
+#include "support/sound_log.h"
 #include "support/text_ctrl_lines.h"
 #include "ui/dialogs/tool_dialog_fixture.h"
 
@@ -118,7 +120,7 @@ TEST_F(LockpickTest, aFailedTryShowsFailedForASecondOfTheClock) {
         rig.Sounds().Clear();
         dialog.OnCommand(SDialogLockpick::kTry);
         EXPECT_EQ(chance(), "Failed");
-        EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{"bsnd_lockpicktry 10"});
+        EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kLockpickTrySound, 10)});
         EXPECT_TRUE(Play().m_commands.empty());
         rig.AdvanceClock(SDialogLockpick::kFailedMilliseconds - 41);
         rig.Frame();  // 999 ms
@@ -160,7 +162,7 @@ TEST_F(LockpickTest, successClearsTheLockKeepsTheTrapAndTellsThePlayScreen) {
     ASSERT_EQ(Play().Events().size(), 1u);
     EXPECT_EQ(Play().Events()[0]->type, SGameEvent::kMessage);
     EXPECT_EQ(TextCtrlLines(*Play().Events()[0]->textCtrl), "You have successfully picked the lock.");
-    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{"bsnd_lockout 10"});
+    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kLockOpenSound, 10)});
 }
 
 // Lockpicking 0 with a pick at a tenth of its condition scores 0, which no roll can push above 0.

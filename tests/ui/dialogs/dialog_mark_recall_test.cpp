@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/sound_names.h"
 #include "engine/files/file_layer.h"
+#include "support/sound_log.h"
 #include "support/text_ctrl_lines.h"
 #include "support/world_package.h"
 #include "ui/dialogs/play_dialog_fixture.h"
@@ -123,7 +125,7 @@ TEST_F(MarkRecallTest, recallingAFreeSlotOrAClosedPackagesPlaceFailsAndAGoodSlot
     EXPECT_EQ(travel.y, 4);
     EXPECT_EQ(travel.quarter, 2u);
     EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{SDialogMarkRecall::kCancel});
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"bsnd_clickh 10"});
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kConfirmSound, 10)});
 }
 
 TEST_F(MarkRecallTest, cancelChangesNothing) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/key_actions.h"
 #include "support/ui_rig.h"
 #include "ui/recording_ui.h"
 #include "ui/widgets/dialog_text_ctrl.h"
@@ -269,10 +270,10 @@ TEST_F(MessageBoxTest, theKeyOfTheOpeningFrameIsIgnored) {
     ASSERT_FALSE(HasFailure());
     box.Init(&rig.Game());
     rig.Game().ShowMessageBox(kShort, Box::kOk, textCtrl, box, nullptr);
-    EXPECT_EQ(box.OnKey(3006), 0u);
+    EXPECT_EQ(box.OnKey(kActionUse), 0u);
     EXPECT_EQ(box.OnPen(box.m_x + 5, box.m_y + 5, 0, 0), 0u);
     rig.Frame();
-    EXPECT_EQ(box.OnKey(3006), Box::kOk);
+    EXPECT_EQ(box.OnKey(kActionUse), Box::kOk);
 }
 
 // Opened without a parent, the box answers the bit itself (1 for none); 0 is nothing happened.
@@ -283,21 +284,21 @@ TEST_F(MessageBoxTest, keysPickTheFirstButtonOfTheirKindThatShows) {
         uint32_t key, answer;
     };
     const Row rows[] = {
-        {"useIsOk", Box::kOk | Box::kCancel, 3006, Box::kOk},
-        {"refuseIsCancel", Box::kOk | Box::kCancel, 3007, Box::kCancel},
-        {"useIsYes", Box::kYes | Box::kNo, 3006, Box::kYes},
-        {"refuseIsNo", Box::kYes | Box::kNo, 3007, Box::kNo},
-        {"useWithoutOkOrYes", Box::kCancel | Box::kLeft, 3006, 0},
-        {"refuseWithoutCancelOrNo", Box::kLeft | Box::kRight, 3007, 0},
+        {"useIsOk", Box::kOk | Box::kCancel, kActionUse, Box::kOk},
+        {"refuseIsCancel", Box::kOk | Box::kCancel, kActionRefuse, Box::kCancel},
+        {"useIsYes", Box::kYes | Box::kNo, kActionUse, Box::kYes},
+        {"refuseIsNo", Box::kYes | Box::kNo, kActionRefuse, Box::kNo},
+        {"useWithoutOkOrYes", Box::kCancel | Box::kLeft, kActionUse, 0},
+        {"refuseWithoutCancelOrNo", Box::kLeft | Box::kRight, kActionRefuse, 0},
         // A box that only tells something: Escape puts it away as Ok does.
-        {"refuseOnAnOkOnlyBoxIsOk", Box::kOk, 3007, Box::kOk},
+        {"refuseOnAnOkOnlyBoxIsOk", Box::kOk, kActionRefuse, Box::kOk},
         // The attack key (Return on the keyboard screens) goes on from a box that asks nothing.
-        {"attackOnAnOkOnlyBoxIsOk", Box::kOk, 3000, Box::kOk},
-        {"attackOnAQuestionIsNothing", Box::kYes | Box::kNo, 3000, 0},
-        {"attackBesideCancelIsNothing", Box::kOk | Box::kCancel, 3000, 0},
-        {"anotherKey", Box::kOk, 1000, 0},
-        {"anyKeyClosesABoxWithoutButtons", 0, 1000, 1},
-        {"bitsPastTheTenAreNoButtons", 0x400, 3006, 1},
+        {"attackOnAnOkOnlyBoxIsOk", Box::kOk, kActionAttack, Box::kOk},
+        {"attackOnAQuestionIsNothing", Box::kYes | Box::kNo, kActionAttack, 0},
+        {"attackBesideCancelIsNothing", Box::kOk | Box::kCancel, kActionAttack, 0},
+        {"anotherKey", Box::kOk, kActionForward, 0},
+        {"anyKeyClosesABoxWithoutButtons", 0, kActionForward, 1},
+        {"bitsPastTheTenAreNoButtons", 0x400, kActionUse, 1},
     };
     for (const Row& row : rows) {
         UiRig& rig = open(ScreenMode::k240x320, kShort, row.buttons);
@@ -344,7 +345,7 @@ TEST_F(MessageBoxTest, aChildBoxForwardsItsAnswerToItsParent) {
 
     rig.Game().ShowChildMessageBox(kShort, 0, textCtrl, box, parent);
     rig.Frame();
-    EXPECT_EQ(box.OnKey(1002), 77u);
+    EXPECT_EQ(box.OnKey(kActionBack), 77u);
     EXPECT_EQ(log.back(), "parent command 0");
 }
 

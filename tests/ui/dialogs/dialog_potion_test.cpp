@@ -7,6 +7,8 @@
 #include "data/effects/effect_list.h"
 #include "data/items/item.h"
 #include "data/items/item_classes.h"
+#include "engine/audio/sound_names.h"
+#include "support/sound_log.h"
 #include "ui/dialogs/play_dialog_fixture.h"
 
 namespace dialog_potion_test {
@@ -103,7 +105,7 @@ TEST_F(PotionDialogTest, onePageDisablesBothScrollButtonsAndATapOutsideCloses) {
     rig.Sounds().Clear();
     rig.Tap(2, 2);
     EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{SDialogPotion::kClose});
-    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{"bsnd_clickh 10"});
+    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kConfirmSound, 10)});
 }
 
 TEST_F(PotionDialogTest, drinkGoesToTheParentWithoutASound) {

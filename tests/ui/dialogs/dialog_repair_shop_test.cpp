@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/sound_names.h"
 #include "engine/draw/digit_glyphs.h"
+#include "engine/files/key_actions.h"
+#include "support/sound_log.h"
 #include "ui/dialogs/tool_dialog_fixture.h"
 
 namespace dialog_repair_shop_test {
@@ -105,12 +108,12 @@ TEST_F(RepairShopTest, repairingTheLastRowPaysMendsAndSelectsTheNewLastRow) {
     show();
     dialog.m_list.Select(2);
     rig.Sounds().Clear();
-    rig.Key(3006);
+    rig.Key(kActionUse);
     EXPECT_EQ(last.m_amount, 1000u);
     EXPECT_EQ(Player().Gold(), 700u);
     EXPECT_EQ(Rows(dialog.m_list), (std::vector<std::string>{"First", "Second"}));
     EXPECT_EQ(dialog.m_list.m_selected, 1);
-    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{"bsnd_repairok 10"});
+    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kRepairedSound, 10)});
     EXPECT_TRUE(rig.MatchesFullRepaint());
 }
 
@@ -121,10 +124,10 @@ TEST_F(RepairShopTest, tooLittleGoldOrNoSelectionDoesNothing) {
     SItem& item = sword(700);
     show();
     rig.Sounds().Clear();
-    rig.Key(3006);
+    rig.Key(kActionUse);
     dialog.m_list.Select(-1);
     Player().ReceiveGold(1, false, false);
-    rig.Key(3006);
+    rig.Key(kActionUse);
     EXPECT_EQ(item.m_amount, 700u);
     EXPECT_EQ(Player().Gold(), 300u);
     EXPECT_EQ(dialog.m_list.RowCount(), 1);
@@ -136,9 +139,9 @@ TEST_F(RepairShopTest, closeGoesToTheParentWithItsSound) {
     ASSERT_FALSE(HasFailure());
     show();
     rig.Sounds().Clear();
-    rig.Key(3007);
+    rig.Key(kActionRefuse);
     EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{SDialogRepairShop::kClose});
-    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{"bsnd_clickh 10"});
+    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kConfirmSound, 10)});
 }
 
 TEST_F(RepairShopTest, theSmithsListLooksRight) {

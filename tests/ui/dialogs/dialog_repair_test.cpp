@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/audio/sound_names.h"
+#include "engine/files/key_actions.h"
+#include "support/sound_log.h"
 #include "ui/dialogs/tool_dialog_fixture.h"
 
 namespace dialog_repair_test {
@@ -58,7 +61,7 @@ TEST_F(SelfRepairTest, atSkill40TheHammerWears40To79AndASuccessAdds95To189) {
         const int wear = twin.Next(40) + 40;
         const bool success = twin.Next(100) <= 80;
         const int gain = success ? twin.Next(95) + 95 : 0;
-        rig.Key(3006);
+        rig.Key(kActionUse);
         ASSERT_EQ(toolBefore - tool.m_amount, uint32_t(wear)) << attempt;
         ASSERT_EQ(item.m_amount - itemBefore, uint32_t(gain)) << attempt;
         successes += success;
@@ -83,11 +86,11 @@ TEST_F(SelfRepairTest, fromSkill119TheHammerNeverWearsAndARepairStopsAtTheMaximu
     armour(100, 1000, "Plate");
     show(&tool);
     rig.Sounds().Clear();
-    rig.Key(3006);
+    rig.Key(kActionUse);
     EXPECT_EQ(tool.m_amount, 500u);
     EXPECT_EQ(item.m_amount, 1000u);
     EXPECT_EQ(Rows(dialog.m_list), std::vector<std::string>{"Plate"}) << "the mended item leaves the list";
-    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{"bsnd_repairok 10"});
+    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kRepairedSound, 10)});
     EXPECT_TRUE(rig.MatchesFullRepaint());
 }
 
@@ -106,7 +109,7 @@ TEST_F(SelfRepairTest, aHammerWornBelowATenthVanishesForTheNextOrTheNewLast) {
     EXPECT_FALSE(dialog.m_previousHammer.IsEnabled());
     EXPECT_TRUE(dialog.m_nextHammer.IsEnabled());
 
-    rig.Key(3006);
+    rig.Key(kActionUse);
     EXPECT_EQ(dialog.m_hammers.size(), 2u);
     EXPECT_EQ(hammerName(), "New") << "the next hammer takes the worn one's place";
     EXPECT_TRUE(rig.MatchesFullRepaint());
@@ -114,7 +117,7 @@ TEST_F(SelfRepairTest, aHammerWornBelowATenthVanishesForTheNextOrTheNewLast) {
     dialog.OnCommand(SDialogRepair::kNextHammer);
     ASSERT_EQ(dialog.SelectedHammer()->item, &last);
     rig.Frame();
-    rig.Key(3006);
+    rig.Key(kActionUse);
     EXPECT_EQ(hammerName(), "New") << "the new last hammer after the last one wore out";
     EXPECT_FALSE(dialog.m_nextHammer.IsEnabled());
     EXPECT_TRUE(rig.MatchesFullRepaint());
@@ -132,7 +135,7 @@ TEST_F(SelfRepairTest, withoutAUsableHammerTheRepairDoesNothing) {
     EXPECT_EQ(dialog.SelectedHammer(), nullptr);
     EXPECT_EQ(hammerName(), "");
     rig.Sounds().Clear();
-    rig.Key(3006);
+    rig.Key(kActionUse);
     EXPECT_EQ(item.m_amount, 500u);
     EXPECT_EQ(Player().UseCount(kRepair), 0u);
     EXPECT_TRUE(rig.Sounds().Lines().empty());
@@ -165,11 +168,11 @@ TEST_F(SelfRepairTest, aFailedTryWearsTheHammerAndLeavesTheItem) {
         if (success) twin.Next(75);
         const uint32_t before = tool.m_amount;
         rig.Sounds().Clear();
-        rig.Key(3006);
+        rig.Key(kActionUse);
         EXPECT_EQ(before - tool.m_amount, wear);
         if (success) continue;
         EXPECT_EQ(item.m_amount, 500u);
-        EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{"bsnd_repairfail 10"});
+        EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kRepairFailedSound, 10)});
         EXPECT_TRUE(rig.MatchesFullRepaint()) << attempt;
     }
 }

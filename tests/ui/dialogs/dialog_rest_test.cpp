@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "data/player/active_effect.h"
-#include "game/key_actions.h"
+#include "engine/audio/sound_names.h"
+#include "engine/files/key_actions.h"
+#include "support/sound_log.h"
 #include "ui/dialogs/play_dialog_fixture.h"
 
 namespace dialog_rest_test {
@@ -125,13 +127,13 @@ TEST_F(RestTest, rainChangesOnlyTheLastSentenceOfARestInTheOpen) {
 TEST_F(RestTest, theFireCracklesUntilContinueWhichStopsEverySoundButTheMusic) {
     UiRig& rig = open(nullptr);
     ASSERT_FALSE(HasFailure());
-    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{"bsnd_fire 6 looped"});
+    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{SoundLog::LoopedLine(kFireSound, 6)});
     EXPECT_TRUE(Game().Services().music.Paused());
     sleepThrough();
     rig.Frame();
     rig.Sounds().Clear();
     rig.Tap(dialog.m_continue.m_x + 2, dialog.m_continue.m_y + 2);
-    EXPECT_EQ(rig.Sounds().Lines(), (std::vector<std::string>{"stop all", "bsnd_clickh 10"}));
+    EXPECT_EQ(rig.Sounds().Lines(), (std::vector<std::string>{"stop all", SoundLog::Line(kConfirmSound, 10)}));
     EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{SDialogRest::kContinue});
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/sound_names.h"
+#include "support/sound_log.h"
 #include "ui/dialogs/play_dialog_fixture.h"
 
 namespace dialog_ship_travel_test {
@@ -45,13 +47,13 @@ TEST_F(ShipTravelTest, theVoyageLoopPlaysUntilOkWhichTravelsToTheDestination) {
     ASSERT_FALSE(HasFailure());
     Game().Services().music.Play("bmus_main");
     sail("The sea is calm.", "base_port_north");
-    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{"bsnd_shiptravel 10 looped"});
+    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{SoundLog::LoopedLine(kShipTravelSound, 10)});
     EXPECT_TRUE(Game().Services().music.Paused());
     rig.Frames(3);
     EXPECT_TRUE(Play().PositionTravels().empty()) << "the player travels only on OK";
     rig.Sounds().Clear();
     rig.Tap(dialog.m_ok.m_x + 2, dialog.m_ok.m_y + 2);
-    EXPECT_EQ(rig.Sounds().Lines(), (std::vector<std::string>{"stop all", "bsnd_clickh 10"}));
+    EXPECT_EQ(rig.Sounds().Lines(), (std::vector<std::string>{"stop all", SoundLog::Line(kConfirmSound, 10)}));
     EXPECT_EQ(Play().PositionTravels(), std::vector<std::string>{"base_port_north"});
     EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{SDialogShipTravel::kOk});
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "data/items/item_classes.h"
+#include "engine/audio/sound_names.h"
+#include "support/sound_log.h"
 #include "ui/dialogs/play_dialog_fixture.h"
 
 namespace dialog_spellbook_test {
@@ -164,7 +166,7 @@ TEST_F(SpellbookTest, aTapOutsideClosesTheBookWithItsSound) {
     rig.Sounds().Clear();
     rig.Tap(2, 2);
     EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{SDialogSpellbook::kClose});
-    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{"bsnd_bookclose 10"});
+    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kBookCloseSound, 10)});
 }
 
 TEST_F(SpellbookTest, theBookReopensOnTheTabLastUsedAndATabStartsAtItsFirstRow) {
@@ -176,7 +178,7 @@ TEST_F(SpellbookTest, theBookReopensOnTheTabLastUsedAndATabStartsAtItsFirstRow) 
     show(kSchoolHeal);
     rig.Sounds().Clear();
     EXPECT_EQ(book.OnCommand(SDialogSpellbook::kFirstTabCommand + kSchoolMind - 1), 0u);
-    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{"bsnd_bookpage 10"});
+    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kBookPageSound, 10)});
     book.m_list.Select(1);
     EXPECT_EQ(book.GetSelectedSpell(), Game().Tables().spells.FindSpell("mind_two"));
     EXPECT_EQ(book.OnCommand(SDialogSpellbook::kCast), 0u) << "the recording play screen answers 0";

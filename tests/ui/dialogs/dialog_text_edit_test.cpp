@@ -5,7 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "engine/audio/sound_names.h"
+#include "engine/files/key_actions.h"
 #include "platform/messages.h"
+#include "support/sound_log.h"
 #include "tools/sampledata/interface_layout.h"
 #include "ui/dialogs/play_dialog_fixture.h"
 #include "ui/typed_keys.h"
@@ -164,13 +167,14 @@ TEST_F(TextEditTest, keysTypeByStylusWithAClickAndOkGoesToTheParentWithAHeavyCli
     rig.Sounds().Clear();
     for (char c : std::string("bo ^")) tapKey(c);
     EXPECT_STREQ(dialog.GetText(), "Bo ");
-    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>(3, "bsnd_clicks 10")) << "shift is silent";
+    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>(3, SoundLog::Line(kKeyClickSound, 10)))
+        << "shift is silent";
     rig.Sounds().Clear();
-    rig.Key(1000);
+    rig.Key(kActionForward);
     EXPECT_STREQ(dialog.GetText(), "Bo ") << "the device's buttons type nothing";
     rig.Tap(dialog.m_ok.m_x + 2, dialog.m_ok.m_y + 2);
     EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{25});
-    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{"bsnd_clickh 10"});
+    EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kConfirmSound, 10)});
 }
 
 // A name typed at a desktop is taken with Return and left with Escape, as with the buttons; the
@@ -180,7 +184,8 @@ TEST_F(TextEditTest, selectAcceptsTheTextAndEscapeLeavesItAsTheButtonsDo) {
         uint32_t key;
         std::vector<uint32_t> commands;
     };
-    for (const Case& c : {Case{3006, {25}}, Case{3007, {26}}, Case{1000, {}}, Case{3000, {}}}) {
+    for (const Case& c :
+         {Case{kActionUse, {25}}, Case{kActionRefuse, {26}}, Case{kActionForward, {}}, Case{kActionAttack, {}}}) {
         UiRig& rig = open(ScreenMode::k240x320, "Ann");
         ASSERT_FALSE(HasFailure());
         Play().m_commands.clear();

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "data/persons/npc_type.h"
+#include "engine/audio/sound_names.h"
 #include "engine/draw/digit_glyphs.h"
+#include "support/sound_log.h"
 #include "ui/dialogs/play_dialog_fixture.h"
 
 namespace dialog_training_test {
@@ -133,7 +135,7 @@ TEST_F(TrainingTest, goldEqualToThePriceTrainsAndOneLessHidesTrain) {
     m_rig->Tap(dialog.m_train.m_x + 2, dialog.m_train.m_y + 2);
     EXPECT_EQ(Player().SkillValue(kAlchemy), 21);
     EXPECT_EQ(Player().Gold(), price(21)) << "exactly the next price left";
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"bsnd_clickh 10"});
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kConfirmSound, 10)});
     EXPECT_TRUE(dialog.m_train.IsShown()) << "gold equal to the price";
     dialog.OnCommand(SDialogTraining::kTrain);
     EXPECT_EQ(Player().SkillValue(kAlchemy), 22);

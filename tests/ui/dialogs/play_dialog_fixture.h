@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/items/item.h"
+#include "engine/audio/sound_names.h"
 #include "support/item_records.h"
 #include "support/sound_fixtures.h"
 #include "support/spell_records.h"
@@ -20,8 +21,8 @@ protected:
     UiRig& StartPlay(ScreenMode mode) {
         UiRig& rig = Start(mode);
         if (HasFailure()) return rig;
-        AddSounds({"bsnd_click", "bsnd_clickh", "bsnd_clicks", "bsnd_bookpage", "bsnd_bookclose", "bsnd_fire",
-                   "bsnd_shiptravel"});
+        AddSounds({kClickSound, kConfirmSound, kKeyClickSound, kBookPageSound, kBookCloseSound, kFireSound,
+                   kShipTravelSound});
         return rig;
     }
     // Short tones under those names in the game's sound table.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/items/item_classes.h"
+#include "engine/audio/sound_names.h"
 #include "engine/base/random.h"
 #include "support/pictured_items.h"
 #include "tools/sampledata/art_canvas.h"
@@ -20,8 +21,8 @@ protected:
     UiRig& StartTools(ScreenMode mode) {
         UiRig& rig = StartPlay(mode);
         if (HasFailure()) return rig;
-        AddSounds({"bsnd_repairok", "bsnd_repairfail", "bsnd_lockout", "bsnd_lockpicktry", "bsnd_alchemyfailed",
-                   "bsnd_fillpotion", "bsnd_bookopen", "bsnd_letteropenclose"});
+        AddSounds({kRepairedSound, kRepairFailedSound, kLockOpenSound, kLockpickTrySound, kBrewFailedSound,
+                   kFillPotionSound, kBookOpenSound, kLetterSound});
         for (uint32_t attribute = 1; attribute <= SPlayer::kLastAttribute; ++attribute)
             Player().SetBaseAttribute(attribute, 0);
         for (uint32_t skill = 1; skill <= SPlayer::kLastSkill; ++skill) Player().SetBaseSkill(skill, 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/files/key_actions.h"
 #include "support/picture_entry.h"
 #include "ui/colour_word.h"
 #include "ui/widgets/button_ctrl.h"
@@ -106,16 +107,16 @@ TEST_F(ButtonTest, aHotkeyFiresOnlyAnEnabledButtonAndNeverWhenItIs0) {
     place(topic, 0, 20, 10, 10);
     place(message, 0, 40, 10, 10);
     button.m_command = topic.m_command = message.m_command = kCommand;
-    button.m_hotkey = topic.m_hotkey = 3006;
-    EXPECT_EQ(button.OnKey(3006), kCommand);
-    EXPECT_EQ(topic.OnKey(3006), kCommand);
-    EXPECT_EQ(button.OnKey(3000), 0u);
-    EXPECT_EQ(message.OnKey(3006), 0u) << "a message button answers no key";
+    button.m_hotkey = topic.m_hotkey = kActionUse;
+    EXPECT_EQ(button.OnKey(kActionUse), kCommand);
+    EXPECT_EQ(topic.OnKey(kActionUse), kCommand);
+    EXPECT_EQ(button.OnKey(kActionAttack), 0u);
+    EXPECT_EQ(message.OnKey(kActionUse), 0u) << "a message button answers no key";
 
     button.Disable();
     topic.Disable();
-    EXPECT_EQ(button.OnKey(3006), 0u);
-    EXPECT_EQ(topic.OnKey(3006), 0u);
+    EXPECT_EQ(button.OnKey(kActionUse), 0u);
+    EXPECT_EQ(topic.OnKey(kActionUse), 0u);
 
     button.SetEnabled(true);
     topic.SetEnabled(true);
@@ -159,10 +160,10 @@ TEST_F(ButtonTest, aPressedCaptionSinksTwoRightAndOneDown) {
     // Two blocks of 4 columns, 1 apart: 9 wide, centred in 40 at 10 + (40 - 9) / 2 = 25; the top
     // is 10 + (16 - 6) / 2 + 2 = 17. Released captions are light grey, pressed ones white.
     button.Draw();
-    EXPECT_EQ(boundsOf(ColourWord565(0xC8C8C8)), "25,17 9x6");
+    EXPECT_EQ(boundsOf(ColourWord565(kLightGrey)), "25,17 9x6");
     button.SetPressed(true);
     button.Draw();
-    EXPECT_EQ(boundsOf(ColourWord565(0xFFFFFF)), "27,18 9x6");
+    EXPECT_EQ(boundsOf(ColourWord565(kWhite)), "27,18 9x6");
 }
 
 TEST_F(ButtonTest, aBarButtonDrawsItsReleasedOrPressedBarAndCaptionColours) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/files/key_actions.h"
 #include "ui/colour_word.h"
 #include "widget_fixture.h"
 
@@ -52,21 +53,21 @@ TEST_F(DialogListCtrlTest, keysMoveTheSelectionWrappingAtBothEnds) {
         int action;
     };
     const Row rows[] = {
-        {"upWithoutRowsKeepsNoSelection", 0, -1, 1000, -1, 0, kId, 0},
-        {"downWithoutRowsKeepsNoSelection", 0, -1, 1002, -1, 0, kId, 0},
-        {"useWithoutRowsIsNothing", 0, -1, 3006, -1, 0, 0, 5},
-        {"upFromNoneTakesTheFirst", 1, -1, 1000, 0, 0, kId, 0},
-        {"upOnTheOnlyRowStays", 1, 0, 1000, 0, 0, kId, 0},
-        {"downOnTheOnlyRowStays", 1, 0, 1002, 0, 0, kId, 0},
-        {"useChoosesTheSelectedRow", 1, 0, 3006, 0, 0, kId, 1},
-        {"useWithoutSelectionIsNothing", 1, -1, 3006, -1, 0, 0, 5},
-        {"upFromNoneOfFive", 5, -1, 1000, 0, 0, kId, 0},
-        {"downFromNoneOfFive", 5, -1, 1002, 0, 0, kId, 0},
-        {"upFromTheFirstWrapsToTheLast", 5, 0, 1000, 4, 3, kId, 0},
-        {"downFromTheLastWrapsToTheFirst", 5, 4, 1002, 0, 0, kId, 0},
-        {"downOntoTheNextPage", 5, 2, 1002, 3, 3, kId, 0},
-        {"upOntoThePreviousPage", 5, 3, 1000, 2, 0, kId, 0},
-        {"anotherKeyIsNothing", 5, 2, 1004, 2, 0, 0, 5},
+        {"upWithoutRowsKeepsNoSelection", 0, -1, kActionForward, -1, 0, kId, 0},
+        {"downWithoutRowsKeepsNoSelection", 0, -1, kActionBack, -1, 0, kId, 0},
+        {"useWithoutRowsIsNothing", 0, -1, kActionUse, -1, 0, 0, 5},
+        {"upFromNoneTakesTheFirst", 1, -1, kActionForward, 0, 0, kId, 0},
+        {"upOnTheOnlyRowStays", 1, 0, kActionForward, 0, 0, kId, 0},
+        {"downOnTheOnlyRowStays", 1, 0, kActionBack, 0, 0, kId, 0},
+        {"useChoosesTheSelectedRow", 1, 0, kActionUse, 0, 0, kId, 1},
+        {"useWithoutSelectionIsNothing", 1, -1, kActionUse, -1, 0, 0, 5},
+        {"upFromNoneOfFive", 5, -1, kActionForward, 0, 0, kId, 0},
+        {"downFromNoneOfFive", 5, -1, kActionBack, 0, 0, kId, 0},
+        {"upFromTheFirstWrapsToTheLast", 5, 0, kActionForward, 4, 3, kId, 0},
+        {"downFromTheLastWrapsToTheFirst", 5, 4, kActionBack, 0, 0, kId, 0},
+        {"downOntoTheNextPage", 5, 2, kActionBack, 3, 3, kId, 0},
+        {"upOntoThePreviousPage", 5, 3, kActionForward, 2, 0, kId, 0},
+        {"anotherKeyIsNothing", 5, 2, kActionTurnLeft, 2, 0, 0, 5},
     };
     for (const Row& row : rows) {
         makeList(row.rows);

@@ -292,7 +292,7 @@ TEST_F(TextRevealOnScreen, aTimedRevealPresentsLineByLineAndAnInstantOneNothing)
             SDialogTextCtrl text;
             text.Attach(&owner);
             text.SetRect(10, 10, 200, 200);
-            text.Setup(1, kInk, kInk, 0x285050, kParchmentColour, nullptr);
+            text.Setup(1, kInk, kInk, kMessageStress, kParchmentColour, nullptr);
             text.m_instant = instant;
             text.AddText("First line\rSecond line\rThird line", 0, 0);
             rig.BeginScene();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/items/item_classes.h"
+#include "engine/files/key_actions.h"
 #include "item_widget_fixture.h"
 #include "ui/colour_word.h"
 
@@ -313,7 +314,9 @@ TEST_F(ItemGridKeysTest, pagingMovesTheSelectionAndAnEmptyOrUnsetGridIgnoresMove
 
     SItemList empty;
     grid.Fill(empty, 0, std::nullopt, wands);
-    for (uint32_t key : {1000u, 1002u, 1004u, 1006u, 3004u, 3005u}) EXPECT_EQ(grid.OnKey(key), 0u) << key;
+    for (uint32_t key :
+         {kActionForward, kActionBack, kActionTurnLeft, kActionTurnRight, kActionStrafeLeft, kActionStrafeRight})
+        EXPECT_EQ(grid.OnKey(key), 0u) << key;
     grid.Select(0);
     EXPECT_EQ(grid.m_selected, -1);
 
@@ -339,22 +342,22 @@ TEST_F(ItemGridTest, theUseKeyAsksToEquipOrUseAndLetsTheNextPenEventWaitForANewP
     game.SetFrameCounter(42);
     ASSERT_FALSE(dialog.IsOpenFrame());
     grid.Select(0);
-    EXPECT_EQ(grid.OnKey(3006), kGridId);
+    EXPECT_EQ(grid.OnKey(kActionUse), kGridId);
     EXPECT_EQ(grid.m_equipRequest, 1u);
     EXPECT_EQ(grid.m_useRequest, 0u);
     EXPECT_TRUE(dialog.IsOpenFrame()) << "the owner's pen gate is reset";
     grid.Select(1);
-    EXPECT_EQ(grid.OnKey(3006), kGridId);
+    EXPECT_EQ(grid.OnKey(kActionUse), kGridId);
     EXPECT_EQ(grid.m_equipRequest, 0u);
     EXPECT_EQ(grid.m_useRequest, 1u);
-    grid.OnKey(1004);
+    grid.OnKey(kActionTurnLeft);
     EXPECT_EQ(grid.m_useRequest, 0u) << "every key clears the requests";
 
     // A shop asks for neither.
     setup(1);
     fillFromPack();
     grid.Select(0);
-    EXPECT_EQ(grid.OnKey(3006), kGridId);
+    EXPECT_EQ(grid.OnKey(kActionUse), kGridId);
     EXPECT_EQ(grid.m_equipRequest + grid.m_useRequest, 0u);
 }
 

@@ -196,7 +196,7 @@ TEST_F(WidgetTest, theNamePairIsCentredWithItsTenPixelGap) {
     name.Draw();
     // Both measure 11: the pair with its gap is 32 wide, so it starts at (80 - 32) / 2 = 24.
     EXPECT_EQ(boundsOf(ColourWord565(kValueYellow)), "24,50 9x6");
-    EXPECT_EQ(boundsOf(ColourWord565(0xC8C8C8)), "45,50 9x6");
+    EXPECT_EQ(boundsOf(ColourWord565(kLightGrey)), "45,50 9x6");
 }
 
 }  // namespace
