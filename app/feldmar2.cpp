@@ -109,7 +109,7 @@ bool Feldmar2::OnInitialize() {
         platform::ShowMessageBox(m_windowCopy, error, "Brim Vale");
         return false;
     }
-    m_game = std::move(game);
+    AdoptGame(std::move(game));
     return true;
 }
 

@@ -52,7 +52,7 @@ public:
 
     // The action of a key, or 0 when it is bound to none.
     uint32_t MapKey(uint32_t virtualKey) const;
-    // The game object is made by OnInitialize; tests may hand in one of their own instead.
+    // The game object OnInitialize made, or one a test made.
     void AdoptGame(std::unique_ptr<SGameData> game);
     SGameData* Game() const { return m_game.get(); }
     // The time from one paced frame to the next, in milliseconds.

@@ -113,7 +113,7 @@ bool SGameData::Init(::ScreenMode screenMode, platform::Window* window, uint32_t
         return refuseInterfacePackage(fault, error);
 
     if (m_services.display->BeginFrame()) {
-        m_services.display->FillRect(0, 0, m_services.display->m_width, m_services.display->m_height, 0);
+        m_services.display->Clear();
         m_services.text->SelectFont(1, kWhite, 0);
         m_services.text->DrawText(30, 40, 300, 120, "Starting\rBrim Vale...", 0);
         m_services.display->Present();

@@ -1,8 +1,8 @@
 #include "cards/card.h"
 
-#include <cstdio>
 #include <cstring>
 
+#include "engine/base/format.h"
 #include "engine/base/read_error.h"
 #include "engine/files/pdb.h"
 #include "engine/packages/resource_cache.h"
@@ -16,10 +16,11 @@ int CountPlaceholders(const char* text) {
 }
 
 // Rule texts are short, so a bounded buffer is enough; a longer result would be cut, never overrun.
+// Like every text of the game, it goes through the game's own formatter.
 template <typename... Numbers>
 void AppendNumbers(std::string& out, const char* format, Numbers... numbers) {
     char buffer[256];
-    std::snprintf(buffer, sizeof buffer, format, numbers...);
+    Format(buffer, sizeof buffer, format, numbers...);
     out += buffer;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "framework/drivers/video_detect.h"
 #include "framework/hal_clock.h"
 #include "framework/log.h"
 #include "platform/device.h"
@@ -32,7 +33,12 @@ bool IsHandheldScreen(int width, int height) {
 
 Game::Game() { g_currentGame = this; }
 
-Game::~Game() { g_currentGame = nullptr; }
+// The game's own objects (the display and its drivers) are gone by now, so the drivers' libraries
+// can go too, before the platform's own state does at the end of the process.
+Game::~Game() {
+    g_currentGame = nullptr;
+    VideoDetect::Forget();
+}
 
 bool Game::OnInitialize() {
     m_startTime = GetTime();

@@ -52,10 +52,6 @@ void SSaveNames::Clear() {
     m_spells.Clear();
 }
 
-uint16_t SSaveNames::InternItemType(const SItemType& type) {
-    return m_itemTypes.Intern(type.m_name.Text(), const_cast<SItemType*>(&type));
-}
-
 uint16_t SSaveNames::InternItemType(const char* name) {
     SItemType* type = m_game ? m_game->Tables().items.FindItemType(name) : nullptr;
     return m_itemTypes.Intern(name, type);

@@ -76,7 +76,6 @@ public:
     // empties them and numbers from 0 again.
     void Reset();
     void Clear();
-    uint16_t InternItemType(const SItemType& type);
     // By name in the item database; a name the data lacks is still kept, for nothing.
     uint16_t InternItemType(const char* name) override;
     uint16_t InternMonster(const SMonster& monster) override;

@@ -46,4 +46,8 @@ HeldModifiers HeldModifierKeys();
 // A modal message with a caption and one OK button.
 void ShowMessageBox(Window* owner, const std::string& text, const std::string& caption);
 
+// Ends the process with the status, as std::exit does; the in-memory device notes the status and
+// returns.
+void ExitProcess(int status);
+
 }  // namespace platform

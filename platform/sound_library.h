@@ -47,8 +47,6 @@ public:
     // the music. False when the image is not a module.
     bool Load(const uint8_t* image, size_t size);
     void SetLoop(bool loop);
-    // Sample lengths in bytes as the module parser found them (for checks of built modules).
-    std::vector<int> SampleLengths() const;
 
 private:
     friend class Speaker;

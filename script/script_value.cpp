@@ -15,9 +15,7 @@ uint32_t Bits(int32_t number) { return static_cast<uint32_t>(number); }
 
 SScriptValue::SScriptValue() : SScriptValue(int32_t{0}) {}
 
-SScriptValue::SScriptValue(const char* text) : m_text(text ? text : ""), m_hasText(true), m_number(0), m_isText(true) {
-    TextChanged();
-}
+SScriptValue::SScriptValue(const char* text) { SetText(text); }
 
 SScriptValue::SScriptValue(int32_t number) { SetNumber(number); }
 

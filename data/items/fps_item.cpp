@@ -1,12 +1,10 @@
 #include "data/items/fps_item.h"
 
-#include "data/world/sound_table.h"
 #include "engine/base/archive.h"
 
 namespace {
 
 constexpr uint8_t kFpsItemRecordTag = 57;
-constexpr int kSoundVolume = 10;
 // The data version from which each of the five bytes is stored.
 constexpr int kBytesFrom[5] = {4, 75, 75, 77, 78};
 constexpr int kLateTextFrom = 82;
@@ -14,8 +12,6 @@ constexpr int kSoundFrom = 107;
 constexpr int kPalettesFrom = 18;
 
 }  // namespace
-
-int SFpsItem::PlaySound(SSoundTable& sounds) const { return sounds.PlaySound(m_soundName.Text(), kSoundVolume); }
 
 void SFpsItem::Serialize(SArchive& archive, int version) {
     archive.SerializeTag(kFpsItemRecordTag);

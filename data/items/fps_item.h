@@ -9,15 +9,11 @@
 #include "engine/base/string.h"
 
 class SArchive;
-class SSoundTable;
 
 class SFpsItem : public SFrameHolder {
 public:
     static constexpr uint8_t kChunkTag = 56;
     static constexpr SModuleTable kTable = SModuleTable::Items;
-
-    // Plays the blow's sound at full volume; the channel, 0 when none plays.
-    int PlaySound(SSoundTable& sounds) const;
 
     // Tag 57, the name, the value, a text and two u16; a byte from data version 4, two from 75,
     // one from 77 and one from 78; a text from 82, the sound name from 107; the frame names; from

@@ -49,14 +49,3 @@ uint16_t PackPlacementFlagged(int facing, SPictureSize picture, bool flagged, in
         default: return pack(across, second, kStandingOut);
     }
 }
-
-void RotatePoint(int& x, int& y, int facing) {
-    const int oldX = x;
-    if (facing == 2) {
-        x = kFaceSteps - x;
-        y = kFaceSteps - y;
-    } else if (facing == 3) {
-        x = y;
-        y = kFaceSteps - oldX;
-    }
-}

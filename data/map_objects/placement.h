@@ -1,6 +1,6 @@
 #pragma once
-// Where a picture sits on a face of a cell: the packed placement words of the side draw records,
-// and points turned to the face they are seen on. A face is 32 units wide and high.
+// Where a picture sits on a face of a cell: the packed placement words of the side draw records. A
+// face is 32 units wide and high.
 #include <cstdint>
 
 struct SPictureSize {
@@ -16,6 +16,3 @@ uint16_t PackPlacement(int facing, SPictureSize picture, int a, int b);
 // The same for pictures that stand out from their face: two steps and bit 0x400. The second step
 // is `b` itself when `flagged`, else placed across the face as `a` is.
 uint16_t PackPlacementFlagged(int facing, SPictureSize picture, bool flagged, int a, int b);
-
-// Facing 2 turns the point half round, facing 3 a quarter; the others leave it as it is.
-void RotatePoint(int& x, int& y, int facing);

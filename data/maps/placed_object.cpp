@@ -64,16 +64,3 @@ void SPlacedObject::LoadState(SArchive& archive) {
     flags = fields.flags;
     stateByte = fields.stateByte;
 }
-
-void SPlacedObject::Reset() {
-    name.Set(nullptr);
-    textA.Assign("");
-    textB.Assign("");
-    state = 0;
-    id = 0;
-    containerId = 0;
-    flags = kVisible;
-    byteA = kNoByte;
-    byteB = kNoByte;
-    stateByte = 0;
-}

@@ -43,8 +43,6 @@ struct SPlacedObject {
     // cleared first, so that a field that became 0 in play (a hidden, open object's flags) stays 0
     // instead of coming back with its level-data value.
     void LoadState(SArchive& archive);
-    // The defaults of a new object: visible, ByteA and ByteB none, everything else 0 and no name.
-    void Reset();
 
     SName name;
     SString textA;            // the class's use (a target, a sign's words), and the person a script talks as

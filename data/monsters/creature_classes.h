@@ -16,12 +16,9 @@ public:
     // Fills the names; until then every class reads as unknown.
     void Init();
 
-    // "humanoid", "creature", "undead"; "" for class 0; null for a number that is not a class.
-    const char* Name(int creatureClass) const;
-    // "humanoids", "creatures", "undeads"; the same rule for the others.
+    // "humanoids", "creatures", "undeads"; "" for class 0; null for a number that is not a class.
     const char* PluralName(int creatureClass) const;
 
 private:
-    std::array<const char*, kUndead + 1> m_names{};
     std::array<const char*, kUndead + 1> m_pluralNames{};
 };

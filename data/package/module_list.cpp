@@ -67,11 +67,6 @@ std::string SModuleList::UntoldOptionalFaults() {
     return told;
 }
 
-SModule* SModuleList::Add() {
-    auto module = std::make_unique<SModule>(m_context);
-    return m_modules.Append(module.get()) ? module.release() : nullptr;
-}
-
 SModule* SModuleList::FindById(const char* identifier) const {
     for (int i = 0; i < m_modules.Count(); ++i)
         if (m_modules[i]->Identifier().Equals(identifier)) return m_modules[i];

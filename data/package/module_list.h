@@ -37,8 +37,6 @@ public:
     // False when any of them did not open; Error() names the first, Damage() the first that a game
     // cannot start with, OptionalFaults() the music and sound packages it goes on without.
     bool OpenAll(SLoadingSteps& loading);
-    // A new empty module, appended.
-    SModule* Add();
     // By identifier, exactly; null when none.
     SModule* FindById(const char* identifier) const;
     // The first map of that name in any module, modules in list order.

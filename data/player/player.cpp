@@ -20,23 +20,6 @@ void SPlayer::Attach(const SPlayerRules& rules, SMessageOutput* output, SPlayerS
     m_screen = screen;
 }
 
-void SPlayer::Clear() {
-    releaseHoldings();
-    resetState();
-    m_hp = 40;
-    m_mana = 40;
-    m_gold = 0;
-    m_race = 1;
-    std::fill(std::begin(m_attributes), std::end(m_attributes), 0);
-    std::fill(std::begin(m_skills), std::end(m_skills), 0);
-    m_majorSkills.fill(0);
-    m_otherSkills.fill(0);
-    m_name.Assign("");
-    m_face.Assign("");
-    m_startScript.Assign("");
-    m_headerKind = 1;
-}
-
 void SPlayer::ResetForNewGame() {
     const SModule* current = m_rules.packages ? m_rules.packages->Current() : nullptr;
     if (current == nullptr || !current->Identifier().Equals(kBaseWorld)) return;

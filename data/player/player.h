@@ -87,8 +87,6 @@ public:
     // Marks the record as the game's own player.
     void SetHeaderKind() { m_headerKind = kHeaderKindInGame; }
     uint8_t HeaderKind() const { return m_headerKind; }
-    // Frees everything the player holds and returns to the construction defaults.
-    void Clear();
     // The new-game defaults, only while the base world is the current package: any other world
     // sets up its own player.
     void ResetForNewGame();

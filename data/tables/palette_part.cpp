@@ -8,13 +8,6 @@ void SPalettePartEntry::Serialize(SArchive& archive, int) {
     paletteNames.SerializeCStrs(archive);
 }
 
-void SPalettePart::Add(const char* holderName, std::initializer_list<const char*> paletteNames) {
-    auto entry = new SPalettePartEntry;
-    entry->holderName = holderName;
-    for (const char* name : paletteNames) entry->paletteNames.Append(name);
-    m_entries.Add(entry, ListOrder::Appended);
-}
-
 void SPalettePart::Serialize(SArchive& archive, int version) {
     if (version >= kFromVersion) m_entries.SerializeList(archive, version, ListOrder::Appended);
 }

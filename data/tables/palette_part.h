@@ -3,7 +3,6 @@
 // monster kinds, spell effects, item pictures), from data version 42 on: further palette names for
 // records of the table, by the records' names.
 #include <functional>
-#include <initializer_list>
 
 #include "engine/base/ptr_array.h"
 
@@ -22,8 +21,6 @@ class SPalettePart {
 public:
     static constexpr int kFromVersion = 42;
 
-    // Writers: one more entry.
-    void Add(const char* holderName, std::initializer_list<const char*> paletteNames);
     // An aligned u16 count and the entries; nothing at all before version 42. Read texts point into
     // the record, which must outlive the names given to holders.
     void Serialize(SArchive& archive, int version);

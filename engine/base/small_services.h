@@ -11,6 +11,3 @@ int PopCount16(uint32_t value);
 // The main menu's exit, once the game is saved or the player has been told that the save failed
 // and asked to go anyway: ends the process with status 0.
 void QuitWithoutAutoSave();
-// Tests replace the process exit so that the exit can be observed.
-using ExitFunction = void (*)(int status);
-void SetExitFunction(ExitFunction exitFunction);

@@ -94,9 +94,3 @@ void SDecodedPicture::decode(const SPicture& drawn, SColourSource source) {
 }
 
 void SDecodedPicture::Release() { *this = SDecodedPicture{}; }
-
-size_t SDecodedPicture::Bytes() const {
-    return (m_opaque.capacity() + m_keyed.capacity() + m_entries.capacity() + m_uprightEntries.capacity()) *
-               sizeof(uint16_t) +
-           m_paletteColours.capacity();
-}

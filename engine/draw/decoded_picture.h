@@ -45,8 +45,6 @@ public:
     // palette and, shaded, any fog, and entry 0 keyed in it leaves those pixels out. Empty for
     // other pictures.
     std::span<const uint16_t> UprightEntries() const { return m_uprightEntries; }
-    // The memory the copy holds.
-    size_t Bytes() const;
     // Names these pixels: a number no other copy and no earlier state of this one had, made anew
     // whenever the pixels are, and 0 while there are none. What is made from the pixels (a floor's
     // composed colours) can ask whether they are still the ones it was made from.

@@ -11,12 +11,6 @@ const SDecodedPicture& SDecodedWithPalettes::Update(const SPicture& drawn, uint3
 
 void SDecodedWithPalettes::Release() { *this = SDecodedWithPalettes{}; }
 
-size_t SDecodedWithPalettes::Bytes() const {
-    size_t bytes = m_copies.capacity() * sizeof(std::unique_ptr<SCopy>);
-    for (const std::unique_ptr<SCopy>& copy : m_copies) bytes += sizeof(SCopy) + copy->m_pixels.Bytes();
-    return bytes;
-}
-
 SDecodedWithPalettes::SCopy& SDecodedWithPalettes::copyFor(uint32_t paletteSlot) {
     for (const std::unique_ptr<SCopy>& copy : m_copies) {
         if (copy->m_paletteSlot == paletteSlot) return *copy;

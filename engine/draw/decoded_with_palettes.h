@@ -26,8 +26,6 @@ public:
     void Release();
 
     size_t Count() const { return m_copies.size(); }
-    // The memory the copies hold.
-    size_t Bytes() const;
 
 private:
     struct SCopy {

@@ -1,7 +1,5 @@
 #include "engine/draw/screen_mode.h"
 
-#include <ostream>
-
 namespace {
 
 struct TurnablePair {
@@ -12,8 +10,6 @@ constexpr TurnablePair kTurnablePairs[] = {{ScreenMode::kUnpicked3, ScreenMode::
                                            {ScreenMode::k480x640, ScreenMode::k640x480}};
 
 }  // namespace
-
-std::ostream& operator<<(std::ostream& out, ScreenMode mode) { return out << ScreenModeNumber(mode); }
 
 bool IsSmallScreen(ScreenMode mode) {
     using enum ScreenMode;

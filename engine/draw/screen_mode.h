@@ -4,7 +4,6 @@
 // but the layout rules still place them in their groups, so they keep a name for those rules.
 // Every grouping of modes that more than one place asks about lives here.
 #include <cstdint>
-#include <iosfwd>
 
 enum class ScreenMode : uint32_t {
     kUnpicked1 = 1,
@@ -27,9 +26,6 @@ enum class ScreenMode : uint32_t {
 
 // The mode's number, as layout records and saved settings store it.
 constexpr uint16_t ScreenModeNumber(ScreenMode mode) { return uint16_t(mode); }
-
-// Writes the mode's number, for messages and test output.
-std::ostream& operator<<(std::ostream& out, ScreenMode mode);
 
 // The small screens (2, 5 to 8, 12, 13, 16): compact texts, small cells and narrow indents.
 bool IsSmallScreen(ScreenMode mode);

@@ -1,6 +1,5 @@
 #include "framework/device/optional_libraries.h"
 
-#include <cstdlib>
 #include <map>
 
 namespace HAL {
@@ -13,9 +12,6 @@ std::map<std::string, platform::Library*> g_libraries;
 platform::Library* LoadOptionalLibrary(const std::string& name) {
     auto found = g_libraries.find(name);
     if (found != g_libraries.end()) return found->second;
-    // Registered after the first load, so the freeing runs before the platform's own state goes.
-    static const bool freedAtExit = std::atexit(FreeOptionalLibraries) == 0;
-    (void)freedAtExit;
     return g_libraries[name] = platform::LoadLibrary(name);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The device's optional libraries as the framework uses them: each loaded on first use and kept until
-// FreeOptionalLibraries or the end of the process.
+// FreeOptionalLibraries, which the game's end calls (VideoDetect::Forget).
 #include <string>
 
 #include "platform/library.h"

@@ -39,7 +39,7 @@ public:
     // The detection of this process, made on first use (for that display's window) and kept.
     static VideoDetect& Get(platform::Window* window);
     // Drops the kept detection, the device's identity and the drivers' libraries, so that the next
-    // use probes the device again.
+    // use probes the device again: when the game ends, and between tests of other devices.
     static void Forget();
 
     void DetectDrivers(platform::Window* window);

@@ -59,15 +59,6 @@ void turnTiles(uint16_t* dst, const uint16_t* src, int32_t srcPitch, int32_t dst
 
 }  // namespace
 
-TileKernel PlainTileKernel(int turns) {
-    switch (turns) {
-        case 1: return turnTiles<1, turnTile<1>>;
-        case 2: return turnTiles<2, turnTile<2>>;
-        case 3: return turnTiles<3, turnTile<3>>;
-        default: return nullptr;
-    }
-}
-
 TileKernel TileKernelFor(int turns, int cpuType) {
     if (cpuType == kCpuXScale) {
         switch (turns) {
@@ -80,7 +71,12 @@ TileKernel TileKernelFor(int turns, int cpuType) {
 #if defined(__x86_64__)
     return Sse2TileKernel(turns);
 #else
-    return PlainTileKernel(turns);
+    switch (turns) {
+        case 1: return turnTiles<1, turnTile<1>>;
+        case 2: return turnTiles<2, turnTile<2>>;
+        case 3: return turnTiles<3, turnTile<3>>;
+        default: return nullptr;
+    }
 #endif
 }
 

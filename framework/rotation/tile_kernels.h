@@ -15,10 +15,7 @@ using TileKernel = void (*)(uint16_t* dst, const uint16_t* src, int32_t srcPitch
 //   1: (y, -x)   2: (-x, -y)   3: (-y, x)
 // counted from `src`. Two sets give the same pixels: one scheduled for the XScale processor
 // (cpuType 2, HAL::GetCpuType), one for the others, which uses the vector instructions every
-// processor of this build's kind has.
+// processor of this build's kind has, or plain C++ on a processor without vector kernels.
 TileKernel TileKernelFor(int turns, int cpuType);
-// The others' set in plain C++, as a build for a processor without vector kernels runs it; the
-// tests hold every set to it.
-TileKernel PlainTileKernel(int turns);
 
 }  // namespace HAL

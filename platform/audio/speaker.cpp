@@ -50,15 +50,6 @@ bool Music::Load(const uint8_t* image, size_t size) {
 
 void Music::SetLoop(bool loop) { m_state->loop = loop; }
 
-std::vector<int> Music::SampleLengths() const {
-    std::vector<int> lengths;
-    if (!m_state->loaded) return lengths;
-    xmp_module_info info;
-    xmp_get_module_info(m_state->context, &info);
-    for (int i = 0; i < info.mod->smp; ++i) lengths.push_back(info.mod->xxs[i].len);
-    return lengths;
-}
-
 void Channel::Pause() { m_speaker.m_mixer->SetPaused(m_id, true); }
 void Channel::Resume() { m_speaker.m_mixer->SetPaused(m_id, false); }
 void Channel::Stop() { m_speaker.m_mixer->Stop(m_id); }

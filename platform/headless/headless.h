@@ -79,6 +79,8 @@ void SetRawFrameBuffer(const RawFrameBufferInfo& info);
 // What the game did.
 const std::vector<WindowRecord>& CreatedWindows();
 const std::vector<MessageBoxRecord>& MessageBoxes();
+// The status the program asked to end with (ExitProcess); -1 while it has not.
+int ExitStatus();
 const std::vector<std::string>& ForegroundRequests();
 int IdleTimerResets();
 int PresentCount();

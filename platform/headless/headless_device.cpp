@@ -50,6 +50,7 @@ struct Device {
     std::set<uint32_t> keysDown;
     std::vector<headless::WindowRecord> createdWindows;
     std::vector<headless::MessageBoxRecord> messageBoxes;
+    int exitStatus = -1;
     std::vector<std::string> foregroundRequests;
     int idleResets = 0;
     int presents = 0;
@@ -118,6 +119,7 @@ HeldModifiers HeldModifierKeys() { return {IsKeyDown(kVkLeftShift), IsKeyDown(kV
 void ShowMessageBox(Window*, const std::string& text, const std::string& caption) {
     device().messageBoxes.push_back({text, caption});
 }
+void ExitProcess(int status) { device().exitStatus = status; }
 
 // --- windows and messages ---
 
@@ -287,6 +289,7 @@ void AddExistingMutex(const std::string& name) { device().mutexes.insert(name); 
 
 const std::vector<WindowRecord>& CreatedWindows() { return device().createdWindows; }
 const std::vector<MessageBoxRecord>& MessageBoxes() { return device().messageBoxes; }
+int ExitStatus() { return device().exitStatus; }
 const std::vector<std::string>& ForegroundRequests() { return device().foregroundRequests; }
 int IdleTimerResets() { return device().idleResets; }
 int PresentCount() { return device().presents; }

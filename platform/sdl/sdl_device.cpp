@@ -88,4 +88,6 @@ void ShowMessageBox(Window* owner, const std::string& text, const std::string& c
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), wrapped.c_str(), sdl::NativeWindow(owner));
 }
 
+void ExitProcess(int status) { std::exit(status); }
+
 }  // namespace platform

@@ -81,14 +81,13 @@ const uint16_t* SFloorComposites::Find(const SFloorCompositeKey& key, const SFlo
 }
 
 size_t SFloorComposites::Bytes() const {
-    size_t bytes = m_planes.capacity() * sizeof(SPlane);
-    for (const SPlane& plane : m_planes) bytes += plane.m_colours.capacity() * sizeof(uint16_t);
+    size_t bytes = 0;
+    for (const SPlane& plane : m_planes) bytes += plane.m_colours.size() * sizeof(uint16_t);
     return bytes;
 }
 
 void SFloorComposites::makeRoomFor(size_t bytes) {
-    size_t kept = 0;
-    for (const SPlane& plane : m_planes) kept += plane.m_colours.size() * sizeof(uint16_t);
+    size_t kept = Bytes();
     while (!m_planes.empty() && kept + bytes > kMaxBytes) {
         const auto oldest = std::min_element(m_planes.begin(), m_planes.end(), [](const SPlane& a, const SPlane& b) {
             return a.m_lastUse < b.m_lastUse;

@@ -44,7 +44,7 @@ public:
     const uint16_t* Find(const SFloorCompositeKey& key, const SFloorLayers& layers);
 
     size_t Count() const { return m_planes.size(); }
-    // The memory the planes hold.
+    // The memory the planes' colours take, which kMaxBytes bounds.
     size_t Bytes() const;
 
 private:

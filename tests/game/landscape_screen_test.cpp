@@ -62,7 +62,7 @@ TEST_P(LandscapeScreenTest, theWholeDrawingReachesTheScreenAndTapsLandOnWhatThey
     int sx = 0, sy = 0;
     ScreenPoint(list.m_x + 10, list.m_y + rowHeight * (last - list.m_top) + rowHeight / 2, sx, sy);
     Tap(sx, sy);
-    EXPECT_EQ(s_exitStatus, 0) << "the tap missed Exit";
+    EXPECT_EQ(platform::headless::ExitStatus(), 0) << "the tap missed Exit";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LandscapeScreenTest,

@@ -52,7 +52,7 @@ protected:
 TEST_F(SaveNamesTest, internedNamesCountFromOneAfterTheResetAndRepeatTheirIndex) {
     names.Reset();
     const SItemType& sword = *game.Tables().items.FindItemType("base_sword");
-    EXPECT_EQ(names.InternItemType(sword), 1);
+    EXPECT_EQ(names.InternItemType("base_sword"), 1);
     EXPECT_EQ(names.InternItemType("base_sword"), 1);
     EXPECT_EQ(names.InternItemType("base_gone"), 2);
     EXPECT_EQ(names.InternMonster(*game.Tables().monsters.FindMonster("base_rat")), 1);

@@ -13,7 +13,6 @@
 
 #include "app/feldmar2.h"
 #include "data/player/character_choice.h"
-#include "engine/base/small_services.h"
 #include "engine/files/file_layer.h"
 #include "framework/drivers/video_detect.h"
 #include "game/game_data.h"
@@ -40,12 +39,9 @@ protected:
                     WriteMusicPackage(folder, error) && WriteResourcePackage(folder, error) &&
                     WriteWorldPackage(folder, error))
             << error;
-        s_exitStatus = -1;
-        SetExitFunction([](int status) { s_exitStatus = status; });
     }
     void TearDown() override {
         m_app.reset();
-        SetExitFunction(nullptr);
         HAL::VideoDetect::Forget();
         TempFolderTest::TearDown();
     }
@@ -157,7 +153,6 @@ public:
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
 
-    static inline int s_exitStatus = -1;
     std::unique_ptr<Feldmar2> m_app;
     int m_screenWidth = 0;
     int m_screenHeight = 0;

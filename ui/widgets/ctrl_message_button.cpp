@@ -17,29 +17,19 @@ constexpr int kMeasureWidth = 100;
 
 SCtrlMessageButton::SCtrlMessageButton() { m_input = SCtrlInput::kKeys | SCtrlInput::kPen; }
 
-void SCtrlMessageButton::setup(const char* caption, uint32_t command, const SBarSet& barDown, const SBarSet& barUp,
-                               int margin) {
+void SCtrlMessageButton::SetupDefault(const char* caption, uint32_t command) {
+    SetPos(0, 0);
     m_caption.Assign(caption);
     m_command = command;
-    m_barDown = barDown;
-    m_barUp = barUp;
+    m_barDown = m_game->InterfaceSet<3>(SInterfaceRole::kMessageButtonBarDown);
+    m_barUp = m_game->InterfaceSet<3>(SInterfaceRole::kMessageButtonBarUp);
     // Measured in the font the caption is drawn in, whichever font the text layer held before.
     m_text->SelectFont(kCaptionFont, kCtrlMessageButtonCaptionColor, m_game->Interface().textColour);
     int widest = 0, lines = 0;
     m_text->Measure(m_caption.Text(), kMeasureWidth, widest, lines);
-    m_w = uint16_t(widest + margin);
-    m_h = uint16_t(PictureHeight(barDown[0]));
+    m_w = uint16_t(widest + (IsSmallScreen(m_game->ScreenMode()) ? 26 : 40));
+    m_h = uint16_t(PictureHeight(m_barDown[0]));
     m_flags = SCtrlFlags::kVisible | SCtrlFlags::kActive;
-}
-
-void SCtrlMessageButton::Setup(const char* caption, uint32_t command, const SBarSet& barDown, const SBarSet& barUp) {
-    setup(caption, command, barDown, barUp, 40);
-}
-
-void SCtrlMessageButton::SetupDefault(const char* caption, uint32_t command) {
-    SetPos(0, 0);
-    setup(caption, command, m_game->InterfaceSet<3>(SInterfaceRole::kMessageButtonBarDown),
-          m_game->InterfaceSet<3>(SInterfaceRole::kMessageButtonBarUp), IsSmallScreen(m_game->ScreenMode()) ? 26 : 40);
 }
 
 uint32_t SCtrlMessageButton::OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) {

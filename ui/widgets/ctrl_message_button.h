@@ -11,11 +11,9 @@ class SCtrlMessageButton : public SCtrl {
 public:
     SCtrlMessageButton();
 
-    // Width: the caption's (wrapped at 100 pixels in font 1) + 40; height: the pressed bar's.
-    // Visible and active, not yet placed.
-    void Setup(const char* caption, uint32_t command, const SBarSet& barDown, const SBarSet& barUp);
-    // At (0, 0) on the game's message-button bars; width the caption's + 26 on the small screen
-    // types, + 40 on the others.
+    // At (0, 0) on the game's message-button bars, visible and active. Width: the caption's
+    // (wrapped at 100 pixels in font 1) + 26 on the small screen types, + 40 on the others; height:
+    // the pressed bar's.
     void SetupDefault(const char* caption, uint32_t command);
 
     uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) override;
@@ -25,7 +23,4 @@ public:
     SBarSet m_barUp{};
     SString m_caption;
     uint32_t m_command = 0;
-
-private:
-    void setup(const char* caption, uint32_t command, const SBarSet& barDown, const SBarSet& barUp, int margin);
 };

@@ -21,11 +21,6 @@ void SDeckCtrl::SetCount(uint32_t count) {
     SetDirty();
 }
 
-void SDeckCtrl::Decrement() {
-    if (m_count > 0) --m_count;
-    SetDirty();
-}
-
 int SDeckCtrl::Layers() const {
     const uint32_t perLayer = IsSmallScreen(m_game->ScreenMode()) ? 8 : 5;
     return int(std::max<uint32_t>(1, m_count / perLayer));

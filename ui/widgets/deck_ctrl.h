@@ -15,9 +15,8 @@ public:
     // A face-down card on top.
     void SetPicture(const SPictureEntry* picture);
     void SetEmptyPicture(const SPictureEntry* picture) { m_emptyPicture = picture; }
+    // A pile of 0 shows the empty picture.
     void SetCount(uint32_t count);
-    // Never below 0; a pile of 0 shows the empty picture.
-    void Decrement();
     uint32_t GetCount() const { return m_count; }
     // The layers a pile of m_count cards shows on this screen type, at least 1.
     int Layers() const;

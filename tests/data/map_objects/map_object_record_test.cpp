@@ -2,6 +2,7 @@
 
 #include "data/map_objects/map_object_fixture.h"
 #include "data/tables/palette_part.h"
+#include "support/record_bytes.h"
 #include "support/record_package.h"
 
 namespace map_object_record_test {
@@ -18,6 +19,31 @@ protected:
     }
 
     SMapObjectTypeTable read;
+};
+
+// A palette part as a package holds it: its entries written and read back, their names pointing
+// into the bytes kept here.
+struct SReadPalettePart {
+    struct SEntry {
+        const char* holderName;
+        std::vector<const char*> paletteNames;
+    };
+
+    explicit SReadPalettePart(const std::vector<SEntry>& entries) {
+        SPtrArray<SPalettePartEntry> written;
+        for (const SEntry& entry : entries) {
+            auto* record = new SPalettePartEntry;
+            record->holderName = entry.holderName;
+            for (const char* name : entry.paletteNames) record->paletteNames.Append(name);
+            written.Add(record, ListOrder::Appended);
+        }
+        constexpr int kVersion = SPalettePart::kFromVersion;
+        bytes = WrittenBytes([&](SArchive& archive) { written.SerializeList(archive, kVersion, ListOrder::Appended); });
+        ReadBytes(bytes, [&](SArchive& archive) { part.Serialize(archive, kVersion); });
+    }
+
+    std::vector<uint8_t> bytes;
+    SPalettePart part;
 };
 
 std::vector<std::string> names(const SPtrArray<const char>& list) {
@@ -141,11 +167,10 @@ TEST_F(MapObjectRecordTest, thePalettePartAddsPaletteNamesToTheTypesItNames) {
     auto door = MakeMapObject(second, 20, "base_door");
     door->m_paletteNames.Append("bres_own");
     second.Add(std::move(door));
-    SPalettePart palettes;
-    palettes.Add("base_door", {"bres_added1", "bres_added2"});
-    palettes.Add("base_gone", {"bres_lost"});
-    palettes.Add("base_wall", {"bres_forthewall"});
-    ASSERT_TRUE(RoundTrip(second, 42, &palettes)) << Refusal();
+    SReadPalettePart palettes({{"base_door", {"bres_added1", "bres_added2"}},
+                               {"base_gone", {"bres_lost"}},
+                               {"base_wall", {"bres_forthewall"}}});
+    ASSERT_TRUE(RoundTrip(second, 42, &palettes.part)) << Refusal();
     EXPECT_EQ(names(read.Find("base_door")->m_paletteNames),
               (std::vector<std::string>{"bres_own", "bres_added1", "bres_added2"}));
     ASSERT_EQ(read.Find("base_wall")->m_paletteNames.Count(), 1);
@@ -155,9 +180,9 @@ TEST_F(MapObjectRecordTest, thePalettePartAddsPaletteNamesToTheTypesItNames) {
 TEST_F(MapObjectRecordTest, beforeVersion42ThereIsNoPalettePart) {
     SMapObjectTypeTable written;
     written.Add(MakeMapObject(written, 20, "base_door"));
-    SPalettePart palettes;
-    palettes.Add("base_door", {"bres_added"});
-    const std::vector<uint8_t> with41 = WrittenBytes([&](SArchive& archive) { written.Write(archive, 41, &palettes); });
+    SReadPalettePart palettes({{"base_door", {"bres_added"}}});
+    const std::vector<uint8_t> with41 =
+        WrittenBytes([&](SArchive& archive) { written.Write(archive, 41, &palettes.part); });
     const std::vector<uint8_t> without = WrittenBytes([&](SArchive& archive) { written.Write(archive, 41); });
     EXPECT_EQ(with41, without);
     ASSERT_TRUE(read.Load(OpenRecords({with41}, 41))) << Refusal();

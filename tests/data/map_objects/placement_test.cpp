@@ -80,18 +80,6 @@ TEST(PlacementTest, flaggedPlacementPerFacing) {
     }
 }
 
-TEST(PlacementTest, pointsTurnHalfAndQuarterRoundOnFacingsTwoAndThree) {
-    struct Row {
-        int facing, x, y;
-    };
-    for (Row row : {Row{0, 5, 9}, Row{1, 5, 9}, Row{2, 27, 23}, Row{3, 9, 27}}) {
-        int x = 5, y = 9;
-        RotatePoint(x, y, row.facing);
-        EXPECT_EQ(x, row.x) << row.facing;
-        EXPECT_EQ(y, row.y) << row.facing;
-    }
-}
-
 TEST(PlacementTest, aTargetTextSplitsAtItsFirstHash) {
     struct Row {
         const char* text;

@@ -98,22 +98,6 @@ TEST(PlacedObjectTest, theSavedStateHoldsOnlyTheFieldsThatAreNotZero) {
     }
 }
 
-TEST(PlacedObjectTest, resetGivesTheDefaultsOfANewObject) {
-    SPlacedObject object;
-    makeDoor(object);
-    object.stateByte = 4;
-    object.Reset();
-    EXPECT_EQ(object.name.Text(), nullptr);
-    EXPECT_STREQ(object.textA.Text(), "");
-    EXPECT_EQ(object.state, 0);
-    EXPECT_EQ(object.id, 0);
-    EXPECT_EQ(object.containerId, 0);
-    EXPECT_EQ(object.flags, SPlacedObject::kVisible);
-    EXPECT_EQ(object.byteA, 255);
-    EXPECT_EQ(object.byteB, 255);
-    EXPECT_EQ(object.stateByte, 0);
-}
-
 }  // namespace
 
 }  // namespace placed_object_test

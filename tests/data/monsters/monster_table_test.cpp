@@ -365,14 +365,14 @@ TEST(MonsterTest, knowsOnlyTheSpellsItCarries) {
     EXPECT_FALSE(monster.KnowsSpell(nullptr));
 }
 
-TEST(CreatureClassesTest, namesEachClassSingularAndPluralAndNothingOutsideThem) {
+TEST(CreatureClassesTest, namesEachClassAndNothingOutsideThem) {
     SCreatureClasses classes;
-    EXPECT_EQ(classes.Name(kUndead), nullptr);
+    EXPECT_EQ(classes.PluralName(kUndead), nullptr);
     classes.Init();
-    EXPECT_STREQ(classes.Name(kCreatureClassNone), "");
-    EXPECT_STREQ(classes.Name(kHumanoids), "humanoid");
+    EXPECT_STREQ(classes.PluralName(kCreatureClassNone), "");
+    EXPECT_STREQ(classes.PluralName(kHumanoids), "humanoids");
     EXPECT_STREQ(classes.PluralName(kUndead), "undeads");
-    EXPECT_EQ(classes.Name(4), nullptr);
+    EXPECT_EQ(classes.PluralName(4), nullptr);
     EXPECT_EQ(classes.PluralName(-1), nullptr);
 }
 

@@ -94,20 +94,13 @@ TEST_F(ModuleListTest, optionalFaultsAreToldOnceARun) {
               "The game plays on without sounds: " + PathOf("BrimvaleSound.pdb") + ": a folder, not a file.");
 }
 
-TEST_F(ModuleListTest, clearEmptiesTheListAndAnAddedModuleIsBlank) {
+TEST_F(ModuleListTest, clearEmptiesTheList) {
     writePackages();
     ASSERT_TRUE(modules.OpenAll(loading));
     modules.Clear();
     EXPECT_EQ(modules.Count(), 0);
     EXPECT_EQ(modules.Current(), nullptr);
     EXPECT_EQ(modules.FindMap("base_cave"), nullptr);
-    SModule* added = modules.Add();
-    ASSERT_NE(added, nullptr);
-    EXPECT_EQ(modules.Count(), 1);
-    EXPECT_EQ(added->Header().flagA, 1);
-    EXPECT_EQ(added->Header().flagB, 1);
-    EXPECT_TRUE(added->Identifier().IsEmpty());
-    EXPECT_EQ(added->Maps().Count(), 0);
 }
 
 }  // namespace

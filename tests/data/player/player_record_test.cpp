@@ -61,20 +61,6 @@ TEST_F(PlayerTest, withoutAPackageTheResetDoesNothing) {
     EXPECT_EQ(player.Level(), 2u);
 }
 
-TEST_F(PlayerTest, clearReturnsToTheConstructionDefaults) {
-    StartBaseGame();
-    player.SetHeaderKind();
-    EXPECT_EQ(player.HeaderKind(), SPlayer::kHeaderKindInGame);
-    player.AddXp(2000, false);
-    player.Clear();
-    EXPECT_EQ(player.Level(), 1u);
-    EXPECT_EQ(player.Hp(), 40);
-    EXPECT_EQ(player.Race(), 1);
-    EXPECT_EQ(player.BaseAttribute(1), 0u);
-    EXPECT_STREQ(player.Name().Text(), "");
-    EXPECT_EQ(player.HeaderKind(), 1);
-}
-
 TEST_F(PlayerTest, theRaceIsNamedByTheRaceTable) {
     player.SetRace(3);
     EXPECT_STREQ(player.RaceId(), "base_seiry");

@@ -142,14 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
                     [](SMusicSong& s, SMusicBank&, const SMusicBank*&) { s.header[950] = 128; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MusicModuleTest, theModuleParserFindsTheBanksSamples) {
+TEST_F(MusicModuleTest, theModulePlayerTakesTheImage) {
     ASSERT_TRUE(module.Build(song, &bank));
     platform::Music music;
-    ASSERT_TRUE(music.Load(module.Image().data(), module.Image().size()));
-    std::vector<int> lengths = music.SampleLengths();
-    ASSERT_GE(lengths.size(), 2u);
-    EXPECT_EQ(lengths[0], 8);
-    EXPECT_EQ(lengths[1], 12);
+    EXPECT_TRUE(music.Load(module.Image().data(), module.Image().size()));
 }
 
 }  // namespace

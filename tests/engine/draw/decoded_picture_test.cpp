@@ -88,6 +88,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, DecodedPictureDrawTest,
                                             ::testing::Values(0, 1, 2), ::testing::Bool()),
                          [](const auto& info) { return CaseName(info.param); });
 
+// The bytes of pixels and entries the copy holds; keyed pixels that are the opaque ones count once.
+size_t HeldBytes(const SDecodedPicture& pixels) {
+    const size_t keyed = pixels.Keyed().data() == pixels.Opaque().data() ? 0 : pixels.Keyed().size();
+    return (pixels.Opaque().size() + keyed + pixels.Entries().size() + pixels.UprightEntries().size()) *
+           sizeof(uint16_t);
+}
+
 // Keyed pixels of their own cost two more bytes a pixel, so they are kept only where keyed drawing
 // leaves out colours that are not the key. A picture of 8-bit blocks keeps its entries too, two
 // bytes a pixel more.
@@ -99,13 +106,13 @@ TEST(DecodedPictureTest, keepsKeyedPixelsOnlyWhereBlockZeroHidesColours) {
     for (const auto& c : cases) {
         SDecodedPicture pixels;
         pixels.Update(Picture(c.picture), SColourSource::OwnTable);
-        EXPECT_EQ(pixels.Bytes(), c.bytes) << "picture " << c.picture;
+        EXPECT_EQ(HeldBytes(pixels), c.bytes) << "picture " << c.picture;
     }
     SDecodedPicture blocks;
     blocks.Update(Picture(3), SColourSource::OwnTable);
     EXPECT_EQ(blocks.Opaque().data(), blocks.Keyed().data());
     blocks.Release();
-    EXPECT_EQ(blocks.Bytes(), 0u);
+    EXPECT_EQ(HeldBytes(blocks), 0u);
     EXPECT_TRUE(blocks.Keyed().empty());
 }
 
@@ -164,7 +171,7 @@ TEST(DecodedPictureTest, uprightEntriesLieColumnAfterColumnWithZeroWhereTheIndex
         const int width = picture.Width(), height = picture.Height();
         SDecodedPicture pixels;
         pixels.Update(picture, SColourSource::OwnTable);
-        const size_t bytes = pixels.Bytes();
+        const size_t bytes = HeldBytes(pixels);
         EXPECT_TRUE(pixels.UprightEntries().empty()) << "picture " << which;
         pixels.Update(picture, SColourSource::OwnTable, SDecodedUse::UprightQuads);
         pixels.Update(picture, SColourSource::OwnTable);
@@ -173,7 +180,7 @@ TEST(DecodedPictureTest, uprightEntriesLieColumnAfterColumnWithZeroWhereTheIndex
             continue;
         }
         ASSERT_EQ(pixels.UprightEntries().size(), size_t(width * height)) << "picture " << which;
-        EXPECT_EQ(pixels.Bytes(), bytes + 2 * size_t(width * height)) << "picture " << which;
+        EXPECT_EQ(HeldBytes(pixels), bytes + 2 * size_t(width * height)) << "picture " << which;
         for (int x = 0; x < width; ++x) {
             for (int y = 0; y < height; ++y) {
                 const uint32_t index = picture.Format() == 0 ? picture.Texels()[y * width + x]

@@ -72,17 +72,14 @@ TEST(DecodedWithPalettesTest, holdsAtMostItsCopiesAndMakesWayForTheNextPalette) 
     for (size_t slot = 1; slot < kSlots; ++slot)
         serials.push_back(copies.Update(DrawnWith(palettes[slot]), uint32_t(slot)).Serial());
     copies.Update(DrawnWith(palettes[1]), 1);  // slot 2 is now the one used longest ago
-    const size_t bytesFull = copies.Bytes();
     const SDecodedPicture& next = copies.Update(DrawnWith(palettes[0]), 100);
     EXPECT_EQ(Pixels(next), (std::vector<uint16_t>{0x0000, 0x0100}));
     EXPECT_EQ(copies.Count(), SDecodedWithPalettes::kMaxCopies);
-    EXPECT_EQ(copies.Bytes(), bytesFull);
     EXPECT_EQ(copies.Update(DrawnWith(palettes[1]), 1).Serial(), serials[0]) << "used lately: kept";
     EXPECT_EQ(copies.Update(DrawnWith(palettes[3]), 3).Serial(), serials[2]) << "not the oldest: kept";
     EXPECT_NE(copies.Update(DrawnWith(palettes[2]), 2).Serial(), serials[1]) << "made way: made again";
     copies.Release();
     EXPECT_EQ(copies.Count(), 0u);
-    EXPECT_EQ(copies.Bytes(), 0u);
 }
 
 }  // namespace

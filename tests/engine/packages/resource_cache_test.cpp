@@ -101,7 +101,7 @@ TEST_F(ResourceCacheTest, unloadingAPictureReleasesItsDecodedPixels) {
     SPictureEntry& door = *cache.FindPicture("bres_door");
     ASSERT_TRUE(cache.LoadPicture(door));
     door.decoded.Update(door.picture, SColourSource::OwnTable);
-    EXPECT_EQ(door.decoded.Bytes(), 4u * 3 * 2);
+    EXPECT_EQ(door.decoded.Opaque().size(), 4u * 3);
     const std::vector<uint8_t> palette(door.picture.ColoursUsed() * 2u, 0x42);
     SPicture withPalette = door.picture;
     SReadError error;
@@ -109,9 +109,8 @@ TEST_F(ResourceCacheTest, unloadingAPictureReleasesItsDecodedPixels) {
     door.decodedWithPalettes.Update(withPalette, 1);
     EXPECT_EQ(door.decodedWithPalettes.Count(), 1u);
     cache.UnloadPicture(door);
-    EXPECT_EQ(door.decoded.Bytes(), 0u);
     EXPECT_TRUE(door.decoded.Opaque().empty());
-    EXPECT_EQ(door.decodedWithPalettes.Bytes(), 0u);
+    EXPECT_EQ(door.decodedWithPalettes.Count(), 0u);
 }
 
 TEST_F(ResourceCacheTest, anEmptyPictureIndexKeepsNoRecordAndThePalettesFollowAtOnce) {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "data/player/character_choice.h"
-#include "engine/base/small_services.h"
 #include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "game/save_names.h"
 #include "game/screen_id.h"
 #include "game/world_tables.h"
+#include "platform/headless/headless.h"
 #include "screens/menu/state_main.h"
 #include "support/step_counter.h"
 #include "support/text_ctrl_lines.h"
@@ -27,20 +27,8 @@ namespace main_menu_game_test {
 
 namespace {
 
-int g_exitStatus = -1;
-
 class MainMenuGameTest : public UiRigTest {
 protected:
-    void SetUp() override {
-        UiRigTest::SetUp();
-        g_exitStatus = -1;
-        SetExitFunction([](int status) { g_exitStatus = status; });
-    }
-    void TearDown() override {
-        SetExitFunction(nullptr);
-        UiRigTest::TearDown();
-    }
-
     // The four packages of every game in the program folder: empty music, sound and pictures and
     // the sample base world.
     void WritePackages() {
@@ -192,7 +180,7 @@ TEST_F(MainMenuGameTest, aNewGameDuringAGameAsksFirst) {
 TEST_F(MainMenuGameTest, exitEndsTheProgramWithStatus0) {
     StartAtFirstStart();
     Choose(SStateMain::kExit);
-    EXPECT_EQ(g_exitStatus, 0);
+    EXPECT_EQ(platform::headless::ExitStatus(), 0);
     EXPECT_FALSE(std::filesystem::exists(Folder() + "BrimvaleSave0.pdb"));
 }
 
@@ -206,7 +194,7 @@ TEST_F(MainMenuGameTest, exitDuringAGameWritesTheAutoSave) {
     m_rig->Game().SwitchState(kMainMenuScreen);
     m_rig->Frame();
     Choose(SStateMain::kExit);
-    EXPECT_EQ(g_exitStatus, 0);
+    EXPECT_EQ(platform::headless::ExitStatus(), 0);
     EXPECT_NE(m_rig->Game().SaveNames().ReadSaveSlotInfo(0), nullptr);
 }
 
@@ -223,7 +211,7 @@ TEST_F(MainMenuGameTest, exitWhenTheAutoSaveFailsAsksBeforeLeavingWithoutIt) {
     m_rig->Game().SwitchState(kMainMenuScreen);
     m_rig->Frame();
     Choose(SStateMain::kExit);
-    EXPECT_EQ(g_exitStatus, -1) << "not yet";
+    EXPECT_EQ(platform::headless::ExitStatus(), -1) << "not yet";
     ASSERT_EQ(Menu().CurrentSubMode(), SStateMain::kAskExitUnsaved);
     EXPECT_EQ(Menu().m_child, &Menu().m_message);
     const std::string asked = TextCtrlLines(Menu().m_messageText);
@@ -232,11 +220,11 @@ TEST_F(MainMenuGameTest, exitWhenTheAutoSaveFailsAsksBeforeLeavingWithoutIt) {
     EXPECT_NE(asked.find("Exit without saving?"), std::string::npos) << asked;
     m_rig->Shot("menu_exit_unsaved_240x320");
     AnswerNo();
-    EXPECT_EQ(g_exitStatus, -1) << "the player stays";
+    EXPECT_EQ(platform::headless::ExitStatus(), -1) << "the player stays";
     EXPECT_EQ(Menu().CurrentSubMode(), SStateMain::kPlain);
     Choose(SStateMain::kExit);
     AnswerYes();
-    EXPECT_EQ(g_exitStatus, 0);
+    EXPECT_EQ(platform::headless::ExitStatus(), 0);
 }
 
 TEST_F(MainMenuGameTest, noToTheAutoSaveShowsTheListAgain) {

@@ -30,7 +30,7 @@ protected:
         m_stood = WhereThePlayerStands();
         OpenMenuInGame();
         TapRow("Exit");
-        ASSERT_EQ(s_exitStatus, 0);
+        ASSERT_EQ(platform::headless::ExitStatus(), 0);
     }
 
     std::vector<uint32_t> WhereThePlayerStands() {
@@ -91,7 +91,7 @@ TEST_F(MainMenuProgramTest, aDamagedAutoSaveIsToldWithItsCauseAndLeftAsItIs) {
     EXPECT_EQ(Menu().CurrentSubMode(), SStateMain::kPlain);
     EXPECT_EQ(Rows().size(), 6u);
     TapRow("Exit");
-    EXPECT_EQ(s_exitStatus, 0);
+    EXPECT_EQ(platform::headless::ExitStatus(), 0);
     EXPECT_EQ(FileBytes("BrimvaleSave0.pdb"), damaged);
 }
 
@@ -154,7 +154,7 @@ TEST_F(MainMenuProgramTest, aDeadCharactersGameIsNotAutoSaved) {
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Start new game", "Load Game", "Settings", "Additional worlds",
                                                 "Credits", "Exit"}));
     TapRow("Exit");
-    EXPECT_EQ(s_exitStatus, 0);
+    EXPECT_EQ(platform::headless::ExitStatus(), 0);
     EXPECT_FALSE(std::filesystem::exists(Folder() + "BrimvaleSave0.pdb"));
 
     LaunchToMenu();

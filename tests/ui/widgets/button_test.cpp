@@ -222,14 +222,17 @@ TEST_F(TopicButtonTest, aPressedOrCheckedTopicLightsUpUnlessDisabled) {
     }
 }
 
-class MessageButtonTest : public WidgetTest {};
+class MessageButtonTest : public WidgetTest {
+protected:
+    // The game's message-button bars (slots 43 to 45 released, 46 to 48 pressed), each piece of
+    // one colour.
+    void useBars(int height, uint16_t up, uint16_t down) {
+        for (int i = 0; i < 6; ++i) game.Interface().pictures[43 + i] = SolidPicture(4, height, i < 3 ? up : down);
+    }
+};
 
 TEST_F(MessageButtonTest, itIsSizedByItsCaptionAndTheScreenType) {
-    std::unique_ptr<SPictureEntry> bars[6];
-    for (int i = 0; i < 6; ++i) {
-        bars[i] = SolidPicture(4, 22, uint16_t(0x1000 + i));
-        game.Interface().pictures[43 + i].reset(bars[i].release());
-    }
+    useBars(22, 0x1000, 0x1003);
     SCtrlMessageButton message;
     place(message, 30, 30, 0, 0);
     // "Ok": two characters of 5 columns with their spacing, measured as 10 + 1.
@@ -242,17 +245,18 @@ TEST_F(MessageButtonTest, itIsSizedByItsCaptionAndTheScreenType) {
     message.SetupDefault("Ok", 25);
     EXPECT_EQ(message.m_w, 11 + 40);
 
-    auto own = SolidPicture(4, 30, 0x0042);
-    message.Setup("Yes", 26, {own.get(), own.get(), own.get()}, {own.get(), own.get(), own.get()});
+    useBars(30, 0x0042, 0x0042);
+    message.SetupDefault("Yes", 26);
     EXPECT_EQ(message.m_w, 16 + 40);
     EXPECT_EQ(message.m_h, 30);
 }
 
 TEST_F(MessageButtonTest, itsCaptionIsDarkOnTheBarOfItsState) {
-    auto up = SolidPicture(4, 24, 0x0011), down = SolidPicture(4, 24, 0x0800);
+    useBars(24, 0x0011, 0x0800);
+    game.SetScreenMode(ScreenMode::k640x480);
     SCtrlMessageButton message;
     place(message, 0, 0, 0, 0);
-    message.Setup("Ok", 25, {down.get(), down.get(), down.get()}, {up.get(), up.get(), up.get()});
+    message.SetupDefault("Ok", 25);
     message.SetPos(10, 10);
     message.Draw();
     // Between x + 8 and x + w - 8, centred; top = 10 + (24 - 6) / 2 + 1.
