@@ -122,11 +122,11 @@ bool readPackages(SReadPass& pass, SArchive& archive, SReadError& fault) {
 
 bool checkGlobals(SCheckPass&, SArchive& archive, SReadError& fault) {
     SGlobalTable globals;
-    return globals.LoadValues(archive) ? true : fault.CutShort(archive.FailedAt());
+    return globals.LoadValues(archive, fault);
 }
 
 bool readGlobals(SReadPass& pass, SArchive& archive, SReadError& fault) {
-    return pass.game.Tables().globals.LoadValues(archive) ? true : fault.CutShort(archive.FailedAt());
+    return pass.game.Tables().globals.LoadValues(archive, fault);
 }
 
 bool checkPlayer(SCheckPass& pass, SArchive& archive, SReadError& fault) {
