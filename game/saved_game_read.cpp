@@ -141,24 +141,19 @@ bool readPlayer(SReadPass& pass, SArchive& archive, SReadError& fault) {
 }
 
 bool checkPlayScreen(SCheckPass& pass, SArchive& archive, SReadError& fault) {
-    std::string why;
-    if (!pass.playScreen || pass.playScreen->CheckSaved(archive, pass.save.version, why)) return true;
-    return why.empty() ? fault.CutShort(archive.FailedAt()) : fault.Fail(why);
+    return !pass.playScreen || pass.playScreen->CheckSaved(archive, pass.save.version, fault);
 }
 
 bool readPlayScreen(SReadPass& pass, SArchive& archive, SReadError& fault) {
-    if (!pass.playScreen || pass.playScreen->SerializeForLoad(archive, pass.save.version)) return true;
-    return fault.CutShort(archive.FailedAt());
+    return !pass.playScreen || pass.playScreen->SerializeForLoad(archive, pass.save.version, fault);
 }
 
 bool checkInventory(SCheckPass& pass, SArchive& archive, SReadError& fault) {
-    if (!pass.inventory || pass.inventory->CheckUiRecord(archive, pass.save.version)) return true;
-    return fault.CutShort(archive.FailedAt());
+    return !pass.inventory || pass.inventory->CheckUiRecord(archive, pass.save.version, fault);
 }
 
 bool readInventory(SReadPass& pass, SArchive& archive, SReadError& fault) {
-    if (!pass.inventory || pass.inventory->SerializeUiForLoad(archive, pass.save.version)) return true;
-    return fault.CutShort(archive.FailedAt());
+    return !pass.inventory || pass.inventory->SerializeUiForLoad(archive, pass.save.version, fault);
 }
 
 // The records of a save in the order both passes take them.
