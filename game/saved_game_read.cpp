@@ -216,23 +216,22 @@ bool readSave(SReadPass& pass, SReadError& fault) {
 
 }  // namespace
 
-bool SSaveNames::LoadGame(uint32_t slot, SLoadingSteps& loading, std::string& error) {
+bool SSaveNames::LoadGame(uint32_t slot, SLoadingSteps& loading, SReadError& fault) {
     SCheckedSave save;
-    SReadError fault;
     save.file = openSaveFile(slot, fault);
     SCheckPass check{save, {}, m_playScreen, m_inventory};
     if (!save.file || !checkSave(check, fault)) {
-        error = "The saved game cannot be loaded: " + fault.Message() + ".";
+        fault.refusal = "The saved game cannot be loaded";
         return false;
     }
     SGameData& game = *m_game;
     loading.Start(kLoadSteps);
     game.SetGameRunning(false);
-    if (!prepareWorld(loading, error)) return false;
+    if (!prepareWorld(loading, fault)) return false;
     SReadPass read{save, *this, game, m_playScreen, m_inventory};
     const bool whole = readSave(read, fault);
     Clear();
     loading.Step();
-    if (!whole) error = "The saved game could not be read: " + fault.Message() + ".";
+    if (!whole) fault.refusal = "The saved game could not be read";
     return whole;
 }
