@@ -104,9 +104,9 @@ bool Feldmar2::OnInitialize() {
     m_fastPace = choice.frameInterval == 30;
 
     auto game = std::make_unique<SGameData>();
-    std::string error;
-    if (!game->Init(choice.screenMode, m_window, m_screenWidth, m_screenHeight, error)) {
-        platform::ShowMessageBox(m_windowCopy, error, "Brim Vale");
+    SReadError fault;
+    if (!game->Init(choice.screenMode, m_window, m_screenWidth, m_screenHeight, fault)) {
+        platform::ShowMessageBox(m_windowCopy, fault.Told(), "Brim Vale");
         return false;
     }
     AdoptGame(std::move(game));

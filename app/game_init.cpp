@@ -19,8 +19,8 @@
 namespace {
 
 // The interface package opened, but a record the start-up needs is missing or damaged.
-bool refuseInterfacePackage(const SReadError& fault, std::string& error) {
-    error = "The interface package is damaged: " + fault.Message() + ".";
+bool refuseInterfacePackage(SReadError& fault) {
+    fault.refusal = "The interface package is damaged";
     return false;
 }
 
@@ -42,7 +42,7 @@ void SGameData::InitTables() {
 }
 
 bool SGameData::Init(::ScreenMode screenMode, platform::Window* window, uint32_t screenWidth, uint32_t screenHeight,
-                     std::string& error) {
+                     SReadError& fault) {
     // The play screen must exist before the first frame, which hands it the back buffer; it is
     // set up last of all.
     SetScreen(kPlayScreen, MakeScreen(kPlayScreen));
@@ -58,35 +58,35 @@ bool SGameData::Init(::ScreenMode screenMode, platform::Window* window, uint32_t
 
     // A program folder that is a file, or that could not be made, is the cause: the packages are
     // not at fault.
-    if (const std::string fault = platform::ProgramFolderFault(); !fault.empty()) {
+    if (const std::string folderFault = platform::ProgramFolderFault(); !folderFault.empty()) {
         std::string folder = m_services.fileFolder->ProgramFolder();
         folder.pop_back();  // the '/' that ends it would call a file a folder
-        error = "The data folder " + folder + " " + fault + ".";
+        fault = {.refusal = "The data folder " + folder + " " + folderFault};
         return false;
     }
     m_services.dataPackage = std::make_unique<SPdb>();
     m_services.dataPackage->Attach(*m_services.fileFolder);
     if (!m_services.dataPackage->Open("BrimvaleData")) {
-        error = "The game's interface package cannot be read: " + m_services.dataPackage->Error().Message() +
-                ". It belongs in the folder " + m_services.fileFolder->ProgramFolder() + ".";
+        fault = m_services.dataPackage->Error();
+        fault.refusal = "The game's interface package cannot be read";
+        fault.advice = "It belongs in the folder " + m_services.fileFolder->ProgramFolder() + ".";
         return false;
     }
 
     m_screenMode = screenMode;
     m_settings.startMode = 0;
     LoadSettings();
-    if (!LoadLayoutRecord()) {
-        error = "The interface package " + m_services.fileFolder->Resolve("BrimvaleData.pdb") +
-                " has no layout record for screen mode " + std::to_string(ScreenModeNumber(screenMode)) + ".";
-        return false;
+    if (!LoadLayoutRecord(fault)) {
+        fault.contents = "the layouts of screen mode " + std::to_string(ScreenModeNumber(screenMode));
+        return refuseInterfacePackage(fault);
     }
     // Every start goes on to the main menu, which cannot be laid out without its layout.
     uint32_t menuWidth = 0, menuHeight = 0;
     if (!m_interface.layout.FindSize(screenMode, SStateMain::kLayout, menuWidth, menuHeight)) {
-        error = "The interface package " + m_services.fileFolder->Resolve("BrimvaleData.pdb") + " has no layout " +
-                std::to_string(SStateMain::kLayout) + " (the main menu) for screen mode " +
-                std::to_string(ScreenModeNumber(screenMode)) + " in its layout record " +
-                std::to_string(LayoutRecordId()) + ".";
+        fault = {.refusal = "The interface package " + m_services.fileFolder->Resolve("BrimvaleData.pdb") +
+                            " has no layout " + std::to_string(SStateMain::kLayout) +
+                            " (the main menu) for screen mode " + std::to_string(ScreenModeNumber(screenMode)) +
+                            " in its layout record " + std::to_string(LayoutRecordId())};
         return false;
     }
 
@@ -108,9 +108,8 @@ bool SGameData::Init(::ScreenMode screenMode, platform::Window* window, uint32_t
     m_services.sound->Open(m_settings);
 
     m_services.text = std::make_unique<SText>();
-    SReadError fault;
     if (!m_services.text->Init(m_services.display.get(), m_screenMode, m_services.dataPackage.get(), fault))
-        return refuseInterfacePackage(fault, error);
+        return refuseInterfacePackage(fault);
 
     if (m_services.display->BeginFrame()) {
         m_services.display->Clear();
@@ -119,7 +118,7 @@ bool SGameData::Init(::ScreenMode screenMode, platform::Window* window, uint32_t
         m_services.display->Present();
     }
 
-    if (!LoadInterfaceRecords(fault)) return refuseInterfacePackage(fault, error);
+    if (!LoadInterfaceRecords(fault)) return refuseInterfacePackage(fault);
 
     m_tables->cards.Init(m_screenMode);
     m_tables->soundTable.Attach(m_services.sound.get());

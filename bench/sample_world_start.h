@@ -29,7 +29,10 @@ inline bool StartSampleWorld(PlayDriver& driver, ScreenMode screenMode, const ch
     StepCounter loading;
     SCharacterChoice choice;
     choice.name = "Ayla";
-    if (!driver.Game().SaveNames().NewGame(loading, choice, error)) return false;
+    if (SReadError fault; !driver.Game().SaveNames().NewGame(loading, choice, fault)) {
+        error = fault.Told();
+        return false;
+    }
     driver.Play().Enter(1, 0, 0, 0);
     driver.Play().TravelToPosition(position, 0);
     driver.Frames(3);

@@ -4,7 +4,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/read_error.h"
-#include "engine/files/pdb.h"
+#include "engine/packages/data_picture.h"
 #include "engine/packages/resource_cache.h"
 
 namespace {
@@ -45,18 +45,9 @@ void SCard::GetText(std::string& out, uint32_t shownCount) const {
 SCard::SCard() = default;
 SCard::~SCard() = default;
 
-bool SCard::LoadPicture(SPdb& package) {
-    auto entry = std::make_unique<SPictureEntry>();
-    entry->recordId = pictureId;
-    entry->record = package.LoadRecord(pictureId);
-    SReadError fault;
-    // Pictures of the interface package start at the record's first byte.
-    if (!entry->record || !entry->Bind(entry->record->bytes, 0, fault)) {
-        picture.reset();
-        return false;
-    }
-    picture = std::move(entry);
-    return true;
+bool SCard::LoadPicture(SPdb& package, SReadError& fault) {
+    picture = LoadDataPicture(package, pictureId, fault);
+    return picture != nullptr;
 }
 
 void SCard::ReleasePicture() { picture.reset(); }

@@ -6,6 +6,7 @@
 
 class SPdb;
 struct SPictureEntry;
+struct SReadError;
 
 // Kind flags. A weapon (4) stays on the table with a count of attacks; it wears by attacking, so no
 // rule looks at its flag.
@@ -42,7 +43,8 @@ struct SCard {
     // Appends the rule text with its numbers filled in. shownCount is the count of the card as it
     // lies on the table, or kNoShownCount for a card in a hand.
     void GetText(std::string& out, uint32_t shownCount) const;
-    // False, with no picture kept, when the package lacks the record or it is not a picture.
-    bool LoadPicture(SPdb& package);
+    // False, with no picture kept and the fault naming the record, when the package lacks the
+    // record or it is not a picture.
+    bool LoadPicture(SPdb& package, SReadError& fault);
     void ReleasePicture();
 };

@@ -122,10 +122,9 @@ void SCardTable::Init(ScreenMode screenMode) {
     }
 }
 
-bool SCardTable::LoadPictures(SPdb& package, uint16_t& missing) {
+bool SCardTable::LoadPictures(SPdb& package, SReadError& fault) {
     for (SCard& card : m_cards) {
-        if (card.LoadPicture(package)) continue;
-        missing = card.pictureId;
+        if (card.LoadPicture(package, fault)) continue;
         ReleasePictures();
         return false;
     }

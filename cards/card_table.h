@@ -8,6 +8,7 @@
 
 class SPdb;
 class SRandom;
+struct SReadError;
 
 constexpr uint32_t kCardDecks = 3;  // 0 warrior, 1 sorcerer, 2 necromancer
 constexpr uint32_t kCardsPerDeck = 25;
@@ -23,9 +24,9 @@ public:
     const SCard& Get(uint32_t deck, uint32_t index) const { return m_cards[deck * kCardsPerDeck + index]; }
 
     // Every card's picture from the interface package, for the card screen. A missing or broken
-    // record leaves no picture loaded and answers false with its id in `missing`, so that no card
+    // record leaves no picture loaded and answers false with the fault naming it, so that no card
     // is ever drawn from a record that is not there.
-    bool LoadPictures(SPdb& package, uint16_t& missing);
+    bool LoadPictures(SPdb& package, SReadError& fault);
     void ReleasePictures();
 
     // Every card of the deck as often as its copies say, then shuffled by exactly 100 swap

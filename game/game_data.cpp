@@ -18,7 +18,9 @@ void SGameData::ClearTables() {
 
 uint16_t SGameData::LayoutRecordId() const { return UsesSquareLayouts(m_screenMode) ? 3003 : 3001; }
 
-bool SGameData::LoadLayoutRecord() { return m_interface.LoadLayout(m_services.dataPackage.get(), LayoutRecordId()); }
+bool SGameData::LoadLayoutRecord(SReadError& fault) {
+    return m_interface.LoadLayout(*m_services.dataPackage, LayoutRecordId(), fault);
+}
 
 void SGameData::GetLayoutSize(uint32_t dialogId, uint32_t& width, uint32_t& height) const {
     m_interface.layout.FindSize(m_screenMode, uint16_t(dialogId), width, height);

@@ -17,6 +17,7 @@
 #include "data/player/player.h"
 #include "engine/base/format_count.h"
 #include "engine/base/ptr_array.h"
+#include "engine/base/read_error.h"
 #include "engine/draw/digit_glyphs.h"
 #include "engine/draw/screen_mode.h"
 #include "engine/files/settings.h"
@@ -44,10 +45,10 @@ public:
 
     // The whole start-up for a screen mode: opens the interface package, reads the settings, makes
     // the display, sound and fonts, shows the "Starting" frame, creates every screen and makes the
-    // splash screen current. False, with a message naming the file or record, when the interface
+    // splash screen current. False, with the refusal naming the file or record, when the interface
     // package or one of its records is missing.
     bool Init(::ScreenMode screenMode, platform::Window* window, uint32_t screenWidth, uint32_t screenHeight,
-              std::string& error);
+              SReadError& fault);
     // The world's tables with their built-in entries, and the resource cache they take pictures from,
     // ready for packages to open: the part of Init that needs no window, package or sound.
     void InitTables();
@@ -80,9 +81,9 @@ public:
     // as they were when the record has no entry.
     void GetLayoutSize(uint32_t dialogId, uint32_t& width, uint32_t& height) const;
     std::optional<SLayoutRow> GetLayoutCtrl(uint32_t dialogId, uint32_t controlId) const;
-    // Reads the layout record of the screen mode from the interface package. False when it is
-    // missing.
-    bool LoadLayoutRecord();
+    // Reads the layout record of the screen mode from the interface package. False, with the
+    // fault naming the record, when it is missing.
+    bool LoadLayoutRecord(SReadError& fault);
     // The layout record of the screen mode: 3001, or 3003 on the square and large modes.
     uint16_t LayoutRecordId() const;
 

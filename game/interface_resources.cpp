@@ -43,9 +43,10 @@ bool SInterfaceResources::Load(SPdb& package, ScreenMode screenMode, SReadError&
     return true;
 }
 
-bool SInterfaceResources::LoadLayout(SPdb* package, uint16_t recordId) {
-    layoutBytes = package ? package->LoadRecord(recordId) : nullptr;
+bool SInterfaceResources::LoadLayout(SPdb& package, uint16_t recordId, SReadError& fault) {
+    layoutBytes = package.LoadRecord(recordId);
     layout = layoutBytes ? SLayoutRecord({layoutBytes->Data(), layoutBytes->Size()}) : SLayoutRecord();
+    if (!layoutBytes) fault = package.RecordFault(recordId, "the layouts", "missing");
     return layoutBytes != nullptr;
 }
 

@@ -21,9 +21,9 @@ public:
     // The pictures of the screen mode's slots and the two sounds. False, with the fault naming the
     // record, when one is missing or damaged.
     bool Load(SPdb& package, ScreenMode screenMode, SReadError& error);
-    // Reads the layout record of that id; without it (or without a package) the layout is empty
-    // and the answer false.
-    bool LoadLayout(SPdb* package, uint16_t recordId);
+    // Reads the layout record of that id; without it the layout is empty and the answer false,
+    // with the fault naming the record.
+    bool LoadLayout(SPdb& package, uint16_t recordId, SReadError& fault);
 
     // The index-th picture of a role; null past the role's pictures or for a slot without one.
     const SPictureEntry* Picture(SInterfaceRole role, int index) const;

@@ -19,7 +19,7 @@ constexpr const char* kStartPosition = "base_start";
 
 }  // namespace
 
-bool SSaveNames::prepareWorld(SLoadingSteps& loading, std::string& error) {
+bool SSaveNames::prepareWorld(SLoadingSteps& loading, SReadError& fault) {
     SGameData& game = *m_game;
     game.ClearTables();
     loading.Step();
@@ -31,15 +31,14 @@ bool SSaveNames::prepareWorld(SLoadingSteps& loading, std::string& error) {
     const SReadError opened = game.Packages().Error();
     loading.Step();
     if (game.Packages().Damage().Failed()) {
-        error = DamagedPackageMessage(game.Packages().Damage());
+        fault = DamagedPackageRefusal(game.Packages().Damage());
         return false;
     }
     TellOptionalPackageFaults();
     const SModule* world = game.Packages().Current();
     if (world == nullptr || !world->Identifier().Equals(kNewGameBaseWorld)) {
-        error = "The world package cannot be read";
-        if (opened.Failed()) error += ": " + opened.Message();
-        error += ".";
+        fault = opened;
+        fault.refusal = "The world package cannot be read";
         return false;
     }
     game.Tables().LoadPictures(&loading);
@@ -66,22 +65,22 @@ void SSaveNames::TellOptionalPackageFaults() const {
     if (!untold.empty()) platform::ShowMessageBox(nullptr, untold, "Brim Vale");
 }
 
-bool SSaveNames::NewGame(SLoadingSteps& loading, const SCharacterChoice& choice, std::string& error) {
+bool SSaveNames::NewGame(SLoadingSteps& loading, const SCharacterChoice& choice, SReadError& fault) {
     SGameData& game = *m_game;
     loading.Start(kNewGameSteps);
     game.PopAllStates();
     loading.Step();
     game.SetGameRunning(false);
     game.SetStartPosition(kStartPosition);
-    if (!prepareWorld(loading, error)) return false;
+    if (!prepareWorld(loading, fault)) return false;
     // A world without the place a new game begins at is as damaged as one that does not read: the
     // play screen would have nowhere to put the player.
     if (const SReadError missing = MissingStartPosition(); missing.Failed()) {
-        error = DamagedPackageMessage(missing);
+        fault = DamagedPackageRefusal(missing);
         return false;
     }
     if (!game.Player().GiveStartingKit(choice)) {
-        error = "The world offers no food or water to start a game with.";
+        fault = {.refusal = "The world offers no food or water to start a game with"};
         return false;
     }
     loading.Step();

@@ -42,10 +42,10 @@ public:
 
     // A fresh world for the character chosen: every screen on the stack left, the tables emptied,
     // the four packages of every game opened and the tables rebuilt, the player reset and given the
-    // starting kit. The loading steps count 19. False, with a message, when the base world did
-    // not open, lacks its start position or offers no food and water for the kit; the game is then
-    // not playable.
-    bool NewGame(SLoadingSteps& loading, const SCharacterChoice& choice, std::string& error);
+    // starting kit. The loading steps count 19. False, with the refusal to tell, when the base
+    // world did not open, lacks its start position or offers no food and water for the kit; the
+    // game is then not playable.
+    bool NewGame(SLoadingSteps& loading, const SCharacterChoice& choice, SReadError& fault);
     // The fault of an open base world that lacks the position every new game begins at, naming the
     // file and the position; no fault when it has it or is not open (which has a message of its own).
     SReadError MissingStartPosition() const;
@@ -57,9 +57,9 @@ public:
     bool SaveGame(uint32_t slot, std::string& error);
     // Rebuilds the world and reads the slot's file over it. The file is checked before anything
     // of the running game is touched: a missing file or record, an unknown current package or
-    // indexes outside the file's tables refuse the load with a message. The loading steps count
-    // 18. The state stack is left as it was.
-    bool LoadGame(uint32_t slot, SLoadingSteps& loading, std::string& error);
+    // indexes outside the file's tables refuse the load, the fault saying why. The loading steps
+    // count 18. The state stack is left as it was.
+    bool LoadGame(uint32_t slot, SLoadingSteps& loading, SReadError& fault);
     // What the slot lists show of a slot; null when nothing stands under the slot's file name. A
     // foreign, unreadable or damaged file (a folder even) is listed with its damage said.
     std::unique_ptr<SSaveSlotInfo> ReadSaveSlotInfo(uint32_t slot) const;
@@ -102,8 +102,8 @@ private:
     // The slot's saved-game file, open; null, with `fault` saying why, when there is none.
     std::unique_ptr<SPdb> openSaveFile(uint32_t slot, SReadError& fault) const;
     // Emptying the tables and rebuilding the world from the four packages for a new game or a
-    // load. False, with a message, when the base world did not open.
-    bool prepareWorld(SLoadingSteps& loading, std::string& error);
+    // load. False, with the refusal, when the base world did not open.
+    bool prepareWorld(SLoadingSteps& loading, SReadError& fault);
 
     SGameData* m_game = nullptr;
     SSavedPlayScreen* m_playScreen = nullptr;

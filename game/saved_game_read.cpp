@@ -122,11 +122,11 @@ bool readPackages(SReadPass& pass, SArchive& archive, SReadError& fault) {
 
 bool checkGlobals(SCheckPass&, SArchive& archive, SReadError& fault) {
     SGlobalTable globals;
-    return globals.LoadValues(archive) ? true : fault.CutShort(archive.FailedAt());
+    return globals.LoadValues(archive, fault);
 }
 
 bool readGlobals(SReadPass& pass, SArchive& archive, SReadError& fault) {
-    return pass.game.Tables().globals.LoadValues(archive) ? true : fault.CutShort(archive.FailedAt());
+    return pass.game.Tables().globals.LoadValues(archive, fault);
 }
 
 bool checkPlayer(SCheckPass& pass, SArchive& archive, SReadError& fault) {
@@ -141,24 +141,19 @@ bool readPlayer(SReadPass& pass, SArchive& archive, SReadError& fault) {
 }
 
 bool checkPlayScreen(SCheckPass& pass, SArchive& archive, SReadError& fault) {
-    std::string why;
-    if (!pass.playScreen || pass.playScreen->CheckSaved(archive, pass.save.version, why)) return true;
-    return why.empty() ? fault.CutShort(archive.FailedAt()) : fault.Fail(why);
+    return !pass.playScreen || pass.playScreen->CheckSaved(archive, pass.save.version, fault);
 }
 
 bool readPlayScreen(SReadPass& pass, SArchive& archive, SReadError& fault) {
-    if (!pass.playScreen || pass.playScreen->SerializeForLoad(archive, pass.save.version)) return true;
-    return fault.CutShort(archive.FailedAt());
+    return !pass.playScreen || pass.playScreen->SerializeForLoad(archive, pass.save.version, fault);
 }
 
 bool checkInventory(SCheckPass& pass, SArchive& archive, SReadError& fault) {
-    if (!pass.inventory || pass.inventory->CheckUiRecord(archive, pass.save.version)) return true;
-    return fault.CutShort(archive.FailedAt());
+    return !pass.inventory || pass.inventory->CheckUiRecord(archive, pass.save.version, fault);
 }
 
 bool readInventory(SReadPass& pass, SArchive& archive, SReadError& fault) {
-    if (!pass.inventory || pass.inventory->SerializeUiForLoad(archive, pass.save.version)) return true;
-    return fault.CutShort(archive.FailedAt());
+    return !pass.inventory || pass.inventory->SerializeUiForLoad(archive, pass.save.version, fault);
 }
 
 // The records of a save in the order both passes take them.
@@ -221,23 +216,22 @@ bool readSave(SReadPass& pass, SReadError& fault) {
 
 }  // namespace
 
-bool SSaveNames::LoadGame(uint32_t slot, SLoadingSteps& loading, std::string& error) {
+bool SSaveNames::LoadGame(uint32_t slot, SLoadingSteps& loading, SReadError& fault) {
     SCheckedSave save;
-    SReadError fault;
     save.file = openSaveFile(slot, fault);
     SCheckPass check{save, {}, m_playScreen, m_inventory};
     if (!save.file || !checkSave(check, fault)) {
-        error = "The saved game cannot be loaded: " + fault.Message() + ".";
+        fault.refusal = "The saved game cannot be loaded";
         return false;
     }
     SGameData& game = *m_game;
     loading.Start(kLoadSteps);
     game.SetGameRunning(false);
-    if (!prepareWorld(loading, error)) return false;
+    if (!prepareWorld(loading, fault)) return false;
     SReadPass read{save, *this, game, m_playScreen, m_inventory};
     const bool whole = readSave(read, fault);
     Clear();
     loading.Step();
-    if (!whole) error = "The saved game could not be read: " + fault.Message() + ".";
+    if (!whole) fault.refusal = "The saved game could not be read";
     return whole;
 }

@@ -6,10 +6,10 @@
 // empty record reads as nothing.
 #include <cstdint>
 #include <span>
-#include <string>
 
 class SArchive;
 class SString;
+struct SReadError;
 
 // The view thumbnail of a saved game: 80 x 50 RGB565 pixels.
 constexpr int kSaveThumbWidth = 80;
@@ -27,12 +27,13 @@ public:
     virtual void ViewThumbnail(std::span<uint16_t, kSaveThumbWidth * kSaveThumbHeight> pixels) const = 0;
     // The play clock as the slot list shows it: "Day 3, 7:05 pm".
     virtual void FormatDayTime(SString& out) const = 0;
-    // Record 3004 at the save's version. Reading answers false for a damaged record.
+    // Record 3004 at the save's version. Reading answers false for a damaged record, the fault
+    // (handed in naming the file and the record) saying what is wrong and where.
     virtual void SerializeForSave(SArchive& archive, int version) = 0;
-    virtual bool SerializeForLoad(SArchive& archive, int version) = 0;
-    // Reads the record as SerializeForLoad would, changing nothing: false, with what is wrong in
-    // `fault` (empty for a record cut short), when the load must be refused.
-    virtual bool CheckSaved(SArchive& archive, int version, std::string& fault) const = 0;
+    virtual bool SerializeForLoad(SArchive& archive, int version, SReadError& fault) = 0;
+    // Reads the record as SerializeForLoad would, changing nothing: false, with the fault, when
+    // the load must be refused.
+    virtual bool CheckSaved(SArchive& archive, int version, SReadError& fault) const = 0;
 
 protected:
     ~SSavedPlayScreen() = default;
@@ -40,11 +41,12 @@ protected:
 
 class SSavedInventory {
 public:
-    // Record 3005 at the save's version. Reading answers false for a damaged record.
+    // Record 3005 at the save's version. Reading answers false, with the fault, for a damaged
+    // record.
     virtual void SerializeUiForSave(SArchive& archive, int version) = 0;
-    virtual bool SerializeUiForLoad(SArchive& archive, int version) = 0;
+    virtual bool SerializeUiForLoad(SArchive& archive, int version, SReadError& fault) = 0;
     // Whether the record reads whole, asked before the load changes anything of the running game.
-    virtual bool CheckUiRecord(SArchive& archive, int version) const = 0;
+    virtual bool CheckUiRecord(SArchive& archive, int version, SReadError& fault) const = 0;
 
 protected:
     ~SSavedInventory() = default;

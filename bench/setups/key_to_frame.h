@@ -51,7 +51,10 @@ public:
         }
         SGameData& game = *m_app->Game();
         StepCounter loading;
-        if (!game.SaveNames().NewGame(loading, SCharacterChoice{}, error)) return false;
+        if (SReadError fault; !game.SaveNames().NewGame(loading, SCharacterChoice{}, fault)) {
+            error = fault.Told();
+            return false;
+        }
         game.CurrentScreen()->m_param[0] = 1;
         game.CurrentScreen()->m_keep = 0;
         game.SwitchState(kPlayScreen);

@@ -38,7 +38,10 @@ inline bool SaveSlot(FourSaves& saves, std::string& error) { return saves.Game()
 // The load as the screen does it, then the play screen entered for the loaded game.
 inline bool LoadSlot(FourSaves& saves, std::string& error) {
     StepCounter loading;
-    if (!saves.Game().SaveNames().LoadGame(kSlot, loading, error)) return false;
+    if (SReadError fault; !saves.Game().SaveNames().LoadGame(kSlot, loading, fault)) {
+        error = fault.Told();
+        return false;
+    }
     saves.Driver().Play().Enter(0, 0, 0, 0);
     return true;
 }

@@ -20,7 +20,10 @@ inline bool BeginNewGame(PlayDriver& driver, NewGameLoading& loading, std::strin
     loading.dialog.Open();
     SCharacterChoice choice;
     choice.name = "Ayla";
-    if (!driver.Game().SaveNames().NewGame(loading.dialog, choice, error)) return false;
+    if (SReadError fault; !driver.Game().SaveNames().NewGame(loading.dialog, choice, fault)) {
+        error = fault.Told();
+        return false;
+    }
     driver.Play().Enter(1, 0, 0, 0);
     driver.Frame();
     return true;

@@ -2,6 +2,7 @@
 
 #include "data/items/item_type.h"
 #include "engine/base/archive.h"
+#include "engine/base/read_error.h"
 
 namespace {
 
@@ -88,7 +89,8 @@ void SItemList::SaveState(SArchive& archive, SItemTypeNames& names) const {
 }
 
 template <typename OnItem>
-bool SItemList::loadFields(SArchive& archive, SItemTypeNames& names, OnItem onItem) {
+bool SItemList::loadFields(SArchive& archive, SItemTypeNames& names, SReadError& fault, const std::string& damaged,
+                           OnItem onItem) {
     uint8_t bits = 0;
     archive.SerializeU8(bits);
     m_flags = 0;
@@ -99,28 +101,30 @@ bool SItemList::loadFields(SArchive& archive, SItemTypeNames& names, OnItem onIt
         archive.SerializeU8(m_y);
     }
     m_items.DeleteAll();
-    if (!(bits & kSavedItems)) return !archive.Failed();
+    if (!(bits & kSavedItems)) return !archive.Failed() || fault.CutShort(archive.FailedAt());
     uint16_t count = 0;
     archive.SerializeU16(count);
     for (int i = 0; i < count && !archive.Failed(); ++i) {
         auto item = std::make_unique<SItem>();
         item->SerializeSaved(archive, names);
-        if (archive.Failed() || (item->m_effects && !item->m_effects->Fault().empty())) return false;
+        if (archive.Failed()) break;
+        if (item->m_effects && !item->m_effects->Fault().empty()) return fault.Fail(damaged);
         // An item whose type the data lost is dropped; the items after it still read.
         onItem(i, item->m_type ? item.get() : nullptr);
         if (item->m_type) Add(std::move(item));
     }
-    return !archive.Failed();
+    return !archive.Failed() || fault.CutShort(archive.FailedAt());
 }
 
-bool SItemList::LoadState(SArchive& archive, SItemTypeNames& names) {
-    return loadFields(archive, names, [](int, SItem*) {});
+bool SItemList::LoadState(SArchive& archive, SItemTypeNames& names, SReadError& fault) {
+    return loadFields(archive, names, fault, "the items of container " + std::to_string(m_id) + " are damaged",
+                      [](int, SItem*) {});
 }
 
 bool SItemList::LoadPlayerState(SArchive& archive, SItemTypeNames& names, SEquipmentIndexes& indexes,
-                                SEquipmentSlots& slots) {
+                                SEquipmentSlots& slots, SReadError& fault) {
     archive.SerializeU8(m_id);
-    return loadFields(archive, names, [&](int position, SItem* item) {
+    return loadFields(archive, names, fault, "the pack is damaged", [&](int position, SItem* item) {
         for (size_t slot = kFirstEquipmentSlot; slot < indexes.size(); ++slot) {
             if (indexes[slot] != position) continue;
             slots[slot] = item;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "data/items/item.h"
 #include "data/items/loot_rule.h"
@@ -14,6 +15,7 @@ class SArchive;
 class SItemType;
 class SItemTypeNames;
 class SRandom;
+struct SReadError;
 
 // The player's equipment slots 1..13 as its saved record gives them: the index of the worn item in
 // the pack's list, -1 for none. Entry 0 is unused.
@@ -58,12 +60,13 @@ public:
     // form.
     void SaveState(SArchive& archive, SItemTypeNames& names) const;
     // Reads the saved form after the id, which the caller has read, in place of the container's
-    // items. Items whose type the data no longer has are read past and dropped. False when the
-    // record ends early or an item's own effects are damaged.
-    bool LoadState(SArchive& archive, SItemTypeNames& names);
+    // items. Items whose type the data no longer has are read past and dropped. False, with the
+    // fault, when the record ends early or an item's own effects are damaged.
+    bool LoadState(SArchive& archive, SItemTypeNames& names, SReadError& fault);
     // The player's pack: the id and the saved form. The item at position i fills the first
     // equipment slot whose index is i (null for a dropped item), and that slot's index becomes -1.
-    bool LoadPlayerState(SArchive& archive, SItemTypeNames& names, SEquipmentIndexes& indexes, SEquipmentSlots& slots);
+    bool LoadPlayerState(SArchive& archive, SItemTypeNames& names, SEquipmentIndexes& indexes, SEquipmentSlots& slots,
+                         SReadError& fault);
 
     uint16_t m_serial = 0;  // the play screen's display number of the pile it shows; 0 for none
     uint8_t m_id = 0;       // the container's number within its map
@@ -73,8 +76,10 @@ public:
     SPtrArray<SLootRule> m_rules{4};
 
 private:
+    // `damaged` is what the fault says of the list when an item's effects are damaged.
     template <typename OnItem>
-    bool loadFields(SArchive& archive, SItemTypeNames& names, OnItem onItem);
+    bool loadFields(SArchive& archive, SItemTypeNames& names, SReadError& fault, const std::string& damaged,
+                    OnItem onItem);
 
     SPtrArray<SItem> m_items{4};
 };

@@ -117,10 +117,7 @@ bool SMap::ReadState(SArchive& archive, int saveVersion, SMapSaveNames& names, S
             container->m_id = id;
             m_containers.Add(container, ListOrder::Appended);
         }
-        if (!container->LoadState(archive, names)) {
-            if (archive.Failed()) return fault.CutShort(archive.FailedAt());
-            return fault.Fail("the items of container " + std::to_string(id) + " are damaged");
-        }
+        if (!container->LoadState(archive, names, fault)) return false;
         largest = std::max<int>(largest, id);
     }
     raiseAbove(m_containerIdCounter, largest);

@@ -88,7 +88,9 @@ void SModuleList::Clear() {
     m_current = nullptr;
 }
 
-std::string DamagedPackageMessage(const SReadError& damage) {
+SReadError DamagedPackageRefusal(SReadError damage) {
     const char* fault = damage.what == SModuleList::kMissingPackage ? "missing" : "damaged";
-    return std::string("The game cannot start: a package is ") + fault + ".\r" + damage.Message() + ".";
+    damage.refusal = std::string("The game cannot start: a package is ") + fault;
+    damage.placeOnNewLine = true;
+    return damage;
 }

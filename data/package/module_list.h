@@ -82,6 +82,5 @@ private:
     std::vector<SAddOnWorld> m_addOnWorlds;
 };
 
-// What a game that cannot start says of a damaged or missing package, naming the file and the
-// record.
-std::string DamagedPackageMessage(const SReadError& damage);
+// The damage refusing a game the start, told with the file and the record on a line of their own.
+SReadError DamagedPackageRefusal(SReadError damage);

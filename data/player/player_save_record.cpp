@@ -244,8 +244,7 @@ bool SPlayer::ReadSaveRecord(SArchive& archive, int version, SPlayerSaveNames& n
     if (!tagThere(archive, '_', fault)) return false;
     m_equipment.fill(nullptr);
     SEquipmentSlots slots{};
-    if (!m_pack.LoadPlayerState(archive, names, indexes, slots))
-        return archive.Failed() ? fault.CutShort(archive.FailedAt()) : fault.Fail("the pack is damaged");
+    if (!m_pack.LoadPlayerState(archive, names, indexes, slots, fault)) return false;
     std::copy(slots.begin(), slots.end(), m_equipment.begin());
 
     if (!tagThere(archive, '`', fault)) return false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/archive.h"
+#include "engine/base/read_error.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void SGlobalTable::SaveValues(SArchive& archive) const {
     }
 }
 
-bool SGlobalTable::LoadValues(SArchive& archive) {
+bool SGlobalTable::LoadValues(SArchive& archive, SReadError& fault) {
     archive.SerializeTag(SGlobalVar::kChunkTag);
     uint16_t count = 0;
     archive.SerializeU16(count);
@@ -43,7 +44,7 @@ bool SGlobalTable::LoadValues(SArchive& archive) {
         value.Serialize(archive, false);
         if (SGlobalVar* global = Find(name)) read.emplace_back(global, std::move(value));
     }
-    if (archive.Failed()) return false;
+    if (archive.Failed()) return fault.CutShort(archive.FailedAt());
     for (auto& [global, value] : read) global->m_value = std::move(value);
     return true;
 }

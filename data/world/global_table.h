@@ -9,6 +9,7 @@
 #include "script/script_value.h"
 
 class SArchive;
+struct SReadError;
 
 class SGlobalVar {
 public:
@@ -34,7 +35,7 @@ public:
     // and value in table order.
     void SaveValues(SArchive& archive) const;
     // Reads what SaveValues wrote. Each global named gets its value; a name the table does not hold
-    // is passed over, since the world may have dropped it. False when the record is cut short: then
-    // no value changes.
-    bool LoadValues(SArchive& archive);
+    // is passed over, since the world may have dropped it. False, with the fault, when the record is
+    // cut short: then no value changes.
+    bool LoadValues(SArchive& archive, SReadError& fault);
 };

@@ -22,3 +22,11 @@ std::string SReadError::Message() const {
     if (offset) appendPart(place, " ", "at byte " + std::to_string(*offset));
     return place.empty() ? what : place + ": " + what;
 }
+
+std::string SReadError::Told() const {
+    std::string text = refusal;
+    if (const std::string place = Message(); !place.empty()) appendPart(text, placeOnNewLine ? ".\r" : ": ", place);
+    text += ".";
+    if (!advice.empty()) text += " " + advice;
+    return text;
+}

@@ -43,9 +43,8 @@ void SStateCard::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     m_pausing = false;
     m_over = false;
     m_stake = 0;
-    uint16_t missing = 0;
-    if (!loadPictures(missing)) {
-        refuse(missing);
+    if (SReadError fault; !loadPictures(fault)) {
+        refuse(fault);
     } else {
         // The stake is what the person plays for and the player can pay, whatever the caller asked.
         SPlayer& player = m_game->Player();

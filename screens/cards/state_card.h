@@ -13,6 +13,7 @@
 
 #include "cards/card_faces.h"
 #include "cards/card_game.h"
+#include "engine/base/read_error.h"
 #include "engine/files/key_actions.h"
 #include "screens/cards/card_flight.h"
 #include "ui/dialogs/dialog_message.h"
@@ -127,8 +128,9 @@ private:
     void OnGameOver(bool playerWon) override;
 
     // Setting the table (state_card_table.cpp).
-    // False, with the record's id in `missing`, when a picture the table needs is missing.
-    bool loadPictures(uint16_t& missing);
+    // False, with the fault naming the record, when a picture the table needs is missing or
+    // damaged.
+    bool loadPictures(SReadError& fault);
     void releasePictures();
     void placeCtrls();
     void placeSide(uint32_t side);
@@ -154,7 +156,7 @@ private:
     SRect drawnRect(const SCtrl& ctrl) const;
     void paintBackground(const SRect& place);
     // A table that cannot be laid: the message alone, and Ok goes back.
-    void refuse(uint16_t missing);
+    void refuse(SReadError fault);
 
     // Playing (state_card.cpp).
     uint32_t handCommand(int32_t slot);

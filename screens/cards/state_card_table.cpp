@@ -7,7 +7,7 @@
 #include "engine/draw/digit_glyphs.h"
 #include "engine/draw/display.h"
 #include "engine/draw/screen_mode.h"
-#include "game/data_picture.h"
+#include "engine/packages/data_picture.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
 #include "game/world_tables.h"
@@ -27,19 +27,19 @@ constexpr std::array<uint16_t, SStateCard::kPictureCount> kSmallRecords{3051, 39
 
 }  // namespace
 
-bool SStateCard::loadPictures(uint16_t& missing) {
+bool SStateCard::loadPictures(SReadError& fault) {
     const bool small = IsSmallScreen(m_game->ScreenMode());
     const std::array<uint16_t, kPictureCount>& records = small ? kSmallRecords : kLargeRecords;
     SPdb* package = m_game->Services().dataPackage.get();
+    if (package == nullptr) return fault.Fail("the interface package is not open");
     for (size_t i = 0; i < m_pictures.size(); ++i) {
-        m_pictures[i] = package ? LoadDataPicture(*package, records[i]) : nullptr;
+        m_pictures[i] = LoadDataPicture(*package, records[i], fault);
         if (m_pictures[i] == nullptr) {
-            missing = records[i];
             releasePictures();
             return false;
         }
     }
-    if (package == nullptr || !m_game->Tables().cards.LoadPictures(*package, missing)) {
+    if (!m_game->Tables().cards.LoadPictures(*package, fault)) {
         releasePictures();
         return false;
     }
@@ -226,13 +226,12 @@ void SStateCard::paintBackground(const SRect& place) {
     }
 }
 
-void SStateCard::refuse(uint16_t missing) {
+void SStateCard::refuse(SReadError fault) {
     m_over = true;
     m_x = 0;
     m_y = 0;
     SetLayout(kLayout);
     SetBackgroundColor();
-    SString text;
-    text.Format("The card table cannot be laid: picture %u is missing.", uint32_t(missing));
-    showMessage(text.Text());
+    fault.refusal = "The card table cannot be laid";
+    showMessage(fault.Told().c_str());
 }

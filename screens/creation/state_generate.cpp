@@ -313,14 +313,14 @@ uint32_t SStateGenerate::startGame() {
     m_game->Services().music.Stop();
     m_loading.Open();
     SetChild(&m_loading);
-    std::string error;
-    const bool started = m_game->SaveNames().NewGame(m_loading, m_choice, error);
+    SReadError fault;
+    const bool started = m_game->SaveNames().NewGame(m_loading, m_choice, fault);
     ResetOpen();
     if (!started) {
         // The tables went with the failed world: the portrait is looked up again, in what is left.
         showFace();
         m_subMode = kNewGameFailed;
-        m_game->ShowChildMessageBox(error.c_str(), SDialogMessage::kOk, m_messageText, m_message, *this);
+        m_game->ShowChildMessageBox(fault.Told().c_str(), SDialogMessage::kOk, m_messageText, m_message, *this);
         SetDirty();
         Draw();
         return kStay;

@@ -1,6 +1,7 @@
 #include "screens/inventory/inventory_pages.h"
 
 #include "engine/base/archive.h"
+#include "engine/base/read_error.h"
 
 namespace {
 
@@ -19,10 +20,10 @@ void SInventoryPages::Serialize(SArchive& archive) {
         archive.SerializeU32(*word);
 }
 
-bool SInventoryPages::Read(SArchive& archive) {
+bool SInventoryPages::Read(SArchive& archive, SReadError& fault) {
     SInventoryPages read;
     read.Serialize(archive);
-    if (archive.Failed()) return false;
+    if (archive.Failed()) return fault.CutShort(archive.FailedAt());
     page = within(read.page, kItems, kLastPage, kItems);
     returnPage = within(read.returnPage, kItems, kSpells, kItems);
     subPage = within(read.subPage, 0, kLastSubPage, 0);

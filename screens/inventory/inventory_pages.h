@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class SArchive;
+struct SReadError;
 
 struct SInventoryPages {
     // The page word: the four pages, then the modal sub-modes over them.
@@ -42,6 +43,6 @@ struct SInventoryPages {
     void Serialize(SArchive& archive);
     // Reads the record into a copy and takes it only when whole; values outside their ranges fall
     // back to the first page and no filter, since they only say where the screen stood. False, the
-    // pages unchanged, for a record cut short.
-    bool Read(SArchive& archive);
+    // pages unchanged and the fault saying where, for a record cut short.
+    bool Read(SArchive& archive, SReadError& fault);
 };

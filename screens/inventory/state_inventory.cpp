@@ -233,9 +233,11 @@ uint32_t SStateInventory::closeScreen() {
 
 void SStateInventory::SerializeUiForSave(SArchive& archive, int) { m_pages.Serialize(archive); }
 
-bool SStateInventory::SerializeUiForLoad(SArchive& archive, int) { return m_pages.Read(archive); }
+bool SStateInventory::SerializeUiForLoad(SArchive& archive, int, SReadError& fault) {
+    return m_pages.Read(archive, fault);
+}
 
-bool SStateInventory::CheckUiRecord(SArchive& archive, int) const {
+bool SStateInventory::CheckUiRecord(SArchive& archive, int, SReadError& fault) const {
     SInventoryPages pages;
-    return pages.Read(archive);
+    return pages.Read(archive, fault);
 }

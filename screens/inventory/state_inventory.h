@@ -110,8 +110,8 @@ public:
     void UpdateStatus();
 
     void SerializeUiForSave(SArchive& archive, int version) override;
-    bool SerializeUiForLoad(SArchive& archive, int version) override;
-    bool CheckUiRecord(SArchive& archive, int version) const override;
+    bool SerializeUiForLoad(SArchive& archive, int version, SReadError& fault) override;
+    bool CheckUiRecord(SArchive& archive, int version, SReadError& fault) const override;
 
     // Where the inventory's messages and closing go; the play screen unless a test gives another.
     void SetHost(SInventoryHost* host) { m_host = host ? host : &m_playHost; }

@@ -251,15 +251,16 @@ uint32_t SStateLoadSave::load() {
     m_game->Services().music.Stop();
     m_loading.Open();
     SetChild(&m_loading);
-    std::string error;
+    SReadError fault;
     // The saved game is read and checked before anything of the running game changes: a refused
     // load leaves the kept screens, the world and this list as they were.
-    const bool loaded = m_game->SaveNames().LoadGame(fileOf(slot), m_loading, error);
+    const bool loaded = m_game->SaveNames().LoadGame(fileOf(slot), m_loading, fault);
     ResetOpen();
     if (!loaded) {
         m_game->Services().music.Play(music.c_str());
-        PrintRefusal(error);
-        tell(error.c_str(), SDialogMessage::kOk, kLoadFailed);
+        const std::string told = fault.Told();
+        PrintRefusal(told);
+        tell(told.c_str(), SDialogMessage::kOk, kLoadFailed);
         SetDirty();
         Draw();
         return kStay;

@@ -198,16 +198,17 @@ uint32_t SStateMain::loadAutoSave() {
     m_game->Services().music.Stop();
     m_loading.Open();
     SetChild(&m_loading);
-    std::string error;
-    const bool loaded = m_game->SaveNames().LoadGame(0, m_loading, error);
+    SReadError fault;
+    const bool loaded = m_game->SaveNames().LoadGame(0, m_loading, fault);
     ResetOpen();
     if (!loaded) {
         // The running state is untouched by a refused load: the menu stays, with its music, and
         // says so. The box answering now is not the menu, so the menu repaints itself under the
         // new one.
         m_game->Services().music.Play(kMenuMusic);
-        PrintRefusal(error);
-        ask(error.c_str(), SDialogMessage::kOk, kLoadFailed);
+        const std::string told = fault.Told();
+        PrintRefusal(told);
+        ask(told.c_str(), SDialogMessage::kOk, kLoadFailed);
         SetDirty();
         Draw();
         return kStay;
@@ -218,7 +219,7 @@ uint32_t SStateMain::loadAutoSave() {
 }
 
 uint32_t SStateMain::refuseNewGame(const SReadError& damage) {
-    const std::string message = DamagedPackageMessage(damage);
+    const std::string message = DamagedPackageRefusal(damage).Told();
     // Nothing of the packages read so far stays behind; the menu's music comes back, if its own
     // package is whole.
     m_game->ClearTables();

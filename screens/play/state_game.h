@@ -146,8 +146,8 @@ public:
     void FormatDayTime(SString& out) const override;
     void SerializeForSave(SArchive& archive, int version) override;
     // A record that is cut short or holds a value out of its range changes nothing.
-    bool SerializeForLoad(SArchive& archive, int version) override;
-    bool CheckSaved(SArchive& archive, int version, std::string& fault) const override;
+    bool SerializeForLoad(SArchive& archive, int version, SReadError& fault) override;
+    bool CheckSaved(SArchive& archive, int version, SReadError& fault) const override;
     // The door picture, looked up once the world packages are open. The world data keeps no named
     // item lists, so there are no random-drop tables to look up beside it.
     void LoadDoorAndDropResources() override;

@@ -2,17 +2,19 @@
 #include <algorithm>
 
 #include "engine/base/archive.h"
+#include "engine/base/read_error.h"
 #include "screens/play/state_game.h"
 #include "screens/play/world_record.h"
 
 namespace {
 
-// Reads the record and checks every value; false for a record cut short or out of range.
-bool readRecord(SArchive& archive, int version, SWorldRecord& record, std::string& fault) {
+// Reads the record and checks every value; false, with the fault, for a record cut short or out
+// of range.
+bool readRecord(SArchive& archive, int version, SWorldRecord& record, SReadError& fault) {
     record.Serialize(archive, version);
-    if (archive.Failed()) return false;
-    fault = record.Fault();
-    return fault.empty();
+    if (archive.Failed()) return fault.CutShort(archive.FailedAt());
+    const std::string outOfRange = record.Fault();
+    return outOfRange.empty() || fault.Fail(outOfRange);
 }
 
 }  // namespace
@@ -62,16 +64,15 @@ void SStateGame::SerializeForSave(SArchive& archive, int version) {
     record.Serialize(archive, version);
 }
 
-bool SStateGame::CheckSaved(SArchive& archive, int version, std::string& fault) const {
+bool SStateGame::CheckSaved(SArchive& archive, int version, SReadError& fault) const {
     SWorldRecord record;
     return readRecord(archive, version, record, fault);
 }
 
 // The facing side follows from the heading; a saved game always resumes in free play with nothing
 // queued, whatever dialog was open when it was saved.
-bool SStateGame::SerializeForLoad(SArchive& archive, int version) {
+bool SStateGame::SerializeForLoad(SArchive& archive, int version, SReadError& fault) {
     SWorldRecord record;
-    std::string fault;
     if (!readRecord(archive, version, record, fault)) return false;
     m_place.LoadFrom(record);
     m_clockWeather.LoadFrom(record);

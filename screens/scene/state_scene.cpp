@@ -4,7 +4,7 @@
 
 #include "data/scenes/scene.h"
 #include "engine/draw/screen_mode.h"
-#include "game/data_picture.h"
+#include "engine/packages/data_picture.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/script/script_context.h"
@@ -77,8 +77,9 @@ void SStateScene::loadPictures() {
     for (int i = 0; i < kCount; ++i) {
         const uint16_t id = i < kSlowerPair ? uint16_t(kFirstPieceRecord + i) : uint16_t(buttons + i - kSlowerPair);
         // A missing picture draws nothing; the scene still plays.
-        m_pictures[size_t(i)] = m_game->Services().dataPackage ? LoadDataPicture(*m_game->Services().dataPackage, id)
-                                                               : nullptr;
+        SReadError unshown;
+        m_pictures[size_t(i)] =
+            m_game->Services().dataPackage ? LoadDataPicture(*m_game->Services().dataPackage, id, unshown) : nullptr;
     }
 }
 

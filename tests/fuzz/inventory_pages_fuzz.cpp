@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/base/archive.h"
+#include "engine/base/read_error.h"
 #include "screens/inventory/inventory_pages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -10,8 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     archive.OpenRead(data, uint32_t(size));
     SInventoryPages pages;
     pages.page = SInventoryPages::kSpells;
-    if (!pages.Read(archive)) {
-        if (pages.page != SInventoryPages::kSpells) std::abort();
+    SReadError fault;
+    if (!pages.Read(archive, fault)) {
+        if (pages.page != SInventoryPages::kSpells || !fault.Failed()) std::abort();
         return 0;
     }
     using P = SInventoryPages;

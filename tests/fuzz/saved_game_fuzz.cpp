@@ -21,9 +21,10 @@ struct SPlayedGame {
         PrepareGameWithoutWindow(game, FuzzFolder(), 7);
         const SFileFolder folder(FuzzFolder());
         std::string error;
+        SReadError fault;
         if (!WriteSoundPackage(folder, error) || !WriteMusicPackage(folder, error) ||
             !WriteResourcePackage(folder, error) || !WriteWorldPackage(folder, error) ||
-            !game.SaveNames().NewGame(steps, SCharacterChoice{}, error))
+            !game.SaveNames().NewGame(steps, SCharacterChoice{}, fault))
             std::abort();
     }
 };
@@ -47,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteFuzzFile("BrimvaleSave1.pdb", data, size);
     if (auto info = played.game.SaveNames().ReadSaveSlotInfo(1); info && (info->width != 80 || info->height != 50))
         std::abort();
-    std::string error;
-    if (!played.game.SaveNames().LoadGame(1, played.steps, error) && error.empty()) std::abort();
+    SReadError fault;
+    if (!played.game.SaveNames().LoadGame(1, played.steps, fault) && !fault.Failed()) std::abort();
     // Whatever happened, the tables are left empty for the next save.
     if (played.game.SaveNames().ItemTypes().Count() != 0) std::abort();
     return 0;

@@ -192,10 +192,13 @@ void writeSavedGame(const SSeeds& seeds) {
     SGameData game;
     PrepareGameWithoutWindow(game, world.string() + "/", 7);
     StepCounter steps;
+    SReadError fault;
     if (!WriteSoundPackage(folder, error) || !WriteMusicPackage(folder, error) ||
-        !WriteResourcePackage(folder, error) || !WriteWorldPackage(folder, error) ||
-        !game.SaveNames().NewGame(steps, SCharacterChoice{}, error) || !game.SaveNames().SaveGame(1, error))
-        SSeeds::fail("cannot save the seed game: " + error);
+        !WriteResourcePackage(folder, error) || !WriteWorldPackage(folder, error))
+        SSeeds::fail("cannot write the seed game's packages: " + error);
+    if (!game.SaveNames().NewGame(steps, SCharacterChoice{}, fault))
+        SSeeds::fail("cannot start the seed game: " + fault.Told());
+    if (!game.SaveNames().SaveGame(1, error)) SSeeds::fail("cannot save the seed game: " + error);
     fs::copy_file(world / "BrimvaleSave1.pdb", seeds.Target("saved_game_fuzz") / "new-game.pdb",
                   fs::copy_options::overwrite_existing);
     fs::remove_all(world);

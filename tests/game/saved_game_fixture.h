@@ -79,16 +79,20 @@ creature base_rat 1 1
 
     // A new game of the choice; the loading steps counted.
     bool StartGame(const SCharacterChoice& choice = {}) {
-        error.clear();
-        return game.SaveNames().NewGame(steps, choice, error);
+        SReadError fault;
+        const bool started = game.SaveNames().NewGame(steps, choice, fault);
+        error = started ? "" : fault.Told();
+        return started;
     }
     bool Save(uint32_t slot = 1) {
         error.clear();
         return game.SaveNames().SaveGame(slot, error);
     }
     bool Load(uint32_t slot = 1) {
-        error.clear();
-        return game.SaveNames().LoadGame(slot, steps, error);
+        SReadError fault;
+        const bool loaded = game.SaveNames().LoadGame(slot, steps, fault);
+        error = loaded ? "" : fault.Told();
+        return loaded;
     }
 
     // The saved game's records by id, as the file holds them.

@@ -301,16 +301,20 @@ public:
     }
     void FormatDayTime(SString& out) const override { out.Assign("Day 3, 7:05 pm"); }
     void SerializeForSave(SArchive& archive, int) override { serialize(archive, 'W', playWord); }
-    bool SerializeForLoad(SArchive& archive, int) override { return serialize(archive, 'W', playWord); }
-    bool CheckSaved(SArchive& archive, int, std::string&) const override {
+    bool SerializeForLoad(SArchive& archive, int, SReadError& fault) override {
+        return read(archive, 'W', playWord, fault);
+    }
+    bool CheckSaved(SArchive& archive, int, SReadError& fault) const override {
         uint32_t word = 0;
-        return serialize(archive, 'W', word);
+        return read(archive, 'W', word, fault);
     }
     void SerializeUiForSave(SArchive& archive, int) override { serialize(archive, 'X', journalPage); }
-    bool SerializeUiForLoad(SArchive& archive, int) override { return serialize(archive, 'X', journalPage); }
-    bool CheckUiRecord(SArchive& archive, int) const override {
+    bool SerializeUiForLoad(SArchive& archive, int, SReadError& fault) override {
+        return read(archive, 'X', journalPage, fault);
+    }
+    bool CheckUiRecord(SArchive& archive, int, SReadError& fault) const override {
         uint32_t page = 0;
-        return serialize(archive, 'X', page);
+        return read(archive, 'X', page, fault);
     }
 
     int resets = 0;
@@ -323,6 +327,9 @@ private:
         archive.SerializeTag(tag);
         archive.SerializeU32(value);
         return !archive.Failed();
+    }
+    static bool read(SArchive& archive, uint8_t tag, uint32_t& value, SReadError& fault) {
+        return serialize(archive, tag, value) || fault.CutShort(archive.FailedAt());
     }
 };
 

@@ -33,7 +33,8 @@ protected:
         ASSERT_TRUE(WriteMusicPackage(folder, error)) << error;
         ASSERT_TRUE(WriteSoundPackage(folder, error)) << error;
         game = std::make_unique<SGameData>();
-        ASSERT_TRUE(game->Init(ScreenMode::k240x320, OpenTestWindow(240, 320), 240, 320, error)) << error;
+        SReadError fault;
+        ASSERT_TRUE(game->Init(ScreenMode::k240x320, OpenTestWindow(240, 320), 240, 320, fault)) << fault.Told();
     }
     void TearDown() override {
         game.reset();

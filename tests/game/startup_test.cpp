@@ -51,7 +51,10 @@ protected:
     bool start(ScreenMode mode, int width, int height, std::string& error) {
         platform::Window* window = OpenTestWindow(width, height);
         game = std::make_unique<SGameData>();
-        return game->Init(mode, window, uint32_t(width), uint32_t(height), error);
+        SReadError fault;
+        if (game->Init(mode, window, uint32_t(width), uint32_t(height), fault)) return true;
+        error = fault.Told();
+        return false;
     }
 
     // The sample package again, with record `id` replaced by `bytes` or, for none, left out.

@@ -39,7 +39,8 @@ protected:
         SCharacterChoice choice;
         choice.name = "Tamsin";
         choice.race = 3;
-        ASSERT_TRUE(m_rig->Game().SaveNames().NewGame(m_steps, choice, error)) << error;
+        SReadError fault;
+        ASSERT_TRUE(m_rig->Game().SaveNames().NewGame(m_steps, choice, fault)) << fault.Told();
         m_rig->Game().CurrentScreen()->m_param[0] = 1;
         m_rig->Game().SwitchState(kPlayScreen);
         m_rig->Frame();

@@ -132,8 +132,8 @@ public:
     // the play screen entered as for a new game.
     void PlayANewGame() {
         StepCounter steps;
-        std::string error;
-        ASSERT_TRUE(Game().SaveNames().NewGame(steps, SCharacterChoice{}, error)) << error;
+        SReadError fault;
+        ASSERT_TRUE(Game().SaveNames().NewGame(steps, SCharacterChoice{}, fault)) << fault.Told();
         Current()->m_param[0] = 1;
         Current()->m_keep = 0;
         Game().SwitchState(kPlayScreen);

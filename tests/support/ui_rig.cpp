@@ -51,7 +51,10 @@ bool UiRig::Start(ScreenMode screenMode, std::string& error, bool recording) {
 
     platform::Window* window = OpenTestWindow(device->width, device->height);
     m_game = std::make_unique<SGameData>();
-    if (!m_game->Init(screenMode, window, uint32_t(device->width), uint32_t(device->height), error)) return false;
+    if (SReadError fault; !m_game->Init(screenMode, window, uint32_t(device->width), uint32_t(device->height), fault)) {
+        error = fault.Told();
+        return false;
+    }
     m_game->Services().sound->SetListener(&m_sounds);
 
     if (recording) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/random.h"
+#include "engine/base/read_error.h"
 #include "engine/packages/resource_cache.h"
 #include "support/item_records.h"
 #include "support/record_bytes.h"
@@ -269,7 +270,8 @@ TEST_F(ItemListTest, anEmptyContainerLyingNowhereSavesAsTwoBytes) {
     read.m_flags = 9;
     read.m_x = read.m_y = 2;
     read.AddItems(*potion, 1, random);
-    ASSERT_EQ(ReadBytes({0}, [&](SArchive& a) { EXPECT_TRUE(read.LoadState(a, names)); }), 1);
+    SReadError fault;
+    ASSERT_EQ(ReadBytes({0}, [&](SArchive& a) { EXPECT_TRUE(read.LoadState(a, names, fault)) << fault.Message(); }), 1);
     EXPECT_EQ(read.m_flags, 0);
     EXPECT_EQ(read.m_x, 255);
     EXPECT_EQ(read.m_y, 255);
@@ -294,12 +296,13 @@ TEST_F(ItemListTest, aSavedContainerReadsBackWithItsItems) {
     EXPECT_EQ(names.names, std::vector<std::string>({"", "base_sword", "base_healing", "base_bread"}));
 
     SItemList read;
+    SReadError fault;
     ASSERT_EQ(ReadBytes(bytes,
                         [&](SArchive& a) {
                             uint8_t id = 0;
                             a.SerializeU8(id);
                             EXPECT_EQ(id, 9);
-                            EXPECT_TRUE(read.LoadState(a, names));
+                            EXPECT_TRUE(read.LoadState(a, names, fault)) << fault.Message();
                         }),
               int(bytes.size()));
     EXPECT_EQ(read.m_flags, SItemList::kFilled);
@@ -337,10 +340,11 @@ TEST_F(ItemListTest, anItemWhoseTypeIsGoneIsSkippedAndTheNextReadsFine) {
     TestItemNames names(items);
     const std::vector<uint8_t> bytes = packWithAVanishedItem(items, random, names);
     SItemList read;
+    SReadError fault;
     ASSERT_EQ(ReadBytes(bytes,
                         [&](SArchive& a) {
                             a.Skip(1);
-                            EXPECT_TRUE(read.LoadState(a, names));
+                            EXPECT_TRUE(read.LoadState(a, names, fault)) << fault.Message();
                         }),
               int(bytes.size()));
     ASSERT_EQ(read.Count(), 2);
@@ -352,7 +356,7 @@ TEST_F(ItemListTest, anItemWhoseTypeIsGoneIsSkippedAndTheNextReadsFine) {
     ASSERT_EQ(ReadBytes(bytes,
                         [&](SArchive& a) {
                             a.Skip(1);
-                            EXPECT_TRUE(read.LoadState(a, names));
+                            EXPECT_TRUE(read.LoadState(a, names, fault)) << fault.Message();
                         }),
               int(bytes.size()));
     EXPECT_EQ(read.Count(), 1);
@@ -369,7 +373,11 @@ TEST_F(ItemListTest, theWornItemsOfThePackAreFoundAsItIsRead) {
     indexes[8] = 2;  // a second slot of the potion: only the first takes it
     SEquipmentSlots slots{};
     SItemList pack;
-    ASSERT_EQ(ReadBytes(bytes, [&](SArchive& a) { EXPECT_TRUE(pack.LoadPlayerState(a, names, indexes, slots)); }),
+    SReadError fault;
+    ASSERT_EQ(ReadBytes(bytes,
+                        [&](SArchive& a) {
+                            EXPECT_TRUE(pack.LoadPlayerState(a, names, indexes, slots, fault)) << fault.Message();
+                        }),
               int(bytes.size()));
     EXPECT_EQ(pack.m_id, 1);
     ASSERT_EQ(pack.Count(), 2);
@@ -388,17 +396,22 @@ TEST_F(ItemListTest, aSavedContainerThatEndsEarlyOrHoldsADamagedEffectIsRefused)
     chest.At(1)->m_effects = charges(4);
     std::vector<uint8_t> bytes = WrittenBytes([&](SArchive& a) { chest.SaveState(a, names); });
     SItemList read;
+    read.m_id = 5;
     std::vector<uint8_t> cut(bytes.begin(), bytes.end() - 3);
+    SReadError fault;
     ReadBytes(cut, [&](SArchive& a) {
         a.Skip(1);
-        EXPECT_FALSE(read.LoadState(a, names));
+        EXPECT_FALSE(read.LoadState(a, names, fault));
     });
+    EXPECT_EQ(fault.what, "cut short");
     // The effect's source kind is the third byte from the end.
     bytes[bytes.size() - 3] = 77;
+    fault = {};
     ReadBytes(bytes, [&](SArchive& a) {
         a.Skip(1);
-        EXPECT_FALSE(read.LoadState(a, names));
+        EXPECT_FALSE(read.LoadState(a, names, fault));
     });
+    EXPECT_EQ(fault.Message(), "the items of container 5 are damaged");
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(ModuleListTest, onlyAMissingPictureOrWorldPackageStopsAGame) {
         EXPECT_EQ(modules.OptionalFaults().size(), row.stops ? 0u : 1u) << row.missing;
         if (!row.stops) continue;
         EXPECT_EQ(modules.Damage().Message(), PathOf(std::string(row.missing) + ".pdb") + ": not found");
-        EXPECT_EQ(DamagedPackageMessage(modules.Damage()),
+        EXPECT_EQ(DamagedPackageRefusal(modules.Damage()).Told(),
                   "The game cannot start: a package is missing.\r" + modules.Damage().Message() + ".");
     }
 }

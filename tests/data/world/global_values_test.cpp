@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/world/global_table.h"
+#include "engine/base/read_error.h"
 #include "support/record_bytes.h"
 
 namespace global_values_test {
@@ -35,7 +36,8 @@ TEST(GlobalValuesTest, valuesComeBackByNameAndAGlobalTheWorldDroppedIsPassedOver
     declare(current, "base_bridgeopen", SScriptValue());
     declare(current, "base_innkeeper", SScriptValue());
     declare(current, "base_newquest", SScriptValue(int32_t{9}));
-    EXPECT_EQ(ReadBytes(bytes, [&](SArchive& a) { EXPECT_TRUE(current.LoadValues(a)); }), int(bytes.size()));
+    SReadError fault;
+    EXPECT_EQ(ReadBytes(bytes, [&](SArchive& a) { EXPECT_TRUE(current.LoadValues(a, fault)); }), int(bytes.size()));
     EXPECT_EQ(current.Find("base_bridgeopen")->m_value.Number(), 1);
     EXPECT_STREQ(current.Find("base_bridgeopen")->m_value.Text(), "1");
     EXPECT_TRUE(current.Find("base_innkeeper")->m_value.IsText());
@@ -53,8 +55,10 @@ TEST(GlobalValuesTest, aCutRecordChangesNoValue) {
         declare(current, "base_innkeeper", SScriptValue("Tobin"));
         std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + size);
         bool loaded = true;
-        ReadBytes(cut, [&](SArchive& a) { loaded = current.LoadValues(a); });
+        SReadError fault;
+        ReadBytes(cut, [&](SArchive& a) { loaded = current.LoadValues(a, fault); });
         EXPECT_FALSE(loaded) << "cut to " << size;
+        EXPECT_EQ(fault.what, "cut short") << "cut to " << size;
         EXPECT_EQ(current.Find("base_bridgeopen")->m_value.Number(), 7) << "cut to " << size;
         EXPECT_STREQ(current.Find("base_innkeeper")->m_value.Text(), "Tobin") << "cut to " << size;
     }

@@ -44,11 +44,57 @@ INSTANTIATE_TEST_SUITE_P(
                                   "at byte 2: picture size -2x2 is negative"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReadErrorTest, onlyAFaultMakesItFailed) {
+TEST(ReadErrorTest, onlyAFaultOrARefusalMakesItFailed) {
     EXPECT_FALSE(SReadError{}.Failed());
     EXPECT_FALSE((SReadError{"/games/Brimvale.pdb", 4000, "the picture index", 6, ""}.Failed()));
     EXPECT_TRUE((SReadError{"", {}, "", {}, "missing"}.Failed()));
+    EXPECT_TRUE((SReadError{.refusal = "The world package cannot be read"}.Failed()));
 }
+
+// What the player is told: the refusal first, then the place and the fault, then the advice.
+struct ToldCase {
+    const char* name;
+    SReadError error;
+    const char* told;
+};
+
+void PrintTo(const ToldCase& c, std::ostream* out) { *out << c.name; }
+
+class ReadErrorToldTest : public ::testing::TestWithParam<ToldCase> {};
+
+TEST_P(ReadErrorToldTest, saysTheRefusalBeforeThePlace) { EXPECT_EQ(GetParam().error.Told(), GetParam().told); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadErrorToldTest,
+    ::testing::Values(
+        ToldCase{"refusalAndPlace",
+                 {.file = "/games/BrimvaleSave1.pdb",
+                  .record = 3004,
+                  .contents = "the player",
+                  .offset = 4,
+                  .what = "cut short",
+                  .refusal = "The saved game cannot be loaded"},
+                 "The saved game cannot be loaded: /games/BrimvaleSave1.pdb: record 3004 (the player) at byte 4: "
+                 "cut short."},
+        // Nothing known of the place: the refusal is the whole sentence.
+        ToldCase{"refusalAlone", {.refusal = "The world package cannot be read"}, "The world package cannot be read."},
+        ToldCase{"placeOnANewLine",
+                 {.file = "/games/Brimvale.pdb",
+                  .what = "not found",
+                  .refusal = "The game cannot start: a package is missing",
+                  .placeOnNewLine = true},
+                 "The game cannot start: a package is missing.\r/games/Brimvale.pdb: not found."},
+        ToldCase{"advice",
+                 {.file = "/games/BrimvaleData.pdb",
+                  .what = "not found",
+                  .refusal = "The game's interface package cannot be read",
+                  .advice = "It belongs in the folder /games/."},
+                 "The game's interface package cannot be read: /games/BrimvaleData.pdb: not found. It belongs in the "
+                 "folder /games/."},
+        ToldCase{"faultWithoutRefusal",
+                 {.file = "/games/Brimvale.pdb", .what = "not found"},
+                 "/games/Brimvale.pdb: not found."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

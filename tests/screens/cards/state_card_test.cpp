@@ -277,8 +277,8 @@ TEST_F(CardScreenTest, theStakeNeverPassesThePersonsMaximumOrThePlayersGold) {
     }
 }
 
-// A table whose pictures are not all in the interface package is never laid: the message says
-// which picture is missing, Ok goes back, and no gold moves.
+// A table whose pictures are not all in the interface package is never laid: the message names
+// the file and the missing record, Ok goes back, and no gold moves.
 TEST_F(CardScreenTest, aMissingPictureEndsTheDuelBeforeItStartsWithTheGoldUntouched) {
     for (uint16_t missing : {uint16_t(3952 + 10), uint16_t(3051), uint16_t(3655)}) {
         CardTableDriver& driver = Start(ScreenMode::k240x320, 250, 1000);
@@ -302,8 +302,14 @@ TEST_F(CardScreenTest, aMissingPictureEndsTheDuelBeforeItStartsWithTheGoldUntouc
         SStateCard& table = driver.Table();
         EXPECT_TRUE(table.IsOver()) << missing;
         EXPECT_EQ(table.Rules(), nullptr) << missing;
-        EXPECT_EQ(driver.MessageText(),
-                  "The card table cannot be laid: picture " + std::to_string(missing) + " is missing.");
+        // The box may break the long path anywhere, which the read-back lines join with a space.
+        const auto unbroken = [](std::string text) {
+            std::erase(text, ' ');
+            return text;
+        };
+        EXPECT_EQ(unbroken(driver.MessageText()),
+                  unbroken("The card table cannot be laid: " + Game().Services().dataPackage->Path() + ": record " +
+                           std::to_string(missing) + " (a picture): missing."));
         EXPECT_EQ(Gold(), 1000u) << missing;
         for (int i = 0; i < 75; ++i) EXPECT_EQ(Card(uint32_t(i / 25), uint32_t(i % 25)).picture, nullptr);
         TapMessageButton(table.m_message, SDialogMessage::kOk);

@@ -128,7 +128,8 @@ TEST_F(SampleTownTradeTest, talkBuySellSleepLeaveSaveAndLoad) {
     std::string error;
     ASSERT_TRUE(Game().SaveNames().SaveGame(1, error)) << error;
     Player().RemoveGold(Player().Gold(), false);
-    ASSERT_TRUE(Game().SaveNames().LoadGame(1, m_steps, error)) << error;
+    SReadError fault;
+    ASSERT_TRUE(Game().SaveNames().LoadGame(1, m_steps, fault)) << fault.Told();
     EXPECT_EQ(Player().Gold(), gold);
     EXPECT_EQ(Player().ItemCount(), items);
     EXPECT_EQ(Minutes(), minutes);

@@ -110,7 +110,8 @@ TEST_P(CharacterNewGameTest, theSampleQuestsLevelIsSpentAndStaysSpentThroughASav
     std::string error;
     ASSERT_TRUE(Game().SaveNames().SaveGame(1, error)) << error;
     StepCounter loading;
-    ASSERT_TRUE(Game().SaveNames().LoadGame(1, loading, error)) << error;
+    SReadError fault;
+    ASSERT_TRUE(Game().SaveNames().LoadGame(1, loading, fault)) << fault.Told();
     EXPECT_EQ(player.Level(), 2u);
     EXPECT_EQ(player.BaseAttribute(1), strength + 1);
     EXPECT_EQ(player.AttributePoints(), 4u);
@@ -186,7 +187,8 @@ TEST_P(CharacterNewGameTest, theJournalFollowsTheQuestsAndTheAfflictionsThroughA
     ASSERT_TRUE(Game().SaveNames().SaveGame(1, error)) << error;
     inventory.m_pages = SInventoryPages();
     StepCounter loading;
-    ASSERT_TRUE(Game().SaveNames().LoadGame(1, loading, error)) << error;
+    SReadError fault;
+    ASSERT_TRUE(Game().SaveNames().LoadGame(1, loading, fault)) << fault.Told();
     EXPECT_EQ(inventory.m_pages.questFilter, 2u);
     EXPECT_EQ(inventory.m_pages.effectsFilter, uint32_t(kAllEffects));
     EXPECT_FALSE(player.IsQuestSolved(kSampleQuest));

@@ -84,7 +84,8 @@ TEST_P(InventoryNewGameTest, theChestsItemsTakenIntoThePackSurviveASaveAndALoad)
     ASSERT_TRUE(Game().SaveNames().SaveGame(1, error)) << error;
     Game().Player().RemoveGold(Game().Player().Gold(), false);
     inventory.m_pages.descriptionView = 1;
-    ASSERT_TRUE(Game().SaveNames().LoadGame(1, m_steps, error)) << error;
+    SReadError fault;
+    ASSERT_TRUE(Game().SaveNames().LoadGame(1, m_steps, fault)) << fault.Told();
     EXPECT_EQ(Pack(), taken);
     EXPECT_EQ(Game().Player().Gold(), goldBefore + 100);
     SMap* map = Game().Packages().Current()->CurrentMap();

@@ -21,7 +21,8 @@ std::vector<uint8_t> written(SInventoryPages pages) {
 bool read(const std::vector<uint8_t>& bytes, SInventoryPages& pages) {
     SArchive archive;
     archive.OpenRead(bytes.data(), uint32_t(bytes.size()));
-    return pages.Read(archive);
+    SReadError fault;
+    return pages.Read(archive, fault);
 }
 
 // The eight words without the tag, as a record that lacks it holds them.

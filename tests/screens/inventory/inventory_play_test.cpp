@@ -98,9 +98,9 @@ protected:
     }
     // As the load screen does: the slot loaded, then play entered after the load.
     void Load() {
-        std::string error;
+        SReadError fault;
         StepCounter loading;
-        ASSERT_TRUE(Game().SaveNames().LoadGame(1, loading, error)) << error;
+        ASSERT_TRUE(Game().SaveNames().LoadGame(1, loading, fault)) << fault.Told();
         Play().Enter(0, 0, 0, 0);
         m_driver->Frame();
     }

@@ -192,8 +192,9 @@ TEST_P(DamagedPackageLoadTest, isRefusedNamingThePackageAndTheCause) {
     EXPECT_FALSE(Game().GameRunning());
 
     StepCounter steps;
-    EXPECT_FALSE(Game().SaveNames().LoadGame(1, steps, error));
-    EXPECT_NE(error.find(file + cause), std::string::npos) << error;
+    SReadError fault;
+    EXPECT_FALSE(Game().SaveNames().LoadGame(1, steps, fault));
+    EXPECT_NE(fault.Told().find(file + cause), std::string::npos) << fault.Told();
     EXPECT_FALSE(Game().GameRunning());
 }
 
@@ -241,7 +242,8 @@ TEST_P(OptionalPackageTest, playGoesOnWithoutItAndThePlayerIsToldOnce) {
     std::string error;
     ASSERT_TRUE(Game().SaveNames().SaveGame(1, error)) << error;
     StepCounter steps;
-    ASSERT_TRUE(Game().SaveNames().LoadGame(1, steps, error)) << error;
+    SReadError fault;
+    ASSERT_TRUE(Game().SaveNames().LoadGame(1, steps, fault)) << fault.Told();
     EXPECT_EQ(platform::headless::MessageBoxes().size(), before + 1);
 }
 

@@ -53,8 +53,9 @@ protected:
     void SaveAGameInSlot0() {
         SGameData& game = m_rig->Game();
         StepCounter steps;
+        SReadError fault;
+        ASSERT_TRUE(game.SaveNames().NewGame(steps, SCharacterChoice{}, fault)) << fault.Told();
         std::string error;
-        ASSERT_TRUE(game.SaveNames().NewGame(steps, SCharacterChoice{}, error)) << error;
         game.SetGameRunning(true);
         ASSERT_TRUE(game.SaveNames().SaveGame(0, error)) << error;
         game.SetGameRunning(false);

@@ -89,7 +89,9 @@ TEST_P(MissingStartPositionTest, aNewGameIsRefusedAndThePlayScreenKeepsNothingOf
         ASSERT_TRUE(Game().SaveNames().SaveGame(1, error)) << error;
         ASSERT_TRUE(RenameStartPosition(Folder() + kWorldFile));
         StepCounter loading;
-        ASSERT_TRUE(Game().SaveNames().LoadGame(1, loading, error)) << "a save needs no start position: " << error;
+        SReadError fault;
+        ASSERT_TRUE(Game().SaveNames().LoadGame(1, loading, fault))
+            << "a save needs no start position: " << fault.Told();
         Play().Enter(0, 0, 0, 0);
         driver.Frames(10);
         ASSERT_FALSE(Play().Persons().empty());
@@ -98,8 +100,9 @@ TEST_P(MissingStartPositionTest, aNewGameIsRefusedAndThePlayScreenKeepsNothingOf
     }
 
     StepCounter loading;
-    EXPECT_FALSE(Game().SaveNames().NewGame(loading, SCharacterChoice{.name = "Ayla"}, error));
-    ExpectNamesFileAndPosition(error);
+    SReadError fault;
+    EXPECT_FALSE(Game().SaveNames().NewGame(loading, SCharacterChoice{.name = "Ayla"}, fault));
+    ExpectNamesFileAndPosition(fault.Told());
     EXPECT_TRUE(Play().Persons().empty());
     EXPECT_EQ(Play().NearbyPersonCreature(), nullptr);
 

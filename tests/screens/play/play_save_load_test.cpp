@@ -30,7 +30,10 @@ protected:
     // Loads the slot and enters the play screen as the load screen does after a load.
     bool load(uint32_t slot, std::string& error) {
         StepCounter loading;
-        if (!Game().SaveNames().LoadGame(slot, loading, error)) return false;
+        if (SReadError fault; !Game().SaveNames().LoadGame(slot, loading, fault)) {
+            error = fault.Told();
+            return false;
+        }
         Play().Enter(0, 0, 0, 0);
         m_driver->Frame();
         return true;

@@ -27,7 +27,8 @@ protected:
     bool load(SStateGame& play, const std::vector<uint8_t>& bytes) {
         SArchive archive;
         archive.OpenRead(bytes.data(), uint32_t(bytes.size()));
-        return play.SerializeForLoad(archive, SSaveNames::kSaveVersion);
+        SReadError fault;
+        return play.SerializeForLoad(archive, SSaveNames::kSaveVersion, fault);
     }
 };
 
@@ -161,7 +162,8 @@ TEST_F(PlaySavedTest, aNewGameResetsThePlayScreenAndEnteringItTravelsToTheStartP
     StepCounter loading;
     SCharacterChoice choice;
     choice.name = "Ayla";
-    ASSERT_TRUE(game.SaveNames().NewGame(loading, choice, error)) << error;
+    SReadError fault;
+    ASSERT_TRUE(game.SaveNames().NewGame(loading, choice, fault)) << fault.Told();
     EXPECT_EQ(play.GetClock(), 14u * 60 + 40);
     EXPECT_EQ(game.StartPosition(), "base_start");
     play.Enter(1, 0, 0, 0);

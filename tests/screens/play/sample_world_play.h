@@ -35,7 +35,8 @@ protected:
         // As the menus do before a new game: the piece the room's world could not play is let go.
         driver.Game().Services().music.Stop();
         StepCounter loading;
-        EXPECT_TRUE(driver.Game().SaveNames().NewGame(loading, choice, error)) << error;
+        SReadError fault;
+        EXPECT_TRUE(driver.Game().SaveNames().NewGame(loading, choice, fault)) << fault.Told();
         driver.Play().Enter(1, 0, 0, 0);
         driver.Frame();
         return driver;

@@ -30,13 +30,15 @@ protected:
     bool load(const std::vector<uint8_t>& bytes, int version = SSaveNames::kSaveVersion) {
         SArchive archive;
         archive.OpenRead(bytes.data(), uint32_t(bytes.size()));
-        return Play().SerializeForLoad(archive, version);
+        SReadError fault;
+        return Play().SerializeForLoad(archive, version, fault);
     }
     std::string check(const std::vector<uint8_t>& bytes) {
         SArchive archive;
         archive.OpenRead(bytes.data(), uint32_t(bytes.size()));
-        std::string fault;
-        return Play().CheckSaved(archive, SSaveNames::kSaveVersion, fault) ? "ok" : fault.empty() ? "short" : fault;
+        SReadError fault;
+        if (Play().CheckSaved(archive, SSaveNames::kSaveVersion, fault)) return "ok";
+        return fault.what == "cut short" ? "short" : fault.what;
     }
 };
 
