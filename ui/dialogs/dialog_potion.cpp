@@ -7,6 +7,7 @@
 #include "data/items/item_classes.h"
 #include "engine/base/number_text.h"
 #include "game/game_data.h"
+#include "game/key_actions.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/paged_list.h"
 #include "ui/dialogs/press_outside.h"
@@ -42,7 +43,8 @@ void SDialogPotion::Open() {
     PlaceCtrl(m_list, kList);
     if (PlaceCtrl(m_scrollUp, kScrollUp)) SetupArrowButton(m_scrollUp, *m_game, true, kScrollUp);
     if (PlaceCtrl(m_scrollDown, kScrollDown)) SetupArrowButton(m_scrollDown, *m_game, false, kScrollDown);
-    if (PlaceCtrl(m_drink, kDrink)) m_drink.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kOkButton), kDrink, 0);
+    if (PlaceCtrl(m_drink, kDrink))
+        m_drink.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kOkButton), kDrink, kActionUse);
     if (PlaceCtrl(m_close, kClose))
         m_close.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCloseButton), kClose, 0);
 
