@@ -11,6 +11,7 @@
 #include "engine/draw/text.h"
 #include "engine/files/game_registry.h"
 #include "game/game_data.h"
+#include "game/key_actions.h"
 #include "game/screen_id.h"
 #include "platform/device.h"
 #include "platform/headless/headless.h"
@@ -96,6 +97,14 @@ protected:
         return ::testing::AssertionFailure() << differing << " device pixels differ from a full repaint";
     }
 };
+
+// Escape did nothing here: it closes the screen as Close does.
+TEST_F(SettingsScreenTest, escapeClosesAsCloseDoes) {
+    Open(ScreenMode::k800x600);
+    m_rig->Key(kActionRefuse);
+    EXPECT_EQ(Game().CurrentScreen(), Game().Screen(kPlayScreen));
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"interface sound 2 10"});
+}
 
 TEST_F(SettingsScreenTest, musicCellZeroSilencesTheMusicAndLeavesTheSoundVolume) {
     Open(ScreenMode::k240x320);
