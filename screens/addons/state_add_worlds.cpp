@@ -26,6 +26,7 @@ std::array<SCtrl*, 5> ctrlsOf(SStateAddWorlds::SWorldRow& row) {
 
 void SStateAddWorlds::Init(SGameData* game) {
     SState::Init(game);
+    m_refuseCommand = kBack;
     SCtrl* ctrls[] = {&m_title, &m_description, &m_previousPage, &m_nextPage, &m_emptyText, &m_back};
     for (SCtrl* ctrl : ctrls) ctrl->Attach(this);
     for (STextCtrl& header : m_headers) header.Attach(this);

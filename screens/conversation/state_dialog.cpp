@@ -8,6 +8,7 @@
 #include "engine/draw/screen_mode.h"
 #include "engine/draw/text.h"
 #include "game/game_data.h"
+#include "engine/files/key_actions.h"
 #include "game/screen_id.h"
 #include "game/script/script_context.h"
 #include "game/world_tables.h"
@@ -294,6 +295,11 @@ uint32_t SStateDialog::onServiceDialogCommand(uint32_t id) {
     HandOn(SCardEntry{stake, m_person}.Words());
     m_keep = 1;
     return kCardGameScreen;
+}
+
+uint32_t SStateDialog::OnKey(uint32_t key) {
+    if (key == kActionRefuse && m_child == nullptr && !m_listOpen && m_goodbye.IsShown()) key = kGoodbyeKey;
+    return SState::OnKey(key);
 }
 
 uint32_t SStateDialog::OnCommand(uint32_t id) {

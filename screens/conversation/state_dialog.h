@@ -91,6 +91,8 @@ public:
     void Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) override;
     void Leave() override;
     uint32_t OnCommand(uint32_t id) override;
+    // Escape cancels an open choice list, else says goodbye as Goodbye (Back) does while it shows.
+    uint32_t OnKey(uint32_t key) override;
     uint32_t OnTick(uint32_t arg) override;
 
     // What the answers' scripts ask of the screen.

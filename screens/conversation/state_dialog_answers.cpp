@@ -9,6 +9,7 @@
 #include "engine/draw/screen_mode.h"
 #include "engine/draw/text.h"
 #include "game/game_data.h"
+#include "engine/files/key_actions.h"
 #include "game/screen_id.h"
 #include "game/script/script_context.h"
 #include "platform/clock.h"
@@ -290,13 +291,15 @@ void SStateDialog::showChoiceList() {
     const int okW = m_game->Services().text->TextWidth("Ok") + 16,
               cancelW = m_game->Services().text->TextWidth("Cancel") + 16;
     const int buttonsY = m_list.m_y + m_list.m_h + 5;
-    for (auto [button, caption, command, x, w] :
-         {std::tuple{&m_listOk, "Ok", kListOk, m_list.m_x + 20, okW},
-          std::tuple{&m_listCancel, "Cancel", kListCancel, m_list.m_x + 20 + okW + 10, cancelW}}) {
+    // Escape cancels the list as Cancel does.
+    for (auto [button, caption, command, x, w, hotkey] :
+         {std::tuple{&m_listOk, "Ok", kListOk, m_list.m_x + 20, okW, uint16_t(0)},
+          std::tuple{&m_listCancel, "Cancel", kListCancel, m_list.m_x + 20 + okW + 10, cancelW,
+                     uint16_t(kActionRefuse)}}) {
         button->SetRect(int16_t(x), int16_t(buttonsY), uint16_t(w), uint16_t(buttonH));
         button->SetupBar(m_game->InterfaceSet<3>(SInterfaceRole::kTextButtonBarDown),
                          m_game->InterfaceSet<3>(SInterfaceRole::kTextButtonBarUp), caption, command, 1, kButtonInk,
-                         kButtonShade, kWhite, kButtonShade, 0);
+                         kButtonShade, kWhite, kButtonShade, hotkey);
         AddCtrl(button);
     }
     SetDirty();

@@ -60,6 +60,7 @@ void SStateDialogInterior::Init(SGameData* game) {
          std::initializer_list<SDialog*>{&m_repair, &m_rest, &m_training, &m_enchant, &m_cardBet, &m_message})
         dialog->Init(game);
     m_door = false;
+    m_refuseCommand = kLeave;
 }
 
 void SStateDialogInterior::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {

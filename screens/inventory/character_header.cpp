@@ -54,8 +54,7 @@ void SCharacterHeader::Build(SDialog& owner, SGameData& game, uint32_t subPage) 
     if (owner.PlaceCtrl(m_tabsFrame, kTabsFrame))
         m_tabsFrame.Setup(small ? smallSet : largeSet, 0, 0, SBorderSides::kBottom);
     if (type != ScreenMode::k480x640 && owner.PlaceCtrl(m_furtherFrame, kFurtherFrame))
-        m_furtherFrame.Setup(small ? smallSet : largeSet, 0, 0,
-                             IsOneColumnScreen(type) ? SBorderSides::kBottom : SBorderSides::kLeft);
+        m_furtherFrame.Setup(small ? smallSet : largeSet, 0, 0, SBorderSides::kLeft);
 }
 
 void SCharacterHeader::ShowPortrait(SGameData& game) {

@@ -5,6 +5,7 @@
 #include "engine/audio/sound.h"
 #include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
+#include "engine/files/key_actions.h"
 #include "game/save_names.h"
 #include "screens/screen_entries.h"
 #include "ui/colour_word.h"
@@ -41,6 +42,7 @@ void SStateLoadSave::Init(SGameData* game) {
     m_back.Attach(this);
     m_message.Init(game);
     m_loading.Init(game);
+    m_refuseCommand = kBack;
 }
 
 void SStateLoadSave::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
@@ -90,7 +92,7 @@ void SStateLoadSave::build() {
                            m_game->InterfacePicture(SInterfaceRole::kLoadSaveButtons, first + 1), nullptr};
     };
     if (PlaceCtrl(m_action, kAction))
-        m_action.SetupPicture(pictures(LoadMode() ? kLoadPictures : kSavePictures), kAction, 0);
+        m_action.SetupPicture(pictures(LoadMode() ? kLoadPictures : kSavePictures), kAction, kActionUse);
     if (PlaceCtrl(m_remove, kRemove)) m_remove.SetupPicture(pictures(kRemovePictures), kRemove, 0);
     if (PlaceCtrl(m_back, kBack)) m_back.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCloseButton), kBack, 0);
     SetDirty();
@@ -144,6 +146,17 @@ uint32_t SStateLoadSave::OnPen(int32_t x, int32_t y, uint32_t down, uint32_t dra
             break;
         }
     return SState::OnPen(x, y, down, drag);
+}
+
+uint32_t SStateLoadSave::OnKey(uint32_t key) {
+    const bool up = key == kActionForward;
+    if (m_child != nullptr || IsOpenFrame() || !(up || key == kActionBack)) return SState::OnKey(key);
+    // Without a selection, down starts at the first row and up at the last.
+    const int from = m_selected >= 0 ? m_selected : up ? 0 : kSlots - 1;
+    playSound(m_game->Interface().sound2);
+    SelectSlot((from + (up ? kSlots - 1 : 1)) % kSlots);
+    Draw();
+    return kStay;
 }
 
 uint32_t SStateLoadSave::OnCommand(uint32_t id) {

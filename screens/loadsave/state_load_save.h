@@ -65,6 +65,9 @@ public:
     void Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) override;
     void Leave() override;
     uint32_t OnCommand(uint32_t id) override;
+    // Up and down (the forward and back actions) move among the rows, wrapping, as a tap on a row
+    // selects it; the use key loads or saves as the action button does, Escape goes back.
+    uint32_t OnKey(uint32_t key) override;
     uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) override;
 
     // Selects row `slot` (-1 none): drawn inverted, and the action and remove buttons follow what

@@ -37,6 +37,7 @@ int indexOf(const uint32_t (&ids)[N], uint32_t id) {
 
 void SStateSettings::Init(SGameData* game) {
     SState::Init(game);
+    m_refuseCommand = kClose;
     SCtrl* ctrls[] = {&m_title,         &m_soundLabel,  &m_musicLabel,    &m_orientationLabel,
                       &m_viewSizeLabel, &m_viewSizeUp,  &m_viewSizeValue, &m_viewSizeDown,
                       &m_keysLabel,     &m_defaultKeys, &m_close};

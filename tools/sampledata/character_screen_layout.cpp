@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/draw/screen_mode.h"
 #include "engine/files/settings.h"
 #include "screens/inventory/character_header.h"
 #include "screens/inventory/character_page.h"
@@ -131,6 +132,9 @@ int addHeader(Page& page, const Metrics& k, Area area) {
              tabsBottom - tabsTop + m + k.frame);
     const int bottom = std::max(py + kPortrait + 2, tabsBottom + k.frame) + m;
     page.Add(Header::kHeaderFrame, area.x - m, area.y - m, area.w + 2 * m, bottom - area.y + m + k.headerFrame);
+    // The line that parts the header from the columns beside it; one column has nothing beside it,
+    // and a line under the header's own frame only drew an empty box.
+    if (IsOneColumnScreen(k.mode)) return bottom + k.headerFrame + m;
     page.Add(Header::kFurtherFrame, area.x - m, bottom + k.headerFrame, area.w + 2 * m, k.frame);
     return bottom + k.headerFrame + k.frame + m;
 }
@@ -187,7 +191,10 @@ int addRow(Page& page, const Metrics& k, Area area, int y, std::initializer_list
 // bottom edge. The 640x240 screen breaks the experience before the next level's, so its row has
 // two lines.
 int addValues(Page& page, const Metrics& k, Area area) {
-    int y = addRow(page, k, area, area.y, {{142, 143, "Etherim"}, {367, 368, "50"}, {381, 382, "1000"}});
+    // The one-column screens say the level on the experience line: a level cell would say it twice.
+    int y = IsOneColumnScreen(k.mode)
+                ? addRow(page, k, area, area.y, {{142, 143, "Etherim"}, {381, 382, "1000"}})
+                : addRow(page, k, area, area.y, {{142, 143, "Etherim"}, {367, 368, "50"}, {381, 382, "1000"}});
     y = addRow(page, k, area, y, {{365, 366, "0 (next lvl: 400)"}}, k.mode == ScreenMode::k640x240 ? 2 : 1);
     const bool barBeside = k.TextW("Fame:") + k.TextW("Neutral") <= area.w / 2;
     addPair(page, k, 378, 380, Main::LabelText(378, k.mode), area.x, y, barBeside ? area.w / 2 : area.w);

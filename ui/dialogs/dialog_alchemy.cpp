@@ -9,6 +9,7 @@
 #include "engine/audio/sound_names.h"
 #include "engine/draw/screen_mode.h"
 #include "game/game_data.h"
+#include "engine/files/key_actions.h"
 #include "game/world_tables.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_placing.h"
@@ -81,9 +82,9 @@ void SDialogAlchemy::Open(const SItem* mortar) {
     m_potions.SetStyle(1, kLightGrey, kShade, nullptr);
     PlaceCtrl(m_potions, kPotionList);
     if (PlaceCtrl(m_create, kCreate))
-        m_create.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kOkButton), kCreate, 0);
+        m_create.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kOkButton), kCreate, kActionUse);
     if (PlaceCtrl(m_close, kClose))
-        m_close.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCloseButton), kClose, 0);
+        m_close.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCloseButton), kClose, kActionRefuse);
     m_pending = kNothing;
 
     m_skill = m_game->Player().GetSkillValue(kAlchemySkill);

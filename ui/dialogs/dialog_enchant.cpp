@@ -74,8 +74,7 @@ void SDialogEnchant::Open(const SNpcType* host, SItem& item, uint32_t capacity) 
     PlaceText(*this, m_price, 285, "", kEnchantText);
     PlaceText(*this, m_goldLabel, 286, "Your gold:", kEnchantText, kEnchantAlignRight);
     PlaceText(*this, m_gold, 22, "", kEnchantText);
-    PlacePictureButton(*this, m_confirm, kEnchantConfirm, SInterfaceRole::kOkButton);
-    PlacePictureButton(*this, m_cancel, kEnchantCancel, SInterfaceRole::kCancelButton);
+    PlaceOkCancel(*this, m_confirm, kEnchantConfirm, m_cancel, kEnchantCancel);
 
     m_host = host;
     m_item = &item;

@@ -26,8 +26,7 @@ void SDialogEnchantEntry::placeStorageAndButtons(int32_t available) {
     PlaceText(*this, m_needed, 248, "", kEnchantBright);
     PlaceText(*this, m_availableLabel, 249, "Available enchant storage:", kEnchantText);
     PlaceText(*this, m_available, 250, "", kEnchantBright);
-    PlacePictureButton(*this, m_confirm, kEnchantConfirm, SInterfaceRole::kOkButton);
-    PlacePictureButton(*this, m_cancel, kEnchantCancel, SInterfaceRole::kCancelButton);
+    PlaceOkCancel(*this, m_confirm, kEnchantConfirm, m_cancel, kEnchantCancel);
     SetNumberText(*this, m_available, available, SDigits::Small);
 }
 

@@ -48,8 +48,7 @@ void SDialogEnchantItem::Open(const SNpcType* host, uint32_t level, bool recharg
     PlaceCtrl(m_description, kDescription);
     m_description.Setup(2, kEnchantBright, kEnchantText, 0x000000, 1, 2, 2, kEnchantBright, kEnchantBright);
     PlaceText(*this, m_capacityText, kCapacityText, "", kEnchantText);
-    PlacePictureButton(*this, m_choose, kEnchantConfirm, SInterfaceRole::kOkButton);
-    PlacePictureButton(*this, m_close, kClose, SInterfaceRole::kCancelButton);
+    PlaceOkCancel(*this, m_choose, kEnchantConfirm, m_close, kClose);
 
     m_host = host;
     m_recharge = recharge;

@@ -29,8 +29,7 @@ void SDialogEnchantRechargeWand::Open(const SNpcType& host, SItem& wand) {
     PlaceCtrl(m_wandText, kWandText);
     m_wandText.Setup(2, kEnchantBright, kEnchantText, kEnchantBlend, 0, 2, 2, kEnchantBright, kEnchantBright);
     PlaceText(*this, m_costText, kCostText, "", kEnchantText);
-    PlacePictureButton(*this, m_recharge, kEnchantConfirm, SInterfaceRole::kOkButton);
-    PlacePictureButton(*this, m_cancel, kEnchantCancel, SInterfaceRole::kCancelButton);
+    PlaceOkCancel(*this, m_recharge, kEnchantConfirm, m_cancel, kEnchantCancel);
     m_state = kNormal;
     m_wand = &wand;
 

@@ -29,8 +29,7 @@ void SDialogFaceSelect::Open() {
     PlaceCtrl(m_face, kFace);
     PlacePictureButton(*this, m_previous, kPrevious, SInterfaceRole::kPreviousPageButton);
     PlacePictureButton(*this, m_next, kNext, SInterfaceRole::kNextPageButton);
-    PlacePictureButton(*this, m_ok, kChoiceOk, SInterfaceRole::kOkButton);
-    PlacePictureButton(*this, m_cancel, kChoiceCancel, SInterfaceRole::kCancelButton);
+    PlaceOkCancel(*this, m_ok, kChoiceOk, m_cancel, kChoiceCancel);
 
     m_names = m_game->Tables().faces.PlayerPortraitNames();
     const char* current = m_game->Player().Face().Text();

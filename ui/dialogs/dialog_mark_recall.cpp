@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_names.h"
 #include "game/game_data.h"
+#include "engine/files/key_actions.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/paged_list.h"
 #include "ui/play_screen_view.h"
@@ -41,7 +42,7 @@ void SDialogMarkRecall::Open(uint32_t markMode) {
     PlaceCtrl(m_list, kList);
     if (PlaceCtrl(m_pageUp, kPageUp)) SetupArrowButton(m_pageUp, *m_game, true, kPageUp);
     if (PlaceCtrl(m_pageDown, kPageDown)) SetupArrowButton(m_pageDown, *m_game, false, kPageDown);
-    if (PlaceCtrl(m_ok, kOk)) m_ok.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kOkButton), kOk, 0);
+    if (PlaceCtrl(m_ok, kOk)) m_ok.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kOkButton), kOk, kActionUse);
     if (PlaceCtrl(m_cancel, kCancel))
         m_cancel.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCancelButton), kCancel, 0);
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/dialog_placing.h"
 
 #include "game/game_data.h"
+#include "engine/files/key_actions.h"
 #include "ui/dialog.h"
 #include "ui/dialogs/scene_frames.h"
 #include "ui/widgets/border_ctrl.h"
@@ -15,9 +16,15 @@ void PlaceSmallFrame(SDialog& dialog, SBorderCtrl& frame, uint32_t controlId, ui
         frame.Setup(dialog.m_game->InterfaceSet<9>(SInterfaceRole::kSmallFrameSet), fill, 0, sides);
 }
 
-void PlacePictureButton(SDialog& dialog, SButtonCtrl& button, uint32_t controlId, SInterfaceRole role) {
+void PlacePictureButton(SDialog& dialog, SButtonCtrl& button, uint32_t controlId, SInterfaceRole role,
+                        uint16_t hotkey) {
     if (dialog.PlaceCtrl(button, controlId)) {
-        button.SetupPicture(dialog.m_game->InterfaceSet<3>(role), controlId, 0);
+        button.SetupPicture(dialog.m_game->InterfaceSet<3>(role), controlId, hotkey);
         button.m_hasDisabledPicture = 1;
     }
+}
+
+void PlaceOkCancel(SDialog& dialog, SButtonCtrl& ok, uint32_t okId, SButtonCtrl& cancel, uint32_t cancelId) {
+    PlacePictureButton(dialog, ok, okId, SInterfaceRole::kOkButton, kActionUse);
+    PlacePictureButton(dialog, cancel, cancelId, SInterfaceRole::kCancelButton, kActionRefuse);
 }

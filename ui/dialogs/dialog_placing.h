@@ -17,5 +17,9 @@ void PlaceOuterFrame(SDialog& dialog, SBorderCtrl& frame);
 // A frame of the small set on every screen type, filled with colour 0 when `fill` is 1.
 void PlaceSmallFrame(SDialog& dialog, SBorderCtrl& frame, uint32_t controlId, uint32_t fill, uint32_t sides);
 // A button with the role's pictures (normal, pressed, disabled), sized by the first and firing its
-// layout control id; it greys out when disabled.
-void PlacePictureButton(SDialog& dialog, SButtonCtrl& button, uint32_t controlId, SInterfaceRole role);
+// layout control id; it greys out when disabled. A hotkey other than 0 presses it too.
+void PlacePictureButton(SDialog& dialog, SButtonCtrl& button, uint32_t controlId, SInterfaceRole role,
+                        uint16_t hotkey = 0);
+// OK and Cancel of a chooser: the use key presses OK and the refuse key (Escape) Cancel, as a tap on
+// them does, so that a key takes the highlighted row; neither does anything while its button hides.
+void PlaceOkCancel(SDialog& dialog, SButtonCtrl& ok, uint32_t okId, SButtonCtrl& cancel, uint32_t cancelId);

@@ -8,6 +8,7 @@
 #include "engine/audio/sound_names.h"
 #include "engine/base/number_text.h"
 #include "game/game_data.h"
+#include "engine/files/key_actions.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/paged_list.h"
 #include "ui/dialogs/press_outside.h"
@@ -43,7 +44,8 @@ void SDialogPotion::Open() {
     PlaceCtrl(m_list, kList);
     if (PlaceCtrl(m_scrollUp, kScrollUp)) SetupArrowButton(m_scrollUp, *m_game, true, kScrollUp);
     if (PlaceCtrl(m_scrollDown, kScrollDown)) SetupArrowButton(m_scrollDown, *m_game, false, kScrollDown);
-    if (PlaceCtrl(m_drink, kDrink)) m_drink.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kOkButton), kDrink, 0);
+    if (PlaceCtrl(m_drink, kDrink))
+        m_drink.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kOkButton), kDrink, kActionUse);
     if (PlaceCtrl(m_close, kClose))
         m_close.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCloseButton), kClose, 0);
 

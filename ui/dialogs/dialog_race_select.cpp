@@ -38,8 +38,7 @@ void SDialogRaceSelect::Open(uint32_t race) {
         PlaceCtrl(*text, id);
         text->SetTextEx("", STextAlign::kLeft, 1, kLightGrey, kInk);
     }
-    PlacePictureButton(*this, m_ok, kChoiceOk, SInterfaceRole::kOkButton);
-    PlacePictureButton(*this, m_cancel, kChoiceCancel, SInterfaceRole::kCancelButton);
+    PlaceOkCancel(*this, m_ok, kChoiceOk, m_cancel, kChoiceCancel);
 
     m_list.ClearRows();
     for (uint32_t r = 1; r <= kPlayableRaces; ++r) m_list.AddRowId(r, kRaceRows[r - 1]);

@@ -30,8 +30,7 @@ void SDialogSelectClass::Open() {
         PlaceCtrl(m_skillNames[size_t(i)], kFirstSkillName + uint32_t(i));
         m_skillNames[size_t(i)].SetTextEx("", STextAlign::kLeft, 1, kLightGrey, kInk);
     }
-    PlacePictureButton(*this, m_ok, kChoiceOk, SInterfaceRole::kOkButton);
-    PlacePictureButton(*this, m_cancel, kChoiceCancel, SInterfaceRole::kCancelButton);
+    PlaceOkCancel(*this, m_ok, kChoiceOk, m_cancel, kChoiceCancel);
 
     m_list.ClearRows();
     for (int c = 1; c <= SClassTable::kCount; ++c) {

@@ -35,8 +35,7 @@ void SDialogSelectSkill::Open(uint32_t skill) {
     m_descriptionLabel.SetTextEx("Skill description:", STextAlign::kLeft, 1, kWhite, kInk);
     PlaceCtrl(m_description, kDescription);
     m_description.SetTextEx("", STextAlign::kLeft, 1, kLightGrey, kInk);
-    PlacePictureButton(*this, m_ok, kChoiceOk, SInterfaceRole::kOkButton);
-    PlacePictureButton(*this, m_cancel, kChoiceCancel, SInterfaceRole::kCancelButton);
+    PlaceOkCancel(*this, m_ok, kChoiceOk, m_cancel, kChoiceCancel);
 
     m_selected = skill <= uint32_t(kSkillCount) ? skill : 0;
     Select(m_entryIds[m_selected]);

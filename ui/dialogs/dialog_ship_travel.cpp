@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_names.h"
 #include "game/game_data.h"
+#include "engine/files/key_actions.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_sounds.h"
 #include "ui/dialogs/scene_frames.h"
@@ -28,7 +29,7 @@ void SDialogShipTravel::Open(const char* text, const char* destination) {
     const SFrameSet frames = SceneFrameSet(*m_game);
     if (PlaceCtrl(m_outerFrame, kOuterFrame)) m_outerFrame.Setup(frames, 0, 0, SBorderSides::kAll);
     if (PlaceCtrl(m_innerFrame, kInnerFrame)) m_innerFrame.Setup(frames, 1, 0, SBorderSides::kAll);
-    if (PlaceCtrl(m_ok, kOk)) m_ok.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kOkButton), kOk, 0);
+    if (PlaceCtrl(m_ok, kOk)) m_ok.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kOkButton), kOk, kActionUse);
     PlaceCtrl(m_ship, kShip);
     PlaceCtrl(m_text, kText);
     m_text.SetTextEx(nullptr, kShipTravelCentredMiddle, 1, kShipTravelTextColour, 0);

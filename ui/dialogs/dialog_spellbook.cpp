@@ -7,6 +7,7 @@
 #include "engine/audio/sound_names.h"
 #include "engine/base/number_text.h"
 #include "game/game_data.h"
+#include "engine/files/key_actions.h"
 #include "game/world_tables.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/magic_item_rows.h"
@@ -87,7 +88,7 @@ void SDialogSpellbook::Open() {
     if (PlaceCtrl(m_scrollUp, kScrollUp)) SetupArrowButton(m_scrollUp, *m_game, true, kScrollUp);
     if (PlaceCtrl(m_scrollDown, kScrollDown)) SetupArrowButton(m_scrollDown, *m_game, false, kScrollDown);
     if (PlaceCtrl(m_cast, kCast))
-        m_cast.SetupPicture(pictureSet(*m_game, SInterfaceRole::kSpellBookButtons, 0), kCast, 0);
+        m_cast.SetupPicture(pictureSet(*m_game, SInterfaceRole::kSpellBookButtons, 0), kCast, kActionUse);
     if (PlaceCtrl(m_close, kClose))
         m_close.SetupPicture(pictureSet(*m_game, SInterfaceRole::kSpellBookButtons, 2), kClose, 0);
 

@@ -87,8 +87,7 @@ void SDialogTextEdit::Open() {
                         kKeyBlendDown, 0);
         button.m_keyed = 1;
     }
-    PlacePictureButton(*this, m_ok, kChoiceOk, SInterfaceRole::kOkButton);
-    PlacePictureButton(*this, m_cancel, kChoiceCancel, SInterfaceRole::kCancelButton);
+    PlaceOkCancel(*this, m_ok, kChoiceOk, m_cancel, kChoiceCancel);
     // The field's frame is filled, so it goes under the field rather than over it.
     PlaceSmallFrame(*this, m_fieldFrame, kFieldFrame, 1, SBorderSides::kAll);
     PlaceCtrl(m_field, kField);

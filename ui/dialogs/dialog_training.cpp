@@ -31,8 +31,7 @@ void SDialogTraining::Open(const SNpcType& trainer) {
         PlaceCtrl(*text, id);
         text->SetTextEx("", STextAlign::kCentred, font, text == &m_title ? kWhite : kLightGrey, kInk);
     }
-    PlacePictureButton(*this, m_train, kTrain, SInterfaceRole::kOkButton);
-    PlacePictureButton(*this, m_close, kClose, SInterfaceRole::kCancelButton);
+    PlaceOkCancel(*this, m_train, kTrain, m_close, kClose);
 
     m_trainer = &trainer;
     m_skill = trainer.TrainedSkill();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/game_data.h"
+#include "engine/files/key_actions.h"
 #include "game/screen_id.h"
 #include "support/ui_rig.h"
 
@@ -124,6 +125,14 @@ TEST_F(AddWorldsScreenTest, rowButtonsChangeNothing) {
 TEST_F(AddWorldsScreenTest, backClicksAndReturns) {
     SStateAddWorlds& screen = Open(ScreenMode::k480x640, 0);
     TapCtrl(screen.m_back);
+    EXPECT_EQ(m_rig->Game().CurrentScreen(), m_rig->Game().Screen(kPlayScreen));
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"interface sound 1 10"});
+}
+
+// Escape did nothing here: it goes back as Back does.
+TEST_F(AddWorldsScreenTest, escapeClicksAndReturnsAsBackDoes) {
+    Open(ScreenMode::k800x600, 2);
+    m_rig->Key(kActionRefuse);
     EXPECT_EQ(m_rig->Game().CurrentScreen(), m_rig->Game().Screen(kPlayScreen));
     EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"interface sound 1 10"});
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/sound_names.h"
+#include "engine/files/key_actions.h"
 #include "platform/clock.h"
 #include "screens/conversation/conversation_fixture.h"
 #include "screens/play/state_game.h"
@@ -79,6 +80,29 @@ TEST_F(ConversationScreenTest, goodbyeFromAScriptLeavesOnlyTheGoodbyeButton) {
     EXPECT_EQ(Services(), "");
     EXPECT_TRUE(talk.m_goodbye.IsShown());
     EXPECT_EQ(Command(SStateDialog::kGoodbye), uint32_t(kGoBack));
+    EXPECT_EQ(m_rig->Sounds().Lines().back(), SoundLog::Line(kConfirmSound, 10));
+}
+
+// Escape did nothing on the talk screen: it says goodbye as the button does, and an open choice
+// list is cancelled first, the talk going on.
+TEST_F(ConversationScreenTest, escapeCancelsAChoiceListAndThenSaysGoodbye) {
+    StartTalk(ScreenMode::k800x600);
+    SDialogTopic& trip = AddTopic("trip", "Travel", {"Where to?"});
+    Script(AnswerOf(trip, 0), [](SStateDialog& talk) {
+        talk.OpenChoiceList();
+        talk.AddListLine("base_north", "North road");
+        return 0;
+    });
+    SStateDialog& talk = Open();
+    Command(SStateDialog::kFirstTopic);
+    ASSERT_TRUE(talk.ListOpen());
+    talk.m_list.Select(0);
+    m_rig->Key(kActionRefuse);
+    EXPECT_FALSE(talk.ListOpen()) << "Escape cancels the list as Cancel does";
+    EXPECT_EQ(Game().CurrentScreen(), &talk);
+    EXPECT_TRUE(talk.m_goodbye.IsShown());
+    m_rig->Key(kActionRefuse);
+    EXPECT_EQ(Game().CurrentScreen(), &Play()) << "then Escape says goodbye";
     EXPECT_EQ(m_rig->Sounds().Lines().back(), SoundLog::Line(kConfirmSound, 10));
 }
 

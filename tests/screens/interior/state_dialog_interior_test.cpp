@@ -9,6 +9,7 @@
 #include "data/world/global_table.h"
 #include "data/world/interior.h"
 #include "engine/audio/sound_names.h"
+#include "engine/files/key_actions.h"
 #include "game/screen_id.h"
 #include "screens/conversation/state_dialog.h"
 #include "screens/play/state_game.h"
@@ -130,6 +131,22 @@ TEST_F(InteriorScreenTest, sleepingChargesOncePassesEightHoursAndLeavingRefreshe
     EXPECT_TRUE(inn.TimePassed());
     EXPECT_EQ(Command(Inside::kLeave), uint32_t(kGoBack));
     EXPECT_EQ(Game().CurrentScreen(), SStateGame::Of(Game()));
+}
+
+// Escape did nothing in the inn: it leaves as Leave does, and while a box is open it answers the
+// box instead.
+TEST_F(InteriorScreenTest, escapeLeavesAsLeaveDoesOnceNoBoxIsOpen) {
+    StartInn(ScreenMode::k800x600, SNpcType::kSleep);
+    ASSERT_FALSE(HasFailure());
+    Inside& inn = Open();
+    Command(Inside::kSleep);
+    ASSERT_EQ(inn.SubModeNow(), uint32_t(Inside::kRentQuestion));
+    m_rig->Key(kActionRefuse);
+    EXPECT_EQ(Game().CurrentScreen(), &inn) << "Escape says no to the room";
+    EXPECT_EQ(inn.SubModeNow(), uint32_t(Inside::kMenu));
+    EXPECT_EQ(Player().Gold(), 500u);
+    m_rig->Key(kActionRefuse);
+    EXPECT_EQ(Game().CurrentScreen(), &Play());
 }
 
 TEST_F(InteriorScreenTest, noOrOkOnTheRoomQuestionChargesNothing) {

@@ -3,6 +3,7 @@
 
 #include "engine/audio/sound_names.h"
 #include "engine/base/format_count.h"
+#include "engine/draw/screen_mode.h"
 #include "screens/inventory/character_fixture.h"
 
 namespace character_page_test {
@@ -36,6 +37,23 @@ TEST_F(CharacterPageTest, theNarrowScreenPutsTheLevelFirstInTheExperienceLine) {
     Inventory().m_characterPage.UpdateValues();
     EXPECT_EQ(MainValue(Main::kExperience), Digits("2, xp: 400 (next lvl: 900)"));
     EXPECT_EQ(Inventory().m_characterPage.m_labels[2].m_words.Text(), std::string("Level:"));
+}
+
+// The 240x320 page said "Level" twice: a level cell of its own beside the experience line that
+// already starts with the level; and under the header's frame the line that parts the header from
+// a column beside it drew an empty box where there is no such column. Every screen says the level
+// once, and only the screens with columns beside the header part them.
+TEST_F(CharacterPageTest, everyScreenSaysLevelOnceAndOneColumnDrawsNoEmptyBoxUnderTheHeader) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k240x240, ScreenMode::k800x600, ScreenMode::k640x240}) {
+        SStateInventory& inventory = OpenCharacterPage(mode);
+        int levels = 0;
+        for (const STextCtrl& label : inventory.m_characterPage.m_labels)
+            if (label.IsShown() && label.m_words.Text() && std::string(label.m_words.Text()) == "Level:") ++levels;
+        EXPECT_EQ(levels, 1) << "mode " << int(mode);
+        EXPECT_EQ(inventory.m_characterHeader.m_furtherFrame.IsShown(), !IsOneColumnScreen(mode)) << int(mode);
+        m_rig->Frame();
+        EXPECT_TRUE(m_rig->Shot("character_page_mode" + std::to_string(int(mode))));
+    }
 }
 
 // Three raises of Strength and one of Endurance, undone: everything as before.

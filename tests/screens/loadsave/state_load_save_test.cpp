@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/files/key_actions.h"
 #include "screens/loadsave/load_save_fixture.h"
 
 namespace state_load_save_test {
@@ -82,6 +83,38 @@ TEST_F(LoadSaveTest, theAutoSaveIsNeverListedAndRowIStandsForSavedGameIPlus1) {
     TapRow(3);
     EXPECT_TRUE(screen.m_action.IsShown());
     EXPECT_TRUE(screen.m_remove.IsShown());
+}
+
+// The rows took only taps: a player on a keyboard could not reach a saved game at all.
+TEST_F(LoadSaveTest, upAndDownMoveAmongTheRowsTheUseKeyLoadsAndEscapeGoesBack) {
+    StartSampleWorld();
+    ASSERT_TRUE(Saved(2));
+    SStateLoadSave& screen = Open(Screen::kLoadMode);
+    const struct {
+        uint32_t key;
+        int selected;
+    } moves[] = {{kActionBack, 0}, {kActionBack, 1}, {kActionForward, 0}, {kActionForward, 3}, {kActionBack, 0}};
+    for (const auto& move : moves) {
+        m_driver->Rig().Key(move.key);
+        EXPECT_EQ(screen.Selected(), move.selected) << "after key " << move.key;
+        EXPECT_TRUE(screen.m_rows[move.selected].frame.IsShown());
+    }
+    m_driver->Rig().Key(kActionUse);
+    EXPECT_EQ(Game().CurrentScreen(), &screen) << "an empty row offers no load";
+    m_driver->Rig().Key(kActionBack);
+    EXPECT_TRUE(screen.m_action.IsShown()) << "saved game 2 loads";
+
+    m_driver->Rig().Key(kActionRefuse);
+    EXPECT_EQ(Game().CurrentScreen(), &Play()) << "Escape goes back as Back does";
+
+    Open(Screen::kLoadMode);
+    m_driver->Rig().Key(kActionForward);
+    m_driver->Rig().Key(kActionForward);
+    m_driver->Rig().Key(kActionForward);
+    ASSERT_EQ(screen.Selected(), 1);
+    m_driver->Rig().Key(kActionUse);
+    EXPECT_EQ(Game().CurrentScreen(), &Play()) << "the use key loads as the Load button does";
+    EXPECT_EQ(Game().StackDepth(), 0) << "a load leaves no kept screen";
 }
 
 TEST_F(LoadSaveTest, removeAndYesLeaveAnEmptyRowThatOffersNeitherRemoveNorLoad) {

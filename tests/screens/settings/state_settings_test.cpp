@@ -12,6 +12,7 @@
 #include "engine/files/game_registry.h"
 #include "engine/files/key_actions.h"
 #include "game/game_data.h"
+#include "engine/files/key_actions.h"
 #include "game/screen_id.h"
 #include "platform/device.h"
 #include "platform/headless/headless.h"
@@ -97,6 +98,14 @@ protected:
         return ::testing::AssertionFailure() << differing << " device pixels differ from a full repaint";
     }
 };
+
+// Escape did nothing here: it closes the screen as Close does.
+TEST_F(SettingsScreenTest, escapeClosesAsCloseDoes) {
+    Open(ScreenMode::k800x600);
+    m_rig->Key(kActionRefuse);
+    EXPECT_EQ(Game().CurrentScreen(), Game().Screen(kPlayScreen));
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"interface sound 2 10"});
+}
 
 TEST_F(SettingsScreenTest, musicCellZeroSilencesTheMusicAndLeavesTheSoundVolume) {
     Open(ScreenMode::k240x320);
