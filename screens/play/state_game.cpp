@@ -35,17 +35,16 @@ SStateGame::~SStateGame() = default;
 
 void SStateGame::Init(SGameData* game) {
     SState::Init(game);
-    m_thumbnail.assign(size_t(kSaveThumbWidth) * kSaveThumbHeight, 0);
     AllocGrid();
     ResetWorld();
-    takeViewRectangle();
+    m_view.TakeViewRectangle();
     for (SDialog* dialog : m_dialogs.All()) dialog->Init(game);
     game->SaveNames().SetPlayScreen(this);
     game->Tables().mapObjectTypes.SetScreen(&m_objectScreen);
 }
 
 void SStateGame::LoadDoorAndDropResources() {
-    loadViewMarks();
+    m_view.LoadMarks();
     const SMapObjectType* door = m_game->Tables().mapObjectTypes.Find("bres_doormain");
     if (door == nullptr) return;
     for (int i = 0; i < 3; ++i) m_doorPictures[size_t(i)] = door->PictureId(i);
@@ -56,8 +55,8 @@ void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     m_game->SetGameRunning(true);
     m_game->MarkScreenChanged();
     m_game->ComputeViewport();
-    takeViewRectangle();
-    BuildView();
+    m_view.TakeViewRectangle();
+    m_view.Build();
     for (SDialog* dialog : m_dialogs.All()) dialog->m_parent = this;
     if (m_game->Services().render && m_game->Services().random)
         m_game->Services().render->ResetRain(m_clockWeather.RainIntensity(), rainColour(), *m_game->Services().random);
@@ -95,9 +94,9 @@ void SStateGame::Leave() {
 void SStateGame::Resume() {
     m_genericTopics.Clear();
     m_game->ComputeViewport();
-    takeViewRectangle();
-    BuildView();
-    for (SButtonCtrl& button : m_moveButtons) button.Release();
+    m_view.TakeViewRectangle();
+    m_view.Build();
+    for (int i = 0; i < 6; ++i) m_view.MoveButton(i).Release();
     m_redrawRequest = 1;
     ApplyPendingCellChanges();
     RefreshArea();

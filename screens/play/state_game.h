@@ -30,10 +30,8 @@
 #include "screens/play/clock_weather.h"
 #include "screens/play/combat_queue.h"
 #include "screens/play/embedded_dialogs.h"
-#include "screens/play/fight_notice.h"
 #include "screens/play/game_event.h"
 #include "screens/play/grid_world.h"
-#include "screens/play/hands_jolt.h"
 #include "screens/play/monster_steps.h"
 #include "screens/play/monster_turns.h"
 #include "screens/play/persons_in_view.h"
@@ -41,21 +39,13 @@
 #include "screens/play/play_object_screen.h"
 #include "screens/play/play_sub_mode.h"
 #include "screens/play/player_place.h"
-#include "screens/play/target_panels.h"
 #include "screens/play/travel_fade.h"
+#include "screens/play/view_and_panels.h"
 #include "screens/play/world_event_queue.h"
 #include "screens/screen_entries.h"
 #include "ui/dialogs/dialog_list.h"
 #include "ui/play_screen_view.h"
 #include "ui/state.h"
-#include "ui/widgets/border_ctrl.h"
-#include "ui/widgets/button_ctrl.h"
-#include "ui/widgets/compass_ctrl.h"
-#include "ui/widgets/face_ctrl.h"
-#include "ui/widgets/fill_bmp_ctrl.h"
-#include "ui/widgets/fill_color_ctrl.h"
-#include "ui/widgets/game_map_ctrl.h"
-#include "ui/widgets/hpsp_ctrl.h"
 
 class SItem;
 class SItemList;
@@ -85,27 +75,13 @@ class SStateGame : public SState,
                    public SMonsterScreen,
                    public SPlayerWorld,
                    public SPlayerScreen,
-                   public SPlayScreenView {
+                   public SPlayScreenView,
+                   public SViewWorld {
 public:
     static constexpr int32_t kCellCentre = SPlayerPlace::kCellCentre;
-    static constexpr uint32_t kLayout = play_controls::kLayout;
-    static constexpr uint32_t kViewRow = play_controls::kView;
 
     // The screen's own controls and the commands they send.
-    enum Command : uint32_t {
-        kPortrait = play_controls::kPortrait,
-        kAutomap = play_controls::kAutomap,
-        kTurnLeft = play_controls::kTurnLeft,
-        kForward = play_controls::kForward,
-        kTurnRight = play_controls::kTurnRight,
-        kStrafeLeft = play_controls::kStrafeLeft,
-        kBack = play_controls::kBack,
-        kStrafeRight = play_controls::kStrafeRight,
-        kAttack = play_controls::kAttack,
-        kSpellBook = play_controls::kSpellBook,
-        kPotions = play_controls::kPotions,
-        kRest = play_controls::kRest,
-    };
+    using enum SViewAndPanels::Command;
     // The commands the embedded dialogs close with.
     enum DialogCommand : uint32_t {
         kRestOver = 5,
@@ -135,8 +111,6 @@ public:
     uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) override;
     uint32_t OnTick(uint32_t arg) override;
 
-    // Removes every control and places each one by its row of layout 43 that the screen mode has.
-    void BuildView();
     // What a saved game keeps of the play screen (state_game_saved.cpp). The reset gives the
     // starting values of a new game: the afternoon of day 1, facing east, in free play, with
     // nothing queued and no map.
@@ -181,7 +155,7 @@ public:
     // The placed object of that id on the map the grid cell shows; null for id 0 or none.
     SPlacedObject* FindObjectAt(int x, int y, uint8_t id) const override;
     // Likewise the creature and the item container of that id; null where no map is.
-    SCreature* FindCreatureAt(int x, int y, uint8_t id) const;
+    SCreature* FindCreatureAt(int x, int y, uint8_t id) const override;
     SItemList* FindItemListAt(int x, int y, uint8_t id) const;
     // Whether the player has seen the grid cell, as the map it shows keeps it; false outside.
     bool IsCellExplored(int x, int y) const override;
@@ -417,12 +391,10 @@ public:
     const SPlayClocks& Clocks() const { return m_clocks; }
     const std::deque<std::unique_ptr<SGameEvent>>& Events() const { return m_events.Events(); }
     size_t CombatAnimCount() const { return m_combat.Count(); }
-    const STargetPanels& TargetPanels() const { return m_targetPanels; }
     uint16_t DoorPictureId(int i) const { return m_doorPictures[size_t(i)]; }
 
-    // Sky, fog, the pictures the grid needs, the creatures' poses, the target panels and the hands'
-    // bob (state_game_sky.cpp, type_pictures.cpp, state_game_creatures.cpp,
-    // state_game_look.cpp, state_game_jolt.cpp).
+    // Sky, fog, the pictures the grid needs and the creatures' poses (state_game_sky.cpp,
+    // type_pictures.cpp, state_game_creatures.cpp).
     // Sky, fog and view distance: on the surface by the thunder, a script's sky or the hour and the
     // weather; below ground by the map's fog and ceiling. With refresh the persons leave the grid
     // for the night (or go back to their places) and the grid is numbered again.
@@ -490,8 +462,6 @@ public:
     // The inventory closed on a container: the view shows what is left in it, and the object the
     // script context targets hears it.
     void NotifyContainerClosed(SMap* map, const SPlacedObject* object, const SItemList& container);
-    // The view's 80 x 50 thumbnail, kept for the saved game: every drawn view makes it anew.
-    void MakeThumbnail();
     // The door question's answers.
     void OpenDoorFromChoice();
     void DisarmTrap();
@@ -524,20 +494,6 @@ public:
     // leaves none asked for.
     uint32_t PendingScreen() const { return m_pendingScreen; }
     uint32_t TakePendingScreen() { return std::exchange(m_pendingScreen, 0); }
-
-    // What the player faces, into the two target panels.
-    void UpdateLookTarget();
-    const std::array<SLookTarget, 2>& LookTargets() const { return m_lookTargets; }
-    // The fight's words over the view, while they stand.
-    const SFightNotice& FightNotice() const { return m_fightNotice; }
-    // The label's text wrapped at its panel's text width, cut after the second line.
-    void SetLabelText(SLookTarget& label, const char* text) const;
-    // A walking step bobs the hands: StartJolt at the step's start, JoltHands on each walking tick.
-    void StartJolt();
-    void JoltHands();
-    // Which creature of the cell ahead the player picks out, 0 or 1.
-    uint32_t TargetSlot() const { return m_targetSlot; }
-    void PickTargetSlot(uint32_t slot) { m_targetSlot = slot; }
 
     // The hand the use action acts with: 0 left, 1 right.
     uint32_t ActiveHand() const { return m_activeHand; }
@@ -592,7 +548,7 @@ public:
     int32_t PlayerFractionY() const override { return m_place.FractionY(); }
     bool ShowsSectionBorder() const override { return m_gridWorld.ShowsSectionBorder(); }
     SPlacedObject* LockTarget() const override { return m_lockTarget; }
-    void ShowHpPercent(uint32_t percent) override { m_hpBar.SetPercent(percent); }
+    void ShowHpPercent(uint32_t percent) override { m_view.HpBar().SetPercent(percent); }
     uint32_t GameMinutes() const override { return m_clockWeather.Minutes(); }
     void PassTime(uint32_t minutes) override { PassTime(0, 0, minutes); }
     // The cell's centre before its sides, the grid's cells before their second layer.
@@ -749,15 +705,9 @@ public:
     // A script's line joins the message being put together; the highlight colour opens a happening.
     void ShowText(const char* text, uint32_t colour) override { AppendMessage(text, colour == kHighlightColour); }
 
-    // The controls, placed by BuildView.
-    SGameMapCtrl& AutomapCtrl() { return m_automapCtrl; }
-    SFaceCtrl& Portrait() { return m_portrait; }
-    SHPSPCtrl& HpBar() { return m_hpBar; }
-    SButtonCtrl& ActionButton(int i) { return m_actionButtons[i]; }  // attack, spell book, potions, rest
-    SBorderCtrl& CompassBorder() { return m_compassBorder; }
-    SCompassCtrl& Compass() { return m_compass; }
-    // Turn left, forward, turn right, strafe left, back, strafe right.
-    SButtonCtrl& MoveButton(int i) { return m_moveButtons[i]; }
+    // The controls, the view and what is drawn around and over it (view_and_panels.h).
+    SViewAndPanels& View() { return m_view; }
+    const SViewAndPanels& View() const { return m_view; }
 
     // The dialogs of play over the view, and the boxes a world event opens for one answer.
     SEmbeddedDialogs& Dialogs() { return m_dialogs; }
@@ -829,10 +779,7 @@ private:
     uint32_t handleDialogClosed(uint32_t id);
     void openEmbedded(SDialog& dialog, SPlaySubMode mode);
     void closeChild();
-    bool penOnView(int32_t x, int32_t y) const;
     uint32_t penInView(int32_t x, int32_t y);
-    void pressMoveButton(uint32_t id);
-    void releaseMoveButtons();
     void advanceTurn();
     void viewWork(bool turnOrStepEnded);
     void advanceSkyDrift();
@@ -877,36 +824,11 @@ private:
                         const SGridPlace& place);
     void finishObjectEvent(SScriptContext& context);
     const SMapObjectType* groundTypeAt(int x, int y) const;
-    // The view and the controls, in state_game_view.cpp.
-    void takeViewRectangle();
-    void layoutTargetPanels();
-    // The view's flash pictures over struck and poisoned creatures, and the target panel's mark
-    // beside a hostile target, from the open packages.
-    void loadViewMarks();
-    // Null when the packages hold no such picture or it cannot be loaded.
-    const SPictureEntry* selectionMark() const;
-    void placeButtons();
-    void refreshBars();
-    bool viewChanges() const;
-    void renderView();
-    void drawSidePanels();
-    bool sidePanelsShown() const;
+    // The colour the renderer draws the rain in, by day or by night.
     uint16_t rainColour() const;
-    // The look target and its panels, and the creatures' animation.
-    // The creature in the grid cell's first (0) or second place; null outside the grid or empty.
-    SCreature* creatureInSlot(int x, int y, int slot) const;
-    // Whether the creature is on show: its owner object is absent or visible.
-    bool creatureShows(int x, int y, const SCreature& creature) const;
-    void showCreature(SLookTarget& label, const SCreature& creature) const;
-    // A look along `side` ends at the grid cell: a wall (whose character names itself in the first
-    // panel) or a closed door.
-    bool lookStopsAt(int x, int y, uint32_t side);
-    void DrawTargetPanels();
-    void drawTargetPanel(const STargetPanel& panel, const SLookTarget& target);
-    void drawFightNotice();
-    // The fight's words shown from now on, in place of what stood (or below it), and the view
-    // drawn again with them at once, in the frame of the blow.
-    void showFightWords(const std::string& text, bool addLine);
+    // The creatures of a grid cell (view_and_panels.h), the fight's words and the creatures' animation.
+    SCreature* creatureInSlot(int x, int y, int slot) const { return CreatureInSlot(x, y, slot); }
+    bool creatureShows(int x, int y, const SCreature& creature) const { return CreatureShows(x, y, creature); }
     // What the blow on a creature of the monster did, in words: a hit and its damage, a miss, a kill
     // and the experience it earned. A spell's blow (`spellName`) is a hit whatever its damage.
     void tellBlow(const SMonster* monster, int32_t damage, bool killed, int64_t xpGained,
@@ -988,14 +910,8 @@ private:
     // The chosen monster while it still stands on the grid, has a voice and its map is still the
     // one at its place, with where it stands; else null.
     const SMonster* chosenMonsterVoice(int& x, int& y) const;
-    // The controls that only frame the view and the panels.
-    SFillColorCtrl m_viewSideFill;
-    SBorderCtrl m_viewSideBorder;
-    SFillBmpCtrl m_panel;
-    SBorderCtrl m_panelBorder;
-    SFillBmpCtrl m_secondPanel;
-    SBorderCtrl m_secondPanelBorder;
-    SHPSPCtrl m_manaBar;
+    // The controls, the view and what is drawn around and over it.
+    SViewAndPanels m_view{*this, *this, m_place, m_clockWeather, m_gridWorld};
     SPlaySubMode m_subMode = SPlaySubMode::kUnset;
     SPlayClocks m_clocks;
     SWorldEventQueue m_events;
@@ -1013,7 +929,6 @@ private:
     SMonsterTurns m_monsters;
     // The screen an object's or a creature's reaction asked for while an event was told.
     uint32_t m_pendingScreen = 0;
-    uint32_t m_targetSlot = 0;
     uint32_t m_activeHand = 0;
     uint32_t m_fast = 0;
     uint32_t m_redrawRequest = 0;
@@ -1021,23 +936,10 @@ private:
     SDoorChoice m_doorChoice;
     SPlacedObject* m_lockTarget = nullptr;
     bool m_warnOfPeaceful = true;
-    SGameMapCtrl m_automapCtrl;
-    SFaceCtrl m_portrait;
-    SHPSPCtrl m_hpBar;
-    SButtonCtrl m_actionButtons[4];
-    SBorderCtrl m_compassBorder;
-    SCompassCtrl m_compass;
-    SButtonCtrl m_moveButtons[6];
     // The townspeople in view, and the one within reach.
     SPersonsInView m_persons;
     // The generic person's topics, for talk with creatures that have no person type.
     SDialogTopicSet m_genericTopics;
-    std::vector<uint16_t> m_thumbnail;
-    int32_t m_viewX = 0, m_viewY = 0, m_viewW = 0, m_viewH = 0;
-    STargetPanels m_targetPanels;
-    std::array<SLookTarget, 2> m_lookTargets;
-    SHandsJolt m_jolt;
-    SFightNotice m_fightNotice;
     std::array<uint16_t, 3> m_doorPictures{};
     // The loops, the rain's loop and the voices of the surroundings.
     SAmbientSounds m_ambientSounds;
@@ -1045,7 +947,6 @@ private:
     void scanAmbientCell(int x, int y);
     void thunder(uint32_t now);
     SClockWeather m_clockWeather;
-    uint32_t m_viewStale = 0;  // the view has changed since it was last drawn
     // The map a grid cell shows and the cell's place on it; false where no map is.
     bool gridToLocal(int x, int y, SMap*& map, int& localX, int& localY) const;
     void setExplored(int x, int y);

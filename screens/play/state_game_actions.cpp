@@ -76,10 +76,10 @@ void SStateGame::DrinkPotion() {
     potion->m_type->GetDisplayName(potion, name, false, m_game->Tables().spells);
     SString words;
     words.Format("You drink the %s.", name.Text());
-    showFightWords(words.Text(), false);
+    m_view.ShowFightWords(words.Text(), false);
     player.ApplyItemEffects(*potion);
     player.RemoveOwnedItem(potion);
-    refreshBars();
+    m_view.RefreshBars();
     RunMonsterPass();
 }
 

@@ -85,7 +85,7 @@ void SStateGame::drawInCell(const SCombatAnim& anim, const SFpsItem* picture, in
     view->m_spriteX = spritePosition(anim.subX);
     view->m_spriteY = spritePosition(anim.subY);
     view->m_spriteHeight = anim.spriteSize;
-    m_viewStale = 1;
+    m_view.MarkStale();
 }
 
 bool SStateGame::attackerStands(const SCombatAnim& anim) const {
@@ -118,7 +118,7 @@ bool SStateGame::flyOn(SCombatAnim& anim, bool& middle) {
 bool SStateGame::advanceMissile(SCombatAnim& anim) {
     if (anim.cellX >= kGridSize || anim.cellY >= kGridSize) return true;
     if (SCellViewRecord* view = spriteCell(anim)) view->m_spritePicture = 0;
-    m_viewStale = 1;
+    m_view.MarkStale();
     if (anim.hit != 0) {
         if (anim.byPlayer != 0) {
             const int32_t penalty = OnSurface() ? (IsNight() ? 50 : 0) + m_clockWeather.RainIntensity() / 20 : 0;
@@ -162,7 +162,7 @@ bool SStateGame::advanceMissile(SCombatAnim& anim) {
 bool SStateGame::advanceSpellMissile(SCombatAnim& anim) {
     if (anim.cellX >= kGridSize || anim.cellY >= kGridSize) return true;
     if (SCellViewRecord* view = spriteCell(anim)) view->m_spritePicture = 0;
-    m_viewStale = 1;
+    m_view.MarkStale();
     if (anim.hit != 0) return true;
     bool middle = false;
     if (flyOn(anim, middle)) return true;
@@ -207,12 +207,12 @@ bool SStateGame::advanceSelfEffect(SCombatAnim& anim) {
             PlaySound(anim.spell->m_castSound.Text(), kLoudestVolume);
     }
     if (anim.frame >= count) {
-        m_portrait.ClearOverlay();
-        m_portrait.SetDirty();
+        m_view.Portrait().ClearOverlay();
+        m_view.Portrait().SetDirty();
         return true;
     }
-    m_portrait.SetOverlay(anim.effectAnim->m_frameSlots[size_t(anim.frame)], anim.effectPalette);
-    m_portrait.SetDirty();
+    m_view.Portrait().SetOverlay(anim.effectAnim->m_frameSlots[size_t(anim.frame)], anim.effectPalette);
+    m_view.Portrait().SetDirty();
     ++anim.frame;
     return false;
 }
@@ -227,7 +227,7 @@ bool SStateGame::advanceCellEffect(SCombatAnim& anim) {
     }
     SCellViewRecord* view = spriteCell(anim);
     if (view != nullptr) view->m_spritePicture = 0;
-    m_viewStale = 1;
+    m_view.MarkStale();
     if (anim.frame >= count) return true;
     if (view != nullptr) {
         view->m_spritePicture = uint16_t(anim.effectAnim->m_frameSlots[size_t(anim.frame)]);
@@ -250,19 +250,19 @@ bool SStateGame::advanceHurt(SCombatAnim& anim) {
             const int32_t size = step * (anim.frame == 0 ? 10 : 1) * (anim.returning != 0 ? 1 : -1);
             m_place.ShiftFraction(kSideDx[anim.side] * size, kSideDy[anim.side] * size);
             if (anim.frame == frames / 2) anim.returning = 1;
-            m_viewStale = 1;
+            m_view.MarkStale();
         }
         // The overlay's drawing mode is the damage: none for a harmless blow.
         if (anim.amount != 0)
-            m_portrait.SetInterfaceOverlay(m_game->InterfacePicture(SInterfaceRole::kHurtPictures, anim.poison),
-                                           anim.amount);
+            m_view.Portrait().SetInterfaceOverlay(m_game->InterfacePicture(SInterfaceRole::kHurtPictures, anim.poison),
+                                                  anim.amount);
         ++anim.frame;
         return false;
     }
-    if (anim.amount != 0) m_portrait.ClearOverlay();
+    if (anim.amount != 0) m_view.Portrait().ClearOverlay();
     if (anim.poison == 0) {
         m_place.Centre();
-        m_viewStale = 1;
+        m_view.MarkStale();
     }
     return true;
 }
@@ -272,7 +272,7 @@ bool SStateGame::advanceLunge(SCombatAnim& anim) {
         const int g = anim.frame < 3 ? anim.frame : kLungeFrames - anim.frame;
         m_place.SetFraction(kCellCentre + kSideDx[anim.side] * g * kLungeStep,
                             kCellCentre + kSideDy[anim.side] * g * kLungeStep);
-        m_viewStale = 1;
+        m_view.MarkStale();
         ++anim.frame;
         return false;
     }
@@ -296,7 +296,7 @@ bool SStateGame::advanceShieldRaise(SCombatAnim& anim) {
         fps.m_secondWidthPercent = uint16_t(std::clamp(fps.m_secondWidthPercent + sign * anim.stepX / 2, 0, 200));
         fps.m_secondHeightPercent = uint16_t(std::clamp(fps.m_secondHeightPercent + sign * anim.stepY / 2, 0, 200));
         if (m_game->Services().render) m_game->Services().render->UpdateProjection();
-        m_viewStale = 1;
+        m_view.MarkStale();
     }
     ++anim.frame;
     if (anim.frame < end) return false;
@@ -328,8 +328,8 @@ void SStateGame::QueueHitFromSide(int32_t side, int32_t damage) {
     anim->side = int8_t(side >= 0 && side < 4 ? side : -1);
     anim->amount = uint32_t(std::max(0, damage));
     QueueCombatAnim(std::move(anim));
-    refreshBars();
-    m_hpBar.SetDirty();
+    m_view.RefreshBars();
+    m_view.HpBar().SetDirty();
     if (const SCombatAnim* raise = FindPendingAttack(side < 0 ? -1 : side)) {
         if (const char* sound = SHandPicture(raise->picture).Sound()) PlaySound(sound, kLoudestVolume);
     }
@@ -345,19 +345,13 @@ void SStateGame::QueuePoisonHurt(int32_t amount) {
     anim->lastStep = 1;
     anim->amount = uint32_t(std::max(0, amount));
     QueueCombatAnim(std::move(anim));
-    refreshBars();
-    m_hpBar.SetDirty();
+    m_view.RefreshBars();
+    m_view.HpBar().SetDirty();
 }
 
-void SStateGame::SetHpBar(int32_t percent) {
-    m_hpBar.SetPercent(uint32_t(std::clamp(percent, 0, 100)));
-    m_hpBar.SetDirty();
-}
+void SStateGame::SetHpBar(int32_t percent) { m_view.SetHpPercent(percent); }
 
-void SStateGame::SetManaBar(int32_t percent) {
-    m_manaBar.SetPercent(uint32_t(std::clamp(percent, 0, 100)));
-    m_manaBar.SetDirty();
-}
+void SStateGame::SetManaBar(int32_t percent) { m_view.SetManaPercent(percent); }
 
 void SStateGame::QueueMonsterAttackAnim(int x, int y, int side, SMap& map, SCreature& creature, const SFpsItem& missile,
                                         uint16_t palette) {

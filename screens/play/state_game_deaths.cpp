@@ -51,7 +51,7 @@ bool SStateGame::advanceDeath(SCombatAnim& anim) {
     SWorldGrid* grid = OwnGrid();
     if (view == nullptr || grid == nullptr) return true;
     SItemPileRecord* sprite = &grid->CreatureDisplay(anim.display);
-    m_viewStale = 1;
+    m_view.MarkStale();
     uint16_t* shown = std::find(std::begin(view->m_itemPiles), std::end(view->m_itemPiles), anim.display);
     if (anim.frame >= kDeathSteps) {
         if (shown != std::end(view->m_itemPiles)) *shown = 0;

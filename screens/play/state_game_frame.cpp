@@ -35,7 +35,7 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
     if (on(SPlayClock::kCreatureFrame)) m_forceCreatureFrame = 0;
     const bool movementTick = on(SPlayClock::kMovement);
 
-    if (m_fightNotice.Expire(platform::TickCount())) m_viewStale = 1;
+    m_view.ExpireFightWords(platform::TickCount());
     PlayAmbientVoice();
     if (m_place.SecondFootstepDue()) PlaySecondFootstep();
 
@@ -64,7 +64,7 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
     if (m_subMode == SPlaySubMode::kTravelFade) StepTravelFade();
     if (m_subMode == SPlaySubMode::kFree && m_child == nullptr && !m_combat.Empty()) RunCombatRound();
 
-    if (m_place.IsTurning() || m_place.IsMoving() || turnOrStepEnded) m_automapCtrl.SetDirty();
+    if (m_place.IsTurning() || m_place.IsMoving() || turnOrStepEnded) m_view.AutomapCtrl().SetDirty();
     Draw();
 
     if (m_subMode == SPlaySubMode::kTravelFade) AdvanceTravelFade();
@@ -94,9 +94,7 @@ void SStateGame::RunCombatRound() {
 
 void SStateGame::advanceTurn() {
     if (!m_place.IsTurning()) return;
-    // The compass blends its ends over what lies beneath, so its frame is drawn again under it.
-    m_compassBorder.SetDirty();
-    m_compass.SetDirty();
+    m_view.RedrawCompass();
     m_place.AdvanceTurn();
 }
 
@@ -104,19 +102,19 @@ void SStateGame::viewWork(bool turnOrStepEnded) {
     const bool still = !m_place.IsTurning() && !m_place.IsMoving();
     if (still) {
         if (turnOrStepEnded || m_redrawRequest != 0 || m_redrawPending != 0) {
-            UpdateLookTarget();
-            m_viewStale = 1;
+            m_view.UpdateLookTarget();
+            m_view.MarkStale();
         }
         m_redrawPending = 0;
     }
     if (!still || m_redrawRequest != 0) {
         ScanNearbyCells();
         m_redrawRequest = 0;
-        m_viewStale = 1;
+        m_view.MarkStale();
     }
 }
 
 void SStateGame::advanceSkyDrift() {
     m_clockWeather.TurnSky(kSkyDriftStep, kSkyCircle);
-    m_viewStale = 1;
+    m_view.MarkStale();
 }

@@ -133,7 +133,7 @@ void SStateGame::MarkExplored() {
         }
     }
     // The automap shows the cells just seen.
-    m_automapCtrl.SetDirty();
+    m_view.AutomapCtrl().SetDirty();
 }
 
 // Numbers count in row order over the whole grid, so that creatures and piles of the sections

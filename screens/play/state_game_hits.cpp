@@ -62,8 +62,7 @@ bool shows(const SPlacedObject* object) { return object == nullptr || (object->f
 SCreature* SStateGame::selectedCreature(int x, int y, int& slot) {
     const SMapCell* cell = GetCell(x, y);
     if (cell == nullptr) return nullptr;
-    if (m_targetSlot == 1 && cell->creatures[1] == 0) m_targetSlot = 0;
-    slot = int(m_targetSlot);
+    slot = int(m_view.SettleTargetSlot(*cell));
     return creatureInSlot(x, y, slot);
 }
 
@@ -149,7 +148,7 @@ void SStateGame::tellHitOrMiss(const char* hit, const char* miss, const char* na
         text.Format(miss, name);
     else
         text.Format(hit, name, long(damage));
-    showFightWords(text.Text(), false);
+    m_view.ShowFightWords(text.Text(), false);
 }
 
 void SStateGame::tellBlow(const SMonster* monster, int32_t damage, bool killed, int64_t xpGained,
@@ -160,14 +159,14 @@ void SStateGame::tellBlow(const SMonster* monster, int32_t damage, bool killed, 
         tellHitOrMiss("You hit the %s for %ld.", "You miss the %s.", name, damage);
     } else {
         text.Format("Your %s hits the %s for %ld.", spellName, name, long(damage));
-        showFightWords(text.Text(), false);
+        m_view.ShowFightWords(text.Text(), false);
     }
     if (!killed) return;
     text.Format("The %s is dead.", name);
-    showFightWords(text.Text(), true);
+    m_view.ShowFightWords(text.Text(), true);
     if (xpGained <= 0) return;
     text.Format("You have received %ld xp.", long(xpGained));
-    showFightWords(text.Text(), true);
+    m_view.ShowFightWords(text.Text(), true);
 }
 
 void SStateGame::TellMonsterBlow(const SCreature& attacker, int32_t damage) {
@@ -182,7 +181,7 @@ void SStateGame::ResolveHitAhead(const SCombatAnim& stroke) {
     const bool struck = GetFacingCell(-1, facing) != nullptr && facing.map != nullptr &&
                         ResolveHit(*facing.map, facing.x, facing.y, int(facing.oppositeSide), 0);
     // A swing at empty air or a bare wall would otherwise look like a blow that did nothing.
-    if (!struck) showFightWords("There is nothing to hit.", false);
+    if (!struck) m_view.ShowFightWords("There is nothing to hit.", false);
     m_monsters.RequestPass();
 }
 
@@ -193,7 +192,7 @@ void SStateGame::ResolveHitAt(int x, int y, int penalty, const SCombatAnim& miss
     m_monsters.RequestPass();
 }
 
-void SStateGame::tellShotLost() { showFightWords("Your shot hits nothing.", false); }
+void SStateGame::tellShotLost() { m_view.ShowFightWords("Your shot hits nothing.", false); }
 
 void SStateGame::MissileHitsCreature(SMap& map, int x, int y, SCreature& attacker) {
     SCreature* target = creatureInSlot(x, y, 0);
@@ -219,7 +218,7 @@ void SStateGame::MissileHitsCreature(SMap& map, int x, int y, SCreature& attacke
             showDeath(std::move(death), map, target, id);
         }
     }
-    UpdateLookTarget();
+    m_view.UpdateLookTarget();
 }
 
 bool SStateGame::CellBlocksMissile(int x, int y, int side, int& wallSide, bool spell) const {

@@ -94,63 +94,50 @@ uint32_t SStateGame::OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) {
     if (PenBlocked(down, drag) || m_gridWorld.CurrentMap() == nullptr) return 0;
     const bool press = down != 0 && drag == 0, release = down == 0;
     if (m_child != nullptr) {
-        if (release) releaseMoveButtons();
+        if (release) m_view.ReleaseMoveButtons();
         const uint32_t answer = m_child->OnPen(x, y, down, drag);
         const uint32_t next = answer != 0 ? OnCommand(answer) : 0;
         Draw();
         return next;
     }
     if (IsBusy()) {
-        if (release) releaseMoveButtons();
+        if (release) m_view.ReleaseMoveButtons();
         return 0;
     }
     if (press) {
-        uint32_t hit = 0;
-        for (uint32_t i = 0; i < 6; ++i)
-            if (m_moveButtons[i].IsShown() && m_moveButtons[i].Contains(x, y)) hit = kTurnLeft + i;
-        if (hit != 0) return OnCommand(hit);
-        if (penOnView(x, y)) return penInView(x, y);
+        if (const uint32_t hit = m_view.MoveButtonAt(x, y); hit != 0) return OnCommand(hit);
+        if (m_view.Rect().Contains(x, y)) return penInView(x, y);
     }
-    if (release) releaseMoveButtons();
+    if (release) m_view.ReleaseMoveButtons();
     return SDialog::OnPen(x, y, down, drag);
 }
 
-bool SStateGame::penOnView(int32_t x, int32_t y) const {
-    return x >= m_viewX && y >= m_viewY && x < m_viewX + m_viewW && y < m_viewY + m_viewH;
-}
-
 int SStateGame::HandAt(int32_t x, int32_t y) const {
-    return m_game->Services().render != nullptr ? m_game->Services().render->FpsHandAt(x - m_viewX, y - m_viewY) : -1;
+    return m_game->Services().render != nullptr
+               ? m_game->Services().render->FpsHandAt(x - m_view.Rect().x, y - m_view.Rect().y)
+               : -1;
 }
 
 uint32_t SStateGame::penInView(int32_t x, int32_t y) {
     if (const int hand = HandAt(x, y); hand >= 0) {
         if (uint32_t(hand) != m_activeHand) {
             m_activeHand = uint32_t(hand);
-            UpdateLookTarget();
+            m_view.UpdateLookTarget();
         }
         return 0;
     }
-    if (y >= m_viewY + m_viewH * 7 / 10) {
+    const SViewAndPanels::SRect& view = m_view.Rect();
+    if (y >= view.y + view.h * 7 / 10) {
         SMapCell* cell = GetCell(m_place.X(), m_place.Y());
         if (SItemList* pile = cell != nullptr ? FindItemListAt(m_place.X(), m_place.Y(), uint8_t(cell->containerId))
                                               : nullptr)
             return OpenPile(*GetZoneMap(m_place.X(), m_place.Y()), *pile);
     }
-    return Interact(-1, x <= m_viewX + m_viewW / 2 ? 0 : 1);
-}
-
-void SStateGame::pressMoveButton(uint32_t id) {
-    for (uint32_t i = 0; i < 6; ++i) m_moveButtons[i].SetPressed(kTurnLeft + i == id);
-}
-
-void SStateGame::releaseMoveButtons() {
-    for (SButtonCtrl& button : m_moveButtons)
-        if (button.IsPressed()) button.Release();
+    return Interact(-1, x <= view.x + view.w / 2 ? 0 : 1);
 }
 
 uint32_t SStateGame::OnCommand(uint32_t id) {
-    pressMoveButton(id);
+    m_view.PressMoveButton(id);
     if (id >= kTurnLeft && id <= kStrafeRight) return handleMovementKey(kMoveActions[id - kTurnLeft]);
     switch (id) {
         case kAutomap: OpenMapDialog(); return 0;

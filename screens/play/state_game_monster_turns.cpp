@@ -339,7 +339,7 @@ void SStateGame::endMonsterTurn() {
     m_monsters.SetReactToStep(false);
     ApplyPendingCellChanges();
     ScanRadius7();
-    UpdateLookTarget();
+    m_view.UpdateLookTarget();
 }
 
 int SStateGame::RemoveActiveMonster(const SCreature& creature) {

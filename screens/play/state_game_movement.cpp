@@ -43,7 +43,7 @@ uint32_t SStateGame::MoveTo(int side) {
     if (blocked) {
         m_place.Step().StartBump(dx, dy, fast);
     } else {
-        StartJolt();
+        m_view.StartJolt();
         m_place.SetPrevious(m_place.X(), m_place.Y());
         m_place.Step().StartWalk(dx, dy, fast);
         if (!OnSurface()) {

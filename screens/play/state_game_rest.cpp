@@ -49,5 +49,5 @@ void SStateGame::StartRest() {
     // A night in the street ends the inn's bonus: it was for a while, not for good.
     player.HoldVitalsWithinMaxima();
     m_dialogs.Rest().SetRainFlag(rained ? 1 : 0);
-    refreshBars();
+    m_view.RefreshBars();
 }

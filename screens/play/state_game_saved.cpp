@@ -24,8 +24,7 @@ void SStateGame::ResetWorld() {
     m_clockWeather.Reset();
     m_prison = {};
     // The panels may name creatures of the maps that go with the old world.
-    m_lookTargets = {};
-    m_targetSlot = 0;
+    m_view.ForgetTargets();
     m_redrawRequest = m_redrawPending = 0;
     // Nothing may name a creature, a placed object, a type or a map of the old world: the tables
     // and the maps went with it. Its grid, with the types its cells point at, goes too.
@@ -50,7 +49,7 @@ void SStateGame::ResetWorld() {
 }
 
 void SStateGame::ViewThumbnail(std::span<uint16_t, kSaveThumbWidth * kSaveThumbHeight> pixels) const {
-    std::copy(m_thumbnail.begin(), m_thumbnail.end(), pixels.begin());
+    std::copy(m_view.Thumbnail().begin(), m_view.Thumbnail().end(), pixels.begin());
 }
 
 void SStateGame::SerializeForSave(SArchive& archive, int version) {

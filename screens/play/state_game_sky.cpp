@@ -59,7 +59,7 @@ void SStateGame::UpdateSkyAndFog(bool refresh) {
         if (surface && m_game->Services().random)
             render->SetRainCount(m_clockWeather.RainIntensity(), rainColour(), *m_game->Services().random);
     }
-    m_viewStale = 1;
+    m_view.MarkStale();
     if (!refresh) return;
     // Persons go home for the night; by day, and always below ground, they stand where they belong.
     const bool night = surface && !IsDay();

@@ -104,7 +104,7 @@ void SStateGame::SpellHitsCell(const SSpellType& spell, int32_t strength, SMap& 
     if (cell == nullptr) return;
     if (x == m_place.X() && y == m_place.Y()) {
         m_game->Player().ApplySpell(spell, strength, m_combat.PlayerCasts(), side, false);
-        refreshBars();
+        m_view.RefreshBars();
     } else if (cell->creatures[0] == 0) {
         m_combat.HitValues() = {};
         m_combat.HitValues().damage = spell.DamageAgainst(strength, nullptr);
@@ -114,7 +114,7 @@ void SStateGame::SpellHitsCell(const SSpellType& spell, int32_t strength, SMap& 
         }
         SendObjectEvent(kEventSpellCast, kWhereCentre | kWhereSide, x, y, side);
     } else {
-        if (m_targetSlot == 1 && cell->creatures[1] == 0) m_targetSlot = 0;
+        m_view.SettleTargetSlot(*cell);
         const uint8_t first = cell->creatures[0], second = cell->creatures[1];
         if (SCreature* creature = map.FindCreature(first)) spellOnCreature(spell, strength, map, *creature, x, y, 0);
         // The first may have died and the second moved up into its place.
@@ -141,7 +141,7 @@ void SStateGame::SpellHitsArea(const SSpellType& spell, int32_t strength, SMap& 
 void SStateGame::SpellHitsAreaCell(const SSpellType& spell, int32_t strength, SMap& map, int x, int y) {
     if (x == m_place.X() && y == m_place.Y()) {
         m_game->Player().ApplySpell(spell, strength, m_combat.PlayerCasts(), -1, false);
-        refreshBars();
+        m_view.RefreshBars();
         return;
     }
     SMap* zone = GetZoneMap(x, y);
@@ -178,14 +178,14 @@ void SStateGame::CastSpell(const SSpellType& spell, int32_t strength, bool adjac
     if (!adjacent) {
         SString words;
         words.Format("You cast %s.", shownName(spell));
-        showFightWords(words.Text(), false);
+        m_view.ShowFightWords(words.Text(), false);
     }
     auto playSpellSound = [&] {
         if (!spell.m_castSound.IsEmpty()) PlaySound(spell.m_castSound.Text(), kLoudestVolume);
     };
     if (spell.m_targetKind == kTargetSelf) {
         m_game->Player().ApplySpell(spell, strength, true, -1, false);
-        refreshBars();
+        m_view.RefreshBars();
         const SSpellEffect* effect = m_game->Tables().spellEffects.Find(spell.m_strikeEffect.Text());
         if (effect == nullptr || effect->m_frameSlots.empty()) {
             playSpellSound();
@@ -355,8 +355,8 @@ void SStateGame::BeginCast(const SSpellType& spell, SItem* item) {
             return;
         }
         player.ChangeMana(-cost, false);
-        refreshBars();
-        m_manaBar.SetDirty();
+        m_view.RefreshBars();
+        m_view.ManaBar().SetDirty();
         const uint32_t skill = m_game->Tables().spells.Schools().Skill(spell.m_school);
         int32_t strength = 0;
         if (skill != 0 && player.IsSchoolAllowed(spell))

@@ -93,7 +93,7 @@ void SStateGame::UpdateHandSprites(bool skipOffHand, bool skipWeapon) {
         }
     }
     if (m_game->Services().render) m_game->Services().render->UpdateProjection();
-    m_viewStale = 1;
+    m_view.MarkStale();
 }
 
 void SStateGame::ChooseHandSprites() { UpdateHandSprites(false, false); }
@@ -229,7 +229,7 @@ void SStateGame::weaponFrame(SCombatAnim& anim) {
             anim.offHandMode = SCombatAnim::kOffHandIdle;
         }
         m_place.Centre();
-        m_viewStale = 1;
+        m_view.MarkStale();
         return;
     }
     const int f = anim.frame;
@@ -288,7 +288,7 @@ void SStateGame::weaponFrame(SCombatAnim& anim) {
     }
     anim.frame = int8_t(f + (anim.returning != 0 ? -1 : 1));
     if (m_game->Services().render) m_game->Services().render->UpdateProjection();
-    m_viewStale = 1;
+    m_view.MarkStale();
 }
 
 void SStateGame::advanceOffHand(SCombatAnim& anim, uint32_t) {
@@ -318,7 +318,7 @@ void SStateGame::advanceOffHand(SCombatAnim& anim, uint32_t) {
     fps.m_secondPalette = anim.palette2;
     anim.offHandFrame = int8_t(f + (anim.offHandReturning != 0 ? -1 : 1));
     if (m_game->Services().render) m_game->Services().render->UpdateProjection();
-    m_viewStale = 1;
+    m_view.MarkStale();
 }
 
 void SStateGame::QueuePlayerMissile(const SCombatAnim& stroke) {
@@ -419,7 +419,7 @@ bool SStateGame::advanceGesture(SCombatAnim& anim) {
     fps.m_secondWithFirst = fps.m_secondMirrored = 0;
     anim.frame = int8_t(anim.frame + (anim.returning != 0 ? -1 : 1));
     if (m_game->Services().render) m_game->Services().render->UpdateProjection();
-    m_viewStale = 1;
+    m_view.MarkStale();
     return false;
 }
 

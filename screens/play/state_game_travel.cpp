@@ -79,8 +79,7 @@ void SStateGame::standAt(const SMap& map, int32_t gridX, int32_t gridY) {
 
 void SStateGame::settleAfterTravel(bool mapChanged) {
     // The arrival may face another way: the compass shows it at once.
-    m_compassBorder.SetDirty();
-    m_compass.SetDirty();
+    m_view.RedrawCompass();
     MarkExplored();
     UpdatePersonsInView();
     RefreshArea();
@@ -131,12 +130,15 @@ void SStateGame::StepTravelFade() {
         return;
     }
     m_fade.StepFog(m_game->PlayView());
-    m_viewStale = 1;
+    m_view.MarkStale();
 }
 
 void SStateGame::AdvanceTravelFade() {
     uint16_t colour = 0;
-    if (m_fade.Cover(colour)) m_display->FillRect(m_viewX, m_viewY, m_viewW, m_viewH, colour);
+    if (m_fade.Cover(colour)) {
+        const SViewAndPanels::SRect& view = m_view.Rect();
+        m_display->FillRect(view.x, view.y, view.w, view.h, colour);
+    }
     m_fade.CountFrame();
 }
 

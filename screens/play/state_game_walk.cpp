@@ -42,7 +42,7 @@ void SStateGame::AdvanceWalk() {
     }
     // The hands' bob runs its whole course in a step, also when the step takes half the ticks.
     if (walking)
-        for (int k = m_fast != 0 ? 2 : 1; k > 0; --k) JoltHands();
+        for (int k = m_fast != 0 ? 2 : 1; k > 0; --k) m_view.JoltHands();
     if (over && !tick.bumpTick) endStep();
 }
 

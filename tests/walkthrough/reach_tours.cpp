@@ -31,7 +31,7 @@ const SCtrl& choiceCancel(WalkthroughTest& t) {
     return list != nullptr ? static_cast<const SCtrl&>(list->m_cancel) : t.Play().Dialogs().Rest().m_continue;
 }
 
-const SCtrl& actionButton(WalkthroughTest& t, int i) { return t.Play().ActionButton(i); }
+const SCtrl& actionButton(WalkthroughTest& t, int i) { return t.Play().View().ActionButton(i); }
 
 // The controls the tours tap.
 const SCtrl& settingsClose(WalkthroughTest& t) { return screen<SStateSettings>(t, kSettingsScreen).m_close; }
@@ -42,7 +42,7 @@ const SCtrl& restButton(WalkthroughTest& t) { return actionButton(t, 3); }
 const SCtrl& potionsButton(WalkthroughTest& t) { return actionButton(t, 2); }
 const SCtrl& spellBookButton(WalkthroughTest& t) { return actionButton(t, 1); }
 const SCtrl& restReportButton(WalkthroughTest& t) { return t.Play().Dialogs().Rest().m_continue; }
-const SCtrl& automap(WalkthroughTest& t) { return t.Play().AutomapCtrl(); }
+const SCtrl& automap(WalkthroughTest& t) { return t.Play().View().AutomapCtrl(); }
 const SCtrl& mapClose(WalkthroughTest& t) { return t.Play().Dialogs().Map().m_closeButton; }
 const SCtrl& potionsClose(WalkthroughTest& t) { return t.Play().Dialogs().Potions().m_close; }
 const SCtrl& markRecallCancel(WalkthroughTest& t) { return t.Play().Dialogs().MarkRecall().m_cancel; }

@@ -581,7 +581,7 @@ const SCtrl& InnLeaveButton(WalkthroughTest& t) {
     return static_cast<SStateDialogInterior&>(*t.Game().Screen(kInteriorScreen)).m_leave;
 }
 
-const SCtrl& PlayRestButton(WalkthroughTest& t) { return t.Play().ActionButton(3); }
+const SCtrl& PlayRestButton(WalkthroughTest& t) { return t.Play().View().ActionButton(3); }
 
 const SCtrl& PlayRestContinueButton(WalkthroughTest& t) { return t.Play().Dialogs().Rest().m_continue; }
 
@@ -629,7 +629,7 @@ Act SneakUpBehind(std::string monster) {
 
 Act OpenTheInventory() {
     return [](WalkthroughTest& t) {
-        t.TapOn(t.Play().Portrait());
+        t.TapOn(t.Play().View().Portrait());
         return std::string(t.FramesUntil(kInventoryScreen, 20) ? "" : "the portrait opened no inventory");
     };
 }
@@ -792,7 +792,7 @@ Look PersonDrawnAhead(std::string monster) {
         cell.creatures[slot] = standing;
         t.Play().BuildCellView(x, y);
         t.RedrawnView();
-        const int panelTop = t.Play().TargetPanels().left.twoLines.top - t.Game().PlayView().m_viewY;
+        const int panelTop = t.Play().View().TargetPanels().left.twoLines.top - t.Game().PlayView().m_viewY;
         const int drawn = Difference(without.Top(panelTop), with.Top(panelTop)).count;
         return drawn >= kFewestPersonPixels ? ""
                                             : "the " + monster + " ahead is not drawn (" + std::to_string(drawn) +

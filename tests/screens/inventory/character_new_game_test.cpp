@@ -104,7 +104,7 @@ TEST_P(CharacterNewGameTest, theSampleQuestsLevelIsSpentAndStaysSpentThroughASav
     Command(SStateInventory::kClose);
     ASSERT_EQ(Game().CurrentScreen(), &Play());
     m_driver->Frame();
-    EXPECT_EQ(Play().Portrait().m_portrait, Game().Tables().cache.FindPicture(face.c_str()))
+    EXPECT_EQ(Play().View().Portrait().m_portrait, Game().Tables().cache.FindPicture(face.c_str()))
         << "the play screen follows";
 
     std::string error;

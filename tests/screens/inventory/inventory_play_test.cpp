@@ -50,7 +50,7 @@ protected:
         ASSERT_TRUE(InventoryOpen());
     }
     void TapPortrait() {
-        TapOn(Play().Portrait());
+        TapOn(Play().View().Portrait());
         ASSERT_TRUE(InventoryOpen());
     }
     // Closes the inventory with its X and runs play on to the first message or to rest.

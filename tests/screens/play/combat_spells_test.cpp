@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         CombatTest::SetUp();
         AttachScriptsAndPlayer();
-        play.Portrait().m_game = &game;
+        play.View().Portrait().m_game = &game;
         // Two animations of three frames, their pictures in cache slots 21 to 23 and 31 to 33.
         addAnimation("flight", {21, 22, 23});
         addAnimation("burst", {31, 32, 33});
@@ -126,7 +126,7 @@ TEST_F(CombatSpellTest, aHurtShowsItsPictureOverThePortraitForItsDamage) {
         int32_t amount;
     };
     for (const Row& row : {Row{"a blow", false, 7}, Row{"poison", true, 3}, Row{"a harmless blow", false, 0}}) {
-        play.Portrait().SetInterfaceOverlay(nullptr, 0);
+        play.View().Portrait().SetInterfaceOverlay(nullptr, 0);
         if (row.poison)
             play.QueuePoisonHurt(row.amount);
         else
@@ -134,9 +134,9 @@ TEST_F(CombatSpellTest, aHurtShowsItsPictureOverThePortraitForItsDamage) {
         SCombatAnim& hurt = Last();
         ASSERT_EQ(hurt.kind, SCombatAnim::kHurt);
         EXPECT_FALSE(play.Advance(hurt));
-        EXPECT_EQ(play.Portrait().m_overlayKeyed, uint32_t(row.amount)) << row.name;
+        EXPECT_EQ(play.View().Portrait().m_overlayKeyed, uint32_t(row.amount)) << row.name;
         EXPECT_GE(play.FramesOf(hurt), 0);
-        EXPECT_EQ(play.Portrait().m_overlay, nullptr) << row.name << ": cleared at the end";
+        EXPECT_EQ(play.View().Portrait().m_overlay, nullptr) << row.name << ": cleared at the end";
     }
 }
 

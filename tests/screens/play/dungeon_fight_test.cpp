@@ -110,24 +110,24 @@ TEST_F(DungeonFightTest, eachBlowSaysWhatItDidInTheViewTheMomentItLands) {
     const uint8_t id = brute->id;
     PlayDriver& driver = *m_driver;
     driver.RunUntilIdle(200);
-    ASSERT_FALSE(Play().FightNotice().Shown());
+    ASSERT_FALSE(Play().View().FightNotice().Shown());
     const int rows = 12;
     ViewShot before = ShootView(driver).Top(rows);
     driver.Press(kActionAttack);
     int frames = 0;
-    for (; frames < 200 && !Play().FightNotice().Shown(); ++frames) {
+    for (; frames < 200 && !Play().View().FightNotice().Shown(); ++frames) {
         before = ShootView(driver).Top(rows);
         driver.Frame();
     }
-    ASSERT_TRUE(Play().FightNotice().Shown()) << "no words after " << frames << " frames";
-    const std::string& words = Play().FightNotice().Text();
+    ASSERT_TRUE(Play().View().FightNotice().Shown()) << "no words after " << frames << " frames";
+    const std::string& words = Play().View().FightNotice().Text();
     EXPECT_TRUE(words.rfind("You hit the Cave brute for ", 0) == 0 || words == "You miss the Cave brute.") << words;
     const ViewShot landed = ShootView(driver).Top(rows);
     landed.Keep("blow_lands");
     EXPECT_GT(Difference(before, landed).count, 50) << "the words show in the frame of the blow";
     // The words go once they have stood their time.
-    for (int i = 0; i < 400 && Play().FightNotice().Shown(); ++i) driver.Frame();
-    EXPECT_FALSE(Play().FightNotice().Shown());
+    for (int i = 0; i < 400 && Play().View().FightNotice().Shown(); ++i) driver.Frame();
+    EXPECT_FALSE(Play().View().FightNotice().Shown());
 
     const uint32_t xp = Game().Player().Xp();
     brute->hp = 1;
@@ -138,7 +138,7 @@ TEST_F(DungeonFightTest, eachBlowSaysWhatItDidInTheViewTheMomentItLands) {
         if (driver.OpenDialogKind() == "message") driver.Press(kActionUse);
         driver.Press(kActionAttack);
         driver.RunUntilIdle(200);
-        last = Play().FightNotice().Text();
+        last = Play().View().FightNotice().Text();
     }
     EXPECT_NE(last.find("The Cave brute is dead."), std::string::npos) << last;
     EXPECT_NE(last.find("You have received " + std::to_string(Game().Player().Xp() - xp) + " xp."), std::string::npos)
@@ -155,7 +155,7 @@ TEST_F(DungeonFightTest, castingStoneSkinSaysSoInTheView) {
     const ViewShot before = RedrawView(*m_driver).Top(12);
     Play().CastSpell(*stoneSkin, 10, false, 0, 0, 0);
     m_driver->Frame();
-    EXPECT_EQ(Play().FightNotice().Text(), "You cast Stone skin.");
+    EXPECT_EQ(Play().View().FightNotice().Text(), "You cast Stone skin.");
     const ViewShot after = ShootView(*m_driver).Top(12);
     EXPECT_GT(Difference(before, after).count, 50) << "the words show at the top of the view";
 }
@@ -180,7 +180,7 @@ TEST_F(DungeonFightTest, theBrutesBlowsOnThePlayerAreToldTheMomentTheyLand) {
         if (player.Hp() >= hpBefore) continue;
         ++told;
         // Blows in quick succession stand as lines below each other: the newest is the last.
-        const std::string& words = Play().FightNotice().Text();
+        const std::string& words = Play().View().FightNotice().Text();
         const std::string blow = "The Cave brute hits you for " + std::to_string(hpBefore - player.Hp()) + ".";
         EXPECT_EQ(words.substr(words.rfind('\r') + 1), blow) << words;
         const ViewShot landed = ShootView(driver).Top(rows);
@@ -197,7 +197,7 @@ TEST_F(DungeonFightTest, aMonstersMissIsToldInTheView) {
     const ViewShot before = RedrawView(*m_driver).Top(12);
     Play().TellMonsterBlow(*brute, 0);
     m_driver->Frame();
-    EXPECT_EQ(Play().FightNotice().Text(), "The Cave brute misses you.");
+    EXPECT_EQ(Play().View().FightNotice().Text(), "The Cave brute misses you.");
     EXPECT_GT(Difference(before, ShootView(*m_driver).Top(12)).count, 50);
 }
 
@@ -212,14 +212,14 @@ TEST_F(DungeonFightTest, aSwingAtNothingSaysSoInTheViewTheMomentItLands) {
     }
     PlayDriver& driver = *m_driver;
     driver.RunUntilIdle(200);
-    ASSERT_FALSE(Play().FightNotice().Shown());
+    ASSERT_FALSE(Play().View().FightNotice().Shown());
     ViewShot before = ShootView(driver).Top(12);
     driver.Press(kActionAttack);
-    for (int frames = 0; frames < 200 && !Play().FightNotice().Shown(); ++frames) {
+    for (int frames = 0; frames < 200 && !Play().View().FightNotice().Shown(); ++frames) {
         before = ShootView(driver).Top(12);
         driver.Frame();
     }
-    EXPECT_EQ(Play().FightNotice().Text(), "There is nothing to hit.");
+    EXPECT_EQ(Play().View().FightNotice().Text(), "There is nothing to hit.");
     const ViewShot landed = ShootView(driver).Top(12);
     landed.Keep("swing_at_nothing");
     EXPECT_GT(Difference(before, landed).count, 50) << "the words show in the frame of the blow";
@@ -239,7 +239,7 @@ TEST_F(DungeonFightTest, aSpellsBlowAndTheKillItMakesAreToldInTheView) {
     brute->monster->m_stats[kStatMaxHitPoints] = 1000;
     for (bool kills : {false, true}) {
         // The words of the last cast gone first.
-        for (int frame = 0; frame < 200 && Play().FightNotice().Shown(); ++frame) driver.Frame();
+        for (int frame = 0; frame < 200 && Play().View().FightNotice().Shown(); ++frame) driver.Frame();
         brute->hp = kills ? 1 : 1000;
         const int32_t hpBefore = brute->hp;
         const ViewShot before = RedrawView(driver).Top(12);
@@ -248,7 +248,7 @@ TEST_F(DungeonFightTest, aSpellsBlowAndTheKillItMakesAreToldInTheView) {
         int x = 0, y = 0;
         for (int frame = 0; frame < 200 && words.find("Your Burning hand hits") == std::string::npos; ++frame) {
             driver.Frame();
-            words = Play().FightNotice().Text();
+            words = Play().View().FightNotice().Text();
         }
         const std::string hit = kills ? "Your Burning hand hits the Cave brute for "
                                       : "Your Burning hand hits the Cave brute for " +

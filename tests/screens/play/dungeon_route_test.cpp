@@ -265,7 +265,7 @@ private:
         m_driver->Frame();
         closeMessage();
         if (showing(SCombatAnim::kMissile)) shot("arrow-in-flight");
-        if (showing(SCombatAnim::kHurt) && Screen().Portrait().m_overlay != nullptr) {
+        if (showing(SCombatAnim::kHurt) && Screen().View().Portrait().m_overlay != nullptr) {
             m_sawHurtPicture = true;
             shot("hurt");
         }

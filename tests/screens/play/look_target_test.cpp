@@ -42,11 +42,11 @@ protected:
     }
     SPlacedObject& object(uint8_t id) { return *play.CurrentMap()->FindObject(id); }
     std::string firstPanel() {
-        const SLookTarget& target = play.LookTargets()[0];
+        const SLookTarget& target = play.View().LookTargets()[0];
         return target.shown ? target.text : "-";
     }
     std::string secondPanel() {
-        const SLookTarget& target = play.LookTargets()[1];
+        const SLookTarget& target = play.View().LookTargets()[1];
         return target.shown ? target.text : "-";
     }
     void PutWall(int x, int y) { grid.Cell(x, y).centreType = wall; }
@@ -60,9 +60,9 @@ protected:
 TEST_F(LookTargetTest, theFirstCreatureAheadIsTheTarget) {
     SCreature& hostile = PutCreature(5, 5, 0, 2);
     hostile.hp = 5;
-    play.UpdateLookTarget();
+    play.View().UpdateLookTarget();
     EXPECT_EQ(firstPanel(), "Orc");
-    const SLookTarget& target = play.LookTargets()[0];
+    const SLookTarget& target = play.View().LookTargets()[0];
     EXPECT_EQ(target.creature, &hostile);
     EXPECT_TRUE(target.hostile);
     EXPECT_EQ(target.health, 25);
@@ -71,7 +71,7 @@ TEST_F(LookTargetTest, theFirstCreatureAheadIsTheTarget) {
     SFogDistances fog = play.ClockWeather().Fog();
     fog.viewDistance = 2;
     play.ClockWeather().SetFog(fog);
-    play.UpdateLookTarget();
+    play.View().UpdateLookTarget();
     EXPECT_EQ(firstPanel(), "-") << "three cells away lies beyond a view of two";
 }
 
@@ -99,7 +99,7 @@ TEST_F(LookTargetTest, wallsAndClosedDoorsEndTheLook) {
         cell.centreType = row.type;
         cell.centreId = row.objectId;
         if (row.objectId != 0) object(row.objectId).flags = row.flags;
-        play.UpdateLookTarget();
+        play.View().UpdateLookTarget();
         EXPECT_EQ(firstPanel(), row.seen) << row.what;
     }
 }
@@ -110,23 +110,23 @@ TEST_F(LookTargetTest, aCharacterOnTheFacingSideOfAWallIsNamed) {
     SMapCellSide& west = grid.Cell(4, 5).sides[3];
     west.wallType = character;
     west.objectId = 2;
-    play.UpdateLookTarget();
+    play.View().UpdateLookTarget();
     EXPECT_EQ(firstPanel(), "Smith Borran");
-    EXPECT_EQ(play.LookTargets()[0].health, 100);
-    EXPECT_FALSE(play.LookTargets()[0].hostile);
+    EXPECT_EQ(play.View().LookTargets()[0].health, 100);
+    EXPECT_FALSE(play.View().LookTargets()[0].hostile);
 
     object(2).flags = 0;
-    play.UpdateLookTarget();
+    play.View().UpdateLookTarget();
     EXPECT_EQ(firstPanel(), "-") << "a hidden character";
     object(2).flags = SPlacedObject::kVisible;
     object(2).textA.Assign("base_stranger");
-    play.UpdateLookTarget();
+    play.View().UpdateLookTarget();
     EXPECT_EQ(firstPanel(), "-") << "a person the world does not know";
 
     object(2).textA.Assign("base_smith");
     grid.Cell(4, 5).sides[1] = west;
     grid.Cell(4, 5).ClearSide(3);
-    play.UpdateLookTarget();
+    play.View().UpdateLookTarget();
     EXPECT_EQ(firstPanel(), "-") << "the far side is not seen";
 }
 
@@ -134,18 +134,18 @@ TEST_F(LookTargetTest, aCharacterOnTheFacingSideOfAWallIsNamed) {
 // gone falls back to the first.
 TEST_F(LookTargetTest, theSecondCreatureShowsBesideTheFirstAndAPickFallsBack) {
     PutCreature(4, 5, 0, 1);
-    play.PickTargetSlot(1);
-    play.UpdateLookTarget();
-    EXPECT_EQ(play.TargetSlot(), 0u);
+    play.View().PickTargetSlot(1);
+    play.View().UpdateLookTarget();
+    EXPECT_EQ(play.View().TargetSlot(), 0u);
     EXPECT_EQ(firstPanel(), "Orc");
     EXPECT_EQ(secondPanel(), "-");
 
     PutCreature(4, 5, 1, 4);
-    play.UpdateLookTarget();
+    play.View().UpdateLookTarget();
     EXPECT_EQ(firstPanel(), "Orc");
     EXPECT_EQ(secondPanel(), "Goblin");
-    play.PickTargetSlot(1);
-    play.UpdateLookTarget();
+    play.View().PickTargetSlot(1);
+    play.View().UpdateLookTarget();
     EXPECT_EQ(firstPanel(), "Goblin");
     EXPECT_EQ(secondPanel(), "Orc");
 }
@@ -155,10 +155,10 @@ TEST_F(LookTargetTest, aCreatureWhoseObjectIsHiddenIsLookedPast) {
     PutCreature(3, 5, 0, 3);
     PutCreature(6, 5, 0, 4);
     object(3).flags = 0;
-    play.UpdateLookTarget();
+    play.View().UpdateLookTarget();
     EXPECT_EQ(firstPanel(), "Goblin");
     object(3).flags = SPlacedObject::kVisible;
-    play.UpdateLookTarget();
+    play.View().UpdateLookTarget();
     EXPECT_EQ(firstPanel(), "Orc");
 }
 
@@ -178,16 +178,16 @@ TEST_F(LookTargetTest, aPersonInFrontInThePlayersOwnCellIsFaced) {
     for (Row row : {Row{0x8000, 0x4000, "Townsman"}, Row{0x8000, 0xC000, "Goblin"}, Row{0x2000, 0x8000, "Goblin"}}) {
         grid.sprites[person->displaySlot].m_x = row.x;
         grid.sprites[person->displaySlot].m_y = row.y;
-        play.UpdateLookTarget();
+        play.View().UpdateLookTarget();
         EXPECT_EQ(firstPanel(), row.seen) << row.x << "," << row.y;
-        EXPECT_FALSE(play.LookTargets()[0].hostile) << "people are never hostile";
+        EXPECT_FALSE(play.View().LookTargets()[0].hostile) << "people are never hostile";
     }
 }
 
 // The look ends at the grid's edge; cells that no map fills stop nothing and hold nothing.
 TEST_F(LookTargetTest, theLookEndsAtTheGridsEdgeAndFindsNothingWhereNoMapIs) {
     Stand(33, 5, kEast);
-    play.UpdateLookTarget();
+    play.View().UpdateLookTarget();
     EXPECT_EQ(firstPanel(), "-");
 
     ASSERT_TRUE(OpenMaps({{"base_s0101", "Fields", "surface\ncreature base_orc 3 3\n"}})) << error;
@@ -195,7 +195,7 @@ TEST_F(LookTargetTest, theLookEndsAtTheGridsEdgeAndFindsNothingWhereNoMapIs) {
     play.GridWorld().SetSection(kCurrentSectionSlot, fields);
     Stand(8, 10, 90);  // looking west, into the empty section slot
     grid.Cell(6, 10).creatures[0] = 1;
-    play.UpdateLookTarget();
+    play.View().UpdateLookTarget();
     EXPECT_EQ(firstPanel(), "-");
 }
 

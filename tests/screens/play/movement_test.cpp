@@ -339,7 +339,7 @@ TEST_F(MovementTest, footstepsSoundByTheCellAndTheDistance) {
 TEST_F(MovementTest, theCompassFollowsTheHeadingOfAnArrival) {
     PlayDriver& driver = Start();
     play().Place().SetHeading(0);
-    play().Compass().SetDirty();
+    play().View().Compass().SetDirty();
     driver.Frame();
     play().QueueTravelTo(PlayDriver::kStartPosition, STravelFade::kTeleport);
     ASSERT_TRUE(driver.RunUntilIdle(30));

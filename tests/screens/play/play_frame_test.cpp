@@ -230,14 +230,14 @@ TEST_F(PlayFrameTest, everyEmbeddedDialogsClosingCommandLandsInFreePlay) {
 
 TEST_F(PlayFrameTest, theMovementButtonsShowPressedWhileHeld) {
     PlayDriver& driver = Start();
-    const SButtonCtrl& forward = play().MoveButton(1);
+    const SButtonCtrl& forward = play().View().MoveButton(1);
     ASSERT_TRUE(forward.IsShown());
     const int x = forward.m_x + 2, y = forward.m_y + 2;
     driver.Game().OnStylus(x, y, 1, 0);
     EXPECT_TRUE(forward.IsPressed());
     for (int i = 0; i < 6; ++i)
         if (i != 1) {
-            EXPECT_FALSE(play().MoveButton(i).IsPressed()) << i;
+            EXPECT_FALSE(play().View().MoveButton(i).IsPressed()) << i;
         }
     driver.Game().OnStylus(x, y, 0, 0);
     EXPECT_FALSE(forward.IsPressed());
@@ -245,7 +245,7 @@ TEST_F(PlayFrameTest, theMovementButtonsShowPressedWhileHeld) {
     ASSERT_TRUE(driver.RunUntilIdle(20));
 
     // The turn-left button turns, once a world map is loaded.
-    const SButtonCtrl& left = play().MoveButton(0);
+    const SButtonCtrl& left = play().View().MoveButton(0);
     SMap* room = play().CurrentMap();
     play().GridWorld().SetCurrentMap(nullptr);
     driver.Tap(left.m_x + 2, left.m_y + 2);
@@ -261,7 +261,7 @@ TEST_F(PlayFrameTest, theMovementButtonsShowPressedWhileHeld) {
 TEST_F(PlayFrameTest, comingBackFromAnotherScreenRedrawsEverything) {
     PlayDriver& driver = Start();
     SGameData& game = driver.Game();
-    const SButtonCtrl& forward = play().MoveButton(1);
+    const SButtonCtrl& forward = play().View().MoveButton(1);
     game.OnStylus(forward.m_x + 2, forward.m_y + 2, 1, 0);
     ASSERT_TRUE(forward.IsPressed());
     play().m_keep = 1;
@@ -354,7 +354,7 @@ TEST_F(PlayFrameTest, aLayoutWithRowsMissingGivesAScreenWithoutThoseControls) {
                   int(row.ids.size()) + (hasView ? -1 : 0) +
                       (std::count(row.ids.begin(), row.ids.end(), play_controls::kPanel) ? 1 : 0))
             << row.name << ": a panel brings its border";
-        EXPECT_EQ(play().MoveButton(1).IsShown(),
+        EXPECT_EQ(play().View().MoveButton(1).IsShown(),
                   std::count(row.ids.begin(), row.ids.end(), play_controls::kForward) == 1)
             << row.name;
         driver.Press(kActionTurnLeft);

@@ -199,7 +199,7 @@ TEST_F(PlayViewTest, aFightIsSeenAndHeard) {
     ASSERT_NE(goblin, nullptr);
     const uint8_t goblinId = goblin->id;
     const ViewShot unhurt = LookFrom(kGoblinX, kGoblinY + 1, kNorth);
-    const SFaceCtrl& portrait = Play().Portrait();
+    const SFaceCtrl& portrait = Play().View().Portrait();
     const auto portraitShot = [&] {
         std::vector<uint16_t> pixels;
         for (int y = portrait.m_y; y < portrait.m_y + int(portrait.m_h); ++y)
@@ -208,7 +208,7 @@ TEST_F(PlayViewTest, aFightIsSeenAndHeard) {
         return pixels;
     };
     const std::vector<uint16_t> calmPortrait = portraitShot();
-    const STargetPanel& panel = Play().TargetPanels().left;
+    const STargetPanel& panel = Play().View().TargetPanels().left;
     const ViewArea panelArea{panel.left, panel.oneLine.top - Game().PlayView().m_viewY, panel.left + panel.width,
                              panel.oneLine.top - Game().PlayView().m_viewY + panel.oneLine.height};
     bool barShortened = false, portraitHurt = false;
@@ -248,7 +248,7 @@ TEST_F(PlayViewTest, aGoblinAheadStandsNearlyAsTallAsThePlayer) {
     cell.creatures[0] = standing;
     Play().BuildCellView(kGoblinX, kGoblinY);
     // Above the target panel that names it.
-    const int panelTop = Play().TargetPanels().left.twoLines.top - Game().PlayView().m_viewY;
+    const int panelTop = Play().View().TargetPanels().left.twoLines.top - Game().PlayView().m_viewY;
     const ViewArea goblin = Difference(withoutIt.Top(panelTop), withIt.Top(panelTop)).bounds;
     ASSERT_FALSE(goblin.Empty()) << "the goblin is drawn";
     const int horizon = FaceArea(*m_driver, kGoblinX, kGoblinY, kSouthSide, 0, 0).top;
@@ -287,11 +287,11 @@ TEST_F(PlayViewTest, theCompassFrameHoldsOnlyTheCompass) {
         StartSampleWorld(mode);
         m_driver->Frame();
         m_driver->Rig().Shot("compass-mode-" + std::to_string(ScreenModeNumber(mode)));
-        const SCtrl& frame = Play().CompassBorder();
-        const SCtrl& compass = Play().Compass();
+        const SCtrl& frame = Play().View().CompassBorder();
+        const SCtrl& compass = Play().View().Compass();
         ASSERT_GT(compass.m_w, 0);
         // The rows the strip is drawn in: the small screens leave out its top and bottom rows.
-        const int strip = Play().Compass().m_stripH - (IsSmallScreen(mode) ? 2 : 0);
+        const int strip = Play().View().Compass().m_stripH - (IsSmallScreen(mode) ? 2 : 0);
         int black = 0;
         for (int y = frame.m_y; y < frame.m_y + int(frame.m_h); ++y)
             for (int x = frame.m_x; x < frame.m_x + int(frame.m_w); ++x) {

@@ -47,7 +47,7 @@ protected:
     }
     SDialogGameMap& tapTheAutomap(bool exploreAll) {
         if (exploreAll) Play().CurrentMap()->ExploreAll();
-        const SCtrl& automap = Play().AutomapCtrl();
+        const SCtrl& automap = Play().View().AutomapCtrl();
         m_driver->Tap(automap.m_x + int(automap.m_w) / 2, automap.m_y + int(automap.m_h) / 2);
         m_driver->Frames(2);
         EXPECT_EQ(m_driver->OpenDialogKind(), "map");

@@ -61,7 +61,7 @@ TEST_F(SampleWorldNewcomerTest, drinkingAPotionSaysSoInTheView) {
     Play().OnCommand(SStateGame::kDrink);
     driver.Frame();
     // The goblin's blow, when it answers at once, stands below the potion's words.
-    const std::string& words = Play().FightNotice().Text();
+    const std::string& words = Play().View().FightNotice().Text();
     EXPECT_EQ(words.substr(0, words.find('\r')), "You drink the Healing potion.") << words;
     const ViewShot drunk = ShootView(driver).Top(12);
     drunk.Keep("potion_drunk");

@@ -26,9 +26,9 @@ protected:
     std::pair<std::string, bool> FirstPanel() {
         Play().RedrawView();
         m_driver->Frames(2);
-        const SLookTarget& target = Play().LookTargets()[0];
+        const SLookTarget& target = Play().View().LookTargets()[0];
         if (!target.shown) return {"", false};
-        const STargetPanel& panel = Play().TargetPanels().left;
+        const STargetPanel& panel = Play().View().TargetPanels().left;
         const STargetPanelBox& box = target.lines > 1 ? panel.twoLines : panel.oneLine;
         const uint16_t pixel = m_driver->Rig().Pixel(panel.left + 1, box.top + 3);
         return {target.text, pixel == kHostileBar || pixel == kNeutralBar};

@@ -31,7 +31,7 @@ std::vector<int> lineWidths(SGameData& game, const std::string& text) {
 TEST_F(TargetPanelDrawingTest, aLabelWrapsAtThePanelWidthAndKeepsTwoLines) {
     PlayDriver& driver = Start();
     SStateGame& play = driver.Play();
-    const int width = play.TargetPanels().left.textWidth;
+    const int width = play.View().TargetPanels().left.textWidth;
     ASSERT_GT(width, 20);
     struct Row {
         const char* text;
@@ -44,7 +44,7 @@ TEST_F(TargetPanelDrawingTest, aLabelWrapsAtThePanelWidthAndKeepsTwoLines) {
     };
     for (const Row& row : rows) {
         SLookTarget label;
-        play.SetLabelText(label, row.text);
+        play.View().SetLabelText(label, row.text);
         EXPECT_EQ(label.lines, row.lines) << row.text;
         if (row.lines == 0) continue;
         const std::vector<int> widths = lineWidths(driver.Game(), label.text);
@@ -72,9 +72,9 @@ TEST_F(TargetPanelDrawingTest, theCreatureAheadIsNamedInTheLeftPanel) {
     driver.Frames(2);
     driver.Rig().Shot("target_panel");
 
-    ASSERT_TRUE(play.LookTargets()[0].shown);
-    EXPECT_EQ(play.LookTargets()[0].text, "Orc");
-    const STargetPanel& left = play.TargetPanels().left;
+    ASSERT_TRUE(play.View().LookTargets()[0].shown);
+    EXPECT_EQ(play.View().LookTargets()[0].text, "Orc");
+    const STargetPanel& left = play.View().TargetPanels().left;
     const STargetPanelBox& box = left.oneLine;
     UiRig& rig = driver.Rig();
     EXPECT_EQ(rig.Pixel(left.left, box.top + 3), 0) << "the frame";
@@ -82,7 +82,7 @@ TEST_F(TargetPanelDrawingTest, theCreatureAheadIsNamedInTheLeftPanel) {
     const int barEnd = left.left + 1 + (left.width - 2) / 2;
     EXPECT_EQ(rig.Pixel(barEnd - 1, box.top + 3), 0xF800) << "half health, half the bar";
     EXPECT_NE(rig.Pixel(barEnd + 1, box.top + 3), 0xF800);
-    const STargetPanel& right = play.TargetPanels().right;
+    const STargetPanel& right = play.View().TargetPanels().right;
     EXPECT_NE(rig.Pixel(right.left, box.top + 3), 0) << "no second creature, no frame";
     play.UseGrid(nullptr);
 }

@@ -59,7 +59,7 @@ protected:
     }
     // The pixels of the mark's red within the first target panel's box.
     int CountMarkInPanel() {
-        const STargetPanel& panel = Play().TargetPanels().left;
+        const STargetPanel& panel = Play().View().TargetPanels().left;
         const STargetPanelBox& box = panel.twoLines;
         int count = 0;
         for (int y = box.top; y < box.top + box.height; ++y)

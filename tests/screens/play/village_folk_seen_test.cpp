@@ -134,7 +134,7 @@ TEST_F(VillageFolkSeenTest, aTownsmanAheadStandsAsTallAsThePlayer) {
     cell.creatures[0] = standing;
     Play().BuildCellView(gridX, gridY);
     // Above the target panel, which names him.
-    const int panelTop = Play().TargetPanels().left.twoLines.top - Game().PlayView().m_viewY;
+    const int panelTop = Play().View().TargetPanels().left.twoLines.top - Game().PlayView().m_viewY;
     const ViewArea him = Difference(withoutHim.Top(panelTop), withHim.Top(panelTop)).bounds;
     ASSERT_FALSE(him.Empty()) << "he is drawn";
     // Eye height, on the face of his cell nearest the player.

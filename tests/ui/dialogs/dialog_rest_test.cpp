@@ -88,7 +88,7 @@ TEST_F(RestTest, anInnLiftsHpAndManaAFourthAboveTheirMaximaAndCuresPoison) {
         if (c.poisoned) Player().AddTimedEffect(kFromMonster, nullptr, 3, 60, kEffectPoison, 0, nullptr);
         ASSERT_EQ(Player().GetMaxHp(), 40 + c.fortifyHp) << c.name;
         Player().SetHp(20, false);
-        SHPSPCtrl& bar = Play().HpBar();
+        SHPSPCtrl& bar = Play().View().HpBar();
         bar.Attach(&Play());
         bar.SetRect(0, 0, 10, 100);
         bar.Setup(1);

@@ -1,5 +1,6 @@
 // What the player faces: the creature ahead in the first target panel and its companion in the
-// same cell in the second, or the name of a character on the wall ahead.
+// same cell in the second, or the name of a character on the wall ahead; and the creatures a grid
+// cell holds, as the view and the screen find them.
 #include "data/map_objects/map_object_type.h"
 #include "data/maps/creature.h"
 #include "data/maps/map_cell.h"
@@ -7,12 +8,17 @@
 #include "data/maps/placed_object.h"
 #include "data/monsters/monster.h"
 #include "engine/base/string.h"
+#include "engine/draw/text.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "render/view_descriptor.h"
+#include "screens/play/clock_weather.h"
 #include "screens/play/creature_info.h"
+#include "screens/play/grid_world.h"
 #include "screens/play/play_tables.h"
-#include "screens/play/state_game.h"
+#include "screens/play/player_place.h"
+#include "screens/play/view_and_panels.h"
+#include "ui/dialog.h"
 
 namespace {
 
@@ -43,23 +49,23 @@ bool inHalfAhead(uint32_t quarter, uint16_t x, uint16_t y) {
 
 }  // namespace
 
-SCreature* SStateGame::creatureInSlot(int x, int y, int slot) const {
+SCreature* SViewWorld::CreatureInSlot(int x, int y, int slot) const {
     const SMapCell* cell = GetCell(x, y);
     return cell != nullptr ? FindCreatureAt(x, y, cell->creatures[slot]) : nullptr;
 }
 
-bool SStateGame::creatureShows(int x, int y, const SCreature& creature) const {
+bool SViewWorld::CreatureShows(int x, int y, const SCreature& creature) const {
     return creature.ownerId == 0 || absentOrVisible(FindObjectAt(x, y, creature.ownerId));
 }
 
-void SStateGame::SetLabelText(SLookTarget& label, const char* text) const {
+void SViewAndPanels::SetLabelText(SLookTarget& label, const char* text) const {
     label.text.clear();
     label.lines = 0;
     if (text == nullptr || *text == 0) return;
     SString wrapped;
-    if (m_text != nullptr) {
-        m_text->SelectFont(kPanelFont, m_game->Interface().textColour, m_game->Interface().shadeColour);
-        m_text->WrapToString(text, m_targetPanels.left.textWidth, wrapped);
+    if (SText* font = m_screen.m_text) {
+        font->SelectFont(kPanelFont, m_screen.m_game->Interface().textColour, m_screen.m_game->Interface().shadeColour);
+        font->WrapToString(text, m_targetPanels.left.textWidth, wrapped);
     } else {
         wrapped.Assign(text);
     }
@@ -76,7 +82,7 @@ void SStateGame::SetLabelText(SLookTarget& label, const char* text) const {
     }
 }
 
-void SStateGame::showCreature(SLookTarget& label, const SCreature& creature) const {
+void SViewAndPanels::showCreature(SLookTarget& label, const SCreature& creature) const {
     label.shown = true;
     label.creature = &creature;
     label.hostile = creature.IsHostile();
@@ -85,17 +91,18 @@ void SStateGame::showCreature(SLookTarget& label, const SCreature& creature) con
     SetLabelText(label, creature.monster ? ShownMonsterName(*creature.monster) : "");
 }
 
-bool SStateGame::lookStopsAt(int x, int y, uint32_t side) {
-    const SMapCell& cell = *GetCell(x, y);
+bool SViewAndPanels::lookStopsAt(int x, int y, uint32_t side) {
+    const SMapCell& cell = *m_world.GetCell(x, y);
     const SMapObjectType* type = cell.centreType;
-    if (type == nullptr || !absentOrVisible(FindObjectAt(x, y, cell.centreId))) return false;
+    if (type == nullptr || !absentOrVisible(m_world.FindObjectAt(x, y, cell.centreId))) return false;
     if (type->m_typeCode == kWall) {
         // A character on the wall's side that faces the player is named in the first panel.
         const SMapCellSide& facing = cell.sides[(side + 2) % 4];
-        const SPlacedObject* character = FindObjectAt(x, y, facing.objectId);
+        const SPlacedObject* character = m_world.FindObjectAt(x, y, facing.objectId);
         const bool characterShown = facing.wallType != nullptr && facing.wallType->m_typeCode == kWallCharacter &&
                                     character != nullptr && absentOrVisible(character);
-        const SNpcType* person = characterShown ? m_game->Tables().npcTypes.Find(character->textA.Text()) : nullptr;
+        const SNpcType* person = characterShown ? m_screen.m_game->Tables().npcTypes.Find(character->textA.Text())
+                                                : nullptr;
         if (person != nullptr && person->DisplayName() != nullptr && *person->DisplayName() != 0) {
             SLookTarget& label = m_lookTargets[0];
             label.shown = true;
@@ -105,16 +112,16 @@ bool SStateGame::lookStopsAt(int x, int y, uint32_t side) {
         return true;
     }
     if (type->m_typeCode != kDoor && type->m_typeCode != kDoubleDoor) return false;
-    const SPlacedObject* door = FindObjectAt(x, y, cell.centreId);
+    const SPlacedObject* door = m_world.FindObjectAt(x, y, cell.centreId);
     return door != nullptr && (door->flags & SPlacedObject::kClosed) != 0 &&
            (door->flags & SPlacedObject::kOpening) == 0;
 }
 
-void SStateGame::UpdateLookTarget() {
+void SViewAndPanels::UpdateLookTarget() {
     m_lookTargets = {};
-    const uint32_t side = FacingSide();
+    const uint32_t side = m_place.FacingSide();
     // A person who stands in the front half of the player's own cell is the one faced.
-    SCreature* own = creatureInSlot(m_place.X(), m_place.Y(), 0);
+    SCreature* own = m_world.CreatureInSlot(m_place.X(), m_place.Y(), 0);
     if (own != nullptr && own->IsPerson() && m_gridWorld.Grid() != nullptr) {
         const SItemPileRecord* place = m_gridWorld.Grid()->CreatureSprite(*own);
         if (place != nullptr && inHalfAhead(m_place.Heading() / 90, place->m_x, place->m_y)) {
@@ -126,14 +133,24 @@ void SStateGame::UpdateLookTarget() {
     for (int step = 0; step < m_clockWeather.Fog().viewDistance; ++step) {
         x += play_tables::kSideDx[side];
         y += play_tables::kSideDy[side];
-        if (GetCell(x, y) == nullptr || lookStopsAt(x, y, side)) return;
-        SCreature* first = creatureInSlot(x, y, 0);
-        if (first == nullptr || !creatureShows(x, y, *first)) continue;
-        if (m_targetSlot == 1 && creatureInSlot(x, y, 1) == nullptr) m_targetSlot = 0;
-        SCreature* target = m_targetSlot == 1 ? creatureInSlot(x, y, 1) : first;
-        SCreature* other = m_targetSlot == 1 ? first : creatureInSlot(x, y, 1);
+        if (m_world.GetCell(x, y) == nullptr || lookStopsAt(x, y, side)) return;
+        SCreature* first = m_world.CreatureInSlot(x, y, 0);
+        if (first == nullptr || !m_world.CreatureShows(x, y, *first)) continue;
+        if (m_targetSlot == 1 && m_world.CreatureInSlot(x, y, 1) == nullptr) m_targetSlot = 0;
+        SCreature* target = m_targetSlot == 1 ? m_world.CreatureInSlot(x, y, 1) : first;
+        SCreature* other = m_targetSlot == 1 ? first : m_world.CreatureInSlot(x, y, 1);
         showCreature(m_lookTargets[0], *target);
-        if (other != nullptr && creatureShows(x, y, *other)) showCreature(m_lookTargets[1], *other);
+        if (other != nullptr && m_world.CreatureShows(x, y, *other)) showCreature(m_lookTargets[1], *other);
         return;
     }
+}
+
+uint32_t SViewAndPanels::SettleTargetSlot(const SMapCell& cell) {
+    if (m_targetSlot == 1 && cell.creatures[1] == 0) m_targetSlot = 0;
+    return m_targetSlot;
+}
+
+void SViewAndPanels::ForgetTargets() {
+    m_lookTargets = {};
+    m_targetSlot = 0;
 }

@@ -1,0 +1,32 @@
+// What the play screen draws each frame: the view with what lies around and over it, the controls
+// over both and the open dialog on top; and the colour the renderer draws the rain in.
+#include "engine/draw/display.h"
+#include "screens/play/state_game.h"
+#include "screens/play/world_grid.h"
+
+namespace {
+
+constexpr uint16_t kDayRain = 0xA534;
+constexpr uint16_t kNightRain = 0x6B4D;
+
+}  // namespace
+
+uint16_t SStateGame::rainColour() const { return IsDay() ? kDayRain : kNightRain; }
+
+void SStateGame::Draw() {
+    if (CoversScreen(m_subMode)) {
+        if (m_child != nullptr) m_child->Draw();
+        return;
+    }
+    // The world moves on between key presses: a door swings, a creature steps, a script raises a
+    // gate. Whatever changed in what the view is drawn from draws it again.
+    if (SWorldGrid* grid = OwnGrid(); grid != nullptr && grid->TakeViewChange()) m_view.MarkStale();
+    const bool viewDrawn = m_view.Changes();
+    if (IsDirty() && m_display != nullptr) m_display->FillRect(0, 0, m_w, m_h, 0);
+    if (viewDrawn) m_view.Draw();
+    DrawSelf();
+    if (m_child != nullptr) {
+        if (viewDrawn) m_child->SetDirty();
+        m_child->Draw();
+    }
+}
