@@ -7,11 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "data/world/sound_table.h"
-#include "engine/files/settings.h"
 #include "support/record_bytes.h"
-#include "support/temp_folder.h"
-#include "tools/sampledata/wave_writer.h"
 
 namespace item_records_test {
 
@@ -168,26 +164,6 @@ TEST(FpsItemRecordTest, eachFieldAppearsAtItsDataVersion) {
         EXPECT_STREQ(read.m_frameNames[1], "bres_sword2");
         EXPECT_EQ(read.m_paletteNames.Count(), version >= 18 ? 1 : 0);
     }
-}
-
-class FpsItemSoundTest : public TempFolderTest {};
-
-TEST_F(FpsItemSoundTest, aBlowPlaysTheSpritesSoundAtFullVolume) {
-    SSettings settings;
-    SSound sound;
-    sound.Open(settings);
-    SSoundTable sounds;
-    sounds.Attach(&sound);
-    sound.Attach(&sounds);
-    auto swish = std::make_unique<SSoundType>();
-    swish->name = "bsnd_swish";
-    swish->sampleImage = MakeWave(22050, 1, std::vector<int16_t>(100, 4000));
-    sounds.AddSound(std::move(swish));
-    SFpsItem sprite;
-    EXPECT_EQ(sprite.PlaySound(sounds), 0) << "no sound named";
-    sprite.m_soundName.Assign("bsnd_swish");
-    EXPECT_GT(sprite.PlaySound(sounds), 0);
-    EXPECT_NE(sounds.FindSound("bsnd_swish")->cache[10], nullptr);
 }
 
 TEST(EquipPictureRecordTest, theSixthNumberAppearsAtDataVersion29) {

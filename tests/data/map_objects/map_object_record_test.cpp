@@ -180,7 +180,7 @@ TEST_F(MapObjectRecordTest, thePalettePartAddsPaletteNamesToTheTypesItNames) {
 TEST_F(MapObjectRecordTest, beforeVersion42ThereIsNoPalettePart) {
     SMapObjectTypeTable written;
     written.Add(MakeMapObject(written, 20, "base_door"));
-    SReadPalettePart palettes({{"base_door", {"bres_added"}}});
+    SReadPalettePart palettes(std::vector<SReadPalettePart::SEntry>{{"base_door", {"bres_added"}}});
     const std::vector<uint8_t> with41 =
         WrittenBytes([&](SArchive& archive) { written.Write(archive, 41, &palettes.part); });
     const std::vector<uint8_t> without = WrittenBytes([&](SArchive& archive) { written.Write(archive, 41); });

@@ -141,6 +141,7 @@ TEST_F(InteriorScreenTest, escapeLeavesAsLeaveDoesOnceNoBoxIsOpen) {
     Inside& inn = Open();
     Command(Inside::kSleep);
     ASSERT_EQ(inn.SubModeNow(), uint32_t(Inside::kRentQuestion));
+    m_rig->Frame();  // a box takes no key in the frame it opens in
     m_rig->Key(kActionRefuse);
     EXPECT_EQ(Game().CurrentScreen(), &inn) << "Escape says no to the room";
     EXPECT_EQ(inn.SubModeNow(), uint32_t(Inside::kMenu));

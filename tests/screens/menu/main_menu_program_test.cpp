@@ -90,6 +90,7 @@ TEST_F(MainMenuProgramTest, aDamagedAutoSaveIsToldWithItsCauseAndLeftAsItIs) {
     Press(platform::kVkReturn);
     EXPECT_EQ(Menu().CurrentSubMode(), SStateMain::kPlain);
     EXPECT_EQ(Rows().size(), 6u);
+    Frame();
     TapRow("Exit");
     EXPECT_EQ(platform::headless::ExitStatus(), 0);
     EXPECT_EQ(FileBytes("BrimvaleSave0.pdb"), damaged);
