@@ -4,8 +4,8 @@
 
 #include "engine/audio/sound.h"
 #include "engine/draw/screen_mode.h"
-#include "game/game_data.h"
 #include "engine/files/key_actions.h"
+#include "game/game_data.h"
 #include "game/save_names.h"
 #include "screens/screen_entries.h"
 #include "ui/colour_word.h"

@@ -1,8 +1,8 @@
 #include "ui/dialogs/dialog_mark_recall.h"
 
 #include "engine/audio/sound_names.h"
-#include "game/game_data.h"
 #include "engine/files/key_actions.h"
+#include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/paged_list.h"
 #include "ui/play_screen_view.h"

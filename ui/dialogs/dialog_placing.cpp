@@ -1,7 +1,7 @@
 #include "ui/dialogs/dialog_placing.h"
 
-#include "game/game_data.h"
 #include "engine/files/key_actions.h"
+#include "game/game_data.h"
 #include "ui/dialog.h"
 #include "ui/dialogs/scene_frames.h"
 #include "ui/widgets/border_ctrl.h"

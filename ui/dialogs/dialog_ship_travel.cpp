@@ -1,8 +1,8 @@
 #include "ui/dialogs/dialog_ship_travel.h"
 
 #include "engine/audio/sound_names.h"
-#include "game/game_data.h"
 #include "engine/files/key_actions.h"
+#include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_sounds.h"
 #include "ui/dialogs/scene_frames.h"

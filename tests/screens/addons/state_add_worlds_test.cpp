@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/game_data.h"
 #include "engine/files/key_actions.h"
+#include "game/game_data.h"
 #include "game/screen_id.h"
 #include "support/ui_rig.h"
 

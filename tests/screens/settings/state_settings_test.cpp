@@ -12,7 +12,6 @@
 #include "engine/files/game_registry.h"
 #include "engine/files/key_actions.h"
 #include "game/game_data.h"
-#include "engine/files/key_actions.h"
 #include "game/screen_id.h"
 #include "platform/device.h"
 #include "platform/headless/headless.h"
