@@ -49,9 +49,7 @@ void SClockWeather::LoadFrom(const SWorldRecord& record) {
 uint32_t SClockWeather::Day() const { return ClockDay(m_minutes); }
 uint32_t SClockWeather::Hour() const { return ClockHour(m_minutes); }
 uint32_t SClockWeather::MinuteOfHour() const { return ClockMinuteOfHour(m_minutes); }
-const char* SClockWeather::AmPm() const { return ClockAmPm(m_minutes); }
 bool SClockWeather::IsDay() const { return IsDayHour(Hour()); }
-uint32_t SClockWeather::MinutesSince(uint32_t then) const { return ::MinutesSince(m_minutes, then); }
 void SClockWeather::FormatTime(SString& out) const { FormatClockTime(out, m_minutes); }
 void SClockWeather::FormatDayTime(SString& out) const { FormatClockDayTime(out, m_minutes); }
 

@@ -33,10 +33,7 @@ public:
     uint32_t Day() const;
     uint32_t Hour() const;
     uint32_t MinuteOfHour() const;
-    const char* AmPm() const;
     bool IsDay() const;
-    // Since the clock stood at `then`; 0 when `then` lies ahead.
-    uint32_t MinutesSince(uint32_t then) const;
     void FormatTime(SString& out) const;
     void FormatDayTime(SString& out) const;
 

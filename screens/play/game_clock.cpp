@@ -19,7 +19,6 @@ uint32_t ClockMinuteOfHour(uint32_t minutes) { return minutes % 60; }
 const char* ClockAmPm(uint32_t minutes) { return ClockHour(minutes) < kNoonHour ? "am" : "pm"; }
 // Unsigned, the hours before 6:00 wrap round to large numbers and fall out with the evening's.
 bool IsDayHour(uint32_t hour) { return hour - kFirstDayHour < kDayHours; }
-uint32_t MinutesSince(uint32_t now, uint32_t earlier) { return earlier > now ? 0 : now - earlier; }
 
 void FormatClockTime(SString& out, uint32_t minutes) {
     out.Format("%u:%02u %s", twelveHour(ClockHour(minutes)), ClockMinuteOfHour(minutes), ClockAmPm(minutes));

@@ -13,8 +13,6 @@ uint32_t ClockMinuteOfHour(uint32_t minutes);
 const char* ClockAmPm(uint32_t minutes);
 // Day runs from 6:00 to 21:59; the rest is night.
 bool IsDayHour(uint32_t hour);
-// Minutes from `earlier` to `now`; 0 when `earlier` lies after `now`.
-uint32_t MinutesSince(uint32_t now, uint32_t earlier);
 // "7:05 pm": hours 0 and 12 show as 12.
 void FormatClockTime(SString& out, uint32_t minutes);
 // "Day 3, 7:05 pm".

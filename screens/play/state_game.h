@@ -236,12 +236,8 @@ public:
     uint32_t GetDay() const { return m_clockWeather.Day(); }
     uint32_t GetHour() const { return m_clockWeather.Hour(); }
     uint32_t GetMinuteOfHour() const { return m_clockWeather.MinuteOfHour(); }
-    const char* GetAmPm() const { return m_clockWeather.AmPm(); }
     bool IsDay() const { return m_clockWeather.IsDay(); }
     bool IsNight() const { return !IsDay(); }
-    uint32_t MinutesSince(uint32_t then) const { return m_clockWeather.MinutesSince(then); }
-    uint32_t HoursSince(uint32_t then) const { return MinutesSince(then) / 60; }
-    uint32_t DaysSince(uint32_t then) const;
     // The clock on a 12-hour face: "7:05 pm"; hours 0 and 12 show as 12.
     void FormatTime(SString& out) const override;
     // Passing time: one minute after a step, an attack or a cast, with all that depends on it;
@@ -330,8 +326,6 @@ public:
     // Mark, recall, town portal, recharge or enchant, with its argument; any other type is dropped.
     void QueueSimpleEvent(uint32_t type, uint8_t flag);
     void QueueShipTravel(const char* destination, const char* text);
-    // A Yes/No question shown at once, ahead of the queue; its answer comes as the rest question's.
-    void AskNow(const char* text);
     // Shows a message box at once (sub-mode 2), ahead of the queue; its answer comes back through
     // OnCommand.
     void ShowMessage(const char* text, uint32_t buttons);
@@ -420,8 +414,6 @@ public:
     // The record's creature, looked up on its map; null once it has left it or is no person.
     SCreature* CreatureOf(const SPerson& person) const { return SPersonsInView::CreatureOf(person); }
     const std::vector<std::unique_ptr<SPerson>>& Persons() const { return m_persons.All(); }
-    // The nearby person's creature; null for none.
-    SCreature* NearbyPersonCreature() const;
     // Stealing from a person (state_game_stealing.cpp). The persons on show within 2 cells of the
     // player on both axes.
     int CountPersonsNear() const;
@@ -651,8 +643,6 @@ public:
     // The gesture of a spell cast from the book at the strength.
     void CastAnimation(const SSpellType& spell, int32_t strength);
     void QueueItemCast(SItem& item);
-    // The named spell effect over the portrait; without one, only the sound.
-    void QueueSelfEffect(const char* animation, const char* sound);
     void CastSpellOnPlayer(const SSpellType& spell, int32_t strength);
     void QueuePoisonHurt(int32_t amount) override;
     // A blow from the side (-1 none) that cost the player that many hit points.
@@ -697,8 +687,6 @@ public:
     // From (x, y) along the side for up to 7 cells: true where it stops at something (or, toPlayer,
     // at the player); (outX, outY) is the last cell reached.
     bool FindMissileTarget(int x, int y, int side, int& outX, int& outY, bool toPlayer) const;
-    // The side of the wall cell ahead whose object faces back along the side; -1 for none.
-    int FacingWallSide(int side, int x, int y) const;
     // The spell book's or the item's spell, paid for and cast.
     void BeginCast(const SSpellType& spell, SItem* item);
 

@@ -143,8 +143,6 @@ void SStateGame::QueueShipTravel(const char* destination, const char* text) {
     event.text = textOf(text);
 }
 
-void SStateGame::AskNow(const char* text) { ask(text, kEventsYesNo, SPlaySubMode::kRestQuestion); }
-
 void SStateGame::ShowMessage(const char* text, uint32_t buttons) {
     QueueMessage(text, buttons, nullptr);
     HandleEvent(true);

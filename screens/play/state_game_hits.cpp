@@ -265,13 +265,3 @@ bool SStateGame::FindMissileTarget(int x, int y, int side, int& outX, int& outY,
     }
     return false;
 }
-
-int SStateGame::FacingWallSide(int side, int x, int y) const {
-    const SMapCell* cell = GetCell(x, y);
-    const SMap* map = GetZoneMap(x, y);
-    if (cell == nullptr || map == nullptr || !grid_rules::HasCode(cell->centreType, grid_rules::kWallCode)) return -1;
-    const int back = (side + 2) % 4;
-    const SMapCellSide& face = cell->sides[back];
-    if (face.wallType == nullptr && face.objectId == 0) return -1;
-    return shows(map->FindObject(face.objectId)) ? back : -1;
-}

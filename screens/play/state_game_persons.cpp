@@ -47,11 +47,6 @@ bool sameZone(int x, int y, int otherX, int otherY) {
 
 }  // namespace
 
-SCreature* SStateGame::NearbyPersonCreature() const {
-    const SNearbyPerson& nearby = m_persons.Nearby();
-    return nearby.id != 0 ? FindCreatureAt(nearby.x, nearby.y, nearby.id) : nullptr;
-}
-
 SItemPileRecord* SStateGame::spriteOf(const SCreature& creature) const {
     return m_gridWorld.Grid() != nullptr ? m_gridWorld.Grid()->CreatureSprite(creature) : nullptr;
 }

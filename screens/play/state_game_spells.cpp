@@ -324,18 +324,6 @@ void SStateGame::CastSpellOnPlayer(const SSpellType& spell, int32_t strength) {
         QueueCombatAnim(std::move(anim));
 }
 
-void SStateGame::QueueSelfEffect(const char* animation, const char* sound) {
-    const SSpellEffect* effect = animation ? m_game->Tables().spellEffects.Find(animation) : nullptr;
-    if (effect == nullptr || effect->m_frameSlots.empty()) {
-        if (sound != nullptr && sound[0] != '\0') PlaySound(sound, kLoudestVolume);
-        return;
-    }
-    auto anim = std::make_unique<SCombatAnim>();
-    anim->kind = SCombatAnim::kSelfEffect;
-    anim->effectAnim = effect;
-    QueueCombatAnim(std::move(anim));
-}
-
 void SStateGame::QueueSpellMissile(const SSpellType& spell, int32_t value) {
     CastSpell(spell, value, false, m_place.X(), m_place.Y(), int(FacingSide()));
 }

@@ -24,7 +24,6 @@ bool changesSky(uint32_t hour) { return hour == 6 || hour == 8 || hour == 20 || 
 
 }  // namespace
 
-uint32_t SStateGame::DaysSince(uint32_t then) const { return MinutesSince(then) / kMinutesPerDay; }
 void SStateGame::FormatTime(SString& out) const { m_clockWeather.FormatTime(out); }
 void SStateGame::FormatDayTime(SString& out) const { m_clockWeather.FormatDayTime(out); }
 

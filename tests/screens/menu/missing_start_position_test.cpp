@@ -104,7 +104,6 @@ TEST_P(MissingStartPositionTest, aNewGameIsRefusedAndThePlayScreenKeepsNothingOf
     EXPECT_FALSE(Game().SaveNames().NewGame(loading, SCharacterChoice{.name = "Ayla"}, fault));
     ExpectNamesFileAndPosition(fault.Told());
     EXPECT_TRUE(Play().Persons().empty());
-    EXPECT_EQ(Play().NearbyPersonCreature(), nullptr);
 
     // The play screen entered for a new game all the same finds nowhere to start: it says so over
     // an empty view, and its frames (the persons' clock among them) touch nothing of the old world.

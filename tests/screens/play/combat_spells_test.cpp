@@ -78,7 +78,9 @@ TEST_F(CombatSpellTest, theCastingGestureCastsOnceAtTheTopOfItsLift) {
 // The effect over the portrait and the effect in a cell step on the 80 ms clock, one frame of
 // their animation a step.
 TEST_F(CombatSpellTest, effectsShowEachFrameOnTheirOwnClock) {
-    play.QueueSelfEffect("burst", nullptr);
+    std::unique_ptr<SSpellType> selfSpell = Spell(kTargetSelf);
+    selfSpell->m_strikeEffect.Assign("burst");
+    play.CastSpell(*selfSpell, 0, false, 0, 0, kNorth);
     SCombatAnim& self = Last();
     ASSERT_EQ(self.kind, SCombatAnim::kSelfEffect);
     EXPECT_FALSE(play.Advance(self, 80));
@@ -188,7 +190,9 @@ TEST_F(CombatSpellTest, aMissileMeetsTheWallFaceTurnedTowardsIt) {
         cell.centreType = row.centre;
         for (SMapCellSide& side : cell.sides) side = {};
         if (row.decoratedSide >= 0) cell.sides[row.decoratedSide].wallType = decoration.get();
-        EXPECT_EQ(play.FacingWallSide(row.flightSide, 12, 12), row.expected) << row.name;
+        int wallSide = 0;
+        play.CellBlocksMissile(12, 12, row.flightSide, wallSide, false);
+        EXPECT_EQ(wallSide, row.expected) << row.name;
     }
     grid.Cell(12, 12) = {};
 }

@@ -146,16 +146,6 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
          "message",
          {},
          {SoundLog::Line(kClickSound, 10)}},
-        {"asked now, ahead of the queue",
-         [](SStateGame& p) {
-             p.QueueMessage("older", 1, nullptr);
-             p.AskNow("Sleep here?");
-         },
-         0,
-         SPlaySubMode::kRestQuestion,
-         "message",
-         {SGameEvent::kMessage},
-         {SoundLog::Line(kClickSound, 10)}},
         {"a door question",
          [](SStateGame& p) { p.QueueDoorChoice("Locked.", SDoorChoice{}, false, true, true); },
          1,

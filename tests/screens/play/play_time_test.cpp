@@ -90,12 +90,6 @@ TEST_F(PlayTimeTest, dayRunsFromSixUntilTenAtNightAndTheSpansSinceCountNothingBa
     EXPECT_EQ(Play().GetDay(), 4u);
     EXPECT_EQ(Play().GetHour(), 1u);
     EXPECT_EQ(Play().GetMinuteOfHour(), 30u);
-    EXPECT_STREQ(Play().GetAmPm(), "am");
-    EXPECT_EQ(Play().MinutesSince(3 * kDay), 90u);
-    EXPECT_EQ(Play().HoursSince(kDay), 49u);
-    EXPECT_EQ(Play().DaysSince(kDay - 1), 2u);
-    EXPECT_EQ(Play().MinutesSince(4 * kDay), 0u) << "a time ahead of the clock";
-    EXPECT_EQ(Play().DaysSince(5 * kDay), 0u);
 }
 
 TEST_F(PlayTimeTest, eachTickIsOneMinuteWithItsWeatherAndANewDayClearsTheMarksOnce) {
