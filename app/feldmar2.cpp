@@ -120,7 +120,7 @@ bool Feldmar2::playScreenIdle() const {
 
 void Feldmar2::tickIdlePlayScreen() {
     SState* play = m_game->Screen(kPlayScreen);
-    if (play != nullptr && m_game->CurrentScreen() == play && play->m_child == nullptr) m_game->OnTimer();
+    if (play != nullptr && m_game->CurrentScreen() == play && play->Child() == nullptr) m_game->OnTimer();
 }
 
 bool Feldmar2::OnFrame() {

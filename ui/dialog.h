@@ -45,6 +45,9 @@ public:
 
     // Opens a modal dialog over this one, after its opening routine placed its controls.
     void SetChild(SDialog* child);
+    // The dialog open over this one; null while none is.
+    SDialog* Child() const { return m_child; }
+    const SPtrArray<SCtrl>& Ctrls() const { return m_ctrls; }
     // Ignores the stylus until a pen-down arrives in a later frame than this one.
     void ResetPenGate();
     // Both drop the child. An opener closing its child uses Reopen, which also marks the opener

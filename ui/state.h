@@ -25,6 +25,9 @@ public:
     virtual void Leave();
     // The words this screen holds: those it was entered with, until it leaves others.
     SScreenWords Words() const;
+    // Whether the game keeps this screen on its stack when the next one is entered.
+    bool KeptOnStack() const { return m_keep != 0; }
+    void KeepOnStack(bool keep) { m_keep = keep ? 1 : 0; }
     // Leaves these words for the screen entered next.
     void HandOn(const SScreenWords& words);
     // Back from the stack: drawn at once, since no tick may come before the next input.

@@ -78,10 +78,9 @@ public:
             stock.Add(std::move(item));
         }
         SState& play = *game.CurrentScreen();
-        play.m_keep = 1;
-        play.m_param[1] = reinterpret_cast<uintptr_t>(&m_merchant);
-        play.m_param[2] = reinterpret_cast<uintptr_t>(&m_trader);
-        play.m_param[3] = reinterpret_cast<uintptr_t>(&m_map);
+        play.KeepOnStack(true);
+        play.HandOn({play.Words()[0], reinterpret_cast<uintptr_t>(&m_merchant), reinterpret_cast<uintptr_t>(&m_trader),
+                     reinterpret_cast<uintptr_t>(&m_map)});
         game.SwitchState(kShopScreen);
         rig.Frame();
         return *game.CurrentScreen();

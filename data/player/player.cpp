@@ -4,6 +4,7 @@
 #include "data/package/module_list.h"
 #include "data/player/experience_table.h"
 #include "data/rules/race_table.h"
+#include "engine/base/message_buttons.h"
 
 namespace {
 
@@ -89,5 +90,5 @@ void SPlayer::show(const char* text) const {
 }
 
 void SPlayer::queue(const char* text, const char* sound) const {
-    if (m_screen) m_screen->QueueMessage(text, SPlayerScreen::kOkButton, sound);
+    if (m_screen) m_screen->QueueMessage(text, message_buttons::kOk, sound);
 }

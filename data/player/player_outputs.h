@@ -3,6 +3,8 @@
 // message queue, bars, hands and blows. The player works without them (tests and loading).
 #include <cstdint>
 
+#include "engine/base/message_buttons.h"
+
 class SSpellType;
 
 class SMessageOutput {
@@ -22,7 +24,7 @@ enum class SPlayerEvent : uint32_t {
 
 class SPlayerScreen {
 public:
-    static constexpr uint32_t kOkButton = 1;
+    static constexpr uint32_t kOkButton = message_buttons::kOk;
 
     virtual ~SPlayerScreen() = default;
     // A message box queued behind the running action; sound may be null.

@@ -7,6 +7,7 @@
 #include "data/items/item_type.h"
 #include "data/world/global_table.h"
 #include "data/world/sound_table.h"
+#include "engine/base/message_buttons.h"
 #include "engine/base/random.h"
 #include "game/script/script_command_table.h"
 #include "game/script/script_context.h"
@@ -26,10 +27,6 @@ constexpr SEventTest kEventTests[] = {
     {kCommandEvtDie, kEventDeath},     {kCommandEvtEquip, kEventEquip},     {kCommandEvtRemove, kEventRemove},
     {kCommandEvtArrive, kEventArrive},
 };
-
-// The message box buttons of a script's questions.
-constexpr uint32_t kYesNoButtons = 12;
-constexpr uint32_t kOkCancelButtons = 3;
 
 SScriptValue flag(bool set) { return SScriptValue(int32_t(set ? 1 : 0)); }
 
@@ -78,8 +75,8 @@ int SScriptContext::RunGlobalCommand(uint32_t id, const SScriptValue& arg1, cons
             if (m_world.sounds) m_world.sounds->PlayMusic(arg1.Text());
             break;
         case kCommandRandom: result = SScriptValue(m_world.random ? m_world.random->Next(arg1.Number()) : 0); break;
-        case kCommandQuestionYesNo: askQuestion(arg1.Text(), kYesNoButtons); break;
-        case kCommandQuestionOkCancel: askQuestion(arg1.Text(), kOkCancelButtons); break;
+        case kCommandQuestionYesNo: askQuestion(arg1.Text(), message_buttons::kYesNo); break;
+        case kCommandQuestionOkCancel: askQuestion(arg1.Text(), message_buttons::kOkCancel); break;
         case kCommandAnswer: result = SScriptValue(m_answer); break;
         case kCommandDefault: RunDefault(); break;
         default: break;

@@ -280,10 +280,10 @@ TEST_F(Feldmar2Test, aKeyThatTypesTextLeavesItsBindingAloneWhileANameIsTyped) {
     keys[5] = 'c';
     SDialogTextEdit field;
     field.Init(app.Game());
-    play->m_child = &field;
+    play->SetChild(&field);
     for (uint32_t key : {uint32_t(platform::kVkSpace), uint32_t('C')}) app.OnKeyDown(key);
     EXPECT_EQ(play->log, std::vector<std::string>{}) << "no binding acted";
-    play->m_child = nullptr;
+    play->SetChild(nullptr);
     app.OnKeyDown(platform::kVkSpace);
     EXPECT_EQ(sent(app.MapKey(platform::kVkSpace)), 1) << "without a field it acts";
 }

@@ -79,7 +79,7 @@ TEST_F(ScreenSwitchingTest, theNewScreenGetsTheWordsTheOldOneHeldBeforeLeaving) 
 
 TEST_F(ScreenSwitchingTest, keptScreensArePushedAndComeBackInReverseOrder) {
     game.SwitchState(kPlayScreen);
-    screen(kPlayScreen).m_keep = 1;
+    screen(kPlayScreen).KeepOnStack(true);
     game.SwitchState(kInventoryScreen);
     screen(kInventoryScreen).m_keep = 1;
     game.SwitchState(kMainMenuScreen);
@@ -90,7 +90,7 @@ TEST_F(ScreenSwitchingTest, keptScreensArePushedAndComeBackInReverseOrder) {
     game.SwitchState(kGoBack);
     EXPECT_EQ(log, (std::vector<std::string>{"s9 leave", "s4 resume", "s4 leave", "s1 resume"}));
     EXPECT_EQ(game.StackDepth(), 0);
-    EXPECT_EQ(screen(kPlayScreen).m_keep, 0u);
+    EXPECT_FALSE(screen(kPlayScreen).KeptOnStack());
 }
 
 TEST_F(ScreenSwitchingTest, nowhereToGoKeepsTheCurrentScreen) {

@@ -150,7 +150,7 @@ bool PlayDriver::OpenStoneSurface(std::string& error) {
 
 void PlayDriver::tickIfIdle() {
     // The main class ticks at once after input, unless a dialog is open over the play screen.
-    if (Game().CurrentScreen() == m_play && m_play->m_child == nullptr) Game().OnTimer();
+    if (Game().CurrentScreen() == m_play && m_play->Child() == nullptr) Game().OnTimer();
     Game().Services().display->Present();
 }
 
@@ -204,7 +204,7 @@ bool PlayDriver::RunUntilIdle(int limit) {
 }
 
 std::string PlayDriver::OpenDialogKind() const {
-    const SDialog* child = m_play->m_child;
+    const SDialog* child = m_play->Child();
     if (child == nullptr) return "";
     const std::pair<const SDialog*, const char*> kinds[] = {{&m_play->Dialogs().Map(), "map"},
                                                             {&m_play->Dialogs().Spellbook(), "spellbook"},
@@ -224,7 +224,7 @@ std::vector<uint32_t> PlayDriver::QueuedEventTypes() const {
 }
 
 std::string PlayDriver::OpenMessageText() const {
-    const auto* box = dynamic_cast<const SDialogMessage*>(m_play->m_child);
+    const auto* box = dynamic_cast<const SDialogMessage*>(m_play->Child());
     return box == nullptr || box->m_textCtrl == nullptr ? "" : TextCtrlLines(*box->m_textCtrl);
 }
 

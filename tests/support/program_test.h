@@ -142,7 +142,7 @@ public:
     }
     // The menu opened over the play screen, as the play screen's menu does.
     void OpenMenuInGame() {
-        Play().m_keep = 1;
+        Play().KeepOnStack(true);
         Game().SwitchState(kMainMenuScreen);
         ASSERT_EQ(Current(), &Menu());
         Frame();

@@ -147,7 +147,7 @@ Act StepInto(int x, int y) {
 Act LetItPass() {
     return [](WalkthroughTest& t) {
         for (int i = 0;
-             i < kReactionFrames * 10 && t.Current() == &t.Play() && t.Play().IsBusy() && t.Play().m_child == nullptr;
+             i < kReactionFrames * 10 && t.Current() == &t.Play() && t.Play().IsBusy() && t.Play().Child() == nullptr;
              ++i)
             t.Frame();
         return t.Settle();

@@ -27,7 +27,7 @@ Screen& screen(WalkthroughTest& t, ScreenId id) {
 // The button that cancels the play screen's open choice list, or the Play screen's hidden rest
 // report button when no list is open (a hidden control is refused as not shown).
 const SCtrl& choiceCancel(WalkthroughTest& t) {
-    auto* list = dynamic_cast<SDialogList*>(t.Play().m_child);
+    auto* list = dynamic_cast<SDialogList*>(t.Play().Child());
     return list != nullptr ? static_cast<const SCtrl&>(list->m_cancel) : t.Play().Dialogs().Rest().m_continue;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/dialog_mark_recall.h"
 
 #include "engine/audio/sound_names.h"
+#include "engine/base/message_buttons.h"
 #include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
@@ -96,7 +97,7 @@ void SDialogMarkRecall::mark(int slot) {
     m_game->Player().SetMark(slot, *play->CurrentWorld(), *play->CurrentMap(), play->PlayerMapX(), play->PlayerMapY(),
                              uint8_t(play->PlayerHeading() / 90));
     FillSlots(true);
-    play->QueueMessage("Position has been marked.", SPlayerScreen::kOkButton, nullptr);
+    play->QueueMessage("Position has been marked.", message_buttons::kOk, nullptr);
 }
 
 void SDialogMarkRecall::recall(int slot) {
@@ -111,7 +112,7 @@ void SDialogMarkRecall::recall(int slot) {
         play->QueueTravelToCoords(place.packageIdentifier.Text(), place.mapName.Text(), place.x, place.y,
                                   place.direction, kRecallTransition);
     else
-        play->QueueMessage("Teleport failed.", SPlayerScreen::kOkButton, nullptr);
+        play->QueueMessage("Teleport failed.", message_buttons::kOk, nullptr);
 }
 
 uint32_t SDialogMarkRecall::OnCommand(uint32_t id) {

@@ -12,6 +12,7 @@
 // returned 1 or 2 for the id of a screen to switch to.
 #include <cstdint>
 
+#include "engine/base/message_buttons.h"
 #include "ui/dialog.h"
 #include "ui/widgets/ctrl_message_button.h"
 
@@ -20,18 +21,8 @@ class SDialogTextCtrl;
 class SDialogMessage : public SDialog {
 public:
     // The buttons by bit; the bit is also the button's command.
-    enum Button : uint32_t {
-        kOk = 1,
-        kCancel = 2,
-        kYes = 4,
-        kNo = 8,
-        kContinue = 16,
-        kLeft = 32,
-        kRight = 64,
-        kOpen = 128,
-        kDisarm = 256,
-        kPick = 512,
-    };
+    using Button = message_buttons::Button;
+    using enum message_buttons::Button;
     static constexpr int kButtonCount = 10;
 
     void Init(SGameData* game) override;

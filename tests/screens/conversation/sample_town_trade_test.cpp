@@ -41,7 +41,7 @@ protected:
         ASSERT_NE(person, nullptr) << name;
         Game().Services().scriptContext->SetupForConversation(person);
         SState& play = *Current();
-        play.m_keep = 1;
+        play.KeepOnStack(true);
         play.HandOn(SPersonEntry{person, Counter(name), Town()}.Words());
         Game().SwitchState(screen);
         m_rig->Frame();

@@ -20,7 +20,7 @@ protected:
     SStateDeath& Open(ScreenMode mode) {
         UiRig& rig = Start(mode);
         SState& play = *rig.Game().CurrentScreen();
-        for (uintptr_t& word : play.m_param) word = 7;
+        play.HandOn({7, 7, 7, 7});
         rig.Game().SwitchState(kDeathScreen);
         rig.Frame();
         return Screen();

@@ -45,9 +45,8 @@ protected:
     // inventory is still to come).
     void OpenBag() {
         SState& play = *Game().CurrentScreen();
-        play.m_keep = 1;
-        play.m_param[0] = SContainerEntry::kBagView;
-        play.m_param[1] = play.m_param[2] = play.m_param[3] = 0;
+        play.KeepOnStack(true);
+        play.HandOn({SContainerEntry::kBagView, 0, 0, 0});
         Game().SwitchState(kInventoryScreen);
         m_driver->Frame();
         ASSERT_EQ(Game().CurrentScreen(), &Inventory());

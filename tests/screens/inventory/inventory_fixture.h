@@ -105,7 +105,7 @@ protected:
 private:
     SStateInventory& open(SContainerEntry::View view, SItemList* list, SPlacedObject* object) {
         SState& play = *Game().CurrentScreen();
-        play.m_keep = 1;
+        play.KeepOnStack(true);
         play.HandOn(SContainerEntry{view, list, object}.Words());
         Game().SwitchState(kInventoryScreen);
         m_rig->Frame();

@@ -26,7 +26,7 @@ protected:
         SItemList* chest = map->FindContainer(2);
         ASSERT_NE(chest, nullptr);
         SState& play = *Current();
-        play.m_keep = 1;
+        play.KeepOnStack(true);
         play.HandOn(SContainerEntry{SContainerEntry::kBagView, chest, nullptr, map}.Words());
         Game().SwitchState(kInventoryScreen);
         m_rig->Frame();

@@ -51,7 +51,7 @@ TEST_F(LoadSaveBadInputTest, damagedSavesAreListedDamagedOrRefusedAtLoadAndTheGo
     WriteFile("BrimvaleSave3.pdb", std::vector<char>(good.size(), 'x'));
     const int32_t x = Play().Place().X(), y = Play().Place().Y();
     Play().Place().SetCell(x - 1, Play().Place().Y());
-    Play().m_keep = 1;
+    Play().KeepOnStack(true);
     Game().SwitchState(kMainMenuScreen);
     m_driver->Frame();
     const auto files = FolderBytes();

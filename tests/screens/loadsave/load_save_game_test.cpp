@@ -27,8 +27,8 @@ protected:
     }
     // The bag opened from the play screen, then its main-menu button.
     void OpenMenuThroughTheInventory() {
-        Play().m_keep = 1;
-        Play().m_param[0] = SContainerEntry::kBagView;
+        Play().KeepOnStack(true);
+        Play().HandOn({SContainerEntry::kBagView, 0, 0, 0});
         Game().SwitchState(kInventoryScreen);
         m_driver->Frame();
         auto& inventory = static_cast<SStateInventory&>(*Game().Screen(kInventoryScreen));

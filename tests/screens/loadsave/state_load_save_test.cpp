@@ -149,7 +149,7 @@ TEST_F(LoadSaveTest, aLoadPopsEveryKeptScreenAndEntersThePlayScreenWithP1Zero) {
     const int32_t x = Play().Place().X(), y = Play().Place().Y();
     ASSERT_TRUE(Saved(2));
     Play().Place().SetCell(x - 1, Play().Place().Y());
-    Play().m_keep = 1;
+    Play().KeepOnStack(true);
     Game().SwitchState(kMainMenuScreen);
     m_driver->Frame();
     SStateLoadSave& screen = Open(Screen::kLoadMode);
@@ -158,7 +158,7 @@ TEST_F(LoadSaveTest, aLoadPopsEveryKeptScreenAndEntersThePlayScreenWithP1Zero) {
     TapOn(screen.m_action);
     EXPECT_EQ(Game().CurrentScreen(), &Play());
     EXPECT_EQ(Game().StackDepth(), 0);
-    EXPECT_EQ(Play().m_param[0], 0u);
+    EXPECT_EQ(Play().Words()[0], 0u);
     EXPECT_EQ(Play().Place().X(), x);
     EXPECT_EQ(Play().Place().Y(), y);
     EXPECT_TRUE(Game().GameRunning());

@@ -193,7 +193,7 @@ TEST_F(PersonsTest, theQuestionSaysTheChanceInWordsAndWarnsOfPeopleAround) {
         for (int i = 0; i < row.others; ++i) others.push_back(&AddPerson(15 + i, 18));
         play.AskSteal(*play.CurrentMap(), target);
         EXPECT_EQ(play.SubMode(), SPlaySubMode::kStealQuestion);
-        const auto* box = dynamic_cast<const SDialogMessage*>(play.m_child);
+        const auto* box = dynamic_cast<const SDialogMessage*>(play.Child());
         ASSERT_TRUE(box != nullptr && box->m_textCtrl != nullptr);
         EXPECT_EQ(TextCtrlLines(*box->m_textCtrl), row.text) << row.difficulty << "/" << row.others;
         // No lets the person go on, turned to the player.

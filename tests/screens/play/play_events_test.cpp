@@ -221,14 +221,14 @@ TEST_F(PlayEventsTest, messagesShowOneAfterTheOtherEachInABoxOfItsOwn) {
     play().AppendMessage("second", true);
     driver.Frame();
     EXPECT_EQ(driver.OpenMessageText(), "first more of the first");
-    const auto* box = dynamic_cast<const SDialogMessage*>(play().m_child);
+    const auto* box = dynamic_cast<const SDialogMessage*>(play().Child());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->m_buttonSet, SDialogMessage::kOk) << "no buttons show Ok";
     driver.Frames(3);
-    EXPECT_EQ(play().m_child, box) << "the box waits for its answer";
+    EXPECT_EQ(play().Child(), box) << "the box waits for its answer";
     // The answer's own frame takes the scene, which does not exist; the next the second message.
     driver.Press(kActionUse);
-    EXPECT_EQ(play().m_child, nullptr);
+    EXPECT_EQ(play().Child(), nullptr);
     EXPECT_EQ(driver.QueuedEventTypes(), std::vector<uint32_t>{SGameEvent::kMessage});
     driver.Frame();
     EXPECT_EQ(driver.OpenMessageText(), "second");
@@ -257,9 +257,9 @@ TEST_F(PlayEventsTest, aMessageBoxOfOneHappeningHasNoBulletAndOneOfSeveralMarksE
     const SDialogMessage* previous = nullptr;
     for (const Box& expected : boxes) {
         // The frame an answer closes a box in takes the scene between, which does not exist.
-        for (int frame = 0; frame < 4 && (play().m_child == nullptr || play().m_child == previous); ++frame)
+        for (int frame = 0; frame < 4 && (play().Child() == nullptr || play().Child() == previous); ++frame)
             driver.Frame();
-        const auto* message = dynamic_cast<const SDialogMessage*>(play().m_child);
+        const auto* message = dynamic_cast<const SDialogMessage*>(play().Child());
         ASSERT_NE(message, nullptr) << expected.starts;
         ASSERT_EQ(driver.OpenMessageText().rfind(expected.starts, 0), 0u) << driver.OpenMessageText();
         const SDialogTextCtrl& text = *message->m_textCtrl;
@@ -419,7 +419,7 @@ TEST_F(PlayEventsTest, placesAndTravelsThatDoNotExistChangeNothing) {
         EXPECT_EQ(stance(), before) << row.name;
         EXPECT_EQ(play().CurrentMap(), map) << row.name;
         EXPECT_EQ(driver.Game().CurrentScreen(), &play()) << row.name;
-        EXPECT_EQ(play().m_child, nullptr) << row.name;
+        EXPECT_EQ(play().Child(), nullptr) << row.name;
     }
 }
 
@@ -509,7 +509,7 @@ TEST_F(PlayEventsTest, aWorldResetEmptiesTheQueueWithTheControlsOfItsMessages) {
     ASSERT_EQ(play().SubMode(), SPlaySubMode::kMessage);
     play().ResetWorld();
     EXPECT_TRUE(play().Events().empty());
-    EXPECT_EQ(play().m_child, nullptr);
+    EXPECT_EQ(play().Child(), nullptr);
     EXPECT_EQ(play().SubMode(), SPlaySubMode::kFree);
 }
 
@@ -575,7 +575,7 @@ TEST_F(PlayEventsTest, aQuestionsAnswerRunsTheWaitingScriptAgainWithIt) {
         driver.Frames(2);
         EXPECT_EQ(driver.OpenMessageText(), "Enter?");
         driver.Press(key);
-        EXPECT_EQ(play().m_child, nullptr);
+        EXPECT_EQ(play().Child(), nullptr);
         EXPECT_EQ(result.m_value.Number(), answer);
     }
 }
@@ -611,7 +611,7 @@ TEST_F(PlayEventsTest, aChoiceMenusKeyRunsTheWaitingScriptAgainWithIt) {
     auto openMenu = [&]() -> SDialogList* {
         driver.Frames(2);
         EXPECT_EQ(play().SubMode(), SPlaySubMode::kChoiceList);
-        return dynamic_cast<SDialogList*>(play().m_child);
+        return dynamic_cast<SDialogList*>(play().Child());
     };
     SDialogList* menu = openMenu();
     ASSERT_NE(menu, nullptr);
@@ -630,7 +630,7 @@ TEST_F(PlayEventsTest, aChoiceMenusKeyRunsTheWaitingScriptAgainWithIt) {
     menu->m_list->Select(1);
     EXPECT_EQ(menu->OnCommand(SDialogList::kOk), SDialogList::kOk);
     play().OnCommand(SDialogList::kOk);
-    EXPECT_EQ(play().m_child, nullptr);
+    EXPECT_EQ(play().Child(), nullptr);
     EXPECT_EQ(play().SubMode(), SPlaySubMode::kFree);
     EXPECT_EQ(result.m_value.Text(), std::string("base_right"));
     EXPECT_TRUE(driver.QueuedEventTypes().empty());

@@ -264,7 +264,7 @@ TEST_F(PlayFrameTest, comingBackFromAnotherScreenRedrawsEverything) {
     const SButtonCtrl& forward = play().View().MoveButton(1);
     game.OnStylus(forward.m_x + 2, forward.m_y + 2, 1, 0);
     ASSERT_TRUE(forward.IsPressed());
-    play().m_keep = 1;
+    play().KeepOnStack(true);
     game.SwitchState(kInventoryScreen);
     ASSERT_EQ(game.CurrentScreen(), game.Screen(kInventoryScreen));
     game.SwitchState(kGoBack);
@@ -350,7 +350,7 @@ TEST_F(PlayFrameTest, aLayoutWithRowsMissingGivesAScreenWithoutThoseControls) {
         driver.Frames(2);
 
         const bool hasView = std::find(row.ids.begin(), row.ids.end(), play_controls::kView) != row.ids.end();
-        EXPECT_EQ(play().m_ctrls.Count(),
+        EXPECT_EQ(play().Ctrls().Count(),
                   int(row.ids.size()) + (hasView ? -1 : 0) +
                       (std::count(row.ids.begin(), row.ids.end(), play_controls::kPanel) ? 1 : 0))
             << row.name << ": a panel brings its border";

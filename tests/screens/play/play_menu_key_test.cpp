@@ -16,7 +16,7 @@ TEST_F(PlayDriverTest, theRefuseKeyOpensTheMainMenuOverThePlayScreen) {
     PlayDriver& driver = Start();
     ASSERT_TRUE(driver.RunUntilIdle(20));
     EXPECT_EQ(driver.Play().OnKey(kActionRefuse), uint32_t(kMainMenuScreen));
-    EXPECT_EQ(driver.Play().m_keep, 1u) << "the play screen stays beneath the menu";
+    EXPECT_TRUE(driver.Play().KeptOnStack()) << "the play screen stays beneath the menu";
 }
 
 TEST_F(PlayDriverTest, theRefuseKeyWaitsWhileTheStepGoesOn) {

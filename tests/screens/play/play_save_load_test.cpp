@@ -134,7 +134,7 @@ TEST_F(PlaySaveLoadTest, aGameSavedWhileAMessageWasOpenLoadsInFreePlayWithNothin
     ASSERT_TRUE(load(1, error)) << error;
     EXPECT_EQ(Play().SubMode(), SPlaySubMode::kFree);
     EXPECT_TRUE(Play().Events().empty());
-    EXPECT_EQ(Play().m_child, nullptr);
+    EXPECT_EQ(Play().Child(), nullptr);
 }
 
 struct BadWorld {

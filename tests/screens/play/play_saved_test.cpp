@@ -114,7 +114,7 @@ TEST_F(PlaySavedTest, theResetGivesTheStartValuesAndEmptiesTheQueues) {
     EXPECT_TRUE(play.Events().empty());
     EXPECT_EQ(play.CombatAnimCount(), 0u);
     EXPECT_TRUE(play.PositionTravels().empty());
-    EXPECT_EQ(play.m_child, nullptr);
+    EXPECT_EQ(play.Child(), nullptr);
     EXPECT_EQ(play.SubMode(), SPlaySubMode::kFree);
 }
 

@@ -65,9 +65,9 @@ TEST_F(PlaySetupTest, theControlsLieOutsideTheViewInEveryScreenMode) {
         PlayDriver& driver = Start(mode);
         const SViewDescriptor& view = driver.Game().PlayView();
         SStateGame& play = driver.Play();
-        ASSERT_GT(play.m_ctrls.Count(), 10) << mode;
-        for (int i = 0; i < play.m_ctrls.Count(); ++i) {
-            const SCtrl& ctrl = *play.m_ctrls[i];
+        ASSERT_GT(play.Ctrls().Count(), 10) << mode;
+        for (int i = 0; i < play.Ctrls().Count(); ++i) {
+            const SCtrl& ctrl = *play.Ctrls()[i];
             const bool apart = ctrl.m_x >= view.m_viewX + view.m_viewWidth ||
                                ctrl.m_y >= view.m_viewY + view.m_viewHeight;
             EXPECT_TRUE(apart) << "mode " << mode << ", control " << ctrl.m_id;

@@ -249,9 +249,9 @@ TEST_P(BuildingHoursTest, aBuildingLetsThePlayerInOnlyInItsHours) {
     } else {
         EXPECT_FALSE(silent);
         EXPECT_EQ(play.PendingScreen(), uint32_t(kInteriorScreen));
-        EXPECT_EQ(play.m_param[1], reinterpret_cast<uintptr_t>(&person));
-        EXPECT_EQ(play.m_param[2], reinterpret_cast<uintptr_t>(&object));
-        EXPECT_EQ(play.m_keep, 1u);
+        EXPECT_EQ(play.Words()[1], reinterpret_cast<uintptr_t>(&person));
+        EXPECT_EQ(play.Words()[2], reinterpret_cast<uintptr_t>(&object));
+        EXPECT_TRUE(play.KeptOnStack());
     }
 }
 
@@ -282,26 +282,26 @@ TEST_F(PlayerActionsTest, aContainerGoesToTheInventoryWithItsObjectAndMap) {
     SPlacedObject object;
     object.containerId = uint8_t(chest->m_id);
     EXPECT_EQ(play.OpenContainer(*play.CurrentMap(), object), uint32_t(kInventoryScreen));
-    EXPECT_EQ(play.m_param[0], 0u);
-    EXPECT_EQ(play.m_param[1], reinterpret_cast<uintptr_t>(chest));
-    EXPECT_EQ(play.m_param[2], reinterpret_cast<uintptr_t>(&object));
-    EXPECT_EQ(play.m_param[3], reinterpret_cast<uintptr_t>(play.CurrentMap()));
-    EXPECT_EQ(play.m_keep, 1u);
+    EXPECT_EQ(play.Words()[0], 0u);
+    EXPECT_EQ(play.Words()[1], reinterpret_cast<uintptr_t>(chest));
+    EXPECT_EQ(play.Words()[2], reinterpret_cast<uintptr_t>(&object));
+    EXPECT_EQ(play.Words()[3], reinterpret_cast<uintptr_t>(play.CurrentMap()));
+    EXPECT_TRUE(play.KeptOnStack());
 
     // An id the map does not hold opens nothing.
-    play.m_keep = 0;
+    play.KeepOnStack(false);
     play.TakePendingScreen();
     object.containerId = 200;
     EXPECT_EQ(play.OpenContainer(*play.CurrentMap(), object), 0u);
-    EXPECT_EQ(play.m_keep, 0u);
+    EXPECT_FALSE(play.KeptOnStack());
 }
 
 TEST_F(PlayerActionsTest, theFloorPileOpensWithTheBagAndANewPileWhereNoneLay) {
     Open("");
     EXPECT_EQ(play.OpenFloorPile(), uint32_t(kInventoryScreen));
-    EXPECT_EQ(play.m_param[0], 1u);
-    EXPECT_NE(play.m_param[1], 0u) << "a new pile in the player's cell";
-    EXPECT_EQ(play.m_param[3], reinterpret_cast<uintptr_t>(play.CurrentMap()));
+    EXPECT_EQ(play.Words()[0], 1u);
+    EXPECT_NE(play.Words()[1], 0u) << "a new pile in the player's cell";
+    EXPECT_EQ(play.Words()[3], reinterpret_cast<uintptr_t>(play.CurrentMap()));
 }
 
 // Crime 250: 25 days in prison, three attributes and three skills down by one, the crime cleared.

@@ -138,7 +138,7 @@ TEST_F(SampleWorldWalkTest, theSignpostAnswersTheChoiceMade) {
     ASSERT_EQ(place(), std::pair(12 + 7, 16 + 7));
     driver.Press(kActionUse);
     driver.Frames(2);
-    auto* menu = dynamic_cast<SDialogList*>(play().m_child);
+    auto* menu = dynamic_cast<SDialogList*>(play().Child());
     ASSERT_NE(menu, nullptr);
     ASSERT_NE(menu->m_list, nullptr);
     ASSERT_EQ(menu->m_list->RowCount(), 2);

@@ -60,7 +60,7 @@ protected:
         ASSERT_NE(tobin, nullptr);
         m_rig->Game().Services().scriptContext->SetupForConversation(tobin);
         SState& play = *Current();
-        play.m_keep = 1;
+        play.KeepOnStack(true);
         play.HandOn(SPersonEntry{tobin, counter, Town()}.Words());
         m_rig->Game().SwitchState(kShopScreen);
         m_rig->Frame();

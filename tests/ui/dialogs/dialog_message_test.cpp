@@ -33,6 +33,11 @@ std::string longText() {
 
 class MessageBoxTest : public UiRigTest {
 protected:
+    // The box drawn over the play screen but answering for itself, with no parent to hand on to.
+    void showOverThePlayScreen(UiRig& rig) {
+        rig.PlayScreen().SetChild(&box);
+        box.m_parent = nullptr;
+    }
     // A recording dialog of 200x200 opened over the play screen, as a screen opens a dialog that
     // then opens a box of its own.
     void openParent(UiRig& rig, ui_test::RecordingDialog& parent) {
@@ -50,7 +55,7 @@ protected:
         if (HasFailure()) return rig;
         box.Init(&rig.Game());
         rig.Game().ShowMessageBox(text.c_str(), buttons, textCtrl, box, nullptr);
-        rig.PlayScreen().m_child = &box;
+        showOverThePlayScreen(rig);
         rig.Frame();
         return rig;
     }
@@ -176,7 +181,7 @@ TEST_F(MessageBoxTest, everyLineOfAnyTextIsShown) {
                 const std::string name = "mode " + std::to_string(ScreenModeNumber(mode)) + ", " +
                                          std::to_string(count) + " lines" + (gap[0] == ' ' ? " wrapped" : "");
                 rig.Game().ShowMessageBox(text.c_str(), Box::kYes | Box::kNo, textCtrl, box, nullptr);
-                rig.PlayScreen().m_child = &box;
+                showOverThePlayScreen(rig);
                 rig.Frame();
                 // The words of every line shown, each once.
                 std::vector<std::string> seen;
@@ -224,7 +229,7 @@ TEST_F(MessageBoxTest, aLongPathBreaksIntoLinesAndTheBoxStaysOnTheScreen) {
         EXPECT_EQ(joined, expected) << name;
         const std::string firstLine = textCtrl.m_pending[0].text.Text();
 
-        rig.PlayScreen().m_child = &box;
+        showOverThePlayScreen(rig);
         rig.Frame();
         EXPECT_GE(box.m_x, 0) << name;
         EXPECT_GE(box.m_y, 0) << name;
