@@ -352,7 +352,7 @@ uint32_t SStateDialog::OnCommand(uint32_t id) {
             const SStateGame* play = SStateGame::Of(*m_game);
             if (m_door)
                 m_game->PlaySound(kCityDoorCloseSound, 10);
-            else if (play == nullptr || !play->HasPendingMessage())
+            else if (play == nullptr || !play->Events().HasPendingMessage())
                 m_game->PlaySound(kConfirmSound, 10);
             m_door = false;
             return kGoBack;

@@ -54,11 +54,11 @@ void SPlayObjectScreen::TravelToPosition(const char* target, int kind) {
 }
 
 void SPlayObjectScreen::QueueQuestion(const char* question, const char* target, int kind, int flag) {
-    m_play.QueueQuestion(target, question, uint32_t(kind), flag != 0);
+    m_play.Events().QueueQuestion(target, question, uint32_t(kind), flag != 0);
 }
 
 void SPlayObjectScreen::QueueTravelByName(const char* target, int kind) {
-    m_play.QueueTravelByName(target, uint32_t(kind));
+    m_play.Events().QueueTravelByName(target, uint32_t(kind));
 }
 
 bool SPlayObjectScreen::HasWallsEastAndWest() const { return m_play.CheckWallsEastWest(); }
@@ -94,7 +94,7 @@ void SPlayObjectScreen::QueueDoorChoice(const char* text, SMap* map, SPlacedObje
     door.kind = type.m_typeCode;
     // A locked door opens only by its key, a pick or a spell.
     const bool open = object != nullptr && object->LockLevel() == 0;
-    m_play.QueueDoorChoice(text, door, trapped, lockpick, open);
+    m_play.Events().QueueDoorChoice(text, door, trapped, lockpick, open);
 }
 
 void SPlayObjectScreen::OpenContainer(SMap* map, SPlacedObject* object) {

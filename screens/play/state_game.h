@@ -295,48 +295,21 @@ public:
     // Services the rest of the game calls.
     // Stops the rain and the looping ambient sounds; with pauseMusic, the music too.
     void StopAmbientSounds(bool pauseMusic) override;
-    // The world event queue (state_game_events.cpp). Each call queues one event behind the others
-    // unless it says otherwise; the frame handles them in turn in free play. Travel kinds are the
-    // transitions 1 to 7 (travel_fade.h); 0 travels at once.
-    void QueueTravelTo(const char* position, uint32_t kind);
-    // Yes travels to the position (ahead of whatever was queued meanwhile); No steps back when
-    // asked to.
-    void QueueQuestion(const char* position, const char* question, uint32_t kind, bool stepBack);
-    // A heading quarter: 0 north, 1 west, 2 south, 3 east; larger ones count round.
-    void QueueTurn(uint32_t quarter);
-    // A cell of the current map, in its own coordinates.
-    void QueuePlace(int32_t x, int32_t y);
-    void QueueTravelByName(const char* position, uint32_t kind);
+    // The world event queue (world_event_queue.h) and what the frame does with its events
+    // (state_game_events.cpp, state_game_travel.cpp).
     void QueueTravelToCoords(const char* package, const char* map, int32_t x, int32_t y, uint32_t quarter,
                              uint32_t kind) override;
-    // Ahead of every queued event.
-    void QueueTravelFirst(const char* position, uint32_t kind);
-    void QueuePrison(const char* town);
-    void QueueStepBack();
     // A message box; sound may be null, which opens it with a click.
     void QueueMessage(const char* text, uint32_t buttons, const char* sound) override;
     // A paragraph after the last queued event when that is a message; otherwise a new message.
     // firstLine marks a paragraph that opens a happening's lines.
     void AppendMessage(const char* text, bool firstLine) override;
-    // The door's question, with Disarm, Pick and Open as allowed beside Cancel.
-    void QueueDoorChoice(const char* text, const SDoorChoice& door, bool disarm, bool pick, bool open);
-    void AskRest();
-    // Not queued while another creature-information request waits.
-    void QueueCreatureInfo(SMap& map, const SCreature& creature, uint8_t knowledge);
-    // Mark, recall, town portal, recharge or enchant, with its argument; any other type is dropped.
-    void QueueSimpleEvent(uint32_t type, uint8_t flag);
-    void QueueShipTravel(const char* destination, const char* text);
     // Shows a message box at once (sub-mode 2), ahead of the queue; its answer comes back through
     // OnCommand.
     void ShowMessage(const char* text, uint32_t buttons);
     // Takes the first event (the last with takeLast) off the queue and handles it; answers the
     // screen to switch to.
     uint32_t HandleEvent(bool takeLast);
-    // Whether a message, or a creature's information, waits in the queue.
-    bool HasPendingMessage() const;
-    bool HasPendingEvent20() const;
-    // Empties the event queue, as a world reset does.
-    void ClearEvents() { m_events.Clear(); }
     // Moves the player to the named position object, through a fade for a non-zero kind
     // (state_game_travel.cpp).
     void TravelToPosition(const char* position, uint32_t kind) override;
@@ -383,7 +356,8 @@ public:
 
     SPlaySubMode SubMode() const { return m_subMode; }
     const SPlayClocks& Clocks() const { return m_clocks; }
-    const std::deque<std::unique_ptr<SGameEvent>>& Events() const { return m_events.Events(); }
+    SWorldEventQueue& Events() { return m_events; }
+    const SWorldEventQueue& Events() const { return m_events; }
     size_t CombatAnimCount() const { return m_combat.Count(); }
     uint16_t DoorPictureId(int i) const { return m_doorPictures[size_t(i)]; }
 
@@ -661,7 +635,7 @@ public:
     void UpdateHands() override { UpdateHandSprites(false, false); }
     void CalmMonsters(int32_t cells) override { SetMonstersHostile(cells, false); }
     void QueueSimpleEvent(SPlayerEvent event, int32_t value) override {
-        QueueSimpleEvent(uint32_t(event), uint8_t(value));
+        m_events.QueueSimpleEvent(uint32_t(event), uint8_t(value));
     }
     void QueueSpellMissile(const SSpellType& spell, int32_t value) override;
 

@@ -30,49 +30,12 @@ std::string textOf(const char* text) { return text ? text : ""; }
 
 }  // namespace
 
-void SStateGame::QueueTravelTo(const char* position, uint32_t kind) {
-    SGameEvent& event = m_events.Push(SGameEvent::kTravelTo);
-    event.travel.position = textOf(position);
-    event.kind = kind;
-}
-
-void SStateGame::QueueQuestion(const char* position, const char* question, uint32_t kind, bool stepBack) {
-    SGameEvent& event = m_events.Push(SGameEvent::kTravelQuestion);
-    event.travel.position = textOf(position);
-    event.text = textOf(question);
-    event.kind = kind;
-    event.stepBack = stepBack;
-}
-
-void SStateGame::QueueTurn(uint32_t quarter) { m_events.Push(SGameEvent::kTurn).side = quarter; }
-
-void SStateGame::QueuePlace(int32_t x, int32_t y) {
-    SGameEvent& event = m_events.Push(SGameEvent::kPlace);
-    event.x = x;
-    event.y = y;
-}
-
-void SStateGame::QueueTravelByName(const char* position, uint32_t kind) {
-    SGameEvent& event = m_events.Push(SGameEvent::kTravel);
-    event.travel.position = textOf(position);
-    event.kind = kind;
-}
-
 void SStateGame::QueueTravelToCoords(const char* package, const char* map, int32_t x, int32_t y, uint32_t quarter,
                                      uint32_t kind) {
     SGameEvent& event = m_events.Push(SGameEvent::kTravel);
     event.travel = {"", true, textOf(package), textOf(map), x, y, quarter};
     event.kind = kind;
 }
-
-void SStateGame::QueueTravelFirst(const char* position, uint32_t kind) {
-    QueueTravelByName(position, kind);
-    m_events.MoveLastToFront();
-}
-
-void SStateGame::QueuePrison(const char* town) { m_events.Push(SGameEvent::kPrison).name = textOf(town); }
-
-void SStateGame::QueueStepBack() { m_events.Push(SGameEvent::kStepBack); }
 
 void SStateGame::QueueMessage(const char* text, uint32_t buttons, const char* sound) {
     SGameEvent& event = m_events.Push(SGameEvent::kMessage);
@@ -105,43 +68,12 @@ void SStateGame::QueueTalkNpc(const char* name) {
     m_events.Push(SGameEvent::kTalk).name = name;
 }
 
-void SStateGame::QueueDoorChoice(const char* text, const SDoorChoice& door, bool disarm, bool pick, bool open) {
-    SGameEvent& event = m_events.Push(SGameEvent::kDoorQuestion);
-    event.text = textOf(text);
-    event.door = door;
-    event.buttons = SDialogMessage::kCancel;
-    if (disarm) event.buttons |= SDialogMessage::kDisarm;
-    if (pick) event.buttons |= SDialogMessage::kPick;
-    if (open) event.buttons |= SDialogMessage::kOpen;
-}
-
-void SStateGame::AskRest() { m_events.Push(SGameEvent::kRestQuestion).text = "Do you want to rest here?"; }
-
-void SStateGame::QueueCreatureInfo(SMap& map, const SCreature& creature, uint8_t knowledge) {
-    if (HasPendingEvent20()) return;
-    SGameEvent& event = m_events.Push(SGameEvent::kCreatureInfo);
-    event.creature = {&map, creature.id};
-    event.flag = knowledge;
-}
-
 void SStateGame::QueueStealQuestion(SMap& map, SCreature& creature) {
     // Only a person the player can see is asked about.
     if (FindPerson(creature) != nullptr) m_events.Push(SGameEvent::kStealQuestion).creature = {&map, creature.id};
 }
 
-void SStateGame::QueueSimpleEvent(uint32_t type, uint8_t flag) {
-    // The other types need more than a flag: a message without its text would have nothing to show.
-    if (type < SGameEvent::kMark || type > SGameEvent::kEnchant) return;
-    m_events.Push(type).flag = flag;
-}
-
 void SStateGame::QueueScene(const char* name) { m_events.Push(SGameEvent::kScene).name = textOf(name); }
-
-void SStateGame::QueueShipTravel(const char* destination, const char* text) {
-    SGameEvent& event = m_events.Push(SGameEvent::kShipTravel);
-    event.name = textOf(destination);
-    event.text = textOf(text);
-}
 
 void SStateGame::ShowMessage(const char* text, uint32_t buttons) {
     QueueMessage(text, buttons, nullptr);
@@ -265,7 +197,7 @@ void SStateGame::openTownPortal() {
     if (position.empty())
         refuse("Teleport failed.");
     else
-        QueueTravelByName(position.c_str(), STravelFade::kTeleport);
+        m_events.QueueTravelByName(position.c_str(), STravelFade::kTeleport);
 }
 
 void SStateGame::ResumeScript(uint32_t answer) {
@@ -279,14 +211,10 @@ void SStateGame::AnswerTravelQuestion(uint32_t answer) {
     const STravelQuestion question = std::exchange(m_travelQuestion, {});
     if (answer == SDialogMessage::kYes) {
         if (question.kind != 0)
-            QueueTravelFirst(question.position.c_str(), question.kind);
+            m_events.QueueTravelFirst(question.position.c_str(), question.kind);
         else
             TravelToPosition(question.position.c_str(), 0);
     } else if (question.stepBack) {
         StepBack();
     }
 }
-
-bool SStateGame::HasPendingMessage() const { return m_events.Holds(SGameEvent::kMessage); }
-
-bool SStateGame::HasPendingEvent20() const { return m_events.Holds(SGameEvent::kCreatureInfo); }

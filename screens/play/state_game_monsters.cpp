@@ -80,5 +80,5 @@ int SStateGame::attackSide(const SCreature& creature, int x, int y) const {
     return y > m_place.Y() ? 0 : 2;
 }
 void SStateGame::ShowCreatureInfo(SMap& map, SCreature& creature, uint8_t knowledge) {
-    QueueCreatureInfo(map, creature, knowledge);
+    m_events.QueueCreatureInfo(map, creature, knowledge);
 }

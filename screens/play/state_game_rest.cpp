@@ -25,7 +25,7 @@ void SStateGame::TryRest() {
                                           "drink even contaminated water."
                                         : "You need food and water to rest.\rRotten food and contaminated water "
                                           "don't apply.");
-    AskRest();
+    m_events.AskRest();
 }
 
 void SStateGame::StartRest() {

@@ -33,7 +33,7 @@ bool gridPlaceOf(const SMap& map, int32_t x, int32_t y, int32_t& gridX, int32_t&
 
 void SStateGame::TravelToPosition(const char* position, uint32_t kind) {
     if (kind != 0) {
-        QueueTravelByName(position, kind);
+        m_events.QueueTravelByName(position, kind);
         return;
     }
     bool mapChanged = false;

@@ -179,8 +179,8 @@ TEST_F(StartupTest, aFailedScriptTellsThePlayScreenAndTheScriptsReachTheWorldThr
     ASSERT_NE(play, nullptr);
     // The context starts out writing to the play screen's log, where the player's messages go.
     game->Player().ReceiveGold(3, true, false);
-    ASSERT_EQ(play->Events().size(), 1u);
-    EXPECT_EQ(play->Events()[0]->type, SGameEvent::kMessage);
+    ASSERT_EQ(play->Events().All().size(), 1u);
+    EXPECT_EQ(play->Events().All()[0]->type, SGameEvent::kMessage);
 
     const uint32_t gold = game->Player().Gold();
     const std::vector<uint8_t> image = SScriptAssembler::Assemble("@player . receivegold ( 5 ) ; @nobody . close ( ) ;",
@@ -188,8 +188,8 @@ TEST_F(StartupTest, aFailedScriptTellsThePlayScreenAndTheScriptsReachTheWorldThr
     ASSERT_EQ(game->Services().script->Load(image.data(), uint32_t(image.size())), kScriptOk);
     game->Services().scriptContext->SetupForScene();
     EXPECT_FALSE(game->Services().script->Execute());
-    ASSERT_EQ(play->Events().size(), 2u);
-    EXPECT_EQ(TextCtrlLines(*play->Events()[1]->textCtrl), "Script error!");
+    ASSERT_EQ(play->Events().All().size(), 2u);
+    EXPECT_EQ(TextCtrlLines(*play->Events().All()[1]->textCtrl), "Script error!");
     // The player's commands reach the player through the play screen, before the error stops the script.
     EXPECT_EQ(game->Player().Gold(), gold + 5);
 
@@ -198,13 +198,13 @@ TEST_F(StartupTest, aFailedScriptTellsThePlayScreenAndTheScriptsReachTheWorldThr
     auto* replaced = dynamic_cast<SStateGame*>(game->Screen(kPlayScreen));
     replaced->Init(game.get());
     EXPECT_FALSE(game->Services().script->Execute());
-    ASSERT_EQ(replaced->Events().size(), 1u);
+    ASSERT_EQ(replaced->Events().All().size(), 1u);
     game->Services().scriptContext->SetupForCreature(kEventUse, nullptr, nullptr, nullptr,
                                                      SScriptOutputMode::PlayScreen);
     game->Player().ReceiveGold(3, true, false);
     // The player's line joins the error's box.
-    ASSERT_EQ(replaced->Events().size(), 1u);
-    const std::string joined = TextCtrlLines(*replaced->Events()[0]->textCtrl);
+    ASSERT_EQ(replaced->Events().All().size(), 1u);
+    const std::string joined = TextCtrlLines(*replaced->Events().All()[0]->textCtrl);
     EXPECT_EQ(joined.rfind("Script error! ", 0), 0u) << joined;
 }
 

@@ -219,7 +219,7 @@ std::string PlayDriver::OpenDialogKind() const {
 
 std::vector<uint32_t> PlayDriver::QueuedEventTypes() const {
     std::vector<uint32_t> types;
-    for (const auto& event : m_play->Events()) types.push_back(event->type);
+    for (const auto& event : m_play->Events().All()) types.push_back(event->type);
     return types;
 }
 

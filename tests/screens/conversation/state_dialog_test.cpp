@@ -274,7 +274,7 @@ TEST_F(ConversationScreenTest, aFailingScriptQueuesScriptErrorAndTheTalkGoesOn) 
     Script(AnswerOf(broken, 0), [](SStateDialog&) { return 7; });
     SStateDialog& talk = Open();
     Command(SStateDialog::kFirstTopic);
-    EXPECT_TRUE(SStateGame::Of(Game())->HasPendingMessage());
+    EXPECT_TRUE(SStateGame::Of(Game())->Events().HasPendingMessage());
     EXPECT_EQ(Topics(), "Broken");
     EXPECT_TRUE(talk.TopicButtons()[0]->IsEnabled());
     EXPECT_FALSE(talk.Ended());

@@ -155,7 +155,7 @@ TEST_F(CombatAnimTest, aBowWithoutAQuiverShootsNothing) {
     play.QueueAttack();
     ASSERT_EQ(play.CombatAnims().size(), 1u);
     EXPECT_TRUE(play.Advance(Last())) << "ends on its first frame";
-    EXPECT_TRUE(play.HasPendingMessage());
+    EXPECT_TRUE(play.Events().HasPendingMessage());
     EXPECT_EQ(play.CombatAnims().size(), 1u) << "no arrow flies";
 }
 

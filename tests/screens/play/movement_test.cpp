@@ -341,7 +341,7 @@ TEST_F(MovementTest, theCompassFollowsTheHeadingOfAnArrival) {
     play().Place().SetHeading(0);
     play().View().Compass().SetDirty();
     driver.Frame();
-    play().QueueTravelTo(PlayDriver::kStartPosition, STravelFade::kTeleport);
+    play().Events().QueueTravelTo(PlayDriver::kStartPosition, STravelFade::kTeleport);
     ASSERT_TRUE(driver.RunUntilIdle(30));
     ASSERT_EQ(play().Place().Heading(), kEast);
     driver.Frame();
@@ -362,7 +362,7 @@ TEST_F(MovementTest, refusedStepsStartNothingOrBumpSilently) {
     SPlayer& player = driver.Game().Player();
     player.AddTimedEffect(kFromSpell, nullptr, 1, 30, 28, 0, nullptr);
     ASSERT_TRUE(player.IsParalyzed());
-    play().ClearEvents();
+    play().Events().Clear();
     EXPECT_EQ(stepTicks(kActionForward), 9u);
     EXPECT_EQ(play().Place().X(), PlayDriver::kStartX);
     EXPECT_EQ(driver.OpenDialogKind(), "");

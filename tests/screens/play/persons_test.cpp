@@ -45,7 +45,7 @@ protected:
         return *creature;
     }
     std::string openMessage() {
-        return play.Events().empty() ? std::string() : TextCtrlLines(*play.Events().back()->textCtrl);
+        return play.Events().All().empty() ? std::string() : TextCtrlLines(*play.Events().All().back()->textCtrl);
     }
 
     SMonster* townsman = nullptr;
@@ -167,7 +167,7 @@ TEST_F(PersonsTest, theStealChanceFollowsTheSkillAgainstTheDifficultyAndThoseAro
         ASSERT_EQ(game.Player().SkillValue(kStealth), row.skill);
         play.AskSteal(*play.CurrentMap(), target);
         EXPECT_EQ(play.StealChance(row.around), row.chance) << row.skill << "/" << row.around;
-        play.ClearEvents();
+        play.Events().Clear();
     }
 }
 
@@ -214,7 +214,7 @@ TEST_F(PersonsTest, aSuccessfulTryTakesAPieceOfThePersonsGoods) {
     const uint32_t uses = game.Player().UseCount(kStealth);
     // Alone with the person and skilled enough, the chance is 95: a handful of tries succeeds.
     for (int tries = 0; tries < 20 && goods->Count() > 0; ++tries) {
-        play.ClearEvents();
+        play.Events().Clear();
         play.AskSteal(*play.CurrentMap(), target);
         play.OnCommand(SDialogMessage::kYes);
     }
@@ -223,9 +223,9 @@ TEST_F(PersonsTest, aSuccessfulTryTakesAPieceOfThePersonsGoods) {
     EXPECT_EQ(game.Player().Pack().Count(), 1);
     EXPECT_GT(game.Player().UseCount(kStealth), uses);
 
-    play.ClearEvents();
+    play.Events().Clear();
     for (int tries = 0; tries < 20 && openMessage() != "There's nothing to steal!"; ++tries) {
-        play.ClearEvents();
+        play.Events().Clear();
         play.AskSteal(*play.CurrentMap(), target);
         play.OnCommand(SDialogMessage::kYes);
     }
@@ -240,7 +240,7 @@ TEST_F(PersonsTest, aCaughtThiefLosesFameDownToTheFloorAndGainsCrime) {
     play.UpdatePersonsInView();
     game.Player().AddFame(-999);
     for (int tries = 0; tries < 50 && openMessage() != "You failed!"; ++tries) {
-        play.ClearEvents();
+        play.Events().Clear();
         play.AskSteal(*play.CurrentMap(), target);
         play.OnCommand(SDialogMessage::kYes);
     }
@@ -255,13 +255,13 @@ TEST_F(PersonsTest, onlyAPersonInViewIsAskedAbout) {
     SCreature& away = AddPerson(30, 30);
     play.UpdatePersonsInView();
     play.QueueStealQuestion(*play.CurrentMap(), away);
-    EXPECT_TRUE(play.Events().empty());
+    EXPECT_TRUE(play.Events().All().empty());
     play.QueueStealQuestion(*play.CurrentMap(), near);
-    ASSERT_EQ(play.Events().size(), 1u);
-    EXPECT_EQ(play.Events().back()->type, SGameEvent::kStealQuestion);
-    EXPECT_FALSE(play.HasPendingMessage());
+    ASSERT_EQ(play.Events().All().size(), 1u);
+    EXPECT_EQ(play.Events().All().back()->type, SGameEvent::kStealQuestion);
+    EXPECT_FALSE(play.Events().HasPendingMessage());
     play.QueueMessage("Hello", 0, nullptr);
-    EXPECT_TRUE(play.HasPendingMessage());
+    EXPECT_TRUE(play.Events().HasPendingMessage());
 }
 
 // Twenty townspeople in view are all kept and keep walking about; what their tick costs is

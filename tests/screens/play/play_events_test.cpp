@@ -103,7 +103,7 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
          {}},
         {"a line appended after another event opens a message of its own",
          [](SStateGame& p) {
-             p.QueueTurn(1);
+             p.Events().QueueTurn(1);
              p.AppendMessage("You turn.", true);
          },
          0,
@@ -113,9 +113,9 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
          {}},
         {"a second creature-information request is dropped",
          [&rat](SStateGame& p) {
-             p.QueueCreatureInfo(*p.CurrentMap(), rat, 60);
+             p.Events().QueueCreatureInfo(*p.CurrentMap(), rat, 60);
              p.QueueMessage("between", 1, nullptr);
-             p.QueueCreatureInfo(*p.CurrentMap(), rat, 90);
+             p.Events().QueueCreatureInfo(*p.CurrentMap(), rat, 90);
          },
          0,
          SPlaySubMode::kFree,
@@ -123,7 +123,7 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
          {SGameEvent::kCreatureInfo, SGameEvent::kMessage},
          {}},
         {"information on a creature that is gone shows nothing",
-         [&rat](SStateGame& p) { p.QueueCreatureInfo(*p.CurrentMap(), rat, 60); },
+         [&rat](SStateGame& p) { p.Events().QueueCreatureInfo(*p.CurrentMap(), rat, 60); },
          1,
          SPlaySubMode::kFree,
          "",
@@ -131,7 +131,7 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
          {}},
         {"a travel question opens at once",
          [](SStateGame& p) {
-             p.QueueQuestion("base_start", "Climb down?", 4, true);
+             p.Events().QueueQuestion("base_start", "Climb down?", 4, true);
              p.QueueMessage("older", 1, nullptr);
          },
          1,
@@ -140,35 +140,35 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
          {SGameEvent::kMessage},
          {SoundLog::Line(kClickSound, 10)}},
         {"a rest question",
-         [](SStateGame& p) { p.AskRest(); },
+         [](SStateGame& p) { p.Events().AskRest(); },
          1,
          SPlaySubMode::kRestQuestion,
          "message",
          {},
          {SoundLog::Line(kClickSound, 10)}},
         {"a door question",
-         [](SStateGame& p) { p.QueueDoorChoice("Locked.", SDoorChoice{}, false, true, true); },
+         [](SStateGame& p) { p.Events().QueueDoorChoice("Locked.", SDoorChoice{}, false, true, true); },
          1,
          SPlaySubMode::kDoorQuestion,
          "message",
          {},
          {SoundLog::Line(kClickSound, 10)}},
         {"mark opens the mark dialog",
-         [](SStateGame& p) { p.QueueSimpleEvent(SGameEvent::kMark, 0); },
+         [](SStateGame& p) { p.Events().QueueSimpleEvent(SGameEvent::kMark, 0); },
          1,
          SPlaySubMode::kMarkRecall,
          "mark recall",
          {},
          {}},
         {"recall without a marked position is refused",
-         [](SStateGame& p) { p.QueueSimpleEvent(SGameEvent::kRecall, 0); },
+         [](SStateGame& p) { p.Events().QueueSimpleEvent(SGameEvent::kRecall, 0); },
          1,
          SPlaySubMode::kFree,
          "",
          {SGameEvent::kMessage},
          {}},
         {"enchanting opens its dialog",
-         [](SStateGame& p) { p.QueueSimpleEvent(SGameEvent::kEnchant, 2); },
+         [](SStateGame& p) { p.Events().QueueSimpleEvent(SGameEvent::kEnchant, 2); },
          1,
          SPlaySubMode::kEnchanting,
          "other",
@@ -177,7 +177,7 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
         {"no recharging while a fight may be on",
          [](SStateGame& p) {
              p.MonsterTurns().SetFightTurns(5);
-             p.QueueSimpleEvent(SGameEvent::kRecharge, 0);
+             p.Events().QueueSimpleEvent(SGameEvent::kRecharge, 0);
          },
          1,
          SPlaySubMode::kFree,
@@ -185,7 +185,7 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
          {SGameEvent::kMessage},
          {}},
         {"ship travel opens the voyage",
-         [](SStateGame& p) { p.QueueShipTravel("base_port", "Off we go."); },
+         [](SStateGame& p) { p.Events().QueueShipTravel("base_port", "Off we go."); },
          1,
          SPlaySubMode::kShipTravel,
          "ship travel",
@@ -193,8 +193,8 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
          {SoundLog::LoopedLine(kShipTravelSound, 10)}},
         {"a simple request of a type that takes more is dropped",
          [](SStateGame& p) {
-             p.QueueSimpleEvent(13, 0);
-             p.QueueSimpleEvent(SGameEvent::kMessage, 0);
+             p.Events().QueueSimpleEvent(13, 0);
+             p.Events().QueueSimpleEvent(SGameEvent::kMessage, 0);
          },
          0,
          SPlaySubMode::kFree,
@@ -276,7 +276,7 @@ TEST_F(PlayEventsTest, aMessageBoxOfOneHappeningHasNoBulletAndOneOfSeveralMarksE
 
 TEST_F(PlayEventsTest, aTravelQuestionAnsweredYesTravelsBeforeTheEventsQueuedMeanwhile) {
     PlayDriver& driver = StartWithSounds();
-    play().QueueQuestion("base_start", "Climb down?", 4, true);
+    play().Events().QueueQuestion("base_start", "Climb down?", 4, true);
     play().QueueMessage("older", 1, nullptr);
     driver.Frames(2);
     ASSERT_EQ(play().SubMode(), SPlaySubMode::kTravelQuestion);
@@ -291,7 +291,7 @@ TEST_F(PlayEventsTest, aTravelQuestionAnsweredYesTravelsBeforeTheEventsQueuedMea
 
     // No leaves the queue as it was; a question of no transition travels at once on Yes.
     PlayDriver& again = StartWithSounds();
-    play().QueueQuestion("base_start", "Climb down?", 4, false);
+    play().Events().QueueQuestion("base_start", "Climb down?", 4, false);
     play().QueueMessage("older", 1, nullptr);
     again.Frames(2);
     again.Press(kActionRefuse);
@@ -299,7 +299,7 @@ TEST_F(PlayEventsTest, aTravelQuestionAnsweredYesTravelsBeforeTheEventsQueuedMea
     EXPECT_TRUE(again.QueuedEventTypes().empty());
     again.Frame();
     again.Press(kActionUse);
-    play().QueueQuestion("base_start", "Go?", 0, false);
+    play().Events().QueueQuestion("base_start", "Go?", 0, false);
     again.Frames(2);
     again.Press(kActionUse);
     EXPECT_EQ(play().PositionTravels(), std::vector<std::string>{"base_start"});
@@ -344,7 +344,7 @@ TEST_F(PlayEventsTest, eachTravelFadeTakesItsFramesAndPlaysItsSound) {
             ASSERT_NE(player.EquippedItem(kSlotBoots), nullptr);
         }
         driver.Rig().Sounds().Clear();
-        play().QueueTravelByName("base_start", row.kind);
+        play().Events().QueueTravelByName("base_start", row.kind);
         driver.Frame();
         ASSERT_EQ(play().SubMode(), SPlaySubMode::kTravelFade) << row.kind;
         EXPECT_EQ(sounds(), row.sounds) << row.kind;
@@ -384,7 +384,7 @@ TEST_F(PlayEventsTest, aTurnEndsOnTheHeadingOfItsQuarterEvenPastAFullTurn) {
     for (const auto& row : rows) {
         PlayDriver& driver = StartWithSounds();
         play().Place().SetHeading(row.start);
-        play().QueueTurn(row.quarter);
+        play().Events().QueueTurn(row.quarter);
         const uint32_t before = play().Clocks().Count(SPlayClock::kMovement);
         driver.Frame();
         ASSERT_TRUE(driver.RunUntilIdle(40)) << row.quarter << " from " << row.start;
@@ -400,14 +400,14 @@ TEST_F(PlayEventsTest, placesAndTravelsThatDoNotExistChangeNothing) {
         const char* name;
         std::function<void(SStateGame&)> queue;
     } rows[] = {
-        {"a place far outside the map", [](SStateGame& p) { p.QueuePlace(50, 50); }},
-        {"a place left of the map", [](SStateGame& p) { p.QueuePlace(-1, 2); }},
-        {"an unknown position", [](SStateGame& p) { p.QueueTravelTo("base_nowhere", 0); }},
+        {"a place far outside the map", [](SStateGame& p) { p.Events().QueuePlace(50, 50); }},
+        {"a place left of the map", [](SStateGame& p) { p.Events().QueuePlace(-1, 2); }},
+        {"an unknown position", [](SStateGame& p) { p.Events().QueueTravelTo("base_nowhere", 0); }},
         {"an unknown map", [](SStateGame& p) { p.QueueTravelToCoords("base", "base_nowhere", 2, 2, 0, 1); }},
         {"an unknown world", [](SStateGame& p) { p.QueueTravelToCoords("isle", "base_room", 2, 2, 0, 0); }},
         {"a cell outside the map", [](SStateGame& p) { p.QueueTravelToCoords("base", "base_room", 35, 2, 0, 0); }},
         {"a heading quarter past west", [](SStateGame& p) { p.QueueTravelToCoords("base", "base_room", 2, 2, 4, 0); }},
-        {"a transition that does not exist", [](SStateGame& p) { p.QueueTravelByName("base_start", 9); }},
+        {"a transition that does not exist", [](SStateGame& p) { p.Events().QueueTravelByName("base_start", 9); }},
         {"a scene that does not exist", [](SStateGame& p) { p.QueueScene("base_none"); }},
     };
     for (const auto& row : rows) {
@@ -426,7 +426,7 @@ TEST_F(PlayEventsTest, placesAndTravelsThatDoNotExistChangeNothing) {
 TEST_F(PlayEventsTest, placingAndTravellingToCoordinatesMoveThePlayer) {
     PlayDriver& driver = StartWithSounds();
     play().SetPreviousCell(2, 2);
-    play().QueuePlace(1, 5);
+    play().Events().QueuePlace(1, 5);
     driver.Frame();
     EXPECT_EQ(stance(), std::make_tuple(1, 5, 270u));
     EXPECT_EQ(play().PreviousX(), -1) << "no step is left behind";
@@ -443,8 +443,8 @@ TEST_F(PlayEventsTest, arrivingFreesAParalysedPlayer) {
     SPlayer& player = driver.Game().Player();
     player.AddTimedEffect(kFromSpell, nullptr, 1, 30, 28, 0, nullptr);
     ASSERT_TRUE(player.IsParalyzed());
-    play().ClearEvents();
-    play().QueuePlace(2, 2);
+    play().Events().Clear();
+    play().Events().QueuePlace(2, 2);
     driver.Frame();
     EXPECT_FALSE(player.IsParalyzed());
     driver.Frame();
@@ -471,7 +471,7 @@ TEST_F(PlayEventsTest, talkAndScenesOpenTheirScreensAndPlayComesBack) {
     play().QueueTalkNpc("base_nobody");
     play().QueueTalkNpc("base_mute");
     EXPECT_EQ(driver.QueuedEventTypes(), (std::vector<uint32_t>{SGameEvent::kMessage, SGameEvent::kMessage}));
-    play().ClearEvents();
+    play().Events().Clear();
 
     const struct {
         std::function<void()> queue;
@@ -503,12 +503,12 @@ TEST_F(PlayEventsTest, aWorldResetEmptiesTheQueueWithTheControlsOfItsMessages) {
     PlayDriver& driver = StartWithSounds();
     play().QueueMessage("never shown", 1, nullptr);
     play().AppendMessage("nor this", false);
-    play().QueueTravelByName("base_start", 3);
-    play().AskRest();
+    play().Events().QueueTravelByName("base_start", 3);
+    play().Events().AskRest();
     driver.Frame();
     ASSERT_EQ(play().SubMode(), SPlaySubMode::kMessage);
     play().ResetWorld();
-    EXPECT_TRUE(play().Events().empty());
+    EXPECT_TRUE(play().Events().All().empty());
     EXPECT_EQ(play().Child(), nullptr);
     EXPECT_EQ(play().SubMode(), SPlaySubMode::kFree);
 }
@@ -530,10 +530,10 @@ TEST_F(PlayEventsTest, theTownPortalTeleportsToTheNearestTownUnlessTheMapDeniesI
         play().SetCurrentWorld(isle);
         play().GridWorld().SetCurrentMap(isle->FindMap(here));
         isle->SetPosition(*play().CurrentMap(), 14, 14, 0);
-        play().QueueSimpleEvent(SGameEvent::kTownPortal, 0);
+        play().Events().QueueSimpleEvent(SGameEvent::kTownPortal, 0);
         driver.Frame();
-        ASSERT_EQ(play().Events().size(), 1u) << here;
-        const SGameEvent& event = *play().Events()[0];
+        ASSERT_EQ(play().Events().All().size(), 1u) << here;
+        const SGameEvent& event = *play().Events().All()[0];
         if (here == std::string("isle_s0201")) {
             EXPECT_EQ(event.type, SGameEvent::kTravel);
             EXPECT_EQ(event.kind, 1u);
@@ -542,7 +542,7 @@ TEST_F(PlayEventsTest, theTownPortalTeleportsToTheNearestTownUnlessTheMapDeniesI
             EXPECT_EQ(event.type, SGameEvent::kMessage);
             EXPECT_EQ(TextCtrlLines(*event.textCtrl), "Teleport magic is denied on this map.");
         }
-        play().ClearEvents();
+        play().Events().Clear();
     }
 }
 
@@ -641,9 +641,9 @@ TEST_F(PlayEventsTest, aWorldResetFreesAChoiceMenuNeverShown) {
     StartWithSounds();
     play().QueueChoiceMenu(std::make_unique<SScriptChoices>(SScriptChoices{{"base_a", "A"}}));
     play().QueueChoiceMenu(nullptr);
-    EXPECT_EQ(play().Events().size(), 1u) << "a missing list queues nothing";
+    EXPECT_EQ(play().Events().All().size(), 1u) << "a missing list queues nothing";
     play().ResetWorld();
-    EXPECT_TRUE(play().Events().empty());
+    EXPECT_TRUE(play().Events().All().empty());
 }
 
 }  // namespace play_events_test

@@ -133,7 +133,7 @@ TEST_F(PlaySaveLoadTest, aGameSavedWhileAMessageWasOpenLoadsInFreePlayWithNothin
     std::string error;
     ASSERT_TRUE(load(1, error)) << error;
     EXPECT_EQ(Play().SubMode(), SPlaySubMode::kFree);
-    EXPECT_TRUE(Play().Events().empty());
+    EXPECT_TRUE(Play().Events().All().empty());
     EXPECT_EQ(Play().Child(), nullptr);
 }
 

@@ -111,7 +111,7 @@ TEST_F(PlaySavedTest, theResetGivesTheStartValuesAndEmptiesTheQueues) {
     EXPECT_EQ(play.PreviousX(), -1);
     EXPECT_EQ(play.CurrentMap(), nullptr);
     EXPECT_EQ(play.CurrentWorld(), nullptr);
-    EXPECT_TRUE(play.Events().empty());
+    EXPECT_TRUE(play.Events().All().empty());
     EXPECT_EQ(play.CombatAnimCount(), 0u);
     EXPECT_TRUE(play.PositionTravels().empty());
     EXPECT_EQ(play.Child(), nullptr);

@@ -38,7 +38,7 @@ protected:
         Stand(17, 17, kNorth);
     }
     std::string lastMessage() const {
-        for (auto it = play.Events().rbegin(); it != play.Events().rend(); ++it)
+        for (auto it = play.Events().All().rbegin(); it != play.Events().All().rend(); ++it)
             if ((*it)->textCtrl) return TextCtrlLines(*(*it)->textCtrl);
         return "";
     }
@@ -202,7 +202,7 @@ TEST_F(PlayerActionsTest, aSecondPermanentPotionInOneLevelIsRefused) {
     play.OnCommand(SStateGame::kDrink);
     EXPECT_EQ(game.Player().BaseAttribute(1), strength + 1);
     EXPECT_EQ(game.Player().ItemCount(), 1);
-    play.ClearEvents();
+    play.Events().Clear();
     play.OpenPotions();
     play.OnCommand(SStateGame::kDrink);
     EXPECT_EQ(lastMessage(), "You cannot drink more potions with permanent effects until your level advances.");

@@ -94,12 +94,12 @@ TEST_F(VillageTest, theTownsfolkWanderTheStreetsAndThePedlarCanBeRobbed) {
     Game().Player().SetBaseSkill(20, 40);
     const int before = Game().Player().ItemCount();
     for (int tries = 0; tries < 30 && Game().Player().ItemCount() == before; ++tries) {
-        Play().ClearEvents();
+        Play().Events().Clear();
         Play().AskSteal(*Play().CurrentMap(), *pedlar);
         Play().OnCommand(SDialogMessage::kYes);
     }
     EXPECT_EQ(Game().Player().ItemCount(), before + 1) << "the pedlar's goods reach the pack";
-    Play().ClearEvents();
+    Play().Events().Clear();
     driver.Frames(40);
 }
 

@@ -296,15 +296,15 @@ TEST_F(WorldGridTest, aMissingStartPositionGivesAMessageAndAnEmptyView) {
     SGameData& game = m_driver->Game();
     game.SetStartPosition("base_nowhere");
     play().Enter(1, 0, 0, 0);
-    ASSERT_FALSE(play().Events().empty());
-    EXPECT_NE(TextCtrlLines(*play().Events().back()->textCtrl).find("base_nowhere"), std::string::npos);
+    ASSERT_FALSE(play().Events().All().empty());
+    EXPECT_NE(TextCtrlLines(*play().Events().All().back()->textCtrl).find("base_nowhere"), std::string::npos);
     EXPECT_EQ(play().CurrentMap(), nullptr);
     EXPECT_EQ(grid().View(2, 2).m_objectType, 0) << "nothing to draw";
     m_driver->Frames(3);
     // A travel to an unknown place is dropped without a word.
-    const size_t events = play().Events().size();
+    const size_t events = play().Events().All().size();
     play().TravelToPosition("base_elsewhere", 0);
-    EXPECT_EQ(play().Events().size(), events);
+    EXPECT_EQ(play().Events().All().size(), events);
     EXPECT_EQ(play().CurrentMap(), nullptr);
 }
 

@@ -119,7 +119,7 @@ TEST_F(WorldRecordTest, everyWorldStateComesBackAsItWasSavedInFreePlay) {
         EXPECT_EQ(Play().Prison().start, row.prisonStart) << row.name;
         EXPECT_EQ(Play().Prison().name, row.prison) << row.name;
         EXPECT_EQ(Play().SubMode(), SPlaySubMode::kFree) << row.name;
-        EXPECT_TRUE(Play().Events().empty()) << row.name;
+        EXPECT_TRUE(Play().Events().All().empty()) << row.name;
     }
 }
 

@@ -159,9 +159,9 @@ TEST_F(LockpickTest, successClearsTheLockKeepsTheTrapAndTellsThePlayScreen) {
     EXPECT_EQ(door.TrapLevel(), 50);
     EXPECT_EQ(door.state & 0xC03F, 0x8021);
     EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{SDialogLockpick::kClose});
-    ASSERT_EQ(Play().Events().size(), 1u);
-    EXPECT_EQ(Play().Events()[0]->type, SGameEvent::kMessage);
-    EXPECT_EQ(TextCtrlLines(*Play().Events()[0]->textCtrl), "You have successfully picked the lock.");
+    ASSERT_EQ(Play().Events().All().size(), 1u);
+    EXPECT_EQ(Play().Events().All()[0]->type, SGameEvent::kMessage);
+    EXPECT_EQ(TextCtrlLines(*Play().Events().All()[0]->textCtrl), "You have successfully picked the lock.");
     EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kLockOpenSound, 10)});
 }
 

@@ -43,7 +43,7 @@ protected:
     void setIntelligence(uint16_t value) { Player().SetBaseAttribute(kIntelligence, value); }
     std::vector<std::string> queuedTexts() const {
         std::vector<std::string> texts;
-        for (const auto& event : m_rig->PlayScreen().Events()) texts.push_back(TextCtrlLines(*event->textCtrl));
+        for (const auto& event : m_rig->PlayScreen().Events().All()) texts.push_back(TextCtrlLines(*event->textCtrl));
         return texts;
     }
 
@@ -85,7 +85,7 @@ TEST_F(MarkRecallTest, markingOverAUsedSlotReplacesItAndKeepsTheRowSelected) {
     EXPECT_EQ(mark.y, 4);
     EXPECT_EQ(mark.direction, 2) << "heading 180 is the third quarter";
     EXPECT_EQ(queuedTexts(), std::vector<std::string>(2, "Position has been marked."));
-    EXPECT_EQ(Play().Events()[0]->buttons, 1u);
+    EXPECT_EQ(Play().Events().All()[0]->buttons, 1u);
 }
 
 // A free slot has an empty package identifier, which no open package has.
@@ -99,7 +99,7 @@ TEST_F(MarkRecallTest, recallingAFreeSlotOrAClosedPackagesPlaceFailsAndAGoodSlot
     dialog.m_list.Select(1);
     dialog.Apply();
     Player().Mark(1)->packageIdentifier.Assign("islands");
-    Play().ClearEvents();
+    Play().Events().Clear();
 
     show(kRecallMode);
     EXPECT_STREQ(dialog.m_title.m_words.Text(), "Recall a position");
@@ -108,13 +108,13 @@ TEST_F(MarkRecallTest, recallingAFreeSlotOrAClosedPackagesPlaceFailsAndAGoodSlot
         dialog.Apply();
     }
     EXPECT_EQ(queuedTexts(), std::vector<std::string>(2, "Teleport failed."));
-    Play().ClearEvents();
+    Play().Events().Clear();
 
     dialog.m_list.Select(0);
     m_rig->Sounds().Clear();
     dialog.OnCommand(SDialogMarkRecall::kOk);
-    ASSERT_EQ(Play().Events().size(), 1u);
-    const SGameEvent& event = *Play().Events()[0];
+    ASSERT_EQ(Play().Events().All().size(), 1u);
+    const SGameEvent& event = *Play().Events().All()[0];
     EXPECT_EQ(event.type, SGameEvent::kTravel);
     EXPECT_EQ(event.kind, 1u);
     const STravelTarget& travel = event.travel;
@@ -136,7 +136,7 @@ TEST_F(MarkRecallTest, cancelChangesNothing) {
     rig.Tap(dialog.m_cancel.m_x + 2, dialog.m_cancel.m_y + 2);
     EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{SDialogMarkRecall::kCancel});
     EXPECT_TRUE(Player().Mark(0)->packageIdentifier.IsEmpty());
-    EXPECT_TRUE(Play().Events().empty());
+    EXPECT_TRUE(Play().Events().All().empty());
 }
 
 TEST_F(MarkRecallTest, usedAndFreeSlotsLookRight) {
