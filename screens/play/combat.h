@@ -9,11 +9,11 @@
 //
 // Of the screen it asks what only the screen does: the game data; the grid's cells, maps and view
 // records (GetCell, GetZoneMap, GetRenderCell, GetFacingCell, the creatures of a cell); the sounds
-// it plays and their volume by distance, so that a screen that records them hears them; whether the
-// player is on the surface; the monster rules' context; the events told to the things of a cell and
-// the changed cells they leave; the monster whose turn a dead creature ends; messages; the minute an
-// attack or a cast lets pass; whether the screen is busy; the fight music; and whether the screen
-// shows fewer, larger steps.
+// it plays and their volume by distance, through the screen so that a screen that records sounds
+// hears them; whether the player is on the surface; the monster rules' context; the events told to
+// the things of a cell; the cell a kill changed, built again; the turn a struck monster loses;
+// messages; the minute an attack or a cast lets pass; whether the screen is busy; the fight music;
+// and whether the screen shows fewer, larger steps.
 #include <cstdint>
 #include <memory>
 

@@ -126,7 +126,7 @@ bool SCombat::advanceMissile(SCombatAnim& anim) {
     if (anim.hit != 0) {
         if (anim.byPlayer != 0) {
             const int32_t penalty =
-                m_screen.OnSurface() ? (!m_clockWeather.IsDay() ? 50 : 0) + m_clockWeather.RainIntensity() / 20 : 0;
+                m_screen.OnSurface() ? (m_clockWeather.IsDay() ? 0 : 50) + m_clockWeather.RainIntensity() / 20 : 0;
             resolveHitAt(anim.cellX, anim.cellY, penalty, anim);
         } else if (attackerStands(anim)) {
             if (anim.cellX == m_place.X() && anim.cellY == m_place.Y()) {

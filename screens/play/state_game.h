@@ -634,7 +634,6 @@ public:
 
     // The fight (combat.h): its queue, the hands, and the blows, missiles and spells that land.
     SCombat& Combat() { return m_combat; }
-    const SCombat& Combat() const { return m_combat; }
     // The player's screen as the player's rules see it.
     void QueuePoisonHurt(int32_t amount) override { m_combat.QueuePoisonHurt(amount); }
     void QueueHitFromSide(int32_t side, int32_t damage) override { m_combat.QueueHitFromSide(side, damage); }
