@@ -3,8 +3,6 @@
 // message queue, bars, hands and blows. The player works without them (tests and loading).
 #include <cstdint>
 
-#include "engine/base/message_buttons.h"
-
 class SSpellType;
 
 class SMessageOutput {
@@ -24,8 +22,6 @@ enum class SPlayerEvent : uint32_t {
 
 class SPlayerScreen {
 public:
-    static constexpr uint32_t kOkButton = message_buttons::kOk;
-
     virtual ~SPlayerScreen() = default;
     // A message box queued behind the running action; sound may be null.
     virtual void QueueMessage(const char* text, uint32_t buttons, const char* sound) = 0;

@@ -1,8 +1,8 @@
 #pragma once
-// SCombatQueue: the fight's animations as the play screen runs them frame by frame (strokes,
-// missiles, spells, hurts, shield raises), with what a landing blow or spell needs once its record
-// is gone: the stroke whose pictures give the blow's sounds, the values the struck creature's rules
-// read, and whether the player cast the spell that lands.
+// SCombatQueue: the fight's animations as SCombat runs them frame by frame (strokes, missiles,
+// spells, hurts, shield raises), with what a landing blow or spell needs once its record is gone:
+// the stroke whose pictures give the blow's sounds, the values the struck creature's rules read,
+// and whether the player cast the spell that lands.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -76,7 +76,7 @@ void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     m_redrawPending = 1;
     // The clocks count from the entry, so that the time spent elsewhere does not fire them all.
     m_clocks.Restart(platform::TickCount());
-    ChooseHandSprites();
+    m_combat.ChooseHandSprites();
     SetDirty();
     Draw();
     m_fast = IsLargeScreen(m_game->ScreenMode()) || m_game->ScreenMode() == ScreenMode::k640x240;
@@ -100,13 +100,13 @@ void SStateGame::Resume() {
     m_redrawRequest = 1;
     ApplyPendingCellChanges();
     RefreshArea();
-    ChooseHandSprites();
+    m_combat.ChooseHandSprites();
     SState::Resume();
 }
 
 bool SStateGame::IsBusy() const {
     return m_place.IsMoving() || m_place.IsTurning() || m_redrawPending != 0 || m_child != nullptr ||
-           !m_combat.Empty() || !m_events.Empty() || !m_monsters.NoneActing() || m_monsters.PassRequested() ||
+           !m_combat.Queue().Empty() || !m_events.Empty() || !m_monsters.NoneActing() || m_monsters.PassRequested() ||
            IsAnyMonsterBusyNear() || m_subMode != SPlaySubMode::kFree;
 }
 

@@ -28,7 +28,7 @@
 #include "game/script/script_text_output.h"
 #include "screens/play/ambient_sounds.h"
 #include "screens/play/clock_weather.h"
-#include "screens/play/combat_queue.h"
+#include "screens/play/combat.h"
 #include "screens/play/embedded_dialogs.h"
 #include "screens/play/game_event.h"
 #include "screens/play/grid_world.h"
@@ -348,7 +348,6 @@ public:
     // The way the step under way goes, tick by tick.
     const SStepMotion& Step() const { return m_place.Step(); }
 
-    void QueueCombatAnim(std::unique_ptr<SCombatAnim> anim) { m_combat.Push(std::move(anim)); }
     // The embedded dialogs that world events open.
     void OpenMarkRecall(uint32_t markMode);
     void OpenRestDialog();
@@ -358,7 +357,6 @@ public:
     const SPlayClocks& Clocks() const { return m_clocks; }
     SWorldEventQueue& Events() { return m_events; }
     const SWorldEventQueue& Events() const { return m_events; }
-    size_t CombatAnimCount() const { return m_combat.Count(); }
     uint16_t DoorPictureId(int i) const { return m_doorPictures[size_t(i)]; }
 
     // Sky, fog, the pictures the grid needs and the creatures' poses (state_game_sky.cpp,
@@ -461,11 +459,10 @@ public:
     uint32_t PendingScreen() const { return m_pendingScreen; }
     uint32_t TakePendingScreen() { return std::exchange(m_pendingScreen, 0); }
 
-    // The hand the use action acts with: 0 left, 1 right.
-    uint32_t ActiveHand() const { return m_activeHand; }
     // Turns, steps and fight animations in fewer, larger steps, as the screen modes that show fewer
     // frames have them.
     void SetFastSteps(bool fast) { m_fast = fast ? 1 : 0; }
+    bool FastSteps() const { return m_fast != 0; }
 
     // The view asks the frame to draw it again (RedrawView): a request clears with the nearby-cell
     // scan. A redraw when still waits for the player to stand still and clears with the look target.
@@ -555,7 +552,9 @@ public:
     bool ChoseAreaAttack(const SCreature& creature) const override;
     int RemoveActiveMonster(const SCreature& creature) override;
     const char* PendingAttackSound(int side) const override;
-    void TellMonsterBlow(const SCreature& attacker, int32_t damage) override;
+    void TellMonsterBlow(const SCreature& attacker, int32_t damage) override {
+        m_combat.TellMonsterBlow(attacker, damage);
+    }
     bool OnSurface() const override;
     int RainIntensity() const override { return m_clockWeather.RainIntensity(); }
     void LaunchMissile(SMap& map, SCreature& creature, const SFpsItem& missile, uint16_t paletteSlot) override;
@@ -607,62 +606,22 @@ public:
     SMonsterTurns& MonsterTurns() { return m_monsters; }
     const SMonsterTurns& MonsterTurns() const { return m_monsters; }
 
-    // The combat queue (state_game_combat_anims.cpp, state_game_strokes.cpp). Each creator makes,
-    // fills and appends one record.
-    void QueueAttack();
-    void QueuePlayerMissile(const SCombatAnim& stroke);
-    // A monster's missile from grid (x, y) towards the side.
-    void QueueMonsterAttackAnim(int x, int y, int side, SMap& map, SCreature& creature, const SFpsItem& missile,
-                                uint16_t palette);
-    // The gesture of a spell cast from the book at the strength.
-    void CastAnimation(const SSpellType& spell, int32_t strength);
-    void QueueItemCast(SItem& item);
-    void CastSpellOnPlayer(const SSpellType& spell, int32_t strength);
-    void QueuePoisonHurt(int32_t amount) override;
-    // A blow from the side (-1 none) that cost the player that many hit points.
-    void QueueHitFromSide(int32_t side, int32_t damage) override;
-    void QueueDamage(int32_t damage) override { QueueHitFromSide(-1, damage); }
-    void QueueShieldRaise(int delay, int side);
-    // The first shield raise from the side (any side for -1); null when none is queued.
-    SCombatAnim* FindPendingAttack(int side) const;
-    // The hands at rest as the equipment and the paralysis show them.
-    void UpdateHandSprites(bool skipOffHand, bool skipWeapon);
-    const SCombatQueue::Anims& CombatAnims() const { return m_combat.All(); }
-    SCombatQueue& Combat() { return m_combat; }
+    // The fight (combat.h): its queue, the hands, and the blows, missiles and spells that land.
+    SCombat& Combat() { return m_combat; }
     // The player's screen as the player's rules see it.
-    void SetHpBar(int32_t percent) override;
-    void SetManaBar(int32_t percent) override;
-    void UpdateHands() override { UpdateHandSprites(false, false); }
+    void QueuePoisonHurt(int32_t amount) override { m_combat.QueuePoisonHurt(amount); }
+    void QueueHitFromSide(int32_t side, int32_t damage) override { m_combat.QueueHitFromSide(side, damage); }
+    void QueueDamage(int32_t damage) override { m_combat.QueueHitFromSide(-1, damage); }
+    void SetHpBar(int32_t percent) override { m_view.SetHpPercent(percent); }
+    void SetManaBar(int32_t percent) override { m_view.SetManaPercent(percent); }
+    void UpdateHands() override { m_combat.ChooseHandSprites(); }
     void CalmMonsters(int32_t cells) override { SetMonstersHostile(cells, false); }
     void QueueSimpleEvent(SPlayerEvent event, int32_t value) override {
         m_events.QueueSimpleEvent(uint32_t(event), uint8_t(value));
     }
-    void QueueSpellMissile(const SSpellType& spell, int32_t value) override;
-
-    // Combat resolution (state_game_hits.cpp, state_game_spells.cpp, state_game_missiles.cpp).
-    // The player's blow or missile arrives at grid (x, y), weakened by `penalty` percent; false when
-    // it struck nothing: no creature there, and no object that takes blows.
-    bool ResolveHit(SMap& map, int x, int y, int side, int penalty);
-    // The stroke's blow lands on the cell faced; the missile's on (x, y).
-    void ResolveHitAhead(const SCombatAnim& stroke);
-    void ResolveHitAt(int x, int y, int penalty, const SCombatAnim& missile);
-    void SpellHitsCell(const SSpellType& spell, int32_t strength, SMap& map, int x, int y, int side, bool area);
-    void SpellHitsArea(const SSpellType& spell, int32_t strength, SMap& map, int x, int y);
-    void SpellHitsAreaCell(const SSpellType& spell, int32_t strength, SMap& map, int x, int y);
-    // The player's spell leaves the player: on the player, on the cell ahead or as a missile.
-    void CastSpell(const SSpellType& spell, int32_t strength, bool adjacent, int x, int y, int side);
-    // A monster's spell leaves the creature at grid (x, y).
-    void QueueMonsterSpell(int x, int y, int side, const SSpellType& spell, int32_t strength, bool adjacent,
-                           SCreature& caster, SMap& map);
-    // The attacker's missile strikes the creature in grid cell (x, y).
-    void MissileHitsCreature(SMap& map, int x, int y, SCreature& attacker);
-    // Whether the cell stops a missile (or a spell), and which wall side took it (-1 none).
-    bool CellBlocksMissile(int x, int y, int side, int& wallSide, bool spell) const;
-    // From (x, y) along the side for up to 7 cells: true where it stops at something (or, toPlayer,
-    // at the player); (outX, outY) is the last cell reached.
-    bool FindMissileTarget(int x, int y, int side, int& outX, int& outY, bool toPlayer) const;
-    // The spell book's or the item's spell, paid for and cast.
-    void BeginCast(const SSpellType& spell, SItem* item);
+    void QueueSpellMissile(const SSpellType& spell, int32_t value) override {
+        m_combat.QueueSpellMissile(spell, value);
+    }
 
     // A script's line joins the message being put together; the highlight colour opens a happening.
     void ShowText(const char* text, uint32_t colour) override { AppendMessage(text, colour == kHighlightColour); }
@@ -692,7 +651,6 @@ protected:
     // numbers of creatures and piles and every cell's view records.
     void EnterMap();
     void ApplyPendingCellChanges();
-    void ChooseHandSprites();
     // Now and then, while a creature or an object near the player gives off voices, one of them.
     void PlayAmbientVoice();
     // The thunder's flash ends a wall-clock second after it began, with the far thunder's sound.
@@ -717,11 +675,9 @@ protected:
     void MovePersonAside(SMap& map, SCreature& person);
     // The cell a step leaves, built again as seen from beside it.
     void RebuildLeftCellView();
-    uint32_t Attack();
     // The hand whose sprite lies at the screen point: 0 the left (off) hand, 1 the right (weapon)
     // hand, -1 where no hand sprite is.
     int HandAt(int32_t x, int32_t y) const;
-    void CastChosenSpell();
     void ResumeScript(uint32_t answer);
     void AnswerTravelQuestion(uint32_t answer);
     // The chosen row's key, empty when the menu was cancelled, reaches the waiting script.
@@ -729,8 +685,6 @@ protected:
     // Open, Disarm or Pick; Cancel leaves the door as it is.
     void AnswerDoorQuestion(uint32_t answer);
     void AnswerStealQuestion(uint32_t answer);
-    // Advances one combat animation; true when it has finished.
-    bool AdvanceCombatAnim(SCombatAnim& anim);
 
 private:
     // The input and the frame, in state_game_input.cpp and state_game_frame.cpp.
@@ -746,7 +700,6 @@ private:
     void viewWork(bool turnOrStepEnded);
     void advanceSkyDrift();
     void advanceRain(uint32_t now);
-    void RunCombatRound();
     // The world events (state_game_events.cpp and state_game_travel.cpp).
     uint32_t handle(SGameEvent& event);
     void showMessage(SGameEvent& event);
@@ -788,17 +741,9 @@ private:
     const SMapObjectType* groundTypeAt(int x, int y) const;
     // The colour the renderer draws the rain in, by day or by night.
     uint16_t rainColour() const;
-    // The creatures of a grid cell (view_and_panels.h), the fight's words and the creatures' animation.
+    // The creatures of a grid cell (view_and_panels.h) and the creatures' animation.
     SCreature* creatureInSlot(int x, int y, int slot) const { return CreatureInSlot(x, y, slot); }
     bool creatureShows(int x, int y, const SCreature& creature) const { return CreatureShows(x, y, creature); }
-    // What the blow on a creature of the monster did, in words: a hit and its damage, a miss, a kill
-    // and the experience it earned. A spell's blow (`spellName`) is a hit whatever its damage.
-    void tellBlow(const SMonster* monster, int32_t damage, bool killed, int64_t xpGained,
-                  const char* spellName = nullptr);
-    // A blow between the player and the named creature: `hit` (name, damage) or, for 0, `miss` (name).
-    void tellHitOrMiss(const char* hit, const char* miss, const char* name, int32_t damage);
-    // The player's missile stopped or fell without striking anything.
-    void tellShotLost();
     void animateCreature(SMap& map, SCreature& creature, SItemPileRecord& sprite, bool countDown, bool advance);
     // The townspeople's moves (state_game_persons.cpp).
     void choosePersonMove(SPerson& person, SCreature& creature);
@@ -809,49 +754,9 @@ private:
     // Whether a person may walk from its cell into the neighbour on the side.
     bool personMayEnter(const SPerson& person, int x, int y) const;
     SItemPileRecord* spriteOf(const SCreature& creature) const;
-    // The combat queue's handlers, one per kind; each answers whether its record has finished.
-    bool advanceStroke(SCombatAnim& anim, uint32_t now);
-    void weaponFrame(SCombatAnim& anim);
-    void advanceOffHand(SCombatAnim& anim, uint32_t now);
-    void spendSpellItem(SCombatAnim& anim);
-    // Half a cell on; true when the flight entered a cell that ends it, `middle` when it reached the
-    // middle of a cell.
-    bool flyOn(SCombatAnim& anim, bool& middle);
-    // The item's first-person picture and palette; null and 0 without.
-    const SFpsItem* handPicture(const SItem* item) const;
-    uint16_t itemPalette(const SItem* item) const;
-    bool advanceMissile(SCombatAnim& anim);
-    bool advanceGesture(SCombatAnim& anim);
-    bool advanceSelfEffect(SCombatAnim& anim);
-    bool advanceCellEffect(SCombatAnim& anim);
-    bool advanceSpellMissile(SCombatAnim& anim);
-    bool advanceHurt(SCombatAnim& anim);
-    bool advanceLunge(SCombatAnim& anim);
-    bool advanceShieldRaise(SCombatAnim& anim);
-    // Whether the attacker of a monster's record still stands on its map.
-    bool attackerStands(const SCombatAnim& anim) const;
     void endMonsterTurn();
     void attackNow(SActingMonster& record);
     void pickDrawnMonster();
-    // A record in the cell draws itself into the cell's sprite slot; null clears it.
-    void drawInCell(const SCombatAnim& anim, const SFpsItem* picture, int frame, uint16_t palette);
-    SCellViewRecord* spriteCell(const SCombatAnim& anim) const;
-    // The record that shows the spell's strike animation in a cell, or null without one.
-    std::unique_ptr<SCombatAnim> cellEffect(const SSpellType& spell, int x, int y, int32_t subX, int32_t subY,
-                                            uint16_t size);
-    // The sounds of a stroke that struck home.
-    void playStrokeSounds();
-    void recordHitItems(int32_t damage);
-    // The creature of the cell's selected place; null for none.
-    SCreature* selectedCreature(int x, int y, int& slot);
-    // Before a kill: the creature turned to its dying pose, and the record that keeps it on show for
-    // a moment once the kill has taken it from its cell; null when it has no picture to show.
-    std::unique_ptr<SCombatAnim> dyingPose(SMap& map, SCreature& creature, int x, int y);
-    // After the kill: the record starts when the creature (the map's creature `id` was) is gone.
-    void showDeath(std::unique_ptr<SCombatAnim> death, const SMap& map, const SCreature* creature, uint8_t id);
-    bool advanceDeath(SCombatAnim& anim);
-    void spellOnCreature(const SSpellType& spell, int32_t strength, SMap& map, SCreature& creature, int x, int y,
-                         int slot);
     // The grid cell of the map's creature; false when its section is not on the grid.
     bool locateCreature(const SMap& map, const SCreature& creature, int& x, int& y) const;
     // The side a creature at grid (x, y) attacks along: towards the player, along the row first.
@@ -880,8 +785,8 @@ private:
     // The travel whose fade is under way, and where it goes.
     STravelFade m_fade;
     STravelTarget m_fadeTarget;
-    // The fight's animations and what a landing blow or spell needs of them.
-    SCombatQueue m_combat;
+    // The fight: its animations, the hands and what a landing blow or spell needs.
+    SCombat m_combat{*this, m_place, m_gridWorld, m_clockWeather, m_view, m_monsters, m_dialogs};
     // The embedded dialogs (the lock pick works on m_lockTarget) and the answered boxes.
     SEmbeddedDialogs m_dialogs;
     // Where the player stands and looks, and the turn or step under way.
@@ -891,7 +796,6 @@ private:
     SMonsterTurns m_monsters;
     // The screen an object's or a creature's reaction asked for while an event was told.
     uint32_t m_pendingScreen = 0;
-    uint32_t m_activeHand = 0;
     uint32_t m_fast = 0;
     uint32_t m_redrawRequest = 0;
     uint32_t m_redrawPending = 0;

@@ -84,7 +84,7 @@ void SStateGame::DrinkPotion() {
 }
 
 void SStateGame::OpenMapDialog() {
-    if (m_place.IsMoving() || m_place.IsTurning() || !m_combat.Empty()) return;
+    if (m_place.IsMoving() || m_place.IsTurning() || !m_combat.Queue().Empty()) return;
     m_dialogs.Map().Open();
     openEmbedded(m_dialogs.Map(), SPlaySubMode::kMap);
     m_game->PlaySound(kLetterSound, kLoudestVolume);

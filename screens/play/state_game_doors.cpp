@@ -103,5 +103,5 @@ void SStateGame::SpringTrap(SPlacedObject& object, const SMapObjectType& type) {
     if (trap.name == nullptr) return;
     const SSpellType* spell = m_game->Tables().spells.FindSpell(trap.name);
     if (spell == nullptr) return;
-    CastSpellOnPlayer(*spell, trapLevel(object) * 10 / trap.divisor);
+    m_combat.CastSpellOnPlayer(*spell, trapLevel(object) * 10 / trap.divisor);
 }

@@ -9,9 +9,6 @@ namespace {
 constexpr int32_t kSkyDriftStep = 4096;  // 1/16 degree in 16.16
 constexpr int32_t kSkyCircle = 360 * 65536;
 
-// The combat animation kinds that have a handler; the others stay in the queue untouched.
-bool hasHandler(uint32_t kind) { return (kind >= 1 && kind <= 7) || (kind >= 9 && kind <= 11); }
-
 }  // namespace
 
 uint32_t SStateGame::OnTick(uint32_t arg) {
@@ -62,7 +59,7 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
     if (on(SPlayClock::kPersons) && !stealing) TickPersons();
 
     if (m_subMode == SPlaySubMode::kTravelFade) StepTravelFade();
-    if (m_subMode == SPlaySubMode::kFree && m_child == nullptr && !m_combat.Empty()) RunCombatRound();
+    if (m_subMode == SPlaySubMode::kFree && m_child == nullptr && !m_combat.Queue().Empty()) m_combat.RunCombatRound();
 
     if (m_place.IsTurning() || m_place.IsMoving() || turnOrStepEnded) m_view.AutomapCtrl().SetDirty();
     Draw();
@@ -70,26 +67,13 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
     if (m_subMode == SPlaySubMode::kTravelFade) AdvanceTravelFade();
     // A conversation or a scene that an event starts takes over once this frame is done.
     uint32_t next = kStay;
-    if (m_subMode == SPlaySubMode::kFree && m_child == nullptr && m_combat.Empty()) next = HandleEvent(false);
+    if (m_subMode == SPlaySubMode::kFree && m_child == nullptr && m_combat.Queue().Empty()) next = HandleEvent(false);
     if (m_child != nullptr) {
         m_child->OnTick(arg);
         if (m_child != nullptr) m_child->Draw();
     }
     if (movementTick) TurnBumpAround();
     return next;
-}
-
-void SStateGame::RunCombatRound() {
-    for (size_t i = 0; i < m_combat.Count();) {
-        SCombatAnim& anim = m_combat.At(i);
-        if (!hasHandler(anim.kind) || !AdvanceCombatAnim(anim)) {
-            ++i;
-            continue;
-        }
-        // The thrown item leaves the pack here and nowhere else, once its missile has landed.
-        if (anim.kind == SCombatAnim::kMissile) m_game->Player().DeleteItemIfUsedUp(anim.thrownItem);
-        m_combat.Finish(i);
-    }
 }
 
 void SStateGame::advanceTurn() {

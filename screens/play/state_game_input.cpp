@@ -68,9 +68,9 @@ uint32_t SStateGame::handleMovementKey(uint32_t key) {
             m_clocks.FireNext(SPlayClock::kMovement);
             return 0;
         }
-        case kActionAttack: return Attack();
+        case kActionAttack: return m_combat.Attack();
         case kActionSpellBook: return OnCommand(kSpellBook);
-        case kActionUse: return Interact(-1, m_activeHand);
+        case kActionUse: return Interact(-1, m_combat.ActiveHand());
         // A desktop player's way out to save, load or leave, without the portrait and its MENU.
         case kActionRefuse: return openMainMenu();
         default: return 0;
@@ -120,8 +120,8 @@ int SStateGame::HandAt(int32_t x, int32_t y) const {
 
 uint32_t SStateGame::penInView(int32_t x, int32_t y) {
     if (const int hand = HandAt(x, y); hand >= 0) {
-        if (uint32_t(hand) != m_activeHand) {
-            m_activeHand = uint32_t(hand);
+        if (uint32_t(hand) != m_combat.ActiveHand()) {
+            m_combat.SetActiveHand(uint32_t(hand));
             m_view.UpdateLookTarget();
         }
         return 0;
@@ -141,7 +141,7 @@ uint32_t SStateGame::OnCommand(uint32_t id) {
     if (id >= kTurnLeft && id <= kStrafeRight) return handleMovementKey(kMoveActions[id - kTurnLeft]);
     switch (id) {
         case kAutomap: OpenMapDialog(); return 0;
-        case kAttack: return Attack();
+        case kAttack: return m_combat.Attack();
         case kSpellBook: OpenSpellBook(); return 0;
         case kPotions: OpenPotions(); return 0;
         case kRest: TryRest(); return 0;
@@ -173,7 +173,7 @@ uint32_t SStateGame::handleDialogClosed(uint32_t id) {
     ResetOpen();
     m_subMode = SPlaySubMode::kFree;
     switch (id) {
-        case kCast: CastChosenSpell(); break;
+        case kCast: m_combat.CastChosenSpell(); break;
         case kDrink: DrinkPotion(); break;
         case kTrapSprung: SpringDoorTrap(); break;
         case kRestOver:

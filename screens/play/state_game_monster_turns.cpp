@@ -52,7 +52,7 @@ int sideTowards(int x, int y, int px, int py) {
 }  // namespace
 
 void SStateGame::StartMonsterTurn(bool withStep, int x, int y) {
-    if (!m_combat.Empty()) {
+    if (!m_combat.Queue().Empty()) {
         if (!m_monsters.ReactToStep()) m_monsters.RequestPass();
         return;
     }
@@ -141,7 +141,7 @@ void SStateGame::DecideAction(SActingMonster& record, int px, int py) {
         if (casts && (besideColumn || besideRow) && monster->CanCastAtRange(m_game->Tables().spells, 2)) {
             // One step off the player's line: it may turn and shoot along it.
             const int side = besideColumn ? (y > py ? 0 : 2) : (x > px ? 3 : 1);
-            FindMissileTarget(x, y, side, endX, endY, false);
+            m_combat.FindMissileTarget(x, y, side, endX, endY, false);
             if (endX == px || endY == py) {
                 record.action = SActingMonster::kTurnAndShoot;
                 record.side = uint8_t((side + 2) % 4);
@@ -155,7 +155,7 @@ void SStateGame::DecideAction(SActingMonster& record, int px, int py) {
     }
     const bool adjacent = besideColumn || besideRow || (x == px && y == py);
     if (!adjacent) {
-        if (!FindMissileTarget(x, y, sideTowards(x, y, px, py), endX, endY, true)) {
+        if (!m_combat.FindMissileTarget(x, y, sideTowards(x, y, px, py), endX, endY, true)) {
             record.action = SActingMonster::kCloseInRanged;
         } else if (kind == kAttackMissile) {
             record.action = SActingMonster::kStrike;
@@ -287,10 +287,10 @@ void SStateGame::attackNow(SActingMonster& record) {
     const SPlayer& player = m_game->Player();
     const int faced = int((4 - m_place.Heading() / 90) % 4);
     if (record.action == SActingMonster::kStrike && inLine &&
-        hand_items::IsShield(player.EquippedItem(kSlotSecondHand)) && FindPendingAttack(-1) == nullptr &&
+        hand_items::IsShield(player.EquippedItem(kSlotSecondHand)) && m_combat.FindPendingAttack(-1) == nullptr &&
         !player.IsParalyzed() && record.side == faced) {
         const bool melee = creature.monster != nullptr && creature.monster->m_attackKind == kAttackMelee;
-        QueueShieldRaise(melee ? 0 : distance, record.side);
+        m_combat.QueueShieldRaise(melee ? 0 : distance, record.side);
     }
     record.action = SActingMonster::kAttackDone;
     m_monsters.PauseAttacks(m_fast != 0 ? kFastAttackPause : kAttackPause);
@@ -306,7 +306,7 @@ void SStateGame::pickDrawnMonster() {
 
 void SStateGame::MonsterTurnTick() {
     if (m_gridWorld.Grid() == nullptr || m_game->Services().random == nullptr) return;
-    if (m_combat.Count() > 1 && !m_combat.Holds(SCombatAnim::kShieldRaise)) return;
+    if (m_combat.Queue().Count() > 1 && !m_combat.Queue().Holds(SCombatAnim::kShieldRaise)) return;
     pickDrawnMonster();
     for (size_t i = 0; i < m_monsters.Acting().size();) {
         SActingMonster& record = *m_monsters.Acting()[i];

@@ -33,7 +33,7 @@ std::optional<SMonsterContext> SStateGame::monsterContext(SMap& map) {
                            m_game->Tables().spells,
                            m_game->Tables().items,
                            m_game->Tables().diseases,
-                           m_combat.HitValues()};
+                           m_combat.Queue().HitValues()};
 }
 
 bool SStateGame::WarnsOfPeacefulTargets() const { return m_warnOfPeaceful; }
@@ -55,7 +55,7 @@ bool SStateGame::ChoseAreaAttack(const SCreature& creature) const {
 }
 
 const char* SStateGame::PendingAttackSound(int side) const {
-    const SCombatAnim* raise = FindPendingAttack(side);
+    const SCombatAnim* raise = m_combat.FindPendingAttack(side);
     if (raise == nullptr) return nullptr;
     return raise->picture != nullptr && !raise->picture->m_soundName.IsEmpty() ? raise->picture->m_soundName.Text()
                                                                                : "";
@@ -64,13 +64,13 @@ const char* SStateGame::PendingAttackSound(int side) const {
 void SStateGame::LaunchMissile(SMap& map, SCreature& creature, const SFpsItem& missile, uint16_t paletteSlot) {
     int x = 0, y = 0;
     if (!locateCreature(map, creature, x, y)) return;
-    QueueMonsterAttackAnim(x, y, attackSide(creature, x, y), map, creature, missile, paletteSlot);
+    m_combat.QueueMonsterAttackAnim(x, y, attackSide(creature, x, y), map, creature, missile, paletteSlot);
 }
 
 void SStateGame::CastMonsterSpell(SMap& map, SCreature& creature, const SSpellType& spell, int chance) {
     int x = 0, y = 0;
     if (!locateCreature(map, creature, x, y)) return;
-    QueueMonsterSpell(x, y, attackSide(creature, x, y), spell, chance, false, creature, map);
+    m_combat.QueueMonsterSpell(x, y, attackSide(creature, x, y), spell, chance, false, creature, map);
 }
 
 // Off the player's lines a creature shoots the way its turn made it face.

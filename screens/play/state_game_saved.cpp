@@ -36,7 +36,7 @@ void SStateGame::ResetWorld() {
     m_subMode = SPlaySubMode::kFree;
     m_genericTopics.Clear();
     m_events.Clear();
-    m_combat.Reset();
+    m_combat.Queue().Reset();
     m_monsters.Reset();
     m_fade = {};
     m_fadeTarget = {};

@@ -101,7 +101,7 @@ void SStateGame::freeParalysedPlayer() {
     if (!player.IsParalyzed()) return;
     QueueMessage("You're no longer paralyzed.", SDialogMessage::kOk, nullptr);
     player.RemoveTimedEffects(kEffectParalyze);
-    ChooseHandSprites();
+    m_combat.ChooseHandSprites();
 }
 
 void SStateGame::startTravelFade(const STravelTarget& target, uint32_t kind) {

@@ -30,9 +30,10 @@ protected:
         arrow.m_name.Set("bres_arrow");
         AttachScriptsAndPlayer();
     }
-    SCombatAnim& Last() { return *play.CombatAnims().back(); }
+    SCombatAnim& Last() { return *play.Combat().Queue().All().back(); }
     void Shoot(uint8_t id, int x, int y, int side) {
-        play.QueueMonsterAttackAnim(x, y, side, *play.CurrentMap(), *play.CurrentMap()->FindCreature(id), arrow, 0);
+        play.Combat().QueueMonsterAttackAnim(x, y, side, *play.CurrentMap(), *play.CurrentMap()->FindCreature(id),
+                                             arrow, 0);
     }
     SFpsItem arrow;
 };
@@ -57,9 +58,9 @@ TEST_F(CombatAnimTest, aHurtLastsSixFramesAndMovesTheViewUnlessPoisonOrSideless)
         play.SetFastSteps(row.fast != 0);
         play.sounds.clear();
         if (row.poison)
-            play.QueuePoisonHurt(3);
+            play.Combat().QueuePoisonHurt(3);
         else
-            play.QueueHitFromSide(row.side, 3);
+            play.Combat().QueueHitFromSide(row.side, 3);
         SCombatAnim& hurt = Last();
         bool moved = false;
         int frames = 0;
@@ -112,9 +113,9 @@ TEST_F(CombatAnimTest, aMissileAtThePlayerHurtsThePlayerFromItsSide) {
     Shoot(kArcher, 10, 14, kNorth);
     SCombatAnim& missile = Last();
     EXPECT_EQ(play.FramesOf(missile), 8);
-    ASSERT_EQ(play.CombatAnims().size(), 2u);
-    EXPECT_EQ(play.CombatAnims().back()->kind, SCombatAnim::kHurt);
-    EXPECT_EQ(play.CombatAnims().back()->side, kNorth);
+    ASSERT_EQ(play.Combat().Queue().All().size(), 2u);
+    EXPECT_EQ(play.Combat().Queue().All().back()->kind, SCombatAnim::kHurt);
+    EXPECT_EQ(play.Combat().Queue().All().back()->side, kNorth);
 }
 
 // Two creatures of one cell shoot from its left and its right; a lone one from the middle.
@@ -133,13 +134,13 @@ TEST_F(CombatAnimTest, twoCreaturesInOneCellShootFromTheLeftAndTheRight) {
 
 // The shield rises for 26 frames, 12 in fast mode, after its start delay, which fast mode doubles.
 TEST_F(CombatAnimTest, aShieldRaiseLastsItsFramesAfterItsDelay) {
-    play.QueueShieldRaise(2, kNorth);
-    EXPECT_EQ(play.FindPendingAttack(-1), &Last());
-    EXPECT_EQ(play.FindPendingAttack(kNorth), &Last());
-    EXPECT_EQ(play.FindPendingAttack(kEast), nullptr);
+    play.Combat().QueueShieldRaise(2, kNorth);
+    EXPECT_EQ(play.Combat().FindPendingAttack(-1), &Last());
+    EXPECT_EQ(play.Combat().FindPendingAttack(kNorth), &Last());
+    EXPECT_EQ(play.Combat().FindPendingAttack(kEast), nullptr);
     EXPECT_EQ(play.FramesOf(Last()), 2 + 26 - 1);
     play.SetFastSteps(true);
-    play.QueueShieldRaise(2, kNorth);
+    play.Combat().QueueShieldRaise(2, kNorth);
     EXPECT_EQ(play.FramesOf(Last()), 4 + 12 - 1);
 }
 
@@ -152,11 +153,11 @@ TEST_F(CombatAnimTest, aBowWithoutAQuiverShootsNothing) {
     ASSERT_NE(bow, nullptr);
     game.Player().EquipItem(bow, false);
     ASSERT_EQ(game.Player().EquippedItem(kSlotMainHand), bow);
-    play.QueueAttack();
-    ASSERT_EQ(play.CombatAnims().size(), 1u);
+    play.Combat().QueueAttack();
+    ASSERT_EQ(play.Combat().Queue().All().size(), 1u);
     EXPECT_TRUE(play.Advance(Last())) << "ends on its first frame";
     EXPECT_TRUE(play.Events().HasPendingMessage());
-    EXPECT_EQ(play.CombatAnims().size(), 1u) << "no arrow flies";
+    EXPECT_EQ(play.Combat().Queue().All().size(), 1u) << "no arrow flies";
 }
 
 // A blow's sound and volume by what the cell holds and the damage dealt: a blow that deals nothing
@@ -164,9 +165,9 @@ TEST_F(CombatAnimTest, aBowWithoutAQuiverShootsNothing) {
 TEST_F(CombatAnimTest, aBlowSoundsByWhatItStrikesAndTheDamage) {
     SFpsItem sword;
     sword.m_soundName.Assign("bsnd_sword");
-    SCombatAnim stroke = play.Combat().CurrentStroke();
+    SCombatAnim stroke = play.Combat().Queue().CurrentStroke();
     stroke.picture = &sword;
-    play.Combat().SetCurrentStroke(stroke);
+    play.Combat().Queue().SetCurrentStroke(stroke);
     SCreature& target = Put(4, 10, 8);
     target.hp = 20;
     struct Row {
@@ -179,14 +180,14 @@ TEST_F(CombatAnimTest, aBlowSoundsByWhatItStrikesAndTheDamage) {
                         {"a blow that hurts", 0, "bsnd_sword@10"}};
     for (const Row& row : rows) {
         play.sounds.clear();
-        play.ResolveHit(*play.CurrentMap(), 10, 8, kSouth, row.penalty);
+        play.Combat().ResolveHit(*play.CurrentMap(), 10, 8, kSouth, row.penalty);
         ASSERT_FALSE(play.sounds.empty()) << row.name;
         EXPECT_EQ(play.sounds.front(), row.sound) << row.name;
         target.hp = 20;
     }
     // An empty cell: the blow misses there unless an object takes it.
     play.sounds.clear();
-    play.ResolveHit(*play.CurrentMap(), 10, 7, kSouth, 0);
+    play.Combat().ResolveHit(*play.CurrentMap(), 10, 7, kSouth, 0);
     ASSERT_FALSE(play.sounds.empty());
     EXPECT_EQ(play.sounds.front(), HeardAt(kBlowMissedSound, 7));
 }
@@ -198,11 +199,11 @@ TEST_F(CombatAnimTest, aKillIsToldOnceAndTheCreatureLeaves) {
     target.hp = 1;
     target.monster->m_stats[kStatArmourClass] = 0;
     SFpsItem sword;
-    SCombatAnim stroke = play.Combat().CurrentStroke();
+    SCombatAnim stroke = play.Combat().Queue().CurrentStroke();
     stroke.picture = &sword;
-    play.Combat().SetCurrentStroke(stroke);
+    play.Combat().Queue().SetCurrentStroke(stroke);
     for (int attempt = 0; attempt < 20 && play.CurrentMap()->FindCreature(4) != nullptr; ++attempt)
-        play.ResolveHit(*play.CurrentMap(), 10, 9, kSouth, 0);
+        play.Combat().ResolveHit(*play.CurrentMap(), 10, 9, kSouth, 0);
     EXPECT_EQ(play.CurrentMap()->FindCreature(4), nullptr) << "killed and gone";
     EXPECT_EQ(grid.Cell(10, 9).creatures[0], 0);
 }
@@ -221,14 +222,15 @@ TEST_F(CombatAnimTest, cellsStopMissilesByTheirTypeCode) {
         std::unique_ptr<SMapObjectType> type = types.CreateType(row.code);
         grid.Cell(12, 12).centreType = type.get();
         int wallSide = -1;
-        EXPECT_EQ(play.CellBlocksMissile(12, 12, kNorth, wallSide, false), row.missile) << int(row.code);
-        EXPECT_EQ(play.CellBlocksMissile(12, 12, kNorth, wallSide, true), row.spell) << int(row.code) << " spell";
+        EXPECT_EQ(play.Combat().CellBlocksMissile(12, 12, kNorth, wallSide, false), row.missile) << int(row.code);
+        EXPECT_EQ(play.Combat().CellBlocksMissile(12, 12, kNorth, wallSide, true), row.spell)
+            << int(row.code) << " spell";
         grid.Cell(12, 12).centreType = nullptr;
     }
     int wallSide = -1;
-    EXPECT_FALSE(play.CellBlocksMissile(12, 12, kNorth, wallSide, true)) << "an empty cell";
+    EXPECT_FALSE(play.Combat().CellBlocksMissile(12, 12, kNorth, wallSide, true)) << "an empty cell";
     Put(4, 12, 12);
-    EXPECT_TRUE(play.CellBlocksMissile(12, 12, kNorth, wallSide, false)) << "a creature";
+    EXPECT_TRUE(play.Combat().CellBlocksMissile(12, 12, kNorth, wallSide, false)) << "a creature";
 }
 
 // A touch spell at open floor does nothing; one that names no missile picture still takes effect
@@ -238,9 +240,9 @@ TEST_F(CombatAnimTest, spellsTakeEffectWhereTheyLand) {
     touch.m_name.Set("touch");
     touch.m_targetKind = kTargetTouch;
     play.sounds.clear();
-    play.CastSpell(touch, 10, false, 0, 0, kNorth);
+    play.Combat().CastSpell(touch, 10, false, 0, 0, kNorth);
     EXPECT_EQ(play.sounds, std::vector<std::string>{HeardAt(kSpellCastSound, 10)}) << "nothing but the casting sound";
-    EXPECT_TRUE(play.CombatAnims().empty());
+    EXPECT_TRUE(play.Combat().Queue().All().empty());
 
     SSpellType bolt;
     bolt.m_name.Set("bolt");
@@ -249,7 +251,7 @@ TEST_F(CombatAnimTest, spellsTakeEffectWhereTheyLand) {
     SCreature& target = Put(4, 10, 6);
     target.hp = 20;
     play.sounds.clear();
-    play.CastSpell(bolt, 10, false, 0, 0, kNorth);
+    play.Combat().CastSpell(bolt, 10, false, 0, 0, kNorth);
     EXPECT_EQ(play.sounds,
               (std::vector<std::string>{HeardAt(kSpellCastSound, 10), HeardAt(kSpellCastSound, 10), "bsnd_bolt@10"}))
         << "no picture: cast again where the path stops, at the creature";

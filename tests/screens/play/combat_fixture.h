@@ -20,7 +20,7 @@ public:
     // One step of the record on the combat clock, after the time its clock needs.
     bool Advance(SCombatAnim& anim, uint32_t milliseconds = 40) {
         platform::headless::AdvanceTime(milliseconds);
-        return AdvanceCombatAnim(anim);
+        return Combat().AdvanceCombatAnim(anim);
     }
     // Steps until the record finishes; the frames it showed before, or -1 when it never finishes.
     int FramesOf(SCombatAnim& anim, uint32_t milliseconds = 40) {

@@ -46,7 +46,7 @@ protected:
         spell->m_effects.Append(effect.release());
         return spell;
     }
-    SCombatAnim& Last() { return *play.CombatAnims().back(); }
+    SCombatAnim& Last() { return *play.Combat().Queue().All().back(); }
 
 private:
     void addAnimation(const char* name, std::vector<uint32_t> slots) {
@@ -67,7 +67,7 @@ TEST_F(CombatSpellTest, theCastingGestureCastsOnceAtTheTopOfItsLift) {
     for (const Row row : {Row{0, 16}, Row{1, 12}}) {
         play.SetFastSteps(row.fast != 0);
         std::unique_ptr<SSpellType> spell = Spell(kTargetSelf);
-        play.CastAnimation(*spell, 0);
+        play.Combat().CastAnimation(*spell, 0);
         ASSERT_EQ(Last().kind, SCombatAnim::kGesture);
         play.sounds.clear();
         EXPECT_EQ(play.FramesOf(Last()), row.frames) << "fast " << row.fast;
@@ -80,7 +80,7 @@ TEST_F(CombatSpellTest, theCastingGestureCastsOnceAtTheTopOfItsLift) {
 TEST_F(CombatSpellTest, effectsShowEachFrameOnTheirOwnClock) {
     std::unique_ptr<SSpellType> selfSpell = Spell(kTargetSelf);
     selfSpell->m_strikeEffect.Assign("burst");
-    play.CastSpell(*selfSpell, 0, false, 0, 0, kNorth);
+    play.Combat().CastSpell(*selfSpell, 0, false, 0, 0, kNorth);
     SCombatAnim& self = Last();
     ASSERT_EQ(self.kind, SCombatAnim::kSelfEffect);
     EXPECT_FALSE(play.Advance(self, 80));
@@ -90,7 +90,7 @@ TEST_F(CombatSpellTest, effectsShowEachFrameOnTheirOwnClock) {
 
     std::unique_ptr<SSpellType> spell = Spell(kTargetTouch);
     spell->m_strikeEffect.Assign("burst");
-    play.CastSpellOnPlayer(*spell, 0);
+    play.Combat().CastSpellOnPlayer(*spell, 0);
     SCombatAnim& cell = Last();
     ASSERT_EQ(cell.kind, SCombatAnim::kCellEffect);
     EXPECT_EQ(play.FramesOf(cell, 80), 3);
@@ -103,7 +103,7 @@ TEST_F(CombatSpellTest, theSpellMissileFliesUntilItStrikes) {
     spell->m_castEffect.Assign("flight");
     SCreature& target = Put(kMelee, 10, 7);
     target.hp = 20;
-    play.CastSpell(*spell, 8, false, 0, 0, kNorth);
+    play.Combat().CastSpell(*spell, 8, false, 0, 0, kNorth);
     SCombatAnim& missile = Last();
     ASSERT_EQ(missile.kind, SCombatAnim::kSpellMissile);
     EXPECT_EQ(play.FramesOf(missile), 6) << "three cells at half a cell a frame";
@@ -113,7 +113,7 @@ TEST_F(CombatSpellTest, theSpellMissileFliesUntilItStrikes) {
     std::unique_ptr<SMapObjectType> wall = types.CreateType(5);
     grid.Cell(10, 8).centreType = wall.get();
     target.hp = 20;
-    play.CastSpell(*spell, 8, false, 0, 0, kNorth);
+    play.Combat().CastSpell(*spell, 8, false, 0, 0, kNorth);
     EXPECT_GE(play.FramesOf(Last()), 1);
     EXPECT_EQ(target.hp, 20) << "the wall took it";
     grid.Cell(10, 8).centreType = nullptr;
@@ -130,9 +130,9 @@ TEST_F(CombatSpellTest, aHurtShowsItsPictureOverThePortraitForItsDamage) {
     for (const Row& row : {Row{"a blow", false, 7}, Row{"poison", true, 3}, Row{"a harmless blow", false, 0}}) {
         play.View().Portrait().SetInterfaceOverlay(nullptr, 0);
         if (row.poison)
-            play.QueuePoisonHurt(row.amount);
+            play.Combat().QueuePoisonHurt(row.amount);
         else
-            play.QueueHitFromSide(kEast, row.amount);
+            play.Combat().QueueHitFromSide(kEast, row.amount);
         SCombatAnim& hurt = Last();
         ASSERT_EQ(hurt.kind, SCombatAnim::kHurt);
         EXPECT_FALSE(play.Advance(hurt));
@@ -150,7 +150,7 @@ TEST_F(CombatSpellTest, anAreaSpellStrikesAroundItsCentreAtHalfStrength) {
     SCreature& beside = Put(4, 11, 8);
     SCreature& beyond = Put(5, 10, 7);
     centre.hp = beside.hp = beyond.hp = 20;
-    play.SpellHitsCell(*spell, 10, *play.CurrentMap(), 10, 9, kNorth, true);
+    play.Combat().SpellHitsCell(*spell, 10, *play.CurrentMap(), 10, 9, kNorth, true);
     EXPECT_EQ(centre.hp, 10);
     EXPECT_EQ(beside.hp, 15);
     EXPECT_EQ(beyond.hp, 20) << "two cells from the centre";
@@ -160,7 +160,7 @@ TEST_F(CombatSpellTest, anAreaSpellStrikesAroundItsCentreAtHalfStrength) {
     EXPECT_EQ(Last().side, -1) << "an area strikes from no side";
 
     spell->m_effects[0]->m_radius = 0;
-    play.SpellHitsCell(*spell, 10, *play.CurrentMap(), 10, 9, kNorth, true);
+    play.Combat().SpellHitsCell(*spell, 10, *play.CurrentMap(), 10, 9, kNorth, true);
     EXPECT_EQ(beside.hp, 15) << "a spell without an area strikes its cell alone";
 }
 
@@ -191,7 +191,7 @@ TEST_F(CombatSpellTest, aMissileMeetsTheWallFaceTurnedTowardsIt) {
         for (SMapCellSide& side : cell.sides) side = {};
         if (row.decoratedSide >= 0) cell.sides[row.decoratedSide].wallType = decoration.get();
         int wallSide = 0;
-        play.CellBlocksMissile(12, 12, row.flightSide, wallSide, false);
+        play.Combat().CellBlocksMissile(12, 12, row.flightSide, wallSide, false);
         EXPECT_EQ(wallSide, row.expected) << row.name;
     }
     grid.Cell(12, 12) = {};
@@ -213,7 +213,7 @@ TEST_F(CombatSpellTest, theWarningOptionGuardsPeacefulPeopleFromSpells) {
     for (const bool warns : {false, true}) {
         play.SetWarnOfPeaceful(warns);
         game.Player().ClearCrime();
-        play.SpellHitsCell(*spell, 10, *play.CurrentMap(), 10, 9, kNorth, false);
+        play.Combat().SpellHitsCell(*spell, 10, *play.CurrentMap(), 10, 9, kNorth, false);
         EXPECT_EQ(game.Player().Crime() > 0, warns) << "warns " << warns;
         EXPECT_EQ(townsman.hp, 20) << "people are never harmed by the spell";
     }

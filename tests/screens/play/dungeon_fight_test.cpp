@@ -153,7 +153,7 @@ TEST_F(DungeonFightTest, castingStoneSkinSaysSoInTheView) {
     const SSpellType* stoneSkin = Game().Tables().spells.FindSpell("base_spellstoneskin");
     ASSERT_NE(stoneSkin, nullptr);
     const ViewShot before = RedrawView(*m_driver).Top(12);
-    Play().CastSpell(*stoneSkin, 10, false, 0, 0, 0);
+    Play().Combat().CastSpell(*stoneSkin, 10, false, 0, 0, 0);
     m_driver->Frame();
     EXPECT_EQ(Play().View().FightNotice().Text(), "You cast Stone skin.");
     const ViewShot after = ShootView(*m_driver).Top(12);
@@ -195,7 +195,7 @@ TEST_F(DungeonFightTest, aMonstersMissIsToldInTheView) {
     ASSERT_NE(brute, nullptr);
     m_driver->RunUntilIdle(200);
     const ViewShot before = RedrawView(*m_driver).Top(12);
-    Play().TellMonsterBlow(*brute, 0);
+    Play().Combat().TellMonsterBlow(*brute, 0);
     m_driver->Frame();
     EXPECT_EQ(Play().View().FightNotice().Text(), "The Cave brute misses you.");
     EXPECT_GT(Difference(before, ShootView(*m_driver).Top(12)).count, 50);
@@ -243,7 +243,7 @@ TEST_F(DungeonFightTest, aSpellsBlowAndTheKillItMakesAreToldInTheView) {
         brute->hp = kills ? 1 : 1000;
         const int32_t hpBefore = brute->hp;
         const ViewShot before = RedrawView(driver).Top(12);
-        Play().CastSpell(*burningHand, 10, false, 0, 0, 0);
+        Play().Combat().CastSpell(*burningHand, 10, false, 0, 0, 0);
         std::string words;
         int x = 0, y = 0;
         for (int frame = 0; frame < 200 && words.find("Your Burning hand hits") == std::string::npos; ++frame) {
@@ -278,7 +278,7 @@ TEST_F(DungeonFightTest, aKilledMonsterIsSeenToFallBeforeItIsGone) {
         const uint8_t id = brute->id;
         brute->hp = 1;
         if (bySpell)
-            Play().CastSpell(*burningHand, 10, false, 0, 0, 0);
+            Play().Combat().CastSpell(*burningHand, 10, false, 0, 0, 0);
         else
             driver.Press(kActionAttack);
         int x = 0, y = 0;

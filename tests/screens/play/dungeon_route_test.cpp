@@ -278,7 +278,7 @@ private:
     }
 
     bool showing(uint8_t kind) {
-        for (const auto& anim : Screen().CombatAnims())
+        for (const auto& anim : Screen().Combat().Queue().All())
             if (anim->kind == kind) return true;
         return false;
     }
@@ -334,7 +334,7 @@ private:
             if (side >= 0 && !Screen().IsBusy()) {
                 face(side);
                 Game().Player().ChangeMana(100, false);
-                Screen().BeginCast(*spell, nullptr);
+                Screen().Combat().BeginCast(*spell, nullptr);
                 for (int wait = 0; wait < 100 && !showing(SCombatAnim::kSpellMissile); ++wait) fightFrame();
                 fightFrame();
                 if (showing(SCombatAnim::kSpellMissile)) shot("spell-missile");

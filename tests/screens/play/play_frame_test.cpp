@@ -282,11 +282,11 @@ TEST_F(PlayFrameTest, theCombatRoundWalksItsQueue) {
     for (uint32_t kind : {1u, 8u, 2u, 11u}) {
         auto anim = std::make_unique<SCombatAnim>();
         anim->kind = kind;
-        play().QueueCombatAnim(std::move(anim));
+        play().Combat().Queue().Push(std::move(anim));
     }
     EXPECT_TRUE(play().IsBusy());
     driver.Frame();
-    EXPECT_EQ(play().CombatAnimCount(), 2u);
+    EXPECT_EQ(play().Combat().Queue().Count(), 2u);
 }
 
 TEST_F(PlayFrameTest, twoRunsWithTheSameSeedLeaveTheSameTrace) {

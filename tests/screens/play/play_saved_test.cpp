@@ -102,7 +102,7 @@ TEST_F(PlaySavedTest, theResetGivesTheStartValuesAndEmptiesTheQueues) {
     play.Place().SetHeading(0);
     play.SetClock(99999);
     play.QueueMessage("left over", 0, nullptr);
-    play.QueueCombatAnim(std::make_unique<SCombatAnim>());
+    play.Combat().Queue().Push(std::make_unique<SCombatAnim>());
     play.TravelToPosition("base_elsewhere", 0);
     play.ShowMessage("open", 0);
     play.ResetWorld();
@@ -112,7 +112,7 @@ TEST_F(PlaySavedTest, theResetGivesTheStartValuesAndEmptiesTheQueues) {
     EXPECT_EQ(play.CurrentMap(), nullptr);
     EXPECT_EQ(play.CurrentWorld(), nullptr);
     EXPECT_TRUE(play.Events().All().empty());
-    EXPECT_EQ(play.CombatAnimCount(), 0u);
+    EXPECT_EQ(play.Combat().Queue().Count(), 0u);
     EXPECT_TRUE(play.PositionTravels().empty());
     EXPECT_EQ(play.Child(), nullptr);
     EXPECT_EQ(play.SubMode(), SPlaySubMode::kFree);

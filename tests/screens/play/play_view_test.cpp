@@ -163,7 +163,7 @@ TEST_F(PlayViewTest, aTapOnAHandsPictureMakesItTheActiveHand) {
     ASSERT_NE(right[0], none) << "the hands are drawn";
     for (const auto& [hand, at] : {std::pair{1u, right}, std::pair{0u, left}}) {
         m_driver->Tap(view.m_viewX + at[0], view.m_viewY + at[1]);
-        EXPECT_EQ(Play().ActiveHand(), hand) << "a tap at " << at[0] << "," << at[1] << " of the view";
+        EXPECT_EQ(Play().Combat().ActiveHand(), hand) << "a tap at " << at[0] << "," << at[1] << " of the view";
     }
 }
 

@@ -91,7 +91,7 @@ TEST_F(ViewMarksTest, detectMindCastAtTheCellarGoblinShowsItsLevelAndHitPoints) 
     std::string text;
     for (int attempt = 0; attempt < kTries && text.empty(); ++attempt) {
         Game().Player().ChangeMana(100, false);
-        Play().BeginCast(*spell, nullptr);
+        Play().Combat().BeginCast(*spell, nullptr);
         for (int frame = 0; frame < kFramesPerTry && text.empty(); ++frame) {
             m_driver->Frame();
             text = m_driver->OpenMessageText();

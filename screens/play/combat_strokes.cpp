@@ -11,12 +11,14 @@
 #include "data/spells/spell_table.h"
 #include "data/spells/spell_type.h"
 #include "engine/audio/volume.h"
+#include "engine/base/message_buttons.h"
 #include "engine/base/random.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "platform/clock.h"
 #include "render/render.h"
 #include "render/view_descriptor.h"
+#include "screens/play/combat.h"
 #include "screens/play/hand_items.h"
 #include "screens/play/hand_picture.h"
 #include "screens/play/play_tables.h"
@@ -41,21 +43,21 @@ uint16_t percentStrokes(int32_t value) { return uint16_t(std::clamp(value, 0, 20
 
 }  // namespace
 
-const SFpsItem* SStateGame::handPicture(const SItem* item) const {
+const SFpsItem* SCombat::handPicture(const SItem* item) const {
     if (item == nullptr || item->m_type == nullptr) return nullptr;
-    const SEquipPicture* equipment = m_game->Tables().items.FindEquipPicture(item->m_type->m_equipName.Text());
-    return equipment ? m_game->Tables().items.FindFpsItem(equipment->m_spriteName.Text()) : nullptr;
+    const SEquipPicture* equipment = game().Tables().items.FindEquipPicture(item->m_type->m_equipName.Text());
+    return equipment ? game().Tables().items.FindFpsItem(equipment->m_spriteName.Text()) : nullptr;
 }
 
-uint16_t SStateGame::itemPalette(const SItem* item) const {
+uint16_t SCombat::itemPalette(const SItem* item) const {
     if (item == nullptr || item->m_type == nullptr || item->m_type->m_paletteName.IsEmpty()) return 0;
-    return uint16_t(m_game->Tables().cache.FindPaletteSlot(item->m_type->m_paletteName.Text()));
+    return uint16_t(game().Tables().cache.FindPaletteSlot(item->m_type->m_paletteName.Text()));
 }
 
-void SStateGame::UpdateHandSprites(bool skipOffHand, bool skipWeapon) {
-    if (m_game == nullptr) return;
-    SFpsBlock& fps = m_game->PlayView().m_fps;
-    const SPlayer& player = m_game->Player();
+void SCombat::UpdateHandSprites(bool skipOffHand, bool skipWeapon) {
+    if (m_screen.m_game == nullptr) return;
+    SFpsBlock& fps = game().PlayView().m_fps;
+    const SPlayer& player = game().Player();
     const bool paralysed = player.IsParalyzed();
     const SItem* weapon = player.EquippedItem(kSlotMainHand);
     // The hand shows its rest frame: in the paralysed colours, or placed by its offsets.
@@ -64,14 +66,14 @@ void SStateGame::UpdateHandSprites(bool skipOffHand, bool skipWeapon) {
         picture = palette = 0;
         if (!paralysed) across = up = 0;
         const bool bare = item == nullptr || hand_items::IsThrown(item);
-        const SFpsItem* record = bare ? m_game->Tables().items.FindFpsItem(kFist) : handPicture(item);
+        const SFpsItem* record = bare ? game().Tables().items.FindFpsItem(kFist) : handPicture(item);
         if (record == nullptr) return nullptr;
         const SHandPicture hand(record);
         picture = hand.Frame(hand.RestFrame());
         palette = bare ? uint16_t(0) : itemPalette(item);
         if (paralysed) {
             if (const char* name = hand.ParalysedPalette())
-                palette = uint16_t(m_game->Tables().cache.FindPaletteSlot(name));
+                palette = uint16_t(game().Tables().cache.FindPaletteSlot(name));
         } else {
             across = percentStrokes(base - hand.HorizontalOffset());
             up = percentStrokes(base - hand.VerticalOffset());
@@ -92,31 +94,31 @@ void SStateGame::UpdateHandSprites(bool skipOffHand, bool skipWeapon) {
             fps.m_secondMirrored = off == nullptr || hand_items::IsShield(off) ? 1 : 0;
         }
     }
-    if (m_game->Services().render) m_game->Services().render->UpdateProjection();
+    if (game().Services().render) game().Services().render->UpdateProjection();
     m_view.MarkStale();
 }
 
-void SStateGame::ChooseHandSprites() { UpdateHandSprites(false, false); }
+void SCombat::ChooseHandSprites() { UpdateHandSprites(false, false); }
 
-uint32_t SStateGame::Attack() {
-    if (IsBusy()) return 0;
+uint32_t SCombat::Attack() {
+    if (m_screen.IsBusy()) return 0;
     constexpr uint16_t kNoFighting = 0x4;
     if (m_gridWorld.CurrentMap() != nullptr && (m_gridWorld.CurrentMap()->Flags() & kNoFighting) != 0) {
-        QueueMessage("Attack is forbidden on this map.", SPlayerScreen::kOkButton, nullptr);
+        m_screen.QueueMessage("Attack is forbidden on this map.", message_buttons::kOk, nullptr);
         return 0;
     }
     QueueAttack();
-    TickMinute();
+    m_screen.TickMinute();
     return 0;
 }
 
-void SStateGame::QueueAttack() {
-    SPlayer& player = m_game->Player();
+void SCombat::QueueAttack() {
+    SPlayer& player = game().Player();
     auto anim = std::make_unique<SCombatAnim>();
-    anim->side = int8_t(FacingSide());
+    anim->side = int8_t(m_place.FacingSide());
     if (player.IsParalyzed()) {
         anim->kind = SCombatAnim::kParalysedLunge;
-        QueueCombatAnim(std::move(anim));
+        m_queue.Push(std::move(anim));
         return;
     }
     anim->kind = SCombatAnim::kStroke;
@@ -130,8 +132,8 @@ void SStateGame::QueueAttack() {
             quiver = nullptr;
         }
         if (quiver == nullptr) {
-            QueueMessage("You need to select a quiver.", SPlayerScreen::kOkButton, nullptr);
-            QueueCombatAnim(std::move(anim));
+            m_screen.QueueMessage("You need to select a quiver.", message_buttons::kOk, nullptr);
+            m_queue.Push(std::move(anim));
             return;
         }
         anim->firesAmmunition = 1;
@@ -141,7 +143,7 @@ void SStateGame::QueueAttack() {
         if (weapon->m_amount == 0) {
             player.DeleteItemIfUsedUp(weapon);
             anim->item = nullptr;
-            QueueCombatAnim(std::move(anim));
+            m_queue.Push(std::move(anim));
             return;
         }
         anim->thrown = 1;
@@ -149,29 +151,29 @@ void SStateGame::QueueAttack() {
     anim->handActive = 1;
 
     if (weapon == nullptr) {
-        anim->picture = m_game->Tables().items.FindFpsItem(kFist);
+        anim->picture = game().Tables().items.FindFpsItem(kFist);
         anim->fullSequence = 1;
     } else if (anim->thrown != 0) {
-        anim->picture = m_game->Tables().items.FindFpsItem(kThrow);
+        anim->picture = game().Tables().items.FindFpsItem(kThrow);
     } else {
         anim->picture = handPicture(weapon);
         anim->palette = itemPalette(weapon);
         if (anim->firesAmmunition == 0) {
             const SHandPicture hand(anim->picture);
-            const bool either = hand.EitherWay() && m_game->Services().random->Next(100) < 50;
+            const bool either = hand.EitherWay() && game().Services().random->Next(100) < 50;
             anim->fullSequence = hand.StrikeFrame() == SHandPicture::kNoStrikeFrame || either ? 1 : 0;
             if (anim->fullSequence == 0) anim->frame = int8_t(hand.StrikeFrame());
         }
     }
     if (anim->firesAmmunition != 0) {
-        QueueCombatAnim(std::move(anim));
+        m_queue.Push(std::move(anim));
         return;
     }
 
     SItem* off = player.EquippedItem(kSlotSecondHand);
     anim->thrownItem = off;
     if (off == nullptr) {
-        anim->picture2 = m_game->Tables().items.FindFpsItem(kFist);
+        anim->picture2 = game().Tables().items.FindFpsItem(kFist);
         anim->offHandMode = SCombatAnim::kOffHandFollows;
         anim->offHandIsShield = 1;
     } else {
@@ -186,16 +188,16 @@ void SStateGame::QueueAttack() {
             if (hand.StrikeFrame() == SHandPicture::kNoStrikeFrame)
                 anim->offHandFullSequence = 1;
             else if (hand.EitherWay() && anim->fullSequence == 0)
-                anim->offHandFullSequence = m_game->Services().random->Next(100) < 50 ? 1 : 0;
+                anim->offHandFullSequence = game().Services().random->Next(100) < 50 ? 1 : 0;
             if (anim->offHandFullSequence == 0) anim->offHandFrame = int8_t(hand.StrikeFrame());
         } else {
             anim->offHandMode = SCombatAnim::kOffHandFollows;
         }
     }
-    QueueCombatAnim(std::move(anim));
+    m_queue.Push(std::move(anim));
 }
 
-bool SStateGame::advanceStroke(SCombatAnim& anim, uint32_t now) {
+bool SCombat::advanceStroke(SCombatAnim& anim, uint32_t now) {
     if (anim.handActive != 0) {
         const bool drawn = anim.firesAmmunition != 0 && anim.frame == 1;
         if (anim.lastStep == 0 || now - anim.lastStep >= (drawn ? kDrawnBowClock : kStrokeClock)) {
@@ -210,13 +212,13 @@ bool SStateGame::advanceStroke(SCombatAnim& anim, uint32_t now) {
     return anim.handActive == 0 && anim.offHandMode == SCombatAnim::kOffHandIdle;
 }
 
-void SStateGame::weaponFrame(SCombatAnim& anim) {
-    SFpsBlock& fps = m_game->PlayView().m_fps;
+void SCombat::weaponFrame(SCombatAnim& anim) {
+    SFpsBlock& fps = game().PlayView().m_fps;
     const SHandPicture hand(anim.picture);
     const int count = hand.FrameCount();
     const bool single = anim.fullSequence == 0 && anim.thrown == 0 && anim.firesAmmunition == 0;
     if (anim.returning == 0 && ((anim.fullSequence != 0 && anim.frame == 3) || (single && anim.frame > kLastOutFrame)))
-        ResolveHitAhead(anim);
+        resolveHitAhead(anim);
     if (anim.returning == 0 &&
         ((anim.fullSequence != 0 && anim.frame >= count + 1) || (anim.fullSequence == 0 && anim.frame > kLastOutFrame)))
         anim.returning = 1;
@@ -252,25 +254,25 @@ void SStateGame::weaponFrame(SCombatAnim& anim) {
         fps.m_firstPalette = anim.palette;
     }
     if (anim.thrown == 0 && anim.firesAmmunition == 0) {
-        m_place.SetFraction(kCellCentre + kSideDx[anim.side] * f * kStrokesLungeStep,
-                            kCellCentre + kSideDy[anim.side] * f * kStrokesLungeStep);
+        m_place.SetFraction(SPlayerPlace::kCellCentre + kSideDx[anim.side] * f * kStrokesLungeStep,
+                            SPlayerPlace::kCellCentre + kSideDy[anim.side] * f * kStrokesLungeStep);
     }
     if (anim.firesAmmunition != 0 && anim.returning == 0) {
         if (f == 0) {
-            if (const char* sound = hand.Sound()) PlaySound(sound, kLoudestVolume);
+            if (const char* sound = hand.Sound()) m_screen.PlaySound(sound, kLoudestVolume);
             const SHandPicture missile(anim.picture2);
             fps.m_secondWithFirst = 1;
             fps.m_secondPicture = missile.Frame(0);
             fps.m_secondPalette = anim.palette2;
             fps.m_secondWidthPercent = fps.m_secondHeightPercent = missile.HoldOffset();
         } else if (f == kBowLoosed) {
-            QueuePlayerMissile(anim);
+            queuePlayerMissile(anim);
             fps.m_secondWithFirst = 0;
             fps.m_secondPicture = fps.m_secondPalette = 0;
         }
     } else if (anim.thrown != 0 && anim.returning == 0 && f == 0) {
-        if (const char* sound = hand.Sound()) PlaySound(sound, kLoudestVolume);
-        QueuePlayerMissile(anim);
+        if (const char* sound = hand.Sound()) m_screen.PlaySound(sound, kLoudestVolume);
+        queuePlayerMissile(anim);
     }
     if (anim.offHandMode == SCombatAnim::kOffHandFollows) {
         const int n = std::max(count, 1);
@@ -287,12 +289,12 @@ void SStateGame::weaponFrame(SCombatAnim& anim) {
         fps.m_secondPalette = anim.palette2;
     }
     anim.frame = int8_t(f + (anim.returning != 0 ? -1 : 1));
-    if (m_game->Services().render) m_game->Services().render->UpdateProjection();
+    if (game().Services().render) game().Services().render->UpdateProjection();
     m_view.MarkStale();
 }
 
-void SStateGame::advanceOffHand(SCombatAnim& anim, uint32_t) {
-    SFpsBlock& fps = m_game->PlayView().m_fps;
+void SCombat::advanceOffHand(SCombatAnim& anim, uint32_t) {
+    SFpsBlock& fps = game().PlayView().m_fps;
     const SHandPicture hand(anim.picture2);
     const int n = std::max(hand.FrameCount(), 1);
     const int f = anim.offHandFrame;
@@ -317,12 +319,12 @@ void SStateGame::advanceOffHand(SCombatAnim& anim, uint32_t) {
     }
     fps.m_secondPalette = anim.palette2;
     anim.offHandFrame = int8_t(f + (anim.offHandReturning != 0 ? -1 : 1));
-    if (m_game->Services().render) m_game->Services().render->UpdateProjection();
+    if (game().Services().render) game().Services().render->UpdateProjection();
     m_view.MarkStale();
 }
 
-void SStateGame::QueuePlayerMissile(const SCombatAnim& stroke) {
-    SPlayer& player = m_game->Player();
+void SCombat::queuePlayerMissile(const SCombatAnim& stroke) {
+    SPlayer& player = game().Player();
     SItem* item = stroke.firesAmmunition != 0 ? player.EquippedItem(kSlotAmmunition) : stroke.item;
     if (item == nullptr) return;
     auto anim = std::make_unique<SCombatAnim>();
@@ -335,48 +337,48 @@ void SStateGame::QueuePlayerMissile(const SCombatAnim& stroke) {
     anim->spriteSize = stroke.firesAmmunition != 0 ? 4000 : 8000;
     const int32_t aside = stroke.firesAmmunition != 0 ? 20384 : 32767;
     const int across = (anim->side + 1) % 4;
-    anim->subX = kCellCentre + aside * kSideDx[across];
-    anim->subY = kCellCentre + aside * kSideDy[across];
+    anim->subX = SPlayerPlace::kCellCentre + aside * kSideDx[across];
+    anim->subY = SPlayerPlace::kCellCentre + aside * kSideDy[across];
     if (item->m_amount != 0) --item->m_amount;
     anim->thrownItem = item;
     anim->picture2 = handPicture(item);
     anim->palette2 = itemPalette(item);
-    m_combat.SetCurrentStroke(stroke);
-    QueueCombatAnim(std::move(anim));
+    m_queue.SetCurrentStroke(stroke);
+    m_queue.Push(std::move(anim));
 }
 
-void SStateGame::CastAnimation(const SSpellType& spell, int32_t strength) {
+void SCombat::CastAnimation(const SSpellType& spell, int32_t strength) {
     auto anim = std::make_unique<SCombatAnim>();
     anim->kind = SCombatAnim::kGesture;
     anim->spell = &spell;
     anim->strength = strength;
     const int gesture = std::clamp<int>(spell.m_targetKind, kTargetSelf, kTargetRanged) - 1;
-    anim->picture2 = m_game->Tables().items.FindFpsItem(kGestures[gesture]);
+    anim->picture2 = game().Tables().items.FindFpsItem(kGestures[gesture]);
     anim->picture = anim->picture2;
-    SItem* weapon = m_game->Player().EquippedItem(kSlotMainHand);
+    SItem* weapon = game().Player().EquippedItem(kSlotMainHand);
     if (hand_items::IsStaff(weapon)) {
         anim->wieldedPicture = 1;
         anim->item = weapon;
         anim->picture = handPicture(weapon);
         anim->palette = itemPalette(weapon);
     }
-    QueueCombatAnim(std::move(anim));
+    m_queue.Push(std::move(anim));
 }
 
-void SStateGame::QueueItemCast(SItem& item) {
+void SCombat::queueItemCast(SItem& item) {
     const SEffectList* effects = item.Effects();
     const SEffect* effect = effects != nullptr && effects->Count() > 0 ? effects->Get(0) : nullptr;
-    const SSpellType* spell = effect ? m_game->Tables().spells.FindSpell(effect->m_target.Text()) : nullptr;
+    const SSpellType* spell = effect ? game().Tables().spells.FindSpell(effect->m_target.Text()) : nullptr;
     if (spell == nullptr) return;
-    if (m_game->Player().IsParalyzed() && spell->m_targetKind != kTargetSelf) {
+    if (game().Player().IsParalyzed() && spell->m_targetKind != kTargetSelf) {
         auto lunge = std::make_unique<SCombatAnim>();
         lunge->kind = SCombatAnim::kParalysedLunge;
-        lunge->side = int8_t(FacingSide());
-        QueueCombatAnim(std::move(lunge));
+        lunge->side = int8_t(m_place.FacingSide());
+        m_queue.Push(std::move(lunge));
         return;
     }
     CastAnimation(*spell, effect->m_baseMagnitude);
-    SCombatAnim& anim = m_combat.Last();
+    SCombatAnim& anim = m_queue.Last();
     anim.item = &item;
     const uint8_t subtype = item.m_type ? item.m_type->m_subtype : 0;
     if (subtype == kMagicWand || subtype == kMagicEmptyWand) {
@@ -387,24 +389,24 @@ void SStateGame::QueueItemCast(SItem& item) {
     }
 }
 
-bool SStateGame::advanceGesture(SCombatAnim& anim) {
-    const int lift = m_fast != 0 ? 3 : 5;
+bool SCombat::advanceGesture(SCombatAnim& anim) {
+    const int lift = m_screen.FastSteps() ? 3 : 5;
     const bool ownPicture = anim.itemPicture != 0 || anim.wieldedPicture != 0;
     if (anim.frame == 0 && anim.returning == 0 && anim.spell != nullptr && !anim.spell->m_castSound.IsEmpty() &&
         anim.offHandFrame == 0) {
         anim.offHandFrame = 1;  // the casting sound is played
-        PlaySound(anim.spell->m_castSound.Text(), kLoudestVolume);
+        m_screen.PlaySound(anim.spell->m_castSound.Text(), kLoudestVolume);
     }
     if (anim.returning == 0 && anim.frame > lift + (ownPicture ? 3 : 2)) {
         anim.returning = 1;
-        if (anim.spell != nullptr) CastSpell(*anim.spell, anim.strength, false, 0, 0, int(FacingSide()));
+        if (anim.spell != nullptr) CastSpell(*anim.spell, anim.strength, false, 0, 0, int(m_place.FacingSide()));
         spendSpellItem(anim);
     }
     if (anim.returning != 0 && anim.frame <= 0) {
         UpdateHandSprites(false, false);
         return true;
     }
-    SFpsBlock& fps = m_game->PlayView().m_fps;
+    SFpsBlock& fps = game().PlayView().m_fps;
     const SHandPicture hand(anim.picture);
     const int last = std::max(hand.FrameCount() - 1, 0);
     fps.m_secondPicture = SHandPicture(anim.picture2).Frame(0);
@@ -418,20 +420,20 @@ bool SStateGame::advanceGesture(SCombatAnim& anim) {
     fps.m_firstPalette = fps.m_secondPalette = 0;
     fps.m_secondWithFirst = fps.m_secondMirrored = 0;
     anim.frame = int8_t(anim.frame + (anim.returning != 0 ? -1 : 1));
-    if (m_game->Services().render) m_game->Services().render->UpdateProjection();
+    if (game().Services().render) game().Services().render->UpdateProjection();
     m_view.MarkStale();
     return false;
 }
 
 // A wand spends a charge; a scroll is read away.
-void SStateGame::spendSpellItem(SCombatAnim& anim) {
+void SCombat::spendSpellItem(SCombatAnim& anim) {
     if (anim.wieldedPicture != 0 || anim.item == nullptr || anim.item->m_type == nullptr) return;
     if (!hand_items::IsClass(anim.item, kItemMagic)) return;
     const uint8_t subtype = anim.item->m_type->m_subtype;
     if (subtype == kMagicWand) {
         if (anim.item->m_amount != 0) --anim.item->m_amount;
     } else if (subtype == kMagicScroll || subtype == kMagicBlankScroll) {
-        m_game->Player().RemoveOwnedItem(anim.item);
+        game().Player().RemoveOwnedItem(anim.item);
         anim.item = nullptr;
     }
 }

@@ -21,6 +21,7 @@
 #include "platform/clock.h"
 #include "render/render.h"
 #include "render/view_descriptor.h"
+#include "screens/play/combat.h"
 #include "screens/play/hand_picture.h"
 #include "screens/play/monster_traits.h"
 #include "screens/play/play_tables.h"
@@ -57,7 +58,7 @@ int32_t attackSideOf(int side) { return ((side % 2) * 2 + 6 - side) % 4; }
 
 }  // namespace
 
-bool SStateGame::AdvanceCombatAnim(SCombatAnim& anim) {
+bool SCombat::AdvanceCombatAnim(SCombatAnim& anim) {
     const uint32_t now = platform::TickCount();
     switch (anim.kind) {
         case SCombatAnim::kStroke: return advanceStroke(anim, now);
@@ -74,9 +75,11 @@ bool SStateGame::AdvanceCombatAnim(SCombatAnim& anim) {
     }
 }
 
-SCellViewRecord* SStateGame::spriteCell(const SCombatAnim& anim) const { return GetRenderCell(anim.cellX, anim.cellY); }
+SCellViewRecord* SCombat::spriteCell(const SCombatAnim& anim) const {
+    return m_screen.GetRenderCell(anim.cellX, anim.cellY);
+}
 
-void SStateGame::drawInCell(const SCombatAnim& anim, const SFpsItem* picture, int frame, uint16_t palette) {
+void SCombat::drawInCell(const SCombatAnim& anim, const SFpsItem* picture, int frame, uint16_t palette) {
     SCellViewRecord* view = spriteCell(anim);
     if (view == nullptr) return;
     const uint16_t slot = SHandPicture(picture).Frame(frame);
@@ -88,13 +91,13 @@ void SStateGame::drawInCell(const SCombatAnim& anim, const SFpsItem* picture, in
     m_view.MarkStale();
 }
 
-bool SStateGame::attackerStands(const SCombatAnim& anim) const {
+bool SCombat::attackerStands(const SCombatAnim& anim) const {
     return anim.attacker != nullptr && anim.attackerMap != nullptr &&
            anim.attackerMap->FindCreature(anim.attackerId) == anim.attacker && anim.attacker->monster != nullptr;
 }
 
 // Half a cell a frame; true when the flight entered a cell that ends it.
-bool SStateGame::flyOn(SCombatAnim& anim, bool& middle) {
+bool SCombat::flyOn(SCombatAnim& anim, bool& middle) {
     anim.subX += kSideDx[anim.side] * kHalfCell;
     anim.subY += kSideDy[anim.side] * kHalfCell;
     int dx = 0, dy = 0;
@@ -109,26 +112,28 @@ bool SStateGame::flyOn(SCombatAnim& anim, bool& middle) {
     const int x = anim.cellX + dx, y = anim.cellY + dy;
     ++anim.cellsTravelled;
     // A cell that no map fills stops a missile as the grid's edge does.
-    if (!IsOnGrid(x, y) || GetZoneMap(x, y) == nullptr || anim.cellsTravelled > kMostCells) return true;
+    if (!SStateGame::IsOnGrid(x, y) || m_screen.GetZoneMap(x, y) == nullptr || anim.cellsTravelled > kMostCells)
+        return true;
     anim.cellX = uint16_t(x);
     anim.cellY = uint16_t(y);
     return false;
 }
 
-bool SStateGame::advanceMissile(SCombatAnim& anim) {
-    if (anim.cellX >= kGridSize || anim.cellY >= kGridSize) return true;
+bool SCombat::advanceMissile(SCombatAnim& anim) {
+    if (anim.cellX >= SGridWorld::kGridSize || anim.cellY >= SGridWorld::kGridSize) return true;
     if (SCellViewRecord* view = spriteCell(anim)) view->m_spritePicture = 0;
     m_view.MarkStale();
     if (anim.hit != 0) {
         if (anim.byPlayer != 0) {
-            const int32_t penalty = OnSurface() ? (IsNight() ? 50 : 0) + m_clockWeather.RainIntensity() / 20 : 0;
-            ResolveHitAt(anim.cellX, anim.cellY, penalty, anim);
+            const int32_t penalty =
+                m_screen.OnSurface() ? (m_clockWeather.IsDay() ? 0 : 50) + m_clockWeather.RainIntensity() / 20 : 0;
+            resolveHitAt(anim.cellX, anim.cellY, penalty, anim);
         } else if (attackerStands(anim)) {
             if (anim.cellX == m_place.X() && anim.cellY == m_place.Y()) {
-                if (std::optional<SMonsterContext> rules = monsterContext(*anim.attackerMap))
-                    m_game->Player().TakeHit(*rules, *anim.attacker, attackSideOf(anim.side), true);
-            } else if (SMap* map = GetZoneMap(anim.cellX, anim.cellY)) {
-                MissileHitsCreature(*map, anim.cellX, anim.cellY, *anim.attacker);
+                if (std::optional<SMonsterContext> rules = m_screen.monsterContext(*anim.attackerMap))
+                    game().Player().TakeHit(*rules, *anim.attacker, attackSideOf(anim.side), true);
+            } else if (SMap* map = m_screen.GetZoneMap(anim.cellX, anim.cellY)) {
+                missileHitsCreature(*map, anim.cellX, anim.cellY, *anim.attacker);
             }
         }
         return true;
@@ -159,8 +164,8 @@ bool SStateGame::advanceMissile(SCombatAnim& anim) {
     return false;
 }
 
-bool SStateGame::advanceSpellMissile(SCombatAnim& anim) {
-    if (anim.cellX >= kGridSize || anim.cellY >= kGridSize) return true;
+bool SCombat::advanceSpellMissile(SCombatAnim& anim) {
+    if (anim.cellX >= SGridWorld::kGridSize || anim.cellY >= SGridWorld::kGridSize) return true;
     if (SCellViewRecord* view = spriteCell(anim)) view->m_spritePicture = 0;
     m_view.MarkStale();
     if (anim.hit != 0) return true;
@@ -199,12 +204,12 @@ bool SStateGame::advanceSpellMissile(SCombatAnim& anim) {
     return false;
 }
 
-bool SStateGame::advanceSelfEffect(SCombatAnim& anim) {
+bool SCombat::advanceSelfEffect(SCombatAnim& anim) {
     const int count = anim.effectAnim ? int(anim.effectAnim->m_frameSlots.size()) : 0;
     if (anim.frame == 0 && anim.returning == 0) {
         anim.returning = 1;  // the first frame's sound is played
         if (anim.spell != nullptr && !anim.spell->m_castSound.IsEmpty())
-            PlaySound(anim.spell->m_castSound.Text(), kLoudestVolume);
+            m_screen.PlaySound(anim.spell->m_castSound.Text(), kLoudestVolume);
     }
     if (anim.frame >= count) {
         m_view.Portrait().ClearOverlay();
@@ -217,13 +222,13 @@ bool SStateGame::advanceSelfEffect(SCombatAnim& anim) {
     return false;
 }
 
-bool SStateGame::advanceCellEffect(SCombatAnim& anim) {
+bool SCombat::advanceCellEffect(SCombatAnim& anim) {
     const int count = anim.effectAnim ? int(anim.effectAnim->m_frameSlots.size()) : 0;
     if (anim.returning == 0) {
         anim.returning = 1;
         const int distance = std::abs(anim.cellX - m_place.X()) + std::abs(anim.cellY - m_place.Y());
         if (anim.spell != nullptr && !anim.spell->m_castSound.IsEmpty())
-            PlaySound(anim.spell->m_castSound.Text(), std::max(kLoudestVolume - distance, 1));
+            m_screen.PlaySound(anim.spell->m_castSound.Text(), std::max(kLoudestVolume - distance, 1));
     }
     SCellViewRecord* view = spriteCell(anim);
     if (view != nullptr) view->m_spritePicture = 0;
@@ -240,11 +245,11 @@ bool SStateGame::advanceCellEffect(SCombatAnim& anim) {
     return false;
 }
 
-bool SStateGame::advanceHurt(SCombatAnim& anim) {
-    const int frames = m_fast != 0 ? 4 : 6;
-    const int32_t step = m_fast != 0 ? 200 : 400;
+bool SCombat::advanceHurt(SCombatAnim& anim) {
+    const int frames = m_screen.FastSteps() ? 4 : 6;
+    const int32_t step = m_screen.FastSteps() ? 200 : 400;
     if (anim.frame == 0 && anim.returning == 0)
-        PlaySound(anim.poison != 0 ? kPoisonHitSound : kClubHitSound, kLoudestVolume);
+        m_screen.PlaySound(anim.poison != 0 ? kPoisonHitSound : kClubHitSound, kLoudestVolume);
     if (anim.frame < frames) {
         if (anim.poison == 0 && anim.side >= 0) {
             const int32_t size = step * (anim.frame == 0 ? 10 : 1) * (anim.returning != 0 ? 1 : -1);
@@ -254,7 +259,7 @@ bool SStateGame::advanceHurt(SCombatAnim& anim) {
         }
         // The overlay's drawing mode is the damage: none for a harmless blow.
         if (anim.amount != 0)
-            m_view.Portrait().SetInterfaceOverlay(m_game->InterfacePicture(SInterfaceRole::kHurtPictures, anim.poison),
+            m_view.Portrait().SetInterfaceOverlay(game().InterfacePicture(SInterfaceRole::kHurtPictures, anim.poison),
                                                   anim.amount);
         ++anim.frame;
         return false;
@@ -267,11 +272,11 @@ bool SStateGame::advanceHurt(SCombatAnim& anim) {
     return true;
 }
 
-bool SStateGame::advanceLunge(SCombatAnim& anim) {
+bool SCombat::advanceLunge(SCombatAnim& anim) {
     if (anim.frame < kLungeFrames) {
         const int g = anim.frame < 3 ? anim.frame : kLungeFrames - anim.frame;
-        m_place.SetFraction(kCellCentre + kSideDx[anim.side] * g * kLungeStep,
-                            kCellCentre + kSideDy[anim.side] * g * kLungeStep);
+        m_place.SetFraction(SPlayerPlace::kCellCentre + kSideDx[anim.side] * g * kLungeStep,
+                            SPlayerPlace::kCellCentre + kSideDy[anim.side] * g * kLungeStep);
         m_view.MarkStale();
         ++anim.frame;
         return false;
@@ -282,20 +287,20 @@ bool SStateGame::advanceLunge(SCombatAnim& anim) {
     return true;
 }
 
-bool SStateGame::advanceShieldRaise(SCombatAnim& anim) {
+bool SCombat::advanceShieldRaise(SCombatAnim& anim) {
     if (anim.startDelay > 0) {
         --anim.startDelay;
         return false;
     }
-    const bool fast = m_fast != 0;
+    const bool fast = m_screen.FastSteps();
     const int a = fast ? 3 : 6, b = fast ? 5 : 10, c = fast ? 8 : 18, end = fast ? 12 : 26;
     const bool still = anim.frame < a || (anim.frame >= b && anim.frame <= c);
     if (!still) {
-        SFpsBlock& fps = m_game->PlayView().m_fps;
+        SFpsBlock& fps = game().PlayView().m_fps;
         const int32_t sign = anim.frame < c ? 2 : -1;  // up by the step, down by half of it
         fps.m_secondWidthPercent = uint16_t(std::clamp(fps.m_secondWidthPercent + sign * anim.stepX / 2, 0, 200));
         fps.m_secondHeightPercent = uint16_t(std::clamp(fps.m_secondHeightPercent + sign * anim.stepY / 2, 0, 200));
-        if (m_game->Services().render) m_game->Services().render->UpdateProjection();
+        if (game().Services().render) game().Services().render->UpdateProjection();
         m_view.MarkStale();
     }
     ++anim.frame;
@@ -304,57 +309,51 @@ bool SStateGame::advanceShieldRaise(SCombatAnim& anim) {
     return true;
 }
 
-SCombatAnim* SStateGame::FindPendingAttack(int side) const {
-    return m_combat.FindKind(SCombatAnim::kShieldRaise, side);
-}
+SCombatAnim* SCombat::FindPendingAttack(int side) const { return m_queue.FindKind(SCombatAnim::kShieldRaise, side); }
 
-void SStateGame::QueueShieldRaise(int delay, int side) {
+void SCombat::QueueShieldRaise(int delay, int side) {
     auto anim = std::make_unique<SCombatAnim>();
     anim->kind = SCombatAnim::kShieldRaise;
     anim->side = int8_t(side);
-    const bool fast = m_fast != 0;
+    const bool fast = m_screen.FastSteps();
     anim->startDelay = uint8_t(std::clamp(delay * (fast ? 2 : 1), 0, 255));
-    const SFpsBlock& fps = m_game->PlayView().m_fps;
+    const SFpsBlock& fps = game().PlayView().m_fps;
     const int32_t parts = fast ? 2 : 4;
     anim->stepX = (100 - int32_t(fps.m_secondWidthPercent)) / parts;
     anim->stepY = (100 - int32_t(fps.m_secondHeightPercent)) / parts;
-    anim->picture = handPicture(m_game->Player().EquippedItem(kSlotSecondHand));
-    QueueCombatAnim(std::move(anim));
+    anim->picture = handPicture(game().Player().EquippedItem(kSlotSecondHand));
+    m_queue.Push(std::move(anim));
 }
 
-void SStateGame::QueueHitFromSide(int32_t side, int32_t damage) {
+void SCombat::QueueHitFromSide(int32_t side, int32_t damage) {
     auto anim = std::make_unique<SCombatAnim>();
     anim->kind = SCombatAnim::kHurt;
     anim->side = int8_t(side >= 0 && side < 4 ? side : -1);
     anim->amount = uint32_t(std::max(0, damage));
-    QueueCombatAnim(std::move(anim));
+    m_queue.Push(std::move(anim));
     m_view.RefreshBars();
     m_view.HpBar().SetDirty();
     if (const SCombatAnim* raise = FindPendingAttack(side < 0 ? -1 : side)) {
-        if (const char* sound = SHandPicture(raise->picture).Sound()) PlaySound(sound, kLoudestVolume);
+        if (const char* sound = SHandPicture(raise->picture).Sound()) m_screen.PlaySound(sound, kLoudestVolume);
     }
     m_monsters.SetFightTurns(kCombatAnimsFightTurns);
-    UpdateMusic();
+    m_screen.UpdateMusic();
 }
 
-void SStateGame::QueuePoisonHurt(int32_t amount) {
+void SCombat::QueuePoisonHurt(int32_t amount) {
     auto anim = std::make_unique<SCombatAnim>();
     anim->kind = SCombatAnim::kHurt;
     anim->poison = 1;
     anim->side = -1;
     anim->lastStep = 1;
     anim->amount = uint32_t(std::max(0, amount));
-    QueueCombatAnim(std::move(anim));
+    m_queue.Push(std::move(anim));
     m_view.RefreshBars();
     m_view.HpBar().SetDirty();
 }
 
-void SStateGame::SetHpBar(int32_t percent) { m_view.SetHpPercent(percent); }
-
-void SStateGame::SetManaBar(int32_t percent) { m_view.SetManaPercent(percent); }
-
-void SStateGame::QueueMonsterAttackAnim(int x, int y, int side, SMap& map, SCreature& creature, const SFpsItem& missile,
-                                        uint16_t palette) {
+void SCombat::QueueMonsterAttackAnim(int x, int y, int side, SMap& map, SCreature& creature, const SFpsItem& missile,
+                                     uint16_t palette) {
     auto anim = std::make_unique<SCombatAnim>();
     anim->kind = SCombatAnim::kMissile;
     anim->byPlayer = 0;
@@ -369,7 +368,7 @@ void SStateGame::QueueMonsterAttackAnim(int x, int y, int side, SMap& map, SCrea
     anim->attackerId = creature.id;
     anim->attackerMap = &map;
     // Two creatures in one cell shoot from its left and its right.
-    const SMapCell* cell = GetCell(x, y);
+    const SMapCell* cell = m_screen.GetCell(x, y);
     const int across = (anim->side + 1) % 4;
     const int32_t apart = monster_traits::IsWide(creature.monster) ? 16000 : 10000;
     if (cell != nullptr && cell->creatures[0] != 0 && cell->creatures[1] != 0) {
@@ -377,7 +376,7 @@ void SStateGame::QueueMonsterAttackAnim(int x, int y, int side, SMap& map, SCrea
         anim->subX += sign * apart * kSideDx[across];
         anim->subY += sign * apart * kSideDy[across];
         const std::string suffixed = std::string(missile.m_name.Text()) + (sign > 0 ? "left" : "right");
-        if (const SFpsItem* own = m_game->Tables().items.FindFpsItem(suffixed.c_str())) anim->picture2 = own;
+        if (const SFpsItem* own = game().Tables().items.FindFpsItem(suffixed.c_str())) anim->picture2 = own;
     }
-    QueueCombatAnim(std::move(anim));
+    m_queue.Push(std::move(anim));
 }

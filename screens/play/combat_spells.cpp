@@ -18,9 +18,11 @@
 #include "data/spells/spell_type.h"
 #include "engine/audio/sound_names.h"
 #include "engine/audio/volume.h"
+#include "engine/base/message_buttons.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
 #include "game/world_tables.h"
+#include "screens/play/combat.h"
 #include "screens/play/monster_steps.h"
 #include "screens/play/monster_traits.h"
 #include "screens/play/play_tables.h"
@@ -64,25 +66,25 @@ const char* shownName(const SSpellType& spell) {
 
 }  // namespace
 
-void SStateGame::spellOnCreature(const SSpellType& spell, int32_t strength, SMap& map, SCreature& creature, int x,
-                                 int y, int slot) {
+void SCombat::spellOnCreature(const SSpellType& spell, int32_t strength, SMap& map, SCreature& creature, int x, int y,
+                              int slot) {
     if (creature.monster == nullptr) return;
     const uint8_t id = creature.id;
-    const SCreatureSpellTarget target(creature, map.Effects(), m_game->Tables().diseases);
-    m_combat.HitValues() = {};
-    m_combat.HitValues().damage = spell.DamageAgainst(strength, &target);
-    m_combat.HitValues().spell = spell.m_name.Text();
-    m_combat.HitValues().spellLevel = strength;
-    if (SScriptContext* context = m_game->Services().scriptContext.get()) {
+    const SCreatureSpellTarget target(creature, map.Effects(), game().Tables().diseases);
+    m_queue.HitValues() = {};
+    m_queue.HitValues().damage = spell.DamageAgainst(strength, &target);
+    m_queue.HitValues().spell = spell.m_name.Text();
+    m_queue.HitValues().spellLevel = strength;
+    if (SScriptContext* context = game().Services().scriptContext.get()) {
         context->SetSpell(spell.m_name.Text(), strength);
-        context->SetDamage(m_combat.HitValues().damage);
+        context->SetDamage(m_queue.HitValues().damage);
     }
-    const uint32_t where = slot == 1 ? kWhereSecondCreature : kWhereFirstCreature;
-    const int32_t damage = m_combat.HitValues().damage;
+    const uint32_t where = slot == 1 ? SStateGame::kWhereSecondCreature : SStateGame::kWhereFirstCreature;
+    const int32_t damage = m_queue.HitValues().damage;
     const SMonster* struck = creature.monster;
     const int32_t hpBefore = creature.hp;
-    const uint32_t xpBefore = m_game->Player().Xp();
-    SendObjectEvent(kEventSpellCast, where, x, y, -1);
+    const uint32_t xpBefore = game().Player().Xp();
+    m_screen.SendObjectEvent(kEventSpellCast, where, x, y, -1);
     // A spell that heals, calms or curses leaves the hit points as they were: its cast said enough.
     const bool wounded = map.FindCreature(id) != &creature || creature.hp < hpBefore;
     bool killed = false;
@@ -90,29 +92,28 @@ void SStateGame::spellOnCreature(const SSpellType& spell, int32_t strength, SMap
         creature.hp = 1;
         killed = true;
         std::unique_ptr<SCombatAnim> death = dyingPose(map, creature, x, y);
-        SendObjectEvent(kEventKilled, where, x, y, -1);
+        m_screen.SendObjectEvent(kEventKilled, where, x, y, -1);
         showDeath(std::move(death), map, &creature, id);
     }
     // The player's spell is told as a blow is; a monster's spell on another creature is not.
-    if (m_combat.PlayerCasts() && wounded)
-        tellBlow(struck, damage, killed, int64_t(m_game->Player().Xp()) - int64_t(xpBefore), shownName(spell));
+    if (m_queue.PlayerCasts() && wounded)
+        tellBlow(struck, damage, killed, int64_t(game().Player().Xp()) - int64_t(xpBefore), shownName(spell));
 }
 
-void SStateGame::SpellHitsCell(const SSpellType& spell, int32_t strength, SMap& map, int x, int y, int side,
-                               bool area) {
-    const SMapCell* cell = GetCell(x, y);
+void SCombat::SpellHitsCell(const SSpellType& spell, int32_t strength, SMap& map, int x, int y, int side, bool area) {
+    const SMapCell* cell = m_screen.GetCell(x, y);
     if (cell == nullptr) return;
     if (x == m_place.X() && y == m_place.Y()) {
-        m_game->Player().ApplySpell(spell, strength, m_combat.PlayerCasts(), side, false);
+        game().Player().ApplySpell(spell, strength, m_queue.PlayerCasts(), side, false);
         m_view.RefreshBars();
     } else if (cell->creatures[0] == 0) {
-        m_combat.HitValues() = {};
-        m_combat.HitValues().damage = spell.DamageAgainst(strength, nullptr);
-        if (SScriptContext* context = m_game->Services().scriptContext.get()) {
+        m_queue.HitValues() = {};
+        m_queue.HitValues().damage = spell.DamageAgainst(strength, nullptr);
+        if (SScriptContext* context = game().Services().scriptContext.get()) {
             context->SetSpell(spell.m_name.Text(), strength);
-            context->SetDamage(m_combat.HitValues().damage);
+            context->SetDamage(m_queue.HitValues().damage);
         }
-        SendObjectEvent(kEventSpellCast, kWhereCentre | kWhereSide, x, y, side);
+        m_screen.SendObjectEvent(kEventSpellCast, SStateGame::kWhereCentre | SStateGame::kWhereSide, x, y, side);
     } else {
         m_view.SettleTargetSlot(*cell);
         const uint8_t first = cell->creatures[0], second = cell->creatures[1];
@@ -124,44 +125,44 @@ void SStateGame::SpellHitsCell(const SSpellType& spell, int32_t strength, SMap& 
                 spellOnCreature(spell, strength, map, *creature, x, y, slot);
         }
     }
-    if (area && spell.HasAreaEffect()) SpellHitsArea(spell, strength, map, x, y);
+    if (area && spell.HasAreaEffect()) spellHitsArea(spell, strength, map, x, y);
 }
 
-void SStateGame::SpellHitsArea(const SSpellType& spell, int32_t strength, SMap& map, int x, int y) {
+void SCombat::spellHitsArea(const SSpellType& spell, int32_t strength, SMap& map, int x, int y) {
     for (int cy = y - 1; cy <= y + 1; ++cy)
         for (int cx = x - 1; cx <= x + 1; ++cx) {
-            if ((cx == x && cy == y) || !IsOnGrid(cx, cy)) continue;
-            const SMapCell* cell = GetCell(cx, cy);
+            if ((cx == x && cy == y) || !SStateGame::IsOnGrid(cx, cy)) continue;
+            const SMapCell* cell = m_screen.GetCell(cx, cy);
             const bool player = cx == m_place.X() && cy == m_place.Y();
             if (cell != nullptr && (player || cell->creatures[0] != 0))
-                SpellHitsAreaCell(spell, strength / 2, map, cx, cy);
+                spellHitsAreaCell(spell, strength / 2, map, cx, cy);
         }
 }
 
-void SStateGame::SpellHitsAreaCell(const SSpellType& spell, int32_t strength, SMap& map, int x, int y) {
+void SCombat::spellHitsAreaCell(const SSpellType& spell, int32_t strength, SMap& map, int x, int y) {
     if (x == m_place.X() && y == m_place.Y()) {
-        m_game->Player().ApplySpell(spell, strength, m_combat.PlayerCasts(), -1, false);
+        game().Player().ApplySpell(spell, strength, m_queue.PlayerCasts(), -1, false);
         m_view.RefreshBars();
         return;
     }
-    SMap* zone = GetZoneMap(x, y);
+    SMap* zone = m_screen.GetZoneMap(x, y);
     SMap& cellMap = zone != nullptr ? *zone : map;
-    const SMapCell* cell = GetCell(x, y);
+    const SMapCell* cell = m_screen.GetCell(x, y);
     const uint8_t ids[2] = {cell->creatures[0], cell->creatures[1]};
     for (int slot = 0; slot < 2; ++slot)
         if (SCreature* creature = cellMap.FindCreature(ids[slot]))
             spellOnCreature(spell, strength, cellMap, *creature, x, y, cell->creatures[1] == ids[slot] ? 1 : 0);
 }
 
-std::unique_ptr<SCombatAnim> SStateGame::cellEffect(const SSpellType& spell, int x, int y, int32_t subX, int32_t subY,
-                                                    uint16_t size) {
-    const SSpellEffect* effect = m_game->Tables().spellEffects.Find(spell.m_strikeEffect.Text());
-    if (effect == nullptr || effect->m_frameSlots.empty() || !IsOnGrid(x, y)) return nullptr;
+std::unique_ptr<SCombatAnim> SCombat::cellEffect(const SSpellType& spell, int x, int y, int32_t subX, int32_t subY,
+                                                 uint16_t size) {
+    const SSpellEffect* effect = game().Tables().spellEffects.Find(spell.m_strikeEffect.Text());
+    if (effect == nullptr || effect->m_frameSlots.empty() || !SStateGame::IsOnGrid(x, y)) return nullptr;
     auto anim = std::make_unique<SCombatAnim>();
     anim->kind = SCombatAnim::kCellEffect;
     anim->spell = &spell;
     anim->effectAnim = effect;
-    anim->effectPalette = uint16_t(m_game->Tables().cache.FindPaletteSlot(spell.m_strikePalette.Text()));
+    anim->effectPalette = uint16_t(game().Tables().cache.FindPaletteSlot(spell.m_strikePalette.Text()));
     anim->cellX = uint16_t(x);
     anim->cellY = uint16_t(y);
     anim->subX = subX;
@@ -171,8 +172,8 @@ std::unique_ptr<SCombatAnim> SStateGame::cellEffect(const SSpellType& spell, int
     return anim;
 }
 
-void SStateGame::CastSpell(const SSpellType& spell, int32_t strength, bool adjacent, int x, int y, int side) {
-    PlaySound(kSpellCastSound, kLoudestVolume);
+void SCombat::CastSpell(const SSpellType& spell, int32_t strength, bool adjacent, int x, int y, int side) {
+    m_screen.PlaySound(kSpellCastSound, kLoudestVolume);
     // A spell that shows no effect of its own (Stone skin) would otherwise pass unseen. A missile
     // that lands casts again where it stops, as adjacent, and says nothing more.
     if (!adjacent) {
@@ -181,12 +182,12 @@ void SStateGame::CastSpell(const SSpellType& spell, int32_t strength, bool adjac
         m_view.ShowFightWords(words.Text(), false);
     }
     auto playSpellSound = [&] {
-        if (!spell.m_castSound.IsEmpty()) PlaySound(spell.m_castSound.Text(), kLoudestVolume);
+        if (!spell.m_castSound.IsEmpty()) m_screen.PlaySound(spell.m_castSound.Text(), kLoudestVolume);
     };
     if (spell.m_targetKind == kTargetSelf) {
-        m_game->Player().ApplySpell(spell, strength, true, -1, false);
+        game().Player().ApplySpell(spell, strength, true, -1, false);
         m_view.RefreshBars();
-        const SSpellEffect* effect = m_game->Tables().spellEffects.Find(spell.m_strikeEffect.Text());
+        const SSpellEffect* effect = game().Tables().spellEffects.Find(spell.m_strikeEffect.Text());
         if (effect == nullptr || effect->m_frameSlots.empty()) {
             playSpellSound();
             return;
@@ -195,23 +196,24 @@ void SStateGame::CastSpell(const SSpellType& spell, int32_t strength, bool adjac
         anim->kind = SCombatAnim::kSelfEffect;
         anim->spell = &spell;
         anim->effectAnim = effect;
-        anim->effectPalette = uint16_t(m_game->Tables().cache.FindPaletteSlot(spell.m_strikePalette.Text()));
-        QueueCombatAnim(std::move(anim));
+        anim->effectPalette = uint16_t(game().Tables().cache.FindPaletteSlot(spell.m_strikePalette.Text()));
+        m_queue.Push(std::move(anim));
         return;
     }
     if (spell.m_targetKind == kTargetTouch || adjacent) {
         if (!adjacent) {
-            SFacingCell facing;
+            SStateGame::SFacingCell facing;
             int wallSide = -1;
-            side = int(FacingSide());
-            if (GetFacingCell(side, facing) == nullptr || !CellBlocksMissile(facing.x, facing.y, side, wallSide, true))
+            side = int(m_place.FacingSide());
+            if (m_screen.GetFacingCell(side, facing) == nullptr ||
+                !CellBlocksMissile(facing.x, facing.y, side, wallSide, true))
                 return;
             x = facing.x;
             y = facing.y;
         }
-        SMap* map = GetZoneMap(x, y);
+        SMap* map = m_screen.GetZoneMap(x, y);
         if (map == nullptr) return;
-        m_combat.SetPlayerCasts(true);
+        m_queue.SetPlayerCasts(true);
         SpellHitsCell(spell, strength, *map, x, y, side, true);
         const int back = (side + 2) % 4;
         const int32_t edgeX = monster_steps::InsideEdges((kSideDx[back] + 1) * kSpellsMiddle);
@@ -220,11 +222,11 @@ void SStateGame::CastSpell(const SSpellType& spell, int32_t strength, bool adjac
         if (anim == nullptr)
             playSpellSound();
         else
-            QueueCombatAnim(std::move(anim));
+            m_queue.Push(std::move(anim));
         return;
     }
-    const SSpellEffect* missile = m_game->Tables().spellEffects.Find(spell.m_castEffect.Text());
-    side = int(FacingSide());
+    const SSpellEffect* missile = game().Tables().spellEffects.Find(spell.m_castEffect.Text());
+    side = int(m_place.FacingSide());
     if (missile == nullptr || missile->m_frameSlots.empty()) {
         // Without its picture the spell still flies: it takes effect where the path stops.
         int endX = 0, endY = 0;
@@ -242,13 +244,13 @@ void SStateGame::CastSpell(const SSpellType& spell, int32_t strength, bool adjac
     anim->spell = &spell;
     anim->strength = strength;
     anim->effectAnim = missile;
-    anim->effectPalette = uint16_t(m_game->Tables().cache.FindPaletteSlot(spell.m_castPalette.Text()));
-    QueueCombatAnim(std::move(anim));
+    anim->effectPalette = uint16_t(game().Tables().cache.FindPaletteSlot(spell.m_castPalette.Text()));
+    m_queue.Push(std::move(anim));
 }
 
-void SStateGame::QueueMonsterSpell(int x, int y, int side, const SSpellType& spell, int32_t strength, bool adjacent,
-                                   SCreature& caster, SMap& map) {
-    m_combat.SetPlayerCasts(false);
+void SCombat::QueueMonsterSpell(int x, int y, int side, const SSpellType& spell, int32_t strength, bool adjacent,
+                                SCreature& caster, SMap& map) {
+    m_queue.SetPlayerCasts(false);
     const bool onItself = spell.m_targetKind == kTargetSelf;
     if (onItself) {
         side = (side + 2) % 4;
@@ -256,12 +258,12 @@ void SStateGame::QueueMonsterSpell(int x, int y, int side, const SSpellType& spe
     }
     if (spell.m_targetKind == kTargetTouch || adjacent) {
         const int tx = adjacent ? x : x + kSideDx[side], ty = adjacent ? y : y + kSideDy[side];
-        SMap* zone = GetZoneMap(tx, ty);
+        SMap* zone = m_screen.GetZoneMap(tx, ty);
         if (zone == nullptr) return;
         const int back = (side + 2) % 4;
         int32_t subX = kSpellsMiddle + 8000 * kSideDx[back], subY = kSpellsMiddle + 8000 * kSideDy[back];
         if (onItself) {
-            const SMapCell* cell = GetCell(tx, ty);
+            const SMapCell* cell = m_screen.GetCell(tx, ty);
             subX = kSpellsMiddle + 32767 * kSideDx[back];
             subY = kSpellsMiddle + 32767 * kSideDy[back];
             if (cell != nullptr && cell->creatures[1] != 0) {
@@ -274,15 +276,15 @@ void SStateGame::QueueMonsterSpell(int x, int y, int side, const SSpellType& spe
         }
         std::unique_ptr<SCombatAnim> anim = cellEffect(spell, tx, ty, subX, subY, kSmallSize);
         SpellHitsCell(spell, strength, *zone, tx, ty, side, !onItself);
-        if (anim != nullptr) QueueCombatAnim(std::move(anim));
+        if (anim != nullptr) m_queue.Push(std::move(anim));
         return;
     }
-    const SSpellEffect* missile = m_game->Tables().spellEffects.Find(spell.m_castEffect.Text());
+    const SSpellEffect* missile = game().Tables().spellEffects.Find(spell.m_castEffect.Text());
     if (missile == nullptr || missile->m_frameSlots.empty()) {
         int endX = 0, endY = 0;
         const bool reaches = FindMissileTarget(x, y, side, endX, endY, true);
         int wallSide = -1;
-        if (reaches || (IsOnGrid(endX, endY) && CellBlocksMissile(endX, endY, side, wallSide, false)))
+        if (reaches || (SStateGame::IsOnGrid(endX, endY) && CellBlocksMissile(endX, endY, side, wallSide, false)))
             QueueMonsterSpell(endX, endY, side, spell, strength, true, caster, map);
         return;
     }
@@ -297,11 +299,11 @@ void SStateGame::QueueMonsterSpell(int x, int y, int side, const SSpellType& spe
     anim->spell = &spell;
     anim->strength = strength;
     anim->effectAnim = missile;
-    anim->effectPalette = uint16_t(m_game->Tables().cache.FindPaletteSlot(spell.m_castPalette.Text()));
+    anim->effectPalette = uint16_t(game().Tables().cache.FindPaletteSlot(spell.m_castPalette.Text()));
     anim->attacker = &caster;
     anim->attackerId = caster.id;
     anim->attackerMap = &map;
-    const SMapCell* cell = GetCell(x, y);
+    const SMapCell* cell = m_screen.GetCell(x, y);
     if (cell != nullptr && cell->creatures[0] != 0 && cell->creatures[1] != 0) {
         const int across = (anim->side + 1) % 4;
         const int32_t apart = monster_traits::IsWide(caster.monster) ? 16000 : 10000;
@@ -309,43 +311,43 @@ void SStateGame::QueueMonsterSpell(int x, int y, int side, const SSpellType& spe
         anim->subX += sign * apart * kSideDx[across];
         anim->subY += sign * apart * kSideDy[across];
     }
-    QueueCombatAnim(std::move(anim));
+    m_queue.Push(std::move(anim));
 }
 
-void SStateGame::CastSpellOnPlayer(const SSpellType& spell, int32_t strength) {
-    SMap* map = GetZoneMap(m_place.X(), m_place.Y());
+void SCombat::CastSpellOnPlayer(const SSpellType& spell, int32_t strength) {
+    SMap* map = m_screen.GetZoneMap(m_place.X(), m_place.Y());
     if (map == nullptr) return;
-    m_combat.SetPlayerCasts(true);
+    m_queue.SetPlayerCasts(true);
     SpellHitsCell(spell, strength, *map, m_place.X(), m_place.Y(), -1, false);
-    const int side = int(FacingSide());
+    const int side = int(m_place.FacingSide());
     const int32_t subX = monster_steps::InsideEdges(kSpellsMiddle + 16000 * kSideDx[side]);
     const int32_t subY = monster_steps::InsideEdges(kSpellsMiddle + 16000 * kSideDy[side]);
-    if (auto anim = cellEffect(spell, m_place.X(), m_place.Y(), subX, subY, kSmallSize))
-        QueueCombatAnim(std::move(anim));
+    if (auto anim = cellEffect(spell, m_place.X(), m_place.Y(), subX, subY, kSmallSize)) m_queue.Push(std::move(anim));
 }
 
-void SStateGame::QueueSpellMissile(const SSpellType& spell, int32_t value) {
-    CastSpell(spell, value, false, m_place.X(), m_place.Y(), int(FacingSide()));
+void SCombat::QueueSpellMissile(const SSpellType& spell, int32_t value) {
+    CastSpell(spell, value, false, m_place.X(), m_place.Y(), int(m_place.FacingSide()));
 }
 
-void SStateGame::BeginCast(const SSpellType& spell, SItem* item) {
-    SPlayer& player = m_game->Player();
+void SCombat::BeginCast(const SSpellType& spell, SItem* item) {
+    SPlayer& player = game().Player();
     if (player.IsParalyzed() && spell.m_targetKind != kTargetSelf) {
-        QueueMessage("You can cast spells only on yourself when you're paralyzed.", SPlayerScreen::kOkButton, nullptr);
+        m_screen.QueueMessage("You can cast spells only on yourself when you're paralyzed.", message_buttons::kOk,
+                              nullptr);
         return;
     }
     if (item != nullptr) {
-        QueueItemCast(*item);
+        queueItemCast(*item);
     } else {
-        const int32_t cost = spell.GetCost(m_game->Tables().spells.Schools(), player);
+        const int32_t cost = spell.GetCost(game().Tables().spells.Schools(), player);
         if (cost > player.Mana()) {
-            QueueMessage("You don't have enough mana.", SPlayerScreen::kOkButton, nullptr);
+            m_screen.QueueMessage("You don't have enough mana.", message_buttons::kOk, nullptr);
             return;
         }
         player.ChangeMana(-cost, false);
         m_view.RefreshBars();
         m_view.ManaBar().SetDirty();
-        const uint32_t skill = m_game->Tables().spells.Schools().Skill(spell.m_school);
+        const uint32_t skill = game().Tables().spells.Schools().Skill(spell.m_school);
         int32_t strength = 0;
         if (skill != 0 && player.IsSchoolAllowed(spell))
             strength = std::max(0, player.SkillValue(skill) + player.FortifySkillTotal(skill));
@@ -353,16 +355,16 @@ void SStateGame::BeginCast(const SSpellType& spell, SItem* item) {
         CastAnimation(spell, strength);
     }
     m_monsters.RequestPass();
-    TickMinute();
+    m_screen.TickMinute();
 }
 
-void SStateGame::CastChosenSpell() {
+void SCombat::CastChosenSpell() {
     const SSpellType* spell = m_dialogs.Spellbook().GetSelectedSpell();
     SItem* item = m_dialogs.Spellbook().GetSelectedItem();
     if (item != nullptr) {
         const SEffectList* effects = item->Effects();
         const SEffect* effect = effects != nullptr && effects->Count() > 0 ? effects->Get(0) : nullptr;
-        spell = effect ? m_game->Tables().spells.FindSpell(effect->m_target.Text()) : nullptr;
+        spell = effect ? game().Tables().spells.FindSpell(effect->m_target.Text()) : nullptr;
     }
     if (spell != nullptr) BeginCast(*spell, item);
 }

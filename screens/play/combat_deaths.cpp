@@ -10,6 +10,7 @@
 #include "data/monsters/monster_context.h"
 #include "platform/clock.h"
 #include "render/view_descriptor.h"
+#include "screens/play/combat.h"
 #include "screens/play/combat_anim.h"
 #include "screens/play/state_game.h"
 #include "screens/play/world_grid.h"
@@ -22,9 +23,9 @@ constexpr int8_t kSinkingSteps = 3;
 
 }  // namespace
 
-std::unique_ptr<SCombatAnim> SStateGame::dyingPose(SMap& map, SCreature& creature, int x, int y) {
+std::unique_ptr<SCombatAnim> SCombat::dyingPose(SMap& map, SCreature& creature, int x, int y) {
     SItemPileRecord* sprite = m_gridWorld.Grid() != nullptr ? m_gridWorld.Grid()->CreatureSprite(creature) : nullptr;
-    std::optional<SMonsterContext> rules = monsterContext(map);
+    std::optional<SMonsterContext> rules = m_screen.monsterContext(map);
     if (sprite == nullptr || !rules || creature.monster == nullptr || creature.IsPerson()) return nullptr;
     EnterHitPose(creature);
     creature.monster->SelectSprite(*rules, creature, *sprite);
@@ -37,18 +38,18 @@ std::unique_ptr<SCombatAnim> SStateGame::dyingPose(SMap& map, SCreature& creatur
     return anim;
 }
 
-void SStateGame::showDeath(std::unique_ptr<SCombatAnim> death, const SMap& map, const SCreature* creature, uint8_t id) {
+void SCombat::showDeath(std::unique_ptr<SCombatAnim> death, const SMap& map, const SCreature* creature, uint8_t id) {
     // A kill the creature's script refused leaves it standing in its own cell.
     if (death == nullptr || map.FindCreature(id) == creature) return;
     // The first step at once, before the cell is drawn without the creature; the next on the clock.
     advanceDeath(*death);
     death->lastStep = std::max(platform::TickCount(), 1u);
-    QueueCombatAnim(std::move(death));
+    m_queue.Push(std::move(death));
 }
 
-bool SStateGame::advanceDeath(SCombatAnim& anim) {
+bool SCombat::advanceDeath(SCombatAnim& anim) {
     SCellViewRecord* view = spriteCell(anim);
-    SWorldGrid* grid = OwnGrid();
+    SWorldGrid* grid = m_gridWorld.OwnGrid();
     if (view == nullptr || grid == nullptr) return true;
     SItemPileRecord* sprite = &grid->CreatureDisplay(anim.display);
     m_view.MarkStale();

@@ -2,6 +2,7 @@
 // its damage, sounds and events; a monster's missile striking another creature; and which cells
 // stop missiles on their way.
 #include <algorithm>
+#include <vector>
 
 #include "data/items/fps_item.h"
 #include "data/maps/creature.h"
@@ -19,6 +20,7 @@
 #include "engine/base/string.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
+#include "screens/play/combat.h"
 #include "screens/play/creature_info.h"
 #include "screens/play/grid_cell_rules.h"
 #include "screens/play/hand_items.h"
@@ -59,42 +61,43 @@ bool shows(const SPlacedObject* object) { return object == nullptr || (object->f
 
 }  // namespace
 
-SCreature* SStateGame::selectedCreature(int x, int y, int& slot) {
-    const SMapCell* cell = GetCell(x, y);
+SCreature* SCombat::selectedCreature(int x, int y, int& slot) {
+    const SMapCell* cell = m_screen.GetCell(x, y);
     if (cell == nullptr) return nullptr;
     slot = int(m_view.SettleTargetSlot(*cell));
-    return creatureInSlot(x, y, slot);
+    return m_screen.CreatureInSlot(x, y, slot);
 }
 
-void SStateGame::recordHitItems(int32_t damage) {
-    const SPlayer& player = m_game->Player();
+void SCombat::recordHitItems(int32_t damage) {
+    const SPlayer& player = game().Player();
     SItem* weapon = player.EquippedItem(kSlotMainHand);
     SItem* second = nullptr;
     if (hand_items::FiresAmmunition(weapon))
         second = player.EquippedItem(kSlotAmmunition);
     else if (hand_items::IsShield(player.EquippedItem(kSlotSecondHand)))
         second = player.EquippedItem(kSlotSecondHand);
-    m_combat.HitValues() = {};
-    m_combat.HitValues().damage = damage;
-    m_combat.HitValues().weapons[0] = weapon;
-    m_combat.HitValues().weapons[1] = second;
-    if (SScriptContext* context = m_game->Services().scriptContext.get()) {
+    m_queue.HitValues() = {};
+    m_queue.HitValues().damage = damage;
+    m_queue.HitValues().weapons[0] = weapon;
+    m_queue.HitValues().weapons[1] = second;
+    if (SScriptContext* context = game().Services().scriptContext.get()) {
         context->SetHitWeapons(weapon, second);
         context->SetDamage(damage);
     }
 }
 
-void SStateGame::playStrokeSounds() {
-    if (const char* sound = SHandPicture(m_combat.CurrentStroke().picture).Sound()) PlaySound(sound, kLoudestVolume);
-    if (m_combat.CurrentStroke().offHandMode == SCombatAnim::kOffHandOwnClock)
-        if (const char* sound = SHandPicture(m_combat.CurrentStroke().picture2).Sound())
-            PlaySound(sound, kLoudestVolume);
+void SCombat::playStrokeSounds() {
+    if (const char* sound = SHandPicture(m_queue.CurrentStroke().picture).Sound())
+        m_screen.PlaySound(sound, kLoudestVolume);
+    if (m_queue.CurrentStroke().offHandMode == SCombatAnim::kOffHandOwnClock)
+        if (const char* sound = SHandPicture(m_queue.CurrentStroke().picture2).Sound())
+            m_screen.PlaySound(sound, kLoudestVolume);
 }
 
-bool SStateGame::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
-    const SMapCell* cell = GetCell(x, y);
+bool SCombat::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
+    const SMapCell* cell = m_screen.GetCell(x, y);
     if (cell == nullptr) return false;
-    SPlayer& player = m_game->Player();
+    SPlayer& player = game().Player();
     if (cell->creatures[0] != 0) {
         int slot = 0;
         SCreature* creature = selectedCreature(x, y, slot);
@@ -107,12 +110,12 @@ bool SStateGame::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
         if (damage != 0)
             playStrokeSounds();
         else
-            PlaySound(kBlowMissedSound, SoundVolumeAt(x, y));
-        const uint32_t where = slot == 1 ? kWhereSecondCreature : kWhereFirstCreature;
+            m_screen.PlaySound(kBlowMissedSound, m_screen.SoundVolumeAt(x, y));
+        const uint32_t where = slot == 1 ? SStateGame::kWhereSecondCreature : SStateGame::kWhereFirstCreature;
         const SMonster* struck = creature->monster;
         const uint32_t xpBefore = player.Xp();
         const int32_t hpBefore = creature->hp;
-        SendObjectEvent(kEventAttacked, where, x, y, side);
+        m_screen.SendObjectEvent(kEventAttacked, where, x, y, side);
         // A peaceful creature or a person takes no wound from the blow: its own words tell why.
         const bool wounded = map.FindCreature(id) != creature || creature->hp < hpBefore;
         // The kill is told once, with the creature still standing at 1 hit point for its script.
@@ -121,7 +124,7 @@ bool SStateGame::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
             creature->hp = 1;
             killed = true;
             std::unique_ptr<SCombatAnim> death = dyingPose(map, *creature, x, y);
-            SendObjectEvent(kEventKilled, where, x, y, side);
+            m_screen.SendObjectEvent(kEventKilled, where, x, y, side);
             showDeath(std::move(death), map, creature, id);
         }
         if (damage == 0 || wounded) tellBlow(struck, damage, killed, int64_t(player.Xp()) - int64_t(xpBefore));
@@ -129,20 +132,20 @@ bool SStateGame::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
     }
     int32_t least = 0, most = 0;
     player.GetDamageRange(least, most, false);
-    int32_t damage = least + int32_t(m_game->Services().random->Next(uint32_t(std::max(most - least + 1, 1))));
+    int32_t damage = least + int32_t(game().Services().random->Next(uint32_t(std::max(most - least + 1, 1))));
     damage -= damage * penalty / 100;
     recordHitItems(damage);
     bool taken = false;
-    SendObjectEvent(kEventAttacked, kWhereCentre | kWhereSide, x, y, side, &taken);
+    m_screen.SendObjectEvent(kEventAttacked, SStateGame::kWhereCentre | SStateGame::kWhereSide, x, y, side, &taken);
     if (taken)
         playStrokeSounds();
     else
-        PlaySound(kBlowMissedSound, SoundVolumeAt(x, y));
-    SendObjectEvent(kEventAttacked, kWhereCentre | kWhereSide, x, y, side);
+        m_screen.PlaySound(kBlowMissedSound, m_screen.SoundVolumeAt(x, y));
+    m_screen.SendObjectEvent(kEventAttacked, SStateGame::kWhereCentre | SStateGame::kWhereSide, x, y, side);
     return taken;
 }
 
-void SStateGame::tellHitOrMiss(const char* hit, const char* miss, const char* name, int32_t damage) {
+void SCombat::tellHitOrMiss(const char* hit, const char* miss, const char* name, int32_t damage) {
     SString text;
     if (damage == 0)
         text.Format(miss, name);
@@ -151,8 +154,7 @@ void SStateGame::tellHitOrMiss(const char* hit, const char* miss, const char* na
     m_view.ShowFightWords(text.Text(), false);
 }
 
-void SStateGame::tellBlow(const SMonster* monster, int32_t damage, bool killed, int64_t xpGained,
-                          const char* spellName) {
+void SCombat::tellBlow(const SMonster* monster, int32_t damage, bool killed, int64_t xpGained, const char* spellName) {
     const char* name = monster != nullptr ? ShownMonsterName(*monster) : "";
     SString text;
     if (spellName == nullptr) {
@@ -169,16 +171,16 @@ void SStateGame::tellBlow(const SMonster* monster, int32_t damage, bool killed, 
     m_view.ShowFightWords(text.Text(), true);
 }
 
-void SStateGame::TellMonsterBlow(const SCreature& attacker, int32_t damage) {
+void SCombat::TellMonsterBlow(const SCreature& attacker, int32_t damage) {
     if (attacker.monster != nullptr)
         tellHitOrMiss("The %s hits you for %ld.", "The %s misses you.", ShownMonsterName(*attacker.monster), damage);
 }
 
 // After the player's blow the monsters have their turn.
-void SStateGame::ResolveHitAhead(const SCombatAnim& stroke) {
-    m_combat.SetCurrentStroke(stroke);
-    SFacingCell facing;
-    const bool struck = GetFacingCell(-1, facing) != nullptr && facing.map != nullptr &&
+void SCombat::resolveHitAhead(const SCombatAnim& stroke) {
+    m_queue.SetCurrentStroke(stroke);
+    SStateGame::SFacingCell facing;
+    const bool struck = m_screen.GetFacingCell(-1, facing) != nullptr && facing.map != nullptr &&
                         ResolveHit(*facing.map, facing.x, facing.y, int(facing.oppositeSide), 0);
     // A swing at empty air or a bare wall would otherwise look like a blow that did nothing.
     if (!struck) m_view.ShowFightWords("There is nothing to hit.", false);
@@ -186,34 +188,33 @@ void SStateGame::ResolveHitAhead(const SCombatAnim& stroke) {
 }
 
 // The missile's stroke is the current one since it fired.
-void SStateGame::ResolveHitAt(int x, int y, int penalty, const SCombatAnim& missile) {
-    SMap* map = GetZoneMap(x, y);
+void SCombat::resolveHitAt(int x, int y, int penalty, const SCombatAnim& missile) {
+    SMap* map = m_screen.GetZoneMap(x, y);
     if (map == nullptr || !ResolveHit(*map, x, y, (missile.side + 2) % 4, penalty)) tellShotLost();
     m_monsters.RequestPass();
 }
 
-void SStateGame::tellShotLost() { m_view.ShowFightWords("Your shot hits nothing.", false); }
+void SCombat::tellShotLost() { m_view.ShowFightWords("Your shot hits nothing.", false); }
 
-void SStateGame::MissileHitsCreature(SMap& map, int x, int y, SCreature& attacker) {
-    SCreature* target = creatureInSlot(x, y, 0);
-    std::optional<SMonsterContext> rules = monsterContext(map);
+void SCombat::missileHitsCreature(SMap& map, int x, int y, SCreature& attacker) {
+    SCreature* target = m_screen.CreatureInSlot(x, y, 0);
+    std::optional<SMonsterContext> rules = m_screen.monsterContext(map);
     if (target == nullptr || target->monster == nullptr || !rules || attacker.monster == nullptr) return;
-    m_combat.HitValues() = {};
-    m_combat.HitValues().damage = attacker.monster->RollDamage(*rules, attacker);
-    rules->event = m_combat.HitValues();
-    if (SScriptContext* context = m_game->Services().scriptContext.get())
-        context->SetDamage(m_combat.HitValues().damage);
+    m_queue.HitValues() = {};
+    m_queue.HitValues().damage = attacker.monster->RollDamage(*rules, attacker);
+    rules->event = m_queue.HitValues();
+    if (SScriptContext* context = game().Services().scriptContext.get()) context->SetDamage(m_queue.HitValues().damage);
     if (!target->IsPerson()) {
         target->monster->OnAttacked(*rules, *target);
-        RemoveActiveMonster(*target);
+        m_screen.RemoveActiveMonster(*target);
         if (target->hp < 1) {
             target->hp = 1;
             const uint8_t id = target->id;
             std::unique_ptr<SCombatAnim> death = dyingPose(map, *target, x, y);
             // A monster's kill earns the player nothing.
             if (target->monster->OnKilled(*rules, *target, false)) {
-                m_gridWorld.AddCellChange({&map, SGridPlace{x, y, -1, 1}});
-                ApplyPendingCellChanges();
+                std::vector<SCellEvent> changes{{&map, SGridPlace{x, y, -1, 1}}};
+                m_screen.ApplyCellChanges(changes);
             }
             showDeath(std::move(death), map, target, id);
         }
@@ -221,11 +222,11 @@ void SStateGame::MissileHitsCreature(SMap& map, int x, int y, SCreature& attacke
     m_view.UpdateLookTarget();
 }
 
-bool SStateGame::CellBlocksMissile(int x, int y, int side, int& wallSide, bool spell) const {
+bool SCombat::CellBlocksMissile(int x, int y, int side, int& wallSide, bool spell) const {
     using namespace grid_rules;
     wallSide = -1;
-    const SMapCell* cell = GetCell(x, y);
-    const SMap* map = GetZoneMap(x, y);
+    const SMapCell* cell = m_screen.GetCell(x, y);
+    const SMap* map = m_screen.GetZoneMap(x, y);
     if (cell == nullptr || map == nullptr) return true;
     if (cell->creatures[0] != 0 || cell->creatures[1] != 0) return true;
     const SMapObjectType* type = cell->centreType;
@@ -250,13 +251,13 @@ bool SStateGame::CellBlocksMissile(int x, int y, int side, int& wallSide, bool s
     return spell;
 }
 
-bool SStateGame::FindMissileTarget(int x, int y, int side, int& outX, int& outY, bool toPlayer) const {
+bool SCombat::FindMissileTarget(int x, int y, int side, int& outX, int& outY, bool toPlayer) const {
     outX = x;
     outY = y;
     const int s = side & 3;
     for (int step = 0; step < kHitsMostCells; ++step) {
         const int nx = outX + play_tables::kSideDx[s], ny = outY + play_tables::kSideDy[s];
-        if (!IsOnGrid(nx, ny)) return false;
+        if (!SStateGame::IsOnGrid(nx, ny)) return false;
         outX = nx;
         outY = ny;
         if (toPlayer && nx == m_place.X() && ny == m_place.Y()) return true;

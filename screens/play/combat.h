@@ -1,0 +1,171 @@
+#pragma once
+// SCombat: the fight on the play screen. It owns the combat queue (the strokes, missiles, casting
+// gestures, spell blooms, hurts, lunges, shield raises and deaths that run frame by frame) and the
+// hand the use action acts with. It shows the player's hands at rest and in a stroke, lands the
+// player's blows, missiles and spells and the monsters' missiles and spells on the grid, and tells
+// them in the fight's words. It moves the player's place in a stroke or a jolt, reads the grid
+// world, the clock and the weather, draws through the view and its panels, asks the monsters for a
+// pass and reads the spell book's choice.
+//
+// Of the screen it asks what only the screen does: the game data; the grid's cells, maps and view
+// records (GetCell, GetZoneMap, GetRenderCell, GetFacingCell, the creatures of a cell); the sounds
+// it plays and their volume by distance, through the screen so that a screen that records sounds
+// hears them; whether the player is on the surface; the monster rules' context; the events told to
+// the things of a cell; the cell a kill changed, built again; the turn a struck monster loses;
+// messages; the minute an attack or a cast lets pass; whether the screen is busy; the fight music;
+// and whether the screen shows fewer, larger steps.
+#include <cstdint>
+#include <memory>
+
+#include "screens/play/combat_queue.h"
+
+class SClockWeather;
+class SEmbeddedDialogs;
+class SFpsItem;
+class SGameData;
+class SGridWorld;
+class SItem;
+class SMap;
+class SMonster;
+class SMonsterTurns;
+class SPlayerPlace;
+class SSpellType;
+class SStateGame;
+class SViewAndPanels;
+struct SCellViewRecord;
+struct SCreature;
+
+class SCombat {
+public:
+    SCombat(SStateGame& screen, SPlayerPlace& place, SGridWorld& gridWorld, SClockWeather& clockWeather,
+            SViewAndPanels& view, SMonsterTurns& monsters, SEmbeddedDialogs& dialogs);
+
+    // The fight's animations and what a landing blow or spell needs of them.
+    SCombatQueue& Queue() { return m_queue; }
+    const SCombatQueue& Queue() const { return m_queue; }
+    // Steps every record of the queue once; a finished record leaves it.
+    void RunCombatRound();
+    // Advances one combat animation; true when it has finished.
+    bool AdvanceCombatAnim(SCombatAnim& anim);
+
+    // The hand the use action acts with: 0 left, 1 right.
+    uint32_t ActiveHand() const { return m_activeHand; }
+    void SetActiveHand(uint32_t hand) { m_activeHand = hand; }
+
+    // The player's attack with what the hands hold, unless the screen is busy or the map forbids
+    // fighting; a minute passes.
+    uint32_t Attack();
+    // The spell book's chosen spell, or the spell of its chosen item.
+    void CastChosenSpell();
+    // The hands at rest as the equipment and the paralysis show them.
+    void ChooseHandSprites();
+    void UpdateHandSprites(bool skipOffHand, bool skipWeapon);
+
+    // The combat queue's creators (combat_anims.cpp, combat_strokes.cpp). Each makes, fills and
+    // appends one record.
+    void QueueAttack();
+    // A monster's missile from grid (x, y) towards the side.
+    void QueueMonsterAttackAnim(int x, int y, int side, SMap& map, SCreature& creature, const SFpsItem& missile,
+                                uint16_t palette);
+    // The gesture of a spell cast from the book at the strength.
+    void CastAnimation(const SSpellType& spell, int32_t strength);
+    void CastSpellOnPlayer(const SSpellType& spell, int32_t strength);
+    void QueuePoisonHurt(int32_t amount);
+    // A blow from the side (-1 none) that cost the player that many hit points.
+    void QueueHitFromSide(int32_t side, int32_t damage);
+    void QueueShieldRaise(int delay, int side);
+    // The first shield raise from the side (any side for -1); null when none is queued.
+    SCombatAnim* FindPendingAttack(int side) const;
+    // The player's spell flies from the player's cell the way the player faces.
+    void QueueSpellMissile(const SSpellType& spell, int32_t value);
+
+    // Combat resolution (combat_hits.cpp, combat_spells.cpp).
+    // The player's blow or missile arrives at grid (x, y), weakened by `penalty` percent; false when
+    // it struck nothing: no creature there, and no object that takes blows.
+    bool ResolveHit(SMap& map, int x, int y, int side, int penalty);
+    void SpellHitsCell(const SSpellType& spell, int32_t strength, SMap& map, int x, int y, int side, bool area);
+    // The player's spell leaves the player: on the player, on the cell ahead or as a missile.
+    void CastSpell(const SSpellType& spell, int32_t strength, bool adjacent, int x, int y, int side);
+    // A monster's spell leaves the creature at grid (x, y).
+    void QueueMonsterSpell(int x, int y, int side, const SSpellType& spell, int32_t strength, bool adjacent,
+                           SCreature& caster, SMap& map);
+    // Whether the cell stops a missile (or a spell), and which wall side took it (-1 none).
+    bool CellBlocksMissile(int x, int y, int side, int& wallSide, bool spell) const;
+    // From (x, y) along the side for up to 7 cells: true where it stops at something (or, toPlayer,
+    // at the player); (outX, outY) is the last cell reached.
+    bool FindMissileTarget(int x, int y, int side, int& outX, int& outY, bool toPlayer) const;
+    // The spell book's or the item's spell, paid for and cast.
+    void BeginCast(const SSpellType& spell, SItem* item);
+    // A monster's blow on the player, in the fight's words.
+    void TellMonsterBlow(const SCreature& attacker, int32_t damage);
+
+private:
+    SGameData& game() const;
+    void queuePlayerMissile(const SCombatAnim& stroke);
+    void queueItemCast(SItem& item);
+    // The stroke's blow lands on the cell faced; the missile's on (x, y).
+    void resolveHitAhead(const SCombatAnim& stroke);
+    void resolveHitAt(int x, int y, int penalty, const SCombatAnim& missile);
+    void spellHitsArea(const SSpellType& spell, int32_t strength, SMap& map, int x, int y);
+    void spellHitsAreaCell(const SSpellType& spell, int32_t strength, SMap& map, int x, int y);
+    // The attacker's missile strikes the creature in grid cell (x, y).
+    void missileHitsCreature(SMap& map, int x, int y, SCreature& attacker);
+    // What the blow on a creature of the monster did, in words: a hit and its damage, a miss, a kill
+    // and the experience it earned. A spell's blow (`spellName`) is a hit whatever its damage.
+    void tellBlow(const SMonster* monster, int32_t damage, bool killed, int64_t xpGained,
+                  const char* spellName = nullptr);
+    // A blow between the player and the named creature: `hit` (name, damage) or, for 0, `miss` (name).
+    void tellHitOrMiss(const char* hit, const char* miss, const char* name, int32_t damage);
+    // The player's missile stopped or fell without striking anything.
+    void tellShotLost();
+    // The combat queue's handlers, one per kind; each answers whether its record has finished.
+    bool advanceStroke(SCombatAnim& anim, uint32_t now);
+    void weaponFrame(SCombatAnim& anim);
+    void advanceOffHand(SCombatAnim& anim, uint32_t now);
+    void spendSpellItem(SCombatAnim& anim);
+    // Half a cell on; true when the flight entered a cell that ends it, `middle` when it reached the
+    // middle of a cell.
+    bool flyOn(SCombatAnim& anim, bool& middle);
+    // The item's first-person picture and palette; null and 0 without.
+    const SFpsItem* handPicture(const SItem* item) const;
+    uint16_t itemPalette(const SItem* item) const;
+    bool advanceMissile(SCombatAnim& anim);
+    bool advanceGesture(SCombatAnim& anim);
+    bool advanceSelfEffect(SCombatAnim& anim);
+    bool advanceCellEffect(SCombatAnim& anim);
+    bool advanceSpellMissile(SCombatAnim& anim);
+    bool advanceHurt(SCombatAnim& anim);
+    bool advanceLunge(SCombatAnim& anim);
+    bool advanceShieldRaise(SCombatAnim& anim);
+    // Whether the attacker of a monster's record still stands on its map.
+    bool attackerStands(const SCombatAnim& anim) const;
+    // A record in the cell draws itself into the cell's sprite slot; null clears it.
+    void drawInCell(const SCombatAnim& anim, const SFpsItem* picture, int frame, uint16_t palette);
+    SCellViewRecord* spriteCell(const SCombatAnim& anim) const;
+    // The record that shows the spell's strike animation in a cell, or null without one.
+    std::unique_ptr<SCombatAnim> cellEffect(const SSpellType& spell, int x, int y, int32_t subX, int32_t subY,
+                                            uint16_t size);
+    // The sounds of a stroke that struck home.
+    void playStrokeSounds();
+    void recordHitItems(int32_t damage);
+    // The creature of the cell's selected place; null for none.
+    SCreature* selectedCreature(int x, int y, int& slot);
+    // Before a kill: the creature turned to its dying pose, and the record that keeps it on show for
+    // a moment once the kill has taken it from its cell; null when it has no picture to show.
+    std::unique_ptr<SCombatAnim> dyingPose(SMap& map, SCreature& creature, int x, int y);
+    // After the kill: the record starts when the creature (the map's creature `id` was) is gone.
+    void showDeath(std::unique_ptr<SCombatAnim> death, const SMap& map, const SCreature* creature, uint8_t id);
+    bool advanceDeath(SCombatAnim& anim);
+    void spellOnCreature(const SSpellType& spell, int32_t strength, SMap& map, SCreature& creature, int x, int y,
+                         int slot);
+
+    SStateGame& m_screen;
+    SPlayerPlace& m_place;
+    SGridWorld& m_gridWorld;
+    SClockWeather& m_clockWeather;
+    SViewAndPanels& m_view;
+    SMonsterTurns& m_monsters;
+    SEmbeddedDialogs& m_dialogs;
+    SCombatQueue m_queue;
+    uint32_t m_activeHand = 0;
+};
