@@ -74,7 +74,9 @@ bool SStateGame::AdvanceCombatAnim(SCombatAnim& anim) {
     }
 }
 
-SCellViewRecord* SStateGame::spriteCell(const SCombatAnim& anim) const { return GetRenderCell(anim.cellX, anim.cellY); }
+SCellViewRecord* SStateGame::spriteCell(const SCombatAnim& anim) const {
+    return m_gridWorld.GetRenderCell(anim.cellX, anim.cellY);
+}
 
 void SStateGame::drawInCell(const SCombatAnim& anim, const SFpsItem* picture, int frame, uint16_t palette) {
     SCellViewRecord* view = spriteCell(anim);
@@ -109,7 +111,8 @@ bool SStateGame::flyOn(SCombatAnim& anim, bool& middle) {
     const int x = anim.cellX + dx, y = anim.cellY + dy;
     ++anim.cellsTravelled;
     // A cell that no map fills stops a missile as the grid's edge does.
-    if (!IsOnGrid(x, y) || GetZoneMap(x, y) == nullptr || anim.cellsTravelled > kMostCells) return true;
+    if (!SGridWorld::IsOnGrid(x, y) || m_gridWorld.GetZoneMap(x, y) == nullptr || anim.cellsTravelled > kMostCells)
+        return true;
     anim.cellX = uint16_t(x);
     anim.cellY = uint16_t(y);
     return false;
@@ -121,13 +124,14 @@ bool SStateGame::advanceMissile(SCombatAnim& anim) {
     m_view.MarkStale();
     if (anim.hit != 0) {
         if (anim.byPlayer != 0) {
-            const int32_t penalty = OnSurface() ? (IsNight() ? 50 : 0) + m_clockWeather.RainIntensity() / 20 : 0;
+            const int32_t penalty =
+                OnSurface() ? (!m_clockWeather.IsDay() ? 50 : 0) + m_clockWeather.RainIntensity() / 20 : 0;
             ResolveHitAt(anim.cellX, anim.cellY, penalty, anim);
         } else if (attackerStands(anim)) {
             if (anim.cellX == m_place.X() && anim.cellY == m_place.Y()) {
                 if (std::optional<SMonsterContext> rules = monsterContext(*anim.attackerMap))
                     m_game->Player().TakeHit(*rules, *anim.attacker, attackSideOf(anim.side), true);
-            } else if (SMap* map = GetZoneMap(anim.cellX, anim.cellY)) {
+            } else if (SMap* map = m_gridWorld.GetZoneMap(anim.cellX, anim.cellY)) {
                 MissileHitsCreature(*map, anim.cellX, anim.cellY, *anim.attacker);
             }
         }
@@ -369,7 +373,7 @@ void SStateGame::QueueMonsterAttackAnim(int x, int y, int side, SMap& map, SCrea
     anim->attackerId = creature.id;
     anim->attackerMap = &map;
     // Two creatures in one cell shoot from its left and its right.
-    const SMapCell* cell = GetCell(x, y);
+    const SMapCell* cell = m_gridWorld.GetCell(x, y);
     const int across = (anim->side + 1) % 4;
     const int32_t apart = monster_traits::IsWide(creature.monster) ? 16000 : 10000;
     if (cell != nullptr && cell->creatures[0] != 0 && cell->creatures[1] != 0) {

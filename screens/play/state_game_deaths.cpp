@@ -48,7 +48,7 @@ void SStateGame::showDeath(std::unique_ptr<SCombatAnim> death, const SMap& map, 
 
 bool SStateGame::advanceDeath(SCombatAnim& anim) {
     SCellViewRecord* view = spriteCell(anim);
-    SWorldGrid* grid = OwnGrid();
+    SWorldGrid* grid = m_gridWorld.OwnGrid();
     if (view == nullptr || grid == nullptr) return true;
     SItemPileRecord* sprite = &grid->CreatureDisplay(anim.display);
     m_view.MarkStale();

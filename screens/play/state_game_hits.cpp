@@ -60,7 +60,7 @@ bool shows(const SPlacedObject* object) { return object == nullptr || (object->f
 }  // namespace
 
 SCreature* SStateGame::selectedCreature(int x, int y, int& slot) {
-    const SMapCell* cell = GetCell(x, y);
+    const SMapCell* cell = m_gridWorld.GetCell(x, y);
     if (cell == nullptr) return nullptr;
     slot = int(m_view.SettleTargetSlot(*cell));
     return creatureInSlot(x, y, slot);
@@ -92,7 +92,7 @@ void SStateGame::playStrokeSounds() {
 }
 
 bool SStateGame::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
-    const SMapCell* cell = GetCell(x, y);
+    const SMapCell* cell = m_gridWorld.GetCell(x, y);
     if (cell == nullptr) return false;
     SPlayer& player = m_game->Player();
     if (cell->creatures[0] != 0) {
@@ -177,8 +177,8 @@ void SStateGame::TellMonsterBlow(const SCreature& attacker, int32_t damage) {
 // After the player's blow the monsters have their turn.
 void SStateGame::ResolveHitAhead(const SCombatAnim& stroke) {
     m_combat.SetCurrentStroke(stroke);
-    SFacingCell facing;
-    const bool struck = GetFacingCell(-1, facing) != nullptr && facing.map != nullptr &&
+    SGridWorld::SFacingCell facing;
+    const bool struck = m_gridWorld.GetFacingCell(-1, facing) != nullptr && facing.map != nullptr &&
                         ResolveHit(*facing.map, facing.x, facing.y, int(facing.oppositeSide), 0);
     // A swing at empty air or a bare wall would otherwise look like a blow that did nothing.
     if (!struck) m_view.ShowFightWords("There is nothing to hit.", false);
@@ -187,7 +187,7 @@ void SStateGame::ResolveHitAhead(const SCombatAnim& stroke) {
 
 // The missile's stroke is the current one since it fired.
 void SStateGame::ResolveHitAt(int x, int y, int penalty, const SCombatAnim& missile) {
-    SMap* map = GetZoneMap(x, y);
+    SMap* map = m_gridWorld.GetZoneMap(x, y);
     if (map == nullptr || !ResolveHit(*map, x, y, (missile.side + 2) % 4, penalty)) tellShotLost();
     m_monsters.RequestPass();
 }
@@ -213,7 +213,7 @@ void SStateGame::MissileHitsCreature(SMap& map, int x, int y, SCreature& attacke
             // A monster's kill earns the player nothing.
             if (target->monster->OnKilled(*rules, *target, false)) {
                 m_gridWorld.AddCellChange({&map, SGridPlace{x, y, -1, 1}});
-                ApplyPendingCellChanges();
+                m_cellViews.ApplyPendingCellChanges();
             }
             showDeath(std::move(death), map, target, id);
         }
@@ -224,8 +224,8 @@ void SStateGame::MissileHitsCreature(SMap& map, int x, int y, SCreature& attacke
 bool SStateGame::CellBlocksMissile(int x, int y, int side, int& wallSide, bool spell) const {
     using namespace grid_rules;
     wallSide = -1;
-    const SMapCell* cell = GetCell(x, y);
-    const SMap* map = GetZoneMap(x, y);
+    const SMapCell* cell = m_gridWorld.GetCell(x, y);
+    const SMap* map = m_gridWorld.GetZoneMap(x, y);
     if (cell == nullptr || map == nullptr) return true;
     if (cell->creatures[0] != 0 || cell->creatures[1] != 0) return true;
     const SMapObjectType* type = cell->centreType;
@@ -256,7 +256,7 @@ bool SStateGame::FindMissileTarget(int x, int y, int side, int& outX, int& outY,
     const int s = side & 3;
     for (int step = 0; step < kHitsMostCells; ++step) {
         const int nx = outX + play_tables::kSideDx[s], ny = outY + play_tables::kSideDy[s];
-        if (!IsOnGrid(nx, ny)) return false;
+        if (!SGridWorld::IsOnGrid(nx, ny)) return false;
         outX = nx;
         outY = ny;
         if (toPlayer && nx == m_place.X() && ny == m_place.Y()) return true;

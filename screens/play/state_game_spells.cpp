@@ -100,7 +100,7 @@ void SStateGame::spellOnCreature(const SSpellType& spell, int32_t strength, SMap
 
 void SStateGame::SpellHitsCell(const SSpellType& spell, int32_t strength, SMap& map, int x, int y, int side,
                                bool area) {
-    const SMapCell* cell = GetCell(x, y);
+    const SMapCell* cell = m_gridWorld.GetCell(x, y);
     if (cell == nullptr) return;
     if (x == m_place.X() && y == m_place.Y()) {
         m_game->Player().ApplySpell(spell, strength, m_combat.PlayerCasts(), side, false);
@@ -130,8 +130,8 @@ void SStateGame::SpellHitsCell(const SSpellType& spell, int32_t strength, SMap& 
 void SStateGame::SpellHitsArea(const SSpellType& spell, int32_t strength, SMap& map, int x, int y) {
     for (int cy = y - 1; cy <= y + 1; ++cy)
         for (int cx = x - 1; cx <= x + 1; ++cx) {
-            if ((cx == x && cy == y) || !IsOnGrid(cx, cy)) continue;
-            const SMapCell* cell = GetCell(cx, cy);
+            if ((cx == x && cy == y) || !SGridWorld::IsOnGrid(cx, cy)) continue;
+            const SMapCell* cell = m_gridWorld.GetCell(cx, cy);
             const bool player = cx == m_place.X() && cy == m_place.Y();
             if (cell != nullptr && (player || cell->creatures[0] != 0))
                 SpellHitsAreaCell(spell, strength / 2, map, cx, cy);
@@ -144,9 +144,9 @@ void SStateGame::SpellHitsAreaCell(const SSpellType& spell, int32_t strength, SM
         m_view.RefreshBars();
         return;
     }
-    SMap* zone = GetZoneMap(x, y);
+    SMap* zone = m_gridWorld.GetZoneMap(x, y);
     SMap& cellMap = zone != nullptr ? *zone : map;
-    const SMapCell* cell = GetCell(x, y);
+    const SMapCell* cell = m_gridWorld.GetCell(x, y);
     const uint8_t ids[2] = {cell->creatures[0], cell->creatures[1]};
     for (int slot = 0; slot < 2; ++slot)
         if (SCreature* creature = cellMap.FindCreature(ids[slot]))
@@ -156,7 +156,7 @@ void SStateGame::SpellHitsAreaCell(const SSpellType& spell, int32_t strength, SM
 std::unique_ptr<SCombatAnim> SStateGame::cellEffect(const SSpellType& spell, int x, int y, int32_t subX, int32_t subY,
                                                     uint16_t size) {
     const SSpellEffect* effect = m_game->Tables().spellEffects.Find(spell.m_strikeEffect.Text());
-    if (effect == nullptr || effect->m_frameSlots.empty() || !IsOnGrid(x, y)) return nullptr;
+    if (effect == nullptr || effect->m_frameSlots.empty() || !SGridWorld::IsOnGrid(x, y)) return nullptr;
     auto anim = std::make_unique<SCombatAnim>();
     anim->kind = SCombatAnim::kCellEffect;
     anim->spell = &spell;
@@ -201,15 +201,16 @@ void SStateGame::CastSpell(const SSpellType& spell, int32_t strength, bool adjac
     }
     if (spell.m_targetKind == kTargetTouch || adjacent) {
         if (!adjacent) {
-            SFacingCell facing;
+            SGridWorld::SFacingCell facing;
             int wallSide = -1;
             side = int(FacingSide());
-            if (GetFacingCell(side, facing) == nullptr || !CellBlocksMissile(facing.x, facing.y, side, wallSide, true))
+            if (m_gridWorld.GetFacingCell(side, facing) == nullptr ||
+                !CellBlocksMissile(facing.x, facing.y, side, wallSide, true))
                 return;
             x = facing.x;
             y = facing.y;
         }
-        SMap* map = GetZoneMap(x, y);
+        SMap* map = m_gridWorld.GetZoneMap(x, y);
         if (map == nullptr) return;
         m_combat.SetPlayerCasts(true);
         SpellHitsCell(spell, strength, *map, x, y, side, true);
@@ -256,12 +257,12 @@ void SStateGame::QueueMonsterSpell(int x, int y, int side, const SSpellType& spe
     }
     if (spell.m_targetKind == kTargetTouch || adjacent) {
         const int tx = adjacent ? x : x + kSideDx[side], ty = adjacent ? y : y + kSideDy[side];
-        SMap* zone = GetZoneMap(tx, ty);
+        SMap* zone = m_gridWorld.GetZoneMap(tx, ty);
         if (zone == nullptr) return;
         const int back = (side + 2) % 4;
         int32_t subX = kSpellsMiddle + 8000 * kSideDx[back], subY = kSpellsMiddle + 8000 * kSideDy[back];
         if (onItself) {
-            const SMapCell* cell = GetCell(tx, ty);
+            const SMapCell* cell = m_gridWorld.GetCell(tx, ty);
             subX = kSpellsMiddle + 32767 * kSideDx[back];
             subY = kSpellsMiddle + 32767 * kSideDy[back];
             if (cell != nullptr && cell->creatures[1] != 0) {
@@ -282,7 +283,7 @@ void SStateGame::QueueMonsterSpell(int x, int y, int side, const SSpellType& spe
         int endX = 0, endY = 0;
         const bool reaches = FindMissileTarget(x, y, side, endX, endY, true);
         int wallSide = -1;
-        if (reaches || (IsOnGrid(endX, endY) && CellBlocksMissile(endX, endY, side, wallSide, false)))
+        if (reaches || (SGridWorld::IsOnGrid(endX, endY) && CellBlocksMissile(endX, endY, side, wallSide, false)))
             QueueMonsterSpell(endX, endY, side, spell, strength, true, caster, map);
         return;
     }
@@ -301,7 +302,7 @@ void SStateGame::QueueMonsterSpell(int x, int y, int side, const SSpellType& spe
     anim->attacker = &caster;
     anim->attackerId = caster.id;
     anim->attackerMap = &map;
-    const SMapCell* cell = GetCell(x, y);
+    const SMapCell* cell = m_gridWorld.GetCell(x, y);
     if (cell != nullptr && cell->creatures[0] != 0 && cell->creatures[1] != 0) {
         const int across = (anim->side + 1) % 4;
         const int32_t apart = monster_traits::IsWide(caster.monster) ? 16000 : 10000;
@@ -313,7 +314,7 @@ void SStateGame::QueueMonsterSpell(int x, int y, int side, const SSpellType& spe
 }
 
 void SStateGame::CastSpellOnPlayer(const SSpellType& spell, int32_t strength) {
-    SMap* map = GetZoneMap(m_place.X(), m_place.Y());
+    SMap* map = m_gridWorld.GetZoneMap(m_place.X(), m_place.Y());
     if (map == nullptr) return;
     m_combat.SetPlayerCasts(true);
     SpellHitsCell(spell, strength, *map, m_place.X(), m_place.Y(), -1, false);

@@ -21,11 +21,11 @@ SWorldGrid::SWorldGrid(SStateGame& screen)
       m_builtLight(kCells) {}
 
 bool SWorldGrid::MapToGrid(const SMap& map, int x, int y, int& column, int& row) const {
-    return m_screen.MapToGrid(map, x, y, column, row);
+    return m_screen.GridWorld().MapToGrid(map, x, y, column, row);
 }
 
 bool SWorldGrid::PlaceCreatureNear(SMap& map, SCreature& creature, int x, int y) {
-    return m_screen.PlaceCreatureNear(map, creature, x, y);
+    return m_screen.GridWorld().PlaceCreatureNear(map, creature, x, y);
 }
 
 SItemPileRecord* SWorldGrid::CreatureSprite(const SCreature& creature) {
@@ -35,8 +35,8 @@ SItemPileRecord* SWorldGrid::CreatureSprite(const SCreature& creature) {
 
 void SWorldGrid::RefreshCreaturePicture(SMap& map, SCreature& creature) {
     int x = 0, y = 0;
-    if (m_screen.MapToGrid(map, creature.x, creature.y, x, y) && SStateGame::IsOnGrid(x, y))
-        m_screen.BuildCellView(x, y);
+    if (m_screen.GridWorld().MapToGrid(map, creature.x, creature.y, x, y) && SGridWorld::IsOnGrid(x, y))
+        m_screen.CellViews().BuildCellView(x, y);
 }
 
 void SWorldGrid::MarkMonsterInUse(const SMonster& monster) { MarkMonsterTypeInUse(monster); }
