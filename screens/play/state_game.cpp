@@ -95,7 +95,7 @@ bool SStateGame::IsBusy() const {
            IsAnyMonsterBusyNear() || m_subMode != SPlaySubMode::kFree;
 }
 
-void SStateGame::AllocGrid() { m_gridWorld.TakeOwnGrid(std::make_unique<SWorldGrid>(*this)); }
+void SStateGame::AllocGrid() { m_gridWorld.TakeOwnGrid(std::make_unique<SWorldGrid>(m_gridWorld, m_cellViews)); }
 
 void SStateGame::RemoveCreatureFromCell(SMap& map, SCreature& creature) {
     // The cell shows what it holds now: the one left, and the loot a dead creature dropped.
