@@ -59,14 +59,11 @@ class SScriptContext;
 class SMonster;
 class SString;
 class SSpellType;
-class SWorldGrid;
 struct SSoundType;
 struct SCellViewRecord;
-struct SSideOverlayRecord;
 struct SCreature;
 struct SItemPileRecord;
 struct SMapCell;
-struct SMapCellShadow;
 struct SPlacedObject;
 
 class SStateGame : public SState,
