@@ -53,9 +53,9 @@ inline void FillCrowd(PlayDriver& driver) {
             SCreature* creature = map.AddCreature(brute, uint8_t(x), uint8_t(y));
             if (creature == nullptr) continue;
             creature->state = SCreature::kAggressive;
-            play.PlaceCreatureNear(map, *creature, x, y);
+            play.GridWorld().PlaceCreatureNear(map, *creature, x, y);
         }
-    play.RenumberGrid();
+    play.GridWorld().RenumberGrid();
     play.ScanRadius7();
 }
 

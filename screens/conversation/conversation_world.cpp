@@ -61,11 +61,11 @@ uint32_t SConversationWorld::GameMinutes() const {
 }
 int32_t SConversationWorld::WeatherRoll() const {
     const SStateGame* play = SStateGame::Of(m_game);
-    return play ? play->GetWeatherRoll() : 0;
+    return play ? int32_t(play->ClockWeather().WeatherRoll()) : 0;
 }
 int32_t SConversationWorld::RainIntensity() const {
     const SStateGame* play = SStateGame::Of(m_game);
-    return play ? play->GetRainIntensity() : 0;
+    return play ? play->ClockWeather().RainIntensity() : 0;
 }
 // A topic names a price by its step on the play screen's amount ladder, which a byte reaches in full.
 std::optional<uint32_t> SConversationWorld::PriceEntry(int32_t index) const {

@@ -76,7 +76,7 @@ bool SCombat::AdvanceCombatAnim(SCombatAnim& anim) {
 }
 
 SCellViewRecord* SCombat::spriteCell(const SCombatAnim& anim) const {
-    return m_screen.GetRenderCell(anim.cellX, anim.cellY);
+    return m_gridWorld.GetRenderCell(anim.cellX, anim.cellY);
 }
 
 void SCombat::drawInCell(const SCombatAnim& anim, const SFpsItem* picture, int frame, uint16_t palette) {
@@ -112,7 +112,7 @@ bool SCombat::flyOn(SCombatAnim& anim, bool& middle) {
     const int x = anim.cellX + dx, y = anim.cellY + dy;
     ++anim.cellsTravelled;
     // A cell that no map fills stops a missile as the grid's edge does.
-    if (!SStateGame::IsOnGrid(x, y) || m_screen.GetZoneMap(x, y) == nullptr || anim.cellsTravelled > kMostCells)
+    if (!SGridWorld::IsOnGrid(x, y) || m_gridWorld.GetZoneMap(x, y) == nullptr || anim.cellsTravelled > kMostCells)
         return true;
     anim.cellX = uint16_t(x);
     anim.cellY = uint16_t(y);
@@ -132,7 +132,7 @@ bool SCombat::advanceMissile(SCombatAnim& anim) {
             if (anim.cellX == m_place.X() && anim.cellY == m_place.Y()) {
                 if (std::optional<SMonsterContext> rules = m_screen.monsterContext(*anim.attackerMap))
                     game().Player().TakeHit(*rules, *anim.attacker, attackSideOf(anim.side), true);
-            } else if (SMap* map = m_screen.GetZoneMap(anim.cellX, anim.cellY)) {
+            } else if (SMap* map = m_gridWorld.GetZoneMap(anim.cellX, anim.cellY)) {
                 missileHitsCreature(*map, anim.cellX, anim.cellY, *anim.attacker);
             }
         }
@@ -368,7 +368,7 @@ void SCombat::QueueMonsterAttackAnim(int x, int y, int side, SMap& map, SCreatur
     anim->attackerId = creature.id;
     anim->attackerMap = &map;
     // Two creatures in one cell shoot from its left and its right.
-    const SMapCell* cell = m_screen.GetCell(x, y);
+    const SMapCell* cell = m_gridWorld.GetCell(x, y);
     const int across = (anim->side + 1) % 4;
     const int32_t apart = monster_traits::IsWide(creature.monster) ? 16000 : 10000;
     if (cell != nullptr && cell->creatures[0] != 0 && cell->creatures[1] != 0) {

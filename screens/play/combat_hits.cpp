@@ -62,10 +62,10 @@ bool shows(const SPlacedObject* object) { return object == nullptr || (object->f
 }  // namespace
 
 SCreature* SCombat::selectedCreature(int x, int y, int& slot) {
-    const SMapCell* cell = m_screen.GetCell(x, y);
+    const SMapCell* cell = m_gridWorld.GetCell(x, y);
     if (cell == nullptr) return nullptr;
     slot = int(m_view.SettleTargetSlot(*cell));
-    return m_screen.CreatureInSlot(x, y, slot);
+    return m_gridWorld.CreatureInSlot(x, y, slot);
 }
 
 void SCombat::recordHitItems(int32_t damage) {
@@ -95,7 +95,7 @@ void SCombat::playStrokeSounds() {
 }
 
 bool SCombat::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
-    const SMapCell* cell = m_screen.GetCell(x, y);
+    const SMapCell* cell = m_gridWorld.GetCell(x, y);
     if (cell == nullptr) return false;
     SPlayer& player = game().Player();
     if (cell->creatures[0] != 0) {
@@ -179,8 +179,8 @@ void SCombat::TellMonsterBlow(const SCreature& attacker, int32_t damage) {
 // After the player's blow the monsters have their turn.
 void SCombat::resolveHitAhead(const SCombatAnim& stroke) {
     m_queue.SetCurrentStroke(stroke);
-    SStateGame::SFacingCell facing;
-    const bool struck = m_screen.GetFacingCell(-1, facing) != nullptr && facing.map != nullptr &&
+    SGridWorld::SFacingCell facing;
+    const bool struck = m_gridWorld.GetFacingCell(-1, facing) != nullptr && facing.map != nullptr &&
                         ResolveHit(*facing.map, facing.x, facing.y, int(facing.oppositeSide), 0);
     // A swing at empty air or a bare wall would otherwise look like a blow that did nothing.
     if (!struck) m_view.ShowFightWords("There is nothing to hit.", false);
@@ -189,7 +189,7 @@ void SCombat::resolveHitAhead(const SCombatAnim& stroke) {
 
 // The missile's stroke is the current one since it fired.
 void SCombat::resolveHitAt(int x, int y, int penalty, const SCombatAnim& missile) {
-    SMap* map = m_screen.GetZoneMap(x, y);
+    SMap* map = m_gridWorld.GetZoneMap(x, y);
     if (map == nullptr || !ResolveHit(*map, x, y, (missile.side + 2) % 4, penalty)) tellShotLost();
     m_monsters.RequestPass();
 }
@@ -197,7 +197,7 @@ void SCombat::resolveHitAt(int x, int y, int penalty, const SCombatAnim& missile
 void SCombat::tellShotLost() { m_view.ShowFightWords("Your shot hits nothing.", false); }
 
 void SCombat::missileHitsCreature(SMap& map, int x, int y, SCreature& attacker) {
-    SCreature* target = m_screen.CreatureInSlot(x, y, 0);
+    SCreature* target = m_gridWorld.CreatureInSlot(x, y, 0);
     std::optional<SMonsterContext> rules = m_screen.monsterContext(map);
     if (target == nullptr || target->monster == nullptr || !rules || attacker.monster == nullptr) return;
     m_queue.HitValues() = {};
@@ -225,8 +225,8 @@ void SCombat::missileHitsCreature(SMap& map, int x, int y, SCreature& attacker) 
 bool SCombat::CellBlocksMissile(int x, int y, int side, int& wallSide, bool spell) const {
     using namespace grid_rules;
     wallSide = -1;
-    const SMapCell* cell = m_screen.GetCell(x, y);
-    const SMap* map = m_screen.GetZoneMap(x, y);
+    const SMapCell* cell = m_gridWorld.GetCell(x, y);
+    const SMap* map = m_gridWorld.GetZoneMap(x, y);
     if (cell == nullptr || map == nullptr) return true;
     if (cell->creatures[0] != 0 || cell->creatures[1] != 0) return true;
     const SMapObjectType* type = cell->centreType;
@@ -257,7 +257,7 @@ bool SCombat::FindMissileTarget(int x, int y, int side, int& outX, int& outY, bo
     const int s = side & 3;
     for (int step = 0; step < kHitsMostCells; ++step) {
         const int nx = outX + play_tables::kSideDx[s], ny = outY + play_tables::kSideDy[s];
-        if (!SStateGame::IsOnGrid(nx, ny)) return false;
+        if (!SGridWorld::IsOnGrid(nx, ny)) return false;
         outX = nx;
         outY = ny;
         if (toPlayer && nx == m_place.X() && ny == m_place.Y()) return true;

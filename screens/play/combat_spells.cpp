@@ -101,7 +101,7 @@ void SCombat::spellOnCreature(const SSpellType& spell, int32_t strength, SMap& m
 }
 
 void SCombat::SpellHitsCell(const SSpellType& spell, int32_t strength, SMap& map, int x, int y, int side, bool area) {
-    const SMapCell* cell = m_screen.GetCell(x, y);
+    const SMapCell* cell = m_gridWorld.GetCell(x, y);
     if (cell == nullptr) return;
     if (x == m_place.X() && y == m_place.Y()) {
         game().Player().ApplySpell(spell, strength, m_queue.PlayerCasts(), side, false);
@@ -131,8 +131,8 @@ void SCombat::SpellHitsCell(const SSpellType& spell, int32_t strength, SMap& map
 void SCombat::spellHitsArea(const SSpellType& spell, int32_t strength, SMap& map, int x, int y) {
     for (int cy = y - 1; cy <= y + 1; ++cy)
         for (int cx = x - 1; cx <= x + 1; ++cx) {
-            if ((cx == x && cy == y) || !SStateGame::IsOnGrid(cx, cy)) continue;
-            const SMapCell* cell = m_screen.GetCell(cx, cy);
+            if ((cx == x && cy == y) || !SGridWorld::IsOnGrid(cx, cy)) continue;
+            const SMapCell* cell = m_gridWorld.GetCell(cx, cy);
             const bool player = cx == m_place.X() && cy == m_place.Y();
             if (cell != nullptr && (player || cell->creatures[0] != 0))
                 spellHitsAreaCell(spell, strength / 2, map, cx, cy);
@@ -145,9 +145,9 @@ void SCombat::spellHitsAreaCell(const SSpellType& spell, int32_t strength, SMap&
         m_view.RefreshBars();
         return;
     }
-    SMap* zone = m_screen.GetZoneMap(x, y);
+    SMap* zone = m_gridWorld.GetZoneMap(x, y);
     SMap& cellMap = zone != nullptr ? *zone : map;
-    const SMapCell* cell = m_screen.GetCell(x, y);
+    const SMapCell* cell = m_gridWorld.GetCell(x, y);
     const uint8_t ids[2] = {cell->creatures[0], cell->creatures[1]};
     for (int slot = 0; slot < 2; ++slot)
         if (SCreature* creature = cellMap.FindCreature(ids[slot]))
@@ -157,7 +157,7 @@ void SCombat::spellHitsAreaCell(const SSpellType& spell, int32_t strength, SMap&
 std::unique_ptr<SCombatAnim> SCombat::cellEffect(const SSpellType& spell, int x, int y, int32_t subX, int32_t subY,
                                                  uint16_t size) {
     const SSpellEffect* effect = game().Tables().spellEffects.Find(spell.m_strikeEffect.Text());
-    if (effect == nullptr || effect->m_frameSlots.empty() || !SStateGame::IsOnGrid(x, y)) return nullptr;
+    if (effect == nullptr || effect->m_frameSlots.empty() || !SGridWorld::IsOnGrid(x, y)) return nullptr;
     auto anim = std::make_unique<SCombatAnim>();
     anim->kind = SCombatAnim::kCellEffect;
     anim->spell = &spell;
@@ -202,16 +202,16 @@ void SCombat::CastSpell(const SSpellType& spell, int32_t strength, bool adjacent
     }
     if (spell.m_targetKind == kTargetTouch || adjacent) {
         if (!adjacent) {
-            SStateGame::SFacingCell facing;
+            SGridWorld::SFacingCell facing;
             int wallSide = -1;
             side = int(m_place.FacingSide());
-            if (m_screen.GetFacingCell(side, facing) == nullptr ||
+            if (m_gridWorld.GetFacingCell(side, facing) == nullptr ||
                 !CellBlocksMissile(facing.x, facing.y, side, wallSide, true))
                 return;
             x = facing.x;
             y = facing.y;
         }
-        SMap* map = m_screen.GetZoneMap(x, y);
+        SMap* map = m_gridWorld.GetZoneMap(x, y);
         if (map == nullptr) return;
         m_queue.SetPlayerCasts(true);
         SpellHitsCell(spell, strength, *map, x, y, side, true);
@@ -258,12 +258,12 @@ void SCombat::QueueMonsterSpell(int x, int y, int side, const SSpellType& spell,
     }
     if (spell.m_targetKind == kTargetTouch || adjacent) {
         const int tx = adjacent ? x : x + kSideDx[side], ty = adjacent ? y : y + kSideDy[side];
-        SMap* zone = m_screen.GetZoneMap(tx, ty);
+        SMap* zone = m_gridWorld.GetZoneMap(tx, ty);
         if (zone == nullptr) return;
         const int back = (side + 2) % 4;
         int32_t subX = kSpellsMiddle + 8000 * kSideDx[back], subY = kSpellsMiddle + 8000 * kSideDy[back];
         if (onItself) {
-            const SMapCell* cell = m_screen.GetCell(tx, ty);
+            const SMapCell* cell = m_gridWorld.GetCell(tx, ty);
             subX = kSpellsMiddle + 32767 * kSideDx[back];
             subY = kSpellsMiddle + 32767 * kSideDy[back];
             if (cell != nullptr && cell->creatures[1] != 0) {
@@ -284,7 +284,7 @@ void SCombat::QueueMonsterSpell(int x, int y, int side, const SSpellType& spell,
         int endX = 0, endY = 0;
         const bool reaches = FindMissileTarget(x, y, side, endX, endY, true);
         int wallSide = -1;
-        if (reaches || (SStateGame::IsOnGrid(endX, endY) && CellBlocksMissile(endX, endY, side, wallSide, false)))
+        if (reaches || (SGridWorld::IsOnGrid(endX, endY) && CellBlocksMissile(endX, endY, side, wallSide, false)))
             QueueMonsterSpell(endX, endY, side, spell, strength, true, caster, map);
         return;
     }
@@ -303,7 +303,7 @@ void SCombat::QueueMonsterSpell(int x, int y, int side, const SSpellType& spell,
     anim->attacker = &caster;
     anim->attackerId = caster.id;
     anim->attackerMap = &map;
-    const SMapCell* cell = m_screen.GetCell(x, y);
+    const SMapCell* cell = m_gridWorld.GetCell(x, y);
     if (cell != nullptr && cell->creatures[0] != 0 && cell->creatures[1] != 0) {
         const int across = (anim->side + 1) % 4;
         const int32_t apart = monster_traits::IsWide(caster.monster) ? 16000 : 10000;
@@ -315,7 +315,7 @@ void SCombat::QueueMonsterSpell(int x, int y, int side, const SSpellType& spell,
 }
 
 void SCombat::CastSpellOnPlayer(const SSpellType& spell, int32_t strength) {
-    SMap* map = m_screen.GetZoneMap(m_place.X(), m_place.Y());
+    SMap* map = m_gridWorld.GetZoneMap(m_place.X(), m_place.Y());
     if (map == nullptr) return;
     m_queue.SetPlayerCasts(true);
     SpellHitsCell(spell, strength, *map, m_place.X(), m_place.Y(), -1, false);

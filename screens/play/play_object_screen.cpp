@@ -21,7 +21,7 @@ constexpr uint16_t kGroupPlaces[7][2] = {{0x8000, 0x8000}, {0x4000, 0x4000}, {0x
 
 }  // namespace
 
-uint32_t SPlayObjectScreen::GameTime() const { return m_play.GetClock(); }
+uint32_t SPlayObjectScreen::GameTime() const { return m_play.ClockWeather().Minutes(); }
 
 bool SPlayObjectScreen::IsOutdoor() const { return m_play.OnSurface(); }
 
@@ -61,7 +61,7 @@ void SPlayObjectScreen::QueueTravelByName(const char* target, int kind) {
     m_play.Events().QueueTravelByName(target, uint32_t(kind));
 }
 
-bool SPlayObjectScreen::HasWallsEastAndWest() const { return m_play.CheckWallsEastWest(); }
+bool SPlayObjectScreen::HasWallsEastAndWest() const { return m_play.GridWorld().CheckWallsEastWest(); }
 
 int SPlayObjectScreen::PlayerColumn() const { return m_play.Place().X(); }
 

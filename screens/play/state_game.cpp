@@ -14,22 +14,6 @@
 #include "ui/dialogs/dialog_message.h"
 #include "ui/widgets/dialog_text_ctrl.h"
 
-namespace {
-
-// A cell that refers to an object in none of its places.
-constexpr int kNoSide = -2;
-
-// Where the cell refers to the object: -1 its centre, 0 to 3 a side, kNoSide nowhere.
-template <typename Cell>
-int placeOf(const Cell& cell, uint8_t id) {
-    if (cell.centreId == id) return -1;
-    for (int side = 0; side < 4; ++side)
-        if (cell.sides[side].objectId == id) return side;
-    return kNoSide;
-}
-
-}  // namespace
-
 SStateGame::SStateGame() = default;
 SStateGame::~SStateGame() = default;
 
@@ -69,7 +53,8 @@ void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
         UpdateSkyAndFog(true);
     } else {
         EnterMap();
-        MarkExplored();
+        m_gridWorld.MarkExplored();
+        m_view.AutomapCtrl().SetDirty();
         UpdatePersonsInView();
         RefreshArea();
     }
@@ -98,7 +83,7 @@ void SStateGame::Resume() {
     m_view.Build();
     for (int i = 0; i < 6; ++i) m_view.MoveButton(i).Release();
     m_redrawRequest = 1;
-    ApplyPendingCellChanges();
+    m_cellViews.ApplyPendingCellChanges();
     RefreshArea();
     m_combat.ChooseHandSprites();
     SState::Resume();
@@ -110,87 +95,18 @@ bool SStateGame::IsBusy() const {
            IsAnyMonsterBusyNear() || m_subMode != SPlaySubMode::kFree;
 }
 
-SMapCell* SStateGame::GetCell(int x, int y) const {
-    return m_gridWorld.Grid() != nullptr && IsOnGrid(x, y) ? &m_gridWorld.Grid()->Cell(x, y) : nullptr;
+void SStateGame::AllocGrid() { m_gridWorld.TakeOwnGrid(std::make_unique<SWorldGrid>(m_gridWorld, m_cellViews)); }
+
+void SStateGame::RemoveCreatureFromCell(SMap& map, SCreature& creature) {
+    // The cell shows what it holds now: the one left, and the loot a dead creature dropped.
+    if (int x = 0, y = 0; m_gridWorld.TakeCreatureOut(map, creature, x, y)) m_cellViews.BuildCellView(x, y);
+    m_monsters.Delete(creature);
 }
 
-SMapCellShadow* SStateGame::GetShadowCell(int x, int y) const {
-    return m_gridWorld.Grid() != nullptr && IsOnGrid(x, y) ? &m_gridWorld.Grid()->Shadow(x, y) : nullptr;
-}
-
-SMapCell* SStateGame::GetFacingCell(int side, SFacingCell& facing) const {
-    constexpr int kStepX[4] = {0, 1, 0, -1}, kStepY[4] = {-1, 0, 1, 0};
-    const uint32_t faced = side < 0 ? FacingSide() : uint32_t(side) % 4;
-    facing.x = m_place.X() + kStepX[faced];
-    facing.y = m_place.Y() + kStepY[faced];
-    facing.oppositeSide = (faced + 2) % 4;
-    facing.map = GetZoneMap(facing.x, facing.y);
-    return GetCell(facing.x, facing.y);
-}
-
-bool SStateGame::MapToGrid(const SMap& map, int x, int y, int& gridX, int& gridY) const {
-    if (m_gridWorld.CurrentMap() == nullptr || !m_gridWorld.CurrentMap()->IsSurface()) {
-        gridX = x;
-        gridY = y;
-        return true;
-    }
-    for (int i = 0; i < kSectionSlots; ++i) {
-        const SSectionSlot& slot = SectionSlot(i);
-        if (m_gridWorld.Section(i) != &map || x < slot.x || y < slot.y || x >= slot.x + slot.w || y >= slot.y + slot.h)
-            continue;
-        gridX = x - slot.x + slot.gx;
-        gridY = y - slot.y + slot.gy;
-        return true;
-    }
-    return false;
-}
-
-SMap* SStateGame::GetZoneMap(int x, int y) const {
-    if (!IsOnGrid(x, y) || m_gridWorld.CurrentMap() == nullptr) return nullptr;
-    return m_gridWorld.CurrentMap()->IsSurface() ? m_gridWorld.AllSections()[size_t(SectionSlotAt(x, y))]
-                                                 : m_gridWorld.CurrentMap();
-}
-
-SPlacedObject* SStateGame::FindObjectAt(int x, int y, uint8_t id) const {
-    SMap* map = GetZoneMap(x, y);
-    return map != nullptr ? map->FindObject(id) : nullptr;
-}
-
-SCreature* SStateGame::FindCreatureAt(int x, int y, uint8_t id) const {
-    SMap* map = GetZoneMap(x, y);
-    return map != nullptr ? map->FindCreature(id) : nullptr;
-}
-
-SItemList* SStateGame::FindItemListAt(int x, int y, uint8_t id) const {
-    SMap* map = GetZoneMap(x, y);
-    return map != nullptr ? map->FindContainer(id) : nullptr;
-}
-
-bool SStateGame::IsCellExplored(int x, int y) const {
-    SMap* map = nullptr;
-    int localX = 0, localY = 0;
-    return gridToLocal(x, y, map, localX, localY) && map->IsExplored(localX, localY);
-}
-
-const SAutomapCell* SStateGame::GetAutomapCell(int x, int y) const { return m_gridWorld.Automap(x, y); }
-
-SAutomapCell* SStateGame::GetAutomapCell(int x, int y) { return m_gridWorld.Automap(x, y); }
-
-bool SStateGame::LocateObject(const SMap& map, const SPlacedObject& object, SGridPlace& place) const {
-    if (m_gridWorld.Grid() == nullptr || object.id == 0) return false;
-    for (int layer = 1; layer <= 2; ++layer) {
-        for (int y = 0; y < kGridSize; ++y) {
-            for (int x = 0; x < kGridSize; ++x) {
-                if (GetZoneMap(x, y) != &map) continue;
-                const int side = layer == 1 ? placeOf(m_gridWorld.Grid()->Cell(x, y), object.id)
-                                            : placeOf(m_gridWorld.Grid()->Shadow(x, y), object.id);
-                if (side == kNoSide) continue;
-                place = {x, y, side, layer};
-                return true;
-            }
-        }
-    }
-    return false;
+void SStateGame::ApplyCellChanges(std::vector<SCellEvent>& changes) {
+    m_gridWorld.AddCellChanges(changes);
+    changes.clear();
+    m_cellViews.ApplyPendingCellChanges();
 }
 
 SStateGame* SStateGame::Of(const SGameData& game) { return dynamic_cast<SStateGame*>(game.Screen(kPlayScreen)); }

@@ -27,6 +27,7 @@
 #include "game/script/script_play_screen.h"
 #include "game/script/script_text_output.h"
 #include "screens/play/ambient_sounds.h"
+#include "screens/play/cell_views.h"
 #include "screens/play/clock_weather.h"
 #include "screens/play/combat.h"
 #include "screens/play/embedded_dialogs.h"
@@ -58,14 +59,11 @@ class SScriptContext;
 class SMonster;
 class SString;
 class SSpellType;
-class SWorldGrid;
 struct SSoundType;
 struct SCellViewRecord;
-struct SSideOverlayRecord;
 struct SCreature;
 struct SItemPileRecord;
 struct SMapCell;
-struct SMapCellShadow;
 struct SPlacedObject;
 
 class SStateGame : public SState,
@@ -75,8 +73,7 @@ class SStateGame : public SState,
                    public SMonsterScreen,
                    public SPlayerWorld,
                    public SPlayerScreen,
-                   public SPlayScreenView,
-                   public SViewWorld {
+                   public SPlayScreenView {
 public:
     static constexpr int32_t kCellCentre = SPlayerPlace::kCellCentre;
 
@@ -132,112 +129,20 @@ public:
     // play.
     bool IsBusy() const;
 
-    static bool IsOnGrid(int x, int y) { return x >= 0 && y >= 0 && x < kGridSize && y < kGridSize; }
-    // The grid cell, null outside the grid or while there is no grid.
-    SMapCell* GetCell(int x, int y) const override;
-    SMapCellShadow* GetShadowCell(int x, int y) const;
-    // Whether the cell is the player's; with the player off the grid only a null cell is.
-    bool IsPlayerCell(const SMapCell* cell) const { return cell == GetCell(m_place.X(), m_place.Y()); }
-    // The cell beside the player's on the side (-1: the side faced), its place, the side of it that
-    // looks back at the player and the map it shows; null off the grid.
-    struct SFacingCell {
-        int x = 0, y = 0;
-        uint32_t oppositeSide = 0;
-        SMap* map = nullptr;
-    };
-    SMapCell* GetFacingCell(int side, SFacingCell& facing) const;
-    // The grid place of the map's cell (x, y): below ground the same place, on the surface where
-    // the slot showing that part of the map puts it. False when no slot of the grid shows it.
-    bool MapToGrid(const SMap& map, int x, int y, int& gridX, int& gridY) const;
-    // The map whose cells the grid cell shows: on the surface the section of its zone, elsewhere the
-    // current map. Null outside the grid or where no section is loaded.
-    SMap* GetZoneMap(int x, int y) const;
-    // The placed object of that id on the map the grid cell shows; null for id 0 or none.
-    SPlacedObject* FindObjectAt(int x, int y, uint8_t id) const override;
-    // Likewise the creature and the item container of that id; null where no map is.
-    SCreature* FindCreatureAt(int x, int y, uint8_t id) const override;
-    SItemList* FindItemListAt(int x, int y, uint8_t id) const;
-    // Whether the player has seen the grid cell, as the map it shows keeps it; false outside.
-    bool IsCellExplored(int x, int y) const override;
-    // Marks the player's cell and the cone of cells in front of the player as seen.
-    void MarkExplored();
-
-    // The grid and its life (state_game_grid.cpp). The screen's own grid, or null while the screen
-    // works on another one (a test's).
-    SWorldGrid* OwnGrid() const;
-    // Every cell and record of the own grid emptied.
-    void ClearGrid();
-    // The animated grounds (type code 3) of the game's map-object types, each with its frame.
-    void CollectAnimatedGround();
-    // Fills the grid from the current map: below ground the whole map, on the surface the nine
-    // sections around the current one.
-    void FillGrid();
-    // The cell's view record; null off the grid or without the own grid.
-    SCellViewRecord* GetRenderCell(int x, int y) const;
-    // The type at the place on the grid where a cell refers to the object; null where none does.
-    SMapObjectType* GetObjectTypeAt(const SMap& map, const SPlacedObject& object) const override;
-
-    // Creatures and piles on the grid (state_game_grid_places.cpp). Positions are the map's own.
+    // The grid's cells and what stands in them (grid_world.h), as the view and the scripts ask.
+    SMapCell* GetCell(int x, int y) const override { return m_gridWorld.GetCell(x, y); }
+    SPlacedObject* FindObjectAt(int x, int y, uint8_t id) const override { return m_gridWorld.FindObjectAt(x, y, id); }
+    bool IsCellExplored(int x, int y) const override { return m_gridWorld.IsCellExplored(x, y); }
+    const SAutomapCell* GetAutomapCell(int x, int y) const override { return m_gridWorld.Automap(x, y); }
+    SMapObjectType* GetObjectTypeAt(const SMap& map, const SPlacedObject& object) const override {
+        return m_gridWorld.GetObjectTypeAt(map, object);
+    }
     void RemoveCreatureFromCell(SMap& map, SCreature& creature) override;
-    // The cell at grid (x, y) when a creature may stand there: not blocked, a place free.
-    SMapCell* GetCellForCreature(const SMap& map, int x, int y) const;
-    // Into the cell, or when that is the player's or full into a free neighbour of the same map,
-    // tried from a random one round the eight. True without placing for a map off the grid.
-    bool PlaceCreatureNear(SMap& map, SCreature& creature, int x, int y);
-    // False, the list sent nowhere, when the cell is off the grid or has a pile.
-    bool PlaceItemPile(SMap& map, SItemList& list, int x, int y);
-    // A new pile of the current map at grid (x, y); null in a cell no map shows or when the map
-    // has no free container id.
-    SItemList* NewItemPileAt(int x, int y);
-
-    // Tests of grid cells (state_game_cell_tests.cpp); false off the grid.
-    bool IsWallAt(int x, int y) const;     // the floor is a wall type
-    bool IsSolidWall(int x, int y) const;  // a present wall in the centre
-    bool IsOpenTextureDecor(int x, int y) const;
-    // While a cell is being built: whether walls stand east and west of it.
-    bool CheckWallsEastWest() const;
-    // Whether the cell's ground is animated ground (type code 3) of the value asked; a value of 0
-    // takes the first one found. `goOn` lets an entry that does not match pass to the next.
-    bool IsGroundCode3(int x, int y, bool goOn, uint16_t& value) const;
-    bool IsCellBlocked(const SMap& map, const SMapCell& cell) const;
-
-    // The view records (state_game_cells.cpp, state_game_cell_sides.cpp).
-    void BuildCellView(int x, int y);
-    void BuildSecondLayerView(int x, int y);
-    void BuildCellSide(int x, int y, int side);
-    void BuildSecondLayerSide(int x, int y, int side);
-    // The variant of a wall cell by which of its eight neighbours belong to the same wall.
-    uint16_t WallVariant(int x, int y, bool secondLayer) const;
-    // The floor record of the cell from its two floors and how its neighbours share them.
-    void BuildGroundRecord(int x, int y);
-    // Which of the eight neighbours show the cell's floor (upper) or floor overlay, corners only
-    // beside both their edges.
-    uint8_t GroundNeighbourMask(bool upper, int x, int y) const;
-    // Numbers the creatures and piles on the grid in row order, for their display records.
-    void RenumberGrid();
-    // The numbers the next creature and the next pile get, the counter moving on past them.
-    uint16_t NextCreatureNumber() { return m_gridWorld.NextCreatureNumber(); }
-    uint16_t NextPileNumber() { return m_gridWorld.NextPileNumber(); }
-    void RebuildAllCellViews();
-    // One changed cell of a script: the whole cell, or the side of the neighbour it shows.
-    void ApplyCellChange(const SCellEvent& change);
-    // Around the player, further ahead than behind: the animated records built again, the light
-    // spread from bright cells.
-    void UpdateNearbyCells(bool rebuildAnimated, bool spreadLight);
-    // Null outside the grid.
-    const SAutomapCell* GetAutomapCell(int x, int y) const override;
-    SAutomapCell* GetAutomapCell(int x, int y);
+    // The view records of the grid's cells (cell_views.h).
+    SCellViews& CellViews() { return m_cellViews; }
     // The clock and the weather (clock_weather.h); the screen passes time and shows what follows.
     SClockWeather& ClockWeather() { return m_clockWeather; }
     const SClockWeather& ClockWeather() const { return m_clockWeather; }
-    uint32_t GetClock() const { return m_clockWeather.Minutes(); }
-    // The clock set outright; play moves it on with PassTime.
-    void SetClock(uint32_t minutes) { m_clockWeather.SetMinutes(minutes); }
-    uint32_t GetDay() const { return m_clockWeather.Day(); }
-    uint32_t GetHour() const { return m_clockWeather.Hour(); }
-    uint32_t GetMinuteOfHour() const { return m_clockWeather.MinuteOfHour(); }
-    bool IsDay() const { return m_clockWeather.IsDay(); }
-    bool IsNight() const { return !IsDay(); }
     // The clock on a 12-hour face: "7:05 pm"; hours 0 and 12 show as 12.
     void FormatTime(SString& out) const override;
     // Passing time: one minute after a step, an attack or a cast, with all that depends on it;
@@ -263,8 +168,6 @@ public:
     void ApplyRain(bool reset);
     // A script's sky by name (null: the hour's sky) with its weather roll, held to 0..100.
     void SetSkyOverride(const char* sky, int32_t roll);
-    int32_t GetRainIntensity() const { return m_clockWeather.RainIntensity(); }
-    int32_t GetWeatherRoll() const { return int32_t(m_clockWeather.WeatherRoll()); }
 
     // The sounds of the world (state_game_ambient.cpp, state_game_music.cpp).
     // The looping sounds, the rain and the music chosen again for the player's surroundings.
@@ -365,10 +268,6 @@ public:
     // weather; below ground by the map's fog and ceiling. With refresh the persons leave the grid
     // for the night (or go back to their places) and the grid is numbered again.
     void UpdateSkyAndFog(bool refresh);
-    // Loads the pictures of the map-object and monster types the grid uses and frees the others.
-    void RefreshTypePictures();
-    // Before a map is entered: no type is marked as in use but the fire animations.
-    void ClearTypeMarks();
     // The creatures within 7 cells: with countDown their poses run out (a wound-up blow strikes),
     // with advance those that walk show their next frame.
     void AnimateCreatures(bool countDown, bool advance);
@@ -451,9 +350,6 @@ public:
     bool IsInPrison() const { return m_prison.inPrison != 0; }
     void SetPrison();
     void ClearPrison();
-    // The cells of the line across the direction of the side through (x, y) whose ground is the
-    // animated ground of that value.
-    int CountGroundAcross(int x, int y, int side, uint16_t value) const;
     // The screen an object's or a creature's reaction asked for while an event was told; taking it
     // leaves none asked for.
     uint32_t PendingScreen() const { return m_pendingScreen; }
@@ -492,12 +388,9 @@ public:
     // monsters and the player's requests need services the screen does not offer yet.
     SModule* CurrentWorld() const override { return m_gridWorld.Package(); }
     SMap* CurrentMap() const override { return m_gridWorld.CurrentMap(); }
-    void SetCurrentWorld(SModule* package) { m_gridWorld.SetPackage(package); }
     // The package, the maps and the grid the screen works on (grid_world.h).
     SGridWorld& GridWorld() { return m_gridWorld; }
     const SGridWorld& GridWorld() const { return m_gridWorld; }
-    // The grid the screen works on: its own, or another (a test's), or none.
-    void UseGrid(SMapGrid* grid) { m_gridWorld.UseGrid(grid); }
     // The player's place inside the grid cell (16.16), set outright; steps and turns move it.
     void SetCellFraction(int32_t x, int32_t y) { m_place.SetFraction(x, y); }
     // The cell the last step left, which a step back returns to; -1 for none.
@@ -514,8 +407,9 @@ public:
     void ShowHpPercent(uint32_t percent) override { m_view.HpBar().SetPercent(percent); }
     uint32_t GameMinutes() const override { return m_clockWeather.Minutes(); }
     void PassTime(uint32_t minutes) override { PassTime(0, 0, minutes); }
-    // The cell's centre before its sides, the grid's cells before their second layer.
-    bool LocateObject(const SMap& map, const SPlacedObject& object, SGridPlace& place) const override;
+    bool LocateObject(const SMap& map, const SPlacedObject& object, SGridPlace& place) const override {
+        return m_gridWorld.LocateObject(map, object, place);
+    }
     void QueueMessage(const char* text, uint32_t buttons) override { QueueMessage(text, buttons, nullptr); }
     void ApplyCellChanges(std::vector<SCellEvent>& changes) override;
     void QueueChoiceMenu(std::unique_ptr<SScriptChoices> rows) override;
@@ -650,7 +544,6 @@ protected:
     // Sets the grid up around the player on the current map: sections, pictures, sky and fog, the
     // numbers of creatures and piles and every cell's view records.
     void EnterMap();
-    void ApplyPendingCellChanges();
     // Now and then, while a creature or an object near the player gives off voices, one of them.
     void PlayAmbientVoice();
     // The thunder's flash ends a wall-clock second after it began, with the far thunder's sound.
@@ -659,7 +552,6 @@ protected:
     void AdvanceWalk();
     void RunMonsterPass();
     void RunMonsterRound();
-    void AnimateGround();
     // The doors within 6 cells move on.
     void TickDoors();
     void ScanNearbyCells();
@@ -738,12 +630,13 @@ private:
     uint32_t tellObject(uint32_t event, SMap& map, SMapCell& cell, SMapObjectType& type, SPlacedObject* object,
                         const SGridPlace& place);
     void finishObjectEvent(SScriptContext& context);
-    const SMapObjectType* groundTypeAt(int x, int y) const;
     // The colour the renderer draws the rain in, by day or by night.
     uint16_t rainColour() const;
     // The creatures of a grid cell (view_and_panels.h) and the creatures' animation.
-    SCreature* creatureInSlot(int x, int y, int slot) const { return CreatureInSlot(x, y, slot); }
-    bool creatureShows(int x, int y, const SCreature& creature) const { return CreatureShows(x, y, creature); }
+    SCreature* creatureInSlot(int x, int y, int slot) const { return m_gridWorld.CreatureInSlot(x, y, slot); }
+    bool creatureShows(int x, int y, const SCreature& creature) const {
+        return m_gridWorld.CreatureShows(x, y, creature);
+    }
     void animateCreature(SMap& map, SCreature& creature, SItemPileRecord& sprite, bool countDown, bool advance);
     // The townspeople's moves (state_game_persons.cpp).
     void choosePersonMove(SPerson& person, SCreature& creature);
@@ -762,7 +655,8 @@ private:
     // The side a creature at grid (x, y) attacks along: towards the player, along the row first.
     int attackSide(const SCreature& creature, int x, int y) const;
 
-    SGridWorld m_gridWorld;
+    SGridWorld m_gridWorld{*this, m_place, m_clockWeather};
+    SCellViews m_cellViews{m_gridWorld, m_clockWeather, m_place, *this};
     std::vector<std::string> m_positionTravels;
     SPrisonSentence m_prison;
     SPlayObjectScreen m_objectScreen{*this};
@@ -778,7 +672,7 @@ private:
     // one at its place, with where it stands; else null.
     const SMonster* chosenMonsterVoice(int& x, int& y) const;
     // The controls, the view and what is drawn around and over it.
-    SViewAndPanels m_view{*this, *this, m_place, m_clockWeather, m_gridWorld};
+    SViewAndPanels m_view{*this, m_gridWorld, m_place, m_clockWeather, m_gridWorld};
     SPlaySubMode m_subMode = SPlaySubMode::kUnset;
     SPlayClocks m_clocks;
     SWorldEventQueue m_events;
@@ -813,16 +707,4 @@ private:
     void scanAmbientCell(int x, int y);
     void thunder(uint32_t now);
     SClockWeather m_clockWeather;
-    // The map a grid cell shows and the cell's place on it; false where no map is.
-    bool gridToLocal(int x, int y, SMap*& map, int& localX, int& localY) const;
-    void setExplored(int x, int y);
-    static void clearSideColumn(SSideOverlayRecord& record, int side);
-    void fillPileDisplay(const SItemList& pile);
-    bool isCentrePresent(int x, int y, const SMapCell& cell) const;
-    void nearbyWindow(int& left, int& top, int& right, int& bottom) const;
-    void rebuildAnimatedCell(int x, int y);
-    void spreadLightIn(int left, int top, int right, int bottom);
-    bool lightPasses(int x, int y, int dx, int dy) const;
-    void buildSideFrom(int x, int y, int side, bool secondLayer);
-    void fillSurface();
 };

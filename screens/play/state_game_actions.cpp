@@ -31,8 +31,8 @@ uint32_t SStateGame::Interact(int side, uint32_t hand) {
             if (ahead) return SendObjectEvent(kEventUse, kWhereFirstCreature, m_place.X(), m_place.Y(), -1);
         }
     }
-    SFacingCell facing;
-    if (GetFacingCell(side, facing) == nullptr) return 0;
+    SGridWorld::SFacingCell facing;
+    if (m_gridWorld.GetFacingCell(side, facing) == nullptr) return 0;
     const uint32_t where = hand != 0 ? kWhereAll : kWhereAll & ~kWhereSecondCreature;
     const uint32_t next = SendObjectEvent(kEventUse, where, facing.x, facing.y, int(facing.oppositeSide));
     if (next == 0 && m_child != nullptr) m_child->Draw();
@@ -88,14 +88,4 @@ void SStateGame::OpenMapDialog() {
     m_dialogs.Map().Open();
     openEmbedded(m_dialogs.Map(), SPlaySubMode::kMap);
     m_game->PlaySound(kLetterSound, kLoudestVolume);
-}
-
-int SStateGame::CountGroundAcross(int x, int y, int side, uint16_t value) const {
-    const int32_t acrossX = play_tables::kSideDy[side & 3], acrossY = play_tables::kSideDx[side & 3];
-    int count = 0;
-    for (int k = -1; k <= 1; ++k) {
-        uint16_t ground = value;
-        if (IsGroundCode3(x + k * acrossX, y + k * acrossY, true, ground)) ++count;
-    }
-    return count;
 }

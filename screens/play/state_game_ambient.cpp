@@ -63,7 +63,7 @@ void SStateGame::RefreshArea() {
 }
 
 void SStateGame::scanAmbientCell(int x, int y) {
-    SMap* map = GetZoneMap(x, y);
+    SMap* map = m_gridWorld.GetZoneMap(x, y);
     if (map == nullptr) return;
     const SMapCell& cell = m_gridWorld.Grid()->Cell(x, y);
     const SMapObjectType* centre = cell.centreType;
@@ -71,7 +71,7 @@ void SStateGame::scanAmbientCell(int x, int y) {
         if (const char* name = ambientOf(centre, map->FindObject(cell.centreId), cell)) PlayLayerOneAmbient(name, x, y);
         const auto* voice = dynamic_cast<const SMapObjectAmbientSound*>(centre);
         // A later place replaces the one chosen before it half the time.
-        if (voice != nullptr && voice->SoundsAt(IsDay()) &&
+        if (voice != nullptr && voice->SoundsAt(m_clockWeather.IsDay()) &&
             (m_ambientSounds.Voice().type == nullptr ||
              (m_game->Services().random && m_game->Services().random->Next(100) >= 51)))
             m_ambientSounds.SetVoice({voice, x, y});
@@ -103,7 +103,8 @@ void SStateGame::playAmbient(const char* name, int x, int y, int quieter) {
 const SMonster* SStateGame::chosenMonsterVoice(int& x, int& y) const {
     const SMonsterTurns::SChosen& chosen = m_monsters.Chosen();
     SMap* map = chosen.map;
-    if (map == nullptr || m_gridWorld.Grid() == nullptr || GetZoneMap(chosen.x, chosen.y) != map) return nullptr;
+    if (map == nullptr || m_gridWorld.Grid() == nullptr || m_gridWorld.GetZoneMap(chosen.x, chosen.y) != map)
+        return nullptr;
     const SCreature* creature = map->FindCreature(chosen.id);
     if (creature == nullptr || creature->x == SCreature::kNowhere || creature->monster == nullptr ||
         !creature->monster->HasVoice())
@@ -150,10 +151,10 @@ void SStateGame::StopRainSound() { m_ambientSounds.StopRain(m_game->Services().s
 void SStateGame::UpdateFightState() {
     for (int y = m_place.Y() - 1; y <= m_place.Y() + 1; ++y) {
         for (int x = m_place.X() - 1; x <= m_place.X() + 1; ++x) {
-            const SMapCell* cell = GetCell(x, y);
+            const SMapCell* cell = m_gridWorld.GetCell(x, y);
             if (cell == nullptr) continue;
             for (uint8_t id : cell->creatures) {
-                const SCreature* creature = FindCreatureAt(x, y, id);
+                const SCreature* creature = m_gridWorld.FindCreatureAt(x, y, id);
                 if (creature == nullptr || !creature->IsHostile()) continue;
                 m_monsters.SetFightTurns(kFightTurns);
                 return;

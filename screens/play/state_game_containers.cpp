@@ -23,10 +23,11 @@ uint32_t SStateGame::openInventoryOn(SContainerEntry::View view, SItemList* cont
 
 // A cell where no pile may lie opens the bag without one: nothing can be dropped there.
 uint32_t SStateGame::OpenFloorPile() {
-    SMapCell* cell = GetCell(m_place.X(), m_place.Y());
-    SItemList* pile = cell != nullptr ? FindItemListAt(m_place.X(), m_place.Y(), uint8_t(cell->containerId)) : nullptr;
-    if (pile == nullptr) pile = NewItemPileAt(m_place.X(), m_place.Y());
-    return openInventoryOn(SContainerEntry::kBagView, pile, nullptr, GetZoneMap(m_place.X(), m_place.Y()));
+    SMapCell* cell = m_gridWorld.GetCell(m_place.X(), m_place.Y());
+    SItemList* pile = cell != nullptr ? m_gridWorld.FindItemListAt(m_place.X(), m_place.Y(), uint8_t(cell->containerId))
+                                      : nullptr;
+    if (pile == nullptr) pile = m_gridWorld.NewItemPileAt(m_place.X(), m_place.Y());
+    return openInventoryOn(SContainerEntry::kBagView, pile, nullptr, m_gridWorld.GetZoneMap(m_place.X(), m_place.Y()));
 }
 
 uint32_t SStateGame::OpenPile(SMap& map, SItemList& pile) {
@@ -49,9 +50,9 @@ void SStateGame::NotifyContainerClosed(SMap*, const SPlacedObject* object, const
     // lies in the player's cell, built again so that a pile begun here gets its number; a placed
     // object's goods keep theirs.
     if (object == nullptr)
-        BuildCellView(m_place.X(), m_place.Y());
+        m_cellViews.BuildCellView(m_place.X(), m_place.Y());
     else
-        fillPileDisplay(container);
+        m_cellViews.FillPileDisplay(container);
     const SScriptContext* context = m_game->Services().scriptContext.get();
     if (context == nullptr) return;
     const SGridPlace place = context->Place();

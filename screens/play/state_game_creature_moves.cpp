@@ -26,19 +26,21 @@ constexpr uint8_t kKeepSpriteTime = 5;
 // Every cell a walk crosses must be one the creature may enter: a diagonal step passes through a
 // cell beside its target, and that cell may be a wall.
 bool SStateGame::CanStepTo(const SActingMonster& record, int fromX, int fromY, int toX, int toY) const {
-    const SMapCell* cell = GetCell(toX, toY);
-    if (cell == nullptr || GetZoneMap(toX, toY) == nullptr) return false;
-    if (OnSurface() && record.creature->ownerId != 0 && GetZoneMap(fromX, fromY) != GetZoneMap(toX, toY)) return false;
+    const SMapCell* cell = m_gridWorld.GetCell(toX, toY);
+    if (cell == nullptr || m_gridWorld.GetZoneMap(toX, toY) == nullptr) return false;
+    if (OnSurface() && record.creature->ownerId != 0 &&
+        m_gridWorld.GetZoneMap(fromX, fromY) != m_gridWorld.GetZoneMap(toX, toY))
+        return false;
     const int side = toY < fromY ? 0 : toX > fromX ? 1 : toY > fromY ? 2 : 3;
     return cell->creatures[1] == 0 && CanCreatureEnter(*record.creature, side, toX, toY);
 }
 
 bool SStateGame::MoveCreature(SActingMonster& record, int x, int y, int dx, int dy) {
     SCreature& creature = *record.creature;
-    SMapCell* from = GetCell(x, y);
-    SMapCell* to = GetCell(x + dx, y + dy);
-    SMap* fromMap = GetZoneMap(x, y);
-    SMap* toMap = GetZoneMap(x + dx, y + dy);
+    SMapCell* from = m_gridWorld.GetCell(x, y);
+    SMapCell* to = m_gridWorld.GetCell(x + dx, y + dy);
+    SMap* fromMap = m_gridWorld.GetZoneMap(x, y);
+    SMap* toMap = m_gridWorld.GetZoneMap(x + dx, y + dy);
     if (from == nullptr || to == nullptr || fromMap == nullptr || toMap == nullptr || to->creatures[1] != 0)
         return false;
     const uint8_t oldId = creature.id;
@@ -47,7 +49,7 @@ bool SStateGame::MoveCreature(SActingMonster& record, int x, int y, int dx, int 
     if (crosses && !fromMap->MoveCreatureTo(*toMap, creature)) return false;
     record.map = toMap;
 
-    SCellViewRecord* fromView = GetRenderCell(x, y);
+    SCellViewRecord* fromView = m_gridWorld.GetRenderCell(x, y);
     if (from->creatures[0] == oldId) {
         from->creatures[0] = from->creatures[1];
         if (fromView != nullptr) fromView->m_itemPiles[0] = fromView->m_itemPiles[1];
@@ -56,7 +58,8 @@ bool SStateGame::MoveCreature(SActingMonster& record, int x, int y, int dx, int 
     if (fromView != nullptr) fromView->m_itemPiles[1] = 0;
     const int slot = to->creatures[0] == 0 ? 0 : 1;
     to->creatures[slot] = creature.id;
-    if (SCellViewRecord* toView = GetRenderCell(x + dx, y + dy)) toView->m_itemPiles[slot] = creature.displaySlot;
+    if (SCellViewRecord* toView = m_gridWorld.GetRenderCell(x + dx, y + dy))
+        toView->m_itemPiles[slot] = creature.displaySlot;
 
     auto wrap = [crosses](int value) {
         if (!crosses) return value;
@@ -71,7 +74,7 @@ bool SStateGame::MoveCreature(SActingMonster& record, int x, int y, int dx, int 
 
 bool SStateGame::CellOccupancy(int x, int y, SOccupancy& occupancy, const SCreature* creature) const {
     occupancy = {};
-    const SMapCell* cell = GetCell(x, y);
+    const SMapCell* cell = m_gridWorld.GetCell(x, y);
     if (cell == nullptr) return true;
     int others = 0;
     for (int slot = 0; slot < 2; ++slot) {
@@ -96,22 +99,22 @@ bool SStateGame::CellOccupancy(int x, int y, SOccupancy& occupancy, const SCreat
 
 bool SStateGame::CanCreatureEnter(const SCreature& creature, int side, int x, int y) const {
     using namespace grid_rules;
-    const SMapCell* cell = GetCell(x, y);
-    const SMap* map = GetZoneMap(x, y);
+    const SMapCell* cell = m_gridWorld.GetCell(x, y);
+    const SMap* map = m_gridWorld.GetZoneMap(x, y);
     if (cell == nullptr || map == nullptr || cell->creatures[1] != 0) return false;
 
     // A stream three cells wide across the way holds a walker back.
     uint16_t ground = 0;
-    if (IsGroundCode3(x, y, false, ground)) {
+    if (m_gridWorld.IsGroundCode3(x, y, false, ground)) {
         const int acrossX = (side & 1) == 0 ? 1 : 0, acrossY = 1 - acrossX;
         int across = 0;
         for (int k = -1; k <= 1; ++k) {
             uint16_t any = 0;
-            if (IsGroundCode3(x + k * acrossX, y + k * acrossY, true, any)) ++across;
+            if (m_gridWorld.IsGroundCode3(x + k * acrossX, y + k * acrossY, true, any)) ++across;
         }
-        if (across == 3 && !IsOpenTextureDecor(x, y)) return false;
+        if (across == 3 && !m_gridWorld.IsOpenTextureDecor(x, y)) return false;
     }
-    if (IsWallAt(x, y) && !IsOpenTextureDecor(x, y)) return false;
+    if (m_gridWorld.IsWallAt(x, y) && !m_gridWorld.IsOpenTextureDecor(x, y)) return false;
     if (cell->centreType != nullptr) {
         const SPlacedObject* object = map->FindObject(cell->centreId);
         if ((object == nullptr || (object->flags & SPlacedObject::kVisible) != 0) &&
@@ -119,7 +122,7 @@ bool SStateGame::CanCreatureEnter(const SCreature& creature, int side, int x, in
             return false;
     }
     if (!monster_traits::KeepsToFirstLayer(creature.monster)) return true;
-    const SMapCellShadow* shadow = GetShadowCell(x, y);
+    const SMapCellShadow* shadow = m_gridWorld.GetShadowCell(x, y);
     if (shadow == nullptr || shadow->centreType == nullptr) return true;
     const SPlacedObject* object = map->FindObject(shadow->centreId);
     return object != nullptr && (object->flags & SPlacedObject::kVisible) == 0;
@@ -162,7 +165,7 @@ void SStateGame::ScanRadius7() {
                     record != nullptr && (record->stepX != 0 || record->stepY != 0))
                     continue;
                 SItemPileRecord* sprite = m_gridWorld.Grid()->CreatureSprite(*creature);
-                SMap* map = GetZoneMap(x, y);
+                SMap* map = m_gridWorld.GetZoneMap(x, y);
                 if (sprite == nullptr || map == nullptr || creature->monster == nullptr) continue;
                 if (!creature->IsPerson() || monster_traits::PersonTakesPlace(creature->monster)) {
                     const monster_steps::SSubCell place =

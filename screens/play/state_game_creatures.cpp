@@ -34,7 +34,8 @@ void SStateGame::AnimateCreatures(bool countDown, bool advance) {
             for (int slot = 0; slot < 2; ++slot) {
                 SCreature* creature = creatureInSlot(x, y, slot);
                 SItemPileRecord* sprite = creature ? m_gridWorld.Grid()->CreatureSprite(*creature) : nullptr;
-                if (sprite != nullptr) animateCreature(*GetZoneMap(x, y), *creature, *sprite, countDown, advance);
+                if (sprite != nullptr)
+                    animateCreature(*m_gridWorld.GetZoneMap(x, y), *creature, *sprite, countDown, advance);
             }
         }
     }

@@ -12,6 +12,7 @@
 #include "game/world_tables.h"
 #include "screens/play/grid_cell_rules.h"
 #include "screens/play/state_game.h"
+#include "screens/play/world_grid.h"
 #include "ui/dialogs/dialog_message.h"
 
 namespace {
@@ -104,4 +105,23 @@ void SStateGame::SpringTrap(SPlacedObject& object, const SMapObjectType& type) {
     const SSpellType* spell = m_game->Tables().spells.FindSpell(trap.name);
     if (spell == nullptr) return;
     m_combat.CastSpellOnPlayer(*spell, trapLevel(object) * 10 / trap.divisor);
+}
+
+// The doors within 6 cells of the player move on.
+void SStateGame::TickDoors() {
+    constexpr int kDoorReach = 6;
+    SWorldGrid* grid = m_gridWorld.OwnGrid();
+    if (grid == nullptr || m_gridWorld.CurrentMap() == nullptr) return;
+    const int left = std::max(0, m_place.X() - kDoorReach), right = std::min(kGridSize - 1, m_place.X() + kDoorReach);
+    const int top = std::max(0, m_place.Y() - kDoorReach), bottom = std::min(kGridSize - 1, m_place.Y() + kDoorReach);
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            SMapCell& cell = grid->Cell(x, y);
+            if (cell.centreType == nullptr) continue;
+            const uint8_t code = cell.centreType->m_typeCode;
+            if (code != grid_rules::kDoorCode && code != grid_rules::kSlidingDoorCode) continue;
+            SPlacedObject* door = m_gridWorld.FindObjectAt(x, y, cell.centreId);
+            cell.centreType->Tick(door, x, y, cell, grid->Geometry(SWorldGrid::RecordNumber(x, y, false)));
+        }
+    }
 }

@@ -11,7 +11,7 @@ constexpr uint16_t kNightRain = 0x6B4D;
 
 }  // namespace
 
-uint16_t SStateGame::rainColour() const { return IsDay() ? kDayRain : kNightRain; }
+uint16_t SStateGame::rainColour() const { return m_clockWeather.IsDay() ? kDayRain : kNightRain; }
 
 void SStateGame::Draw() {
     if (CoversScreen(m_subMode)) {
@@ -20,7 +20,7 @@ void SStateGame::Draw() {
     }
     // The world moves on between key presses: a door swings, a creature steps, a script raises a
     // gate. Whatever changed in what the view is drawn from draws it again.
-    if (SWorldGrid* grid = OwnGrid(); grid != nullptr && grid->TakeViewChange()) m_view.MarkStale();
+    if (SWorldGrid* grid = m_gridWorld.OwnGrid(); grid != nullptr && grid->TakeViewChange()) m_view.MarkStale();
     const bool viewDrawn = m_view.Changes();
     if (IsDirty() && m_display != nullptr) m_display->FillRect(0, 0, m_w, m_h, 0);
     if (viewDrawn) m_view.Draw();

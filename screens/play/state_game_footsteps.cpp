@@ -25,22 +25,13 @@ const char* ownSound(const SMapObjectType& type) { return soundText(type.m_param
 
 }  // namespace
 
-// The overlay, else the floor, else the floor of the map the cell shows.
-const SMapObjectType* SStateGame::groundTypeAt(int x, int y) const {
-    const SMapCell* cell = GetCell(x, y);
-    if (cell != nullptr && cell->floorOverlay != nullptr) return cell->floorOverlay;
-    if (cell != nullptr && cell->floorType != nullptr) return cell->floorType;
-    const SMap* map = GetZoneMap(x, y);
-    return map != nullptr ? map->FloorType() : nullptr;
-}
-
 void SStateGame::PlayStepSound(bool second) {
-    const SMapCell* cell = GetCell(m_place.X(), m_place.Y());
+    const SMapCell* cell = m_gridWorld.GetCell(m_place.X(), m_place.Y());
     if (cell == nullptr) return;
     // A rug or a bridge laid over the floor is walked on instead, while it shows.
-    const SMapObjectType* source = groundTypeAt(m_place.X(), m_place.Y());
+    const SMapObjectType* source = m_gridWorld.GroundTypeAt(m_place.X(), m_place.Y());
     if (HasCode(cell->centreType, kTextureDecorCode) && firstStepSound(*cell->centreType) != nullptr &&
-        IsShown(FindObjectAt(m_place.X(), m_place.Y(), cell->centreId)))
+        IsShown(m_gridWorld.FindObjectAt(m_place.X(), m_place.Y(), cell->centreId)))
         source = cell->centreType;
     const bool even = (m_place.X() + m_place.Y()) % 2 == 0;
     const bool barefoot = m_game->Player().EquippedItem(kSlotBoots) == nullptr;
@@ -55,7 +46,7 @@ void SStateGame::PlayStepSound(bool second) {
 void SStateGame::PlaySecondFootstep() { PlayStepSound(true); }
 
 void SStateGame::PlayFloorSoundFrom(int x, int y) {
-    const SMapObjectType* ground = groundTypeAt(m_place.X(), m_place.Y());
+    const SMapObjectType* ground = m_gridWorld.GroundTypeAt(m_place.X(), m_place.Y());
     const char* sound = ground != nullptr ? ownSound(*ground) : nullptr;
     if (sound == nullptr) return;
     const int distance = std::abs(x - m_place.X()) + std::abs(y - m_place.Y());

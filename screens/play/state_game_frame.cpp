@@ -48,9 +48,9 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
     PlayPendingThunder();
 
     const bool stealing = m_subMode == SPlaySubMode::kStealQuestion;
-    if (on(SPlayClock::kGround)) AnimateGround();
+    if (on(SPlayClock::kGround)) m_gridWorld.AnimateGround();
     if (on(SPlayClock::kNearbyCellsA) || on(SPlayClock::kNearbyCellsB))
-        UpdateNearbyCells(on(SPlayClock::kNearbyCellsA), on(SPlayClock::kNearbyCellsB));
+        m_cellViews.UpdateNearbyCells(on(SPlayClock::kNearbyCellsA), on(SPlayClock::kNearbyCellsB));
     if ((on(SPlayClock::kCreatureSecond) || on(SPlayClock::kCreatureFrame)) && !stealing)
         AnimateCreatures(on(SPlayClock::kCreatureFrame), on(SPlayClock::kCreatureSecond));
     if (on(SPlayClock::kDoors)) TickDoors();

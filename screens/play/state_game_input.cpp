@@ -128,10 +128,11 @@ uint32_t SStateGame::penInView(int32_t x, int32_t y) {
     }
     const SViewAndPanels::SRect& view = m_view.Rect();
     if (y >= view.y + view.h * 7 / 10) {
-        SMapCell* cell = GetCell(m_place.X(), m_place.Y());
-        if (SItemList* pile = cell != nullptr ? FindItemListAt(m_place.X(), m_place.Y(), uint8_t(cell->containerId))
-                                              : nullptr)
-            return OpenPile(*GetZoneMap(m_place.X(), m_place.Y()), *pile);
+        SMapCell* cell = m_gridWorld.GetCell(m_place.X(), m_place.Y());
+        if (SItemList* pile = cell != nullptr
+                                  ? m_gridWorld.FindItemListAt(m_place.X(), m_place.Y(), uint8_t(cell->containerId))
+                                  : nullptr)
+            return OpenPile(*m_gridWorld.GetZoneMap(m_place.X(), m_place.Y()), *pile);
     }
     return Interact(-1, x <= view.x + view.w / 2 ? 0 : 1);
 }

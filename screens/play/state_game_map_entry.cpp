@@ -12,19 +12,19 @@
 #include "screens/play/state_game.h"
 
 void SStateGame::EnterMap() {
-    FillGrid();
-    ClearTypeMarks();
-    RefreshTypePictures();
+    m_gridWorld.FillGrid();
+    m_gridWorld.ClearTypeMarks();
+    m_gridWorld.RefreshTypePictures();
     UpdateSkyAndFog(true);
-    RenumberGrid();
-    RebuildAllCellViews();
+    m_gridWorld.RenumberGrid();
+    m_cellViews.RebuildAllCellViews();
     const bool surface = OnSurface();
     if (surface) {
         m_place.SetCell(std::clamp(m_place.X(), kFirstMiddleCell, kLastMiddleCell),
                         std::clamp(m_place.Y(), kFirstMiddleCell, kLastMiddleCell));
     }
     ScanNearbyCells();
-    UpdateNearbyCells(true, true);
+    m_cellViews.UpdateNearbyCells(true, true);
     if (surface)
         m_gridWorld.Package()->SetPosition(*m_gridWorld.CurrentMap(), m_place.X(), m_place.Y(),
                                            int32_t(m_place.Heading()));
@@ -39,7 +39,7 @@ bool SStateGame::PlaceAtPosition(const char* position, bool& mapChanged) {
     package->SetCurrentMap(found.map);
     EnterMap();
     SGridPlace place;
-    if (!LocateObject(*found.map, *found.object, place)) return true;
+    if (!m_gridWorld.LocateObject(*found.map, *found.object, place)) return true;
     m_place.SetCell(place.x, place.y);
     m_place.Centre();
     if (OnSurface())
@@ -52,7 +52,7 @@ bool SStateGame::PlaceAtPosition(const char* position, bool& mapChanged) {
 // Teleports and position objects say which way the arriving player looks: the low three bits of the
 // cell's facing byte, 1 north, 2 east, 3 south, 4 west; 0 keeps the heading.
 void SStateGame::FaceByCell() {
-    const SMapCell* cell = GetCell(m_place.X(), m_place.Y());
+    const SMapCell* cell = m_gridWorld.GetCell(m_place.X(), m_place.Y());
     if (cell == nullptr || !(grid_rules::HasCode(cell->centreType, grid_rules::kTeleportCode) ||
                              grid_rules::HasCode(cell->centreType, grid_rules::kPositionCode)))
         return;
@@ -71,7 +71,7 @@ void SStateGame::TravelToStartPosition() {
     }
     m_gridWorld.SetCurrentMap(nullptr);
     RemovePersons(true);
-    ClearGrid();
+    m_gridWorld.ClearGrid();
     SString text;
     text.Format("The start position \"%s\" is missing from the world.", m_game->StartPosition().c_str());
     QueueMessage(text.Text(), 0, nullptr);

@@ -87,7 +87,7 @@ void SStateGame::StartMonsterTurn(bool withStep, int x, int y) {
                 if (creature == nullptr || creature->IsPerson() || !creatureShows(cx, cy, *creature)) continue;
                 auto record = std::make_unique<SActingMonster>();
                 record->creature = creature;
-                record->map = GetZoneMap(cx, cy);
+                record->map = m_gridWorld.GetZoneMap(cx, cy);
                 record->slot = uint8_t(slot);
                 record->slotChoice = uint8_t(slot);
                 record->startX = record->targetX = record->currentX = int8_t(cx);
@@ -337,7 +337,7 @@ void SStateGame::MonsterTurnTick() {
 
 void SStateGame::endMonsterTurn() {
     m_monsters.SetReactToStep(false);
-    ApplyPendingCellChanges();
+    m_cellViews.ApplyPendingCellChanges();
     ScanRadius7();
     m_view.UpdateLookTarget();
 }

@@ -28,7 +28,7 @@ uint32_t SStateGame::MoveTo(int side) {
     if (isHeldByTrap() || side < 0 || side > 3) return 0;
     const int32_t dx = play_tables::kSideDx[side], dy = play_tables::kSideDy[side];
     const int tx = m_place.X() + dx, ty = m_place.Y() + dy;
-    const SMapCell* target = GetCell(tx, ty);
+    const SMapCell* target = m_gridWorld.GetCell(tx, ty);
     if (target == nullptr) return 0;
 
     bool use = false;
@@ -63,9 +63,9 @@ uint32_t SStateGame::MoveTo(int side) {
 }
 
 bool SStateGame::isHeldByTrap() const {
-    const SMapCell* cell = GetCell(m_place.X(), m_place.Y());
+    const SMapCell* cell = m_gridWorld.GetCell(m_place.X(), m_place.Y());
     if (cell == nullptr || !HasCode(cell->centreType, kTrapCode)) return false;
-    const SPlacedObject* trap = FindObjectAt(m_place.X(), m_place.Y(), cell->centreId);
+    const SPlacedObject* trap = m_gridWorld.FindObjectAt(m_place.X(), m_place.Y(), cell->centreId);
     return trap != nullptr && (trap->state & kTrapHolds) != 0;
 }
 
@@ -78,15 +78,15 @@ bool SStateGame::isStepBlocked(int side, int tx, int ty, bool& use) {
         return true;
     }
     // A cell that no map fills is the edge of the world.
-    SMap* map = GetZoneMap(tx, ty);
+    SMap* map = m_gridWorld.GetZoneMap(tx, ty);
     if (map == nullptr) return true;
-    const SMapCell& target = *GetCell(tx, ty);
+    const SMapCell& target = *m_gridWorld.GetCell(tx, ty);
     if (crowdBlocks(*map, tx, ty)) return true;
     const bool passage = isOpenPassage(tx, ty);
-    if (!passage && (walksOntoFlowingGround(side, tx, ty) || IsWallAt(tx, ty))) return true;
+    if (!passage && (walksOntoFlowingGround(side, tx, ty) || m_gridWorld.IsWallAt(tx, ty))) return true;
     if (target.centreType == nullptr) return false;
 
-    const SPlacedObject* object = FindObjectAt(tx, ty, target.centreId);
+    const SPlacedObject* object = m_gridWorld.FindObjectAt(tx, ty, target.centreId);
     const bool hidden = object != nullptr && (object->flags & SPlacedObject::kVisible) == 0;
     const bool blocked = !hidden && target.centreType->IsBlocking(object);
     if ((target.centreType->m_flags & SMapObjectType::kLeadsSomewhere) != 0 && object != nullptr &&
@@ -95,17 +95,17 @@ bool SStateGame::isStepBlocked(int side, int tx, int ty, bool& use) {
     const SMapCellSide& facing = target.sides[(side + 2) % 4];
     if (HasCode(target.centreType, kWallCode) && facing.wallType != nullptr &&
         (facing.wallType->m_flags & SMapObjectType::kLeadsSomewhere) != 0 &&
-        FindObjectAt(tx, ty, facing.objectId) != nullptr)
+        m_gridWorld.FindObjectAt(tx, ty, facing.objectId) != nullptr)
         use = true;
     return blocked;
 }
 
 // Any creature but a person blocks; persons step aside.
 bool SStateGame::crowdBlocks(SMap& map, int x, int y) {
-    const SMapCell& cell = *GetCell(x, y);
+    const SMapCell& cell = *m_gridWorld.GetCell(x, y);
     SCreature* creatures[2] = {};
     for (int slot = 0; slot < 2; ++slot)
-        if (cell.creatures[slot] != 0) creatures[slot] = FindCreatureAt(x, y, cell.creatures[slot]);
+        if (cell.creatures[slot] != 0) creatures[slot] = m_gridWorld.FindCreatureAt(x, y, cell.creatures[slot]);
     for (const SCreature* creature : creatures)
         if (creature != nullptr &&
             (creature->monster == nullptr || creature->monster->m_kind != SMonsterBaseType::kKindPeople))
@@ -116,22 +116,22 @@ bool SStateGame::crowdBlocks(SMap& map, int x, int y) {
 }
 
 bool SStateGame::isOpenPassage(int x, int y) const {
-    const SMapCell* cell = GetCell(x, y);
+    const SMapCell* cell = m_gridWorld.GetCell(x, y);
     if (cell == nullptr || !HasCode(cell->centreType, kTextureDecorCode) || (cell->centreType->m_flags & kPassage) == 0)
         return false;
-    return IsShown(FindObjectAt(x, y, cell->centreId));
+    return IsShown(m_gridWorld.FindObjectAt(x, y, cell->centreId));
 }
 
 // Flowing ground (animated ground, type code 3) carries the player along: from a cell of it the
 // player cannot walk against a stream as wide as three cells, except back to the cell just left.
 bool SStateGame::walksOntoFlowingGround(int side, int tx, int ty) const {
     uint16_t ground = 0;
-    if (!IsGroundCode3(m_place.X(), m_place.Y(), false, ground)) return false;
+    if (!m_gridWorld.IsGroundCode3(m_place.X(), m_place.Y(), false, ground)) return false;
     if (tx == m_place.PreviousX() && ty == m_place.PreviousY()) return false;
     // Across the direction of travel: the target and its two neighbours.
-    if (CountGroundAcross(tx, ty, side, ground) < 3) return false;
+    if (m_gridWorld.CountGroundAcross(tx, ty, side, ground) < 3) return false;
     uint16_t own = 0;
-    return IsGroundCode3(tx, ty, false, own);
+    return m_gridWorld.IsGroundCode3(tx, ty, false, own);
 }
 
 void SStateGame::StepBack() { MoveTo(int((m_place.StepSide() + 2) % 4)); }

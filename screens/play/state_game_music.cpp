@@ -9,7 +9,7 @@ void SStateGame::UpdateMusic() {
     if (m_game->CurrentScreen() != nullptr && m_game->CurrentScreen() != this) return;
     const char* piece = m_monsters.FightTurns() != 0 ? "bmus_fight"
                         : !OnSurface()               ? "bmus_dungeon"
-                        : IsDay()                    ? "bmus_surfaceday"
+                        : m_clockWeather.IsDay()     ? "bmus_surfaceday"
                                                      : "bmus_surfacenight";
     m_game->Services().music.Play(piece);
 }

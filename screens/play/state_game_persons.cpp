@@ -67,7 +67,7 @@ void SStateGame::UpdatePersonsInView() {
                 SPerson* person = FindPerson(*creature);
                 if (person == nullptr) {
                     auto fresh = std::make_unique<SPerson>();
-                    fresh->map = GetZoneMap(x, y);
+                    fresh->map = m_gridWorld.GetZoneMap(x, y);
                     fresh->id = creature->id;
                     fresh->homeX = fresh->targetX = fresh->cellX = int8_t(x);
                     fresh->homeY = fresh->targetY = fresh->cellY = int8_t(y);
@@ -85,7 +85,7 @@ void SStateGame::UpdatePersonsInView() {
                     person->homeX = int8_t(person->homeX + dx), person->homeY = int8_t(person->homeY + dy);
                     person->targetX = int8_t(person->targetX + dx), person->targetY = int8_t(person->targetY + dy);
                     person->cellX = int8_t(x), person->cellY = int8_t(y);
-                    person->map = GetZoneMap(x, y);
+                    person->map = m_gridWorld.GetZoneMap(x, y);
                     if (SItemPileRecord* sprite = spriteOf(*creature)) {
                         sprite->m_x = person->displayX;
                         sprite->m_y = person->displayY;
@@ -104,7 +104,7 @@ void SStateGame::RemovePersons(bool forget) {
     if (m_gridWorld.Grid() == nullptr) return;
     for (int y = 0; y < kGridSize; ++y) {
         for (int x = 0; x < kGridSize; ++x) {
-            SMapCell& cell = *GetCell(x, y);
+            SMapCell& cell = *m_gridWorld.GetCell(x, y);
             // Taking the first place's person moves the second into the first place. The cell is
             // emptied here, whatever place the creature itself names. Each pass either moves on or
             // empties a place, so the loop ends whatever ids the cell holds.
@@ -205,12 +205,12 @@ void SStateGame::choosePersonMove(SPerson& person, SCreature& creature) {
 }
 
 bool SStateGame::personMayEnter(const SPerson& person, int x, int y) const {
-    const SMapCell* cell = GetCell(x, y);
-    if (cell == nullptr || IsPlayerCell(cell) || !sameZone(x, y, person.cellX, person.cellY)) return false;
-    if (GetZoneMap(x, y) != person.map || cell->creatures[0] != 0 || cell->creatures[1] != 0) return false;
+    const SMapCell* cell = m_gridWorld.GetCell(x, y);
+    if (cell == nullptr || m_gridWorld.IsPlayerCell(cell) || !sameZone(x, y, person.cellX, person.cellY)) return false;
+    if (m_gridWorld.GetZoneMap(x, y) != person.map || cell->creatures[0] != 0 || cell->creatures[1] != 0) return false;
     // Persons keep to open ground: nothing in the cell's centre but what is hidden.
     if (cell->centreType == nullptr) return true;
-    const SPlacedObject* object = FindObjectAt(x, y, cell->centreId);
+    const SPlacedObject* object = m_gridWorld.FindObjectAt(x, y, cell->centreId);
     return object != nullptr && (object->flags & SPlacedObject::kVisible) == 0;
 }
 
@@ -279,11 +279,11 @@ void SStateGame::stepPerson(SPerson& person, SCreature& creature) {
         if (crossX != 0 || crossY != 0) {
             const int nx = person.cellX + crossX, ny = person.cellY + crossY;
             SMap* map = person.map;
-            SMapCell* cell = GetCell(nx, ny);
+            SMapCell* cell = m_gridWorld.GetCell(nx, ny);
             SMap* local = nullptr;
             int localX = 0, localY = 0;
             if (map == nullptr || cell == nullptr || !personMayEnter(person, nx, ny) ||
-                !gridToLocal(nx, ny, local, localX, localY) || local != map) {
+                !m_gridWorld.GridToLocal(nx, ny, local, localX, localY) || local != map) {
                 // Something stepped in the way: the walk ends where it is.
                 person.state = SPerson::kChoose;
                 creature.state &= kPersonsPoseBits;
@@ -294,7 +294,7 @@ void SStateGame::stepPerson(SPerson& person, SCreature& creature) {
             creature.y = uint8_t(localY);
             cell->creatures[0] = creature.id;
             // The new cell's view shows the person at once, as the old one's no longer does.
-            if (SCellViewRecord* view = GetRenderCell(nx, ny)) view->m_itemPiles[0] = creature.displaySlot;
+            if (SCellViewRecord* view = m_gridWorld.GetRenderCell(nx, ny)) view->m_itemPiles[0] = creature.displaySlot;
             if (person.cellX == m_place.X() || person.cellY == m_place.Y() || nx == m_place.X() || ny == m_place.Y())
                 m_redrawRequest = 1;
             person.cellX = int8_t(nx), person.cellY = int8_t(ny);

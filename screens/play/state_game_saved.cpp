@@ -29,7 +29,7 @@ void SStateGame::ResetWorld() {
     // Nothing may name a creature, a placed object, a type or a map of the old world: the tables
     // and the maps went with it. Its grid, with the types its cells point at, goes too.
     m_gridWorld.Forget();
-    ClearGrid();
+    m_gridWorld.ClearGrid();
     m_lockTarget = nullptr;
     m_persons.Clear();
     closeChild();

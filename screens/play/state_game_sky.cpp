@@ -36,9 +36,9 @@ void SStateGame::UpdateSkyAndFog(bool refresh) {
         if (!thunderSky && !weather.SkyOverride().empty() && !skies.Get(weather.SkyOverride().c_str(), sky))
             weather.SetSkyOverride("");
         if (!thunderSky && weather.SkyOverride().empty())
-            skies.PickForHour(int(GetHour()), int(weather.WeatherRoll()), sky);
+            skies.PickForHour(int(m_clockWeather.Hour()), int(weather.WeatherRoll()), sky);
         weather.SetSkyDrifts(sky.cloudScroll != 0);
-        weather.SetFog(SurfaceFog(sky.visibility, IsDay()));
+        weather.SetFog(SurfaceFog(sky.visibility, m_clockWeather.IsDay()));
         view.m_fogColour = sky.fogColour;
         view.m_flags |= SViewDescriptor::kSky | SViewDescriptor::kRain;
         view.m_skyPicture = uint16_t(sky.pictureSlot);
@@ -62,8 +62,8 @@ void SStateGame::UpdateSkyAndFog(bool refresh) {
     m_view.MarkStale();
     if (!refresh) return;
     // Persons go home for the night; by day, and always below ground, they stand where they belong.
-    const bool night = surface && !IsDay();
+    const bool night = surface && !m_clockWeather.IsDay();
     RemovePersons(night);
     if (!night) RestorePersonPlaces();
-    RenumberGrid();
+    m_gridWorld.RenumberGrid();
 }

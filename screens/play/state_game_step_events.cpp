@@ -16,15 +16,15 @@ using namespace grid_rules;
 
 uint32_t SStateGame::SendObjectEvent(uint32_t event, uint32_t where, int x, int y, int side, bool* found) {
     if (found != nullptr) *found = false;
-    SMapCell* cell = GetCell(x, y);
-    SMap* map = GetZoneMap(x, y);
+    SMapCell* cell = m_gridWorld.GetCell(x, y);
+    SMap* map = m_gridWorld.GetZoneMap(x, y);
     if (cell == nullptr || map == nullptr) return 0;
 
     SCreature* creature = nullptr;
     if ((where & kWhereSecondCreature) != 0 && cell->creatures[1] != 0)
-        creature = FindCreatureAt(x, y, cell->creatures[1]);
+        creature = m_gridWorld.FindCreatureAt(x, y, cell->creatures[1]);
     else if ((where & kWhereFirstCreature) != 0 && cell->creatures[0] != 0)
-        creature = FindCreatureAt(x, y, cell->creatures[0]);
+        creature = m_gridWorld.FindCreatureAt(x, y, cell->creatures[0]);
     SPlacedObject* owner = creature != nullptr && creature->ownerId != 0 ? map->FindObject(creature->ownerId) : nullptr;
     if (creature != nullptr && creature->monster != nullptr && IsShown(owner)) {
         if (found != nullptr) {
@@ -35,17 +35,17 @@ uint32_t SStateGame::SendObjectEvent(uint32_t event, uint32_t where, int x, int 
     }
 
     if (cell->centreType == nullptr) return 0;
-    SPlacedObject* centre = FindObjectAt(x, y, cell->centreId);
+    SPlacedObject* centre = m_gridWorld.FindObjectAt(x, y, cell->centreId);
     if (!IsShown(centre)) return 0;
     SMapObjectType* type = cell->centreType;
     SPlacedObject* object = centre;
     SGridPlace place{x, y};
     const SMapCellSide* mounted = side >= 0 && side < 4 ? &cell->sides[side] : nullptr;
     if (HasCode(type, kWallCode) && mounted != nullptr && mounted->wallType != nullptr &&
-        IsShown(FindObjectAt(x, y, mounted->objectId))) {
+        IsShown(m_gridWorld.FindObjectAt(x, y, mounted->objectId))) {
         if ((where & kWhereSide) == 0) return 0;
         type = mounted->wallType;
-        object = FindObjectAt(x, y, mounted->objectId);
+        object = m_gridWorld.FindObjectAt(x, y, mounted->objectId);
         place.side = side;
     } else if ((where & kWhereCentre) == 0) {
         return 0;
@@ -97,7 +97,7 @@ void SStateGame::finishObjectEvent(SScriptContext& context) {
     context.RunObjectScript();
     m_redrawRequest = 1;
     if (m_game->CurrentScreen() != this) return;
-    ApplyPendingCellChanges();
+    m_cellViews.ApplyPendingCellChanges();
     Draw();
 }
 

@@ -44,7 +44,7 @@ void SStateGame::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapObjectTyp
     const auto refuse = [&](const char* text) { QueueMessage(text, kNoButtons, silent ? "" : nullptr); };
     if (person == nullptr || (!answersAtAll(*person) && !KeepsBuilding(*person))) return refuse("No answer");
     if (KeepsBuilding(*person)) {
-        const uint32_t hour = GetHour();
+        const uint32_t hour = m_clockWeather.Hour();
         const bool day = hour >= kFirstDayHour && hour <= kLastDayHour;
         if (!day && (person->OpeningHours() & SNpcType::kOpenByNight) == 0)
             return refuse("It's closed in the night-time.");

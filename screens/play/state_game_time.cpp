@@ -28,7 +28,7 @@ void SStateGame::FormatTime(SString& out) const { m_clockWeather.FormatTime(out)
 void SStateGame::FormatDayTime(SString& out) const { m_clockWeather.FormatDayTime(out); }
 
 void SStateGame::TickMinute() {
-    const uint32_t day = GetDay();
+    const uint32_t day = m_clockWeather.Day();
     m_clockWeather.Advance(1);
     SPlayer& player = m_game->Player();
     if (player.PoisonTotal() != 0) player.ApplyPoisonDamage();
@@ -37,37 +37,37 @@ void SStateGame::TickMinute() {
     PassCreatureTime(1);
     HourlyChecks();
     UpdateWeather(false);
-    if (GetDay() != day) m_game->Packages().ClearObjectMarks();
+    if (m_clockWeather.Day() != day) m_game->Packages().ClearObjectMarks();
 }
 
 void SStateGame::PassTime(uint32_t days, uint32_t hours, uint32_t minutes) {
-    const uint32_t day = GetDay();
+    const uint32_t day = m_clockWeather.Day();
     const uint32_t elapsed = (hours + days * 24) * 60 + minutes;
     m_clockWeather.Advance(elapsed);
     m_game->Player().PassTimeEffects(int32_t(std::min<uint32_t>(elapsed, INT32_MAX)));
     PassCreatureTime(elapsed);
-    if (GetDay() != day) m_game->Packages().ClearObjectMarks();
+    if (m_clockWeather.Day() != day) m_game->Packages().ClearObjectMarks();
     UpdateWeather(true);
     ShowTimeOfDay();
 }
 
 void SStateGame::PassHours(uint32_t hours) {
-    const uint32_t day = GetDay();
-    const bool wasDay = IsDay();
+    const uint32_t day = m_clockWeather.Day();
+    const bool wasDay = m_clockWeather.IsDay();
     const uint32_t elapsed = hours * 60;
     m_clockWeather.Advance(elapsed);
     m_game->Player().PassTimeEffects(int32_t(std::min<uint32_t>(elapsed, INT32_MAX)));
     PassCreatureTime(elapsed);
-    const bool newDay = GetDay() != day;
+    const bool newDay = m_clockWeather.Day() != day;
     if (newDay) m_game->Packages().ClearObjectMarks();
     UpdateWeather(true);
-    if (!newDay && IsDay() == wasDay) return;
+    if (!newDay && m_clockWeather.IsDay() == wasDay) return;
     ShowTimeOfDay();
 }
 
 void SStateGame::ShowTimeOfDay() {
     UpdateSkyAndFog(true);
-    RebuildAllCellViews();
+    m_cellViews.RebuildAllCellViews();
     // The townsfolk put back for the day are in view at once: a use reaches one before the player
     // takes a step.
     UpdatePersonsInView();
@@ -79,7 +79,7 @@ void SStateGame::PassCreatureTime(uint32_t minutes) {
     const int top = std::max(m_place.Y() - kTimeNearby, 0), bottom = std::min(m_place.Y() + kTimeNearby, kGridSize - 1);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
-            SMap* map = GetZoneMap(x, y);
+            SMap* map = m_gridWorld.GetZoneMap(x, y);
             if (map == nullptr) continue;
             for (uint8_t id : m_gridWorld.Grid()->Cell(x, y).creatures) {
                 const SCreature* creature = map->FindCreature(id);
@@ -94,8 +94,8 @@ void SStateGame::PassCreatureTime(uint32_t minutes) {
 
 void SStateGame::HourlyChecks() {
     if (m_prison.inPrison != 0 && m_clockWeather.Minutes() >= m_prison.start + kSentenceMinutes) ServeSentence();
-    if (GetMinuteOfHour() != 0) return;
-    const uint32_t hour = GetHour();
+    if (m_clockWeather.MinuteOfHour() != 0) return;
+    const uint32_t hour = m_clockWeather.Hour();
     if (hour == 0) m_game->Packages().ClearObjectMarks();
     if (!changesSky(hour)) return;
     ShowTimeOfDay();

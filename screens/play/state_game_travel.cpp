@@ -26,7 +26,7 @@ bool gridPlaceOf(const SMap& map, int32_t x, int32_t y, int32_t& gridX, int32_t&
     const int32_t border = map.IsSurface() ? kSectionBorder : 0;
     gridX = x + border;
     gridY = y + border;
-    return SStateGame::IsOnGrid(gridX, gridY);
+    return SGridWorld::IsOnGrid(gridX, gridY);
 }
 
 }  // namespace
@@ -80,7 +80,8 @@ void SStateGame::standAt(const SMap& map, int32_t gridX, int32_t gridY) {
 void SStateGame::settleAfterTravel(bool mapChanged) {
     // The arrival may face another way: the compass shows it at once.
     m_view.RedrawCompass();
-    MarkExplored();
+    m_gridWorld.MarkExplored();
+    m_view.AutomapCtrl().SetDirty();
     UpdatePersonsInView();
     RefreshArea();
     m_monsters.SetFightTurns(0);

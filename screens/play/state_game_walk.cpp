@@ -80,10 +80,12 @@ void SStateGame::shiftSection(int32_t dx, int32_t dy) {
 }
 
 void SStateGame::endStep() {
-    MarkExplored();
+    m_gridWorld.MarkExplored();
+    m_view.AutomapCtrl().SetDirty();
     SendStepOffEvent();
-    const SMapCell* cell = GetCell(m_place.X(), m_place.Y());
-    if (cell != nullptr && ShowsOtherwiseFromInside(cell->centreType)) BuildCellView(m_place.X(), m_place.Y());
+    const SMapCell* cell = m_gridWorld.GetCell(m_place.X(), m_place.Y());
+    if (cell != nullptr && ShowsOtherwiseFromInside(cell->centreType))
+        m_cellViews.BuildCellView(m_place.X(), m_place.Y());
     SendStepOnEvent();
     if (OnSurface())
         m_gridWorld.Package()->SetPosition(*m_gridWorld.CurrentMap(), m_place.X(), m_place.Y(),
@@ -91,4 +93,17 @@ void SStateGame::endStep() {
     RunMonsterPass();
     UpdatePersonsInView();
     RefreshArea();
+}
+
+// A door or a web seen from its own cell is built as the player saw it from inside. The cell a
+// step leaves is built again at once as seen from elsewhere, the player counted one cell west of
+// it meanwhile.
+void SStateGame::RebuildLeftCellView() {
+    if (!m_place.Step().IsWalking()) return;
+    const SMapCell* cell = m_gridWorld.GetCell(m_place.X(), m_place.Y());
+    if (cell == nullptr || !ShowsOtherwiseFromInside(cell->centreType)) return;
+    const int x = m_place.X(), y = m_place.Y();
+    m_place.SetCell(x - 1, y);
+    m_cellViews.BuildCellView(x, y);
+    m_place.SetCell(x, y);
 }

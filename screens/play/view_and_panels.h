@@ -14,6 +14,7 @@
 #include "screens/play/fight_notice.h"
 #include "screens/play/hands_jolt.h"
 #include "screens/play/target_panels.h"
+#include "screens/play/view_world.h"
 #include "ui/widgets/border_ctrl.h"
 #include "ui/widgets/button_ctrl.h"
 #include "ui/widgets/compass_ctrl.h"
@@ -27,27 +28,8 @@ class SClockWeather;
 class SDialog;
 class SGridWorld;
 class SPlayerPlace;
-struct SCreature;
-struct SMapCell;
 struct SPictureEntry;
 struct SPlacedObject;
-
-// What the view and its panels look at in the world: the grid's cells and what stands in them.
-// The play screen answers it.
-class SViewWorld {
-public:
-    virtual ~SViewWorld() = default;
-    // Null outside the grid or while there is none.
-    virtual SMapCell* GetCell(int x, int y) const = 0;
-    // The placed object and the creature of that id on the map the grid cell shows; null for none.
-    virtual SPlacedObject* FindObjectAt(int x, int y, uint8_t id) const = 0;
-    virtual SCreature* FindCreatureAt(int x, int y, uint8_t id) const = 0;
-
-    // The creature in the grid cell's first (0) or second place; null outside the grid or empty.
-    SCreature* CreatureInSlot(int x, int y, int slot) const;
-    // Whether the creature is on show: its owner object is absent or visible.
-    bool CreatureShows(int x, int y, const SCreature& creature) const;
-};
 
 class SViewAndPanels {
 public:

@@ -4,11 +4,13 @@
 #include <type_traits>
 
 #include "data/maps/creature.h"
-#include "screens/play/state_game.h"
+#include "screens/play/cell_views.h"
+#include "screens/play/grid_world.h"
 #include "screens/play/type_pictures.h"
 
-SWorldGrid::SWorldGrid(SStateGame& screen)
-    : m_screen(screen),
+SWorldGrid::SWorldGrid(SGridWorld& world, SCellViews& views)
+    : m_world(world),
+      m_cellViews(views),
       m_cells(kCells),
       m_shadows(kCells),
       m_views(kCells),
@@ -21,11 +23,11 @@ SWorldGrid::SWorldGrid(SStateGame& screen)
       m_builtLight(kCells) {}
 
 bool SWorldGrid::MapToGrid(const SMap& map, int x, int y, int& column, int& row) const {
-    return m_screen.MapToGrid(map, x, y, column, row);
+    return m_world.MapToGrid(map, x, y, column, row);
 }
 
 bool SWorldGrid::PlaceCreatureNear(SMap& map, SCreature& creature, int x, int y) {
-    return m_screen.PlaceCreatureNear(map, creature, x, y);
+    return m_world.PlaceCreatureNear(map, creature, x, y);
 }
 
 SItemPileRecord* SWorldGrid::CreatureSprite(const SCreature& creature) {
@@ -35,8 +37,8 @@ SItemPileRecord* SWorldGrid::CreatureSprite(const SCreature& creature) {
 
 void SWorldGrid::RefreshCreaturePicture(SMap& map, SCreature& creature) {
     int x = 0, y = 0;
-    if (m_screen.MapToGrid(map, creature.x, creature.y, x, y) && SStateGame::IsOnGrid(x, y))
-        m_screen.BuildCellView(x, y);
+    if (m_world.MapToGrid(map, creature.x, creature.y, x, y) && SGridWorld::IsOnGrid(x, y))
+        m_cellViews.BuildCellView(x, y);
 }
 
 void SWorldGrid::MarkMonsterInUse(const SMonster& monster) { MarkMonsterTypeInUse(monster); }

@@ -6,7 +6,8 @@
 // numbers of piles and creatures index the last two; 0 is none in every table.
 //
 // Maps fill the cells through SMapGrid; where a map's place lies on the grid, and where a creature
-// may stand, are the play screen's to say, so those calls go to it.
+// may stand, are the grid world's to say, and a creature's new picture the cell views' to build, so
+// those calls go to them.
 #include <cstdint>
 #include <vector>
 
@@ -15,7 +16,8 @@
 #include "render/view_descriptor.h"
 #include "screens/play/watched_table.h"
 
-class SStateGame;
+class SCellViews;
+class SGridWorld;
 struct SViewDescriptor;
 
 class SWorldGrid : public SMapGrid {
@@ -28,7 +30,7 @@ public:
     // A pile display per cell's pile and per shelf on the four sides of a wall.
     static constexpr int kPileDisplays = 5 * kCells + 1;
 
-    explicit SWorldGrid(SStateGame& screen);
+    SWorldGrid(SGridWorld& world, SCellViews& views);
 
     // The centre and side records of a cell: 2i + 1 for its first layer, 2i + 2 for its second,
     // so that entry 0 stays empty.
@@ -73,7 +75,8 @@ public:
 private:
     static size_t index(int x, int y) { return size_t(y * kSize + x); }
 
-    SStateGame& m_screen;
+    SGridWorld& m_world;
+    SCellViews& m_cellViews;
     std::vector<SMapCell> m_cells;
     std::vector<SMapCellShadow> m_shadows;
     SWatchedTable<SCellViewRecord> m_views;

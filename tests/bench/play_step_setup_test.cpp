@@ -45,7 +45,7 @@ TEST(PlayStepBenchSetupTest, enteringTheSurfaceBlockFillsTheWholeGrid) {
     ASSERT_TRUE(session.Start(true, error)) << error;
     PlayDriver& driver = session.Driver();
     SStateGame& play = driver.Play();
-    play.ClearGrid();
+    play.GridWorld().ClearGrid();
     EnterSurfaceBlock(driver);
     EXPECT_STREQ(play.CurrentMap()->Name(), "base_s0101");
     int filled = 0;

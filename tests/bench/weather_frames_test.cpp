@@ -26,7 +26,7 @@ TEST(WeatherFrameBenchSetupsTest, rainFramesWriteTheWholeViewAndTheStillCaveLitt
         const SViewDescriptor& view = driver.Game().PlayView();
         const size_t viewPixels = size_t(view.m_viewWidth) * view.m_viewHeight;
         if (frame.weatherRoll != 0) {
-            EXPECT_NE(driver.Play().GetRainIntensity(), 0) << frame.name;
+            EXPECT_NE(driver.Play().ClockWeather().RainIntensity(), 0) << frame.name;
             EXPECT_GE(written, viewPixels) << frame.name;
         } else {
             EXPECT_LT(written, viewPixels / 10) << frame.name;

@@ -231,7 +231,7 @@ std::string PlayDriver::OpenMessageText() const {
 std::string PlayDriver::TraceLine() const {
     std::ostringstream line;
     line << m_play->Place().X() << "," << m_play->Place().Y() << " " << m_play->PlayerFractionX() << ","
-         << m_play->PlayerFractionY() << " h" << m_play->Place().Heading() << " t" << m_play->GetClock() << " m"
-         << uint32_t(m_play->SubMode()) << " c" << m_play->Clocks().FiredLast();
+         << m_play->PlayerFractionY() << " h" << m_play->Place().Heading() << " t" << m_play->ClockWeather().Minutes()
+         << " m" << uint32_t(m_play->SubMode()) << " c" << m_play->Clocks().FiredLast();
     return line.str();
 }

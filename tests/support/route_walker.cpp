@@ -84,7 +84,7 @@ bool RouteWalker::worldPlace(const std::string& map, int x, int y, int& worldX, 
 bool RouteWalker::passable(const Cell& from, const Cell& to, const Cell& goal) const {
     if (to.first < 0 || to.second < 0 || to.first >= kGridCells || to.second >= kGridCells) return false;
     const SMapCell* cell = m_play.GetCell(to.first, to.second);
-    if (cell == nullptr || m_play.IsWallAt(to.first, to.second)) return false;
+    if (cell == nullptr || m_play.GridWorld().IsWallAt(to.first, to.second)) return false;
     if (to != goal && !onlyFloor(*cell)) return false;
     return m_blocked.count({from, to}) == 0;
 }

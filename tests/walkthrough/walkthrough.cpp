@@ -749,7 +749,8 @@ Act WalkToThePileWith(std::string itemType) {
         for (int y = 0; y < SStateGame::kGridSize; ++y)
             for (int x = 0; x < SStateGame::kGridSize; ++x) {
                 const SMapCell* cell = play.GetCell(x, y);
-                const SItemList* pile = cell ? play.FindItemListAt(x, y, uint8_t(cell->containerId)) : nullptr;
+                const SItemList* pile = cell ? play.GridWorld().FindItemListAt(x, y, uint8_t(cell->containerId))
+                                             : nullptr;
                 bool holds = false;
                 for (int i = 0; pile != nullptr && i < pile->Count(); ++i)
                     holds = holds || pile->At(i)->m_type->m_name.Text() == itemType;
@@ -787,10 +788,10 @@ Look PersonDrawnAhead(std::string monster) {
         const size_t slot = cell.creatures[0] == person->id ? 0 : 1;
         const ViewShot with = t.RedrawnView();
         const uint8_t standing = std::exchange(cell.creatures[slot], 0);
-        t.Play().BuildCellView(x, y);
+        t.Play().CellViews().BuildCellView(x, y);
         const ViewShot without = t.RedrawnView();
         cell.creatures[slot] = standing;
-        t.Play().BuildCellView(x, y);
+        t.Play().CellViews().BuildCellView(x, y);
         t.RedrawnView();
         const int panelTop = t.Play().View().TargetPanels().left.twoLines.top - t.Game().PlayView().m_viewY;
         const int drawn = Difference(without.Top(panelTop), with.Top(panelTop)).count;

@@ -145,7 +145,7 @@ protected:
     static constexpr uint32_t kClearRoll = 10;
     // The view at that hour under a clear sky, kept as NAME.png where $BRIMVALE_SHOTS says.
     ViewShot ViewAt(uint32_t hour, const std::string& name) {
-        Play().SetClock(2 * 24 * kHour + hour * kHour);
+        Play().ClockWeather().SetMinutes(2 * 24 * kHour + hour * kHour);
         Play().ClockWeather().SetWeatherRoll(kClearRoll);
         Play().ShowTimeOfDay();
         const ViewShot shot = RedrawView(*m_driver);

@@ -88,7 +88,7 @@ protected:
     std::multiset<std::string> Pack() { return Names(&Game().Player().Pack()); }
     SItemList* PileAt(int x, int y) {
         const SMapCell* cell = Play().GetCell(x, y);
-        return cell ? Play().FindItemListAt(x, y, uint8_t(cell->containerId)) : nullptr;
+        return cell ? Play().GridWorld().FindItemListAt(x, y, uint8_t(cell->containerId)) : nullptr;
     }
     SItemList& Chest() { return *Play().CurrentMap()->FindContainer(2); }
     bool Place(int x, int y) { return Play().Place().X() == x && Play().Place().Y() == y; }

@@ -60,8 +60,12 @@ protected:
         std::multiset<std::string> items;
         const SPlayer& player = Game().Player();
         for (int i = 0; i < player.ItemCount(); ++i) items.insert(player.Item(i)->m_type->m_name.Text());
-        return {Play().Place().X(), Play().Place().Y(), Play().Place().Heading(),
-                Play().GetClock(),  player.Gold(),      items};
+        return {Play().Place().X(),
+                Play().Place().Y(),
+                Play().Place().Heading(),
+                Play().ClockWeather().Minutes(),
+                player.Gold(),
+                items};
     }
 };
 

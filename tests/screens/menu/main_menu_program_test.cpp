@@ -26,7 +26,7 @@ protected:
         PlayANewGame();
         Play().Place().SetHeading(180);
         Play().Place().SetCell(Play().Place().X() + 1, Play().Place().Y());
-        Play().SetClock(Play().GetClock() + 77);
+        Play().ClockWeather().SetMinutes(Play().ClockWeather().Minutes() + 77);
         m_stood = WhereThePlayerStands();
         OpenMenuInGame();
         TapRow("Exit");
@@ -35,7 +35,7 @@ protected:
 
     std::vector<uint32_t> WhereThePlayerStands() {
         return {Play().Place().Heading(), uint32_t(Play().Place().X()), uint32_t(Play().Place().Y()),
-                Play().GetClock()};
+                Play().ClockWeather().Minutes()};
     }
 
     std::vector<uint32_t> m_stood;

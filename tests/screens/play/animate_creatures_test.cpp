@@ -114,7 +114,7 @@ TEST_F(CreatureClocksTest, posesCountDownEveryFrameAndFramesMoveOnEverySecond) {
         creature->displaySlot = creature->id;
         grid.sprites[creature->id] = SItemPileRecord{};
     }
-    play.UseGrid(&grid);
+    play.GridWorld().UseGrid(&grid);
 
     driver.Frames(3);
     EXPECT_EQ(hurt->displayTimer, 7);
@@ -123,7 +123,7 @@ TEST_F(CreatureClocksTest, posesCountDownEveryFrameAndFramesMoveOnEverySecond) {
     driver.Frames(framesInASecond);
     EXPECT_EQ(frameOf(grid.sprites[standing->id]), 1);
     EXPECT_EQ(hurt->state, 0) << "the pose is over";
-    play.UseGrid(nullptr);
+    play.GridWorld().UseGrid(nullptr);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ protected:
 
 TEST_F(ComposedFloorsTest, theStreetFacingEastShowsItsFloorsFromPlanesKeptByColumns) {
     StartInTown();
-    Play().PassHours((12 + 24 - Play().GetHour()) % 24);
+    Play().PassHours((12 + 24 - Play().ClockWeather().Hour()) % 24);
     Play().SetWeatherRain(0);
     Play().SetSkyOverride(nullptr, 0);
     StandInTown(1, 6, kEast);

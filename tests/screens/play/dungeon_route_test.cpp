@@ -125,7 +125,7 @@ protected:
             case SDo::Fight: fight(step.name); break;
             case SDo::Cast: cast(step.name); break;
             case SDo::LootPile: {
-                const SCellViewRecord* fell = Screen().GetRenderCell(m_fellX, m_fellY);
+                const SCellViewRecord* fell = Screen().GridWorld().GetRenderCell(m_fellX, m_fellY);
                 ASSERT_NE(fell, nullptr);
                 EXPECT_NE(fell->m_floorItemStack, 0) << "the loot lies drawn where the monster fell";
                 shot("loot-pile");

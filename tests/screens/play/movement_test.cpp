@@ -141,7 +141,7 @@ TEST_F(MovementTest, walksTakeTheirTicksAndAMinuteAndBumpsTheirTicksAlone) {
     for (const Row& row : rows) {
         PlayDriver& driver = Start(row.mode);
         StandAt(row.fromX, PlayDriver::kStartY, kEast);
-        const uint32_t minutes = play().GetClock();
+        const uint32_t minutes = play().ClockWeather().Minutes();
         const uint32_t before = movementTicks();
         std::vector<int32_t> fractions;
         // The key's own tick is the step's first movement tick.
@@ -156,7 +156,7 @@ TEST_F(MovementTest, walksTakeTheirTicksAndAMinuteAndBumpsTheirTicksAlone) {
         EXPECT_EQ(fractions, row.fractions) << row.name;
         EXPECT_EQ(play().Place().X(), row.toX) << row.name;
         EXPECT_EQ(play().PlayerFractionX(), kCentre) << row.name;
-        EXPECT_EQ(play().GetClock(), minutes + row.minutes) << row.name;
+        EXPECT_EQ(play().ClockWeather().Minutes(), minutes + row.minutes) << row.name;
         EXPECT_TRUE(driver.RunUntilIdle(5)) << row.name;
     }
 }
@@ -167,19 +167,19 @@ TEST_F(MovementTest, stepsLetTheRainRunOnWithoutRollingTheWeatherAnew) {
     PlayDriver& driver = Start();
     constexpr int32_t kStormRoll = 85;
     play().RollWeather(kStormRoll);
-    const int32_t intensity = play().GetRainIntensity();
+    const int32_t intensity = play().ClockWeather().RainIntensity();
     ASSERT_GT(intensity, 0);
-    const uint32_t minutes = play().GetClock();
+    const uint32_t minutes = play().ClockWeather().Minutes();
     StandAt(3, PlayDriver::kStartY, kEast);
     const uint32_t actions[] = {kActionForward, kActionBack, kActionForward, kActionBack};
     for (uint32_t action : actions) {
         driver.Press(action);
         ASSERT_TRUE(driver.RunUntilIdle(40));
-        EXPECT_EQ(play().GetWeatherRoll(), kStormRoll);
+        EXPECT_EQ(int32_t(play().ClockWeather().WeatherRoll()), kStormRoll);
         // The rain waits out its countdown of at least 300 minutes before it drifts.
-        EXPECT_EQ(play().GetRainIntensity(), intensity);
+        EXPECT_EQ(play().ClockWeather().RainIntensity(), intensity);
     }
-    EXPECT_EQ(play().GetClock(), minutes + std::size(actions));
+    EXPECT_EQ(play().ClockWeather().Minutes(), minutes + std::size(actions));
 }
 
 // Stepping off and on reach the plate's script once per finished step; a bump against the wall
@@ -259,11 +259,11 @@ TEST_F(MovementTest, aStepOverTheSectionEdgeMovesTheGridOnOnce) {
 
     // base_s0201 is the eastern edge of the block.
     StandAt(27, 10, kEast);
-    const uint32_t minutes = play().GetClock();
+    const uint32_t minutes = play().ClockWeather().Minutes();
     EXPECT_EQ(stepTicks(kActionForward), 9u) << "a bump";
     EXPECT_EQ(play().CurrentMap(), Section("base_s0201"));
     EXPECT_EQ(play().Place().X(), 27);
-    EXPECT_EQ(play().GetClock(), minutes);
+    EXPECT_EQ(play().ClockWeather().Minutes(), minutes);
 }
 
 // The steps the other three ways over the section edges bring the player back into the middle
@@ -352,12 +352,12 @@ TEST_F(MovementTest, theCompassFollowsTheHeadingOfAnArrival) {
 // without a word.
 TEST_F(MovementTest, refusedStepsStartNothingOrBumpSilently) {
     PlayDriver& driver = Start();
-    const uint32_t minutes = play().GetClock();
+    const uint32_t minutes = play().ClockWeather().Minutes();
     for (int side : {-2, -1, 4, 7}) {
         EXPECT_EQ(play().MoveTo(side), 0u);
         EXPECT_FALSE(play().Place().IsMoving()) << side;
     }
-    EXPECT_EQ(play().GetClock(), minutes);
+    EXPECT_EQ(play().ClockWeather().Minutes(), minutes);
 
     SPlayer& player = driver.Game().Player();
     player.AddTimedEffect(kFromSpell, nullptr, 1, 30, 28, 0, nullptr);

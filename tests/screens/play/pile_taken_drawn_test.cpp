@@ -47,10 +47,10 @@ protected:
     ViewShot BareFloorSeenFrom(int stepsBack) {
         const uint16_t pile = PileCell().containerId;
         PileCell().containerId = 0;
-        Play().BuildCellView(kPileX, kPileY);
+        Play().CellViews().BuildCellView(kPileX, kPileY);
         const ViewShot bare = PileSeenFrom(stepsBack);
         PileCell().containerId = pile;
-        Play().BuildCellView(kPileX, kPileY);
+        Play().CellViews().BuildCellView(kPileX, kPileY);
         return bare;
     }
     // On the pile, the floor tapped, the first item taken until `left` remain, the bag closed.

@@ -527,7 +527,7 @@ TEST_F(PlayEventsTest, theTownPortalTeleportsToTheNearestTownUnlessTheMapDeniesI
     ASSERT_TRUE(driver.Game().Packages().Open("Isle")) << driver.Game().Packages().Error().Message();
     SModule* isle = driver.Game().Packages().Current();
     for (const char* here : {"isle_s0201", "isle_s0301"}) {
-        play().SetCurrentWorld(isle);
+        play().GridWorld().SetPackage(isle);
         play().GridWorld().SetCurrentMap(isle->FindMap(here));
         isle->SetPosition(*play().CurrentMap(), 14, 14, 0);
         play().Events().QueueSimpleEvent(SGameEvent::kTownPortal, 0);

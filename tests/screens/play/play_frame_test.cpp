@@ -29,7 +29,7 @@ TEST_F(PlayFrameTest, aNewPlayScreenStandsOnTheAfternoonOfDayOneFacingEast) {
     SString time;
     play().FormatTime(time);
     EXPECT_STREQ(time.Text(), "2:40 pm");
-    EXPECT_EQ(play().GetClock() / 1440 + 1, 1u);
+    EXPECT_EQ(play().ClockWeather().Minutes() / 1440 + 1, 1u);
     EXPECT_EQ(play().Place().Heading(), 270u);
     EXPECT_EQ(play().FacingSide(), 1u) << "east";
     EXPECT_EQ(play().PlayerFractionX(), SStateGame::kCellCentre);

@@ -37,7 +37,7 @@ protected:
     }
     // The clock moved on to the next time it shows the hour, under a clear sky without rain.
     void ClearSkyAt(uint32_t hour) {
-        Play().PassHours((hour + 24 - Play().GetHour()) % 24);
+        Play().PassHours((hour + 24 - Play().ClockWeather().Hour()) % 24);
         Play().SetWeatherRain(0);
         Play().SetSkyOverride(nullptr, kClearSky);
     }
@@ -66,7 +66,7 @@ TEST_F(PlayGoldenFramesTest, eastbrookByDayAtNightAndInRain) {
     Play().SetSkyOverride(nullptr, kRainySky);
     Play().SetWeatherRain(kMostRain);
     m_driver->Frames(10);
-    ASSERT_GE(Play().GetRainIntensity(), SRainWeather::kHeavy);
+    ASSERT_GE(Play().ClockWeather().RainIntensity(), SRainWeather::kHeavy);
     ExpectView("eastbrook-rain", ShootView(*m_driver));
 }
 
@@ -78,9 +78,9 @@ TEST_F(PlayGoldenFramesTest, aTownsmanInFrontAfterANightsRest) {
     ASSERT_NE(townsman, nullptr);
     StandInTown(townsman->x - 1, townsman->y, kEast);
     ClearSkyAt(kMidnight);
-    ASSERT_TRUE(Play().IsNight());
+    ASSERT_TRUE(!Play().ClockWeather().IsDay());
     ClearSkyAt(kMorning);
-    ASSERT_TRUE(Play().IsDay());
+    ASSERT_TRUE(Play().ClockWeather().IsDay());
     ASSERT_EQ(townsman->x + kSectionBorder, Play().Place().X() + 1) << "he stands straight ahead";
     ExpectRedrawnView("townsman-after-rest");
 }

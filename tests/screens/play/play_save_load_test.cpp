@@ -72,7 +72,7 @@ protected:
         for (int step = 0; step < 5; ++step) Play().TickMinute();
         Play().PassHours(3);
         Play().RollWeather(95);
-        Play().SetPrisonSentence({1, Play().GetClock() + 100, "base_town_jail"});
+        Play().SetPrisonSentence({1, Play().ClockWeather().Minutes() + 100, "base_town_jail"});
         m_driver->Frame();
     }
     struct SWorldState {
@@ -94,7 +94,7 @@ protected:
         return {p.Place().X(),
                 p.Place().Y(),
                 p.Place().Heading(),
-                p.GetClock(),
+                p.ClockWeather().Minutes(),
                 p.ClockWeather().WeatherRoll(),
                 p.ClockWeather().Rain(),
                 p.Prison().inPrison,

@@ -38,7 +38,7 @@ TEST_F(PlaySavedTest, theRecordKeepsPlaceHeadingAndClockAndResumesInFreePlay) {
     play.Place().SetHeading(90);
     play.Place().SetCell(12, 30);
     play.SetPreviousCell(13, 30);
-    play.SetClock(3 * 1440 + 5);
+    play.ClockWeather().SetMinutes(3 * 1440 + 5);
     play.ShowMessage("Saved while this was open", 0);
     const std::vector<uint8_t> bytes = save(play);
     ASSERT_EQ(bytes.front(), 'W');
@@ -51,7 +51,7 @@ TEST_F(PlaySavedTest, theRecordKeepsPlaceHeadingAndClockAndResumesInFreePlay) {
     EXPECT_EQ(play.Place().Y(), 30);
     EXPECT_EQ(play.PreviousX(), 13);
     EXPECT_EQ(play.PreviousY(), 30);
-    EXPECT_EQ(play.GetClock(), 3u * 1440 + 5);
+    EXPECT_EQ(play.ClockWeather().Minutes(), 3u * 1440 + 5);
     EXPECT_EQ(play.SubMode(), SPlaySubMode::kFree);
 
     // A record without its tag starts with the heading.
@@ -80,7 +80,7 @@ TEST_P(PlaySavedRefusalTest, aRecordOutsideTheGridIsRefusedAndChangesNothing) {
     play.Place().SetCell(7, play.Place().Y());
     EXPECT_FALSE(load(play, bytes)) << bad.what;
     EXPECT_EQ(play.Place().X(), 7) << bad.what;
-    EXPECT_EQ(play.GetClock(), 14u * 60 + 40) << bad.what;
+    EXPECT_EQ(play.ClockWeather().Minutes(), 14u * 60 + 40) << bad.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlaySavedRefusalTest,
@@ -100,14 +100,14 @@ TEST_F(PlaySavedTest, aShortRecordIsRefused) {
 TEST_F(PlaySavedTest, theResetGivesTheStartValuesAndEmptiesTheQueues) {
     SStateGame& play = Start().Play();
     play.Place().SetHeading(0);
-    play.SetClock(99999);
+    play.ClockWeather().SetMinutes(99999);
     play.QueueMessage("left over", 0, nullptr);
     play.Combat().Queue().Push(std::make_unique<SCombatAnim>());
     play.TravelToPosition("base_elsewhere", 0);
     play.ShowMessage("open", 0);
     play.ResetWorld();
     EXPECT_EQ(play.Place().Heading(), 270u);
-    EXPECT_EQ(play.GetClock(), 14u * 60 + 40);
+    EXPECT_EQ(play.ClockWeather().Minutes(), 14u * 60 + 40);
     EXPECT_EQ(play.PreviousX(), -1);
     EXPECT_EQ(play.CurrentMap(), nullptr);
     EXPECT_EQ(play.CurrentWorld(), nullptr);
@@ -125,7 +125,7 @@ TEST_F(PlaySavedTest, theSlotListShowsTheDayAndTheTime) {
                                                        {1440 + 12 * 60, "Day 2, 12:00 pm"},
                                                        {2 * 1440 + 19 * 60 + 5, "Day 3, 7:05 pm"}};
     for (auto [minutes, expected] : kCases) {
-        play.SetClock(minutes);
+        play.ClockWeather().SetMinutes(minutes);
         SString text;
         play.FormatDayTime(text);
         EXPECT_STREQ(text.Text(), expected) << minutes;
@@ -158,13 +158,13 @@ TEST_F(PlaySavedTest, aNewGameResetsThePlayScreenAndEnteringItTravelsToTheStartP
     ASSERT_TRUE(WriteResourcePackage(SFileFolder(), error)) << error;
     ASSERT_TRUE(WriteWorldPackage(SFileFolder(), error)) << error;
     SStateGame& play = driver.Play();
-    play.SetClock(5000);
+    play.ClockWeather().SetMinutes(5000);
     StepCounter loading;
     SCharacterChoice choice;
     choice.name = "Ayla";
     SReadError fault;
     ASSERT_TRUE(game.SaveNames().NewGame(loading, choice, fault)) << fault.Told();
-    EXPECT_EQ(play.GetClock(), 14u * 60 + 40);
+    EXPECT_EQ(play.ClockWeather().Minutes(), 14u * 60 + 40);
     EXPECT_EQ(game.StartPosition(), "base_start");
     play.Enter(1, 0, 0, 0);
     EXPECT_EQ(play.PositionTravels(), std::vector<std::string>{"base_start"});

@@ -38,7 +38,7 @@ TEST_F(PlaySkyTest, theHoursSkyGivesFogAndReachOnTheSurface) {
     AddSky("bres_stars", SSkyType::kNight, 10, 0x3333, 100);
     ASSERT_NE(Enter("surface\n"), nullptr);
 
-    play.SetClock(kNoon);
+    play.ClockWeather().SetMinutes(kNoon);
     play.UpdateSkyAndFog(false);
     EXPECT_EQ(view().m_fogColour, 0x1111);
     EXPECT_EQ(fogCells(), 2);
@@ -54,7 +54,7 @@ TEST_F(PlaySkyTest, theHoursSkyGivesFogAndReachOnTheSurface) {
     EXPECT_EQ(farCells(), 4) << "(40 + 30) x 7 / 100";
     EXPECT_FALSE(play.ClockWeather().SkyDrifts());
 
-    play.SetClock(kMidnight);
+    play.ClockWeather().SetMinutes(kMidnight);
     play.UpdateSkyAndFog(false);
     EXPECT_EQ(view().m_fogColour, 0x3333);
     EXPECT_EQ(fogCells(), 1) << "by night the fog begins at 1 x visibility";
@@ -68,7 +68,7 @@ TEST_F(PlaySkyTest, aScriptsSkyShowsUntilTheTableDoesNotKnowIt) {
     AddSky("bres_red", SSkyType::kDawnOrDusk, 50, 0xF800, 20);
     AddSky("bres_sky-thunder", SSkyType::kNight, 50, 0x0841, 0);
     ASSERT_NE(Enter("surface\n"), nullptr);
-    play.SetClock(kNoon);
+    play.ClockWeather().SetMinutes(kNoon);
 
     play.SetWeatherCloud("bres_red", 140);
     EXPECT_EQ(play.WeatherCloud(), 100) << "held to 0..100";

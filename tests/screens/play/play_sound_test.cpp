@@ -84,7 +84,7 @@ TEST_F(PlaySoundTest, theSurfaceHasItsFountainAndBirdsByDayAndTheCaveItsDripsAnd
     platform::headless::SetLocalTime(kWallClock);
     Play().TravelToPosition("base_surface", 0);
     ASSERT_TRUE(Play().OnSurface());
-    ASSERT_TRUE(Play().IsDay());
+    ASSERT_TRUE(Play().ClockWeather().IsDay());
     EXPECT_EQ(Game().Services().music.Name(), "bmus_surfaceday");
     // The fountain stands two cells from the position: 10 - 2, five less on the first layer.
     EXPECT_EQ(loops(), (std::vector<std::pair<std::string, int>>{{"bsnd_fountain", 3}}));
@@ -107,7 +107,7 @@ TEST_F(PlaySoundTest, theSurfaceHasItsFountainAndBirdsByDayAndTheCaveItsDripsAnd
     EXPECT_EQ(LinesOf("bsnd_birds").size(), 3u);
 
     // The birds keep quiet at night; the night has its own music.
-    Play().SetClock(23 * 60);
+    Play().ClockWeather().SetMinutes(23 * 60);
     Play().RefreshArea();
     EXPECT_EQ(Game().Services().music.Name(), "bmus_surfacenight");
     Sounds().Clear();
@@ -195,7 +195,7 @@ TEST_F(PlaySoundTest, theRainLoopTurnsHeavyOnceAtFiveHundredAndStopsUnderground)
     ASSERT_GT(channel, 0);
     Sounds().Clear();
     Play().TravelToPosition(kCavePosition, 0);
-    EXPECT_EQ(Play().GetRainIntensity(), 800) << "it still rains up there";
+    EXPECT_EQ(Play().ClockWeather().RainIntensity(), 800) << "it still rains up there";
     EXPECT_EQ(Play().RainChannel(), 0);
     EXPECT_EQ(Sounds().Lines().front(), "stop " + std::to_string(channel));
     EXPECT_TRUE(LinesOf(kRainSound).empty() && LinesOf(kHeavyRainSound).empty());
@@ -207,7 +207,7 @@ TEST_F(PlaySoundTest, rainGrowingMinuteByMinuteSwitchesToTheHeavyLoopOnceAsItPas
     Play().ClockWeather().SetRain({490, 530, 0, 1});
     Sounds().Clear();
     for (int minute = 0; minute < 30; ++minute) Play().TickMinute();
-    EXPECT_GE(Play().GetRainIntensity(), 510);
+    EXPECT_GE(Play().ClockWeather().RainIntensity(), 510);
     EXPECT_EQ(LinesOf(kRainSound), std::vector<std::string>{SoundLog::LoopedLine(kRainSound, 10)});
     EXPECT_EQ(LinesOf(kHeavyRainSound), std::vector<std::string>{SoundLog::LoopedLine(kHeavyRainSound, 10)});
     EXPECT_EQ(LinesOf("stop").size(), 1u);
@@ -246,7 +246,7 @@ TEST_F(PlaySoundTest, aHostileCreatureBesideThePlayerBringsFightMusicForFourMons
     Play().RefreshArea();
     EXPECT_EQ(Play().MonsterTurns().FightTurns(), 0u) << "three cells away it is no threat yet";
     Play().RemoveCreatureFromCell(cellar, *goblin);
-    ASSERT_TRUE(Play().PlaceCreatureNear(cellar, *goblin, Play().Place().X(), Play().Place().Y() - 1));
+    ASSERT_TRUE(Play().GridWorld().PlaceCreatureNear(cellar, *goblin, Play().Place().X(), Play().Place().Y() - 1));
     Play().RefreshArea();
     EXPECT_EQ(Play().MonsterTurns().FightTurns(), 4u);
     EXPECT_EQ(Game().Services().music.Name(), "bmus_fight");

@@ -68,7 +68,7 @@ TEST_F(PlayTimeTest, theClockFormatsItsTimeAndDayAsTheMapDialogAndTheSlotListSho
                          {kDay - 1, "11:59 pm", "Day 1, 11:59 pm"},
                          {2 * kDay + 19 * kHour + 5, "7:05 pm", "Day 3, 7:05 pm"}};
     for (const Row& row : kRows) {
-        Play().SetClock(row.minutes);
+        Play().ClockWeather().SetMinutes(row.minutes);
         SString time, dayTime;
         Play().FormatTime(time);
         Play().FormatDayTime(dayTime);
@@ -82,24 +82,24 @@ TEST_F(PlayTimeTest, dayRunsFromSixUntilTenAtNightAndTheSpansSinceCountNothingBa
     const std::pair<uint32_t, bool> kHours[] = {
         {5 * kHour + 59, false}, {6 * kHour, true}, {21 * kHour + 59, true}, {22 * kHour, false}, {0, false}};
     for (auto [minutes, day] : kHours) {
-        Play().SetClock(kDay + minutes);
-        EXPECT_EQ(Play().IsDay(), day) << minutes;
-        EXPECT_EQ(Play().IsNight(), !day) << minutes;
+        Play().ClockWeather().SetMinutes(kDay + minutes);
+        EXPECT_EQ(Play().ClockWeather().IsDay(), day) << minutes;
+        EXPECT_EQ(!Play().ClockWeather().IsDay(), !day) << minutes;
     }
-    Play().SetClock(3 * kDay + 90);
-    EXPECT_EQ(Play().GetDay(), 4u);
-    EXPECT_EQ(Play().GetHour(), 1u);
-    EXPECT_EQ(Play().GetMinuteOfHour(), 30u);
+    Play().ClockWeather().SetMinutes(3 * kDay + 90);
+    EXPECT_EQ(Play().ClockWeather().Day(), 4u);
+    EXPECT_EQ(Play().ClockWeather().Hour(), 1u);
+    EXPECT_EQ(Play().ClockWeather().MinuteOfHour(), 30u);
 }
 
 TEST_F(PlayTimeTest, eachTickIsOneMinuteWithItsWeatherAndANewDayClearsTheMarksOnce) {
     StartSampleWorld();
     SPlacedObject* door = Play().CurrentMap()->FindObject(1);
     ASSERT_NE(door, nullptr);
-    Play().SetClock(kDay - 2);
+    Play().ClockWeather().SetMinutes(kDay - 2);
     door->flags |= SPlacedObject::kRestocked;
     Play().TickMinute();
-    EXPECT_EQ(Play().GetClock(), kDay - 1);
+    EXPECT_EQ(Play().ClockWeather().Minutes(), kDay - 1);
     EXPECT_NE(door->flags & SPlacedObject::kRestocked, 0) << "the same day";
     Play().TickMinute();
     EXPECT_EQ(door->flags & SPlacedObject::kRestocked, 0) << "midnight";
@@ -110,15 +110,15 @@ TEST_F(PlayTimeTest, eachTickIsOneMinuteWithItsWeatherAndANewDayClearsTheMarksOn
     };
     const Span kSpans[] = {{10 * kHour, 2, false}, {23 * kHour, 2, true}, {23 * kHour, 48, true}};
     for (const Span& span : kSpans) {
-        Play().SetClock(span.from);
+        Play().ClockWeather().SetMinutes(span.from);
         door->flags |= SPlacedObject::kRestocked;
         Play().PassHours(span.hours);
-        EXPECT_EQ(Play().GetClock(), span.from + span.hours * kHour);
+        EXPECT_EQ(Play().ClockWeather().Minutes(), span.from + span.hours * kHour);
         EXPECT_EQ((door->flags & SPlacedObject::kRestocked) == 0, span.cleared) << span.from << "+" << span.hours;
     }
-    Play().SetClock(10 * kHour);
+    Play().ClockWeather().SetMinutes(10 * kHour);
     Play().PassTime(1, 2, 3);
-    EXPECT_EQ(Play().GetClock(), kDay + 12 * kHour + 3);
+    EXPECT_EQ(Play().ClockWeather().Minutes(), kDay + 12 * kHour + 3);
 }
 
 TEST_F(PlayTimeTest, passingHoursOverSixOrTenAtNightChangesTheSkyOnTheSameDayAndOtherHoursLeaveIt) {
@@ -127,17 +127,17 @@ TEST_F(PlayTimeTest, passingHoursOverSixOrTenAtNightChangesTheSkyOnTheSameDayAnd
     const std::set<uint16_t> day = skySlots("bres_sky-day", {"", "cloud", "rain"});
     const std::set<uint16_t> dusk = skySlots("bres_sky-dusk", {"", "cloud", "rain"});
     const std::set<uint16_t> night = skySlots("bres_sky-night", {"", "cloud", "rain"});
-    Play().SetClock(2 * kDay + 4 * kHour);
+    Play().ClockWeather().SetMinutes(2 * kDay + 4 * kHour);
     Play().UpdateSkyAndFog(true);
     ASSERT_TRUE(night.count(skyShown())) << "4 am";
     Play().PassHours(2);
     const uint16_t dawn = skyShown();
     EXPECT_TRUE(dusk.count(dawn) || day.count(dawn)) << "dawn at 6 am";
     // Neither a new day nor night: the sky is left as it was.
-    Play().SetClock(2 * kDay + 10 * kHour);
+    Play().ClockWeather().SetMinutes(2 * kDay + 10 * kHour);
     Play().PassHours(2);
     EXPECT_EQ(skyShown(), dawn) << "noon";
-    Play().SetClock(2 * kDay + 21 * kHour);
+    Play().ClockWeather().SetMinutes(2 * kDay + 21 * kHour);
     Play().PassHours(1);
     EXPECT_TRUE(night.count(skyShown())) << "10 pm";
 }
@@ -148,16 +148,16 @@ TEST_F(PlayTimeTest, aRollAboveSeventyStartsRainWhichTheRendererAndTheLoopFollow
     const std::pair<int32_t, int32_t> kRolls[] = {{70, 0}, {71, 275}, {99, 975}, {0, 0}};
     for (auto [roll, intensity] : kRolls) {
         Play().RollWeather(roll);
-        EXPECT_EQ(Play().GetWeatherRoll(), roll);
-        EXPECT_EQ(Play().GetRainIntensity(), intensity) << roll;
+        EXPECT_EQ(int32_t(Play().ClockWeather().WeatherRoll()), roll);
+        EXPECT_EQ(Play().ClockWeather().RainIntensity(), intensity) << roll;
         EXPECT_EQ(Play().RainChannel() != 0, intensity != 0) << roll;
     }
     // A script speaks of rain in tenths.
     Play().SetWeatherRain(40);
-    EXPECT_EQ(Play().GetRainIntensity(), 400);
+    EXPECT_EQ(Play().ClockWeather().RainIntensity(), 400);
     EXPECT_EQ(Play().WeatherRain(), 40);
     Play().SetWeatherCloud("bres_sky-thunder", 250);
-    EXPECT_EQ(Play().GetWeatherRoll(), 100) << "a script's roll is held to 0..100";
+    EXPECT_EQ(int32_t(Play().ClockWeather().WeatherRoll()), 100) << "a script's roll is held to 0..100";
 }
 
 TEST_F(PlayTimeTest, thunderComesOnlyInHeavyRainAtMostOnceInTenSecondsAndNeverUnderground) {

@@ -81,7 +81,7 @@ TEST_F(PlayViewTest, aWallPictureLiesOnItsWall) {
     SPlacedObject* banner = Play().CurrentMap()->FindObject(kBannerId);
     ASSERT_NE(banner, nullptr);
     banner->flags &= uint8_t(~SPlacedObject::kVisible);
-    Play().RebuildAllCellViews();
+    Play().CellViews().RebuildAllCellViews();
     for (const Look& look : looks) {
         SCOPED_TRACE(look.name);
         const ViewDifference drawn = Difference(LookFrom(kBannerWallX, kBannerWallY + look.back, kNorth), look.shown);
@@ -135,7 +135,7 @@ TEST_F(PlayViewTest, aDoorwayLeftBehindIsDrawnAsSeenFromBeside) {
     ASSERT_EQ(Play().Place().Y(), kDoorY + 1) << "out of it, still facing it";
     const ViewShot shown = ShootView(*m_driver);
     shown.Keep("cellar-doorway-left");
-    Play().RebuildAllCellViews();
+    Play().CellViews().RebuildAllCellViews();
     EXPECT_EQ(Difference(RedrawView(*m_driver), shown).count, 0) << "the frame shows the doorway as it is built";
 }
 
@@ -179,10 +179,10 @@ TEST_F(PlayViewTest, itemsOnTheFloorAreDrawnWithoutTheirGround) {
         const uint16_t pile = cell.containerId;
         ASSERT_NE(pile, 0);
         cell.containerId = 0;
-        Play().BuildCellView(kPileX, kPileY);
+        Play().CellViews().BuildCellView(kPileX, kPileY);
         const ViewShot bare = RedrawView(*m_driver);
         cell.containerId = pile;
-        Play().BuildCellView(kPileX, kPileY);
+        Play().CellViews().BuildCellView(kPileX, kPileY);
         const ViewDifference items = Difference(bare, shown);
         EXPECT_GT(items.count, 0) << "the items are drawn";
         EXPECT_LT(CountTurnedDark(bare, shown, kDarkest), items.count / 10) << "of " << items.count;
@@ -243,10 +243,10 @@ TEST_F(PlayViewTest, aGoblinAheadStandsNearlyAsTallAsThePlayer) {
     const uint8_t standing = cell.creatures[0];
     ASSERT_NE(standing, 0);
     cell.creatures[0] = 0;
-    Play().BuildCellView(kGoblinX, kGoblinY);
+    Play().CellViews().BuildCellView(kGoblinX, kGoblinY);
     const ViewShot withoutIt = RedrawView(*m_driver);
     cell.creatures[0] = standing;
-    Play().BuildCellView(kGoblinX, kGoblinY);
+    Play().CellViews().BuildCellView(kGoblinX, kGoblinY);
     // Above the target panel that names it.
     const int panelTop = Play().View().TargetPanels().left.twoLines.top - Game().PlayView().m_viewY;
     const ViewArea goblin = Difference(withoutIt.Top(panelTop), withIt.Top(panelTop)).bounds;

@@ -37,7 +37,7 @@ protected:
         game.Services().random = std::make_unique<SRandom>();
         game.Services().random->Seed(3);
         play.Init(&game);
-        play.UseGrid(&grid);
+        play.GridWorld().UseGrid(&grid);
         play.ClockWeather().SetFog({0, 7});
     }
 
@@ -47,7 +47,7 @@ protected:
         EXPECT_NE(map, nullptr) << error;
         if (map == nullptr) return nullptr;
         grid.origins[map] = {0, 0};
-        play.SetCurrentWorld(modules.Current());
+        play.GridWorld().SetPackage(modules.Current());
         play.GridWorld().SetCurrentMap(map);
         return map;
     }
@@ -67,7 +67,7 @@ protected:
         SMap* map = modules.Current()->FindMap(name);
         EXPECT_NE(map, nullptr) << name;
         grid.origins[map] = {0, 0};
-        play.SetCurrentWorld(modules.Current());
+        play.GridWorld().SetPackage(modules.Current());
         play.GridWorld().SetCurrentMap(map);
         return map;
     }

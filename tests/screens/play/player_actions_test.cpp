@@ -73,13 +73,13 @@ TEST_P(ActionRefusalTest, saysWhyAndLetsNoTimePass) {
     Open(row.header);
     game.Player().SetRace(row.undead ? 1 : 2);
     if (row.food) giveProvisions();
-    const uint32_t before = play.GetClock();
+    const uint32_t before = play.ClockWeather().Minutes();
     if (row.restNotSpellBook)
         play.TryRest();
     else
         play.OpenSpellBook();
     EXPECT_EQ(lastMessage(), row.message);
-    EXPECT_EQ(play.GetClock(), before);
+    EXPECT_EQ(play.ClockWeather().Minutes(), before);
     EXPECT_NE(play.SubMode(), SPlaySubMode::kSpellBook);
 }
 
@@ -153,9 +153,9 @@ TEST_F(PlayerActionsTest, restHealsFullyBelowGroundAndHalfTheMissingInTheRain) {
             wet.intensity = 10;
             play.ClockWeather().SetRain(wet);
         }
-        const uint32_t before = play.GetClock();
+        const uint32_t before = play.ClockWeather().Minutes();
         play.StartRest();
-        EXPECT_EQ(play.GetClock(), before + 8 * 60);
+        EXPECT_EQ(play.ClockWeather().Minutes(), before + 8 * 60);
         EXPECT_EQ(player.Hp(), rain ? 2 + (maxHp - 2) / 2 : maxHp);
         EXPECT_EQ(play.SubMode(), SPlaySubMode::kResting);
         play.OnCommand(SStateGame::kRestOver);
@@ -239,7 +239,7 @@ TEST_P(BuildingHoursTest, aBuildingLetsThePlayerInOnlyInItsHours) {
     SPlacedObject object;
     object.textA.Assign("base_innkeeper");
     SMapObjectType type;
-    play.SetClock(row.hour * 60);
+    play.ClockWeather().SetMinutes(row.hour * 60);
     bool silent = true;
     play.TalkToObjectNpc(play.CurrentMap(), &object, type, silent);
     if (row.message[0] != '\0') {
@@ -314,10 +314,10 @@ TEST_F(PlayerActionsTest, aLongSentenceLowersThreeAttributesAndThreeSkills) {
     play.SetPrison();
     int32_t skillsBefore[21] = {};
     for (uint32_t s = 1; s <= 20; ++s) skillsBefore[s] = player.SkillValue(s);
-    const uint32_t before = play.GetClock();
+    const uint32_t before = play.ClockWeather().Minutes();
     play.ServeSentence();
     EXPECT_FALSE(play.IsInPrison());
-    EXPECT_EQ(play.GetClock(), before + 600 * 60);
+    EXPECT_EQ(play.ClockWeather().Minutes(), before + 600 * 60);
     int attributes = 0, skills = 0;
     for (uint32_t a = 1; a <= 5; ++a) attributes += 10 - int(player.BaseAttribute(a));
     for (uint32_t s = 1; s <= 20; ++s) skills += skillsBefore[s] - player.SkillValue(s);

@@ -35,14 +35,14 @@ TEST_F(RefreshTypePicturesTest, theTypesTheGridAndItsMapsShowAreLoadedAndNoOther
     ASSERT_NE(Enter("floor base_ground\nceiling base_ceiling\ncreature base_orc 3 4\n"), nullptr);
     ASSERT_TRUE(game.Tables().monsters.FindBaseType("base_rats")->LoadPictures(game.Tables().cache));
     ASSERT_TRUE(game.Tables().mapObjectTypes.Find("base_old")->LoadPictures());
-    play.ClearTypeMarks();
+    play.GridWorld().ClearTypeMarks();
     grid.Cell(0, 0).floorType = game.Tables().mapObjectTypes.Find("base_floor");
     grid.Cell(34, 34).centreType = game.Tables().mapObjectTypes.Find("base_centre");
     grid.Cell(5, 7).sides[2].decorationType = game.Tables().mapObjectTypes.Find("base_deco");
     grid.Shadow(12, 30).sides[1].wallType = game.Tables().mapObjectTypes.Find("base_shadowwall");
     grid.Cell(3, 4).creatures[1] = 1;
 
-    play.RefreshTypePictures();
+    play.GridWorld().RefreshTypePictures();
     for (const char* name :
          {"base_floor", "base_centre", "base_deco", "base_shadowwall", "base_ceiling", "base_ground"})
         EXPECT_TRUE(loaded(name)) << name;
@@ -53,8 +53,8 @@ TEST_F(RefreshTypePicturesTest, theTypesTheGridAndItsMapsShowAreLoadedAndNoOther
 
     // The next map entry: the floor no cell shows any more goes.
     grid.Cell(0, 0).floorType = nullptr;
-    play.ClearTypeMarks();
-    play.RefreshTypePictures();
+    play.GridWorld().ClearTypeMarks();
+    play.GridWorld().RefreshTypePictures();
     EXPECT_FALSE(loaded("base_floor"));
     EXPECT_TRUE(loaded("base_centre"));
 }

@@ -26,7 +26,7 @@ TEST_F(SampleWorldPlayTest, aTapOnThePileUnderfootOpensItInTheInventoryAndPlayRe
     Play().Place().SetCell(16, 19);
     const SMapCell* cell = Play().GetCell(16, 19);
     ASSERT_NE(cell, nullptr);
-    SItemList* pile = Play().FindItemListAt(16, 19, uint8_t(cell->containerId));
+    SItemList* pile = Play().GridWorld().FindItemListAt(16, 19, uint8_t(cell->containerId));
     ASSERT_NE(pile, nullptr);
 
     const SViewDescriptor& view = Game().PlayView();
@@ -64,11 +64,11 @@ TEST_F(SampleWorldPlayTest, restIsRefusedInTheCaveWhileItsGoblinIsNear) {
     Play().TravelToPosition("base_cave", 0);
     driver.RunUntilIdle(50);
     ASSERT_STREQ(Play().CurrentMap()->Name(), "base_cave");
-    const uint32_t before = Play().GetClock();
+    const uint32_t before = Play().ClockWeather().Minutes();
     Play().TryRest();
     driver.Frame();
     EXPECT_EQ(driver.OpenMessageText(), "There are monsters around - you cannot rest here.");
-    EXPECT_EQ(Play().GetClock(), before);
+    EXPECT_EQ(Play().ClockWeather().Minutes(), before);
 }
 
 TEST_F(VillageTest, theTownsfolkWanderTheStreetsAndThePedlarCanBeRobbed) {

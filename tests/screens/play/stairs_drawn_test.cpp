@@ -48,13 +48,13 @@ TEST_P(StairsDrawnTest, aFlightDownSinksLowInItsArchAndAFlightUpClimbsHigh) {
         SPlacedObject* stairs = Play().CurrentMap()->FindObject(flight.object);
         ASSERT_NE(stairs, nullptr);
         stairs->flags |= SPlacedObject::kVisible;
-        Play().RebuildAllCellViews();
+        Play().CellViews().RebuildAllCellViews();
         const ViewShot with = RedrawView(driver);
         stairs->flags &= uint16_t(~SPlacedObject::kVisible);
-        Play().RebuildAllCellViews();
+        Play().CellViews().RebuildAllCellViews();
         const ViewShot without = RedrawView(driver);
         stairs->flags |= SPlacedObject::kVisible;
-        Play().RebuildAllCellViews();
+        Play().CellViews().RebuildAllCellViews();
         with.Keep(std::string("stairs_") + flight.name + "_" + std::to_string(with.width));
         const ViewArea box = Difference(without, with).bounds;
         ASSERT_GT(box.Height(), 10) << "the flight is drawn";

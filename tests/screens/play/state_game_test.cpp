@@ -22,7 +22,7 @@ TEST(PlayScreenClockTest, theTimeIsOnATwelveHourClock) {
                         {1505, "1:05 am"},  {10 * 1440 + 13 * 60 + 7, "1:07 pm"}};
     SStateGame play;
     for (const Row& row : rows) {
-        play.SetClock(row.minutes);
+        play.ClockWeather().SetMinutes(row.minutes);
         SString text;
         play.FormatTime(text);
         EXPECT_STREQ(text.Text(), row.time) << row.minutes;
@@ -47,14 +47,14 @@ protected:
 
 TEST_F(PlayScreenGridTest, cellsComeFromTheGridAndOnlyInsideIt) {
     EXPECT_EQ(play.GetCell(0, 0), nullptr) << "no grid yet";
-    play.UseGrid(&grid);
+    play.GridWorld().UseGrid(&grid);
     EXPECT_EQ(play.GetCell(0, 0), &grid.Cell(0, 0));
     EXPECT_EQ(play.GetCell(34, 12), &grid.Cell(34, 12));
     for (auto [x, y] : {std::pair{-1, 0}, std::pair{0, -1}, std::pair{35, 0}, std::pair{0, 35}}) {
         EXPECT_EQ(play.GetCell(x, y), nullptr) << x << "," << y;
-        EXPECT_EQ(play.GetAutomapCell(x, y), nullptr) << x << "," << y;
+        EXPECT_EQ(play.GridWorld().Automap(x, y), nullptr) << x << "," << y;
     }
-    EXPECT_NE(play.GetAutomapCell(34, 34), nullptr);
+    EXPECT_NE(play.GridWorld().Automap(34, 34), nullptr);
 }
 
 // Below ground the grid is the map itself.
@@ -69,7 +69,7 @@ TEST_F(PlayScreenGridTest, belowGroundTheGridCellIsTheMapsCell) {
     EXPECT_FALSE(play.IsCellExplored(4, 3));
     EXPECT_TRUE(play.IsCellExplored(34, 34));
     EXPECT_FALSE(play.IsCellExplored(35, 34));
-    EXPECT_EQ(play.GetZoneMap(20, 20), cave);
+    EXPECT_EQ(play.GridWorld().GetZoneMap(20, 20), cave);
     EXPECT_EQ(play.FindObjectAt(20, 20, 1), cave->FindObject(1));
     EXPECT_EQ(play.FindObjectAt(20, 20, 0), nullptr);
 }
@@ -96,7 +96,7 @@ TEST_F(PlayScreenGridTest, onTheSurfaceEachZoneAsksItsOwnSection) {
                         {30, 10, false, nullptr}, {-1, 10, false, nullptr}};
     for (const Row& row : rows) {
         EXPECT_EQ(play.IsCellExplored(row.x, row.y), row.explored) << row.x << "," << row.y;
-        EXPECT_EQ(play.GetZoneMap(row.x, row.y), row.zone) << row.x << "," << row.y;
+        EXPECT_EQ(play.GridWorld().GetZoneMap(row.x, row.y), row.zone) << row.x << "," << row.y;
     }
     EXPECT_EQ(play.FindObjectAt(10, 2, 1), north->FindObject(1));
     EXPECT_EQ(play.FindObjectAt(10, 10, 1), here->FindObject(1));
@@ -138,11 +138,11 @@ TEST_F(PlayScreenGridTest, mapPlacesTurnIntoGridPlacesThroughTheSlotsThatShowThe
     };
     for (const Row& row : rows) {
         int gridX = 0, gridY = 0;
-        EXPECT_EQ(play.MapToGrid(*row.map, row.x, row.y, gridX, gridY), row.shown) << row.x << "," << row.y;
+        EXPECT_EQ(play.GridWorld().MapToGrid(*row.map, row.x, row.y, gridX, gridY), row.shown) << row.x << "," << row.y;
         if (!row.shown) continue;
         EXPECT_EQ(gridX, row.gridX) << row.x << "," << row.y;
         EXPECT_EQ(gridY, row.gridY) << row.x << "," << row.y;
-        EXPECT_EQ(play.GetZoneMap(gridX, gridY), row.map) << row.x << "," << row.y;
+        EXPECT_EQ(play.GridWorld().GetZoneMap(gridX, gridY), row.map) << row.x << "," << row.y;
     }
 }
 
@@ -150,7 +150,7 @@ TEST_F(PlayScreenGridTest, belowGroundTheGridPlaceIsTheMapPlace) {
     openMaps({"base_s0101"}, false);
     play.GridWorld().SetCurrentMap(map("base_s0101"));
     int gridX = 0, gridY = 0;
-    ASSERT_TRUE(play.MapToGrid(*play.CurrentMap(), 34, 2, gridX, gridY));
+    ASSERT_TRUE(play.GridWorld().MapToGrid(*play.CurrentMap(), 34, 2, gridX, gridY));
     EXPECT_EQ(gridX, 34);
     EXPECT_EQ(gridY, 2);
 }
@@ -161,30 +161,30 @@ TEST_F(PlayScreenGridTest, lookupsWhereNoSectionLiesFindNothing) {
     SMap* here = map("base_s0101");
     play.GridWorld().SetCurrentMap(here);
     play.GridWorld().SetSection(4, here);
-    play.UseGrid(&grid);
+    play.GridWorld().UseGrid(&grid);
     for (auto [x, y] : {std::pair{2, 2}, std::pair{30, 30}, std::pair{-1, 3}}) {
-        EXPECT_EQ(play.FindCreatureAt(x, y, 1), nullptr) << x << "," << y;
-        EXPECT_EQ(play.FindItemListAt(x, y, 1), nullptr) << x << "," << y;
+        EXPECT_EQ(play.GridWorld().FindCreatureAt(x, y, 1), nullptr) << x << "," << y;
+        EXPECT_EQ(play.GridWorld().FindItemListAt(x, y, 1), nullptr) << x << "," << y;
         EXPECT_EQ(play.FindObjectAt(x, y, 1), nullptr) << x << "," << y;
     }
-    EXPECT_EQ(play.GetShadowCell(34, 34), &grid.Shadow(34, 34));
-    EXPECT_EQ(play.GetShadowCell(35, 0), nullptr);
+    EXPECT_EQ(play.GridWorld().GetShadowCell(34, 34), &grid.Shadow(34, 34));
+    EXPECT_EQ(play.GridWorld().GetShadowCell(35, 0), nullptr);
 }
 
 TEST_F(PlayScreenGridTest, onlyThePlayersOwnCellIsThePlayers) {
-    play.UseGrid(&grid);
+    play.GridWorld().UseGrid(&grid);
     play.Place().SetCell(9, 4);
-    EXPECT_TRUE(play.IsPlayerCell(&grid.Cell(9, 4)));
-    EXPECT_FALSE(play.IsPlayerCell(&grid.Cell(4, 9)));
-    EXPECT_FALSE(play.IsPlayerCell(nullptr));
+    EXPECT_TRUE(play.GridWorld().IsPlayerCell(&grid.Cell(9, 4)));
+    EXPECT_FALSE(play.GridWorld().IsPlayerCell(&grid.Cell(4, 9)));
+    EXPECT_FALSE(play.GridWorld().IsPlayerCell(nullptr));
     play.Place().SetCell(35, play.Place().Y());
-    EXPECT_TRUE(play.IsPlayerCell(nullptr)) << "off the grid only the missing cell is the player's";
-    EXPECT_FALSE(play.IsPlayerCell(&grid.Cell(34, 4)));
+    EXPECT_TRUE(play.GridWorld().IsPlayerCell(nullptr)) << "off the grid only the missing cell is the player's";
+    EXPECT_FALSE(play.GridWorld().IsPlayerCell(&grid.Cell(34, 4)));
 }
 
 // The heading picks the side faced (east at 270, west at 90); a side given overrides it.
 TEST_F(PlayScreenGridTest, theFacingCellLiesOnTheSideFaced) {
-    play.UseGrid(&grid);
+    play.GridWorld().UseGrid(&grid);
     play.Place().SetCell(5, 5);
     struct Row {
         uint32_t heading;
@@ -195,16 +195,17 @@ TEST_F(PlayScreenGridTest, theFacingCellLiesOnTheSideFaced) {
     const Row rows[] = {{0, -1, 5, 4, 2}, {270, -1, 6, 5, 3}, {180, -1, 5, 6, 0}, {90, -1, 4, 5, 1}, {0, 1, 6, 5, 3}};
     for (const Row& row : rows) {
         play.Place().SetHeading(row.heading);
-        SStateGame::SFacingCell facing;
-        EXPECT_EQ(play.GetFacingCell(row.side, facing), &grid.Cell(row.x, row.y)) << row.heading << "/" << row.side;
+        SGridWorld::SFacingCell facing;
+        EXPECT_EQ(play.GridWorld().GetFacingCell(row.side, facing), &grid.Cell(row.x, row.y))
+            << row.heading << "/" << row.side;
         EXPECT_EQ(facing.x, row.x);
         EXPECT_EQ(facing.y, row.y);
         EXPECT_EQ(facing.oppositeSide, row.opposite);
     }
     play.Place().SetCell(34, play.Place().Y());
     play.Place().SetHeading(270);
-    SStateGame::SFacingCell facing;
-    EXPECT_EQ(play.GetFacingCell(-1, facing), nullptr) << "beyond the grid's east edge";
+    SGridWorld::SFacingCell facing;
+    EXPECT_EQ(play.GridWorld().GetFacingCell(-1, facing), nullptr) << "beyond the grid's east edge";
     EXPECT_EQ(facing.map, nullptr);
 }
 
@@ -214,7 +215,7 @@ namespace {
 
 TEST(PlayScreenClockTest, theDateNamesTheDayAndTheTime) {
     SStateGame play;
-    play.SetClock(2 * 1440 + 19 * 60 + 5);
+    play.ClockWeather().SetMinutes(2 * 1440 + 19 * 60 + 5);
     SString text;
     play.FormatDayTime(text);
     EXPECT_STREQ(text.Text(), "Day 3, 7:05 pm");
@@ -228,7 +229,7 @@ TEST_F(PlayScreenGridTest, aScriptsObjectIsFoundWhereACellOfItsMapRefersToIt) {
     const SPlacedObject& object = *cave->FindObject(1);
     SGridPlace place;
     EXPECT_FALSE(play.LocateObject(*cave, object, place)) << "no grid";
-    play.UseGrid(&grid);
+    play.GridWorld().UseGrid(&grid);
     play.GridWorld().SetCurrentMap(cave);
     EXPECT_FALSE(play.LocateObject(*cave, object, place)) << "no cell refers to it";
     grid.Shadow(2, 2).centreId = 1;
@@ -247,7 +248,7 @@ TEST_F(PlayScreenGridTest, aScriptsObjectIsFoundWhereACellOfItsMapRefersToIt) {
 // The changes are built at once (here on a test's grid, where nothing is built), and neither list
 // keeps them.
 TEST_F(PlayScreenGridTest, aScriptsChangedCellsAreBuiltAndBothListsEmptied) {
-    play.UseGrid(&grid);
+    play.GridWorld().UseGrid(&grid);
     std::vector<SCellEvent> changes = {{nullptr, {1, 2, -1, 1}}, {nullptr, {1, 2, 0, 1}}, {nullptr, {34, 0, 1, 2}}};
     play.ApplyCellChanges(changes);
     EXPECT_TRUE(changes.empty());

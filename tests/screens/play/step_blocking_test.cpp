@@ -33,11 +33,11 @@ protected:
 TEST_F(StepBlockingTest, aMonsterBlocksAndAPersonStepsAside) {
     PutCreature(11, 10, 0, 1);
     PutCreature(10, 11, 0, 2);
-    const uint32_t minutes = play.GetClock();
+    const uint32_t minutes = play.ClockWeather().Minutes();
     play.MoveTo(kEast);
     EXPECT_TRUE(play.Place().IsMoving());
     EXPECT_TRUE(play.Step().IsBump());
-    EXPECT_EQ(play.GetClock(), minutes) << "a bump passes no time";
+    EXPECT_EQ(play.ClockWeather().Minutes(), minutes) << "a bump passes no time";
 
     play.Place().SetMoving(false);
     play.MoveTo(kSouth);
@@ -53,10 +53,10 @@ TEST_F(StepBlockingTest, aSprungTrapUnderfootHoldsThePlayer) {
     std::unique_ptr<SMapObjectType> trap = types.CreateType(kTrapCode);
     grid.Cell(10, 10).centreType = trap.get();
     grid.Cell(10, 10).centreId = 1;
-    const uint32_t minutes = play.GetClock();
+    const uint32_t minutes = play.ClockWeather().Minutes();
     EXPECT_EQ(play.MoveTo(kEast), 0u);
     EXPECT_FALSE(play.Place().IsMoving());
-    EXPECT_EQ(play.GetClock(), minutes);
+    EXPECT_EQ(play.ClockWeather().Minutes(), minutes);
 
     play.CurrentMap()->FindObject(1)->state = 0x0FFF;
     play.MoveTo(kEast);

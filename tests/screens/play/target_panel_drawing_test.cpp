@@ -66,7 +66,7 @@ TEST_F(TargetPanelDrawingTest, theCreatureAheadIsNamedInTheLeftPanel) {
     creature->hp = 10;
     TestGrid grid;
     grid.Cell(5, 3).creatures[0] = creature->id;
-    play.UseGrid(&grid);
+    play.GridWorld().UseGrid(&grid);
     play.ClockWeather().SetFog({0, 7});
     play.RedrawWhenStill();
     driver.Frames(2);
@@ -84,7 +84,7 @@ TEST_F(TargetPanelDrawingTest, theCreatureAheadIsNamedInTheLeftPanel) {
     EXPECT_NE(rig.Pixel(barEnd + 1, box.top + 3), 0xF800);
     const STargetPanel& right = play.View().TargetPanels().right;
     EXPECT_NE(rig.Pixel(right.left, box.top + 3), 0) << "no second creature, no frame";
-    play.UseGrid(nullptr);
+    play.GridWorld().UseGrid(nullptr);
 }
 
 }  // namespace

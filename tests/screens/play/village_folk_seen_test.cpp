@@ -56,9 +56,9 @@ protected:
             case Since::kRestUntilMorning:
                 // Into the night, when the townsfolk go home, and on until morning brings them back.
                 Play().PassHours(kRestHours);
-                ASSERT_TRUE(Play().IsNight());
+                ASSERT_TRUE(!Play().ClockWeather().IsDay());
                 Play().PassHours(kRestHours);
-                ASSERT_TRUE(Play().IsDay());
+                ASSERT_TRUE(Play().ClockWeather().IsDay());
                 break;
             case Since::kTripByTeleportPlate: {
                 const int x = Play().Place().X(), y = Play().Place().Y();
@@ -129,10 +129,10 @@ TEST_F(VillageFolkSeenTest, aTownsmanAheadStandsAsTallAsThePlayer) {
     SMapCell& cell = *Play().GetCell(gridX, gridY);
     const uint8_t standing = cell.creatures[0];
     cell.creatures[0] = 0;
-    Play().BuildCellView(gridX, gridY);
+    Play().CellViews().BuildCellView(gridX, gridY);
     const ViewShot withoutHim = RedrawView(*m_driver);
     cell.creatures[0] = standing;
-    Play().BuildCellView(gridX, gridY);
+    Play().CellViews().BuildCellView(gridX, gridY);
     // Above the target panel, which names him.
     const int panelTop = Play().View().TargetPanels().left.twoLines.top - Game().PlayView().m_viewY;
     const ViewArea him = Difference(withoutHim.Top(panelTop), withHim.Top(panelTop)).bounds;
@@ -163,7 +163,7 @@ TEST_F(VillageFolkSeenTest, townsfolkWhoWalkOnAreDrawnInTheCellsTheyReach) {
             ++cellsCrossed;
             const SCreature* creature = person.map->FindCreature(person.id);
             ASSERT_NE(creature, nullptr);
-            const SCellViewRecord& view = *Play().GetRenderCell(person.cellX, person.cellY);
+            const SCellViewRecord& view = *Play().GridWorld().GetRenderCell(person.cellX, person.cellY);
             EXPECT_TRUE(view.m_itemPiles[0] == creature->displaySlot || view.m_itemPiles[1] == creature->displaySlot)
                 << "a townsperson stepped into cell " << int(person.cellX) << "," << int(person.cellY)
                 << " and is not in its view";

@@ -24,7 +24,7 @@ constexpr uint32_t kRestHours = 8;
 TEST_F(VillageTest, ringingTheRainBellBringsHeavyRain) {
     PlayDriver& driver = StartInTown();
     Play().SetWeatherRain(0);
-    ASSERT_EQ(Play().GetRainIntensity(), 0);
+    ASSERT_EQ(Play().ClockWeather().RainIntensity(), 0);
     // South of the bell's post, facing its sign.
     StandInTown(3, 5, kNorth);
     Play().SetSkyOverride(nullptr, kClearRoll);
@@ -37,11 +37,12 @@ TEST_F(VillageTest, ringingTheRainBellBringsHeavyRain) {
     driver.RunUntilIdle(50);
     EXPECT_NE(driver.OpenMessageText().find("the rain comes down"), std::string::npos) << driver.OpenMessageText();
     PlayOnThroughMessages(driver);
-    EXPECT_GE(Play().GetRainIntensity(), SRainWeather::kHeavy) << "heavy enough for thunder";
+    EXPECT_GE(Play().ClockWeather().RainIntensity(), SRainWeather::kHeavy) << "heavy enough for thunder";
     // The rain falls from the sky a rainy day's roll gives, not from the clear one it found.
-    EXPECT_GT(Play().GetWeatherRoll(), kLastDryRoll);
+    EXPECT_GT(int32_t(Play().ClockWeather().WeatherRoll()), kLastDryRoll);
     SSkyView rainy;
-    Game().Tables().skyTable.PickForHour(int(Play().GetHour()), Play().GetWeatherRoll(), rainy);
+    Game().Tables().skyTable.PickForHour(int(Play().ClockWeather().Hour()),
+                                         int32_t(Play().ClockWeather().WeatherRoll()), rainy);
     EXPECT_EQ(Game().PlayView().m_skyPicture, rainy.pictureSlot);
     EXPECT_NE(Game().PlayView().m_skyPicture, clearSky);
     driver.Frames(30);
@@ -55,13 +56,13 @@ TEST_F(VillageTest, restingInTownMeetsRainWithinThreeDays) {
     for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
         Game().Services().random->Seed(seed);
         Play().SetWeatherRain(0);
-        ASSERT_EQ(Play().GetRainIntensity(), 0);
+        ASSERT_EQ(Play().ClockWeather().RainIntensity(), 0);
         int rests = 0;
-        while (Play().GetRainIntensity() == 0 && rests < 9) {
+        while (Play().ClockWeather().RainIntensity() == 0 && rests < 9) {
             Play().PassHours(kRestHours);
             ++rests;
         }
-        EXPECT_GT(Play().GetRainIntensity(), 0) << "seed " << seed << " after " << rests << " rests";
+        EXPECT_GT(Play().ClockWeather().RainIntensity(), 0) << "seed " << seed << " after " << rests << " rests";
     }
 }
 

@@ -42,7 +42,7 @@ TEST_P(WallSignDrawnTest, theInnSignFacedHeadOnReadsAsItsPicture) {
     SPlacedObject* sign = Play().CurrentMap()->FindObject(kSignObject);
     ASSERT_NE(sign, nullptr);
     sign->flags &= uint16_t(~SPlacedObject::kVisible);
-    Play().RebuildAllCellViews();
+    Play().CellViews().RebuildAllCellViews();
     const ViewShot without = RedrawView(driver);
     with.Keep("inn_sign_" + std::to_string(with.width));
     const ViewDifference sign_area = Difference(without, with);

@@ -28,7 +28,7 @@ namespace {
 class WorldGridTest : public PlayDriverTest {
 protected:
     SStateGame& play() { return m_driver->Play(); }
-    SWorldGrid& grid() { return *play().OwnGrid(); }
+    SWorldGrid& grid() { return *play().GridWorld().OwnGrid(); }
     SMap& room() { return *play().CurrentMap(); }
     SMapObjectType* type(const char* name) { return m_driver->Game().Tables().mapObjectTypes.Find(name); }
     int sideNumber(int x, int y) { return SWorldGrid::RecordNumber(x, y, false); }
@@ -38,10 +38,10 @@ TEST_F(WorldGridTest, theGridHas35By35CellsAndNoneOutside) {
     Start();
     for (auto [x, y] : {std::pair{-1, 0}, std::pair{35, 0}, std::pair{0, 35}, std::pair{0, -1}}) {
         EXPECT_EQ(play().GetCell(x, y), nullptr) << x << "," << y;
-        EXPECT_EQ(play().GetRenderCell(x, y), nullptr) << x << "," << y;
+        EXPECT_EQ(play().GridWorld().GetRenderCell(x, y), nullptr) << x << "," << y;
     }
     EXPECT_EQ(play().GetCell(34, 34), &grid().Cell(34, 34));
-    EXPECT_EQ(play().GetRenderCell(34, 34)->m_floor, 35 * 35) << "the last cell's number";
+    EXPECT_EQ(play().GridWorld().GetRenderCell(34, 34)->m_floor, 35 * 35) << "the last cell's number";
 }
 
 // Below ground the map fills the whole grid: every zone and every slot is the room.
@@ -49,7 +49,8 @@ TEST_F(WorldGridTest, belowGroundEveryZoneAndSlotNamesTheMap) {
     Start();
     for (SMap* slot : play().GridWorld().AllSections()) EXPECT_EQ(slot, &room());
     for (int y = 0; y < 35; y += 7)
-        for (int x = 0; x < 35; x += 7) EXPECT_EQ(play().GetZoneMap(x + 3, y + 3), &room()) << x << "," << y;
+        for (int x = 0; x < 35; x += 7)
+            EXPECT_EQ(play().GridWorld().GetZoneMap(x + 3, y + 3), &room()) << x << "," << y;
     EXPECT_EQ(play().Place().X(), PlayDriver::kStartX);
     EXPECT_EQ(play().Place().Y(), PlayDriver::kStartY);
     EXPECT_EQ(play().Place().Heading(), 270u) << "the start cell's facing byte 2 is east";
@@ -86,7 +87,7 @@ TEST_F(WorldGridTest, wallVariantsFollowTheNeighbourWallsWithCornersOnlyBesideBo
             for (int dx = -1; dx <= 1; ++dx) grid().Cell(kX + dx, kY + dy).centreType = nullptr;
         grid().Cell(kX, kY).centreType = brick;
         for (auto [dx, dy] : layout.walls) grid().Cell(kX + dx, kY + dy).centreType = brick;
-        EXPECT_EQ(play().WallVariant(kX, kY, false), layout.variant) << layout.name;
+        EXPECT_EQ(play().CellViews().WallVariant(kX, kY, false), layout.variant) << layout.name;
     }
 }
 
@@ -101,7 +102,7 @@ TEST_F(WorldGridTest, theExploredConeLiesInTheDirectionFaced) {
     for (const Heading& heading : headings) {
         room().ClearExplored();
         play().Place().SetHeading(heading.degrees);
-        play().MarkExplored();
+        play().GridWorld().MarkExplored();
         const int x = play().Place().X(), y = play().Place().Y();
         EXPECT_TRUE(play().IsCellExplored(x, y)) << heading.degrees;
         for (int ahead = 1; ahead <= 3; ++ahead)
@@ -122,7 +123,7 @@ TEST_F(WorldGridTest, creaturesPlacedNearThePlayerNeverTakeThePlayersCell) {
         for (int i = 0; i < 7; ++i) {
             creatures.push_back(std::make_unique<SCreature>());
             creatures.back()->id = uint8_t(100 + i);
-            const bool placed = play().PlaceCreatureNear(room(), *creatures.back(), 1, 1);
+            const bool placed = play().GridWorld().PlaceCreatureNear(room(), *creatures.back(), 1, 1);
             EXPECT_EQ(placed, i < 6) << "seed " << seed << " creature " << i;
         }
         EXPECT_EQ(grid().Cell(1, 1).creatures[0], 0) << seed;
@@ -142,14 +143,14 @@ TEST_F(WorldGridTest, aPileOnATakenPlaceIsSentNowhere) {
     Start();
     SItemList* first = room().AddItemList();
     SItemList* second = room().AddItemList();
-    ASSERT_TRUE(play().PlaceItemPile(room(), *first, 2, 2));
+    ASSERT_TRUE(play().GridWorld().PlaceItemPile(room(), *first, 2, 2));
     EXPECT_EQ(grid().Cell(2, 2).containerId, first->m_id);
-    EXPECT_FALSE(play().PlaceItemPile(room(), *second, 2, 2));
+    EXPECT_FALSE(play().GridWorld().PlaceItemPile(room(), *second, 2, 2));
     EXPECT_EQ(second->m_x, SItemList::kNowhere);
     EXPECT_EQ(second->m_y, SItemList::kNowhere);
     EXPECT_EQ(grid().Cell(2, 2).containerId, first->m_id) << "the first pile stays";
-    EXPECT_EQ(play().NewItemPileAt(2, 2), nullptr) << "a new pile does not fit either";
-    SItemList* dropped = play().NewItemPileAt(4, 2);
+    EXPECT_EQ(play().GridWorld().NewItemPileAt(2, 2), nullptr) << "a new pile does not fit either";
+    SItemList* dropped = play().GridWorld().NewItemPileAt(4, 2);
     ASSERT_NE(dropped, nullptr);
     EXPECT_EQ(grid().Cell(4, 2).containerId, dropped->m_id);
 }
@@ -162,7 +163,7 @@ TEST_F(WorldGridTest, aDimMapGivesLight192) {
     ASSERT_TRUE(m_driver->OpenWorld("BrimvaleDim", {{PlayDriver::kRoomMap, "Dim", dimRoom}}, error)) << error;
     EXPECT_EQ(grid().View(2, 2).m_light, 192);
     EXPECT_EQ(grid().ExtraView(2, 2).m_light, 192);
-    play().UpdateNearbyCells(true, true);
+    play().CellViews().UpdateNearbyCells(true, true);
     EXPECT_EQ(grid().View(2, 2).m_light, 192) << "the nearby update dims once, not again";
 }
 
@@ -172,10 +173,10 @@ TEST_F(WorldGridTest, theNearbyUpdateMovesTheAnimationsOnAFrame) {
     Start();
     const SMapObjectScreen& objects = play().ObjectScreen();
     const uint32_t tick = objects.AnimationTick(), second = objects.SecondAnimationTick();
-    play().UpdateNearbyCells(true, false);
+    play().CellViews().UpdateNearbyCells(true, false);
     EXPECT_EQ(objects.AnimationTick(), tick + 1);
     EXPECT_EQ(objects.SecondAnimationTick(), second + 1);
-    play().UpdateNearbyCells(false, true);
+    play().CellViews().UpdateNearbyCells(false, true);
     EXPECT_EQ(objects.AnimationTick(), tick + 1) << "spreading the light alone moves nothing";
 }
 
@@ -192,7 +193,7 @@ TEST_F(WorldGridTest, aChangedSideRebuildsTheSideOfTheNeighbourFacingIt) {
     EXPECT_NE(front.m_picture[1], 0) << "the banner shows on the east side";
     EXPECT_EQ(front.m_picture[0], 77) << "the other sides are not built again";
     // A side towards the grid's edge has no neighbour to build.
-    play().BuildCellSide(34, 3, 1);
+    play().CellViews().BuildCellSide(34, 3, 1);
     EXPECT_EQ(grid().Side(sideNumber(34, 3)).m_picture[1], 0);
 }
 
@@ -240,11 +241,12 @@ TEST_F(SurfaceGridTest, aSectionAtTheWesternEdgeLeavesItsWesternSlotsEmpty) {
     EXPECT_EQ(play().GridWorld().Section(1), map("base_s0000"));
     EXPECT_EQ(play().GridWorld().Section(8), map("base_s0102"));
     for (auto [x, y] : {std::pair{0, 0}, std::pair{3, 10}, std::pair{6, 34}}) {
-        EXPECT_EQ(play().GetZoneMap(x, y), nullptr);
+        EXPECT_EQ(play().GridWorld().GetZoneMap(x, y), nullptr);
         EXPECT_EQ(grid().Cell(x, y).floorType, nullptr);
         EXPECT_EQ(play().FindObjectAt(x, y, 1), nullptr);
-        EXPECT_EQ(play().GetCellForCreature(*map("base_s0001"), x, y), nullptr) << "a void cell takes no one";
-        EXPECT_EQ(play().NewItemPileAt(x, y), nullptr) << "nor a pile";
+        EXPECT_EQ(play().GridWorld().GetCellForCreature(*map("base_s0001"), x, y), nullptr)
+            << "a void cell takes no one";
+        EXPECT_EQ(play().GridWorld().NewItemPileAt(x, y), nullptr) << "nor a pile";
         EXPECT_EQ(grid().View(x, y).m_objectType, SWorldGrid::RecordNumber(x, y, false));
         EXPECT_EQ(grid().Floor(grid().View(x, y).m_floor).m_pictures[0], 0) << "nothing to draw";
     }
@@ -272,7 +274,7 @@ TEST_F(SurfaceGridTest, mapPlacesLieOnTheGridWhereTheirSlotShowsThem) {
     };
     for (const Place& place : places) {
         int x = -1, y = -1;
-        EXPECT_EQ(play().MapToGrid(*map(place.map), place.x, place.y, x, y), place.onGrid)
+        EXPECT_EQ(play().GridWorld().MapToGrid(*map(place.map), place.x, place.y, x, y), place.onGrid)
             << place.map << " " << place.x << "," << place.y;
         if (place.onGrid) {
             EXPECT_EQ(std::pair(x, y), std::pair(place.gridX, place.gridY)) << place.map;

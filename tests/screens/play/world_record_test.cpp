@@ -91,7 +91,7 @@ TEST_F(WorldRecordTest, everyWorldStateComesBackAsItWasSavedInFreePlay) {
         Play().Place().SetHeading(row.heading);
         Play().Place().SetCell(row.x, row.y);
         Play().SetPreviousCell(row.previousX, row.previousY);
-        Play().SetClock(row.minutes);
+        Play().ClockWeather().SetMinutes(row.minutes);
         Play().ClockWeather().SetWeatherRoll(row.roll);
         Play().ClockWeather().SetSkyOverride(row.sky);
         Play().ClockWeather().SetRain(row.rain);
@@ -108,7 +108,7 @@ TEST_F(WorldRecordTest, everyWorldStateComesBackAsItWasSavedInFreePlay) {
         EXPECT_EQ(Play().Place().Y(), row.y) << row.name;
         EXPECT_EQ(Play().PreviousX(), row.previousX) << row.name;
         EXPECT_EQ(Play().PreviousY(), row.previousY) << row.name;
-        EXPECT_EQ(Play().GetClock(), row.minutes) << row.name;
+        EXPECT_EQ(Play().ClockWeather().Minutes(), row.minutes) << row.name;
         EXPECT_EQ(Play().ClockWeather().WeatherRoll(), row.roll) << row.name;
         EXPECT_EQ(Play().ClockWeather().SkyOverride(), row.sky) << row.name;
         EXPECT_EQ(Play().ClockWeather().Rain().intensity, row.rain.intensity) << row.name;
@@ -151,7 +151,7 @@ TEST_F(WorldRecordTest, aVersion98RecordLeavesTheDriftAtZeroAndOneWithoutItsTagR
     Play().ResetWorld();
     ASSERT_TRUE(load(untagged));
     EXPECT_EQ(Play().Place().Heading(), 180u);
-    EXPECT_EQ(Play().GetClock(), 4321u);
+    EXPECT_EQ(Play().ClockWeather().Minutes(), 4321u);
     EXPECT_EQ(Play().ClockWeather().Rain().target, 800);
 }
 
@@ -171,10 +171,10 @@ TEST_P(WorldRecordRefusalTest, isRefusedAndThePlayScreenStaysAsItWas) {
     const std::vector<uint8_t> bytes = write(record, 116);
     EXPECT_NE(check(bytes), "ok");
     EXPECT_NE(check(bytes), "short");
-    const uint32_t minutes = Play().GetClock();
+    const uint32_t minutes = Play().ClockWeather().Minutes();
     const int32_t x = Play().Place().X();
     EXPECT_FALSE(load(bytes));
-    EXPECT_EQ(Play().GetClock(), minutes);
+    EXPECT_EQ(Play().ClockWeather().Minutes(), minutes);
     EXPECT_EQ(Play().Place().X(), x);
 }
 

@@ -34,7 +34,7 @@ protected:
         std::string error;
         EXPECT_TRUE(scene.Open(rig.Game(), rig.PlayScreen(), error)) << error;
         exploreCorner();
-        rig.PlayScreen().SetClock(minutes);
+        rig.PlayScreen().ClockWeather().SetMinutes(minutes);
         rig.PlayScreen().GridWorld().SetSectionBorder(true);
         if (solidPictures) UseSolidMapPictures(rig.Game(), IsLargeScreen(mode) ? 16 : 8);
         dialog.Init(&rig.Game());

@@ -28,7 +28,7 @@ protected:
         EXPECT_TRUE(world.Write(SFileFolder(), "Brimvale"));
         EXPECT_TRUE(Game().Packages().Open("Brimvale")) << Game().Packages().Error().Message();
         if (HasFailure()) return rig;
-        Play().SetCurrentWorld(Game().Packages().Current());
+        Play().GridWorld().SetPackage(Game().Packages().Current());
         Play().GridWorld().SetCurrentMap(Play().CurrentWorld()->FindMap("base_s0101"));
         Play().Place().SetMapCell(12, 4);
         Play().Place().SetHeading(180);

@@ -247,7 +247,7 @@ TEST_F(AutomapTest, outsideDragModeTheArrowTurnsWithTheHeadingAtTheCentre) {
 TEST_F(AutomapTest, anIndexPastItsTableDrawsNothingThere) {
     UiRig& rig = open(ScreenMode::k240x320, 8, 8, 200, 200);
     ASSERT_FALSE(HasFailure());
-    SAutomapCell& shown = *play().GetAutomapCell(17, 19);
+    SAutomapCell& shown = *play().GridWorld().Automap(17, 19);
     shown.floorKind = 69;
     shown.decoration = 500;
     shown.sidePictures[0] = 0xFFFE;
@@ -255,7 +255,7 @@ TEST_F(AutomapTest, anIndexPastItsTableDrawsNothingThere) {
     ASSERT_NE(sign, nullptr);
     sign->byteA = 12;
     scene.stand(play(), 12, 12);
-    *play().GetAutomapCell(12, 12) = shown;
+    *play().GridWorld().Automap(12, 12) = shown;
     redraw();
     EXPECT_EQ(rig.Pixel(cellX(12) + 1, cellY(12) + 1), kTile);
     EXPECT_EQ(middleOf(11, 9), kFloor) << "no marker 12 of 12";

@@ -96,7 +96,7 @@ public:
             error = "the sections are missing";
             return false;
         }
-        play.UseGrid(&grid);
+        play.GridWorld().UseGrid(&grid);
         play.GridWorld().SetCurrentMap(greenvale);
         play.GridWorld().SetSection(4, greenvale);
         play.GridWorld().SetSection(5, marsh);
@@ -119,7 +119,7 @@ public:
         for (int y = 0; y < SStateGame::kGridSize; ++y) {
             for (int x = 0; x < SStateGame::kGridSize; ++x) {
                 const SMapCell& cell = grid.Cell(x, y);
-                SAutomapCell& shown = *play.GetAutomapCell(x, y);
+                SAutomapCell& shown = *play.GridWorld().Automap(x, y);
                 shown = {};
                 shown.floorKind = cell.centreType && cell.centreType->m_typeCode == 5 ? 1 : 0;
                 for (int s = 0; s < 4; ++s) {

@@ -1,12 +1,14 @@
 // Creatures and item piles in the grid's cells: where they may go, putting them there and taking
 // them out.
+#include "data/items/item_list.h"
 #include "data/map_objects/map_object_type.h"
 #include "data/maps/map.h"
 #include "data/maps/map_cell.h"
 #include "engine/base/random.h"
 #include "game/game_data.h"
+#include "screens/play/grid_world.h"
 #include "screens/play/play_tables.h"
-#include "screens/play/state_game.h"
+#include "ui/dialog.h"
 
 namespace {
 
@@ -17,43 +19,26 @@ void putCreature(SMapCell& cell, uint8_t id) { cell.creatures[cell.creatures[0] 
 
 }  // namespace
 
-bool SStateGame::gridToLocal(int x, int y, SMap*& map, int& localX, int& localY) const {
-    map = GetZoneMap(x, y);
-    if (map == nullptr) return false;
-    localX = x;
-    localY = y;
-    if (m_gridWorld.CurrentMap()->IsSurface()) {
-        const SSectionSlot& slot = SectionSlot(SectionSlotAt(x, y));
-        localX += slot.x - slot.gx;
-        localY += slot.y - slot.gy;
+bool SGridWorld::TakeCreatureOut(const SMap& map, const SCreature& creature, int& x, int& y) {
+    SMapCell* cell = MapToGrid(map, creature.x, creature.y, x, y) ? GetCell(x, y) : nullptr;
+    if (cell == nullptr || GetZoneMap(x, y) != &map) return false;
+    if (cell->creatures[0] == creature.id) {
+        cell->creatures[0] = cell->creatures[1];
+        cell->creatures[1] = 0;
+    } else if (cell->creatures[1] == creature.id) {
+        cell->creatures[1] = 0;
     }
     return true;
 }
 
-void SStateGame::RemoveCreatureFromCell(SMap& map, SCreature& creature) {
-    int x = 0, y = 0;
-    SMapCell* cell = MapToGrid(map, creature.x, creature.y, x, y) ? GetCell(x, y) : nullptr;
-    if (cell != nullptr && GetZoneMap(x, y) == &map) {
-        if (cell->creatures[0] == creature.id) {
-            cell->creatures[0] = cell->creatures[1];
-            cell->creatures[1] = 0;
-        } else if (cell->creatures[1] == creature.id) {
-            cell->creatures[1] = 0;
-        }
-        // The cell shows what it holds now: the one left, and the loot a dead creature dropped.
-        BuildCellView(x, y);
-    }
-    m_monsters.Delete(creature);
-}
-
-SMapCell* SStateGame::GetCellForCreature(const SMap& map, int x, int y) const {
+SMapCell* SGridWorld::GetCellForCreature(const SMap& map, int x, int y) const {
     // A cell no section shows holds no one.
     SMapCell* cell = GetZoneMap(x, y) != nullptr ? GetCell(x, y) : nullptr;
     if (cell == nullptr || !hasFreePlace(*cell)) return nullptr;
     return IsCellBlocked(map, *cell) ? nullptr : cell;
 }
 
-bool SStateGame::PlaceCreatureNear(SMap& map, SCreature& creature, int x, int y) {
+bool SGridWorld::PlaceCreatureNear(SMap& map, SCreature& creature, int x, int y) {
     int gridX = 0, gridY = 0;
     if (!MapToGrid(map, x, y, gridX, gridY)) return true;
     SMapCell* cell = GetCell(gridX, gridY);
@@ -65,7 +50,8 @@ bool SStateGame::PlaceCreatureNear(SMap& map, SCreature& creature, int x, int y)
         return true;
     }
     // The neighbours from a random one round; never the player's cell, never another section's.
-    const int first = m_game->Services().random ? m_game->Services().random->Next(play_tables::kNeighbours) : 0;
+    SRandom* random = m_screen.m_game->Services().random.get();
+    const int first = random ? random->Next(play_tables::kNeighbours) : 0;
     for (int k = 0; k < play_tables::kNeighbours; ++k) {
         const int n = (first + k) % play_tables::kNeighbours;
         const int dx = play_tables::kNeighbourDx[n], dy = play_tables::kNeighbourDy[n];
@@ -80,7 +66,7 @@ bool SStateGame::PlaceCreatureNear(SMap& map, SCreature& creature, int x, int y)
     return false;
 }
 
-bool SStateGame::PlaceItemPile(SMap& map, SItemList& list, int x, int y) {
+bool SGridWorld::PlaceItemPile(SMap& map, SItemList& list, int x, int y) {
     int gridX = 0, gridY = 0;
     if (!MapToGrid(map, x, y, gridX, gridY)) return true;
     SMapCell* cell = GetCell(gridX, gridY);
@@ -96,11 +82,11 @@ bool SStateGame::PlaceItemPile(SMap& map, SItemList& list, int x, int y) {
 
 // The pile belongs to the section the cell shows, at that section's own place; a cell no section
 // shows gets none.
-SItemList* SStateGame::NewItemPileAt(int x, int y) {
+SItemList* SGridWorld::NewItemPileAt(int x, int y) {
     SMap* map = nullptr;
     int localX = 0, localY = 0;
     const SMapCell* cell = GetCell(x, y);
-    if (cell == nullptr || cell->containerId != 0 || !gridToLocal(x, y, map, localX, localY)) return nullptr;
+    if (cell == nullptr || cell->containerId != 0 || !GridToLocal(x, y, map, localX, localY)) return nullptr;
     SItemList* pile = map->AddItemList();
     if (pile != nullptr) PlaceItemPile(*map, *pile, localX, localY);
     return pile;

@@ -1,12 +1,18 @@
-// The upkeep of the cells around the player: animated records built again, light spread from
-// bright cells to their neighbours, and doors moving on.
+// The upkeep of the cells around the player, further ahead than behind: the light each was built
+// with back in place, the animated records built again, light spread from bright cells to their
+// neighbours, and the time of day's dimming.
 #include <algorithm>
+#include <vector>
 
 #include "data/map_objects/draw_records.h"
 #include "data/map_objects/map_object_type.h"
 #include "data/maps/map.h"
+#include "screens/play/cell_views.h"
+#include "screens/play/clock_weather.h"
 #include "screens/play/grid_cell_rules.h"
+#include "screens/play/grid_world.h"
 #include "screens/play/play_tables.h"
+#include "screens/play/player_place.h"
 #include "screens/play/state_game.h"
 #include "screens/play/world_grid.h"
 
@@ -16,19 +22,19 @@ namespace {
 
 constexpr int kAhead = 6;
 constexpr int kBehind = 3;
-constexpr int kDoorReach = 6;
 // A bright cell gives its neighbours a fifth of its light.
 constexpr int kSpreadShare = 5;
 
 }  // namespace
 
 // The window reaches less far behind the player than ahead and to the sides.
-void SStateGame::nearbyWindow(int& left, int& top, int& right, int& bottom) const {
+void SCellViews::nearbyWindow(int& left, int& top, int& right, int& bottom) const {
     const uint32_t h = m_place.Heading() % 360;
     const int west = h >= 225 && h <= 315 ? kBehind : kAhead;
     const int north = h >= 135 && h <= 225 ? kBehind : kAhead;
     const int east = h >= 45 && h <= 135 ? kBehind : kAhead;
     const int south = h <= 45 || h >= 315 ? kBehind : kAhead;
+    constexpr int kGridSize = SGridWorld::kGridSize;
     left = std::max(0, m_place.X() - west);
     right = std::min(kGridSize - 1, m_place.X() + east);
     top = std::max(0, m_place.Y() - north);
@@ -37,12 +43,12 @@ void SStateGame::nearbyWindow(int& left, int& top, int& right, int& bottom) cons
 
 // Each update starts from the light the cells were built with, so that the spread never adds up
 // over the updates.
-void SStateGame::UpdateNearbyCells(bool rebuildAnimated, bool spreadLight) {
-    SWorldGrid* grid = OwnGrid();
-    if (grid == nullptr || m_gridWorld.CurrentMap() == nullptr) return;
+void SCellViews::UpdateNearbyCells(bool rebuildAnimated, bool spreadLight) {
+    SWorldGrid* grid = m_world.OwnGrid();
+    if (grid == nullptr || m_world.CurrentMap() == nullptr) return;
     // Fires, teleports and decorations pick their frame from the animation ticks: each update that
     // builds the animated records again moves them on a frame.
-    if (rebuildAnimated) m_objectScreen.CountAnimationTicks();
+    if (rebuildAnimated) m_screen.ObjectScreen().CountAnimationTicks();
     int left = 0, top = 0, right = 0, bottom = 0;
     nearbyWindow(left, top, right, bottom);
     for (int y = top; y <= bottom; ++y) {
@@ -52,17 +58,17 @@ void SStateGame::UpdateNearbyCells(bool rebuildAnimated, bool spreadLight) {
         }
     }
     if (spreadLight) spreadLightIn(left, top, right, bottom);
-    const bool day = IsDay();
+    const bool day = m_clock.IsDay();
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
-            if (const SMap* map = GetZoneMap(x, y)) DimCell(*map, day, grid->View(x, y).m_light);
+            if (const SMap* map = m_world.GetZoneMap(x, y)) DimCell(*map, day, grid->View(x, y).m_light);
         }
     }
 }
 
-void SStateGame::rebuildAnimatedCell(int x, int y) {
-    SWorldGrid& grid = *OwnGrid();
-    SMap* map = GetZoneMap(x, y);
+void SCellViews::rebuildAnimatedCell(int x, int y) {
+    SWorldGrid& grid = *m_world.OwnGrid();
+    SMap* map = m_world.GetZoneMap(x, y);
     if (map == nullptr) return;
     SCellViewRecord& view = grid.View(x, y);
     SMapCell& cell = grid.Cell(x, y);
@@ -78,8 +84,8 @@ void SStateGame::rebuildAnimatedCell(int x, int y) {
     // The walls around show their animated sides towards the cell.
     for (int side = 0; side < 4; ++side) {
         const int nx = x + play_tables::kSideDx[side], ny = y + play_tables::kSideDy[side];
-        SMapCell* wall = GetCell(nx, ny);
-        SMap* wallMap = GetZoneMap(nx, ny);
+        SMapCell* wall = m_world.GetCell(nx, ny);
+        SMap* wallMap = m_world.GetZoneMap(nx, ny);
         if (wall == nullptr || wallMap == nullptr) continue;
         SMapCellSide& wallSide = wall->sides[(side + 2) % 4];
         SPlacedObject* sideObject = wallMap->FindObject(wallSide.objectId);
@@ -93,8 +99,8 @@ void SStateGame::rebuildAnimatedCell(int x, int y) {
 
 // A cell brighter than plain offers a fifth of its light to each cell of its 3 x 3 block that no
 // wall stands in; each takes the largest offer.
-void SStateGame::spreadLightIn(int left, int top, int right, int bottom) {
-    SWorldGrid& grid = *OwnGrid();
+void SCellViews::spreadLightIn(int left, int top, int right, int bottom) {
+    SWorldGrid& grid = *m_world.OwnGrid();
     const int width = right - left + 1, height = bottom - top + 1;
     std::vector<uint16_t> offers(size_t(width * height), 0);
     for (int y = top; y <= bottom; ++y) {
@@ -118,24 +124,7 @@ void SStateGame::spreadLightIn(int left, int top, int right, int bottom) {
 }
 
 // Light does not go into a wall, nor round a corner that walls close on both sides.
-bool SStateGame::lightPasses(int x, int y, int dx, int dy) const {
-    if (IsSolidWall(x + dx, y + dy)) return false;
-    return dx == 0 || dy == 0 || !IsSolidWall(x + dx, y) || !IsSolidWall(x, y + dy);
-}
-
-void SStateGame::TickDoors() {
-    SWorldGrid* grid = OwnGrid();
-    if (grid == nullptr || m_gridWorld.CurrentMap() == nullptr) return;
-    const int left = std::max(0, m_place.X() - kDoorReach), right = std::min(kGridSize - 1, m_place.X() + kDoorReach);
-    const int top = std::max(0, m_place.Y() - kDoorReach), bottom = std::min(kGridSize - 1, m_place.Y() + kDoorReach);
-    for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) {
-            SMapCell& cell = grid->Cell(x, y);
-            if (cell.centreType == nullptr) continue;
-            const uint8_t code = cell.centreType->m_typeCode;
-            if (code != kDoorCode && code != kSlidingDoorCode) continue;
-            SPlacedObject* door = FindObjectAt(x, y, cell.centreId);
-            cell.centreType->Tick(door, x, y, cell, grid->Geometry(SWorldGrid::RecordNumber(x, y, false)));
-        }
-    }
+bool SCellViews::lightPasses(int x, int y, int dx, int dy) const {
+    if (m_world.IsSolidWall(x + dx, y + dy)) return false;
+    return dx == 0 || dy == 0 || !m_world.IsSolidWall(x + dx, y) || !m_world.IsSolidWall(x, y + dy);
 }

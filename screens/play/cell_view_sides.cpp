@@ -2,9 +2,10 @@
 // side objects, a shelf's goods), and the cells a script changed, built again.
 #include "data/map_objects/map_object_type.h"
 #include "data/maps/map.h"
+#include "screens/play/cell_views.h"
 #include "screens/play/grid_cell_rules.h"
+#include "screens/play/grid_world.h"
 #include "screens/play/play_tables.h"
-#include "screens/play/state_game.h"
 #include "screens/play/world_grid.h"
 
 using namespace grid_rules;
@@ -20,11 +21,11 @@ bool isWall(const SMapObjectType* type) { return HasCode(type, kWallCode); }
 
 // The wall beside the cell on `side` shows its own side t, the one facing back, through the
 // builders of its decoration and its side object; they write the cell's entry for `side`.
-void SStateGame::buildSideFrom(int x, int y, int side, bool secondLayer) {
-    SWorldGrid* grid = OwnGrid();
+void SCellViews::buildSideFrom(int x, int y, int side, bool secondLayer) {
+    SWorldGrid* grid = m_world.OwnGrid();
     const int nx = x + play_tables::kSideDx[side], ny = y + play_tables::kSideDy[side];
-    if (grid == nullptr || !IsOnGrid(nx, ny)) return;
-    SMap* map = GetZoneMap(nx, ny);
+    if (grid == nullptr || !SGridWorld::IsOnGrid(nx, ny)) return;
+    SMap* map = m_world.GetZoneMap(nx, ny);
     const int t = (side + 2) % 4;
     SSideOverlayRecord& record = grid->Side(SWorldGrid::RecordNumber(x, y, secondLayer));
     auto objectOf = [map](uint8_t id) { return map != nullptr ? map->FindObject(id) : nullptr; };
@@ -52,26 +53,26 @@ void SStateGame::buildSideFrom(int x, int y, int side, bool secondLayer) {
     if (goods == nullptr) return;
     uint16_t& stack = record.m_itemStack[side];
     stack = uint16_t((stack & kShelfKeptBits) | goods->m_serial);
-    fillPileDisplay(*goods);
+    FillPileDisplay(*goods);
 }
 
-void SStateGame::BuildCellSide(int x, int y, int side) {
-    SWorldGrid* grid = OwnGrid();
+void SCellViews::BuildCellSide(int x, int y, int side) {
+    SWorldGrid* grid = m_world.OwnGrid();
     const int nx = x + play_tables::kSideDx[side], ny = y + play_tables::kSideDy[side];
-    if (grid == nullptr || !IsOnGrid(x, y) || !IsOnGrid(nx, ny)) return;
+    if (grid == nullptr || !SGridWorld::IsOnGrid(x, y) || !SGridWorld::IsOnGrid(nx, ny)) return;
     clearSideColumn(grid->Side(SWorldGrid::RecordNumber(x, y, false)), side);
     buildSideFrom(x, y, side, false);
 }
 
-void SStateGame::BuildSecondLayerSide(int x, int y, int side) {
-    SWorldGrid* grid = OwnGrid();
+void SCellViews::BuildSecondLayerSide(int x, int y, int side) {
+    SWorldGrid* grid = m_world.OwnGrid();
     const int nx = x + play_tables::kSideDx[side], ny = y + play_tables::kSideDy[side];
-    if (grid == nullptr || !IsOnGrid(x, y) || !IsOnGrid(nx, ny)) return;
+    if (grid == nullptr || !SGridWorld::IsOnGrid(x, y) || !SGridWorld::IsOnGrid(nx, ny)) return;
     clearSideColumn(grid->Side(SWorldGrid::RecordNumber(x, y, true)), side);
     buildSideFrom(x, y, side, true);
 }
 
-void SStateGame::clearSideColumn(SSideOverlayRecord& record, int side) {
+void SCellViews::clearSideColumn(SSideOverlayRecord& record, int side) {
     for (uint16_t* row :
          {record.m_position, record.m_picture, record.m_obliquePicture, record.m_palette, record.m_secondPosition,
           record.m_secondPicture, record.m_secondPalette, record.m_itemStack, record.m_drawCode})
@@ -79,7 +80,7 @@ void SStateGame::clearSideColumn(SSideOverlayRecord& record, int side) {
 }
 
 // A change to a side of a cell shows on the neighbour that side faces, on its side facing back.
-void SStateGame::ApplyCellChange(const SCellEvent& change) {
+void SCellViews::ApplyCellChange(const SCellEvent& change) {
     const SGridPlace& place = change.place;
     const bool secondLayer = place.layer != 1;
     if (place.side < 0 || place.side > 3) {
@@ -97,14 +98,8 @@ void SStateGame::ApplyCellChange(const SCellEvent& change) {
         BuildCellSide(nx, ny, facingBack);
 }
 
-void SStateGame::ApplyCellChanges(std::vector<SCellEvent>& changes) {
-    m_gridWorld.AddCellChanges(changes);
-    changes.clear();
-    ApplyPendingCellChanges();
-}
-
-void SStateGame::ApplyPendingCellChanges() {
+void SCellViews::ApplyPendingCellChanges() {
     // Taken first: a builder may change cells of its own.
-    std::vector<SCellEvent> changes = m_gridWorld.TakeCellChanges();
+    std::vector<SCellEvent> changes = m_world.TakeCellChanges();
     for (const SCellEvent& change : changes) ApplyCellChange(change);
 }

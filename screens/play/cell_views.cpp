@@ -1,5 +1,10 @@
 // The view records of a grid cell, both layers, built from what the cell shows through the
 // map-object types' builders and the monsters' sprites; the renderer reads nothing else.
+#include "screens/play/cell_views.h"
+
+#include <algorithm>
+#include <optional>
+
 #include "data/items/item.h"
 #include "data/items/item_type.h"
 #include "data/map_objects/draw_records.h"
@@ -7,7 +12,9 @@
 #include "data/maps/map.h"
 #include "data/maps/map_header.h"
 #include "data/monsters/monster.h"
+#include "screens/play/clock_weather.h"
 #include "screens/play/grid_cell_rules.h"
+#include "screens/play/grid_world.h"
 #include "screens/play/play_tables.h"
 #include "screens/play/state_game.h"
 #include "screens/play/world_grid.h"
@@ -25,45 +32,36 @@ struct SWallLook {
 
 }  // namespace
 
-// A door or a web seen from its own cell is built as the player saw it from inside. The cell a
-// step leaves is built again at once as seen from elsewhere, the player counted one cell west of
-// it meanwhile.
-void SStateGame::RebuildLeftCellView() {
-    if (!m_place.Step().IsWalking()) return;
-    const SMapCell* cell = GetCell(m_place.X(), m_place.Y());
-    if (cell == nullptr || !ShowsOtherwiseFromInside(cell->centreType)) return;
-    const int x = m_place.X(), y = m_place.Y();
-    m_place.SetCell(x - 1, y);
-    BuildCellView(x, y);
-    m_place.SetCell(x, y);
-}
+SCellViews::SCellViews(SGridWorld& world, const SClockWeather& clock, const SPlayerPlace& place, SStateGame& screen)
+    : m_world(world), m_clock(clock), m_place(place), m_screen(screen) {}
 
-void SStateGame::BuildCellView(int x, int y) {
-    SWorldGrid* grid = OwnGrid();
-    if (grid == nullptr || !IsOnGrid(x, y) || m_gridWorld.Package() == nullptr || m_gridWorld.CurrentMap() == nullptr)
+void SCellViews::BuildCellView(int x, int y) {
+    SWorldGrid* grid = m_world.OwnGrid();
+    if (grid == nullptr || !SGridWorld::IsOnGrid(x, y) || m_world.Package() == nullptr ||
+        m_world.CurrentMap() == nullptr)
         return;
     const int number = SWorldGrid::RecordNumber(x, y, false);
     SCellViewRecord& view = grid->View(x, y);
     view = {};
-    view.m_floor = uint16_t(y * kGridSize + x + 1);
+    view.m_floor = uint16_t(y * SGridWorld::kGridSize + x + 1);
     view.m_objectType = view.m_sideOverlay = uint16_t(number);
     view.m_light = kPlainLight;
     SObjectTypeRecord& geometry = grid->Geometry(number);
     geometry = {};
     grid->Side(number) = {};
     BuildGroundRecord(x, y);
-    *GetAutomapCell(x, y) = DescribeAutomapCell(grid->Cell(x, y), groundTypeAt(x, y));
-    SMap* map = GetZoneMap(x, y);
+    *m_world.Automap(x, y) = DescribeAutomapCell(grid->Cell(x, y), m_world.GroundTypeAt(x, y));
+    SMap* map = m_world.GetZoneMap(x, y);
     if (map == nullptr) return;
 
     SMapCell& cell = grid->Cell(x, y);
     if (cell.centreType != nullptr) {
         SPlacedObject* object = map->FindObject(cell.centreId);
         if (IsShown(object)) {
-            m_gridWorld.SetBuildCell(x, y);
+            m_world.SetBuildCell(x, y);
             cell.centreType->BuildCellRecord(object, cell, geometry, view.m_light);
             if (HasCode(cell.centreType, kWallCode)) geometry.m_kind |= uint16_t(WallVariant(x, y, false) << 8);
-            m_gridWorld.SetBuildCell(-1, -1);
+            m_world.SetBuildCell(-1, -1);
         }
     }
     for (int side = 0; side < 4; ++side) buildSideFrom(x, y, side, false);
@@ -75,24 +73,25 @@ void SStateGame::BuildCellView(int x, int y) {
         SItemPileRecord* sprite = grid->CreatureSprite(*creature);
         if (sprite == nullptr) continue;
         *sprite = {};
-        if (std::optional<SMonsterContext> context = monsterContext(*map))
+        if (std::optional<SMonsterContext> context = m_screen.monsterContext(*map))
             creature->monster->PlaceSprite(*context, *creature, *sprite);
         view.m_itemPiles[slot] = creature->displaySlot;
     }
     if (SItemList* pile = map->FindContainer(uint8_t(cell.containerId))) {
         // A pile laid down in play (a monster's loot, the player's drop) has no number yet.
-        if (pile->m_serial == 0 && m_gridWorld.PeekPileNumber() < SWorldGrid::kPileDisplays)
-            pile->m_serial = NextPileNumber();
+        if (pile->m_serial == 0 && m_world.PeekPileNumber() < SWorldGrid::kPileDisplays)
+            pile->m_serial = m_world.NextPileNumber();
         view.m_floorItemStack = pile->m_serial;
-        fillPileDisplay(*pile);
+        FillPileDisplay(*pile);
     }
     grid->SetBuiltLight(x, y, view.m_light);
-    DimCell(*map, IsDay(), view.m_light);
+    DimCell(*map, m_clock.IsDay(), view.m_light);
 }
 
-void SStateGame::BuildSecondLayerView(int x, int y) {
-    SWorldGrid* grid = OwnGrid();
-    if (grid == nullptr || !IsOnGrid(x, y) || m_gridWorld.Package() == nullptr || m_gridWorld.CurrentMap() == nullptr)
+void SCellViews::BuildSecondLayerView(int x, int y) {
+    SWorldGrid* grid = m_world.OwnGrid();
+    if (grid == nullptr || !SGridWorld::IsOnGrid(x, y) || m_world.Package() == nullptr ||
+        m_world.CurrentMap() == nullptr)
         return;
     const int number = SWorldGrid::RecordNumber(x, y, true);
     SCellExtraRecord& extra = grid->ExtraView(x, y);
@@ -100,7 +99,7 @@ void SStateGame::BuildSecondLayerView(int x, int y) {
     SObjectTypeRecord& geometry = grid->Geometry(number);
     geometry = {};
     grid->Side(number) = {};
-    SMap* map = GetZoneMap(x, y);
+    SMap* map = m_world.GetZoneMap(x, y);
     if (map == nullptr) return;
 
     SMapCellShadow& shadow = grid->Shadow(x, y);
@@ -113,11 +112,11 @@ void SStateGame::BuildSecondLayerView(int x, int y) {
         }
     }
     for (int side = 0; side < 4; ++side) buildSideFrom(x, y, side, true);
-    DimCell(*map, IsDay(), extra.m_light);
+    DimCell(*map, m_clock.IsDay(), extra.m_light);
 }
 
-void SStateGame::fillPileDisplay(const SItemList& pile) {
-    SWorldGrid* grid = OwnGrid();
+void SCellViews::FillPileDisplay(const SItemList& pile) {
+    SWorldGrid* grid = m_world.OwnGrid();
     if (grid == nullptr || pile.m_serial == 0 || pile.m_serial >= SWorldGrid::kPileDisplays) return;
     SItemStackRecord& display = grid->PileDisplay(pile.m_serial);
     display = {};
@@ -128,13 +127,13 @@ void SStateGame::fillPileDisplay(const SItemList& pile) {
 // A wall's own look, and which looks of the neighbours' layers count as the same wall: a first-layer
 // wall joins first-layer walls and second-layer textures, a second-layer texture the reverse, and a
 // second-layer wall only its own kind.
-uint16_t SStateGame::WallVariant(int x, int y, bool secondLayer) const {
+uint16_t SCellViews::WallVariant(int x, int y, bool secondLayer) const {
     auto lookOf = [](const SMapObjectType* type, const SPaletteEntry* palette) {
         return SWallLook{FirstPicture(type), PaletteSlot(palette)};
     };
-    const SMapCell* cell = GetCell(x, y);
+    const SMapCell* cell = m_world.GetCell(x, y);
     if (cell == nullptr) return 0;
-    const SMapCellShadow& shadow = *GetShadowCell(x, y);
+    const SMapCellShadow& shadow = *m_world.GetShadowCell(x, y);
     const SMapObjectType* ownType = secondLayer ? shadow.centreType : cell->centreType;
     const SWallLook own = secondLayer ? lookOf(shadow.centreType, shadow.centrePalette)
                                       : lookOf(cell->centreType, cell->centrePalette);
@@ -143,14 +142,14 @@ uint16_t SStateGame::WallVariant(int x, int y, bool secondLayer) const {
     uint8_t mask = 0;
     for (int n = 0; n < play_tables::kNeighbours; ++n) {
         const int nx = x + play_tables::kNeighbourDx[n], ny = y + play_tables::kNeighbourDy[n];
-        const SMapCell* first = GetCell(nx, ny);
+        const SMapCell* first = m_world.GetCell(nx, ny);
         if (first == nullptr) continue;
-        const SMapCellShadow& second = *GetShadowCell(nx, ny);
+        const SMapCellShadow& second = *m_world.GetShadowCell(nx, ny);
         const bool firstWall = HasCode(first->centreType, kWallCode) &&
-                               IsShown(FindObjectAt(nx, ny, first->centreId)) &&
+                               IsShown(m_world.FindObjectAt(nx, ny, first->centreId)) &&
                                lookOf(first->centreType, first->centrePalette) == own;
         auto secondOf = [&](uint8_t code) {
-            return HasCode(second.centreType, code) && IsShown(FindObjectAt(nx, ny, second.centreId)) &&
+            return HasCode(second.centreType, code) && IsShown(m_world.FindObjectAt(nx, ny, second.centreId)) &&
                    lookOf(second.centreType, second.centrePalette) == own;
         };
         const bool matches = secondLayerWall ? secondOf(kWallCode) : firstWall || secondOf(kTextureCode);
@@ -162,12 +161,12 @@ uint16_t SStateGame::WallVariant(int x, int y, bool secondLayer) const {
 // The floor, or the map's floor where the cell names none; an overlay on it blends towards the
 // neighbours that do not share it by the overlay's picture for that neighbour mask, and covers the
 // floor where the overlay has no such picture.
-void SStateGame::BuildGroundRecord(int x, int y) {
-    SWorldGrid* grid = OwnGrid();
-    if (grid == nullptr || !IsOnGrid(x, y)) return;
-    SFloorRecord& floor = grid->Floor(y * kGridSize + x + 1);
+void SCellViews::BuildGroundRecord(int x, int y) {
+    SWorldGrid* grid = m_world.OwnGrid();
+    if (grid == nullptr || !SGridWorld::IsOnGrid(x, y)) return;
+    SFloorRecord& floor = grid->Floor(y * SGridWorld::kGridSize + x + 1);
     floor = {};
-    const SMap* map = GetZoneMap(x, y);
+    const SMap* map = m_world.GetZoneMap(x, y);
     if (map == nullptr) return;
     const SMapCell& cell = grid->Cell(x, y);
     const bool own = cell.floorType != nullptr;
@@ -185,8 +184,8 @@ void SStateGame::BuildGroundRecord(int x, int y) {
     floor.m_masks[0] = blend;
 }
 
-uint8_t SStateGame::GroundNeighbourMask(bool upper, int x, int y) const {
-    const SMapCell* cell = GetCell(x, y);
+uint8_t SCellViews::GroundNeighbourMask(bool upper, int x, int y) const {
+    const SMapCell* cell = m_world.GetCell(x, y);
     if (cell == nullptr) return 0;
     struct SGround {
         const SMapObjectType* type;
@@ -197,13 +196,13 @@ uint8_t SStateGame::GroundNeighbourMask(bool upper, int x, int y) const {
     uint8_t mask = 0;
     for (int n = 0; n < play_tables::kNeighbours; ++n) {
         const int nx = x + play_tables::kNeighbourDx[n], ny = y + play_tables::kNeighbourDy[n];
-        const SMapCell* neighbour = GetCell(nx, ny);
+        const SMapCell* neighbour = m_world.GetCell(nx, ny);
         if (neighbour == nullptr) continue;
         bool same = SGround{neighbour->floorType, neighbour->floorPalette} == ground ||
                     SGround{neighbour->floorOverlay, nullptr} == ground;
         if (!same) {
-            const SMap* map = GetZoneMap(nx, ny);
-            if (map == nullptr) map = m_gridWorld.CurrentMap();
+            const SMap* map = m_world.GetZoneMap(nx, ny);
+            if (map == nullptr) map = m_world.CurrentMap();
             same = map != nullptr && SGround{map->FloorType(), map->FloorPalette()} == ground;
         }
         if (same) mask |= uint8_t(1 << n);
@@ -211,10 +210,10 @@ uint8_t SStateGame::GroundNeighbourMask(bool upper, int x, int y) const {
     return play_tables::KeepCornersBetweenEdges(mask);
 }
 
-void SStateGame::RebuildAllCellViews() {
-    if (m_gridWorld.Package() == nullptr || m_gridWorld.CurrentMap() == nullptr) return;
-    for (int y = 0; y < kGridSize; ++y) {
-        for (int x = 0; x < kGridSize; ++x) {
+void SCellViews::RebuildAllCellViews() {
+    if (m_world.Package() == nullptr || m_world.CurrentMap() == nullptr) return;
+    for (int y = 0; y < SGridWorld::kGridSize; ++y) {
+        for (int x = 0; x < SGridWorld::kGridSize; ++x) {
             BuildCellView(x, y);
             BuildSecondLayerView(x, y);
         }

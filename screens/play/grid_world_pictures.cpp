@@ -9,8 +9,9 @@
 #include "data/package/module.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
-#include "screens/play/state_game.h"
+#include "screens/play/grid_world.h"
 #include "screens/play/type_pictures.h"
+#include "ui/dialog.h"
 
 namespace {
 
@@ -20,14 +21,14 @@ void keepLoadedTypes(SMapObjectType* type) {
 
 }  // namespace
 
-void SStateGame::RefreshTypePictures() {
-    if (m_gridWorld.Grid() != nullptr) {
+void SGridWorld::RefreshTypePictures() {
+    if (m_grid != nullptr) {
         for (int y = 0; y < kGridSize; ++y) {
             for (int x = 0; x < kGridSize; ++x) {
-                m_gridWorld.Grid()->Cell(x, y).MarkTypesInUse();
-                m_gridWorld.Grid()->Shadow(x, y).MarkTypesInUse();
+                m_grid->Cell(x, y).MarkTypesInUse();
+                m_grid->Shadow(x, y).MarkTypesInUse();
                 for (int slot = 0; slot < 2; ++slot) {
-                    const SCreature* creature = creatureInSlot(x, y, slot);
+                    const SCreature* creature = CreatureInSlot(x, y, slot);
                     if (creature != nullptr && creature->monster != nullptr) MarkMonsterTypeInUse(*creature->monster);
                 }
             }
@@ -40,10 +41,14 @@ void SStateGame::RefreshTypePictures() {
         keepLoadedTypes(map->CeilingType());
         keepLoadedTypes(map->FloorType());
     };
-    markMap(m_gridWorld.CurrentMap());
-    for (const SMap* section : m_gridWorld.AllSections()) markMap(section);
-    if (m_gridWorld.Package() != nullptr) keepLoadedTypes(m_gridWorld.Package()->DefaultFloorType());
-    LoadMarkedTypes(m_game->Tables().mapObjectTypes, m_game->Tables().monsters, m_game->Tables().cache);
+    markMap(m_currentMap);
+    for (const SMap* section : m_sections) markMap(section);
+    if (m_package != nullptr) keepLoadedTypes(m_package->DefaultFloorType());
+    SWorldTables& tables = m_screen.m_game->Tables();
+    LoadMarkedTypes(tables.mapObjectTypes, tables.monsters, tables.cache);
 }
 
-void SStateGame::ClearTypeMarks() { ResetTypeMarks(m_game->Tables().mapObjectTypes, m_game->Tables().monsters); }
+void SGridWorld::ClearTypeMarks() {
+    SWorldTables& tables = m_screen.m_game->Tables();
+    ResetTypeMarks(tables.mapObjectTypes, tables.monsters);
+}

@@ -1,0 +1,69 @@
+// What the player has seen of the grid: the cells the look marks, as the maps they show keep them.
+#include <algorithm>
+
+#include "data/maps/map.h"
+#include "screens/play/grid_world.h"
+#include "screens/play/play_tables.h"
+#include "screens/play/player_place.h"
+
+namespace {
+
+// The cone in front of the player that a look marks as seen, for a player facing north: five
+// columns, the straight one first, each three rows deep. Other headings turn it.
+constexpr int kConeColumns = 5;
+constexpr int kConeRows = 3;
+constexpr int kConeBudget = 5;
+struct SConeStep {
+    int ahead, right;
+};
+constexpr SConeStep kCone[kConeColumns][kConeRows] = {
+    {{1, 0}, {2, 0}, {3, 0}},     // straight ahead
+    {{1, -1}, {2, -1}, {3, -1}},  // one to the left
+    {{1, 1}, {2, 1}, {3, 1}},     // one to the right
+    {{0, 0}, {2, -2}, {3, -2}},   // two to the left, from the second row
+    {{0, 0}, {2, 2}, {3, 2}},     // two to the right
+};
+
+}  // namespace
+
+bool SGridWorld::IsCellExplored(int x, int y) const {
+    SMap* map = nullptr;
+    int localX = 0, localY = 0;
+    return GridToLocal(x, y, map, localX, localY) && map->IsExplored(localX, localY);
+}
+
+void SGridWorld::setExplored(int x, int y) {
+    SMap* map = nullptr;
+    int localX = 0, localY = 0;
+    if (GridToLocal(x, y, map, localX, localY)) map->SetExplored(localX, localY);
+}
+
+// A wall stops the look: straight ahead it closes the cone's row behind it (and in the first row
+// the whole cone), to the side it lets one more cell through and hides the column beyond it.
+void SGridWorld::MarkExplored() {
+    setExplored(m_place.X(), m_place.Y());
+    const uint32_t side = m_place.FacingSide();
+    const int aheadX = play_tables::kSideDx[side], aheadY = play_tables::kSideDy[side];
+    // Right of the facing direction is the next side clockwise.
+    const int rightX = play_tables::kSideDx[(side + 1) % 4], rightY = play_tables::kSideDy[(side + 1) % 4];
+    int budget[kConeColumns] = {kConeBudget, kConeBudget, kConeBudget, kConeBudget, kConeBudget};
+    for (int row = 0; row < kConeRows; ++row) {
+        for (int column = 0; column < kConeColumns; ++column) {
+            const SConeStep step = kCone[column][row];
+            if (budget[column] == 0 || (step.ahead == 0 && step.right == 0)) continue;
+            const int x = m_place.X() + step.ahead * aheadX + step.right * rightX;
+            const int y = m_place.Y() + step.ahead * aheadY + step.right * rightY;
+            if (!IsOnGrid(x, y)) continue;
+            setExplored(x, y);
+            --budget[column];
+            if (!IsSolidWall(x, y)) continue;
+            if (column == 0) {
+                budget[0] = 0;
+                if (row == 0) std::fill(budget + 1, budget + kConeColumns, 0);
+            } else if (column <= 2) {
+                budget[column] = 1;
+                budget[column + 2] = 0;
+            }
+        }
+    }
+}
