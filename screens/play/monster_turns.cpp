@@ -6,6 +6,9 @@
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
 
+SMonsterTurns::SMonsterTurns(SStateGame& screen, const SPlayerPlace& place, SGridWorld& gridWorld, SCombatQueue& combat)
+    : m_screen(screen), m_place(place), m_gridWorld(gridWorld), m_combat(combat) {}
+
 void SMonsterTurns::Reset() {
     Clear(true);
     m_passRequest = 0;

@@ -5,6 +5,10 @@
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
 
+SPersonsInView::SPersonsInView(SStateGame& screen, const SPlayerPlace& place, SGridWorld& gridWorld,
+                               SMonsterTurns& monsters)
+    : m_screen(screen), m_place(place), m_gridWorld(gridWorld), m_monsters(monsters) {}
+
 SCreature* SPersonsInView::CreatureOf(const SPerson& person) {
     SCreature* creature = person.map != nullptr ? person.map->FindCreature(person.id) : nullptr;
     return creature != nullptr && creature->IsPerson() ? creature : nullptr;
@@ -37,13 +41,4 @@ void SPersonsInView::DropGone() {
 void SPersonsInView::Forget() {
     m_persons.clear();
     m_nearby = {};
-}
-
-SCreature* SPersonsInView::StealTargetCreature() const {
-    return m_stealTarget.map != nullptr ? m_stealTarget.map->FindCreature(m_stealTarget.id) : nullptr;
-}
-
-void SPersonsInView::Clear() {
-    Forget();
-    m_stealTarget = {};
 }

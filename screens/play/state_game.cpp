@@ -70,7 +70,7 @@ void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     } else {
         EnterMap();
         MarkExplored();
-        UpdatePersonsInView();
+        m_persons.UpdateInView();
         RefreshArea();
     }
     m_redrawPending = 1;
@@ -107,7 +107,7 @@ void SStateGame::Resume() {
 bool SStateGame::IsBusy() const {
     return m_place.IsMoving() || m_place.IsTurning() || m_redrawPending != 0 || m_child != nullptr ||
            !m_combat.Empty() || !m_events.Empty() || !m_monsters.NoneActing() || m_monsters.PassRequested() ||
-           IsAnyMonsterBusyNear() || m_subMode != SPlaySubMode::kFree;
+           m_monsters.IsAnyMonsterBusyNear() || m_subMode != SPlaySubMode::kFree;
 }
 
 SMapCell* SStateGame::GetCell(int x, int y) const {

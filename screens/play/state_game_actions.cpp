@@ -80,7 +80,7 @@ void SStateGame::DrinkPotion() {
     player.ApplyItemEffects(*potion);
     player.RemoveOwnedItem(potion);
     m_view.RefreshBars();
-    RunMonsterPass();
+    m_monsters.RunPass();
 }
 
 void SStateGame::OpenMapDialog() {

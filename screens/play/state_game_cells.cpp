@@ -75,7 +75,7 @@ void SStateGame::BuildCellView(int x, int y) {
         SItemPileRecord* sprite = grid->CreatureSprite(*creature);
         if (sprite == nullptr) continue;
         *sprite = {};
-        if (std::optional<SMonsterContext> context = monsterContext(*map))
+        if (std::optional<SMonsterContext> context = m_monsters.Context(*map))
             creature->monster->PlaceSprite(*context, *creature, *sprite);
         view.m_itemPiles[slot] = creature->displaySlot;
     }

@@ -125,7 +125,7 @@ bool SStateGame::advanceMissile(SCombatAnim& anim) {
             ResolveHitAt(anim.cellX, anim.cellY, penalty, anim);
         } else if (attackerStands(anim)) {
             if (anim.cellX == m_place.X() && anim.cellY == m_place.Y()) {
-                if (std::optional<SMonsterContext> rules = monsterContext(*anim.attackerMap))
+                if (std::optional<SMonsterContext> rules = m_monsters.Context(*anim.attackerMap))
                     m_game->Player().TakeHit(*rules, *anim.attacker, attackSideOf(anim.side), true);
             } else if (SMap* map = GetZoneMap(anim.cellX, anim.cellY)) {
                 MissileHitsCreature(*map, anim.cellX, anim.cellY, *anim.attacker);

@@ -196,7 +196,7 @@ void SStateGame::tellShotLost() { m_view.ShowFightWords("Your shot hits nothing.
 
 void SStateGame::MissileHitsCreature(SMap& map, int x, int y, SCreature& attacker) {
     SCreature* target = creatureInSlot(x, y, 0);
-    std::optional<SMonsterContext> rules = monsterContext(map);
+    std::optional<SMonsterContext> rules = m_monsters.Context(map);
     if (target == nullptr || target->monster == nullptr || !rules || attacker.monster == nullptr) return;
     m_combat.HitValues() = {};
     m_combat.HitValues().damage = attacker.monster->RollDamage(*rules, attacker);

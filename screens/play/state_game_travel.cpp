@@ -81,16 +81,16 @@ void SStateGame::settleAfterTravel(bool mapChanged) {
     // The arrival may face another way: the compass shows it at once.
     m_view.RedrawCompass();
     MarkExplored();
-    UpdatePersonsInView();
+    m_persons.UpdateInView();
     RefreshArea();
     m_monsters.SetFightTurns(0);
     if (mapChanged)
-        ClearActingMonsters();
+        m_monsters.Clear(true);
     else
-        RunMonsterPass();
+        m_monsters.RunPass();
     m_redrawRequest = 1;
     freeParalysedPlayer();
-    ScanNearbyCells();
+    m_monsters.ScanRadius7();
     Draw();
     ResetPenGate();
     m_place.Halt();

@@ -13,6 +13,7 @@
 #include "render/view_descriptor.h"
 #include "screens/play/grid_cell_rules.h"
 #include "screens/play/monster_traits.h"
+#include "screens/play/monster_turns.h"
 #include "screens/play/state_game.h"
 
 namespace {
@@ -25,20 +26,22 @@ constexpr uint8_t kKeepSpriteTime = 5;
 
 // Every cell a walk crosses must be one the creature may enter: a diagonal step passes through a
 // cell beside its target, and that cell may be a wall.
-bool SStateGame::CanStepTo(const SActingMonster& record, int fromX, int fromY, int toX, int toY) const {
-    const SMapCell* cell = GetCell(toX, toY);
-    if (cell == nullptr || GetZoneMap(toX, toY) == nullptr) return false;
-    if (OnSurface() && record.creature->ownerId != 0 && GetZoneMap(fromX, fromY) != GetZoneMap(toX, toY)) return false;
+bool SMonsterTurns::CanStepTo(const SActingMonster& record, int fromX, int fromY, int toX, int toY) const {
+    const SMapCell* cell = m_screen.GetCell(toX, toY);
+    if (cell == nullptr || m_screen.GetZoneMap(toX, toY) == nullptr) return false;
+    if (m_screen.OnSurface() && record.creature->ownerId != 0 &&
+        m_screen.GetZoneMap(fromX, fromY) != m_screen.GetZoneMap(toX, toY))
+        return false;
     const int side = toY < fromY ? 0 : toX > fromX ? 1 : toY > fromY ? 2 : 3;
     return cell->creatures[1] == 0 && CanCreatureEnter(*record.creature, side, toX, toY);
 }
 
-bool SStateGame::MoveCreature(SActingMonster& record, int x, int y, int dx, int dy) {
+bool SMonsterTurns::MoveCreature(SActingMonster& record, int x, int y, int dx, int dy) {
     SCreature& creature = *record.creature;
-    SMapCell* from = GetCell(x, y);
-    SMapCell* to = GetCell(x + dx, y + dy);
-    SMap* fromMap = GetZoneMap(x, y);
-    SMap* toMap = GetZoneMap(x + dx, y + dy);
+    SMapCell* from = m_screen.GetCell(x, y);
+    SMapCell* to = m_screen.GetCell(x + dx, y + dy);
+    SMap* fromMap = m_screen.GetZoneMap(x, y);
+    SMap* toMap = m_screen.GetZoneMap(x + dx, y + dy);
     if (from == nullptr || to == nullptr || fromMap == nullptr || toMap == nullptr || to->creatures[1] != 0)
         return false;
     const uint8_t oldId = creature.id;
@@ -47,7 +50,7 @@ bool SStateGame::MoveCreature(SActingMonster& record, int x, int y, int dx, int 
     if (crosses && !fromMap->MoveCreatureTo(*toMap, creature)) return false;
     record.map = toMap;
 
-    SCellViewRecord* fromView = GetRenderCell(x, y);
+    SCellViewRecord* fromView = m_screen.GetRenderCell(x, y);
     if (from->creatures[0] == oldId) {
         from->creatures[0] = from->creatures[1];
         if (fromView != nullptr) fromView->m_itemPiles[0] = fromView->m_itemPiles[1];
@@ -56,7 +59,8 @@ bool SStateGame::MoveCreature(SActingMonster& record, int x, int y, int dx, int 
     if (fromView != nullptr) fromView->m_itemPiles[1] = 0;
     const int slot = to->creatures[0] == 0 ? 0 : 1;
     to->creatures[slot] = creature.id;
-    if (SCellViewRecord* toView = GetRenderCell(x + dx, y + dy)) toView->m_itemPiles[slot] = creature.displaySlot;
+    if (SCellViewRecord* toView = m_screen.GetRenderCell(x + dx, y + dy))
+        toView->m_itemPiles[slot] = creature.displaySlot;
 
     auto wrap = [crosses](int value) {
         if (!crosses) return value;
@@ -69,20 +73,20 @@ bool SStateGame::MoveCreature(SActingMonster& record, int x, int y, int dx, int 
     return true;
 }
 
-bool SStateGame::CellOccupancy(int x, int y, SOccupancy& occupancy, const SCreature* creature) const {
+bool SMonsterTurns::CellOccupancy(int x, int y, SOccupancy& occupancy, const SCreature* creature) const {
     occupancy = {};
-    const SMapCell* cell = GetCell(x, y);
+    const SMapCell* cell = m_screen.GetCell(x, y);
     if (cell == nullptr) return true;
     int others = 0;
     for (int slot = 0; slot < 2; ++slot) {
-        const SCreature* standing = creatureInSlot(x, y, slot);
+        const SCreature* standing = m_screen.CreatureInSlot(x, y, slot);
         if (standing == nullptr || standing == creature) continue;
-        const SActingMonster* record = m_monsters.Find(*standing);
+        const SActingMonster* record = Find(*standing);
         const bool leaves = record != nullptr && SActingMonster::Walks(record->action) &&
                             (record->targetX != x || record->targetY != y);
         if (!leaves) ++others;
     }
-    for (const auto& record : m_monsters.Acting()) {
+    for (const auto& record : Acting()) {
         if (record->creature == creature || !SActingMonster::Walks(record->action)) continue;
         if (record->targetX != x || record->targetY != y) continue;
         if (record->currentX == x && record->currentY == y) continue;  // counted in its place
@@ -94,24 +98,24 @@ bool SStateGame::CellOccupancy(int x, int y, SOccupancy& occupancy, const SCreat
     return false;
 }
 
-bool SStateGame::CanCreatureEnter(const SCreature& creature, int side, int x, int y) const {
+bool SMonsterTurns::CanCreatureEnter(const SCreature& creature, int side, int x, int y) const {
     using namespace grid_rules;
-    const SMapCell* cell = GetCell(x, y);
-    const SMap* map = GetZoneMap(x, y);
+    const SMapCell* cell = m_screen.GetCell(x, y);
+    const SMap* map = m_screen.GetZoneMap(x, y);
     if (cell == nullptr || map == nullptr || cell->creatures[1] != 0) return false;
 
     // A stream three cells wide across the way holds a walker back.
     uint16_t ground = 0;
-    if (IsGroundCode3(x, y, false, ground)) {
+    if (m_screen.IsGroundCode3(x, y, false, ground)) {
         const int acrossX = (side & 1) == 0 ? 1 : 0, acrossY = 1 - acrossX;
         int across = 0;
         for (int k = -1; k <= 1; ++k) {
             uint16_t any = 0;
-            if (IsGroundCode3(x + k * acrossX, y + k * acrossY, true, any)) ++across;
+            if (m_screen.IsGroundCode3(x + k * acrossX, y + k * acrossY, true, any)) ++across;
         }
-        if (across == 3 && !IsOpenTextureDecor(x, y)) return false;
+        if (across == 3 && !m_screen.IsOpenTextureDecor(x, y)) return false;
     }
-    if (IsWallAt(x, y) && !IsOpenTextureDecor(x, y)) return false;
+    if (m_screen.IsWallAt(x, y) && !m_screen.IsOpenTextureDecor(x, y)) return false;
     if (cell->centreType != nullptr) {
         const SPlacedObject* object = map->FindObject(cell->centreId);
         if ((object == nullptr || (object->flags & SPlacedObject::kVisible) != 0) &&
@@ -119,15 +123,15 @@ bool SStateGame::CanCreatureEnter(const SCreature& creature, int side, int x, in
             return false;
     }
     if (!monster_traits::KeepsToFirstLayer(creature.monster)) return true;
-    const SMapCellShadow* shadow = GetShadowCell(x, y);
+    const SMapCellShadow* shadow = m_screen.GetShadowCell(x, y);
     if (shadow == nullptr || shadow->centreType == nullptr) return true;
     const SPlacedObject* object = map->FindObject(shadow->centreId);
     return object != nullptr && (object->flags & SPlacedObject::kVisible) == 0;
 }
 
-monster_steps::SSubCell SStateGame::GetSlotOffset(int x, int y, bool large, bool shared, bool second) const {
+monster_steps::SSubCell SMonsterTurns::GetSlotOffset(int x, int y, bool large, bool shared, bool second) const {
     const bool still = !m_place.IsMoving();
-    if (still && x == m_place.X() && y == m_place.Y()) return {kCellCentre, kCellCentre};
+    if (still && x == m_place.X() && y == m_place.Y()) return {SPlayerPlace::kCellCentre, SPlayerPlace::kCellCentre};
     int side = 0;
     if (still && x == m_place.X())
         side = y < m_place.Y() ? 0 : 2;
@@ -144,25 +148,27 @@ monster_steps::SSubCell SStateGame::GetSlotOffset(int x, int y, bool large, bool
     return monster_steps::SlotOffset(place, side);
 }
 
-void SStateGame::ScanRadius7() {
+void SMonsterTurns::ScanRadius7() {
     if (m_gridWorld.Grid() == nullptr) return;
-    const int top = std::max(0, m_place.Y() - kScanReach), bottom = std::min(kGridSize - 1, m_place.Y() + kScanReach);
-    const int left = std::max(0, m_place.X() - kScanReach), right = std::min(kGridSize - 1, m_place.X() + kScanReach);
+    const int top = std::max(0, m_place.Y() - kScanReach),
+              bottom = std::min(SGridWorld::kGridSize - 1, m_place.Y() + kScanReach);
+    const int left = std::max(0, m_place.X() - kScanReach),
+              right = std::min(SGridWorld::kGridSize - 1, m_place.X() + kScanReach);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
-            const bool shared = creatureInSlot(x, y, 1) != nullptr;
+            const bool shared = m_screen.CreatureInSlot(x, y, 1) != nullptr;
             for (int slot = 0; slot < 2; ++slot) {
-                SCreature* creature = creatureInSlot(x, y, slot);
+                SCreature* creature = m_screen.CreatureInSlot(x, y, slot);
                 if (creature == nullptr) break;
                 if (creature->displayTimer > kKeepSpriteTime && creature->id != 0) continue;
                 // A creature on its way between cells keeps the place its walk has reached. Put back
                 // in its slot at the cell's edge, it crossed into the next cell at each frame while
                 // its walk ran on: a wounded monster backing off raced out of sight and back.
-                if (const SActingMonster* record = m_monsters.Find(*creature);
+                if (const SActingMonster* record = Find(*creature);
                     record != nullptr && (record->stepX != 0 || record->stepY != 0))
                     continue;
                 SItemPileRecord* sprite = m_gridWorld.Grid()->CreatureSprite(*creature);
-                SMap* map = GetZoneMap(x, y);
+                SMap* map = m_screen.GetZoneMap(x, y);
                 if (sprite == nullptr || map == nullptr || creature->monster == nullptr) continue;
                 if (!creature->IsPerson() || monster_traits::PersonTakesPlace(creature->monster)) {
                     const monster_steps::SSubCell place =
@@ -170,11 +176,9 @@ void SStateGame::ScanRadius7() {
                     sprite->m_x = uint16_t(place.x);
                     sprite->m_y = uint16_t(place.y);
                 }
-                if (std::optional<SMonsterContext> rules = monsterContext(*map))
+                if (std::optional<SMonsterContext> rules = Context(*map))
                     creature->monster->SelectSprite(*rules, *creature, *sprite);
             }
         }
     }
 }
-
-void SStateGame::ScanNearbyCells() { ScanRadius7(); }
