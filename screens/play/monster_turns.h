@@ -39,13 +39,6 @@ public:
         uint8_t id = 0;
         int x = 0, y = 0;
     };
-    // Which place of the cell the creature takes and whether it shares it; full when two others
-    // hold or will hold it.
-    struct SOccupancy {
-        uint8_t slot = 0;
-        bool shared = false;
-    };
-
     SMonsterTurns(SStateGame& screen, const SPlayerPlace& place, SGridWorld& gridWorld, SCombatQueue& combat);
 
     // Nothing under way, no pass asked for and no fight music: a new world or a load.
@@ -81,11 +74,6 @@ public:
     // From grid (x, y) one cell on, into another section's map when the cell lies there. False,
     // the creature staying where it was, when that map has no free creature id.
     bool MoveCreature(SActingMonster& record, int x, int y, int dx, int dy);
-    bool CellOccupancy(int x, int y, SOccupancy& occupancy, const SCreature* creature) const;
-    // Whether a walker may step into the cell, coming across the side.
-    bool CanCreatureEnter(const SCreature& creature, int side, int x, int y) const;
-    // Where inside the cell a creature stands, as the player sees it.
-    monster_steps::SSubCell GetSlotOffset(int x, int y, bool large, bool shared, bool second) const;
     // Every creature within 7 cells takes its place in its cell and the sprite of its pose.
     void ScanRadius7();
 
@@ -98,8 +86,6 @@ public:
     std::optional<SMonsterContext> Context(SMap& map);
     // The grid cell of the map's creature; false when its section is not on the grid.
     bool Locate(const SMap& map, const SCreature& creature, int& x, int& y) const;
-    // The side a creature at grid (x, y) attacks along: towards the player, along the row first.
-    int AttackSide(const SCreature& creature, int x, int y) const;
     // A sound at grid (x, y) is quieter the further it is from the player.
     int SoundVolumeAt(int x, int y) const;
     // The creature stands off the player's lines, where it attacks the whole area.
@@ -114,11 +100,8 @@ public:
     bool NoneActing() const { return m_acting.empty(); }
     // The records of a new turn join in the order given.
     void Join(Records&& records);
-    // A record whose action is done leaves the turn.
-    void Finish(size_t index);
     // Every record dropped; with forgetChosen the chosen creature too.
     void Clear(bool forgetChosen);
-    SActingMonster* Find(const SCreature& creature) const;
     // The creature's record leaves the turn, and the chosen creature is forgotten when it is that one.
     void Delete(const SCreature& creature);
 
@@ -132,12 +115,8 @@ public:
     // Frames before another attack may start.
     int32_t AttackPause() const { return m_attackPause; }
     void PauseAttacks(int32_t frames) { m_attackPause = frames; }
-    void CountAttackPause() {
-        if (m_attackPause > 0) --m_attackPause;
-    }
 
     const SChosen& Chosen() const { return m_chosen; }
-    void Choose(const SChosen& chosen) { m_chosen = chosen; }
 
     // Monster turns of fight music left: while it runs, there might be immediate threat.
     uint32_t FightTurns() const { return m_fightTurns; }
@@ -147,6 +126,27 @@ public:
     }
 
 private:
+    // Which place of the cell the creature takes and whether it shares it; full when two others
+    // hold or will hold it.
+    struct SOccupancy {
+        uint8_t slot = 0;
+        bool shared = false;
+    };
+
+    bool cellOccupancy(int x, int y, SOccupancy& occupancy, const SCreature* creature) const;
+    // Whether a walker may step into the cell, coming across the side.
+    bool canCreatureEnter(const SCreature& creature, int side, int x, int y) const;
+    // Where inside the cell a creature stands, as the player sees it.
+    monster_steps::SSubCell slotOffset(int x, int y, bool large, bool shared, bool second) const;
+    // The side a creature at grid (x, y) attacks along: towards the player, along the row first.
+    int attackSide(const SCreature& creature, int x, int y) const;
+    // A record whose action is done leaves the turn.
+    void finish(size_t index);
+    SActingMonster* find(const SCreature& creature) const;
+    void countAttackPause() {
+        if (m_attackPause > 0) --m_attackPause;
+    }
+    void choose(const SChosen& chosen) { m_chosen = chosen; }
     void endTurn();
     void attackNow(SActingMonster& record);
     void pickDrawnMonster();

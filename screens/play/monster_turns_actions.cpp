@@ -207,7 +207,7 @@ void SMonsterTurns::ChooseStep(SActingMonster& record, int px, int py) {
         if (step.dx == 0 && step.dy == 0) break;
         const int tx = x + step.dx, ty = y + step.dy;
         SOccupancy occupancy;
-        if (!CanCreatureEnter(*record.creature, step.side, tx, ty) || CellOccupancy(tx, ty, occupancy, record.creature))
+        if (!canCreatureEnter(*record.creature, step.side, tx, ty) || cellOccupancy(tx, ty, occupancy, record.creature))
             continue;
         record.targetX = int8_t(tx);
         record.targetY = int8_t(ty);
@@ -222,10 +222,10 @@ void SMonsterTurns::ChooseStep(SActingMonster& record, int px, int py) {
 void SMonsterTurns::StartWalk(SActingMonster& record) {
     SCreature& creature = *record.creature;
     SOccupancy occupancy;
-    CellOccupancy(record.targetX, record.targetY, occupancy, &creature);
-    const monster_steps::SSubCell place = GetSlotOffset(record.targetX, record.targetY,
-                                                        monster_traits::IsLarge(creature.monster), occupancy.shared,
-                                                        record.slotChoice == 1);
+    cellOccupancy(record.targetX, record.targetY, occupancy, &creature);
+    const monster_steps::SSubCell place = slotOffset(record.targetX, record.targetY,
+                                                     monster_traits::IsLarge(creature.monster), occupancy.shared,
+                                                     record.slotChoice == 1);
     const SItemPileRecord* sprite = m_gridWorld.Grid()->CreatureSprite(creature);
     const int32_t fromX = sprite ? sprite->m_x : SPlayerPlace::kCellCentre,
                   fromY = sprite ? sprite->m_y : SPlayerPlace::kCellCentre;
@@ -300,10 +300,10 @@ void SMonsterTurns::attackNow(SActingMonster& record) {
 }
 
 void SMonsterTurns::pickDrawnMonster() {
-    Choose({});
+    choose({});
     for (const auto& record : Acting()) {
         if (Chosen().map == nullptr || m_screen.m_game->Services().random->Next(100) >= 51)
-            Choose({record->map, record->creature->id, record->currentX, record->currentY});
+            choose({record->map, record->creature->id, record->currentX, record->currentY});
     }
 }
 
@@ -330,11 +330,11 @@ void SMonsterTurns::Tick() {
             (record.creature->state & SCreature::kMotion) != kWindingUp)
             done = true;
         if (done)
-            Finish(i);
+            finish(i);
         else
             ++i;
     }
-    CountAttackPause();
+    countAttackPause();
     if (NoneActing()) endTurn();
 }
 
@@ -346,7 +346,7 @@ void SMonsterTurns::endTurn() {
 }
 
 int SMonsterTurns::RemoveActive(const SCreature& creature) {
-    const SActingMonster* record = Find(creature);
+    const SActingMonster* record = find(creature);
     if (record == nullptr) return -1;
     const int side = record->side;
     Delete(creature);

@@ -33,7 +33,7 @@ bool SMonsterTurns::CanStepTo(const SActingMonster& record, int fromX, int fromY
         m_screen.GetZoneMap(fromX, fromY) != m_screen.GetZoneMap(toX, toY))
         return false;
     const int side = toY < fromY ? 0 : toX > fromX ? 1 : toY > fromY ? 2 : 3;
-    return cell->creatures[1] == 0 && CanCreatureEnter(*record.creature, side, toX, toY);
+    return cell->creatures[1] == 0 && canCreatureEnter(*record.creature, side, toX, toY);
 }
 
 bool SMonsterTurns::MoveCreature(SActingMonster& record, int x, int y, int dx, int dy) {
@@ -73,7 +73,7 @@ bool SMonsterTurns::MoveCreature(SActingMonster& record, int x, int y, int dx, i
     return true;
 }
 
-bool SMonsterTurns::CellOccupancy(int x, int y, SOccupancy& occupancy, const SCreature* creature) const {
+bool SMonsterTurns::cellOccupancy(int x, int y, SOccupancy& occupancy, const SCreature* creature) const {
     occupancy = {};
     const SMapCell* cell = m_screen.GetCell(x, y);
     if (cell == nullptr) return true;
@@ -81,7 +81,7 @@ bool SMonsterTurns::CellOccupancy(int x, int y, SOccupancy& occupancy, const SCr
     for (int slot = 0; slot < 2; ++slot) {
         const SCreature* standing = m_screen.CreatureInSlot(x, y, slot);
         if (standing == nullptr || standing == creature) continue;
-        const SActingMonster* record = Find(*standing);
+        const SActingMonster* record = find(*standing);
         const bool leaves = record != nullptr && SActingMonster::Walks(record->action) &&
                             (record->targetX != x || record->targetY != y);
         if (!leaves) ++others;
@@ -98,7 +98,7 @@ bool SMonsterTurns::CellOccupancy(int x, int y, SOccupancy& occupancy, const SCr
     return false;
 }
 
-bool SMonsterTurns::CanCreatureEnter(const SCreature& creature, int side, int x, int y) const {
+bool SMonsterTurns::canCreatureEnter(const SCreature& creature, int side, int x, int y) const {
     using namespace grid_rules;
     const SMapCell* cell = m_screen.GetCell(x, y);
     const SMap* map = m_screen.GetZoneMap(x, y);
@@ -129,7 +129,7 @@ bool SMonsterTurns::CanCreatureEnter(const SCreature& creature, int side, int x,
     return object != nullptr && (object->flags & SPlacedObject::kVisible) == 0;
 }
 
-monster_steps::SSubCell SMonsterTurns::GetSlotOffset(int x, int y, bool large, bool shared, bool second) const {
+monster_steps::SSubCell SMonsterTurns::slotOffset(int x, int y, bool large, bool shared, bool second) const {
     const bool still = !m_place.IsMoving();
     if (still && x == m_place.X() && y == m_place.Y()) return {SPlayerPlace::kCellCentre, SPlayerPlace::kCellCentre};
     int side = 0;
@@ -164,7 +164,7 @@ void SMonsterTurns::ScanRadius7() {
                 // A creature on its way between cells keeps the place its walk has reached. Put back
                 // in its slot at the cell's edge, it crossed into the next cell at each frame while
                 // its walk ran on: a wounded monster backing off raced out of sight and back.
-                if (const SActingMonster* record = Find(*creature);
+                if (const SActingMonster* record = find(*creature);
                     record != nullptr && (record->stepX != 0 || record->stepY != 0))
                     continue;
                 SItemPileRecord* sprite = m_gridWorld.Grid()->CreatureSprite(*creature);
@@ -172,7 +172,7 @@ void SMonsterTurns::ScanRadius7() {
                 if (sprite == nullptr || map == nullptr || creature->monster == nullptr) continue;
                 if (!creature->IsPerson() || monster_traits::PersonTakesPlace(creature->monster)) {
                     const monster_steps::SSubCell place =
-                        GetSlotOffset(x, y, monster_traits::IsLarge(creature->monster), shared, slot == 1);
+                        slotOffset(x, y, monster_traits::IsLarge(creature->monster), shared, slot == 1);
                     sprite->m_x = uint16_t(place.x);
                     sprite->m_y = uint16_t(place.y);
                 }

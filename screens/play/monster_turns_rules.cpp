@@ -60,17 +60,17 @@ const char* SMonsterTurns::PendingAttackSound(int side) const {
 void SMonsterTurns::LaunchMissile(SMap& map, SCreature& creature, const SFpsItem& missile, uint16_t paletteSlot) {
     int x = 0, y = 0;
     if (!Locate(map, creature, x, y)) return;
-    m_screen.QueueMonsterAttackAnim(x, y, AttackSide(creature, x, y), map, creature, missile, paletteSlot);
+    m_screen.QueueMonsterAttackAnim(x, y, attackSide(creature, x, y), map, creature, missile, paletteSlot);
 }
 
 void SMonsterTurns::CastSpell(SMap& map, SCreature& creature, const SSpellType& spell, int chance) {
     int x = 0, y = 0;
     if (!Locate(map, creature, x, y)) return;
-    m_screen.QueueMonsterSpell(x, y, AttackSide(creature, x, y), spell, chance, false, creature, map);
+    m_screen.QueueMonsterSpell(x, y, attackSide(creature, x, y), spell, chance, false, creature, map);
 }
 
 // Off the player's lines a creature shoots the way its turn made it face.
-int SMonsterTurns::AttackSide(const SCreature& creature, int x, int y) const {
+int SMonsterTurns::attackSide(const SCreature& creature, int x, int y) const {
     if (x != m_place.X() && y != m_place.Y()) return FacingSideOf(creature);
     if (x != m_place.X()) return x > m_place.X() ? 3 : 1;
     return y > m_place.Y() ? 0 : 2;

@@ -20,21 +20,21 @@ SPerson* SPersonsInView::Find(const SCreature& creature) const {
     return nullptr;
 }
 
-SPerson& SPersonsInView::Add(std::unique_ptr<SPerson> person) {
+SPerson& SPersonsInView::add(std::unique_ptr<SPerson> person) {
     m_persons.push_back(std::move(person));
     return *m_persons.back();
 }
 
-void SPersonsInView::BeginScan() {
+void SPersonsInView::beginScan() {
     for (auto& person : m_persons) person->seen = false;
     m_nearby = {};
 }
 
-void SPersonsInView::DropUnseen() {
+void SPersonsInView::dropUnseen() {
     std::erase_if(m_persons, [](const std::unique_ptr<SPerson>& person) { return !person->seen; });
 }
 
-void SPersonsInView::DropGone() {
+void SPersonsInView::dropGone() {
     std::erase_if(m_persons, [](const std::unique_ptr<SPerson>& person) { return CreatureOf(*person) == nullptr; });
 }
 

@@ -5,8 +5,8 @@
 // them off the grid for the night and puts them back by day; its records find their creatures again
 // on their maps, where they may have gone from since.
 //
-// Of the play screen it asks the grid's cells, the maps they show and the cells' view records, and
-// a redraw of the view when a person crosses the player's lines.
+// Of the play screen it asks the grid's cells, the maps they show and the cells' view records, a
+// creature taken out of its cell, and a redraw of the view when a person crosses the player's lines.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -42,22 +42,19 @@ public:
     static SCreature* CreatureOf(const SPerson& person);
     // The record of the person; null for a creature that is none in view.
     SPerson* Find(const SCreature& creature) const;
-    SPerson& Add(std::unique_ptr<SPerson> person);
 
-    // A scan of the grid starts with no person seen and none within reach; those it does not see
-    // again are dropped at its end.
-    void BeginScan();
-    void DropUnseen();
-    // Those whose creature left its map (killed, taken by a script).
-    void DropGone();
     // Every person and the one within reach forgotten: nothing of the old world kept, the maps went
     // with it.
     void Forget();
 
-    const SNearbyPerson& Nearby() const { return m_nearby; }
-    void SetNearby(const SNearbyPerson& nearby) { m_nearby = nearby; }
-
 private:
+    SPerson& add(std::unique_ptr<SPerson> person);
+    // A scan of the grid starts with no person seen and none within reach; those it does not see
+    // again are dropped at its end.
+    void beginScan();
+    void dropUnseen();
+    // Those whose creature left its map (killed, taken by a script).
+    void dropGone();
     void chooseMove(SPerson& person, SCreature& creature);
     void startWalk(SPerson& person, SCreature& creature);
     void step(SPerson& person, SCreature& creature);

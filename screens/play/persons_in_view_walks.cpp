@@ -53,7 +53,7 @@ SItemPileRecord* SPersonsInView::spriteOf(const SCreature& creature) const {
 }
 
 void SPersonsInView::UpdateInView() {
-    BeginScan();
+    beginScan();
     const int left = std::max(0, m_place.X() - kViewReach),
               right = std::min(SGridWorld::kGridSize - 1, m_place.X() + kViewReach);
     const int top = std::max(0, m_place.Y() - kViewReach),
@@ -64,9 +64,9 @@ void SPersonsInView::UpdateInView() {
                 SCreature* creature = m_screen.CreatureInSlot(x, y, slot);
                 if (creature == nullptr || !creature->IsPerson() || !m_screen.CreatureShows(x, y, *creature)) continue;
                 if (std::abs(x - m_place.X()) <= kNearReach && std::abs(y - m_place.Y()) <= kNearReach &&
-                    (Nearby().id == 0 ||
+                    (m_nearby.id == 0 ||
                      (m_screen.m_game->Services().random && m_screen.m_game->Services().random->Next(100) > 50)))
-                    SetNearby({creature->id, x, y});
+                    m_nearby = {creature->id, x, y};
                 SPerson* person = Find(*creature);
                 if (person == nullptr) {
                     auto fresh = std::make_unique<SPerson>();
@@ -80,7 +80,7 @@ void SPersonsInView::UpdateInView() {
                         fresh->displayY = sprite->m_y;
                         fresh->pose = sprite->m_flags;
                     }
-                    person = &Add(std::move(fresh));
+                    person = &add(std::move(fresh));
                 } else {
                     // The grid may have moved under the person (a section crossed): its cells move
                     // with it, and its sprite stands where it stood.
@@ -99,7 +99,7 @@ void SPersonsInView::UpdateInView() {
             }
         }
     }
-    DropUnseen();
+    dropUnseen();
 }
 
 void SPersonsInView::RemoveFromGrid(bool forget) {
@@ -141,7 +141,7 @@ void SPersonsInView::RestorePlaces() {
 
 void SPersonsInView::Tick() {
     // One whose creature left its map since the last scan (killed, taken by a script) is forgotten.
-    DropGone();
+    dropGone();
     for (const auto& entry : All()) {
         SPerson& person = *entry;
         SCreature& creature = *CreatureOf(person);

@@ -16,14 +16,6 @@ struct SCreature;
 
 class SStealing {
 public:
-    // The person the steal question asks about, while it is open: its creature's number on the map,
-    // and the chance the question gave.
-    struct STarget {
-        SMap* map = nullptr;
-        uint8_t id = 0;
-        int chance = 0;
-    };
-
     SStealing(SStateGame& screen, const SPlayerPlace& place, SPersonsInView& persons);
 
     // In percent, for the person asked about: 100, or 60 below the person's steal difficulty, less 5
@@ -34,11 +26,18 @@ public:
     // Yes tries; any other answer leaves the person watching the player.
     void Answer(uint32_t answer);
 
-    const STarget& Target() const { return m_target; }
     // No question open, as in a new world whose maps the old target cannot name.
     void Forget() { m_target = {}; }
 
 private:
+    // The person the steal question asks about, while it is open: its creature's number on the map,
+    // and the chance the question gave.
+    struct STarget {
+        SMap* map = nullptr;
+        uint8_t id = 0;
+        int chance = 0;
+    };
+
     // The persons on show within 2 cells of the player on both axes.
     int countPersonsNear() const;
     // The player tries: an item of the person's goods on success, a crime when caught.
