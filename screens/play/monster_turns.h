@@ -39,6 +39,7 @@ public:
         uint8_t id = 0;
         int x = 0, y = 0;
     };
+
     SMonsterTurns(SStateGame& screen, const SPlayerPlace& place, SGridWorld& gridWorld, SCombatQueue& combat);
 
     // Nothing under way, no pass asked for and no fight music: a new world or a load.
