@@ -35,7 +35,7 @@ void BM_MonsterTurnStart(benchmark::State& state) {
             ReadyTurn(play);
             state.ResumeTiming();
             StartTurn(play);
-            benchmark::DoNotOptimize(play.ActingMonsters().size());
+            benchmark::DoNotOptimize(play.MonsterTurns().Acting().size());
         }
     });
 }
@@ -44,12 +44,12 @@ void BM_MonsterTurnTick(benchmark::State& state) {
     inCave(state, [&](PlayDriver& driver) {
         SStateGame& play = driver.Play();
         for (auto _ : state) {
-            if (play.ActingMonsters().empty()) {
+            if (play.MonsterTurns().Acting().empty()) {
                 state.PauseTiming();
                 StartFreshTurn(driver);
                 state.ResumeTiming();
             }
-            play.MonsterTurnTick();
+            play.MonsterTurns().Tick();
         }
     });
 }

@@ -20,8 +20,8 @@ void BM_TickPersonsInTheVillage(benchmark::State& state) {
         return;
     }
     SStateGame& play = session.Driver().Play();
-    state.counters["persons"] = double(play.Persons().size());
-    for (auto _ : state) play.TickPersons();
+    state.counters["persons"] = double(play.Persons().All().size());
+    for (auto _ : state) play.Persons().Tick();
 }
 
 }  // namespace

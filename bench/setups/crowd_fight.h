@@ -46,7 +46,7 @@ inline void FillCrowd(PlayDriver& driver) {
         play.RemoveCreatureFromCell(map, creature);
         map.RemoveCreature(creature.id);
     }
-    play.ClearActingMonsters();
+    play.MonsterTurns().Clear(true);
     for (int y = kMiddle - kReach; y <= kMiddle + kReach; ++y)
         for (int x = kMiddle - kReach; x <= kMiddle + kReach; ++x) {
             if ((x + y) % 2 != 0 || (x == kMiddle && y == kMiddle)) continue;
@@ -56,7 +56,7 @@ inline void FillCrowd(PlayDriver& driver) {
             play.GridWorld().PlaceCreatureNear(map, *creature, x, y);
         }
     play.GridWorld().RenumberGrid();
-    play.ScanRadius7();
+    play.MonsterTurns().ScanRadius7();
 }
 
 // The play driver in the crowded cave, in a home folder of its own.
@@ -78,11 +78,13 @@ private:
 };
 
 // Whether the crowd has finished its turn, and a new one is to be asked for.
-inline bool TurnOver(SStateGame& play) { return play.ActingMonsters().empty() && !play.MonsterTurns().PassRequested(); }
+inline bool TurnOver(SStateGame& play) {
+    return play.MonsterTurns().Acting().empty() && !play.MonsterTurns().PassRequested();
+}
 
 // The crowd ready for a new turn: none acting, none asked for, every creature's sprite at rest.
 inline void ReadyTurn(SStateGame& play) {
-    play.ClearActingMonsters();
+    play.MonsterTurns().Clear(true);
     play.MonsterTurns().RequestPass(false);
     for (int i = 0; i < play.CurrentMap()->Creatures().Count(); ++i)
         play.CurrentMap()->Creatures()[i]->displayTimer = 0;
@@ -90,7 +92,7 @@ inline void ReadyTurn(SStateGame& play) {
 
 // The turn's start: the creatures collected, their actions decided, the steps chosen and the walks
 // started.
-inline void StartTurn(SStateGame& play) { play.StartMonsterTurn(false, play.Place().X(), play.Place().Y()); }
+inline void StartTurn(SStateGame& play) { play.MonsterTurns().StartTurn(false, play.Place().X(), play.Place().Y()); }
 
 // A new turn of the crowd placed afresh, for the ticks of a turn once the last one is over.
 inline void StartFreshTurn(PlayDriver& driver) {

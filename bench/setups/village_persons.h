@@ -10,7 +10,7 @@ namespace village_persons {
 
 inline bool StartInTheVillage(SSampleWorldSession& session, std::string& error) {
     if (!session.Start(ScreenMode::k800x600, VillagePortalPosition().c_str(), error)) return false;
-    session.Driver().Play().UpdatePersonsInView();
+    session.Driver().Play().Persons().UpdateInView();
     return true;
 }
 

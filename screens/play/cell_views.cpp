@@ -73,7 +73,7 @@ void SCellViews::BuildCellView(int x, int y) {
         SItemPileRecord* sprite = grid->CreatureSprite(*creature);
         if (sprite == nullptr) continue;
         *sprite = {};
-        if (std::optional<SMonsterContext> context = m_screen.monsterContext(*map))
+        if (std::optional<SMonsterContext> context = m_screen.MonsterTurns().Context(*map))
             creature->monster->PlaceSprite(*context, *creature, *sprite);
         view.m_itemPiles[slot] = creature->displaySlot;
     }

@@ -130,7 +130,7 @@ bool SCombat::advanceMissile(SCombatAnim& anim) {
             resolveHitAt(anim.cellX, anim.cellY, penalty, anim);
         } else if (attackerStands(anim)) {
             if (anim.cellX == m_place.X() && anim.cellY == m_place.Y()) {
-                if (std::optional<SMonsterContext> rules = m_screen.monsterContext(*anim.attackerMap))
+                if (std::optional<SMonsterContext> rules = m_monsters.Context(*anim.attackerMap))
                     game().Player().TakeHit(*rules, *anim.attacker, attackSideOf(anim.side), true);
             } else if (SMap* map = m_gridWorld.GetZoneMap(anim.cellX, anim.cellY)) {
                 missileHitsCreature(*map, anim.cellX, anim.cellY, *anim.attacker);

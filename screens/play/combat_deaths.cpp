@@ -25,7 +25,7 @@ constexpr int8_t kSinkingSteps = 3;
 
 std::unique_ptr<SCombatAnim> SCombat::dyingPose(SMap& map, SCreature& creature, int x, int y) {
     SItemPileRecord* sprite = m_gridWorld.Grid() != nullptr ? m_gridWorld.Grid()->CreatureSprite(creature) : nullptr;
-    std::optional<SMonsterContext> rules = m_screen.monsterContext(map);
+    std::optional<SMonsterContext> rules = m_monsters.Context(map);
     if (sprite == nullptr || !rules || creature.monster == nullptr || creature.IsPerson()) return nullptr;
     EnterHitPose(creature);
     creature.monster->SelectSprite(*rules, creature, *sprite);

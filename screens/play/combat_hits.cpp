@@ -198,7 +198,7 @@ void SCombat::tellShotLost() { m_view.ShowFightWords("Your shot hits nothing.", 
 
 void SCombat::missileHitsCreature(SMap& map, int x, int y, SCreature& attacker) {
     SCreature* target = m_gridWorld.CreatureInSlot(x, y, 0);
-    std::optional<SMonsterContext> rules = m_screen.monsterContext(map);
+    std::optional<SMonsterContext> rules = m_monsters.Context(map);
     if (target == nullptr || target->monster == nullptr || !rules || attacker.monster == nullptr) return;
     m_queue.HitValues() = {};
     m_queue.HitValues().damage = attacker.monster->RollDamage(*rules, attacker);

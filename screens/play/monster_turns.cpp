@@ -6,6 +6,9 @@
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
 
+SMonsterTurns::SMonsterTurns(SStateGame& screen, const SPlayerPlace& place, SGridWorld& gridWorld, SCombatQueue& combat)
+    : m_screen(screen), m_place(place), m_gridWorld(gridWorld), m_combat(combat) {}
+
 void SMonsterTurns::Reset() {
     Clear(true);
     m_passRequest = 0;
@@ -16,14 +19,14 @@ void SMonsterTurns::Join(Records&& records) {
     for (auto& record : records) m_acting.push_back(std::move(record));
 }
 
-void SMonsterTurns::Finish(size_t index) { m_acting.erase(m_acting.begin() + std::ptrdiff_t(index)); }
+void SMonsterTurns::finish(size_t index) { m_acting.erase(m_acting.begin() + std::ptrdiff_t(index)); }
 
 void SMonsterTurns::Clear(bool forgetChosen) {
     m_acting.clear();
     if (forgetChosen) m_chosen = {};
 }
 
-SActingMonster* SMonsterTurns::Find(const SCreature& creature) const {
+SActingMonster* SMonsterTurns::find(const SCreature& creature) const {
     for (const auto& record : m_acting)
         if (record->creature == &creature) return record.get();
     return nullptr;

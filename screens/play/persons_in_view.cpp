@@ -5,6 +5,10 @@
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
 
+SPersonsInView::SPersonsInView(SStateGame& screen, const SPlayerPlace& place, SGridWorld& gridWorld,
+                               SMonsterTurns& monsters)
+    : m_screen(screen), m_place(place), m_gridWorld(gridWorld), m_monsters(monsters) {}
+
 SCreature* SPersonsInView::CreatureOf(const SPerson& person) {
     SCreature* creature = person.map != nullptr ? person.map->FindCreature(person.id) : nullptr;
     return creature != nullptr && creature->IsPerson() ? creature : nullptr;
@@ -16,34 +20,25 @@ SPerson* SPersonsInView::Find(const SCreature& creature) const {
     return nullptr;
 }
 
-SPerson& SPersonsInView::Add(std::unique_ptr<SPerson> person) {
+SPerson& SPersonsInView::add(std::unique_ptr<SPerson> person) {
     m_persons.push_back(std::move(person));
     return *m_persons.back();
 }
 
-void SPersonsInView::BeginScan() {
+void SPersonsInView::beginScan() {
     for (auto& person : m_persons) person->seen = false;
     m_nearby = {};
 }
 
-void SPersonsInView::DropUnseen() {
+void SPersonsInView::dropUnseen() {
     std::erase_if(m_persons, [](const std::unique_ptr<SPerson>& person) { return !person->seen; });
 }
 
-void SPersonsInView::DropGone() {
+void SPersonsInView::dropGone() {
     std::erase_if(m_persons, [](const std::unique_ptr<SPerson>& person) { return CreatureOf(*person) == nullptr; });
 }
 
 void SPersonsInView::Forget() {
     m_persons.clear();
     m_nearby = {};
-}
-
-SCreature* SPersonsInView::StealTargetCreature() const {
-    return m_stealTarget.map != nullptr ? m_stealTarget.map->FindCreature(m_stealTarget.id) : nullptr;
-}
-
-void SPersonsInView::Clear() {
-    Forget();
-    m_stealTarget = {};
 }

@@ -1,56 +1,73 @@
 #pragma once
-// SPersonsInView: the townspeople within sight of the player, as the play screen walks them about,
-// the one within reach of a use, and the person the open steal question is about. The screen scans
-// the grid for them and moves them; this keeps their records and finds their creatures again on
-// their maps, where they may have gone from since.
+// SPersonsInView: the townspeople within sight of the player and the one within reach of a use.
+// It finds them on the grid after every move and on entering a map, walks them about on the
+// persons' clock, each by its own small state machine (choose, walk a cell, wait, or pause), takes
+// them off the grid for the night and puts them back by day; its records find their creatures again
+// on their maps, where they may have gone from since.
+//
+// Of the play screen it asks the grid's cells, the maps they show and the cells' view records, a
+// creature taken out of its cell, and a redraw of the view when a person crosses the player's lines.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "screens/play/person.h"
 
+class SGridWorld;
 class SMap;
+class SMonsterTurns;
+class SPlayerPlace;
+class SStateGame;
 struct SCreature;
+struct SItemPileRecord;
 
 class SPersonsInView {
 public:
-    // The person the steal question asks about, while it is open: its creature's number on the map,
-    // and the chance the question gave.
-    struct SStealTarget {
-        SMap* map = nullptr;
-        uint8_t id = 0;
-        int chance = 0;
-    };
+    SPersonsInView(SStateGame& screen, const SPlayerPlace& place, SGridWorld& gridWorld, SMonsterTurns& monsters);
+
+    // The townspeople within 7 cells (persons_in_view_walks.cpp): found again after every move and
+    // on entering a map, and walked about on the persons' clock.
+    void UpdateInView();
+    // Takes the persons off the grid; with forget, out of both person lists too.
+    void RemoveFromGrid(bool forget);
+    void RestorePlaces();
+    void Tick();
+    // The person stops and faces the player for a while.
+    void TurnToPlayer(SCreature& creature);
+    // A person in the cell the player walks into makes room.
+    void MoveAside(SMap& map, SCreature& creature);
 
     const std::vector<std::unique_ptr<SPerson>>& All() const { return m_persons; }
     // The record's creature, looked up on its map; null once it has left it or is no person.
     static SCreature* CreatureOf(const SPerson& person);
     // The record of the person; null for a creature that is none in view.
     SPerson* Find(const SCreature& creature) const;
-    SPerson& Add(std::unique_ptr<SPerson> person);
 
-    // A scan of the grid starts with no person seen and none within reach; those it does not see
-    // again are dropped at its end.
-    void BeginScan();
-    void DropUnseen();
-    // Those whose creature left its map (killed, taken by a script).
-    void DropGone();
-    // Every person and the one within reach forgotten.
+    // Every person and the one within reach forgotten: nothing of the old world kept, the maps went
+    // with it.
     void Forget();
 
-    const SNearbyPerson& Nearby() const { return m_nearby; }
-    void SetNearby(const SNearbyPerson& nearby) { m_nearby = nearby; }
-
-    const SStealTarget& StealTarget() const { return m_stealTarget; }
-    void SetStealTarget(const SStealTarget& target) { m_stealTarget = target; }
-    // Its creature, looked up; null when there is none.
-    SCreature* StealTargetCreature() const;
-
-    // Nothing of the old world kept: the maps went with it.
-    void Clear();
-
 private:
+    SPerson& add(std::unique_ptr<SPerson> person);
+    // A scan of the grid starts with no person seen and none within reach; those it does not see
+    // again are dropped at its end.
+    void beginScan();
+    void dropUnseen();
+    // Those whose creature left its map (killed, taken by a script).
+    void dropGone();
+    void chooseMove(SPerson& person, SCreature& creature);
+    void startWalk(SPerson& person, SCreature& creature);
+    void step(SPerson& person, SCreature& creature);
+    // Faces the side, by way of the side between when the turn is a half turn.
+    void turnTo(SPerson& person, const SCreature& creature, int side);
+    // Whether a person may walk from its cell into the neighbour on the side.
+    bool mayEnter(const SPerson& person, int x, int y) const;
+    SItemPileRecord* spriteOf(const SCreature& creature) const;
+
+    SStateGame& m_screen;
+    const SPlayerPlace& m_place;
+    SGridWorld& m_gridWorld;
+    SMonsterTurns& m_monsters;
     std::vector<std::unique_ptr<SPerson>> m_persons;
     SNearbyPerson m_nearby;
-    SStealTarget m_stealTarget;
 };

@@ -55,7 +55,7 @@ void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
         EnterMap();
         m_gridWorld.MarkExplored();
         m_view.AutomapCtrl().SetDirty();
-        UpdatePersonsInView();
+        m_persons.UpdateInView();
         RefreshArea();
     }
     m_redrawPending = 1;
@@ -92,7 +92,7 @@ void SStateGame::Resume() {
 bool SStateGame::IsBusy() const {
     return m_place.IsMoving() || m_place.IsTurning() || m_redrawPending != 0 || m_child != nullptr ||
            !m_combat.Queue().Empty() || !m_events.Empty() || !m_monsters.NoneActing() || m_monsters.PassRequested() ||
-           IsAnyMonsterBusyNear() || m_subMode != SPlaySubMode::kFree;
+           m_monsters.IsAnyMonsterBusyNear() || m_subMode != SPlaySubMode::kFree;
 }
 
 void SStateGame::AllocGrid() { m_gridWorld.TakeOwnGrid(std::make_unique<SWorldGrid>(m_gridWorld, m_cellViews)); }

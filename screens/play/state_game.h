@@ -12,13 +12,11 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/dialogue/dialog_topic_set.h"
-#include "data/monsters/monster_context.h"
 #include "data/monsters/monster_screen.h"
 #include "data/player/player_outputs.h"
 #include "data/player/player_world.h"
@@ -33,13 +31,13 @@
 #include "screens/play/embedded_dialogs.h"
 #include "screens/play/game_event.h"
 #include "screens/play/grid_world.h"
-#include "screens/play/monster_steps.h"
 #include "screens/play/monster_turns.h"
 #include "screens/play/persons_in_view.h"
 #include "screens/play/play_clocks.h"
 #include "screens/play/play_object_screen.h"
 #include "screens/play/play_sub_mode.h"
 #include "screens/play/player_place.h"
+#include "screens/play/stealing.h"
 #include "screens/play/travel_fade.h"
 #include "screens/play/view_and_panels.h"
 #include "screens/play/world_event_queue.h"
@@ -268,33 +266,10 @@ public:
     // weather; below ground by the map's fog and ceiling. With refresh the persons leave the grid
     // for the night (or go back to their places) and the grid is numbered again.
     void UpdateSkyAndFog(bool refresh);
-    // The creatures within 7 cells: with countDown their poses run out (a wound-up blow strikes),
-    // with advance those that walk show their next frame.
-    void AnimateCreatures(bool countDown, bool advance);
-    // The townspeople within 7 cells (state_game_persons.cpp): found again after every move and on
-    // entering a map, and walked about on the persons' clock.
-    void UpdatePersonsInView();
-    // Takes the persons off the grid; with forget, out of both person lists too.
-    void RemovePersons(bool forget);
-    void RestorePersonPlaces();
-    void TickPersons();
-    // The person stops and faces the player for a while.
-    void TurnPersonToPlayer(SCreature& creature);
-    // The record of the person in view; null for a creature that is none.
-    SPerson* FindPerson(const SCreature& creature) const { return m_persons.Find(creature); }
-    // The record's creature, looked up on its map; null once it has left it or is no person.
-    SCreature* CreatureOf(const SPerson& person) const { return SPersonsInView::CreatureOf(person); }
-    const std::vector<std::unique_ptr<SPerson>>& Persons() const { return m_persons.All(); }
-    // Stealing from a person (state_game_stealing.cpp). The persons on show within 2 cells of the
-    // player on both axes.
-    int CountPersonsNear() const;
-    // In percent, for the person asked about: 100, or 60 below the person's steal difficulty, less 5
-    // for each of the persons around.
-    int StealChance(int peopleAround) const;
-    // The steal question about the person, with the chance in words.
-    void AskSteal(SMap& map, SCreature& creature);
-    // The player tries: an item of the person's goods on success, a crime when caught.
-    void Steal();
+    // The townspeople in view (persons_in_view.h) and stealing from them (stealing.h).
+    SPersonsInView& Persons() { return m_persons; }
+    const SPersonsInView& Persons() const { return m_persons; }
+    SStealing& Stealing() { return m_stealing; }
     // The player's own actions (state_game_actions.cpp, state_game_rest.cpp, state_game_talk.cpp,
     // state_game_containers.cpp, state_game_doors.cpp, state_game_prison.cpp). A refused action
     // says why in a message with Ok and lets no time pass.
@@ -458,47 +433,12 @@ public:
     void ShowCreatureInfo(SMap& map, SCreature& creature, uint8_t knowledge) override;
     // The option that guards against harming peaceful creatures with spells: on until turned off.
     void SetWarnOfPeaceful(bool warns) { m_warnOfPeaceful = warns; }
-    // The monster rules' view of the game for a creature of the map; none while the game lacks a part.
-    std::optional<SMonsterContext> monsterContext(SMap& map);
 
-    // Monster turns (state_game_monster_turns.cpp, state_game_creature_moves.cpp). After the
-    // player's actions the creatures within 7 cells act: each decides what it does, picks a cell
-    // and then walks or attacks frame by frame; the player acts again once none is left. With a
-    // step, below ground, the walkers move along with the player's step to (x, y).
-    void StartMonsterTurn(bool withStep, int x, int y);
-    void MonsterTurnTick();
-    void DecideAction(SActingMonster& record, int px, int py);
-    void ChooseStep(SActingMonster& record, int px, int py);
-    void StartWalk(SActingMonster& record);
-    // True when the walk is over.
-    bool StepMonster(SActingMonster& record);
-    // Inside the grid, a creature bound to an object stays in its section, and the cell is one the
-    // creature may enter with a place free.
-    bool CanStepTo(const SActingMonster& record, int fromX, int fromY, int toX, int toY) const;
-    // From grid (x, y) one cell on, into another section's map when the cell lies there. False,
-    // the creature staying where it was, when that map has no free creature id.
-    bool MoveCreature(SActingMonster& record, int x, int y, int dx, int dy);
-    // Which place of the cell the creature takes and whether it shares it; full when two others
-    // hold or will hold it.
-    struct SOccupancy {
-        uint8_t slot = 0;
-        bool shared = false;
-    };
-    bool CellOccupancy(int x, int y, SOccupancy& occupancy, const SCreature* creature) const;
-    // Whether a walker may step into the cell, coming across the side.
-    bool CanCreatureEnter(const SCreature& creature, int side, int x, int y) const;
-    // Where inside the cell a creature stands, as the player sees it.
-    monster_steps::SSubCell GetSlotOffset(int x, int y, bool large, bool shared, bool second) const;
-    void ClearActingMonsters() { m_monsters.Clear(true); }
-    // A creature but a person within 6 cells winds up or strikes.
-    bool IsAnyMonsterBusyNear() const;
-    // A hostile creature on show within 7 cells.
-    bool AnyHostileNear() const;
-    // Every creature within 7 cells takes its place in its cell and the sprite of its pose.
-    void ScanRadius7();
-    const SMonsterTurns::Records& ActingMonsters() const { return m_monsters.Acting(); }
+    // The monsters' turns, their moves and poses, and what their rules ask (monster_turns.h).
     SMonsterTurns& MonsterTurns() { return m_monsters; }
     const SMonsterTurns& MonsterTurns() const { return m_monsters; }
+    // A message with the buttons shown at once in the sub-mode, as stealing asks it.
+    void Ask(const char* text, uint32_t buttons, SPlaySubMode mode);
 
     // The fight (combat.h): its queue, the hands, and the blows, missiles and spells that land.
     SCombat& Combat() { return m_combat; }
@@ -550,21 +490,13 @@ protected:
     void PlayPendingThunder();
     void PlaySecondFootstep();
     void AdvanceWalk();
-    void RunMonsterPass();
-    void RunMonsterRound();
     // The doors within 6 cells move on.
     void TickDoors();
-    void ScanNearbyCells();
     // A travel fade's frame: before the view is drawn its fog steps on, or, once its last picture
     // has been shown, the travel arrives; after it the picture is covered and the frame counted.
     void StepTravelFade();
     void AdvanceTravelFade();
     void TurnBumpAround();
-    // Below ground the monsters see the player step towards grid (x, y); a step stopped holds
-    // the player back.
-    void ReactToPlayerStep(int x, int y);
-    // A person in the cell the player walks into makes room.
-    void MovePersonAside(SMap& map, SCreature& person);
     // The cell a step leaves, built again as seen from beside it.
     void RebuildLeftCellView();
     // The hand whose sprite lies at the screen point: 0 the left (off) hand, 1 the right (weapon)
@@ -576,7 +508,6 @@ protected:
     void AnswerChoice(const std::string& key);
     // Open, Disarm or Pick; Cancel leaves the door as it is.
     void AnswerDoorQuestion(uint32_t answer);
-    void AnswerStealQuestion(uint32_t answer);
 
 private:
     // The input and the frame, in state_game_input.cpp and state_game_frame.cpp.
@@ -596,8 +527,6 @@ private:
     uint32_t handle(SGameEvent& event);
     void showMessage(SGameEvent& event);
     void showChoiceMenu(SGameEvent& event);
-    // A message with the buttons, shown at once in the sub-mode.
-    void ask(const char* text, uint32_t buttons, SPlaySubMode mode);
     void startTurn(int32_t targetHeading, int32_t sign);
     uint32_t talkTo(const std::string& name);
     uint32_t StartScene(const SGameEvent& event);
@@ -632,28 +561,6 @@ private:
     void finishObjectEvent(SScriptContext& context);
     // The colour the renderer draws the rain in, by day or by night.
     uint16_t rainColour() const;
-    // The creatures of a grid cell (view_and_panels.h) and the creatures' animation.
-    SCreature* creatureInSlot(int x, int y, int slot) const { return m_gridWorld.CreatureInSlot(x, y, slot); }
-    bool creatureShows(int x, int y, const SCreature& creature) const {
-        return m_gridWorld.CreatureShows(x, y, creature);
-    }
-    void animateCreature(SMap& map, SCreature& creature, SItemPileRecord& sprite, bool countDown, bool advance);
-    // The townspeople's moves (state_game_persons.cpp).
-    void choosePersonMove(SPerson& person, SCreature& creature);
-    void startPersonWalk(SPerson& person, SCreature& creature);
-    void stepPerson(SPerson& person, SCreature& creature);
-    // Faces the side, by way of the side between when the turn is a half turn.
-    void turnPersonTo(SPerson& person, const SCreature& creature, int side);
-    // Whether a person may walk from its cell into the neighbour on the side.
-    bool personMayEnter(const SPerson& person, int x, int y) const;
-    SItemPileRecord* spriteOf(const SCreature& creature) const;
-    void endMonsterTurn();
-    void attackNow(SActingMonster& record);
-    void pickDrawnMonster();
-    // The grid cell of the map's creature; false when its section is not on the grid.
-    bool locateCreature(const SMap& map, const SCreature& creature, int& x, int& y) const;
-    // The side a creature at grid (x, y) attacks along: towards the player, along the row first.
-    int attackSide(const SCreature& creature, int x, int y) const;
 
     SGridWorld m_gridWorld{*this, m_place, m_clockWeather};
     SCellViews m_cellViews{m_gridWorld, m_clockWeather, m_place, *this};
@@ -687,7 +594,7 @@ private:
     SPlayerPlace m_place;
     // The monsters' turns under way, the pass asked for, the creature whose voice plays and the
     // turns of fight music left.
-    SMonsterTurns m_monsters;
+    SMonsterTurns m_monsters{*this, m_place, m_gridWorld, m_combat.Queue()};
     // The screen an object's or a creature's reaction asked for while an event was told.
     uint32_t m_pendingScreen = 0;
     uint32_t m_fast = 0;
@@ -697,7 +604,8 @@ private:
     SPlacedObject* m_lockTarget = nullptr;
     bool m_warnOfPeaceful = true;
     // The townspeople in view, and the one within reach.
-    SPersonsInView m_persons;
+    SPersonsInView m_persons{*this, m_place, m_gridWorld, m_monsters};
+    SStealing m_stealing{*this, m_place, m_persons};
     // The generic person's topics, for talk with creatures that have no person type.
     SDialogTopicSet m_genericTopics;
     std::array<uint16_t, 3> m_doorPictures{};

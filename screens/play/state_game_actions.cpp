@@ -19,7 +19,8 @@
 
 uint32_t SStateGame::Interact(int side, uint32_t hand) {
     // A person who stands in the player's own cell, in the half of it ahead, is the one used.
-    if (SCreature* person = creatureInSlot(m_place.X(), m_place.Y(), 0); person != nullptr && person->IsPerson()) {
+    if (SCreature* person = m_gridWorld.CreatureInSlot(m_place.X(), m_place.Y(), 0);
+        person != nullptr && person->IsPerson()) {
         const SItemPileRecord* sprite = m_gridWorld.Grid() != nullptr ? m_gridWorld.Grid()->CreatureSprite(*person)
                                                                       : nullptr;
         if (sprite != nullptr) {
@@ -80,7 +81,7 @@ void SStateGame::DrinkPotion() {
     player.ApplyItemEffects(*potion);
     player.RemoveOwnedItem(potion);
     m_view.RefreshBars();
-    RunMonsterPass();
+    m_monsters.RunPass();
 }
 
 void SStateGame::OpenMapDialog() {

@@ -110,7 +110,7 @@ const SMonster* SStateGame::chosenMonsterVoice(int& x, int& y) const {
         !creature->monster->HasVoice())
         return nullptr;
     // It is heard from where it stands now: it may have walked since the round began.
-    return locateCreature(*map, *creature, x, y) ? creature->monster : nullptr;
+    return m_monsters.Locate(*map, *creature, x, y) ? creature->monster : nullptr;
 }
 
 void SStateGame::PlayAmbientVoice() {
@@ -129,7 +129,7 @@ void SStateGame::PlayAmbientVoice() {
         PlaySound(voice.type->AmbientParam(), SoundVolumeAt(voice.x, voice.y));
         return;
     }
-    if (std::optional<SMonsterContext> context = monsterContext(*m_monsters.Chosen().map))
+    if (std::optional<SMonsterContext> context = m_monsters.Context(*m_monsters.Chosen().map))
         creature->PlayCreatureSound(*context, SoundVolumeAt(creatureX, creatureY));
 }
 

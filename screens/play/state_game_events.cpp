@@ -70,7 +70,7 @@ void SStateGame::QueueTalkNpc(const char* name) {
 
 void SStateGame::QueueStealQuestion(SMap& map, SCreature& creature) {
     // Only a person the player can see is asked about.
-    if (FindPerson(creature) != nullptr) m_events.Push(SGameEvent::kStealQuestion).creature = {&map, creature.id};
+    if (m_persons.Find(creature) != nullptr) m_events.Push(SGameEvent::kStealQuestion).creature = {&map, creature.id};
 }
 
 void SStateGame::QueueScene(const char* name) { m_events.Push(SGameEvent::kScene).name = textOf(name); }
@@ -80,7 +80,7 @@ void SStateGame::ShowMessage(const char* text, uint32_t buttons) {
     HandleEvent(true);
 }
 
-void SStateGame::ask(const char* text, uint32_t buttons, SPlaySubMode mode) {
+void SStateGame::Ask(const char* text, uint32_t buttons, SPlaySubMode mode) {
     ShowMessage(text, buttons);
     m_subMode = mode;
 }
@@ -96,7 +96,7 @@ uint32_t SStateGame::handle(SGameEvent& event) {
         case SGameEvent::kTravelTo: TravelToPosition(event.travel.position.c_str(), event.kind); break;
         case SGameEvent::kTravelQuestion:
             m_travelQuestion = {event.travel.position, event.kind, event.stepBack};
-            ask(event.text.c_str(), kEventsYesNo, SPlaySubMode::kTravelQuestion);
+            Ask(event.text.c_str(), kEventsYesNo, SPlaySubMode::kTravelQuestion);
             break;
         case SGameEvent::kTurn: StartTurnToSide(event.side); break;
         case SGameEvent::kPlace: placePlayer(event.x, event.y); break;
@@ -107,9 +107,9 @@ uint32_t SStateGame::handle(SGameEvent& event) {
         case SGameEvent::kTalk: return talkTo(event.name);
         case SGameEvent::kDoorQuestion:
             m_doorChoice = event.door;
-            ask(event.text.c_str(), event.buttons, SPlaySubMode::kDoorQuestion);
+            Ask(event.text.c_str(), event.buttons, SPlaySubMode::kDoorQuestion);
             break;
-        case SGameEvent::kRestQuestion: ask(event.text.c_str(), kEventsYesNo, SPlaySubMode::kRestQuestion); break;
+        case SGameEvent::kRestQuestion: Ask(event.text.c_str(), kEventsYesNo, SPlaySubMode::kRestQuestion); break;
         case SGameEvent::kMark:
             if (mapFlags & map_flags::kNoMark)
                 refuse("Mark is denied on this map.");
@@ -146,7 +146,7 @@ uint32_t SStateGame::handle(SGameEvent& event) {
         }
         case SGameEvent::kStealQuestion:
             if (SCreature* person = event.creature.map ? event.creature.map->FindCreature(event.creature.id) : nullptr)
-                AskSteal(*event.creature.map, *person);
+                m_stealing.Ask(*event.creature.map, *person);
             break;
         case SGameEvent::kCreatureInfo: showCreatureInfo(event.creature, event.flag); break;
         case SGameEvent::kChoiceMenu: showChoiceMenu(event); break;

@@ -43,8 +43,8 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
         turnOrStepEnded = !m_place.IsTurning() && !m_place.IsMoving();
     }
 
-    if (m_monsters.PassRequested()) RunMonsterPass();
-    if (!m_monsters.NoneActing()) RunMonsterRound();
+    if (m_monsters.PassRequested()) m_monsters.RunPass();
+    if (!m_monsters.NoneActing()) m_monsters.Tick();
     PlayPendingThunder();
 
     const bool stealing = m_subMode == SPlaySubMode::kStealQuestion;
@@ -52,11 +52,11 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
     if (on(SPlayClock::kNearbyCellsA) || on(SPlayClock::kNearbyCellsB))
         m_cellViews.UpdateNearbyCells(on(SPlayClock::kNearbyCellsA), on(SPlayClock::kNearbyCellsB));
     if ((on(SPlayClock::kCreatureSecond) || on(SPlayClock::kCreatureFrame)) && !stealing)
-        AnimateCreatures(on(SPlayClock::kCreatureFrame), on(SPlayClock::kCreatureSecond));
+        m_monsters.AnimateCreatures(on(SPlayClock::kCreatureFrame), on(SPlayClock::kCreatureSecond));
     if (on(SPlayClock::kDoors)) TickDoors();
     if (on(SPlayClock::kSkyDrift)) advanceSkyDrift();
     if (movementTick) viewWork(turnOrStepEnded);
-    if (on(SPlayClock::kPersons) && !stealing) TickPersons();
+    if (on(SPlayClock::kPersons) && !stealing) m_persons.Tick();
 
     if (m_subMode == SPlaySubMode::kTravelFade) StepTravelFade();
     if (m_subMode == SPlaySubMode::kFree && m_child == nullptr && !m_combat.Queue().Empty()) m_combat.RunCombatRound();
@@ -92,7 +92,7 @@ void SStateGame::viewWork(bool turnOrStepEnded) {
         m_redrawPending = 0;
     }
     if (!still || m_redrawRequest != 0) {
-        ScanNearbyCells();
+        m_monsters.ScanRadius7();
         m_redrawRequest = 0;
         m_view.MarkStale();
     }

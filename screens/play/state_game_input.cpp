@@ -207,7 +207,7 @@ uint32_t SStateGame::handleAnswer(uint32_t answer) {
         case SPlaySubMode::kRestQuestion:
             if (answer == SDialogMessage::kYes) StartRest();
             break;
-        case SPlaySubMode::kStealQuestion: AnswerStealQuestion(answer); break;
+        case SPlaySubMode::kStealQuestion: m_stealing.Answer(answer); break;
         default: break;
     }
     return 0;

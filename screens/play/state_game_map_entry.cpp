@@ -23,7 +23,7 @@ void SStateGame::EnterMap() {
         m_place.SetCell(std::clamp(m_place.X(), kFirstMiddleCell, kLastMiddleCell),
                         std::clamp(m_place.Y(), kFirstMiddleCell, kLastMiddleCell));
     }
-    ScanNearbyCells();
+    m_monsters.ScanRadius7();
     m_cellViews.UpdateNearbyCells(true, true);
     if (surface)
         m_gridWorld.Package()->SetPosition(*m_gridWorld.CurrentMap(), m_place.X(), m_place.Y(),
@@ -70,7 +70,7 @@ void SStateGame::TravelToStartPosition() {
         return;
     }
     m_gridWorld.SetCurrentMap(nullptr);
-    RemovePersons(true);
+    m_persons.RemoveFromGrid(true);
     m_gridWorld.ClearGrid();
     SString text;
     text.Format("The start position \"%s\" is missing from the world.", m_game->StartPosition().c_str());

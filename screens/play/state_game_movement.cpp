@@ -47,7 +47,7 @@ uint32_t SStateGame::MoveTo(int side) {
         m_place.SetPrevious(m_place.X(), m_place.Y());
         m_place.Step().StartWalk(dx, dy, fast);
         if (!OnSurface()) {
-            ReactToPlayerStep(tx, ty);
+            m_monsters.StartTurn(true, tx, ty);
             if (!m_place.IsMoving()) {
                 m_place.Step().Stop();
                 return 0;
@@ -55,7 +55,7 @@ uint32_t SStateGame::MoveTo(int side) {
         }
     }
     m_place.SetStepSide(uint32_t(side));
-    UpdatePersonsInView();
+    m_persons.UpdateInView();
     // A step is a minute of the day as it runs: the rain drifts on, it does not start anew. A bump
     // goes nowhere and takes no time, or a player held up by a tree would watch the hours go by.
     if (!blocked) TickMinute();
@@ -111,7 +111,7 @@ bool SStateGame::crowdBlocks(SMap& map, int x, int y) {
             (creature->monster == nullptr || creature->monster->m_kind != SMonsterBaseType::kKindPeople))
             return true;
     for (SCreature* person : creatures)
-        if (person != nullptr) MovePersonAside(map, *person);
+        if (person != nullptr) m_persons.MoveAside(map, *person);
     return false;
 }
 

@@ -18,7 +18,7 @@ void SStateGame::TryRest() {
     if (IsBusy() || m_gridWorld.CurrentMap() == nullptr) return;
     const SPlayer& player = m_game->Player();
     if ((m_gridWorld.CurrentMap()->Flags() & map_flags::kNoRest) != 0) return refuse("You cannot rest here.");
-    if (AnyHostileNear()) return refuse("There are monsters around - you cannot rest here.");
+    if (m_monsters.AnyHostileNear()) return refuse("There are monsters around - you cannot rest here.");
     if (player.PoisonTotal() != 0) return refuse("You're poisoned - resting would be lethal.");
     if (!player.HasFoodAndWater())
         return refuse(player.IsUndead() ? "You need food and water to rest.\rAs an undead, you can eat rotten food and "

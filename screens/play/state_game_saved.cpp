@@ -31,7 +31,8 @@ void SStateGame::ResetWorld() {
     m_gridWorld.Forget();
     m_gridWorld.ClearGrid();
     m_lockTarget = nullptr;
-    m_persons.Clear();
+    m_persons.Forget();
+    m_stealing.Forget();
     closeChild();
     m_subMode = SPlaySubMode::kFree;
     m_genericTopics.Clear();

@@ -63,7 +63,7 @@ void SStateGame::UpdateSkyAndFog(bool refresh) {
     if (!refresh) return;
     // Persons go home for the night; by day, and always below ground, they stand where they belong.
     const bool night = surface && !m_clockWeather.IsDay();
-    RemovePersons(night);
-    if (!night) RestorePersonPlaces();
+    m_persons.RemoveFromGrid(night);
+    if (!night) m_persons.RestorePlaces();
     m_gridWorld.RenumberGrid();
 }

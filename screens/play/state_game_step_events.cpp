@@ -65,7 +65,7 @@ uint32_t SStateGame::tellCreature(uint32_t event, SMap& map, SCreature& creature
     uint32_t next = 0;
     if (owner == nullptr || owner->textB.IsEmpty()) {
         bool changed = false;
-        if (std::optional<SMonsterContext> rules = monsterContext(map))
+        if (std::optional<SMonsterContext> rules = m_monsters.Context(map))
             next = uint32_t(creature.monster->OnEvent(event, *rules, creature, changed));
         if (changed) context->QueueCellEvent(&map, context->Place());
     }

@@ -70,7 +70,7 @@ void SStateGame::ShowTimeOfDay() {
     m_cellViews.RebuildAllCellViews();
     // The townsfolk put back for the day are in view at once: a use reaches one before the player
     // takes a step.
-    UpdatePersonsInView();
+    m_persons.UpdateInView();
 }
 
 void SStateGame::PassCreatureTime(uint32_t minutes) {

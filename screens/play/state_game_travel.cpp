@@ -82,16 +82,16 @@ void SStateGame::settleAfterTravel(bool mapChanged) {
     m_view.RedrawCompass();
     m_gridWorld.MarkExplored();
     m_view.AutomapCtrl().SetDirty();
-    UpdatePersonsInView();
+    m_persons.UpdateInView();
     RefreshArea();
     m_monsters.SetFightTurns(0);
     if (mapChanged)
-        ClearActingMonsters();
+        m_monsters.Clear(true);
     else
-        RunMonsterPass();
+        m_monsters.RunPass();
     m_redrawRequest = 1;
     freeParalysedPlayer();
-    ScanNearbyCells();
+    m_monsters.ScanRadius7();
     Draw();
     ResetPenGate();
     m_place.Halt();

@@ -67,14 +67,14 @@ void SStateGame::shiftSection(int32_t dx, int32_t dy) {
                         (dy > 0 && m_place.Y() == kLastMiddleCell) || (dy < 0 && m_place.Y() == kFirstMiddleCell);
     SMap* next = leaves && m_gridWorld.Package() != nullptr ? m_gridWorld.Package()->FindNeighbourMap(dx, dy) : nullptr;
     if (next == nullptr) return;
-    RemovePersons(false);
+    m_persons.RemoveFromGrid(false);
     m_gridWorld.Package()->SetCurrentMap(next);
     // The player enters the new middle section on its near edge.
     m_place.SetCell(dx != 0 ? (dx > 0 ? kFirstMiddleCell : kLastMiddleCell) : m_place.X(),
                     dy != 0 ? (dy > 0 ? kFirstMiddleCell : kLastMiddleCell) : m_place.Y());
     EnterMap();
     m_place.ShiftWithGrid(dx, dy, SMap::kSectionCells);
-    UpdatePersonsInView();
+    m_persons.UpdateInView();
     if (m_game->Services().scriptContext)
         m_game->Services().scriptContext->QueueCellEvent(m_gridWorld.CurrentMap(), {m_place.X(), m_place.Y()});
 }
@@ -90,8 +90,8 @@ void SStateGame::endStep() {
     if (OnSurface())
         m_gridWorld.Package()->SetPosition(*m_gridWorld.CurrentMap(), m_place.X(), m_place.Y(),
                                            int32_t(m_place.Heading()));
-    RunMonsterPass();
-    UpdatePersonsInView();
+    m_monsters.RunPass();
+    m_persons.UpdateInView();
     RefreshArea();
 }
 

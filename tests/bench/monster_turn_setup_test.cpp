@@ -29,7 +29,7 @@ using TurnState = std::vector<std::tuple<SCreature*, int, int32_t, int, int, int
 
 TurnState StateOf(const SStateGame& play) {
     TurnState state;
-    for (const auto& record : play.ActingMonsters())
+    for (const auto& record : play.MonsterTurns().Acting())
         state.emplace_back(record->creature, record->action, record->remaining, record->currentX, record->currentY,
                            record->stepX, record->stepY, record->creature->state);
     return state;
@@ -41,7 +41,7 @@ TEST_F(MonsterTurnBenchSetupTest, aTurnsStartSetsTheCrowdActingWithWalksBegun) {
     ASSERT_GE(creatures, 50);
     ReadyTurn(play);
     StartTurn(play);
-    const auto& acting = play.ActingMonsters();
+    const auto& acting = play.MonsterTurns().Acting();
     EXPECT_GE(int(acting.size()), creatures / 2);
     EXPECT_GT(std::count_if(acting.begin(), acting.end(),
                             [](const auto& record) { return SActingMonster::Walks(record->action); }),
@@ -53,12 +53,12 @@ TEST_F(MonsterTurnBenchSetupTest, everyTickMovesTheTurnOn) {
     SStateGame& play = driver.Play();
     int idleTicks = 0, turns = 0;
     for (int tick = 0; tick < 300; ++tick) {
-        if (play.ActingMonsters().empty()) {
+        if (play.MonsterTurns().Acting().empty()) {
             StartFreshTurn(driver);
             ++turns;
         }
         const TurnState before = StateOf(play);
-        play.MonsterTurnTick();
+        play.MonsterTurns().Tick();
         idleTicks += StateOf(play) == before;
     }
     EXPECT_GE(turns, 3);

@@ -20,7 +20,7 @@ using PersonState = std::tuple<int, int32_t, int, int, int>;
 
 std::vector<PersonState> StatesOf(const SStateGame& play) {
     std::vector<PersonState> states;
-    for (const auto& person : play.Persons())
+    for (const auto& person : play.Persons().All())
         states.emplace_back(person->state, person->timer, person->cellX, person->cellY, person->turnCount);
     return states;
 }
@@ -30,13 +30,13 @@ TEST(VillagePersonsBenchSetupTest, theTicksWalkEveryPersonInView) {
     std::string error;
     ASSERT_TRUE(StartInTheVillage(session, error)) << error;
     SStateGame& play = session.Driver().Play();
-    const size_t persons = play.Persons().size();
+    const size_t persons = play.Persons().All().size();
     ASSERT_GE(persons, 4u);
     std::vector<std::set<std::pair<int, int>>> cells(persons);
     int unchanged = 0;
     for (int tick = 0; tick < 200; ++tick) {
         const std::vector<PersonState> before = StatesOf(play);
-        play.TickPersons();
+        play.Persons().Tick();
         const std::vector<PersonState> after = StatesOf(play);
         ASSERT_EQ(after.size(), persons);
         for (size_t i = 0; i < persons; ++i) {

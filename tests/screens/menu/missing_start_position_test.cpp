@@ -83,7 +83,7 @@ TEST_P(MissingStartPositionTest, aNewGameIsRefusedAndThePlayScreenKeepsNothingOf
     // Before the pedlar's stall, among the townsfolk of the street.
     StandInTown(8, 7, 0);
     driver.Frames(10);
-    ASSERT_FALSE(Play().Persons().empty());
+    ASSERT_FALSE(Play().Persons().All().empty());
     std::string error;
     if (GetParam() == Before::kLoaded) {
         ASSERT_TRUE(Game().SaveNames().SaveGame(1, error)) << error;
@@ -94,7 +94,7 @@ TEST_P(MissingStartPositionTest, aNewGameIsRefusedAndThePlayScreenKeepsNothingOf
             << "a save needs no start position: " << fault.Told();
         Play().Enter(0, 0, 0, 0);
         driver.Frames(10);
-        ASSERT_FALSE(Play().Persons().empty());
+        ASSERT_FALSE(Play().Persons().All().empty());
     } else {
         ASSERT_TRUE(RenameStartPosition(Folder() + kWorldFile));
     }
@@ -103,14 +103,14 @@ TEST_P(MissingStartPositionTest, aNewGameIsRefusedAndThePlayScreenKeepsNothingOf
     SReadError fault;
     EXPECT_FALSE(Game().SaveNames().NewGame(loading, SCharacterChoice{.name = "Ayla"}, fault));
     ExpectNamesFileAndPosition(fault.Told());
-    EXPECT_TRUE(Play().Persons().empty());
+    EXPECT_TRUE(Play().Persons().All().empty());
 
     // The play screen entered for a new game all the same finds nowhere to start: it says so over
     // an empty view, and its frames (the persons' clock among them) touch nothing of the old world.
     Play().Enter(1, 0, 0, 0);
     driver.Frames(40);
     EXPECT_EQ(Play().CurrentMap(), nullptr);
-    EXPECT_TRUE(Play().Persons().empty());
+    EXPECT_TRUE(Play().Persons().All().empty());
     EXPECT_NE(driver.OpenMessageText().find(kStart), std::string::npos) << driver.OpenMessageText();
 }
 

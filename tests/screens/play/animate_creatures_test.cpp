@@ -41,7 +41,7 @@ TEST_F(AnimateCreaturesTest, posesRunOutAndAWoundUpBlowStrikes) {
     hit.displayTimer = 2;
     spriteOf(hit).m_markerPercent = 30;
 
-    play.AnimateCreatures(true, false);
+    play.MonsterTurns().AnimateCreatures(true, false);
     EXPECT_EQ(windingUp.state, SCreature::kAggressive | kStriking);
     EXPECT_EQ(windingUp.displayTimer, 5);
     EXPECT_EQ(spriteOf(windingUp).m_markerPercent, 0);
@@ -50,11 +50,11 @@ TEST_F(AnimateCreaturesTest, posesRunOutAndAWoundUpBlowStrikes) {
     EXPECT_EQ(hit.state & SCreature::kHit, SCreature::kHit) << "still hurt";
     EXPECT_EQ(spriteOf(hit).m_markerPercent, 30);
 
-    play.AnimateCreatures(true, false);
+    play.MonsterTurns().AnimateCreatures(true, false);
     EXPECT_EQ(hit.displayTimer, 0);
     EXPECT_EQ(hit.state, SCreature::kAggressive | 0x08) << "the hit bit goes, the facing stays";
     EXPECT_EQ(spriteOf(hit).m_markerPercent, 0);
-    for (int tick = 0; tick < 4; ++tick) play.AnimateCreatures(true, false);
+    for (int tick = 0; tick < 4; ++tick) play.MonsterTurns().AnimateCreatures(true, false);
     EXPECT_EQ(windingUp.state, SCreature::kAggressive) << "the strike is over";
     EXPECT_EQ(play.monsterScreen.log.size(), 1u) << "one blow, not two";
 }
@@ -69,13 +69,13 @@ TEST_F(AnimateCreaturesTest, walkingFramesMoveOnOncePerSecondTick) {
     SCreature& person = PutCreature(11, 11, 0, 4);
     spriteOf(standing).m_flags = 3 << kFrameShift;
 
-    play.AnimateCreatures(false, true);
+    play.MonsterTurns().AnimateCreatures(false, true);
     EXPECT_EQ(frameOf(spriteOf(standing)), 0) << "after frame 3 comes frame 0";
     EXPECT_EQ(frameOf(spriteOf(posing)), 1);
     EXPECT_EQ(posing.displayTimer, 3) << "the pose counts down on the other clock";
     EXPECT_EQ(frameOf(spriteOf(person)), 0);
 
-    play.AnimateCreatures(true, true);
+    play.MonsterTurns().AnimateCreatures(true, true);
     EXPECT_EQ(frameOf(spriteOf(standing)), 1);
     EXPECT_EQ(frameOf(spriteOf(posing)), 1) << "a running pose is not advanced in its tick";
     EXPECT_EQ(posing.displayTimer, 2);
@@ -86,7 +86,7 @@ TEST_F(AnimateCreaturesTest, creaturesFartherThanSevenCellsStayAsTheyAre) {
     SCreature& near = PutCreature(17, 3, 0, 1);
     SCreature& far = PutCreature(18, 10, 0, 2);
     near.displayTimer = far.displayTimer = 2;
-    play.AnimateCreatures(true, true);
+    play.MonsterTurns().AnimateCreatures(true, true);
     EXPECT_EQ(near.displayTimer, 1);
     EXPECT_EQ(far.displayTimer, 2);
 }

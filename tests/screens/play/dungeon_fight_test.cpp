@@ -315,7 +315,7 @@ TEST_F(DungeonFightTest, aMonsterWalksOneCellATurnWhileTheCreaturesArePlacedAgai
         Play().MonsterTurns().RequestPass();
         driver.Frame();
         for (int frame = 0; frame < 200 && Play().IsBusy(); ++frame) {
-            Play().ScanRadius7();
+            Play().MonsterTurns().ScanRadius7();
             driver.Frame();
         }
         int nx = 0, ny = 0;

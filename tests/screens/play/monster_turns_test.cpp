@@ -76,7 +76,7 @@ TEST_F(MonsterTurnTest, theActionFollowsPlaceAttackTemperAndRolls) {
         play.CurrentMap()->Effects().RemoveTimed(row.id, kEffectParalyze);
         if (row.paralysed) play.CurrentMap()->Effects().AddTimed(row.id, 1, 5, kEffectParalyze, 0, nullptr);
         RollsThat(row.rolls);
-        play.DecideAction(record, 10, 10);
+        play.MonsterTurns().DecideAction(record, 10, 10);
         EXPECT_EQ(int(record.action), int(row.action)) << row.name;
         grid.Cell(row.x, row.y).creatures[0] = 0;
     }
@@ -86,7 +86,7 @@ TEST_F(MonsterTurnTest, theActionFollowsPlaceAttackTemperAndRolls) {
 TEST_F(MonsterTurnTest, aCreatureInTheLineOfFireMakesAnArcherCloseIn) {
     SActingMonster record = Record(kArcher, 10, 15);
     Put(4, 10, 13);
-    play.DecideAction(record, 10, 10);
+    play.MonsterTurns().DecideAction(record, 10, 10);
     EXPECT_EQ(int(record.action), int(Action::kCloseInRanged));
 }
 
@@ -98,14 +98,14 @@ TEST_F(MonsterTurnTest, aWalkerWithEveryStepBlockedStays) {
         grid.Cell(x, y).creatures[0] = 5;
         grid.Cell(x, y).creatures[1] = 6;
     }
-    play.ChooseStep(record, 10, 10);
+    play.MonsterTurns().ChooseStep(record, 10, 10);
     EXPECT_EQ(int(record.action), int(Action::kStay));
     EXPECT_EQ(record.targetX, 10);
     EXPECT_EQ(record.targetY, 7);
 
     grid.Cell(9, 7) = {};
     record.action = Action::kCloseInRanged;
-    play.ChooseStep(record, 10, 10);
+    play.MonsterTurns().ChooseStep(record, 10, 10);
     EXPECT_EQ(int(record.action), int(Action::kCloseInRanged)) << "one way open";
     EXPECT_EQ(record.targetX, 9);
     EXPECT_EQ(record.targetY, 7);
@@ -126,8 +126,8 @@ TEST_F(MonsterTurnTest, twoWalkersShareACellThatAThirdFills) {
         joining.push_back(std::move(a));
         joining.push_back(std::move(b));
         play.MonsterTurns().Join(std::move(joining));
-        play.ChooseStep(first, 10, 10);
-        play.ChooseStep(second, 10, 10);
+        play.MonsterTurns().ChooseStep(first, 10, 10);
+        play.MonsterTurns().ChooseStep(second, 10, 10);
         EXPECT_EQ(std::pair(int(first.targetX), int(first.targetY)), std::pair(9, 9));
         EXPECT_EQ(first.slotChoice, third ? 1 : 0);
         if (third) {
@@ -136,7 +136,7 @@ TEST_F(MonsterTurnTest, twoWalkersShareACellThatAThirdFills) {
             EXPECT_EQ(std::pair(int(second.targetX), int(second.targetY)), std::pair(9, 9));
             EXPECT_EQ(second.slotChoice, 1);
         }
-        play.ClearActingMonsters();
+        play.MonsterTurns().Clear(true);
         grid.Cell(8, 9) = {};
         grid.Cell(9, 8) = {};
     }
@@ -155,27 +155,27 @@ TEST_F(MonsterTurnTest, aWalkTakesEightFramesOrFourWhenFast) {
         record.dx = -1;
         grid.sprites[record.creature->displaySlot].m_x = 32768;
         grid.sprites[record.creature->displaySlot].m_y = 32768;
-        play.StartWalk(record);
+        play.MonsterTurns().StartWalk(record);
         int frames = 1;
-        while (!play.StepMonster(record) && frames < 20) ++frames;
+        while (!play.MonsterTurns().StepMonster(record) && frames < 20) ++frames;
         EXPECT_EQ(frames, fast != 0 ? 4 : 8);
         EXPECT_EQ(grid.Cell(12, 10).creatures[0], kMelee) << "in its new cell";
         EXPECT_EQ(grid.Cell(13, 10).creatures[0], 0);
         EXPECT_EQ(record.creature->x, 12);
         EXPECT_EQ(record.creature->displayTimer, 0) << "the walking pose ends with the walk";
 
-        play.ClearActingMonsters();
+        play.MonsterTurns().Clear(true);
         auto striker = std::make_unique<SActingMonster>(Record(4, 10, 11));
         striker->action = Action::kStrike;
         SMonsterTurns::Records joining;
         joining.push_back(std::move(striker));
         play.MonsterTurns().Join(std::move(joining));
         play.MonsterTurns().PauseAttacks(0);
-        play.MonsterTurnTick();
+        play.MonsterTurns().Tick();
         EXPECT_EQ(play.MonsterTurns().AttackPause(), fast != 0 ? 2 : 5) << "set to 3 or 6, one frame gone";
-        EXPECT_EQ(play.ActingMonsters().front()->action, Action::kAttackDone);
-        EXPECT_EQ(play.ActingMonsters().front()->creature->displayTimer, 8) << "the wind-up";
-        play.ClearActingMonsters();
+        EXPECT_EQ(play.MonsterTurns().Acting().front()->action, Action::kAttackDone);
+        EXPECT_EQ(play.MonsterTurns().Acting().front()->creature->displayTimer, 8) << "the wind-up";
+        play.MonsterTurns().Clear(true);
         grid.Cell(10, 11) = {};
     }
 }
@@ -198,8 +198,8 @@ TEST_F(MonsterTurnTest, aDiagonalStepNeverCutsThroughAWallCorner) {
         record.dy = -1;
         grid.sprites[record.creature->displaySlot].m_x = 32768;
         grid.sprites[record.creature->displaySlot].m_y = 32768;
-        play.StartWalk(record);
-        for (int frames = 0; frames < 20 && !play.StepMonster(record); ++frames) {
+        play.MonsterTurns().StartWalk(record);
+        for (int frames = 0; frames < 20 && !play.MonsterTurns().StepMonster(record); ++frames) {
         }
         EXPECT_EQ(grid.Cell(12, 10).creatures[0], 0) << "never inside the wall";
         EXPECT_EQ(std::pair(int(record.currentX), int(record.currentY)), walled ? std::pair(13, 10) : std::pair(12, 9))
@@ -215,17 +215,17 @@ TEST_F(MonsterTurnTest, aDiagonalStepNeverCutsThroughAWallCorner) {
 TEST_F(MonsterTurnTest, belowGroundEveryWalkerMovesWithTheStepOrNone) {
     Put(kMelee, 10, 4);
     Put(4, 4, 10);
-    play.StartMonsterTurn(true, 11, 10);
+    play.MonsterTurns().StartTurn(true, 11, 10);
     EXPECT_TRUE(play.MonsterTurns().ReactToStep());
-    EXPECT_EQ(play.ActingMonsters().size(), 2u) << "both walk along";
-    for (const auto& record : play.ActingMonsters()) EXPECT_TRUE(SActingMonster::Walks(record->action));
-    play.ClearActingMonsters();
+    EXPECT_EQ(play.MonsterTurns().Acting().size(), 2u) << "both walk along";
+    for (const auto& record : play.MonsterTurns().Acting()) EXPECT_TRUE(SActingMonster::Walks(record->action));
+    play.MonsterTurns().Clear(true);
     play.MonsterTurns().SetReactToStep(false);
 
     Put(5, 11, 11);
-    play.StartMonsterTurn(true, 11, 10);
+    play.MonsterTurns().StartTurn(true, 11, 10);
     EXPECT_FALSE(play.MonsterTurns().ReactToStep());
-    EXPECT_TRUE(play.ActingMonsters().empty()) << "one beside the player: none moves";
+    EXPECT_TRUE(play.MonsterTurns().Acting().empty()) << "one beside the player: none moves";
 }
 
 class SectionMoveTest : public CombatTest {
@@ -266,8 +266,8 @@ TEST_F(SectionMoveTest, aCreatureCrossingIntoAnotherSectionTakesANewIdAndItsEffe
     SActingMonster record = Walker();
     SCreature* creature = record.creature;
     fields->Effects().AddTimed(1, 2, 9, kEffectPoison, 0, nullptr);
-    ASSERT_TRUE(play.CanStepTo(record, 27, 12, 28, 12));
-    ASSERT_TRUE(play.MoveCreature(record, 27, 12, 1, 0));
+    ASSERT_TRUE(play.MonsterTurns().CanStepTo(record, 27, 12, 28, 12));
+    ASSERT_TRUE(play.MonsterTurns().MoveCreature(record, 27, 12, 1, 0));
     EXPECT_EQ(fields->FindCreature(1), nullptr);
     EXPECT_EQ(creature->id, 2) << "id 1 is taken in the east";
     EXPECT_EQ(east->FindCreature(2), creature);
@@ -286,7 +286,7 @@ TEST_F(SectionMoveTest, aFullMapLeavesTheCreatureWhereItWas) {
     for (int i = 0; i < 255; ++i) crowd += "creature base_brute 3 3\n";
     EnterSections(crowd);
     SActingMonster record = Walker();
-    EXPECT_FALSE(play.MoveCreature(record, 27, 12, 1, 0));
+    EXPECT_FALSE(play.MonsterTurns().MoveCreature(record, 27, 12, 1, 0));
     EXPECT_EQ(fields->FindCreature(1), record.creature);
     EXPECT_EQ(record.creature->id, 1);
     EXPECT_EQ(record.creature->x, 20);
@@ -298,10 +298,10 @@ TEST_F(SectionMoveTest, aFullMapLeavesTheCreatureWhereItWas) {
 TEST_F(SectionMoveTest, aCreatureBoundToAnObjectStaysInItsSection) {
     EnterSections("");
     SActingMonster record = Walker();
-    EXPECT_TRUE(play.CanStepTo(record, 27, 12, 28, 12));
+    EXPECT_TRUE(play.MonsterTurns().CanStepTo(record, 27, 12, 28, 12));
     record.creature->ownerId = 1;
-    EXPECT_FALSE(play.CanStepTo(record, 27, 12, 28, 12));
-    EXPECT_TRUE(play.CanStepTo(record, 27, 12, 26, 12)) << "within its own section";
+    EXPECT_FALSE(play.MonsterTurns().CanStepTo(record, 27, 12, 28, 12));
+    EXPECT_TRUE(play.MonsterTurns().CanStepTo(record, 27, 12, 26, 12)) << "within its own section";
 }
 
 }  // namespace

@@ -57,29 +57,29 @@ TEST_F(PersonsTest, theViewScanKeepsARecordForEachPersonWithinSevenCells) {
     SCreature& far = AddPerson(24, 10);
     AddPerson(25, 17);  // eight cells away
     AddPerson(16, 16, goblin);
-    play.UpdatePersonsInView();
-    ASSERT_EQ(play.Persons().size(), 2u);
-    EXPECT_NE(play.FindPerson(near), nullptr);
-    EXPECT_NE(play.FindPerson(far), nullptr);
+    play.Persons().UpdateInView();
+    ASSERT_EQ(play.Persons().All().size(), 2u);
+    EXPECT_NE(play.Persons().Find(near), nullptr);
+    EXPECT_NE(play.Persons().Find(far), nullptr);
 
     // Out of sight, the record goes.
     Stand(11, 17, kNorth);
-    play.UpdatePersonsInView();
-    ASSERT_EQ(play.Persons().size(), 1u);
-    EXPECT_EQ(play.CreatureOf(*play.Persons()[0]), &near);
+    play.Persons().UpdateInView();
+    ASSERT_EQ(play.Persons().All().size(), 1u);
+    EXPECT_EQ(SPersonsInView::CreatureOf(*play.Persons().All()[0]), &near);
 }
 
 TEST_F(PersonsTest, removingPersonsTakesOnlyPersonsOffTheGridAndRestoringPutsThemBack) {
     SCreature& first = AddPerson(18, 17);
     AddPerson(18, 17, goblin);
     SCreature& second = AddPerson(20, 20);
-    play.UpdatePersonsInView();
-    play.RemovePersons(true);
-    EXPECT_TRUE(play.Persons().empty());
+    play.Persons().UpdateInView();
+    play.Persons().RemoveFromGrid(true);
+    EXPECT_TRUE(play.Persons().All().empty());
     EXPECT_NE(grid.Cell(18, 17).creatures[0], first.id) << "the goblin moved up into the first place";
     EXPECT_EQ(grid.Cell(18, 17).creatures[1], 0);
     EXPECT_EQ(grid.Cell(20, 20).creatures[0], 0);
-    play.RestorePersonPlaces();
+    play.Persons().RestorePlaces();
     EXPECT_TRUE(std::find(grid.placed.begin(), grid.placed.end(), TestGrid::Placed{second.id, 20, 20}) !=
                     grid.placed.end() ||
                 grid.Cell(20, 20).creatures[0] == second.id)
@@ -94,7 +94,7 @@ TEST_F(PersonsTest, removingPersonsEndsWhateverIdsTheCellHolds) {
     grid.Cell(18, 17).creatures[0] = 0;
     SCreature& twice = AddPerson(20, 20);
     grid.Cell(20, 20).creatures[1] = twice.id;
-    play.RemovePersons(true);
+    play.Persons().RemoveFromGrid(true);
     EXPECT_EQ(grid.Cell(18, 17).creatures[0], 0);
     EXPECT_EQ(grid.Cell(20, 20).creatures[0], 0);
     EXPECT_EQ(grid.Cell(20, 20).creatures[1], 0);
@@ -106,11 +106,11 @@ TEST_F(PersonsTest, aWanderingPersonNeverLeavesItsZoneNorStepsOnThePlayer) {
     Stand(15, 15, kNorth);
     SCreature& wanderer = AddPerson(16, 16);
     AddPerson(18, 18);
-    play.UpdatePersonsInView();
+    play.Persons().UpdateInView();
     int moves = 0, lastX = 16, lastY = 16;
     for (int tick = 0; tick < 10000; ++tick) {
-        play.TickPersons();
-        const SPerson* person = play.FindPerson(wanderer);
+        play.Persons().Tick();
+        const SPerson* person = play.Persons().Find(wanderer);
         ASSERT_NE(person, nullptr);
         ASSERT_EQ(person->cellX / 7, 2) << tick;
         ASSERT_EQ(person->cellY / 7, 2) << tick;
@@ -135,18 +135,18 @@ TEST_F(PersonsTest, aPersonTurnedToThePlayerFacesThePlayerAndWaits) {
         int facing;
     } rows[] = {{0, 2}, {270, 3}, {180, 0}, {90, 1}};
     SCreature& person = AddPerson(17, 16);
-    play.UpdatePersonsInView();
+    play.Persons().UpdateInView();
     for (const auto& row : rows) {
         Stand(17, 17, row.heading);
         person.state = 0x60 | 0x80;
         person.displayTimer = 4;
-        play.TurnPersonToPlayer(person);
-        const SPerson* record = play.FindPerson(person);
+        play.Persons().TurnToPlayer(person);
+        const SPerson* record = play.Persons().Find(person);
         EXPECT_EQ(record->state, SPerson::kWaiting);
         EXPECT_EQ(record->facing, row.facing) << "heading " << row.heading;
         EXPECT_EQ(person.displayTimer, 0);
         EXPECT_EQ(person.state & 0xE0, 0) << "no pose left";
-        for (int i = 0; i < 4; ++i) play.TickPersons();
+        for (int i = 0; i < 4; ++i) play.Persons().Tick();
         EXPECT_EQ(FacingSideOf(person), row.facing) << "after any turn between";
         // The creature's own facing is what its picture and a use read: the player sees its face,
         // so a use talks instead of asking to steal.
@@ -165,8 +165,8 @@ TEST_F(PersonsTest, theStealChanceFollowsTheSkillAgainstTheDifficultyAndThoseAro
     for (const auto& row : rows) {
         game.Player().AddSkillValue(kStealth, row.skill - game.Player().SkillValue(kStealth), false);
         ASSERT_EQ(game.Player().SkillValue(kStealth), row.skill);
-        play.AskSteal(*play.CurrentMap(), target);
-        EXPECT_EQ(play.StealChance(row.around), row.chance) << row.skill << "/" << row.around;
+        play.Stealing().Ask(*play.CurrentMap(), target);
+        EXPECT_EQ(play.Stealing().Chance(row.around), row.chance) << row.skill << "/" << row.around;
         play.Events().Clear();
     }
 }
@@ -174,7 +174,7 @@ TEST_F(PersonsTest, theStealChanceFollowsTheSkillAgainstTheDifficultyAndThoseAro
 // The chance in words at 95, 85, 55 and 35, with the warning once anyone else is within 2 cells.
 TEST_F(PersonsTest, theQuestionSaysTheChanceInWordsAndWarnsOfPeopleAround) {
     SCreature& target = AddPerson(17, 16);
-    play.UpdatePersonsInView();
+    play.Persons().UpdateInView();
     const struct {
         int difficulty;
         int others;
@@ -191,7 +191,7 @@ TEST_F(PersonsTest, theQuestionSaysTheChanceInWordsAndWarnsOfPeopleAround) {
         for (SCreature* other : others) play.RemoveCreatureFromCell(*play.CurrentMap(), *other);
         others.clear();
         for (int i = 0; i < row.others; ++i) others.push_back(&AddPerson(15 + i, 18));
-        play.AskSteal(*play.CurrentMap(), target);
+        play.Stealing().Ask(*play.CurrentMap(), target);
         EXPECT_EQ(play.SubMode(), SPlaySubMode::kStealQuestion);
         const auto* box = dynamic_cast<const SDialogMessage*>(play.Child());
         ASSERT_TRUE(box != nullptr && box->m_textCtrl != nullptr);
@@ -199,7 +199,7 @@ TEST_F(PersonsTest, theQuestionSaysTheChanceInWordsAndWarnsOfPeopleAround) {
         // No lets the person go on, turned to the player.
         play.OnCommand(SDialogMessage::kNo);
         EXPECT_EQ(play.SubMode(), SPlaySubMode::kFree);
-        EXPECT_EQ(play.FindPerson(target)->state, SPerson::kWaiting);
+        EXPECT_EQ(play.Persons().Find(target)->state, SPerson::kWaiting);
     }
 }
 
@@ -210,12 +210,12 @@ TEST_F(PersonsTest, aSuccessfulTryTakesAPieceOfThePersonsGoods) {
     ASSERT_NE(goods, nullptr);
     target.containerId = goods->m_id;
     goods->Add(std::make_unique<SItem>(*bread));
-    play.UpdatePersonsInView();
+    play.Persons().UpdateInView();
     const uint32_t uses = game.Player().UseCount(kStealth);
     // Alone with the person and skilled enough, the chance is 95: a handful of tries succeeds.
     for (int tries = 0; tries < 20 && goods->Count() > 0; ++tries) {
         play.Events().Clear();
-        play.AskSteal(*play.CurrentMap(), target);
+        play.Stealing().Ask(*play.CurrentMap(), target);
         play.OnCommand(SDialogMessage::kYes);
     }
     EXPECT_EQ(goods->Count(), 0);
@@ -226,7 +226,7 @@ TEST_F(PersonsTest, aSuccessfulTryTakesAPieceOfThePersonsGoods) {
     play.Events().Clear();
     for (int tries = 0; tries < 20 && openMessage() != "There's nothing to steal!"; ++tries) {
         play.Events().Clear();
-        play.AskSteal(*play.CurrentMap(), target);
+        play.Stealing().Ask(*play.CurrentMap(), target);
         play.OnCommand(SDialogMessage::kYes);
     }
     EXPECT_EQ(openMessage(), "There's nothing to steal!");
@@ -237,23 +237,23 @@ TEST_F(PersonsTest, aCaughtThiefLosesFameDownToTheFloorAndGainsCrime) {
     townsman->m_copied[1] = 100;
     SCreature& target = AddPerson(17, 16);
     for (int i = 0; i < 8; ++i) AddPerson(15 + i % 5, 18 + i / 5);
-    play.UpdatePersonsInView();
+    play.Persons().UpdateInView();
     game.Player().AddFame(-999);
     for (int tries = 0; tries < 50 && openMessage() != "You failed!"; ++tries) {
         play.Events().Clear();
-        play.AskSteal(*play.CurrentMap(), target);
+        play.Stealing().Ask(*play.CurrentMap(), target);
         play.OnCommand(SDialogMessage::kYes);
     }
     ASSERT_EQ(openMessage(), "You failed!");
     EXPECT_EQ(game.Player().Fame(), -1000);
     EXPECT_EQ(game.Player().Crime(), 2u);
-    EXPECT_EQ(play.FindPerson(target)->state, SPerson::kWaiting) << "the person turns to the player";
+    EXPECT_EQ(play.Persons().Find(target)->state, SPerson::kWaiting) << "the person turns to the player";
 }
 
 TEST_F(PersonsTest, onlyAPersonInViewIsAskedAbout) {
     SCreature& near = AddPerson(17, 16);
     SCreature& away = AddPerson(30, 30);
-    play.UpdatePersonsInView();
+    play.Persons().UpdateInView();
     play.QueueStealQuestion(*play.CurrentMap(), away);
     EXPECT_TRUE(play.Events().All().empty());
     play.QueueStealQuestion(*play.CurrentMap(), near);
@@ -268,10 +268,10 @@ TEST_F(PersonsTest, onlyAPersonInViewIsAskedAbout) {
 // measured in bench/persons_bench.cpp.
 TEST_F(PersonsTest, twentyPersonsInViewAreAllKeptWhileTheyTick) {
     for (int i = 0; i < 20; ++i) AddPerson(11 + (i % 5) * 3, 11 + (i / 5) * 3);
-    play.UpdatePersonsInView();
-    ASSERT_EQ(play.Persons().size(), 20u);
-    for (int i = 0; i < 2000; ++i) play.TickPersons();
-    EXPECT_EQ(play.Persons().size(), 20u);
+    play.Persons().UpdateInView();
+    ASSERT_EQ(play.Persons().All().size(), 20u);
+    for (int i = 0; i < 2000; ++i) play.Persons().Tick();
+    EXPECT_EQ(play.Persons().All().size(), 20u);
 }
 
 TEST(TravelWordsTest, transitionKindsAreWholeWordsInAnyCase) {

@@ -33,7 +33,7 @@ protected:
         Play().Place().SetCell(x, y);
         Play().SetCellFraction(SStateGame::kCellCentre, SStateGame::kCellCentre);
         Play().Place().SetHeading(heading);
-        Play().UpdatePersonsInView();
+        Play().Persons().UpdateInView();
     }
     // The clock moved on to the next time it shows the hour, under a clear sky without rain.
     void ClearSkyAt(uint32_t hour) {

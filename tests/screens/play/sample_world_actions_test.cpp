@@ -74,10 +74,10 @@ TEST_F(SampleWorldPlayTest, restIsRefusedInTheCaveWhileItsGoblinIsNear) {
 TEST_F(VillageTest, theTownsfolkWanderTheStreetsAndThePedlarCanBeRobbed) {
     PlayDriver& driver = StartInTown();
     StandInTown(8, 7, 0);
-    EXPECT_GE(Play().Persons().size(), 2u);
+    EXPECT_GE(Play().Persons().All().size(), 2u);
     SCreature* pedlar = nullptr;
-    for (const auto& person : Play().Persons()) {
-        SCreature* creature = Play().CreatureOf(*person);
+    for (const auto& person : Play().Persons().All()) {
+        SCreature* creature = SPersonsInView::CreatureOf(*person);
         if (creature != nullptr && creature->monster != nullptr &&
             creature->monster->m_displayName.Text() == std::string("Pedlar"))
             pedlar = creature;
@@ -85,7 +85,7 @@ TEST_F(VillageTest, theTownsfolkWanderTheStreetsAndThePedlarCanBeRobbed) {
     ASSERT_NE(pedlar, nullptr);
     driver.Frames(30);
     driver.Rig().Shot("village-street");
-    Play().AskSteal(*Play().CurrentMap(), *pedlar);
+    Play().Stealing().Ask(*Play().CurrentMap(), *pedlar);
     driver.Frame();
     EXPECT_NE(driver.OpenMessageText().find("Do you try to steal (chance: "), std::string::npos)
         << driver.OpenMessageText();
@@ -95,7 +95,7 @@ TEST_F(VillageTest, theTownsfolkWanderTheStreetsAndThePedlarCanBeRobbed) {
     const int before = Game().Player().ItemCount();
     for (int tries = 0; tries < 30 && Game().Player().ItemCount() == before; ++tries) {
         Play().Events().Clear();
-        Play().AskSteal(*Play().CurrentMap(), *pedlar);
+        Play().Stealing().Ask(*Play().CurrentMap(), *pedlar);
         Play().OnCommand(SDialogMessage::kYes);
     }
     EXPECT_EQ(Game().Player().ItemCount(), before + 1) << "the pedlar's goods reach the pack";

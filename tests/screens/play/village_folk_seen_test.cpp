@@ -155,10 +155,10 @@ TEST_F(VillageFolkSeenTest, townsfolkWhoWalkOnAreDrawnInTheCellsTheyReach) {
     int cellsCrossed = 0;
     for (int frame = 0; frame < kWanderFrames; ++frame) {
         std::vector<std::pair<int, int>> before;
-        for (const auto& person : Play().Persons()) before.emplace_back(person->cellX, person->cellY);
+        for (const auto& person : Play().Persons().All()) before.emplace_back(person->cellX, person->cellY);
         driver.Frame();
-        for (size_t i = 0; i < before.size() && i < Play().Persons().size(); ++i) {
-            const SPerson& person = *Play().Persons()[i];
+        for (size_t i = 0; i < before.size() && i < Play().Persons().All().size(); ++i) {
+            const SPerson& person = *Play().Persons().All()[i];
             if (before[i] == std::pair<int, int>(person.cellX, person.cellY)) continue;
             ++cellsCrossed;
             const SCreature* creature = person.map->FindCreature(person.id);

@@ -35,7 +35,7 @@ protected:
     void StandInTown(int x, int y, uint32_t heading) {
         Play().Place().SetCell(x + 7, y + 7);
         Play().Place().SetHeading(heading);
-        Play().UpdatePersonsInView();
+        Play().Persons().UpdateInView();
     }
     // The first creature on the town's map whose monster has that name.
     SCreature* TownCreature(const char* monster) {

@@ -1,5 +1,7 @@
 // Stealing from a townsperson: the question with the chance in words, and the try. A person of
 // goods loses a random piece of them; a caught thief is a criminal, less famous, and watched.
+#include "screens/play/stealing.h"
+
 #include "data/items/item.h"
 #include "data/items/item_list.h"
 #include "data/items/item_type.h"
@@ -33,62 +35,69 @@ const char* chanceWord(int chance) {
 
 }  // namespace
 
-int SStateGame::CountPersonsNear() const {
+SStealing::SStealing(SStateGame& screen, const SPlayerPlace& place, SPersonsInView& persons)
+    : m_screen(screen), m_place(place), m_persons(persons) {}
+
+SCreature* SStealing::targetCreature() const {
+    return m_target.map != nullptr ? m_target.map->FindCreature(m_target.id) : nullptr;
+}
+
+int SStealing::countPersonsNear() const {
     int count = 0;
     for (int y = m_place.Y() - kStealingNearReach; y <= m_place.Y() + kStealingNearReach; ++y)
         for (int x = m_place.X() - kStealingNearReach; x <= m_place.X() + kStealingNearReach; ++x)
             for (int slot = 0; slot < 2; ++slot) {
-                const SCreature* creature = creatureInSlot(x, y, slot);
-                if (creature != nullptr && creature->IsPerson() && creatureShows(x, y, *creature)) ++count;
+                const SCreature* creature = m_screen.GridWorld().CreatureInSlot(x, y, slot);
+                if (creature != nullptr && creature->IsPerson() && m_screen.GridWorld().CreatureShows(x, y, *creature))
+                    ++count;
             }
     return count;
 }
 
-int SStateGame::StealChance(int peopleAround) const {
-    const SPlayer& player = m_game->Player();
-    const SCreature* person = m_persons.StealTargetCreature();
+int SStealing::Chance(int peopleAround) const {
+    const SPlayer& player = m_screen.m_game->Player();
+    const SCreature* person = targetCreature();
     const SMonster* monster = person != nullptr ? person->monster : nullptr;
     const int difficulty = monster != nullptr ? monster->StealDifficulty() : 0;
     const int skill = player.SkillValue(kStealth) + player.FortifySkillTotal(kStealth);
     return (skill < difficulty ? kUnskilledChance : kFullChance) - kWatcherPenalty * peopleAround;
 }
 
-void SStateGame::AskSteal(SMap& map, SCreature& creature) {
-    m_persons.SetStealTarget({&map, creature.id, 0});
-    const int around = CountPersonsNear();
-    const int chance = StealChance(around);
-    m_persons.SetStealTarget({&map, creature.id, chance});
+void SStealing::Ask(SMap& map, SCreature& creature) {
+    m_target = {&map, creature.id, 0};
+    const int around = countPersonsNear();
+    const int chance = Chance(around);
+    m_target = {&map, creature.id, chance};
     SString text;
     if (around > 1) text.Assign("There are people around.\r");
     text.AppendFormat("Do you try to steal (chance: %s)?", chanceWord(chance));
-    ask(text.Text(), SDialogMessage::kYes | SDialogMessage::kNo, SPlaySubMode::kStealQuestion);
+    m_screen.Ask(text.Text(), SDialogMessage::kYes | SDialogMessage::kNo, SPlaySubMode::kStealQuestion);
 }
 
-void SStateGame::AnswerStealQuestion(uint32_t answer) {
+void SStealing::Answer(uint32_t answer) {
     if (answer == SDialogMessage::kYes)
-        Steal();
-    else if (SCreature* person = m_persons.StealTargetCreature())
-        TurnPersonToPlayer(*person);
-    m_persons.SetStealTarget({});
+        steal();
+    else if (SCreature* person = targetCreature())
+        m_persons.TurnToPlayer(*person);
+    m_target = {};
 }
 
-void SStateGame::Steal() {
-    SPlayer& player = m_game->Player();
-    SCreature* person = m_persons.StealTargetCreature();
-    if (person == nullptr || !m_game->Services().random) return;
+void SStealing::steal() {
+    SPlayer& player = m_screen.m_game->Player();
+    SCreature* person = targetCreature();
+    if (person == nullptr || !m_screen.m_game->Services().random) return;
     player.CountSkillUse(kStealth);
-    SRandom& random = *m_game->Services().random;
-    if (random.Next(100) >= m_persons.StealTarget().chance) {
-        QueueMessage("You failed!", SDialogMessage::kOk, nullptr);
+    SRandom& random = *m_screen.m_game->Services().random;
+    if (random.Next(100) >= m_target.chance) {
+        m_screen.QueueMessage("You failed!", SDialogMessage::kOk, nullptr);
         player.AddCrime(kCaughtCrime);
         player.AddFame(kCaughtFame);
-        TurnPersonToPlayer(*person);
+        m_persons.TurnToPlayer(*person);
         return;
     }
-    SItemList* goods = person->containerId != 0 ? m_persons.StealTarget().map->FindContainer(person->containerId)
-                                                : nullptr;
+    SItemList* goods = person->containerId != 0 ? m_target.map->FindContainer(person->containerId) : nullptr;
     if (goods == nullptr || goods->Count() == 0) {
-        QueueMessage("There's nothing to steal!", SDialogMessage::kOk, nullptr);
+        m_screen.QueueMessage("There's nothing to steal!", SDialogMessage::kOk, nullptr);
         return;
     }
     std::unique_ptr<SItem> item = goods->Take(goods->At(random.Next(goods->Count())));
@@ -96,5 +105,5 @@ void SStateGame::Steal() {
     FormatItemPhrase(*item->m_type, 1, text);
     text.Append(".");
     player.AddOwnedItem(std::move(item));
-    QueueMessage(text.Text(), SDialogMessage::kOk, nullptr);
+    m_screen.QueueMessage(text.Text(), SDialogMessage::kOk, nullptr);
 }

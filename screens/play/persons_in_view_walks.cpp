@@ -17,6 +17,7 @@
 #include "game/game_data.h"
 #include "render/view_descriptor.h"
 #include "screens/play/grid_sections.h"
+#include "screens/play/persons_in_view.h"
 #include "screens/play/play_tables.h"
 #include "screens/play/state_game.h"
 
@@ -47,24 +48,27 @@ bool sameZone(int x, int y, int otherX, int otherY) {
 
 }  // namespace
 
-SItemPileRecord* SStateGame::spriteOf(const SCreature& creature) const {
+SItemPileRecord* SPersonsInView::spriteOf(const SCreature& creature) const {
     return m_gridWorld.Grid() != nullptr ? m_gridWorld.Grid()->CreatureSprite(creature) : nullptr;
 }
 
-void SStateGame::UpdatePersonsInView() {
-    m_persons.BeginScan();
-    const int left = std::max(0, m_place.X() - kViewReach), right = std::min(kGridSize - 1, m_place.X() + kViewReach);
-    const int top = std::max(0, m_place.Y() - kViewReach), bottom = std::min(kGridSize - 1, m_place.Y() + kViewReach);
+void SPersonsInView::UpdateInView() {
+    beginScan();
+    const int left = std::max(0, m_place.X() - kViewReach),
+              right = std::min(SGridWorld::kGridSize - 1, m_place.X() + kViewReach);
+    const int top = std::max(0, m_place.Y() - kViewReach),
+              bottom = std::min(SGridWorld::kGridSize - 1, m_place.Y() + kViewReach);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             for (int slot = 0; slot < 2; ++slot) {
-                SCreature* creature = creatureInSlot(x, y, slot);
-                if (creature == nullptr || !creature->IsPerson() || !creatureShows(x, y, *creature)) continue;
+                SCreature* creature = m_gridWorld.CreatureInSlot(x, y, slot);
+                if (creature == nullptr || !creature->IsPerson() || !m_gridWorld.CreatureShows(x, y, *creature))
+                    continue;
                 if (std::abs(x - m_place.X()) <= kNearReach && std::abs(y - m_place.Y()) <= kNearReach &&
-                    (m_persons.Nearby().id == 0 ||
-                     (m_game->Services().random && m_game->Services().random->Next(100) > 50)))
-                    m_persons.SetNearby({creature->id, x, y});
-                SPerson* person = FindPerson(*creature);
+                    (m_nearby.id == 0 ||
+                     (m_screen.m_game->Services().random && m_screen.m_game->Services().random->Next(100) > 50)))
+                    m_nearby = {creature->id, x, y};
+                SPerson* person = Find(*creature);
                 if (person == nullptr) {
                     auto fresh = std::make_unique<SPerson>();
                     fresh->map = m_gridWorld.GetZoneMap(x, y);
@@ -77,7 +81,7 @@ void SStateGame::UpdatePersonsInView() {
                         fresh->displayY = sprite->m_y;
                         fresh->pose = sprite->m_flags;
                     }
-                    person = &m_persons.Add(std::move(fresh));
+                    person = &add(std::move(fresh));
                 } else {
                     // The grid may have moved under the person (a section crossed): its cells move
                     // with it, and its sprite stands where it stood.
@@ -96,21 +100,21 @@ void SStateGame::UpdatePersonsInView() {
             }
         }
     }
-    m_persons.DropUnseen();
+    dropUnseen();
 }
 
-void SStateGame::RemovePersons(bool forget) {
-    if (forget) m_persons.Forget();
+void SPersonsInView::RemoveFromGrid(bool forget) {
+    if (forget) Forget();
     if (m_gridWorld.Grid() == nullptr) return;
-    for (int y = 0; y < kGridSize; ++y) {
-        for (int x = 0; x < kGridSize; ++x) {
+    for (int y = 0; y < SGridWorld::kGridSize; ++y) {
+        for (int x = 0; x < SGridWorld::kGridSize; ++x) {
             SMapCell& cell = *m_gridWorld.GetCell(x, y);
             // Taking the first place's person moves the second into the first place. The cell is
             // emptied here, whatever place the creature itself names. Each pass either moves on or
             // empties a place, so the loop ends whatever ids the cell holds.
             for (int slot = 0; slot < 2;) {
-                SCreature* creature = cell.creatures[slot] != 0 ? creatureInSlot(x, y, slot) : nullptr;
-                if (creature == nullptr || !creature->IsPerson() || !creatureShows(x, y, *creature)) {
+                SCreature* creature = cell.creatures[slot] != 0 ? m_gridWorld.CreatureInSlot(x, y, slot) : nullptr;
+                if (creature == nullptr || !creature->IsPerson() || !m_gridWorld.CreatureShows(x, y, *creature)) {
                     ++slot;
                     continue;
                 }
@@ -122,10 +126,11 @@ void SStateGame::RemovePersons(bool forget) {
     }
 }
 
-void SStateGame::RestorePersonPlaces() {
+void SPersonsInView::RestorePlaces() {
     if (m_gridWorld.Grid() == nullptr || m_gridWorld.CurrentMap() == nullptr) return;
-    if (!OnSurface()) {
-        m_gridWorld.CurrentMap()->PlacePeopleInRect(0, 0, kGridSize, kGridSize, *m_gridWorld.Grid());
+    if (!m_screen.OnSurface()) {
+        m_gridWorld.CurrentMap()->PlacePeopleInRect(0, 0, SGridWorld::kGridSize, SGridWorld::kGridSize,
+                                                    *m_gridWorld.Grid());
         return;
     }
     for (int i = 0; i < kSectionSlots; ++i) {
@@ -135,13 +140,13 @@ void SStateGame::RestorePersonPlaces() {
     }
 }
 
-void SStateGame::TickPersons() {
+void SPersonsInView::Tick() {
     // One whose creature left its map since the last scan (killed, taken by a script) is forgotten.
-    m_persons.DropGone();
-    for (const auto& entry : m_persons.All()) {
+    dropGone();
+    for (const auto& entry : All()) {
         SPerson& person = *entry;
         SCreature& creature = *CreatureOf(person);
-        if (person.state == SPerson::kChoose) choosePersonMove(person, creature);
+        if (person.state == SPerson::kChoose) chooseMove(person, creature);
         // A half turn shows the side between for a few ticks.
         int shown = person.facing;
         if (person.turnFacing >= 0) {
@@ -150,7 +155,7 @@ void SStateGame::TickPersons() {
         }
         SetFacingSide(creature, shown);
         switch (person.state) {
-            case SPerson::kWalking: stepPerson(person, creature); break;
+            case SPerson::kWalking: step(person, creature); break;
             case SPerson::kWaiting:
             case SPerson::kPausing:
                 person.timer -= person.state == SPerson::kWaiting ? kWaitTick : kPauseTick;
@@ -161,25 +166,26 @@ void SStateGame::TickPersons() {
     }
 }
 
-void SStateGame::choosePersonMove(SPerson& person, SCreature& creature) {
+void SPersonsInView::chooseMove(SPerson& person, SCreature& creature) {
     const SMonster* monster = creature.monster;
     const int x = person.cellX, y = person.cellY;
     auto wait = [&](uint8_t state) {
         person.state = state;
-        person.timer = kLookTime + (m_game->Services().random ? m_game->Services().random->Next(kLookTime) : 0);
+        person.timer = kLookTime +
+                       (m_screen.m_game->Services().random ? m_screen.m_game->Services().random->Next(kLookTime) : 0);
     };
     if (monster != nullptr && monster->m_baseType != nullptr && monster->m_baseType->StandsStill()) {
         wait(SPerson::kWaiting);
         return;
     }
-    const int roll = m_game->Services().random ? m_game->Services().random->Next(100) : 99;
+    const int roll = m_screen.m_game->Services().random ? m_screen.m_game->Services().random->Next(100) : 99;
     if (std::abs(x - m_place.X()) + std::abs(y - m_place.Y()) == 1) {
         if (roll < 30)
-            TurnPersonToPlayer(creature);
+            TurnToPlayer(creature);
         else if (roll < 50)
             wait(SPerson::kPausing);
         else
-            startPersonWalk(person, creature);
+            startWalk(person, creature);
         return;
     }
     if (roll < 20) {
@@ -191,20 +197,20 @@ void SStateGame::choosePersonMove(SPerson& person, SCreature& creature) {
         const int side = (person.facing + i) % 4;
         const int nx = x + play_tables::kSideDx[side], ny = y + play_tables::kSideDy[side];
         for (int slot = 0; slot < 2; ++slot) {
-            const SCreature* other = creatureInSlot(nx, ny, slot);
-            const SPerson* neighbour = other != nullptr ? FindPerson(*other) : nullptr;
+            const SCreature* other = m_gridWorld.CreatureInSlot(nx, ny, slot);
+            const SPerson* neighbour = other != nullptr ? Find(*other) : nullptr;
             if (neighbour == nullptr) continue;
             if ((neighbour->state == SPerson::kWaiting && roll < 80) || roll < 60) {
-                turnPersonTo(person, creature, side);
+                turnTo(person, creature, side);
                 wait(SPerson::kWaiting);
                 return;
             }
         }
     }
-    startPersonWalk(person, creature);
+    startWalk(person, creature);
 }
 
-bool SStateGame::personMayEnter(const SPerson& person, int x, int y) const {
+bool SPersonsInView::mayEnter(const SPerson& person, int x, int y) const {
     const SMapCell* cell = m_gridWorld.GetCell(x, y);
     if (cell == nullptr || m_gridWorld.IsPlayerCell(cell) || !sameZone(x, y, person.cellX, person.cellY)) return false;
     if (m_gridWorld.GetZoneMap(x, y) != person.map || cell->creatures[0] != 0 || cell->creatures[1] != 0) return false;
@@ -214,17 +220,18 @@ bool SStateGame::personMayEnter(const SPerson& person, int x, int y) const {
     return object != nullptr && (object->flags & SPlacedObject::kVisible) == 0;
 }
 
-void SStateGame::turnPersonTo(SPerson& person, const SCreature& creature, int side) {
+void SPersonsInView::turnTo(SPerson& person, const SCreature& creature, int side) {
     const int shown = FacingSideOf(creature);
     person.facing = int8_t(side);
     if ((side - shown + 4) % 4 != 2) return;
-    const bool clockwise = m_game->Services().random ? m_game->Services().random->Next(100) < 50 : true;
+    const bool clockwise = m_screen.m_game->Services().random ? m_screen.m_game->Services().random->Next(100) < 50
+                                                              : true;
     person.turnFacing = int8_t((shown + (clockwise ? 1 : 3)) % 4);
     person.turnCount = kTurnTicks;
 }
 
-void SStateGame::startPersonWalk(SPerson& person, SCreature& creature) {
-    SRandom* random = m_game->Services().random.get();
+void SPersonsInView::startWalk(SPerson& person, SCreature& creature) {
+    SRandom* random = m_screen.m_game->Services().random.get();
     auto next = [&](int32_t n) { return random != nullptr ? random->Next(n) : 0; };
     person.state = SPerson::kWalking;
     person.targetX = person.cellX, person.targetY = person.cellY;
@@ -232,14 +239,14 @@ void SStateGame::startPersonWalk(SPerson& person, SCreature& creature) {
     const int first = next(4);
     for (int i = 0; i < 4 && side < 0; ++i) {
         const int candidate = (first + i) % 4;
-        if (personMayEnter(person, person.cellX + play_tables::kSideDx[candidate],
-                           person.cellY + play_tables::kSideDy[candidate]))
+        if (mayEnter(person, person.cellX + play_tables::kSideDx[candidate],
+                     person.cellY + play_tables::kSideDy[candidate]))
             side = candidate;
     }
     if (side >= 0) {
         person.targetX = int8_t(person.cellX + play_tables::kSideDx[side]);
         person.targetY = int8_t(person.cellY + play_tables::kSideDy[side]);
-        turnPersonTo(person, creature, side);
+        turnTo(person, creature, side);
     }
     const SItemPileRecord* sprite = spriteOf(creature);
     const int32_t fromX = sprite ? sprite->m_x : kCellUnits / 2, fromY = sprite ? sprite->m_y : kCellUnits / 2;
@@ -267,7 +274,7 @@ void SStateGame::startPersonWalk(SPerson& person, SCreature& creature) {
     creature.state = uint8_t((creature.state & kPersonsPoseBits) | kWalkingPose);
 }
 
-void SStateGame::stepPerson(SPerson& person, SCreature& creature) {
+void SPersonsInView::step(SPerson& person, SCreature& creature) {
     SItemPileRecord* sprite = spriteOf(creature);
     if (sprite == nullptr) {
         person.state = SPerson::kChoose;
@@ -282,21 +289,21 @@ void SStateGame::stepPerson(SPerson& person, SCreature& creature) {
             SMapCell* cell = m_gridWorld.GetCell(nx, ny);
             SMap* local = nullptr;
             int localX = 0, localY = 0;
-            if (map == nullptr || cell == nullptr || !personMayEnter(person, nx, ny) ||
+            if (map == nullptr || cell == nullptr || !mayEnter(person, nx, ny) ||
                 !m_gridWorld.GridToLocal(nx, ny, local, localX, localY) || local != map) {
                 // Something stepped in the way: the walk ends where it is.
                 person.state = SPerson::kChoose;
                 creature.state &= kPersonsPoseBits;
                 return;
             }
-            RemoveCreatureFromCell(*map, creature);
+            m_screen.RemoveCreatureFromCell(*map, creature);
             creature.x = uint8_t(localX);
             creature.y = uint8_t(localY);
             cell->creatures[0] = creature.id;
             // The new cell's view shows the person at once, as the old one's no longer does.
             if (SCellViewRecord* view = m_gridWorld.GetRenderCell(nx, ny)) view->m_itemPiles[0] = creature.displaySlot;
             if (person.cellX == m_place.X() || person.cellY == m_place.Y() || nx == m_place.X() || ny == m_place.Y())
-                m_redrawRequest = 1;
+                m_screen.RedrawView();
             person.cellX = int8_t(nx), person.cellY = int8_t(ny);
         }
         sprite->m_x = uint16_t(x - crossX * kCellUnits);
@@ -310,18 +317,19 @@ void SStateGame::stepPerson(SPerson& person, SCreature& creature) {
     }
 }
 
-void SStateGame::TurnPersonToPlayer(SCreature& creature) {
-    SPerson* person = FindPerson(creature);
+void SPersonsInView::TurnToPlayer(SCreature& creature) {
+    SPerson* person = Find(creature);
     if (person == nullptr) return;
     person->targetX = person->cellX, person->targetY = person->cellY;
-    person->timer = kLookTime + (m_game->Services().random ? m_game->Services().random->Next(kLookTime) : 0);
+    person->timer = kLookTime +
+                    (m_screen.m_game->Services().random ? m_screen.m_game->Services().random->Next(kLookTime) : 0);
     person->state = SPerson::kWaiting;
-    turnPersonTo(*person, creature, int((FacingSide() + 2) % 4));
+    turnTo(*person, creature, int((m_place.FacingSide() + 2) % 4));
     creature.displayTimer = 0;
     creature.state &= kPersonsPoseBits;
 }
 
 // The person sets off for a free neighbour, never the player's cell; one out of view stays.
-void SStateGame::MovePersonAside(SMap&, SCreature& creature) {
-    if (SPerson* person = FindPerson(creature)) startPersonWalk(*person, creature);
+void SPersonsInView::MoveAside(SMap&, SCreature& creature) {
+    if (SPerson* person = Find(creature)) startWalk(*person, creature);
 }

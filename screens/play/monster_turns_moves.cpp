@@ -13,6 +13,7 @@
 #include "render/view_descriptor.h"
 #include "screens/play/grid_cell_rules.h"
 #include "screens/play/monster_traits.h"
+#include "screens/play/monster_turns.h"
 #include "screens/play/state_game.h"
 
 namespace {
@@ -25,17 +26,17 @@ constexpr uint8_t kKeepSpriteTime = 5;
 
 // Every cell a walk crosses must be one the creature may enter: a diagonal step passes through a
 // cell beside its target, and that cell may be a wall.
-bool SStateGame::CanStepTo(const SActingMonster& record, int fromX, int fromY, int toX, int toY) const {
+bool SMonsterTurns::CanStepTo(const SActingMonster& record, int fromX, int fromY, int toX, int toY) const {
     const SMapCell* cell = m_gridWorld.GetCell(toX, toY);
     if (cell == nullptr || m_gridWorld.GetZoneMap(toX, toY) == nullptr) return false;
-    if (OnSurface() && record.creature->ownerId != 0 &&
+    if (m_screen.OnSurface() && record.creature->ownerId != 0 &&
         m_gridWorld.GetZoneMap(fromX, fromY) != m_gridWorld.GetZoneMap(toX, toY))
         return false;
     const int side = toY < fromY ? 0 : toX > fromX ? 1 : toY > fromY ? 2 : 3;
-    return cell->creatures[1] == 0 && CanCreatureEnter(*record.creature, side, toX, toY);
+    return cell->creatures[1] == 0 && canCreatureEnter(*record.creature, side, toX, toY);
 }
 
-bool SStateGame::MoveCreature(SActingMonster& record, int x, int y, int dx, int dy) {
+bool SMonsterTurns::MoveCreature(SActingMonster& record, int x, int y, int dx, int dy) {
     SCreature& creature = *record.creature;
     SMapCell* from = m_gridWorld.GetCell(x, y);
     SMapCell* to = m_gridWorld.GetCell(x + dx, y + dy);
@@ -72,20 +73,20 @@ bool SStateGame::MoveCreature(SActingMonster& record, int x, int y, int dx, int 
     return true;
 }
 
-bool SStateGame::CellOccupancy(int x, int y, SOccupancy& occupancy, const SCreature* creature) const {
+bool SMonsterTurns::cellOccupancy(int x, int y, SOccupancy& occupancy, const SCreature* creature) const {
     occupancy = {};
     const SMapCell* cell = m_gridWorld.GetCell(x, y);
     if (cell == nullptr) return true;
     int others = 0;
     for (int slot = 0; slot < 2; ++slot) {
-        const SCreature* standing = creatureInSlot(x, y, slot);
+        const SCreature* standing = m_gridWorld.CreatureInSlot(x, y, slot);
         if (standing == nullptr || standing == creature) continue;
-        const SActingMonster* record = m_monsters.Find(*standing);
+        const SActingMonster* record = find(*standing);
         const bool leaves = record != nullptr && SActingMonster::Walks(record->action) &&
                             (record->targetX != x || record->targetY != y);
         if (!leaves) ++others;
     }
-    for (const auto& record : m_monsters.Acting()) {
+    for (const auto& record : Acting()) {
         if (record->creature == creature || !SActingMonster::Walks(record->action)) continue;
         if (record->targetX != x || record->targetY != y) continue;
         if (record->currentX == x && record->currentY == y) continue;  // counted in its place
@@ -97,7 +98,7 @@ bool SStateGame::CellOccupancy(int x, int y, SOccupancy& occupancy, const SCreat
     return false;
 }
 
-bool SStateGame::CanCreatureEnter(const SCreature& creature, int side, int x, int y) const {
+bool SMonsterTurns::canCreatureEnter(const SCreature& creature, int side, int x, int y) const {
     using namespace grid_rules;
     const SMapCell* cell = m_gridWorld.GetCell(x, y);
     const SMap* map = m_gridWorld.GetZoneMap(x, y);
@@ -128,9 +129,9 @@ bool SStateGame::CanCreatureEnter(const SCreature& creature, int side, int x, in
     return object != nullptr && (object->flags & SPlacedObject::kVisible) == 0;
 }
 
-monster_steps::SSubCell SStateGame::GetSlotOffset(int x, int y, bool large, bool shared, bool second) const {
+monster_steps::SSubCell SMonsterTurns::slotOffset(int x, int y, bool large, bool shared, bool second) const {
     const bool still = !m_place.IsMoving();
-    if (still && x == m_place.X() && y == m_place.Y()) return {kCellCentre, kCellCentre};
+    if (still && x == m_place.X() && y == m_place.Y()) return {SPlayerPlace::kCellCentre, SPlayerPlace::kCellCentre};
     int side = 0;
     if (still && x == m_place.X())
         side = y < m_place.Y() ? 0 : 2;
@@ -147,21 +148,23 @@ monster_steps::SSubCell SStateGame::GetSlotOffset(int x, int y, bool large, bool
     return monster_steps::SlotOffset(place, side);
 }
 
-void SStateGame::ScanRadius7() {
+void SMonsterTurns::ScanRadius7() {
     if (m_gridWorld.Grid() == nullptr) return;
-    const int top = std::max(0, m_place.Y() - kScanReach), bottom = std::min(kGridSize - 1, m_place.Y() + kScanReach);
-    const int left = std::max(0, m_place.X() - kScanReach), right = std::min(kGridSize - 1, m_place.X() + kScanReach);
+    const int top = std::max(0, m_place.Y() - kScanReach),
+              bottom = std::min(SGridWorld::kGridSize - 1, m_place.Y() + kScanReach);
+    const int left = std::max(0, m_place.X() - kScanReach),
+              right = std::min(SGridWorld::kGridSize - 1, m_place.X() + kScanReach);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
-            const bool shared = creatureInSlot(x, y, 1) != nullptr;
+            const bool shared = m_gridWorld.CreatureInSlot(x, y, 1) != nullptr;
             for (int slot = 0; slot < 2; ++slot) {
-                SCreature* creature = creatureInSlot(x, y, slot);
+                SCreature* creature = m_gridWorld.CreatureInSlot(x, y, slot);
                 if (creature == nullptr) break;
                 if (creature->displayTimer > kKeepSpriteTime && creature->id != 0) continue;
                 // A creature on its way between cells keeps the place its walk has reached. Put back
                 // in its slot at the cell's edge, it crossed into the next cell at each frame while
                 // its walk ran on: a wounded monster backing off raced out of sight and back.
-                if (const SActingMonster* record = m_monsters.Find(*creature);
+                if (const SActingMonster* record = find(*creature);
                     record != nullptr && (record->stepX != 0 || record->stepY != 0))
                     continue;
                 SItemPileRecord* sprite = m_gridWorld.Grid()->CreatureSprite(*creature);
@@ -169,15 +172,13 @@ void SStateGame::ScanRadius7() {
                 if (sprite == nullptr || map == nullptr || creature->monster == nullptr) continue;
                 if (!creature->IsPerson() || monster_traits::PersonTakesPlace(creature->monster)) {
                     const monster_steps::SSubCell place =
-                        GetSlotOffset(x, y, monster_traits::IsLarge(creature->monster), shared, slot == 1);
+                        slotOffset(x, y, monster_traits::IsLarge(creature->monster), shared, slot == 1);
                     sprite->m_x = uint16_t(place.x);
                     sprite->m_y = uint16_t(place.y);
                 }
-                if (std::optional<SMonsterContext> rules = monsterContext(*map))
+                if (std::optional<SMonsterContext> rules = Context(*map))
                     creature->monster->SelectSprite(*rules, *creature, *sprite);
             }
         }
     }
 }
-
-void SStateGame::ScanNearbyCells() { ScanRadius7(); }

@@ -19,6 +19,7 @@
 #include "render/view_descriptor.h"
 #include "screens/play/hand_items.h"
 #include "screens/play/monster_traits.h"
+#include "screens/play/monster_turns.h"
 #include "screens/play/state_game.h"
 
 namespace {
@@ -51,40 +52,42 @@ int sideTowards(int x, int y, int px, int py) {
 
 }  // namespace
 
-void SStateGame::StartMonsterTurn(bool withStep, int x, int y) {
-    if (!m_combat.Queue().Empty()) {
-        if (!m_monsters.ReactToStep()) m_monsters.RequestPass();
+void SMonsterTurns::StartTurn(bool withStep, int x, int y) {
+    if (!m_combat.Empty()) {
+        if (!ReactToStep()) RequestPass();
         return;
     }
-    if (!m_monsters.NoneActing()) {
-        m_monsters.RequestPass();
+    if (!NoneActing()) {
+        RequestPass();
         return;
     }
     if (!withStep) {
         if (IsAnyMonsterBusyNear()) {
-            if (!m_monsters.ReactToStep()) m_monsters.RequestPass();
+            if (!ReactToStep()) RequestPass();
             return;
         }
-        if (m_monsters.ReactToStep()) {
-            m_monsters.SetReactToStep(false);
-            m_monsters.RequestPass(false);
+        if (ReactToStep()) {
+            SetReactToStep(false);
+            RequestPass(false);
             return;
         }
         x = m_place.X();
         y = m_place.Y();
     }
-    if (m_gridWorld.Grid() == nullptr || m_game == nullptr || m_game->Services().random == nullptr) return;
-    SRandom& random = *m_game->Services().random;
+    if (m_gridWorld.Grid() == nullptr || m_screen.m_game == nullptr || m_screen.m_game->Services().random == nullptr)
+        return;
+    SRandom& random = *m_screen.m_game->Services().random;
 
     // Each place's creatures join in a random order, the first places' before the second places'.
     std::vector<std::unique_ptr<SActingMonster>> bySlot[2];
-    const int top = std::max(0, y - kActingReach), bottom = std::min(kGridSize - 1, y + kActingReach);
-    const int left = std::max(0, x - kActingReach), right = std::min(kGridSize - 1, x + kActingReach);
+    const int top = std::max(0, y - kActingReach), bottom = std::min(SGridWorld::kGridSize - 1, y + kActingReach);
+    const int left = std::max(0, x - kActingReach), right = std::min(SGridWorld::kGridSize - 1, x + kActingReach);
     for (int cy = top; cy <= bottom; ++cy) {
         for (int cx = left; cx <= right; ++cx) {
             for (int slot = 0; slot < 2; ++slot) {
-                SCreature* creature = creatureInSlot(cx, cy, slot);
-                if (creature == nullptr || creature->IsPerson() || !creatureShows(cx, cy, *creature)) continue;
+                SCreature* creature = m_gridWorld.CreatureInSlot(cx, cy, slot);
+                if (creature == nullptr || creature->IsPerson() || !m_gridWorld.CreatureShows(cx, cy, *creature))
+                    continue;
                 auto record = std::make_unique<SActingMonster>();
                 record->creature = creature;
                 record->map = m_gridWorld.GetZoneMap(cx, cy);
@@ -99,38 +102,38 @@ void SStateGame::StartMonsterTurn(bool withStep, int x, int y) {
             }
         }
     }
-    for (auto& list : bySlot) m_monsters.Join(std::move(list));
+    for (auto& list : bySlot) Join(std::move(list));
 
-    for (const auto& record : m_monsters.Acting()) DecideAction(*record, x, y);
+    for (const auto& record : Acting()) DecideAction(*record, x, y);
     if (withStep) {
-        m_monsters.SetReactToStep(true);
-        for (const auto& record : m_monsters.Acting()) {
+        SetReactToStep(true);
+        for (const auto& record : Acting()) {
             const bool attacks = record->action < SActingMonster::kCloseIn ||
                                  record->action > SActingMonster::kCloseInRanged;
             const bool beside = std::abs(record->startX - m_place.X()) <= 1 &&
                                 std::abs(record->startY - m_place.Y()) <= 1;
-            if (attacks || beside) m_monsters.SetReactToStep(false);
+            if (attacks || beside) SetReactToStep(false);
         }
-        if (!m_monsters.ReactToStep()) {
-            m_monsters.Clear(false);
+        if (!ReactToStep()) {
+            Clear(false);
             return;
         }
     } else {
-        m_monsters.SetReactToStep(false);
-        UpdateFightState();
-        UpdateMusic();
+        SetReactToStep(false);
+        m_screen.UpdateFightState();
+        m_screen.UpdateMusic();
     }
-    for (const auto& record : m_monsters.Acting()) ChooseStep(*record, x, y);
-    for (const auto& record : m_monsters.Acting()) StartWalk(*record);
+    for (const auto& record : Acting()) ChooseStep(*record, x, y);
+    for (const auto& record : Acting()) StartWalk(*record);
 }
 
-void SStateGame::DecideAction(SActingMonster& record, int px, int py) {
+void SMonsterTurns::DecideAction(SActingMonster& record, int px, int py) {
     const SCreature& creature = *record.creature;
     const SMonster* monster = creature.monster;
     record.action = SActingMonster::kStay;
     if (monster == nullptr || creature.IsPerson() || record.map->SumEffect(creature.id, kEffectParalyze) != 0) return;
     if (!creature.IsHostile()) return;
-    SRandom& random = *m_game->Services().random;
+    SRandom& random = *m_screen.m_game->Services().random;
     const int kind = monster->m_attackKind;
     const int x = record.startX, y = record.startY;
     const bool besideColumn = std::abs(x - px) == 1, besideRow = std::abs(y - py) == 1;
@@ -138,10 +141,10 @@ void SStateGame::DecideAction(SActingMonster& record, int px, int py) {
 
     if (x != px && y != py) {
         const bool casts = kind == kAttackSpell || kind == kAttackMeleeWhenAdjacent;
-        if (casts && (besideColumn || besideRow) && monster->CanCastAtRange(m_game->Tables().spells, 2)) {
+        if (casts && (besideColumn || besideRow) && monster->CanCastAtRange(m_screen.m_game->Tables().spells, 2)) {
             // One step off the player's line: it may turn and shoot along it.
             const int side = besideColumn ? (y > py ? 0 : 2) : (x > px ? 3 : 1);
-            m_combat.FindMissileTarget(x, y, side, endX, endY, false);
+            m_screen.Combat().FindMissileTarget(x, y, side, endX, endY, false);
             if (endX == px || endY == py) {
                 record.action = SActingMonster::kTurnAndShoot;
                 record.side = uint8_t((side + 2) % 4);
@@ -155,7 +158,7 @@ void SStateGame::DecideAction(SActingMonster& record, int px, int py) {
     }
     const bool adjacent = besideColumn || besideRow || (x == px && y == py);
     if (!adjacent) {
-        if (!m_combat.FindMissileTarget(x, y, sideTowards(x, y, px, py), endX, endY, true)) {
+        if (!m_screen.Combat().FindMissileTarget(x, y, sideTowards(x, y, px, py), endX, endY, true)) {
             record.action = SActingMonster::kCloseInRanged;
         } else if (kind == kAttackMissile) {
             record.action = SActingMonster::kStrike;
@@ -177,12 +180,12 @@ void SStateGame::DecideAction(SActingMonster& record, int px, int py) {
         record.action = kind == kAttackMissile ? SActingMonster::kStrike : SActingMonster::kCast;
 }
 
-void SStateGame::ChooseStep(SActingMonster& record, int px, int py) {
+void SMonsterTurns::ChooseStep(SActingMonster& record, int px, int py) {
     record.targetX = record.startX;
     record.targetY = record.startY;
     record.slotChoice = record.slot;
     if (!SActingMonster::Walks(record.action)) return;
-    SRandom& random = *m_game->Services().random;
+    SRandom& random = *m_screen.m_game->Services().random;
     const int x = record.startX, y = record.startY;
     int preference = 0;
     if (x == px || y == py) {
@@ -205,7 +208,7 @@ void SStateGame::ChooseStep(SActingMonster& record, int px, int py) {
         if (step.dx == 0 && step.dy == 0) break;
         const int tx = x + step.dx, ty = y + step.dy;
         SOccupancy occupancy;
-        if (!CanCreatureEnter(*record.creature, step.side, tx, ty) || CellOccupancy(tx, ty, occupancy, record.creature))
+        if (!canCreatureEnter(*record.creature, step.side, tx, ty) || cellOccupancy(tx, ty, occupancy, record.creature))
             continue;
         record.targetX = int8_t(tx);
         record.targetY = int8_t(ty);
@@ -217,26 +220,27 @@ void SStateGame::ChooseStep(SActingMonster& record, int px, int py) {
     record.action = SActingMonster::kStay;
 }
 
-void SStateGame::StartWalk(SActingMonster& record) {
+void SMonsterTurns::StartWalk(SActingMonster& record) {
     SCreature& creature = *record.creature;
     SOccupancy occupancy;
-    CellOccupancy(record.targetX, record.targetY, occupancy, &creature);
-    const monster_steps::SSubCell place = GetSlotOffset(record.targetX, record.targetY,
-                                                        monster_traits::IsLarge(creature.monster), occupancy.shared,
-                                                        record.slotChoice == 1);
+    cellOccupancy(record.targetX, record.targetY, occupancy, &creature);
+    const monster_steps::SSubCell place = slotOffset(record.targetX, record.targetY,
+                                                     monster_traits::IsLarge(creature.monster), occupancy.shared,
+                                                     record.slotChoice == 1);
     const SItemPileRecord* sprite = m_gridWorld.Grid()->CreatureSprite(creature);
-    const int32_t fromX = sprite ? sprite->m_x : kCellCentre, fromY = sprite ? sprite->m_y : kCellCentre;
-    const int32_t frames = m_fast != 0 ? kFastWalkFrames : kMonsterTurnsWalkFrames;
+    const int32_t fromX = sprite ? sprite->m_x : SPlayerPlace::kCellCentre,
+                  fromY = sprite ? sprite->m_y : SPlayerPlace::kCellCentre;
+    const int32_t frames = m_screen.FastSteps() ? kFastWalkFrames : kMonsterTurnsWalkFrames;
     record.stepX = (record.dx * kMonsterTurnsCell - fromX + place.x) / frames;
     record.stepY = (record.dy * kMonsterTurnsCell - fromY + place.y) / frames;
     record.remaining = (std::abs(record.stepX) + std::abs(record.stepY)) * frames;
     if (!SActingMonster::Walks(record.action)) return;
     creature.state = uint8_t((creature.state & kMonsterTurnsPoseBits) | SCreature::kMotion);
     creature.displayTimer = kPoseTime;
-    if (monster_traits::StepsSound(creature.monster)) PlayFloorSoundFrom(record.startX, record.startY);
+    if (monster_traits::StepsSound(creature.monster)) m_screen.PlayFloorSoundFrom(record.startX, record.startY);
 }
 
-bool SStateGame::StepMonster(SActingMonster& record) {
+bool SMonsterTurns::StepMonster(SActingMonster& record) {
     SCreature& creature = *record.creature;
     SItemPileRecord* sprite = m_gridWorld.Grid() ? m_gridWorld.Grid()->CreatureSprite(creature) : nullptr;
     if (sprite == nullptr) return true;
@@ -276,46 +280,46 @@ bool SStateGame::StepMonster(SActingMonster& record) {
     return true;
 }
 
-void SStateGame::attackNow(SActingMonster& record) {
+void SMonsterTurns::attackNow(SActingMonster& record) {
     SCreature& creature = *record.creature;
     creature.state = uint8_t((creature.state & kMonsterTurnsPoseBits) | kWindingUp);
     creature.displayTimer = kPoseTime;
     const int distance = std::abs(m_place.X() - record.startX) + std::abs(m_place.Y() - record.startY);
     if (const char* sound = monster_traits::AttackSound(creature.monster))
-        PlaySound(sound, std::clamp(10 - distance, 1, 10));
+        m_screen.PlaySound(sound, std::clamp(10 - distance, 1, 10));
     const bool inLine = record.startX == m_place.X() || record.startY == m_place.Y();
-    const SPlayer& player = m_game->Player();
+    const SPlayer& player = m_screen.m_game->Player();
     const int faced = int((4 - m_place.Heading() / 90) % 4);
     if (record.action == SActingMonster::kStrike && inLine &&
-        hand_items::IsShield(player.EquippedItem(kSlotSecondHand)) && m_combat.FindPendingAttack(-1) == nullptr &&
-        !player.IsParalyzed() && record.side == faced) {
+        hand_items::IsShield(player.EquippedItem(kSlotSecondHand)) &&
+        m_screen.Combat().FindPendingAttack(-1) == nullptr && !player.IsParalyzed() && record.side == faced) {
         const bool melee = creature.monster != nullptr && creature.monster->m_attackKind == kAttackMelee;
-        m_combat.QueueShieldRaise(melee ? 0 : distance, record.side);
+        m_screen.Combat().QueueShieldRaise(melee ? 0 : distance, record.side);
     }
     record.action = SActingMonster::kAttackDone;
-    m_monsters.PauseAttacks(m_fast != 0 ? kFastAttackPause : kAttackPause);
+    PauseAttacks(m_screen.FastSteps() ? kFastAttackPause : kAttackPause);
 }
 
-void SStateGame::pickDrawnMonster() {
-    m_monsters.Choose({});
-    for (const auto& record : m_monsters.Acting()) {
-        if (m_monsters.Chosen().map == nullptr || m_game->Services().random->Next(100) >= 51)
-            m_monsters.Choose({record->map, record->creature->id, record->currentX, record->currentY});
+void SMonsterTurns::pickDrawnMonster() {
+    choose({});
+    for (const auto& record : Acting()) {
+        if (Chosen().map == nullptr || m_screen.m_game->Services().random->Next(100) >= 51)
+            choose({record->map, record->creature->id, record->currentX, record->currentY});
     }
 }
 
-void SStateGame::MonsterTurnTick() {
-    if (m_gridWorld.Grid() == nullptr || m_game->Services().random == nullptr) return;
-    if (m_combat.Queue().Count() > 1 && !m_combat.Queue().Holds(SCombatAnim::kShieldRaise)) return;
+void SMonsterTurns::Tick() {
+    if (m_gridWorld.Grid() == nullptr || m_screen.m_game->Services().random == nullptr) return;
+    if (m_combat.Count() > 1 && !m_combat.Holds(SCombatAnim::kShieldRaise)) return;
     pickDrawnMonster();
-    for (size_t i = 0; i < m_monsters.Acting().size();) {
-        SActingMonster& record = *m_monsters.Acting()[i];
+    for (size_t i = 0; i < Acting().size();) {
+        SActingMonster& record = *Acting()[i];
         bool done = false;
         if (SActingMonster::Walks(record.action)) {
             done = StepMonster(record);
         } else if (record.action == SActingMonster::kStay) {
             done = true;
-        } else if (SActingMonster::Attacks(record.action) && m_monsters.AttackPause() == 0) {
+        } else if (SActingMonster::Attacks(record.action) && AttackPause() == 0) {
             attackNow(record);
         }
         const bool still = record.stepX == 0 && record.stepY == 0;
@@ -327,59 +331,64 @@ void SStateGame::MonsterTurnTick() {
             (record.creature->state & SCreature::kMotion) != kWindingUp)
             done = true;
         if (done)
-            m_monsters.Finish(i);
+            finish(i);
         else
             ++i;
     }
-    m_monsters.CountAttackPause();
-    if (m_monsters.NoneActing()) endMonsterTurn();
+    countAttackPause();
+    if (NoneActing()) endTurn();
 }
 
-void SStateGame::endMonsterTurn() {
-    m_monsters.SetReactToStep(false);
-    m_cellViews.ApplyPendingCellChanges();
+void SMonsterTurns::endTurn() {
+    SetReactToStep(false);
+    m_screen.CellViews().ApplyPendingCellChanges();
     ScanRadius7();
-    m_view.UpdateLookTarget();
+    m_screen.View().UpdateLookTarget();
 }
 
-int SStateGame::RemoveActiveMonster(const SCreature& creature) {
-    const SActingMonster* record = m_monsters.Find(creature);
+int SMonsterTurns::RemoveActive(const SCreature& creature) {
+    const SActingMonster* record = find(creature);
     if (record == nullptr) return -1;
     const int side = record->side;
-    m_monsters.Delete(creature);
-    if (m_monsters.NoneActing()) endMonsterTurn();
+    Delete(creature);
+    if (NoneActing()) endTurn();
     return side;
 }
 
-bool SStateGame::IsAnyMonsterBusyNear() const {
+bool SMonsterTurns::IsAnyMonsterBusyNear() const {
     constexpr int kBusyReach = 6;
-    for (int y = std::max(0, m_place.Y() - kBusyReach); y <= std::min(kGridSize - 1, m_place.Y() + kBusyReach); ++y)
-        for (int x = std::max(0, m_place.X() - kBusyReach); x <= std::min(kGridSize - 1, m_place.X() + kBusyReach); ++x)
+    for (int y = std::max(0, m_place.Y() - kBusyReach);
+         y <= std::min(SGridWorld::kGridSize - 1, m_place.Y() + kBusyReach); ++y)
+        for (int x = std::max(0, m_place.X() - kBusyReach);
+             x <= std::min(SGridWorld::kGridSize - 1, m_place.X() + kBusyReach); ++x)
             for (int slot = 0; slot < 2; ++slot) {
-                const SCreature* creature = creatureInSlot(x, y, slot);
+                const SCreature* creature = m_gridWorld.CreatureInSlot(x, y, slot);
                 if (creature != nullptr && !creature->IsPerson() && creature->displayTimer > 1) return true;
             }
     return false;
 }
 
-bool SStateGame::AnyHostileNear() const {
-    for (int y = std::max(0, m_place.Y() - kActingReach); y <= std::min(kGridSize - 1, m_place.Y() + kActingReach); ++y)
-        for (int x = std::max(0, m_place.X() - kActingReach); x <= std::min(kGridSize - 1, m_place.X() + kActingReach);
-             ++x)
+bool SMonsterTurns::AnyHostileNear() const {
+    for (int y = std::max(0, m_place.Y() - kActingReach);
+         y <= std::min(SGridWorld::kGridSize - 1, m_place.Y() + kActingReach); ++y)
+        for (int x = std::max(0, m_place.X() - kActingReach);
+             x <= std::min(SGridWorld::kGridSize - 1, m_place.X() + kActingReach); ++x)
             for (int slot = 0; slot < 2; ++slot) {
-                const SCreature* creature = creatureInSlot(x, y, slot);
-                if (creature != nullptr && creature->IsHostile() && creatureShows(x, y, *creature)) return true;
+                const SCreature* creature = m_gridWorld.CreatureInSlot(x, y, slot);
+                if (creature != nullptr && creature->IsHostile() && m_gridWorld.CreatureShows(x, y, *creature))
+                    return true;
             }
     return false;
 }
 
-bool SStateGame::SetMonstersHostile(int32_t distance, bool hostile) {
+bool SMonsterTurns::SetHostile(int32_t distance, bool hostile) {
     const int reach = std::max(0, distance);
     int changed = 0;
-    for (int y = std::max(0, m_place.Y() - reach); y <= std::min(kGridSize - 1, m_place.Y() + reach); ++y)
-        for (int x = std::max(0, m_place.X() - reach); x <= std::min(kGridSize - 1, m_place.X() + reach); ++x)
+    for (int y = std::max(0, m_place.Y() - reach); y <= std::min(SGridWorld::kGridSize - 1, m_place.Y() + reach); ++y)
+        for (int x = std::max(0, m_place.X() - reach); x <= std::min(SGridWorld::kGridSize - 1, m_place.X() + reach);
+             ++x)
             for (int slot = 0; slot < 2; ++slot) {
-                SCreature* creature = creatureInSlot(x, y, slot);
+                SCreature* creature = m_gridWorld.CreatureInSlot(x, y, slot);
                 if (creature == nullptr || creature->ownerId != 0) continue;
                 const bool aggressive = creature->monster != nullptr &&
                                         (creature->monster->m_flags & SMonster::kFlagHostileWhenProvoked) != 0;
@@ -393,15 +402,11 @@ bool SStateGame::SetMonstersHostile(int32_t distance, bool hostile) {
                     ++changed;
                 }
             }
-    if (changed != 0) m_redrawRequest = 1;
+    if (changed != 0) m_screen.RedrawView();
     return changed != 0;
 }
 
-void SStateGame::RunMonsterPass() {
-    m_monsters.RequestPass(false);
-    StartMonsterTurn(false, m_place.X(), m_place.Y());
+void SMonsterTurns::RunPass() {
+    RequestPass(false);
+    StartTurn(false, m_place.X(), m_place.Y());
 }
-
-void SStateGame::RunMonsterRound() { MonsterTurnTick(); }
-
-void SStateGame::ReactToPlayerStep(int x, int y) { StartMonsterTurn(true, x, y); }

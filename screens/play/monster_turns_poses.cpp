@@ -10,6 +10,7 @@
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "render/view_descriptor.h"
+#include "screens/play/monster_turns.h"
 #include "screens/play/state_game.h"
 
 namespace {
@@ -23,16 +24,16 @@ constexpr int kWalkFrames = 4;
 
 }  // namespace
 
-void SStateGame::AnimateCreatures(bool countDown, bool advance) {
+void SMonsterTurns::AnimateCreatures(bool countDown, bool advance) {
     if (m_gridWorld.Grid() == nullptr) return;
     const int left = std::max(0, m_place.X() - kAnimatedReach),
-              right = std::min(kGridSize - 1, m_place.X() + kAnimatedReach);
+              right = std::min(SGridWorld::kGridSize - 1, m_place.X() + kAnimatedReach);
     const int top = std::max(0, m_place.Y() - kAnimatedReach),
-              bottom = std::min(kGridSize - 1, m_place.Y() + kAnimatedReach);
+              bottom = std::min(SGridWorld::kGridSize - 1, m_place.Y() + kAnimatedReach);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             for (int slot = 0; slot < 2; ++slot) {
-                SCreature* creature = creatureInSlot(x, y, slot);
+                SCreature* creature = m_gridWorld.CreatureInSlot(x, y, slot);
                 SItemPileRecord* sprite = creature ? m_gridWorld.Grid()->CreatureSprite(*creature) : nullptr;
                 if (sprite != nullptr)
                     animateCreature(*m_gridWorld.GetZoneMap(x, y), *creature, *sprite, countDown, advance);
@@ -41,8 +42,8 @@ void SStateGame::AnimateCreatures(bool countDown, bool advance) {
     }
 }
 
-void SStateGame::animateCreature(SMap& map, SCreature& creature, SItemPileRecord& sprite, bool countDown,
-                                 bool advance) {
+void SMonsterTurns::animateCreature(SMap& map, SCreature& creature, SItemPileRecord& sprite, bool countDown,
+                                    bool advance) {
     bool posing = false, strikes = false;
     if (countDown && creature.displayTimer > 0) {
         posing = true;
@@ -62,16 +63,16 @@ void SStateGame::animateCreature(SMap& map, SCreature& creature, SItemPileRecord
         sprite.m_flags =
             uint16_t((sprite.m_flags & ~kCreaturesFrameBits) | ((frame % kWalkFrames) << kCreaturesFrameShift));
     }
-    SMonsterScreen* screen = MonsterScreen();
-    if (creature.monster == nullptr || screen == nullptr || !m_game->Services().random) return;
+    SMonsterScreen* screen = m_screen.MonsterScreen();
+    if (creature.monster == nullptr || screen == nullptr || !m_screen.m_game->Services().random) return;
     SMonsterContext context{map,
                             *m_gridWorld.Grid(),
                             *screen,
-                            m_game->Player(),
-                            *m_game->Services().random,
-                            m_game->Tables().spells,
-                            m_game->Tables().items,
-                            m_game->Tables().diseases};
+                            m_screen.m_game->Player(),
+                            *m_screen.m_game->Services().random,
+                            m_screen.m_game->Tables().spells,
+                            m_screen.m_game->Tables().items,
+                            m_screen.m_game->Tables().diseases};
     if (strikes) creature.monster->Attack(context, creature);
     creature.monster->SelectSprite(context, creature, sprite);
 }
