@@ -79,7 +79,7 @@ void SStateDialogInterior::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintp
     m_building = m_keeper ? m_game->Tables().interiors.Find(m_keeper->BuildingName()) : nullptr;
     // Pictures the package lacks are drawn as nothing; the building still opens.
     if (m_building) m_building->LoadPictures(m_game->Tables().cache);
-    if (play) play->UpdateMusic();
+    if (play) play->Sounds().UpdateMusic();
     placeCtrls();
     m_game->ClearScreenChanged();
     m_openFrame = m_game->FrameCounter();
@@ -181,7 +181,7 @@ void SStateDialogInterior::takeRoom() {
     const uint32_t price = RoomPrice();
     SStateGame* play = SStateGame::Of(*m_game);
     // The inn is quiet while the player sleeps.
-    if (play) play->StopMusic();
+    if (play) play->Sounds().StopMusic();
     m_game->Player().RemoveGold(price, false);
     m_subMode = kResting;
     m_rest.Open(m_keeper ? m_keeper->DisplayName() : nullptr);
@@ -279,7 +279,7 @@ uint32_t SStateDialogInterior::onDialogCommand(uint32_t id) {
     m_subMode = kMenu;
     Reopen();
     if (mode == kResting) {
-        if (SStateGame* play = SStateGame::Of(*m_game)) play->UpdateMusic();
+        if (SStateGame* play = SStateGame::Of(*m_game)) play->Sounds().UpdateMusic();
         return kStay;
     }
     if (mode != kCardBetOpen || id != SDialogCardBet::kAccept) return kStay;

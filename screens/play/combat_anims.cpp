@@ -337,7 +337,7 @@ void SCombat::QueueHitFromSide(int32_t side, int32_t damage) {
         if (const char* sound = SHandPicture(raise->picture).Sound()) m_screen.PlaySound(sound, kLoudestVolume);
     }
     m_monsters.SetFightTurns(kCombatAnimsFightTurns);
-    m_screen.UpdateMusic();
+    m_screen.Sounds().UpdateMusic();
 }
 
 void SCombat::QueuePoisonHurt(int32_t amount) {

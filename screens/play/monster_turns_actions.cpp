@@ -120,8 +120,8 @@ void SMonsterTurns::StartTurn(bool withStep, int x, int y) {
         }
     } else {
         SetReactToStep(false);
-        m_screen.UpdateFightState();
-        m_screen.UpdateMusic();
+        m_screen.Sounds().UpdateFightState();
+        m_screen.Sounds().UpdateMusic();
     }
     for (const auto& record : Acting()) ChooseStep(*record, x, y);
     for (const auto& record : Acting()) StartWalk(*record);

@@ -47,7 +47,7 @@ void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     if (p1 != kPlayGoesOn) {
         // A new game begins dry, for the longest spell a roll gives.
         m_clockWeather.StartDry();
-        StopRainSound();
+        m_sounds.StopRainSound();
         m_clockWeather.SetFlashing(false);
         TravelToStartPosition();
         UpdateSkyAndFog(true);
@@ -56,7 +56,7 @@ void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
         m_gridWorld.MarkExplored();
         m_view.AutomapCtrl().SetDirty();
         m_persons.UpdateInView();
-        RefreshArea();
+        m_sounds.RefreshArea();
     }
     m_redrawPending = 1;
     // The clocks count from the entry, so that the time spent elsewhere does not fire them all.
@@ -84,7 +84,7 @@ void SStateGame::Resume() {
     for (int i = 0; i < 6; ++i) m_view.MoveButton(i).Release();
     m_redrawRequest = 1;
     m_cellViews.ApplyPendingCellChanges();
-    RefreshArea();
+    m_sounds.RefreshArea();
     m_combat.ChooseHandSprites();
     SState::Resume();
 }

@@ -24,7 +24,6 @@
 #include "game/saved_screens.h"
 #include "game/script/script_play_screen.h"
 #include "game/script/script_text_output.h"
-#include "screens/play/ambient_sounds.h"
 #include "screens/play/cell_views.h"
 #include "screens/play/clock_weather.h"
 #include "screens/play/combat.h"
@@ -41,6 +40,7 @@
 #include "screens/play/travel_fade.h"
 #include "screens/play/view_and_panels.h"
 #include "screens/play/world_event_queue.h"
+#include "screens/play/world_sounds.h"
 #include "screens/screen_entries.h"
 #include "ui/dialogs/dialog_list.h"
 #include "ui/play_screen_view.h"
@@ -167,26 +167,9 @@ public:
     // A script's sky by name (null: the hour's sky) with its weather roll, held to 0..100.
     void SetSkyOverride(const char* sky, int32_t roll);
 
-    // The sounds of the world (state_game_ambient.cpp, state_game_music.cpp).
-    // The looping sounds, the rain and the music chosen again for the player's surroundings.
-    void RefreshArea();
-    void UpdateRainSound();
-    void StopRainSound();
-    // The looping sound of a first- or second-layer object in grid cell (x, y), quieter with the
-    // distance; one channel serves every object of the same sound and volume.
-    void PlayLayerOneAmbient(const char* sound, int x, int y);
-    void PlayLayerTwoAmbient(const char* sound, int x, int y);
-    // The fight counter: 4 while a hostile creature stands next to the player, then one less a
-    // monster turn.
-    void UpdateFightState();
-    // The play screen's piece: fight, dungeon, or the surface's by day or night.
-    void UpdateMusic();
-    void StopMusic();
-    void PauseMusic();
-    using SAmbientLoop = SAmbientSounds::SLoop;
-    const std::vector<SAmbientLoop>& AmbientLoops() const { return m_ambientSounds.Loops(); }
-    int RainChannel() const { return m_ambientSounds.RainChannel(); }
-    bool HeavyRainPlays() const { return m_ambientSounds.HeavyRain(); }
+    // What the player hears of the world: the loops, the rain, the voices and the music (world_sounds.h).
+    SWorldSounds& Sounds() { return m_sounds; }
+    const SWorldSounds& Sounds() const { return m_sounds; }
     // The side of a cell the player faces: 0 north, 1 east, 2 south, 3 west.
     uint32_t FacingSide() const { return m_place.FacingSide(); }
 
@@ -195,7 +178,7 @@ public:
 
     // Services the rest of the game calls.
     // Stops the rain and the looping ambient sounds; with pauseMusic, the music too.
-    void StopAmbientSounds(bool pauseMusic) override;
+    void StopAmbientSounds(bool pauseMusic) override { m_sounds.StopAll(pauseMusic); }
     // The world event queue (world_event_queue.h) and what the frame does with its events
     // (state_game_events.cpp, state_game_travel.cpp).
     void QueueTravelToCoords(const char* package, const char* map, int32_t x, int32_t y, uint32_t quarter,
@@ -484,8 +467,6 @@ protected:
     // Sets the grid up around the player on the current map: sections, pictures, sky and fog, the
     // numbers of creatures and piles and every cell's view records.
     void EnterMap();
-    // Now and then, while a creature or an object near the player gives off voices, one of them.
-    void PlayAmbientVoice();
     // The thunder's flash ends a wall-clock second after it began, with the far thunder's sound.
     void PlayPendingThunder();
     void PlaySecondFootstep();
@@ -575,9 +556,6 @@ private:
         bool stepBack = false;
     };
     STravelQuestion m_travelQuestion;
-    // The chosen monster while it still stands on the grid, has a voice and its map is still the
-    // one at its place, with where it stands; else null.
-    const SMonster* chosenMonsterVoice(int& x, int& y) const;
     // The controls, the view and what is drawn around and over it.
     SViewAndPanels m_view{*this, m_gridWorld, m_place, m_clockWeather, m_gridWorld};
     SPlaySubMode m_subMode = SPlaySubMode::kUnset;
@@ -609,10 +587,8 @@ private:
     // The generic person's topics, for talk with creatures that have no person type.
     SDialogTopicSet m_genericTopics;
     std::array<uint16_t, 3> m_doorPictures{};
-    // The loops, the rain's loop and the voices of the surroundings.
-    SAmbientSounds m_ambientSounds;
-    void playAmbient(const char* name, int x, int y, int quieter);
-    void scanAmbientCell(int x, int y);
     void thunder(uint32_t now);
     SClockWeather m_clockWeather;
+    // The loops, the rain's loop, the voices of the surroundings and the music.
+    SWorldSounds m_sounds{*this, m_place, m_gridWorld, m_clockWeather, m_monsters};
 };

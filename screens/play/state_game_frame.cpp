@@ -33,7 +33,7 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
     const bool movementTick = on(SPlayClock::kMovement);
 
     m_view.ExpireFightWords(platform::TickCount());
-    PlayAmbientVoice();
+    m_sounds.PlayAmbientVoice();
     if (m_place.SecondFootstepDue()) PlaySecondFootstep();
 
     bool turnOrStepEnded = false;

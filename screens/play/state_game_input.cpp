@@ -180,7 +180,7 @@ uint32_t SStateGame::handleDialogClosed(uint32_t id) {
         case kRestOver:
         case kShipArrived:
         case kEnchantingClosed:
-        case kEnchantChooserClosed: RefreshArea(); break;
+        case kEnchantChooserClosed: m_sounds.RefreshArea(); break;
         default: break;
     }
     SetDirty();

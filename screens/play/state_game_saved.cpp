@@ -46,7 +46,7 @@ void SStateGame::ResetWorld() {
     m_positionTravels.clear();
     // The loops of the old world's objects would sound on in the new one.
     StopAmbientSounds(false);
-    m_ambientSounds.ForgetVoice();
+    m_sounds.Ambient().ForgetVoice();
 }
 
 void SStateGame::ViewThumbnail(std::span<uint16_t, kSaveThumbWidth * kSaveThumbHeight> pixels) const {

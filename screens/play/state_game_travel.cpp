@@ -83,7 +83,7 @@ void SStateGame::settleAfterTravel(bool mapChanged) {
     m_gridWorld.MarkExplored();
     m_view.AutomapCtrl().SetDirty();
     m_persons.UpdateInView();
-    RefreshArea();
+    m_sounds.RefreshArea();
     m_monsters.SetFightTurns(0);
     if (mapChanged)
         m_monsters.Clear(true);

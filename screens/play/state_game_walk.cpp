@@ -92,7 +92,7 @@ void SStateGame::endStep() {
                                            int32_t(m_place.Heading()));
     m_monsters.RunPass();
     m_persons.UpdateInView();
-    RefreshArea();
+    m_sounds.RefreshArea();
 }
 
 // A door or a web seen from its own cell is built as the player saw it from inside. The cell a

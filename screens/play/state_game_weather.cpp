@@ -34,14 +34,14 @@ void SStateGame::UpdateWeather(bool newRoll) {
         UpdateSkyAndFog(false);
     }
     ApplyRain(m_clockWeather.RainIntensity() == 0);
-    UpdateRainSound();
+    m_sounds.UpdateRainSound();
 }
 
 void SStateGame::RollWeather(int32_t roll) {
     if (m_game->Services().random == nullptr) return;
     m_clockWeather.Roll(roll, *m_game->Services().random);
     ApplyRain(m_clockWeather.RainIntensity() == 0);
-    UpdateRainSound();
+    m_sounds.UpdateRainSound();
 }
 
 void SStateGame::thunder(uint32_t now) {
@@ -83,5 +83,5 @@ void SStateGame::SetWeatherRain(int32_t rain) {
     if (m_game->Services().random == nullptr) return;
     m_clockWeather.HoldRain(std::clamp(rain, 0, kMostScriptRain) * kScriptRainScale, *m_game->Services().random);
     ApplyRain(m_clockWeather.RainIntensity() == 0);
-    UpdateRainSound();
+    m_sounds.UpdateRainSound();
 }

@@ -187,7 +187,7 @@ TEST_F(PlayFrameTest, atZeroHitPointsTheNextFrameGoesToTheDeathScreenEvenOverADi
     play().OnCommand(SStateGame::kSpellBook);
     ASSERT_EQ(driver.OpenDialogKind(), "spellbook");
     driver.Game().Player().SetHp(0, false);
-    play().UpdateMusic();
+    play().Sounds().UpdateMusic();
     EXPECT_EQ(driver.Frame(), kDeathScreen);
     EXPECT_TRUE(driver.Game().Services().music.Paused());
     EXPECT_EQ(driver.Game().CurrentScreen(), driver.Game().Screen(kDeathScreen));

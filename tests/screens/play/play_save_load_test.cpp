@@ -120,7 +120,7 @@ TEST_F(PlaySaveLoadTest, aSavedGameComesBackWhereItWasWithItsClockWeatherAndSent
     EXPECT_TRUE(Play().OnSurface());
     EXPECT_EQ(Play().CurrentMap()->Name(), std::string("base_s0202"));
     EXPECT_EQ(Play().SubMode(), SPlaySubMode::kFree);
-    EXPECT_EQ(Play().RainChannel() != 0, true) << "the rain sounds again";
+    EXPECT_EQ(Play().Sounds().Ambient().RainChannel() != 0, true) << "the rain sounds again";
     EXPECT_EQ(Game().Services().music.Name(), "bmus_surfaceday");
 }
 

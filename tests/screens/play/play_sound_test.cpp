@@ -25,7 +25,7 @@ class PlaySoundTest : public SampleWorldPlayTest {
 protected:
     std::vector<std::pair<std::string, int>> loops() {
         std::vector<std::pair<std::string, int>> found;
-        for (const SStateGame::SAmbientLoop& loop : Play().AmbientLoops())
+        for (const SAmbientSounds::SLoop& loop : Play().Sounds().Ambient().Loops())
             found.emplace_back(loop.sound->name, loop.volume);
         return found;
     }
@@ -44,14 +44,14 @@ TEST_F(PlaySoundTest, aLoopIsQuieterWithDistanceAndOnTheSecondLayerButNeverSilen
         Sounds().Clear();
         const int x = Play().Place().X() + row.dx, y = Play().Place().Y() + row.dy;
         if (row.layer == 1)
-            Play().PlayLayerOneAmbient("bsnd_fountain", x, y);
+            Play().Sounds().PlayLayerOneAmbient("bsnd_fountain", x, y);
         else
-            Play().PlayLayerTwoAmbient("bsnd_fountain", x, y);
+            Play().Sounds().PlayLayerTwoAmbient("bsnd_fountain", x, y);
         EXPECT_EQ(Sounds().Lines(), std::vector<std::string>{"bsnd_fountain " + std::to_string(row.volume) + " looped"})
             << row.dx << "," << row.dy << " layer " << row.layer;
     }
-    Play().PlayLayerOneAmbient("bsnd_nosuchsound", Play().Place().X(), Play().Place().Y());
-    EXPECT_EQ(Play().AmbientLoops().size(), 1u) << "an unknown sound plays nothing";
+    Play().Sounds().PlayLayerOneAmbient("bsnd_nosuchsound", Play().Place().X(), Play().Place().Y());
+    EXPECT_EQ(Play().Sounds().Ambient().Loops().size(), 1u) << "an unknown sound plays nothing";
 }
 
 TEST_F(PlaySoundTest, equalSoundsAtEqualVolumeShareOneChannel) {
@@ -59,22 +59,22 @@ TEST_F(PlaySoundTest, equalSoundsAtEqualVolumeShareOneChannel) {
     Play().StopAmbientSounds(false);
     Sounds().Clear();
     const int x = Play().Place().X(), y = Play().Place().Y();
-    Play().PlayLayerOneAmbient("bsnd_fountain", x + 2, y);
-    Play().PlayLayerOneAmbient("bsnd_fountain", x, y - 2);
-    Play().PlayLayerOneAmbient("bsnd_fountain", x - 1, y + 1);
+    Play().Sounds().PlayLayerOneAmbient("bsnd_fountain", x + 2, y);
+    Play().Sounds().PlayLayerOneAmbient("bsnd_fountain", x, y - 2);
+    Play().Sounds().PlayLayerOneAmbient("bsnd_fountain", x - 1, y + 1);
     EXPECT_EQ(channelsOf("bsnd_fountain"), 1) << "three fountains two cells away";
-    Play().PlayLayerOneAmbient("bsnd_fountain", x + 3, y);
-    Play().PlayLayerOneAmbient("bsnd_drip", x + 3, y);
+    Play().Sounds().PlayLayerOneAmbient("bsnd_fountain", x + 3, y);
+    Play().Sounds().PlayLayerOneAmbient("bsnd_drip", x + 3, y);
     EXPECT_EQ(loops(),
               (std::vector<std::pair<std::string, int>>{{"bsnd_fountain", 3}, {"bsnd_fountain", 2}, {"bsnd_drip", 2}}));
     std::vector<std::string> stops;
-    for (const SStateGame::SAmbientLoop& loop : Play().AmbientLoops()) {
+    for (const SAmbientSounds::SLoop& loop : Play().Sounds().Ambient().Loops()) {
         EXPECT_GT(loop.channel, 0) << "a handle is never 0 or -1";
         stops.push_back("stop " + std::to_string(loop.channel));
     }
     Sounds().Clear();
     Play().StopAmbientSounds(false);
-    EXPECT_TRUE(Play().AmbientLoops().empty());
+    EXPECT_TRUE(Play().Sounds().Ambient().Loops().empty());
     EXPECT_EQ(Sounds().Lines(), stops);
 }
 
@@ -108,7 +108,7 @@ TEST_F(PlaySoundTest, theSurfaceHasItsFountainAndBirdsByDayAndTheCaveItsDripsAnd
 
     // The birds keep quiet at night; the night has its own music.
     Play().ClockWeather().SetMinutes(23 * 60);
-    Play().RefreshArea();
+    Play().Sounds().RefreshArea();
     EXPECT_EQ(Game().Services().music.Name(), "bmus_surfacenight");
     Sounds().Clear();
     platform::headless::SetLocalTime(kWallClock + 100);
@@ -155,13 +155,13 @@ TEST_F(PlaySoundTest, aLoopStillHeardAfterAStepGoesOnAndOnlyTheOnesLeftBehindSto
     StartSampleWorld();
     Play().TravelToPosition("base_surface", 0);
     ASSERT_EQ(loops().size(), 1u);
-    const int channel = Play().AmbientLoops().front().channel;
+    const int channel = Play().Sounds().Ambient().Loops().front().channel;
     Sounds().Clear();
-    Play().RefreshArea();
+    Play().Sounds().RefreshArea();
     EXPECT_TRUE(Sounds().Lines().empty()) << "nothing stopped or started again";
-    EXPECT_EQ(Play().AmbientLoops().front().channel, channel);
+    EXPECT_EQ(Play().Sounds().Ambient().Loops().front().channel, channel);
     Play().Place().SetCell(Play().Place().X(), Play().Place().Y() + 1);  // a step further from the fountain
-    Play().RefreshArea();
+    Play().Sounds().RefreshArea();
     EXPECT_EQ(Sounds().Lines(),
               (std::vector<std::string>{"bsnd_fountain 2 looped", "stop " + std::to_string(channel)}));
 }
@@ -183,20 +183,20 @@ TEST_F(PlaySoundTest, theRainLoopTurnsHeavyOnceAtFiveHundredAndStopsUnderground)
         SRainWeather rain = Play().ClockWeather().Rain();
         rain.intensity = intensity;
         Play().ClockWeather().SetRain(rain);
-        Play().UpdateRainSound();
+        Play().Sounds().UpdateRainSound();
         std::vector<std::string> lines = Sounds().Lines();
         for (std::string& line : lines)
             if (line.rfind("stop ", 0) == 0) line = "stop";
         EXPECT_EQ(lines, expected) << intensity;
     }
     Play().SetWeatherRain(80);
-    ASSERT_TRUE(Play().HeavyRainPlays());
-    const int channel = Play().RainChannel();
+    ASSERT_TRUE(Play().Sounds().Ambient().HeavyRain());
+    const int channel = Play().Sounds().Ambient().RainChannel();
     ASSERT_GT(channel, 0);
     Sounds().Clear();
     Play().TravelToPosition(kCavePosition, 0);
     EXPECT_EQ(Play().ClockWeather().RainIntensity(), 800) << "it still rains up there";
-    EXPECT_EQ(Play().RainChannel(), 0);
+    EXPECT_EQ(Play().Sounds().Ambient().RainChannel(), 0);
     EXPECT_EQ(Sounds().Lines().front(), "stop " + std::to_string(channel));
     EXPECT_TRUE(LinesOf(kRainSound).empty() && LinesOf(kHeavyRainSound).empty());
 }
@@ -216,17 +216,17 @@ TEST_F(PlaySoundTest, rainGrowingMinuteByMinuteSwitchesToTheHeavyLoopOnceAsItPas
 TEST_F(PlaySoundTest, theMusicResumesAfterAPauseAndStartsAgainAfterAStop) {
     StartSampleWorld();
     SGameMusic& music = Game().Services().music;
-    Play().UpdateMusic();
+    Play().Sounds().UpdateMusic();
     const int channel = music.Channel();
     ASSERT_GT(channel, 0) << "the dungeon's piece plays";
     Play().StopAmbientSounds(true);
     EXPECT_TRUE(music.Paused());
-    Play().UpdateMusic();
+    Play().Sounds().UpdateMusic();
     EXPECT_FALSE(music.Paused());
     EXPECT_EQ(music.Channel(), channel) << "the same piece goes on where it was";
-    Play().StopMusic();
+    Play().Sounds().StopMusic();
     EXPECT_FALSE(Game().Services().sound->Speaker()->FindChannel(channel));
-    Play().UpdateMusic();
+    Play().Sounds().UpdateMusic();
     EXPECT_EQ(music.Name(), "bmus_dungeon");
     EXPECT_NE(music.Channel(), channel) << "started again from its beginning";
     EXPECT_TRUE(Game().Services().sound->Speaker()->FindChannel(music.Channel()));
@@ -243,11 +243,11 @@ TEST_F(PlaySoundTest, aHostileCreatureBesideThePlayerBringsFightMusicForFourMons
     SCreature* goblin = cellar.FindCreature(1);
     ASSERT_NE(goblin, nullptr);
     goblin->MakeAggressive();
-    Play().RefreshArea();
+    Play().Sounds().RefreshArea();
     EXPECT_EQ(Play().MonsterTurns().FightTurns(), 0u) << "three cells away it is no threat yet";
     Play().RemoveCreatureFromCell(cellar, *goblin);
     ASSERT_TRUE(Play().GridWorld().PlaceCreatureNear(cellar, *goblin, Play().Place().X(), Play().Place().Y() - 1));
-    Play().RefreshArea();
+    Play().Sounds().RefreshArea();
     EXPECT_EQ(Play().MonsterTurns().FightTurns(), 4u);
     EXPECT_EQ(Game().Services().music.Name(), "bmus_fight");
 

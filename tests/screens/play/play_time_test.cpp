@@ -150,7 +150,7 @@ TEST_F(PlayTimeTest, aRollAboveSeventyStartsRainWhichTheRendererAndTheLoopFollow
         Play().RollWeather(roll);
         EXPECT_EQ(int32_t(Play().ClockWeather().WeatherRoll()), roll);
         EXPECT_EQ(Play().ClockWeather().RainIntensity(), intensity) << roll;
-        EXPECT_EQ(Play().RainChannel() != 0, intensity != 0) << roll;
+        EXPECT_EQ(Play().Sounds().Ambient().RainChannel() != 0, intensity != 0) << roll;
     }
     // A script speaks of rain in tenths.
     Play().SetWeatherRain(40);

@@ -1,6 +1,8 @@
 // The sounds of the world around the player: the looping sounds of the objects within 7 cells,
 // quieter with the distance, the rain's loop on the surface, the voices that an ambient-sound
 // place gives now and then, and the fight counter that chooses the fight music.
+#include "screens/play/world_sounds.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -40,16 +42,22 @@ const char* ambientOf(const SMapObjectType* type, const SPlacedObject* object, c
 
 }  // namespace
 
-void SStateGame::StopAmbientSounds(bool pauseMusic) {
+SWorldSounds::SWorldSounds(SStateGame& screen, const SPlayerPlace& place, const SGridWorld& gridWorld,
+                           const SClockWeather& clockWeather, SMonsterTurns& monsters)
+    : m_screen(screen), m_place(place), m_gridWorld(gridWorld), m_clockWeather(clockWeather), m_monsters(monsters) {}
+
+SGameData& SWorldSounds::game() const { return *m_screen.m_game; }
+
+void SWorldSounds::StopAll(bool pauseMusic) {
     StopRainSound();
     if (pauseMusic) PauseMusic();
-    m_ambientSounds.StopLoops(m_game->Services().sound.get());
+    m_ambient.StopLoops(game().Services().sound.get());
 }
 
 // The loops that still sound after the refresh go on where they are instead of starting again at
 // every step; only those no longer heard stop.
-void SStateGame::RefreshArea() {
-    m_ambientSounds.BeginRefresh();
+void SWorldSounds::RefreshArea() {
+    m_ambient.BeginRefresh();
     UpdateRainSound();
     UpdateFightState();
     UpdateMusic();
@@ -59,10 +67,10 @@ void SStateGame::RefreshArea() {
         for (int y = top; y <= bottom; ++y)
             for (int x = left; x <= right; ++x) scanAmbientCell(x, y);
     }
-    m_ambientSounds.EndRefresh(m_game->Services().sound.get());
+    m_ambient.EndRefresh(game().Services().sound.get());
 }
 
-void SStateGame::scanAmbientCell(int x, int y) {
+void SWorldSounds::scanAmbientCell(int x, int y) {
     SMap* map = m_gridWorld.GetZoneMap(x, y);
     if (map == nullptr) return;
     const SMapCell& cell = m_gridWorld.Grid()->Cell(x, y);
@@ -72,9 +80,9 @@ void SStateGame::scanAmbientCell(int x, int y) {
         const auto* voice = dynamic_cast<const SMapObjectAmbientSound*>(centre);
         // A later place replaces the one chosen before it half the time.
         if (voice != nullptr && voice->SoundsAt(m_clockWeather.IsDay()) &&
-            (m_ambientSounds.Voice().type == nullptr ||
-             (m_game->Services().random && m_game->Services().random->Next(100) >= 51)))
-            m_ambientSounds.SetVoice({voice, x, y});
+            (m_ambient.Voice().type == nullptr ||
+             (game().Services().random && game().Services().random->Next(100) >= 51)))
+            m_ambient.SetVoice({voice, x, y});
         if (centre->m_typeCode == kAmbientWallCode)
             for (const SMapCellSide& side : cell.sides)
                 if (const char* name = ambientOf(side.wallType, map->FindObject(side.objectId), cell))
@@ -90,17 +98,17 @@ void SStateGame::scanAmbientCell(int x, int y) {
                 PlayLayerTwoAmbient(name, x, y);
 }
 
-void SStateGame::PlayLayerOneAmbient(const char* sound, int x, int y) { playAmbient(sound, x, y, kLayerOneQuieter); }
-void SStateGame::PlayLayerTwoAmbient(const char* sound, int x, int y) { playAmbient(sound, x, y, kLayerTwoQuieter); }
+void SWorldSounds::PlayLayerOneAmbient(const char* sound, int x, int y) { playAmbient(sound, x, y, kLayerOneQuieter); }
+void SWorldSounds::PlayLayerTwoAmbient(const char* sound, int x, int y) { playAmbient(sound, x, y, kLayerTwoQuieter); }
 
-void SStateGame::playAmbient(const char* name, int x, int y, int quieter) {
-    SSoundType* sound = m_game->Tables().soundTable.FindSound(name);
+void SWorldSounds::playAmbient(const char* name, int x, int y, int quieter) {
+    SSoundType* sound = game().Tables().soundTable.FindSound(name);
     if (sound == nullptr) return;
-    const int volume = std::max(SoundVolumeAt(x, y) - quieter, 1);
-    m_ambientSounds.Play(*sound, volume, m_game->Services().sound.get());
+    const int volume = std::max(m_screen.SoundVolumeAt(x, y) - quieter, 1);
+    m_ambient.Play(*sound, volume, game().Services().sound.get());
 }
 
-const SMonster* SStateGame::chosenMonsterVoice(int& x, int& y) const {
+const SMonster* SWorldSounds::chosenMonsterVoice(int& x, int& y) const {
     const SMonsterTurns::SChosen& chosen = m_monsters.Chosen();
     SMap* map = chosen.map;
     if (map == nullptr || m_gridWorld.Grid() == nullptr || m_gridWorld.GetZoneMap(chosen.x, chosen.y) != map)
@@ -113,42 +121,42 @@ const SMonster* SStateGame::chosenMonsterVoice(int& x, int& y) const {
     return m_monsters.Locate(*map, *creature, x, y) ? creature->monster : nullptr;
 }
 
-void SStateGame::PlayAmbientVoice() {
+void SWorldSounds::PlayAmbientVoice() {
     int creatureX = 0, creatureY = 0;
     const SMonster* creature = chosenMonsterVoice(creatureX, creatureY);
-    const SAmbientSounds::SVoiceSource& voice = m_ambientSounds.Voice();
+    const SAmbientSounds::SVoiceSource& voice = m_ambient.Voice();
     if (creature == nullptr && voice.type == nullptr) return;
     const uint32_t now = GetUnixTime();
-    if (!m_ambientSounds.VoiceRested(now, kVoicePauseSeconds)) return;
-    SRandom* random = m_game->Services().random.get();
+    if (!m_ambient.VoiceRested(now, kVoicePauseSeconds)) return;
+    SRandom* random = game().Services().random.get();
     // With both near, the creature speaks a little less than half the time.
     if (creature != nullptr && voice.type != nullptr && (random == nullptr || random->Next(100) <= 50))
         creature = nullptr;
-    m_ambientSounds.MarkVoice(now);
+    m_ambient.MarkVoice(now);
     if (creature == nullptr) {
-        PlaySound(voice.type->AmbientParam(), SoundVolumeAt(voice.x, voice.y));
+        m_screen.PlaySound(voice.type->AmbientParam(), m_screen.SoundVolumeAt(voice.x, voice.y));
         return;
     }
     if (std::optional<SMonsterContext> context = m_monsters.Context(*m_monsters.Chosen().map))
-        creature->PlayCreatureSound(*context, SoundVolumeAt(creatureX, creatureY));
+        creature->PlayCreatureSound(*context, m_screen.SoundVolumeAt(creatureX, creatureY));
 }
 
-void SStateGame::UpdateRainSound() {
-    if (!OnSurface() || m_clockWeather.RainIntensity() == 0) {
+void SWorldSounds::UpdateRainSound() {
+    if (!m_screen.OnSurface() || m_clockWeather.RainIntensity() == 0) {
         StopRainSound();
         return;
     }
     const bool heavy = m_clockWeather.RainIntensity() >= SRainWeather::kHeavy;
-    if (m_ambientSounds.RainPlays(heavy)) return;
+    if (m_ambient.RainPlays(heavy)) return;
     StopRainSound();
-    SSoundType* sound = m_game->Tables().soundTable.FindSound(heavy ? kHeavyRainSound : kRainSound);
-    const bool plays = sound != nullptr && m_game->Services().sound;
-    m_ambientSounds.StartRain(heavy, plays ? m_game->Services().sound->PlayLooped(*sound, kLoudestVolume) : 0);
+    SSoundType* sound = game().Tables().soundTable.FindSound(heavy ? kHeavyRainSound : kRainSound);
+    const bool plays = sound != nullptr && game().Services().sound;
+    m_ambient.StartRain(heavy, plays ? game().Services().sound->PlayLooped(*sound, kLoudestVolume) : 0);
 }
 
-void SStateGame::StopRainSound() { m_ambientSounds.StopRain(m_game->Services().sound.get()); }
+void SWorldSounds::StopRainSound() { m_ambient.StopRain(game().Services().sound.get()); }
 
-void SStateGame::UpdateFightState() {
+void SWorldSounds::UpdateFightState() {
     for (int y = m_place.Y() - 1; y <= m_place.Y() + 1; ++y) {
         for (int x = m_place.X() - 1; x <= m_place.X() + 1; ++x) {
             const SMapCell* cell = m_gridWorld.GetCell(x, y);
@@ -163,3 +171,16 @@ void SStateGame::UpdateFightState() {
     }
     m_monsters.CountFightTurn();
 }
+
+void SWorldSounds::UpdateMusic() {
+    // Another screen on top chooses its own piece.
+    if (game().CurrentScreen() != nullptr && game().CurrentScreen() != &m_screen) return;
+    const char* piece = m_monsters.FightTurns() != 0 ? "bmus_fight"
+                        : !m_screen.OnSurface()      ? "bmus_dungeon"
+                        : m_clockWeather.IsDay()     ? "bmus_surfaceday"
+                                                     : "bmus_surfacenight";
+    game().Services().music.Play(piece);
+}
+
+void SWorldSounds::StopMusic() { game().Services().music.Stop(); }
+void SWorldSounds::PauseMusic() { game().Services().music.Pause(); }
