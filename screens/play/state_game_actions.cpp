@@ -13,7 +13,6 @@
 #include "game/script/script_context.h"
 #include "game/world_tables.h"
 #include "screens/play/map_flags.h"
-#include "screens/play/play_tables.h"
 #include "screens/play/state_game.h"
 #include "screens/play/world_grid.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "data/maps/map.h"
 #include "data/player/equipment_slot.h"
 #include "engine/audio/sound_names.h"
 #include "game/game_data.h"
