@@ -32,7 +32,7 @@ inline std::vector<WeatherFrame> WeatherFrames() {
 // The session's game started at the frame's place in its weather.
 inline bool StartWeather(SSampleWorldSession& session, const WeatherFrame& frame, std::string& error) {
     if (!session.Start(ScreenMode::k800x600, frame.position.c_str(), error)) return false;
-    session.Driver().Play().RollWeather(frame.weatherRoll);
+    session.Driver().Play().Time().RollWeather(frame.weatherRoll);
     return true;
 }
 

@@ -186,7 +186,7 @@ void SStateDialogInterior::takeRoom() {
     m_subMode = kResting;
     m_rest.Open(m_keeper ? m_keeper->DisplayName() : nullptr);
     SetChild(&m_rest);
-    if (play) play->PassHours(kSleepHours);
+    if (play) play->Time().PassHours(kSleepHours);
     m_timePassed = true;
 }
 
@@ -256,7 +256,7 @@ uint32_t SStateDialogInterior::onMenuCommand(uint32_t id) {
             m_door = false;
             SStateGame* play = SStateGame::Of(*m_game);
             if (m_timePassed && play) {
-                play->ShowTimeOfDay();
+                play->Time().ShowTimeOfDay();
             }
             return kGoBack;
         }

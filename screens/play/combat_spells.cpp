@@ -355,7 +355,7 @@ void SCombat::BeginCast(const SSpellType& spell, SItem* item) {
         CastAnimation(spell, strength);
     }
     m_monsters.RequestPass();
-    m_screen.TickMinute();
+    m_screen.Time().TickMinute();
 }
 
 void SCombat::CastChosenSpell() {

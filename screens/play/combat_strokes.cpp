@@ -108,7 +108,7 @@ uint32_t SCombat::Attack() {
         return 0;
     }
     QueueAttack();
-    m_screen.TickMinute();
+    m_screen.Time().TickMinute();
     return 0;
 }
 

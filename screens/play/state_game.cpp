@@ -37,15 +37,14 @@ void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     m_view.TakeViewRectangle();
     m_view.Build();
     for (SDialog* dialog : m_dialogs.All()) dialog->m_parent = this;
-    if (m_game->Services().render && m_game->Services().random)
-        m_game->Services().render->ResetRain(m_clockWeather.RainIntensity(), rainColour(), *m_game->Services().random);
+    m_time.ApplyRain(true);
     if (p1 != kPlayGoesOn) {
         // A new game begins dry, for the longest spell a roll gives.
         m_clockWeather.StartDry();
         m_sounds.StopRainSound();
         m_clockWeather.SetFlashing(false);
         TravelToStartPosition();
-        UpdateSkyAndFog(true);
+        m_time.UpdateSkyAndFog(true);
     } else {
         EnterMap();
         m_gridWorld.MarkExplored();

@@ -41,6 +41,7 @@
 #include "screens/play/view_and_panels.h"
 #include "screens/play/world_event_queue.h"
 #include "screens/play/world_sounds.h"
+#include "screens/play/world_time.h"
 #include "screens/screen_entries.h"
 #include "ui/dialogs/dialog_list.h"
 #include "ui/play_screen_view.h"
@@ -112,7 +113,7 @@ public:
     void ResetWorld() override;
     void ViewThumbnail(std::span<uint16_t, kSaveThumbWidth * kSaveThumbHeight> pixels) const override;
     // "Day 3, 7:05 pm"; day 1 is the first.
-    void FormatDayTime(SString& out) const override;
+    void FormatDayTime(SString& out) const override { m_clockWeather.FormatDayTime(out); }
     void SerializeForSave(SArchive& archive, int version) override;
     // A record that is cut short or holds a value out of its range changes nothing.
     bool SerializeForLoad(SArchive& archive, int version, SReadError& fault) override;
@@ -142,30 +143,9 @@ public:
     SClockWeather& ClockWeather() { return m_clockWeather; }
     const SClockWeather& ClockWeather() const { return m_clockWeather; }
     // The clock on a 12-hour face: "7:05 pm"; hours 0 and 12 show as 12.
-    void FormatTime(SString& out) const override;
-    // Passing time: one minute after a step, an attack or a cast, with all that depends on it;
-    // a span at once (scripts); whole hours (resting, prison, the card game, the inn).
-    void TickMinute();
-    void PassTime(uint32_t days, uint32_t hours, uint32_t minutes);
-    void PassHours(uint32_t hours);
-    // The sky, the fog and the townsfolk as the hour has them (home for the night, back by day),
-    // every cell's view built again and the persons in view found again.
-    void ShowTimeOfDay();
-    // The timed effects of the creatures within 7 cells but persons and those hidden with their
-    // owner object.
-    void PassCreatureTime(uint32_t minutes);
-    // What the clock reaching a minute brings: the end of a prison sentence, and at full hours the
-    // marks of a new day and the skies of morning and evening.
-    void HourlyChecks();
-
-    // The weather (state_game_weather.cpp): a new day's roll (a roll 0..99 of the generator), or
-    // one minute's drift of the rain with its thunder.
-    void UpdateWeather(bool newRoll);
-    void RollWeather(int32_t roll);
-    // Hands the rain to the renderer: its count only, or with reset every streak anew.
-    void ApplyRain(bool reset);
-    // A script's sky by name (null: the hour's sky) with its weather roll, held to 0..100.
-    void SetSkyOverride(const char* sky, int32_t roll);
+    void FormatTime(SString& out) const override { m_clockWeather.FormatTime(out); }
+    // Time passing in the world, with the weather, the sky and the fog that follow it (world_time.h).
+    SWorldTime& Time() { return m_time; }
 
     // What the player hears of the world: the loops, the rain, the voices and the music (world_sounds.h).
     SWorldSounds& Sounds() { return m_sounds; }
@@ -243,12 +223,6 @@ public:
     const SWorldEventQueue& Events() const { return m_events; }
     uint16_t DoorPictureId(int i) const { return m_doorPictures[size_t(i)]; }
 
-    // Sky, fog, the pictures the grid needs and the creatures' poses (state_game_sky.cpp,
-    // type_pictures.cpp, state_game_creatures.cpp).
-    // Sky, fog and view distance: on the surface by the thunder, a script's sky or the hour and the
-    // weather; below ground by the map's fog and ceiling. With refresh the persons leave the grid
-    // for the night (or go back to their places) and the grid is numbered again.
-    void UpdateSkyAndFog(bool refresh);
     // The townspeople in view (persons_in_view.h) and stealing from them (stealing.h).
     SPersonsInView& Persons() { return m_persons; }
     const SPersonsInView& Persons() const { return m_persons; }
@@ -364,7 +338,7 @@ public:
     SPlacedObject* LockTarget() const override { return m_lockTarget; }
     void ShowHpPercent(uint32_t percent) override { m_view.HpBar().SetPercent(percent); }
     uint32_t GameMinutes() const override { return m_clockWeather.Minutes(); }
-    void PassTime(uint32_t minutes) override { PassTime(0, 0, minutes); }
+    void PassTime(uint32_t minutes) override { m_time.PassTime(0, 0, minutes); }
     bool LocateObject(const SMap& map, const SPlacedObject& object, SGridPlace& place) const override {
         return m_gridWorld.LocateObject(map, object, place);
     }
@@ -374,11 +348,11 @@ public:
     void QueueScene(const char* name) override;
     void QueueTalkNpc(const char* name) override;
     bool SetMonstersHostile(int32_t distance, bool hostile) override;
-    int32_t WeatherCloud() const override;
-    int32_t WeatherRain() const override;
-    void SetWeatherCloud(const char* sky, int32_t cloud) override;
-    void SetWeatherRain(int32_t rain) override;
-    void RefreshFog() override;
+    int32_t WeatherCloud() const override { return int32_t(m_clockWeather.WeatherRoll()); }
+    int32_t WeatherRain() const override { return m_time.ScriptRain(); }
+    void SetWeatherCloud(const char* sky, int32_t cloud) override { m_time.SetSkyOverride(sky, cloud); }
+    void SetWeatherRain(int32_t rain) override { m_time.SetScriptRain(rain); }
+    void RefreshFog() override { m_time.UpdateSkyAndFog(false); }
     SMapGrid* Grid() override { return m_gridWorld.Grid(); }
     SMonsterScreen* MonsterScreen() override { return this; }
     SPlayerWorld* PlayerWorld() override { return this; }
@@ -467,8 +441,6 @@ protected:
     // Sets the grid up around the player on the current map: sections, pictures, sky and fog, the
     // numbers of creatures and piles and every cell's view records.
     void EnterMap();
-    // The thunder's flash ends a wall-clock second after it began, with the far thunder's sound.
-    void PlayPendingThunder();
     void PlaySecondFootstep();
     void AdvanceWalk();
     // The doors within 6 cells move on.
@@ -503,7 +475,6 @@ private:
     void advanceTurn();
     void viewWork(bool turnOrStepEnded);
     void advanceSkyDrift();
-    void advanceRain(uint32_t now);
     // The world events (state_game_events.cpp and state_game_travel.cpp).
     uint32_t handle(SGameEvent& event);
     void showMessage(SGameEvent& event);
@@ -540,8 +511,6 @@ private:
     uint32_t tellObject(uint32_t event, SMap& map, SMapCell& cell, SMapObjectType& type, SPlacedObject* object,
                         const SGridPlace& place);
     void finishObjectEvent(SScriptContext& context);
-    // The colour the renderer draws the rain in, by day or by night.
-    uint16_t rainColour() const;
 
     SGridWorld m_gridWorld{*this, m_place, m_clockWeather};
     SCellViews m_cellViews{m_gridWorld, m_clockWeather, m_place, *this};
@@ -587,8 +556,9 @@ private:
     // The generic person's topics, for talk with creatures that have no person type.
     SDialogTopicSet m_genericTopics;
     std::array<uint16_t, 3> m_doorPictures{};
-    void thunder(uint32_t now);
     SClockWeather m_clockWeather;
     // The loops, the rain's loop, the voices of the surroundings and the music.
     SWorldSounds m_sounds{*this, m_place, m_gridWorld, m_clockWeather, m_monsters};
+    // Time passing, with the weather, the sky and the fog.
+    SWorldTime m_time{*this, m_clockWeather, m_place, m_gridWorld};
 };

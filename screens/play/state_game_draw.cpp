@@ -1,17 +1,8 @@
 // What the play screen draws each frame: the view with what lies around and over it, the controls
-// over both and the open dialog on top; and the colour the renderer draws the rain in.
+// over both and the open dialog on top.
 #include "engine/draw/display.h"
 #include "screens/play/state_game.h"
 #include "screens/play/world_grid.h"
-
-namespace {
-
-constexpr uint16_t kDayRain = 0xA534;
-constexpr uint16_t kNightRain = 0x6B4D;
-
-}  // namespace
-
-uint16_t SStateGame::rainColour() const { return m_clockWeather.IsDay() ? kDayRain : kNightRain; }
 
 void SStateGame::Draw() {
     if (CoversScreen(m_subMode)) {

@@ -154,7 +154,7 @@ uint32_t SStateGame::handle(SGameEvent& event) {
         case SGameEvent::kShipTravel:
             OpenShipTravel(event.text.c_str(), event.name.c_str());
             PassTime(kShipVoyageMinutes);
-            UpdateSkyAndFog(false);
+            m_time.UpdateSkyAndFog(false);
             break;
         default: break;
     }

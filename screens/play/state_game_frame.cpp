@@ -45,7 +45,7 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
 
     if (m_monsters.PassRequested()) m_monsters.RunPass();
     if (!m_monsters.NoneActing()) m_monsters.Tick();
-    PlayPendingThunder();
+    m_time.PlayPendingThunder();
 
     const bool stealing = m_subMode == SPlaySubMode::kStealQuestion;
     if (on(SPlayClock::kGround)) m_gridWorld.AnimateGround();

@@ -15,7 +15,7 @@ void SStateGame::EnterMap() {
     m_gridWorld.FillGrid();
     m_gridWorld.ClearTypeMarks();
     m_gridWorld.RefreshTypePictures();
-    UpdateSkyAndFog(true);
+    m_time.UpdateSkyAndFog(true);
     m_gridWorld.RenumberGrid();
     m_cellViews.RebuildAllCellViews();
     const bool surface = OnSurface();

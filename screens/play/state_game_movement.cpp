@@ -58,7 +58,7 @@ uint32_t SStateGame::MoveTo(int side) {
     m_persons.UpdateInView();
     // A step is a minute of the day as it runs: the rain drifts on, it does not start anew. A bump
     // goes nowhere and takes no time, or a player held up by a tree would watch the hours go by.
-    if (!blocked) TickMinute();
+    if (!blocked) m_time.TickMinute();
     return 0;
 }
 

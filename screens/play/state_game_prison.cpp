@@ -85,7 +85,7 @@ void SStateGame::ServeSentence() {
     TravelToPosition((m_prison.name + "exit").c_str(), 0);
     Draw();
     const uint32_t days = std::max(1u, player.Crime() / 10);
-    PassTime(days, 0, 0);
+    m_time.PassTime(days, 0, 0);
     const uint32_t lowered = days < 10 ? 1 : days < 20 ? 2 : 3;
 
     // Only what can still drop is drawn, so that a character with little left still serves to the end.

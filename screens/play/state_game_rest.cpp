@@ -32,9 +32,9 @@ void SStateGame::StartRest() {
     SPlayer& player = m_game->Player();
     const bool rainedAtStart = OnSurface() && m_clockWeather.RainIntensity() > 0;
     OpenRestDialog();
-    PassHours(kRestHours);
+    m_time.PassHours(kRestHours);
     player.ConsumeFoodAndWater();
-    UpdateSkyAndFog(false);
+    m_time.UpdateSkyAndFog(false);
     const bool rained = OnSurface() && (rainedAtStart || m_clockWeather.RainIntensity() > 0);
     if (rained) {
         // Half of what is missing; a current value above the maximum (a fortify that ran out) stays

@@ -147,7 +147,7 @@ protected:
     ViewShot ViewAt(uint32_t hour, const std::string& name) {
         Play().ClockWeather().SetMinutes(2 * 24 * kHour + hour * kHour);
         Play().ClockWeather().SetWeatherRoll(kClearRoll);
-        Play().ShowTimeOfDay();
+        Play().Time().ShowTimeOfDay();
         const ViewShot shot = RedrawView(*m_driver);
         shot.Keep(name);
         return shot;

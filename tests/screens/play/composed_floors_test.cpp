@@ -57,9 +57,9 @@ protected:
 
 TEST_F(ComposedFloorsTest, theStreetFacingEastShowsItsFloorsFromPlanesKeptByColumns) {
     StartInTown();
-    Play().PassHours((12 + 24 - Play().ClockWeather().Hour()) % 24);
+    Play().Time().PassHours((12 + 24 - Play().ClockWeather().Hour()) % 24);
     Play().SetWeatherRain(0);
-    Play().SetSkyOverride(nullptr, 0);
+    Play().Time().SetSkyOverride(nullptr, 0);
     StandInTown(1, 6, kEast);
     const ViewShot shot = RedrawView(*m_driver);
     shot.Keep("composed-floors-eastbrook-east");

@@ -166,7 +166,7 @@ TEST_F(MovementTest, walksTakeTheirTicksAndAMinuteAndBumpsTheirTicksAlone) {
 TEST_F(MovementTest, stepsLetTheRainRunOnWithoutRollingTheWeatherAnew) {
     PlayDriver& driver = Start();
     constexpr int32_t kStormRoll = 85;
-    play().RollWeather(kStormRoll);
+    play().Time().RollWeather(kStormRoll);
     const int32_t intensity = play().ClockWeather().RainIntensity();
     ASSERT_GT(intensity, 0);
     const uint32_t minutes = play().ClockWeather().Minutes();

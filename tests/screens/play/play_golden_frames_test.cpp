@@ -37,9 +37,9 @@ protected:
     }
     // The clock moved on to the next time it shows the hour, under a clear sky without rain.
     void ClearSkyAt(uint32_t hour) {
-        Play().PassHours((hour + 24 - Play().ClockWeather().Hour()) % 24);
+        Play().Time().PassHours((hour + 24 - Play().ClockWeather().Hour()) % 24);
         Play().SetWeatherRain(0);
-        Play().SetSkyOverride(nullptr, kClearSky);
+        Play().Time().SetSkyOverride(nullptr, kClearSky);
     }
     void ExpectView(const std::string& name, const ViewShot& shot) {
         shot.Keep("play-" + name);
@@ -63,7 +63,7 @@ TEST_F(PlayGoldenFramesTest, eastbrookByDayAtNightAndInRain) {
     ClearSkyAt(kNoon);
     StandInTown(1, 6, kEast);
     Game().Services().random->Seed(20);
-    Play().SetSkyOverride(nullptr, kRainySky);
+    Play().Time().SetSkyOverride(nullptr, kRainySky);
     Play().SetWeatherRain(kMostRain);
     m_driver->Frames(10);
     ASSERT_GE(Play().ClockWeather().RainIntensity(), SRainWeather::kHeavy);

@@ -69,9 +69,9 @@ protected:
         Play().TravelToPosition("base_surface", 0);
         ASSERT_TRUE(Play().OnSurface());
         Play().Place().SetHeading(90);
-        for (int step = 0; step < 5; ++step) Play().TickMinute();
-        Play().PassHours(3);
-        Play().RollWeather(95);
+        for (int step = 0; step < 5; ++step) Play().Time().TickMinute();
+        Play().Time().PassHours(3);
+        Play().Time().RollWeather(95);
         Play().SetPrisonSentence({1, Play().ClockWeather().Minutes() + 100, "base_town_jail"});
         m_driver->Frame();
     }
@@ -111,8 +111,8 @@ TEST_F(PlaySaveLoadTest, aSavedGameComesBackWhereItWasWithItsClockWeatherAndSent
     ASSERT_TRUE(save(1));
 
     Play().TravelToPosition("base_start", 0);
-    Play().PassHours(30);
-    Play().RollWeather(10);
+    Play().Time().PassHours(30);
+    Play().Time().RollWeather(10);
     Play().SetPrisonSentence({0, Play().Prison().start, Play().Prison().name});
     std::string error;
     ASSERT_TRUE(load(1, error)) << error;

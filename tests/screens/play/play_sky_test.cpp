@@ -39,7 +39,7 @@ TEST_F(PlaySkyTest, theHoursSkyGivesFogAndReachOnTheSurface) {
     ASSERT_NE(Enter("surface\n"), nullptr);
 
     play.ClockWeather().SetMinutes(kNoon);
-    play.UpdateSkyAndFog(false);
+    play.Time().UpdateSkyAndFog(false);
     EXPECT_EQ(view().m_fogColour, 0x1111);
     EXPECT_EQ(fogCells(), 2);
     EXPECT_EQ(farCells(), 7);
@@ -48,14 +48,14 @@ TEST_F(PlaySkyTest, theHoursSkyGivesFogAndReachOnTheSurface) {
     EXPECT_TRUE(play.ClockWeather().SkyDrifts()) << "the clear sky scrolls its clouds";
 
     play.ClockWeather().SetWeatherRoll(90);
-    play.UpdateSkyAndFog(false);
+    play.Time().UpdateSkyAndFog(false);
     EXPECT_EQ(view().m_fogColour, 0x2222);
     EXPECT_EQ(fogCells(), 0) << "2 x 40 / 100";
     EXPECT_EQ(farCells(), 4) << "(40 + 30) x 7 / 100";
     EXPECT_FALSE(play.ClockWeather().SkyDrifts());
 
     play.ClockWeather().SetMinutes(kMidnight);
-    play.UpdateSkyAndFog(false);
+    play.Time().UpdateSkyAndFog(false);
     EXPECT_EQ(view().m_fogColour, 0x3333);
     EXPECT_EQ(fogCells(), 1) << "by night the fog begins at 1 x visibility";
     EXPECT_EQ(farCells(), 7);
@@ -76,7 +76,7 @@ TEST_F(PlaySkyTest, aScriptsSkyShowsUntilTheTableDoesNotKnowIt) {
     EXPECT_EQ(view().m_fogColour, 0xF800);
 
     play.ClockWeather().SetFlashing(true);
-    play.UpdateSkyAndFog(false);
+    play.Time().UpdateSkyAndFog(false);
     EXPECT_EQ(view().m_fogColour, 0x0841);
     EXPECT_EQ(farCells(), 3) << "visibility 0 still reaches (0 + 50) x 7 / 100 cells";
     play.ClockWeather().SetFlashing(false);
@@ -105,7 +105,7 @@ TEST_F(PlaySkyTest, belowGroundTheMapGivesFogAndTheCeiling) {
     for (Row row : rows) {
         ASSERT_NE(Use(("base_cave" + std::to_string(row.viewByte)).c_str()), nullptr);
         game.PlayView().m_flags = SViewDescriptor::kSky | SViewDescriptor::kRain;
-        play.UpdateSkyAndFog(false);
+        play.Time().UpdateSkyAndFog(false);
         EXPECT_EQ(view().m_fogColour, 0x0420) << row.viewByte;
         EXPECT_EQ(fogCells(), row.fog) << row.viewByte;
         EXPECT_EQ(farCells(), row.far) << row.viewByte;
@@ -117,7 +117,7 @@ TEST_F(PlaySkyTest, belowGroundTheMapGivesFogAndTheCeiling) {
 // Without a map nothing is set.
 TEST_F(PlaySkyTest, withoutAMapTheViewStaysAsItWas) {
     game.PlayView().m_fogColour = 0x1234;
-    play.UpdateSkyAndFog(true);
+    play.Time().UpdateSkyAndFog(true);
     EXPECT_EQ(view().m_fogColour, 0x1234);
 }
 

@@ -206,7 +206,7 @@ TEST_F(PlaySoundTest, rainGrowingMinuteByMinuteSwitchesToTheHeavyLoopOnceAsItPas
     Play().TravelToPosition("base_surface", 0);
     Play().ClockWeather().SetRain({490, 530, 0, 1});
     Sounds().Clear();
-    for (int minute = 0; minute < 30; ++minute) Play().TickMinute();
+    for (int minute = 0; minute < 30; ++minute) Play().Time().TickMinute();
     EXPECT_GE(Play().ClockWeather().RainIntensity(), 510);
     EXPECT_EQ(LinesOf(kRainSound), std::vector<std::string>{SoundLog::LoopedLine(kRainSound, 10)});
     EXPECT_EQ(LinesOf(kHeavyRainSound), std::vector<std::string>{SoundLog::LoopedLine(kHeavyRainSound, 10)});

@@ -45,7 +45,7 @@ protected:
             platform::headless::SetLocalTime(kWallClock + second);
             for (int minute = 0; minute < minutes; ++minute) {
                 const uint32_t before = Play().ClockWeather().LastThunder();
-                Play().UpdateWeather(false);
+                Play().Time().UpdateWeather(false);
                 if (Play().ClockWeather().LastThunder() != before) times.push_back(second);
             }
         }
@@ -98,10 +98,10 @@ TEST_F(PlayTimeTest, eachTickIsOneMinuteWithItsWeatherAndANewDayClearsTheMarksOn
     ASSERT_NE(door, nullptr);
     Play().ClockWeather().SetMinutes(kDay - 2);
     door->flags |= SPlacedObject::kRestocked;
-    Play().TickMinute();
+    Play().Time().TickMinute();
     EXPECT_EQ(Play().ClockWeather().Minutes(), kDay - 1);
     EXPECT_NE(door->flags & SPlacedObject::kRestocked, 0) << "the same day";
-    Play().TickMinute();
+    Play().Time().TickMinute();
     EXPECT_EQ(door->flags & SPlacedObject::kRestocked, 0) << "midnight";
 
     struct Span {
@@ -112,12 +112,12 @@ TEST_F(PlayTimeTest, eachTickIsOneMinuteWithItsWeatherAndANewDayClearsTheMarksOn
     for (const Span& span : kSpans) {
         Play().ClockWeather().SetMinutes(span.from);
         door->flags |= SPlacedObject::kRestocked;
-        Play().PassHours(span.hours);
+        Play().Time().PassHours(span.hours);
         EXPECT_EQ(Play().ClockWeather().Minutes(), span.from + span.hours * kHour);
         EXPECT_EQ((door->flags & SPlacedObject::kRestocked) == 0, span.cleared) << span.from << "+" << span.hours;
     }
     Play().ClockWeather().SetMinutes(10 * kHour);
-    Play().PassTime(1, 2, 3);
+    Play().Time().PassTime(1, 2, 3);
     EXPECT_EQ(Play().ClockWeather().Minutes(), kDay + 12 * kHour + 3);
 }
 
@@ -128,17 +128,17 @@ TEST_F(PlayTimeTest, passingHoursOverSixOrTenAtNightChangesTheSkyOnTheSameDayAnd
     const std::set<uint16_t> dusk = skySlots("bres_sky-dusk", {"", "cloud", "rain"});
     const std::set<uint16_t> night = skySlots("bres_sky-night", {"", "cloud", "rain"});
     Play().ClockWeather().SetMinutes(2 * kDay + 4 * kHour);
-    Play().UpdateSkyAndFog(true);
+    Play().Time().UpdateSkyAndFog(true);
     ASSERT_TRUE(night.count(skyShown())) << "4 am";
-    Play().PassHours(2);
+    Play().Time().PassHours(2);
     const uint16_t dawn = skyShown();
     EXPECT_TRUE(dusk.count(dawn) || day.count(dawn)) << "dawn at 6 am";
     // Neither a new day nor night: the sky is left as it was.
     Play().ClockWeather().SetMinutes(2 * kDay + 10 * kHour);
-    Play().PassHours(2);
+    Play().Time().PassHours(2);
     EXPECT_EQ(skyShown(), dawn) << "noon";
     Play().ClockWeather().SetMinutes(2 * kDay + 21 * kHour);
-    Play().PassHours(1);
+    Play().Time().PassHours(1);
     EXPECT_TRUE(night.count(skyShown())) << "10 pm";
 }
 
@@ -147,7 +147,7 @@ TEST_F(PlayTimeTest, aRollAboveSeventyStartsRainWhichTheRendererAndTheLoopFollow
     toSurface();
     const std::pair<int32_t, int32_t> kRolls[] = {{70, 0}, {71, 275}, {99, 975}, {0, 0}};
     for (auto [roll, intensity] : kRolls) {
-        Play().RollWeather(roll);
+        Play().Time().RollWeather(roll);
         EXPECT_EQ(int32_t(Play().ClockWeather().WeatherRoll()), roll);
         EXPECT_EQ(Play().ClockWeather().RainIntensity(), intensity) << roll;
         EXPECT_EQ(Play().Sounds().Ambient().RainChannel() != 0, intensity != 0) << roll;
@@ -163,7 +163,7 @@ TEST_F(PlayTimeTest, aRollAboveSeventyStartsRainWhichTheRendererAndTheLoopFollow
 TEST_F(PlayTimeTest, thunderComesOnlyInHeavyRainAtMostOnceInTenSecondsAndNeverUnderground) {
     StartSampleWorld();
     toSurface();
-    Play().RollWeather(99);
+    Play().Time().RollWeather(99);
     const std::vector<int64_t> times = thunderOver(60, 30);
     ASSERT_GE(times.size(), 2u) << "heavy rain thunders";
     for (size_t i = 1; i < times.size(); ++i) EXPECT_GT(times[i] - times[i - 1], 10) << i;
@@ -177,7 +177,7 @@ TEST_F(PlayTimeTest, thunderComesOnlyInHeavyRainAtMostOnceInTenSecondsAndNeverUn
     Play().ClockWeather().SetLastThunder(0);
     EXPECT_TRUE(thunderOver(60, 30).empty());
 
-    Play().RollWeather(99);
+    Play().Time().RollWeather(99);
     Play().TravelToPosition("base_cave", 0);
     ASSERT_FALSE(Play().OnSurface());
     Play().ClockWeather().SetLastThunder(0);
@@ -190,11 +190,11 @@ TEST_F(PlayTimeTest, theFlashShowsTheThunderSkyUntilTheNextSecondAndAFarThunderS
     toSurface();
     SSkyView thunderSky;
     ASSERT_TRUE(Game().Tables().skyTable.Get("bres_sky-thunder", thunderSky));
-    Play().RollWeather(99);
+    Play().Time().RollWeather(99);
     Sounds().Clear();
     for (int64_t second = 0; !Play().ClockWeather().Flashes() && second < 1000; ++second) {
         platform::headless::SetLocalTime(kWallClock + second * 11);
-        Play().UpdateWeather(false);
+        Play().Time().UpdateWeather(false);
     }
     ASSERT_TRUE(Play().ClockWeather().Flashes());
     EXPECT_EQ(skyShown(), thunderSky.pictureSlot);

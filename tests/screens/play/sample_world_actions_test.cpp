@@ -123,7 +123,7 @@ TEST_F(VillageTest, theGuardPostTakesThePlayerToJailAndTheSentenceEndsInTheStree
     EXPECT_TRUE(Play().IsInPrison());
     PlayOnThroughMessages(driver);
     EXPECT_STREQ(Play().CurrentMap()->Name(), "base_s0303_jail");
-    for (int minute = 0; minute < 11; ++minute) Play().TickMinute();
+    for (int minute = 0; minute < 11; ++minute) Play().Time().TickMinute();
     PlayOnThroughMessages(driver);
     EXPECT_FALSE(Play().IsInPrison());
     EXPECT_STREQ(Play().CurrentMap()->Name(), "base_s0303");

@@ -55,9 +55,9 @@ protected:
             case Since::kArrival: break;
             case Since::kRestUntilMorning:
                 // Into the night, when the townsfolk go home, and on until morning brings them back.
-                Play().PassHours(kRestHours);
+                Play().Time().PassHours(kRestHours);
                 ASSERT_TRUE(!Play().ClockWeather().IsDay());
-                Play().PassHours(kRestHours);
+                Play().Time().PassHours(kRestHours);
                 ASSERT_TRUE(Play().ClockWeather().IsDay());
                 break;
             case Since::kTripByTeleportPlate: {

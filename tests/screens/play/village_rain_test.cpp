@@ -27,7 +27,7 @@ TEST_F(VillageTest, ringingTheRainBellBringsHeavyRain) {
     ASSERT_EQ(Play().ClockWeather().RainIntensity(), 0);
     // South of the bell's post, facing its sign.
     StandInTown(3, 5, kNorth);
-    Play().SetSkyOverride(nullptr, kClearRoll);
+    Play().Time().SetSkyOverride(nullptr, kClearRoll);
     const uint32_t clearSky = Game().PlayView().m_skyPicture;
     SwitchTo(Play().Interact(-1, 1));
     driver.RunUntilIdle(20);
@@ -59,7 +59,7 @@ TEST_F(VillageTest, restingInTownMeetsRainWithinThreeDays) {
         ASSERT_EQ(Play().ClockWeather().RainIntensity(), 0);
         int rests = 0;
         while (Play().ClockWeather().RainIntensity() == 0 && rests < 9) {
-            Play().PassHours(kRestHours);
+            Play().Time().PassHours(kRestHours);
             ++rests;
         }
         EXPECT_GT(Play().ClockWeather().RainIntensity(), 0) << "seed " << seed << " after " << rests << " rests";

@@ -8,6 +8,7 @@
 #include "game/world_tables.h"
 #include "render/render.h"
 #include "screens/play/state_game.h"
+#include "screens/play/world_time.h"
 
 namespace {
 
@@ -20,17 +21,15 @@ void setDistances(SViewDescriptor& view, const SFogDistances& fog) {
 
 }  // namespace
 
-void SStateGame::RefreshFog() { UpdateSkyAndFog(false); }
-
-void SStateGame::UpdateSkyAndFog(bool refresh) {
+void SWorldTime::UpdateSkyAndFog(bool refresh) {
     if (m_gridWorld.CurrentMap() == nullptr) return;
-    SViewDescriptor& view = m_game->PlayView();
+    SViewDescriptor& view = game().PlayView();
     const bool surface = m_gridWorld.CurrentMap()->IsSurface();
     if (surface) {
         // A storm's sky first, then a script's; a script's sky the table does not know is dropped
         // for good, so the hour's sky shows from then on.
         SSkyView sky;
-        const SSkyTable& skies = m_game->Tables().skyTable;
+        const SSkyTable& skies = game().Tables().skyTable;
         SClockWeather& weather = m_clockWeather;
         const bool thunderSky = weather.Flashes() && skies.Get(kThunderSky, sky);
         if (!thunderSky && !weather.SkyOverride().empty() && !skies.Get(weather.SkyOverride().c_str(), sky))
@@ -53,17 +52,17 @@ void SStateGame::UpdateSkyAndFog(bool refresh) {
         view.m_skyPalette = PaletteSlot(m_gridWorld.CurrentMap()->CeilingPalette());
     }
     setDistances(view, m_clockWeather.Fog());
-    SRender* render = m_game->Services().render.get();
+    SRender* render = game().Services().render.get();
     if (render != nullptr) {
         render->UpdateProjection();
-        if (surface && m_game->Services().random)
-            render->SetRainCount(m_clockWeather.RainIntensity(), rainColour(), *m_game->Services().random);
+        if (surface && game().Services().random)
+            render->SetRainCount(m_clockWeather.RainIntensity(), rainColour(), *game().Services().random);
     }
-    m_view.MarkStale();
+    m_screen.View().MarkStale();
     if (!refresh) return;
     // Persons go home for the night; by day, and always below ground, they stand where they belong.
     const bool night = surface && !m_clockWeather.IsDay();
-    m_persons.RemoveFromGrid(night);
-    if (!night) m_persons.RestorePlaces();
+    m_screen.Persons().RemoveFromGrid(night);
+    if (!night) m_screen.Persons().RestorePlaces();
     m_gridWorld.RenumberGrid();
 }

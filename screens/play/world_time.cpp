@@ -1,6 +1,8 @@
 // The game clock: its queries, and passing time with everything that depends on it (the timed
 // effects of the player and the creatures nearby, the prison sentence, the marks of a new day,
 // the weather, and the sky where the time of day changed).
+#include "screens/play/world_time.h"
+
 #include <algorithm>
 
 #include "data/maps/creature.h"
@@ -24,56 +26,59 @@ bool changesSky(uint32_t hour) { return hour == 6 || hour == 8 || hour == 20 || 
 
 }  // namespace
 
-void SStateGame::FormatTime(SString& out) const { m_clockWeather.FormatTime(out); }
-void SStateGame::FormatDayTime(SString& out) const { m_clockWeather.FormatDayTime(out); }
+SWorldTime::SWorldTime(SStateGame& screen, SClockWeather& clockWeather, const SPlayerPlace& place,
+                       SGridWorld& gridWorld)
+    : m_screen(screen), m_clockWeather(clockWeather), m_place(place), m_gridWorld(gridWorld) {}
 
-void SStateGame::TickMinute() {
+SGameData& SWorldTime::game() const { return *m_screen.m_game; }
+
+void SWorldTime::TickMinute() {
     const uint32_t day = m_clockWeather.Day();
     m_clockWeather.Advance(1);
-    SPlayer& player = m_game->Player();
+    SPlayer& player = game().Player();
     if (player.PoisonTotal() != 0) player.ApplyPoisonDamage();
     player.WearBoots();
     player.PassTimeEffects(1);
     PassCreatureTime(1);
     HourlyChecks();
     UpdateWeather(false);
-    if (m_clockWeather.Day() != day) m_game->Packages().ClearObjectMarks();
+    if (m_clockWeather.Day() != day) game().Packages().ClearObjectMarks();
 }
 
-void SStateGame::PassTime(uint32_t days, uint32_t hours, uint32_t minutes) {
+void SWorldTime::PassTime(uint32_t days, uint32_t hours, uint32_t minutes) {
     const uint32_t day = m_clockWeather.Day();
     const uint32_t elapsed = (hours + days * 24) * 60 + minutes;
     m_clockWeather.Advance(elapsed);
-    m_game->Player().PassTimeEffects(int32_t(std::min<uint32_t>(elapsed, INT32_MAX)));
+    game().Player().PassTimeEffects(int32_t(std::min<uint32_t>(elapsed, INT32_MAX)));
     PassCreatureTime(elapsed);
-    if (m_clockWeather.Day() != day) m_game->Packages().ClearObjectMarks();
+    if (m_clockWeather.Day() != day) game().Packages().ClearObjectMarks();
     UpdateWeather(true);
     ShowTimeOfDay();
 }
 
-void SStateGame::PassHours(uint32_t hours) {
+void SWorldTime::PassHours(uint32_t hours) {
     const uint32_t day = m_clockWeather.Day();
     const bool wasDay = m_clockWeather.IsDay();
     const uint32_t elapsed = hours * 60;
     m_clockWeather.Advance(elapsed);
-    m_game->Player().PassTimeEffects(int32_t(std::min<uint32_t>(elapsed, INT32_MAX)));
+    game().Player().PassTimeEffects(int32_t(std::min<uint32_t>(elapsed, INT32_MAX)));
     PassCreatureTime(elapsed);
     const bool newDay = m_clockWeather.Day() != day;
-    if (newDay) m_game->Packages().ClearObjectMarks();
+    if (newDay) game().Packages().ClearObjectMarks();
     UpdateWeather(true);
     if (!newDay && m_clockWeather.IsDay() == wasDay) return;
     ShowTimeOfDay();
 }
 
-void SStateGame::ShowTimeOfDay() {
+void SWorldTime::ShowTimeOfDay() {
     UpdateSkyAndFog(true);
-    m_cellViews.RebuildAllCellViews();
+    m_screen.CellViews().RebuildAllCellViews();
     // The townsfolk put back for the day are in view at once: a use reaches one before the player
     // takes a step.
-    m_persons.UpdateInView();
+    m_screen.Persons().UpdateInView();
 }
 
-void SStateGame::PassCreatureTime(uint32_t minutes) {
+void SWorldTime::PassCreatureTime(uint32_t minutes) {
     if (m_gridWorld.CurrentMap() == nullptr || m_gridWorld.Grid() == nullptr) return;
     const int left = std::max(m_place.X() - kTimeNearby, 0), right = std::min(m_place.X() + kTimeNearby, kGridSize - 1);
     const int top = std::max(m_place.Y() - kTimeNearby, 0), bottom = std::min(m_place.Y() + kTimeNearby, kGridSize - 1);
@@ -92,11 +97,12 @@ void SStateGame::PassCreatureTime(uint32_t minutes) {
     }
 }
 
-void SStateGame::HourlyChecks() {
-    if (m_prison.inPrison != 0 && m_clockWeather.Minutes() >= m_prison.start + kSentenceMinutes) ServeSentence();
+void SWorldTime::HourlyChecks() {
+    const SStateGame::SPrisonSentence& prison = m_screen.Prison();
+    if (prison.inPrison != 0 && m_clockWeather.Minutes() >= prison.start + kSentenceMinutes) m_screen.ServeSentence();
     if (m_clockWeather.MinuteOfHour() != 0) return;
     const uint32_t hour = m_clockWeather.Hour();
-    if (hour == 0) m_game->Packages().ClearObjectMarks();
+    if (hour == 0) game().Packages().ClearObjectMarks();
     if (!changesSky(hour)) return;
     ShowTimeOfDay();
 }

@@ -9,24 +9,28 @@
 #include "game/game_data.h"
 #include "render/render.h"
 #include "screens/play/state_game.h"
+#include "screens/play/world_time.h"
 
 namespace {
 
 // Scripts speak of rain 0..100, tenths of the intensity.
 constexpr int32_t kScriptRainScale = SRainWeather::kMost / 100;
 constexpr int32_t kMostScriptRain = 100;
+// The rain's colour by day and by night.
+constexpr uint16_t kDayRain = 0xA534;
+constexpr uint16_t kNightRain = 0x6B4D;
 
 }  // namespace
 
-void SStateGame::UpdateWeather(bool newRoll) {
-    SRandom* random = m_game->Services().random.get();
+void SWorldTime::UpdateWeather(bool newRoll) {
+    SRandom* random = game().Services().random.get();
     if (random == nullptr) return;
     if (newRoll) {
         RollWeather(random->Next(SClockWeather::kRolls));
         return;
     }
     m_clockWeather.DriftRain(*random);
-    if (OnSurface()) {
+    if (m_screen.OnSurface()) {
         thunder(GetUnixTime());
     } else if (m_clockWeather.Flashes()) {
         // Below ground no flash shows.
@@ -34,33 +38,33 @@ void SStateGame::UpdateWeather(bool newRoll) {
         UpdateSkyAndFog(false);
     }
     ApplyRain(m_clockWeather.RainIntensity() == 0);
-    m_sounds.UpdateRainSound();
+    m_screen.Sounds().UpdateRainSound();
 }
 
-void SStateGame::RollWeather(int32_t roll) {
-    if (m_game->Services().random == nullptr) return;
-    m_clockWeather.Roll(roll, *m_game->Services().random);
+void SWorldTime::RollWeather(int32_t roll) {
+    if (game().Services().random == nullptr) return;
+    m_clockWeather.Roll(roll, *game().Services().random);
     ApplyRain(m_clockWeather.RainIntensity() == 0);
-    m_sounds.UpdateRainSound();
+    m_screen.Sounds().UpdateRainSound();
 }
 
-void SStateGame::thunder(uint32_t now) {
-    const SClockWeather::Thunder flash = m_clockWeather.TryFlash(now, *m_game->Services().random);
+void SWorldTime::thunder(uint32_t now) {
+    const SClockWeather::Thunder flash = m_clockWeather.TryFlash(now, *game().Services().random);
     if (flash == SClockWeather::Thunder::kNone) return;
-    if (flash == SClockWeather::Thunder::kClose) PlaySound(kThunderCloseSound, kLoudestVolume);
+    if (flash == SClockWeather::Thunder::kClose) m_screen.PlaySound(kThunderCloseSound, kLoudestVolume);
     UpdateSkyAndFog(false);
 }
 
-void SStateGame::PlayPendingThunder() {
+void SWorldTime::PlayPendingThunder() {
     bool farThunder = false;
     if (!m_clockWeather.Flashes() || !m_clockWeather.EndFlash(GetUnixTime(), farThunder)) return;
-    if (farThunder) PlaySound(kThunderFarSound, kLoudestVolume);
+    if (farThunder) m_screen.PlaySound(kThunderFarSound, kLoudestVolume);
     UpdateSkyAndFog(false);
 }
 
-void SStateGame::ApplyRain(bool reset) {
-    SRender* render = m_game->Services().render.get();
-    SRandom* random = m_game->Services().random.get();
+void SWorldTime::ApplyRain(bool reset) {
+    SRender* render = game().Services().render.get();
+    SRandom* random = game().Services().random.get();
     if (render == nullptr || random == nullptr) return;
     if (reset)
         render->ResetRain(m_clockWeather.RainIntensity(), rainColour(), *random);
@@ -68,20 +72,19 @@ void SStateGame::ApplyRain(bool reset) {
         render->SetRainCount(m_clockWeather.RainIntensity(), rainColour(), *random);
 }
 
-void SStateGame::SetSkyOverride(const char* sky, int32_t roll) {
+void SWorldTime::SetSkyOverride(const char* sky, int32_t roll) {
     m_clockWeather.SetSky(sky, roll);
     UpdateSkyAndFog(true);
 }
 
-int32_t SStateGame::WeatherCloud() const { return int32_t(m_clockWeather.WeatherRoll()); }
-void SStateGame::SetWeatherCloud(const char* sky, int32_t cloud) { SetSkyOverride(sky, cloud); }
-
-int32_t SStateGame::WeatherRain() const { return m_clockWeather.RainIntensity() / kScriptRainScale; }
+int32_t SWorldTime::ScriptRain() const { return m_clockWeather.RainIntensity() / kScriptRainScale; }
 
 // A script's rain holds where it is set until its countdown runs out, then drifts as any rain.
-void SStateGame::SetWeatherRain(int32_t rain) {
-    if (m_game->Services().random == nullptr) return;
-    m_clockWeather.HoldRain(std::clamp(rain, 0, kMostScriptRain) * kScriptRainScale, *m_game->Services().random);
+void SWorldTime::SetScriptRain(int32_t rain) {
+    if (game().Services().random == nullptr) return;
+    m_clockWeather.HoldRain(std::clamp(rain, 0, kMostScriptRain) * kScriptRainScale, *game().Services().random);
     ApplyRain(m_clockWeather.RainIntensity() == 0);
-    m_sounds.UpdateRainSound();
+    m_screen.Sounds().UpdateRainSound();
 }
+
+uint16_t SWorldTime::rainColour() const { return m_clockWeather.IsDay() ? kDayRain : kNightRain; }
