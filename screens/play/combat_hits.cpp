@@ -110,7 +110,7 @@ bool SCombat::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
         if (damage != 0)
             playStrokeSounds();
         else
-            m_screen.PlaySound(kBlowMissedSound, m_screen.SoundVolumeAt(x, y));
+            m_screen.PlaySound(kBlowMissedSound, m_monsters.SoundVolumeAt(x, y));
         const uint32_t where = slot == 1 ? SStateGame::kWhereSecondCreature : SStateGame::kWhereFirstCreature;
         const SMonster* struck = creature->monster;
         const uint32_t xpBefore = player.Xp();
@@ -140,7 +140,7 @@ bool SCombat::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
     if (taken)
         playStrokeSounds();
     else
-        m_screen.PlaySound(kBlowMissedSound, m_screen.SoundVolumeAt(x, y));
+        m_screen.PlaySound(kBlowMissedSound, m_monsters.SoundVolumeAt(x, y));
     m_screen.SendObjectEvent(kEventAttacked, SStateGame::kWhereCentre | SStateGame::kWhereSide, x, y, side);
     return taken;
 }
@@ -206,7 +206,7 @@ void SCombat::missileHitsCreature(SMap& map, int x, int y, SCreature& attacker) 
     if (SScriptContext* context = game().Services().scriptContext.get()) context->SetDamage(m_queue.HitValues().damage);
     if (!target->IsPerson()) {
         target->monster->OnAttacked(*rules, *target);
-        m_screen.RemoveActiveMonster(*target);
+        m_monsters.RemoveActive(*target);
         if (target->hp < 1) {
             target->hp = 1;
             const uint8_t id = target->id;

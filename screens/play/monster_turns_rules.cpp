@@ -20,7 +20,7 @@ std::optional<SMonsterContext> SMonsterTurns::Context(SMap& map) {
         return std::nullopt;
     return SMonsterContext{map,
                            *m_gridWorld.Grid(),
-                           m_screen,
+                           m_screen.MonsterRules(),
                            m_screen.m_game->Player(),
                            *m_screen.m_game->Services().random,
                            m_screen.m_game->Tables().spells,

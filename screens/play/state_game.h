@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "data/dialogue/dialog_topic_set.h"
-#include "data/monsters/monster_screen.h"
 #include "data/player/player_outputs.h"
 #include "data/player/player_world.h"
 #include "game/play_screen_controls.h"
@@ -33,6 +32,7 @@
 #include "screens/play/monster_turns.h"
 #include "screens/play/persons_in_view.h"
 #include "screens/play/play_clocks.h"
+#include "screens/play/play_monster_screen.h"
 #include "screens/play/play_object_screen.h"
 #include "screens/play/play_sub_mode.h"
 #include "screens/play/player_place.h"
@@ -69,7 +69,6 @@ class SStateGame : public SState,
                    public SScriptPlayScreen,
                    public SScriptTextOutput,
                    public SSavedPlayScreen,
-                   public SMonsterScreen,
                    public SPlayerWorld,
                    public SPlayerScreen,
                    public SPlayScreenView {
@@ -136,7 +135,7 @@ public:
     SMapObjectType* GetObjectTypeAt(const SMap& map, const SPlacedObject& object) const override {
         return m_gridWorld.GetObjectTypeAt(map, object);
     }
-    void RemoveCreatureFromCell(SMap& map, SCreature& creature) override;
+    void RemoveCreatureFromCell(SMap& map, SCreature& creature);
     // The view records of the grid's cells (cell_views.h).
     SCellViews& CellViews() { return m_cellViews; }
     // The clock and the weather (clock_weather.h); the screen passes time and shows what follows.
@@ -334,6 +333,7 @@ public:
     uint8_t PlayerMapY() const override { return m_place.MapY(); }
     int32_t PlayerFractionX() const override { return m_place.FractionX(); }
     int32_t PlayerFractionY() const override { return m_place.FractionY(); }
+    int PlayerHeading() const override { return int(m_place.Heading()); }
     bool ShowsSectionBorder() const override { return m_gridWorld.ShowsSectionBorder(); }
     SPlacedObject* LockTarget() const override { return m_lockTarget; }
     void ShowHpPercent(uint32_t percent) override { m_view.HpBar().SetPercent(percent); }
@@ -354,7 +354,7 @@ public:
     void SetWeatherRain(int32_t rain) override { m_time.SetScriptRain(rain); }
     void RefreshFog() override { m_time.UpdateSkyAndFog(false); }
     SMapGrid* Grid() override { return m_gridWorld.Grid(); }
-    SMonsterScreen* MonsterScreen() override { return this; }
+    SMonsterScreen* MonsterScreen() override { return &m_monsterRules; }
     SPlayerWorld* PlayerWorld() override { return this; }
     // The player's script commands that move the player (state_game_player_world.cpp).
     void QueueWorldEvent(const SWorldEvent& event) override;
@@ -365,31 +365,16 @@ public:
     uint8_t CurrentMapFlags() const override;
     bool IsInJail() const override { return IsInPrison(); }
     void ClearJail() override { ClearPrison(); }
-    // What the monster rules ask of the play screen (state_game_monsters.cpp); the parts of their
-    // turns that are not built yet answer nothing.
-    int PlayerX() const override { return m_place.X(); }
-    int PlayerY() const override { return m_place.Y(); }
-    int PlayerHeading() const override { return int(m_place.Heading()); }
-    int SoundVolumeAt(int x, int y) const override;
-    void PlaySound(const char* name, int volume) override;
-    void ShowMessageBox(const char* text) override { QueueMessage(text, 0, nullptr); }
-    void RedrawView() override { m_redrawRequest = 1; }
-    bool WarnsOfPeacefulTargets() const override;
-    bool ChoseAreaAttack(const SCreature& creature) const override;
-    int RemoveActiveMonster(const SCreature& creature) override;
-    const char* PendingAttackSound(int side) const override;
-    void TellMonsterBlow(const SCreature& attacker, int32_t damage) override {
-        m_combat.TellMonsterBlow(attacker, damage);
-    }
-    bool OnSurface() const override;
-    int RainIntensity() const override { return m_clockWeather.RainIntensity(); }
-    void LaunchMissile(SMap& map, SCreature& creature, const SFpsItem& missile, uint16_t paletteSlot) override;
-    void CastMonsterSpell(SMap& map, SCreature& creature, const SSpellType& spell, int chance) override;
-    void QueueStealQuestion(SMap& map, SCreature& creature) override;
-    void TalkToCreature(SMap& map, SCreature& creature) override;
-    void ShowCreatureInfo(SMap& map, SCreature& creature, uint8_t knowledge) override;
-    // The option that guards against harming peaceful creatures with spells: on until turned off.
-    void SetWarnOfPeaceful(bool warns) { m_warnOfPeaceful = warns; }
+    // The screen's own answers to what the rooms and the monster rules ask (state_game_monsters.cpp):
+    // whether the player is on the surface, and its sounds, a test's screen writing them down.
+    bool OnSurface() const;
+    virtual void PlaySound(const char* name, int volume);
+    void RedrawView() { m_redrawRequest = 1; }
+    // What a creature's rules do on the play screen: a steal question, a talk.
+    void QueueStealQuestion(SMap& map, SCreature& creature);
+    void TalkToCreature(SMap& map, SCreature& creature);
+    // The play screen as the monster rules see it (play_monster_screen.h).
+    SPlayMonsterScreen& MonsterRules() { return m_monsterRules; }
 
     // The monsters' turns, their moves and poses, and what their rules ask (monster_turns.h).
     SMonsterTurns& MonsterTurns() { return m_monsters; }
@@ -549,7 +534,7 @@ private:
     uint32_t m_redrawPending = 0;
     SDoorChoice m_doorChoice;
     SPlacedObject* m_lockTarget = nullptr;
-    bool m_warnOfPeaceful = true;
+    SPlayMonsterScreen m_monsterRules{*this};
     // The townspeople in view, and the one within reach.
     SPersonsInView m_persons{*this, m_place, m_gridWorld, m_monsters};
     SStealing m_stealing{*this, m_place, m_persons};

@@ -104,7 +104,7 @@ void SWorldSounds::PlayLayerTwoAmbient(const char* sound, int x, int y) { playAm
 void SWorldSounds::playAmbient(const char* name, int x, int y, int quieter) {
     SSoundType* sound = game().Tables().soundTable.FindSound(name);
     if (sound == nullptr) return;
-    const int volume = std::max(m_screen.SoundVolumeAt(x, y) - quieter, 1);
+    const int volume = std::max(m_monsters.SoundVolumeAt(x, y) - quieter, 1);
     m_ambient.Play(*sound, volume, game().Services().sound.get());
 }
 
@@ -134,11 +134,11 @@ void SWorldSounds::PlayAmbientVoice() {
         creature = nullptr;
     m_ambient.MarkVoice(now);
     if (creature == nullptr) {
-        m_screen.PlaySound(voice.type->AmbientParam(), m_screen.SoundVolumeAt(voice.x, voice.y));
+        m_screen.PlaySound(voice.type->AmbientParam(), m_monsters.SoundVolumeAt(voice.x, voice.y));
         return;
     }
     if (std::optional<SMonsterContext> context = m_monsters.Context(*m_monsters.Chosen().map))
-        creature->PlayCreatureSound(*context, m_screen.SoundVolumeAt(creatureX, creatureY));
+        creature->PlayCreatureSound(*context, m_monsters.SoundVolumeAt(creatureX, creatureY));
 }
 
 void SWorldSounds::UpdateRainSound() {

@@ -211,7 +211,7 @@ TEST_F(CombatSpellTest, theWarningOptionGuardsPeacefulPeopleFromSpells) {
     townsman.hp = 20;
     townsman.state = 0;
     for (const bool warns : {false, true}) {
-        play.SetWarnOfPeaceful(warns);
+        play.MonsterRules().SetWarnOfPeaceful(warns);
         game.Player().ClearCrime();
         play.Combat().SpellHitsCell(*spell, 10, *play.CurrentMap(), 10, 9, kNorth, false);
         EXPECT_EQ(game.Player().Crime() > 0, warns) << "warns " << warns;
