@@ -39,6 +39,7 @@
 #include "screens/play/play_object_screen.h"
 #include "screens/play/play_sub_mode.h"
 #include "screens/play/player_place.h"
+#include "screens/play/prison.h"
 #include "screens/play/travel_fade.h"
 #include "screens/play/view_and_panels.h"
 #include "screens/play/world_event_queue.h"
@@ -397,8 +398,8 @@ public:
     // The player tries: an item of the person's goods on success, a crime when caught.
     void Steal();
     // The player's own actions (state_game_actions.cpp, state_game_rest.cpp, state_game_talk.cpp,
-    // state_game_containers.cpp, state_game_doors.cpp, state_game_prison.cpp). A refused action
-    // says why in a message with Ok and lets no time pass.
+    // state_game_containers.cpp, state_game_doors.cpp). A refused action says why in a message with
+    // Ok and lets no time pass.
     // Uses what lies on the side (-1: the side faced) with the hand (0 left, 1 right): a person in
     // the half of the player's own cell ahead, else the neighbouring cell, where the right hand
     // reaches both creatures and the left only the first. Answers the screen to switch to.
@@ -434,23 +435,9 @@ public:
     void SpringDoorTrap();
     // The trap of the object's type casts its spell at the player, as strong as the object's trap.
     void SpringTrap(SPlacedObject& object, const SMapObjectType& type);
-    // Through a fall into the prison of the town (empty: the current map's), or of a neighbouring
-    // section's town on the surface.
-    void SendToPrison(const char* town);
-    // The sentence is over: out of prison, days passed, attributes and skills lowered.
-    void ServeSentence();
-    // The sentence that runs while the player is in prison: since which minute, and the prison's
-    // position (its way out is the position named after it with "exit").
-    struct SPrisonSentence {
-        uint32_t inPrison = 0;
-        uint32_t start = 0;
-        std::string name;
-    };
-    const SPrisonSentence& Prison() const { return m_prison; }
-    void SetPrisonSentence(const SPrisonSentence& sentence) { m_prison = sentence; }
-    bool IsInPrison() const { return m_prison.inPrison != 0; }
-    void SetPrison();
-    void ClearPrison();
+    // The town's jail and the sentence served there (prison.h).
+    SPrison& Prison() { return m_prison; }
+    const SPrison& Prison() const { return m_prison; }
     // The cells of the line across the direction of the side through (x, y) whose ground is the
     // animated ground of that value.
     int CountGroundAcross(int x, int y, int side, uint16_t value) const;
@@ -537,8 +524,8 @@ public:
     int32_t PlayerGridX() const override { return m_place.X(); }
     int32_t PlayerGridY() const override { return m_place.Y(); }
     uint8_t CurrentMapFlags() const override;
-    bool IsInJail() const override { return IsInPrison(); }
-    void ClearJail() override { ClearPrison(); }
+    bool IsInJail() const override { return m_prison.IsInPrison(); }
+    void ClearJail() override { m_prison.ClearPrison(); }
     // What the monster rules ask of the play screen (state_game_monsters.cpp); the parts of their
     // turns that are not built yet answer nothing.
     int PlayerX() const override { return m_place.X(); }
@@ -764,7 +751,7 @@ private:
 
     SGridWorld m_gridWorld;
     std::vector<std::string> m_positionTravels;
-    SPrisonSentence m_prison;
+    SPrison m_prison{*this, m_gridWorld, m_clockWeather};
     SPlayObjectScreen m_objectScreen{*this};
     uint32_t m_forceCreatureFrame = 0;
     // What the open travel question asks about, kept for its answer.

@@ -101,7 +101,7 @@ uint32_t SStateGame::handle(SGameEvent& event) {
         case SGameEvent::kTurn: StartTurnToSide(event.side); break;
         case SGameEvent::kPlace: placePlayer(event.x, event.y); break;
         case SGameEvent::kTravel: startTravelFade(event.travel, event.kind); break;
-        case SGameEvent::kPrison: SendToPrison(event.name.c_str()); break;
+        case SGameEvent::kPrison: m_prison.SendToPrison(event.name.c_str()); break;
         case SGameEvent::kStepBack: StepBack(); break;
         case SGameEvent::kMessage: showMessage(event); break;
         case SGameEvent::kTalk: return talkTo(event.name);

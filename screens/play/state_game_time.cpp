@@ -16,8 +16,6 @@
 namespace {
 
 constexpr int kTimeNearby = 7;
-// A prison sentence is served once this many minutes have passed since it began.
-constexpr uint32_t kSentenceMinutes = 10;
 
 // The hours whose start changes the sky: dawn and morning, evening and night.
 bool changesSky(uint32_t hour) { return hour == 6 || hour == 8 || hour == 20 || hour == 22; }
@@ -93,7 +91,7 @@ void SStateGame::PassCreatureTime(uint32_t minutes) {
 }
 
 void SStateGame::HourlyChecks() {
-    if (m_prison.inPrison != 0 && m_clockWeather.Minutes() >= m_prison.start + kSentenceMinutes) ServeSentence();
+    m_prison.ServeWhenDue();
     if (GetMinuteOfHour() != 0) return;
     const uint32_t hour = GetHour();
     if (hour == 0) m_game->Packages().ClearObjectMarks();

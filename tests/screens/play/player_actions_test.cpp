@@ -311,12 +311,12 @@ TEST_F(PlayerActionsTest, aLongSentenceLowersThreeAttributesAndThreeSkills) {
     for (uint32_t a = 1; a <= 5; ++a) player.SetBaseAttribute(a, 10);
     for (uint32_t s = 1; s <= 20; ++s) player.SetBaseSkill(s, 5);
     player.AddCrime(250);
-    play.SetPrison();
+    play.Prison().SetPrison();
     int32_t skillsBefore[21] = {};
     for (uint32_t s = 1; s <= 20; ++s) skillsBefore[s] = player.SkillValue(s);
     const uint32_t before = play.GetClock();
-    play.ServeSentence();
-    EXPECT_FALSE(play.IsInPrison());
+    play.Prison().ServeSentence();
+    EXPECT_FALSE(play.Prison().IsInPrison());
     EXPECT_EQ(play.GetClock(), before + 600 * 60);
     int attributes = 0, skills = 0;
     for (uint32_t a = 1; a <= 5; ++a) attributes += 10 - int(player.BaseAttribute(a));
@@ -339,8 +339,8 @@ TEST_F(PlayerActionsTest, aSentenceLeavesThePointsWithinTheLoweredMaxima) {
     player.SetHp(player.GetMaxHp() * 5 / 4, false);
     player.SetMana(player.GetMaxMana() * 5 / 4, false);
     player.AddCrime(250);
-    play.SetPrison();
-    play.ServeSentence();
+    play.Prison().SetPrison();
+    play.Prison().ServeSentence();
     ASSERT_EQ(player.BaseAttribute(kEndurance), 14u);
     ASSERT_EQ(player.BaseAttribute(kIntelligence), 15u);
     EXPECT_EQ(player.Hp(), player.GetMaxHp());
@@ -355,16 +355,16 @@ TEST_F(PlayerActionsTest, aSentenceEndsWhenLittleIsLeftToLower) {
     for (uint32_t s = 1; s <= 20; ++s) player.SetBaseSkill(s, 0);
     player.SetBaseSkill(3, 1);
     player.AddCrime(300);
-    play.ServeSentence();
+    play.Prison().ServeSentence();
     EXPECT_EQ(player.SkillValue(3), 0);
     for (uint32_t a = 1; a <= 5; ++a) EXPECT_EQ(player.BaseAttribute(a), 1u);
 }
 
 TEST_F(PlayerActionsTest, noPrisonNearbyLeavesThePlayerFree) {
     Open("");
-    play.SendToPrison("");
+    play.Prison().SendToPrison("");
     EXPECT_EQ(lastMessage(), "There's no prison nearby - you're free - at least for a while.");
-    EXPECT_FALSE(play.IsInPrison());
+    EXPECT_FALSE(play.Prison().IsInPrison());
 }
 
 }  // namespace

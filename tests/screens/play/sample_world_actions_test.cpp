@@ -119,13 +119,13 @@ TEST_F(VillageTest, theLockedHouseDoorAsksToDisarmOrPick) {
 TEST_F(VillageTest, theGuardPostTakesThePlayerToJailAndTheSentenceEndsInTheStreet) {
     PlayDriver& driver = StartInTown();
     Game().Player().AddCrime(20);
-    Play().SendToPrison("base_s0303");
-    EXPECT_TRUE(Play().IsInPrison());
+    Play().Prison().SendToPrison("base_s0303");
+    EXPECT_TRUE(Play().Prison().IsInPrison());
     PlayOnThroughMessages(driver);
     EXPECT_STREQ(Play().CurrentMap()->Name(), "base_s0303_jail");
     for (int minute = 0; minute < 11; ++minute) Play().TickMinute();
     PlayOnThroughMessages(driver);
-    EXPECT_FALSE(Play().IsInPrison());
+    EXPECT_FALSE(Play().Prison().IsInPrison());
     EXPECT_STREQ(Play().CurrentMap()->Name(), "base_s0303");
     EXPECT_EQ(Game().Player().Crime(), 0u);
 }
