@@ -69,7 +69,7 @@ int SPlayObjectScreen::PlayerRow() const { return m_play.Place().Y(); }
 
 // The main door's pictures stand for the handles: its frame picture for the side views.
 uint16_t SPlayObjectScreen::HandlePicture(int facing) const {
-    return m_play.DoorPictureId(facing >= 0 && facing < 3 ? facing : 2);
+    return m_play.Doors().PictureId(facing >= 0 && facing < 3 ? facing : 2);
 }
 
 void SPlayObjectScreen::SpikePosition(int k, uint16_t& x, uint16_t& y) const {

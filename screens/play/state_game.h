@@ -29,6 +29,7 @@
 #include "screens/play/ambient_sounds.h"
 #include "screens/play/clock_weather.h"
 #include "screens/play/combat.h"
+#include "screens/play/doors.h"
 #include "screens/play/embedded_dialogs.h"
 #include "screens/play/game_event.h"
 #include "screens/play/grid_world.h"
@@ -358,7 +359,6 @@ public:
     const SPlayClocks& Clocks() const { return m_clocks; }
     SWorldEventQueue& Events() { return m_events; }
     const SWorldEventQueue& Events() const { return m_events; }
-    uint16_t DoorPictureId(int i) const { return m_doorPictures[size_t(i)]; }
 
     // Sky, fog, the pictures the grid needs and the creatures' poses (state_game_sky.cpp,
     // type_pictures.cpp, state_game_creatures.cpp).
@@ -427,14 +427,11 @@ public:
     // The inventory closed on a container: the view shows what is left in it, and the object the
     // script context targets hears it.
     void NotifyContainerClosed(SMap* map, const SPlacedObject* object, const SItemList& container);
-    // The door question's answers.
-    void OpenDoorFromChoice();
-    void DisarmTrap();
-    void OpenLockpick();
-    // The lock-picking dialog set the trap of its door off.
-    void SpringDoorTrap();
-    // The trap of the object's type casts its spell at the player, as strong as the object's trap.
-    void SpringTrap(SPlacedObject& object, const SMapObjectType& type);
+    // The door question's answers, the traps and the lock picked (doors.h).
+    SDoors& Doors() { return m_doors; }
+    const SDoors& Doors() const { return m_doors; }
+    // The embedded dialog opened over the view in the sub-mode, for the rooms that open one.
+    void OpenEmbedded(SDialog& dialog, SPlaySubMode mode);
     // The town's jail and the sentence served there (prison.h).
     SPrison& Prison() { return m_prison; }
     const SPrison& Prison() const { return m_prison; }
@@ -470,10 +467,6 @@ public:
     bool TakeCityDoorEntry() { return m_objectScreen.TakeCityDoorEntry(); }
     // While the fight music runs, there might be immediate threat.
     bool MayBeUnderThreat() const { return m_monsters.FightTurns() != 0; }
-    // What the open door question asks about, kept for its answer.
-    void SetDoorChoice(const SDoorChoice& choice) { m_doorChoice = choice; }
-    // The placed door the lock-picking dialog works on; null while no lock is picked.
-    void SetLockTarget(SPlacedObject* door) { m_lockTarget = door; }
 
     // What scripts ask of the play screen. The cells a script changed are built again at once;
     // monsters and the player's requests need services the screen does not offer yet.
@@ -497,7 +490,7 @@ public:
     int32_t PlayerFractionX() const override { return m_place.FractionX(); }
     int32_t PlayerFractionY() const override { return m_place.FractionY(); }
     bool ShowsSectionBorder() const override { return m_gridWorld.ShowsSectionBorder(); }
-    SPlacedObject* LockTarget() const override { return m_lockTarget; }
+    SPlacedObject* LockTarget() const override { return m_doors.LockTarget(); }
     void ShowHpPercent(uint32_t percent) override { m_view.HpBar().SetPercent(percent); }
     uint32_t GameMinutes() const override { return m_clockWeather.Minutes(); }
     void PassTime(uint32_t minutes) override { PassTime(0, 0, minutes); }
@@ -669,8 +662,6 @@ protected:
     void AnswerTravelQuestion(uint32_t answer);
     // The chosen row's key, empty when the menu was cancelled, reaches the waiting script.
     void AnswerChoice(const std::string& key);
-    // Open, Disarm or Pick; Cancel leaves the door as it is.
-    void AnswerDoorQuestion(uint32_t answer);
     void AnswerStealQuestion(uint32_t answer);
 
 private:
@@ -680,7 +671,6 @@ private:
     uint32_t openMainMenu();
     uint32_t handleAnswer(uint32_t answer);
     uint32_t handleDialogClosed(uint32_t id);
-    void openEmbedded(SDialog& dialog, SPlaySubMode mode);
     void closeChild();
     uint32_t penInView(int32_t x, int32_t y);
     void advanceTurn();
@@ -774,7 +764,7 @@ private:
     STravelTarget m_fadeTarget;
     // The fight: its animations, the hands and what a landing blow or spell needs.
     SCombat m_combat{*this, m_place, m_gridWorld, m_clockWeather, m_view, m_monsters, m_dialogs};
-    // The embedded dialogs (the lock pick works on m_lockTarget) and the answered boxes.
+    // The embedded dialogs (the lock pick works on the doors' lock target) and the answered boxes.
     SEmbeddedDialogs m_dialogs;
     // Where the player stands and looks, and the turn or step under way.
     SPlayerPlace m_place;
@@ -786,14 +776,12 @@ private:
     uint32_t m_fast = 0;
     uint32_t m_redrawRequest = 0;
     uint32_t m_redrawPending = 0;
-    SDoorChoice m_doorChoice;
-    SPlacedObject* m_lockTarget = nullptr;
+    SDoors m_doors{*this, m_place, m_dialogs, m_combat};
     bool m_warnOfPeaceful = true;
     // The townspeople in view, and the one within reach.
     SPersonsInView m_persons;
     // The generic person's topics, for talk with creatures that have no person type.
     SDialogTopicSet m_genericTopics;
-    std::array<uint16_t, 3> m_doorPictures{};
     // The loops, the rain's loop and the voices of the surroundings.
     SAmbientSounds m_ambientSounds;
     void playAmbient(const char* name, int x, int y, int quieter);

@@ -48,7 +48,7 @@ void SStateGame::OpenSpellBook() {
     SDialogSpellbook& book = m_dialogs.Spellbook();
     book.TurnToKnownSchool();
     book.Open();
-    openEmbedded(book, SPlaySubMode::kSpellBook);
+    OpenEmbedded(book, SPlaySubMode::kSpellBook);
 }
 
 void SStateGame::OpenPotions() {
@@ -57,7 +57,7 @@ void SStateGame::OpenPotions() {
     potions.Open();
     if (potions.m_list.RowCount() == 0) return refuse("You don't have any potions.");
     m_game->PlaySound(kConfirmSound, kLoudestVolume);
-    openEmbedded(potions, SPlaySubMode::kPotions);
+    OpenEmbedded(potions, SPlaySubMode::kPotions);
 }
 
 void SStateGame::DrinkPotion() {
@@ -86,7 +86,7 @@ void SStateGame::DrinkPotion() {
 void SStateGame::OpenMapDialog() {
     if (m_place.IsMoving() || m_place.IsTurning() || !m_combat.Queue().Empty()) return;
     m_dialogs.Map().Open();
-    openEmbedded(m_dialogs.Map(), SPlaySubMode::kMap);
+    OpenEmbedded(m_dialogs.Map(), SPlaySubMode::kMap);
     m_game->PlaySound(kLetterSound, kLoudestVolume);
 }
 

@@ -106,7 +106,7 @@ uint32_t SStateGame::handle(SGameEvent& event) {
         case SGameEvent::kMessage: showMessage(event); break;
         case SGameEvent::kTalk: return talkTo(event.name);
         case SGameEvent::kDoorQuestion:
-            m_doorChoice = event.door;
+            m_doors.SetDoorChoice(event.door);
             ask(event.text.c_str(), event.buttons, SPlaySubMode::kDoorQuestion);
             break;
         case SGameEvent::kRestQuestion: ask(event.text.c_str(), kEventsYesNo, SPlaySubMode::kRestQuestion); break;
@@ -141,7 +141,7 @@ uint32_t SStateGame::handle(SGameEvent& event) {
                 break;
             }
             m_dialogs.Enchanting().Open(nullptr, event.flag, recharge);
-            openEmbedded(m_dialogs.Enchanting(), SPlaySubMode::kEnchanting);
+            OpenEmbedded(m_dialogs.Enchanting(), SPlaySubMode::kEnchanting);
             break;
         }
         case SGameEvent::kStealQuestion:

@@ -175,7 +175,7 @@ uint32_t SStateGame::handleDialogClosed(uint32_t id) {
     switch (id) {
         case kCast: m_combat.CastChosenSpell(); break;
         case kDrink: DrinkPotion(); break;
-        case kTrapSprung: SpringDoorTrap(); break;
+        case kTrapSprung: m_doors.SpringDoorTrap(); break;
         case kRestOver:
         case kShipArrived:
         case kEnchantingClosed:
@@ -202,7 +202,7 @@ uint32_t SStateGame::handleAnswer(uint32_t answer) {
             break;
         case SPlaySubMode::kTravelQuestion: AnswerTravelQuestion(answer); break;
         case SPlaySubMode::kChoiceList: AnswerChoice(choice); break;
-        case SPlaySubMode::kDoorQuestion: AnswerDoorQuestion(answer); break;
+        case SPlaySubMode::kDoorQuestion: m_doors.AnswerDoorQuestion(answer); break;
         case SPlaySubMode::kRestQuestion:
             if (answer == SDialogMessage::kYes) StartRest();
             break;

@@ -30,7 +30,7 @@ void SStateGame::ResetWorld() {
     // and the maps went with it. Its grid, with the types its cells point at, goes too.
     m_gridWorld.Forget();
     ClearGrid();
-    m_lockTarget = nullptr;
+    m_doors.Forget();
     m_persons.Clear();
     closeChild();
     m_subMode = SPlaySubMode::kFree;
@@ -41,7 +41,6 @@ void SStateGame::ResetWorld() {
     m_fade = {};
     m_fadeTarget = {};
     m_travelQuestion = {};
-    m_doorChoice = {};
     m_positionTravels.clear();
     // The loops of the old world's objects would sound on in the new one.
     StopAmbientSounds(false);

@@ -122,10 +122,10 @@ TEST_P(TrapDisarmTest, clearsTheTrapOnlyOnSuccess) {
     SMapObjectType type;
     SPlacedObject door;
     door.state = uint16_t(row.trapLevel << 10 | 0x3);
-    play.SetDoorChoice({play.CurrentMap(), &door, &type, &type, 20});
+    play.Doors().SetDoorChoice({play.CurrentMap(), &door, &type, &type, 20});
     game.Player().SetBaseSkill(kDisarm, uint16_t(row.skill));
     const uint32_t uses = game.Player().UseCount(kDisarm);
-    play.DisarmTrap();
+    play.Doors().DisarmTrap();
     EXPECT_EQ((door.state >> 10 & 15) == 0, row.disarmed || row.trapLevel == 0);
     EXPECT_EQ(door.state & 0x3FF, 0x3) << "the other bits stay";
     EXPECT_EQ(lastMessage(), row.disarmed ? "You have disarmed the door." : "You have failed to disarm the trap.");
