@@ -45,7 +45,7 @@ void SPlayObjectScreen::SubstituteText(SString& text) {
 bool SPlayObjectScreen::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapObjectType& type) {
     // The objects play their own sounds for a closed door.
     bool silent = true;
-    m_play.TalkToObjectNpc(map, object, type, silent);
+    m_play.TalkAndContainers().TalkToObjectNpc(map, object, type, silent);
     return !silent;
 }
 
@@ -98,7 +98,7 @@ void SPlayObjectScreen::QueueDoorChoice(const char* text, SMap* map, SPlacedObje
 }
 
 void SPlayObjectScreen::OpenContainer(SMap* map, SPlacedObject* object) {
-    if (map != nullptr && object != nullptr) m_play.OpenContainer(*map, *object);
+    if (map != nullptr && object != nullptr) m_play.TalkAndContainers().OpenContainer(*map, *object);
 }
 
 const SSpellType* SPlayObjectScreen::SpellBeingCast() const {

@@ -90,7 +90,6 @@ void SStateGame::Leave() {
 }
 
 void SStateGame::Resume() {
-    m_genericTopics.Clear();
     m_game->ComputeViewport();
     m_view.TakeViewRectangle();
     m_view.Build();

@@ -17,7 +17,6 @@
 #include <utility>
 #include <vector>
 
-#include "data/dialogue/dialog_topic_set.h"
 #include "data/monsters/monster_context.h"
 #include "data/monsters/monster_screen.h"
 #include "data/player/player_outputs.h"
@@ -39,8 +38,10 @@
 #include "screens/play/play_clocks.h"
 #include "screens/play/play_object_screen.h"
 #include "screens/play/play_sub_mode.h"
+#include "screens/play/player_actions.h"
 #include "screens/play/player_place.h"
 #include "screens/play/prison.h"
+#include "screens/play/talk_and_containers.h"
 #include "screens/play/travel_fade.h"
 #include "screens/play/view_and_panels.h"
 #include "screens/play/world_event_queue.h"
@@ -55,7 +56,6 @@ class SMap;
 class SMapGrid;
 class SMapObjectType;
 class SModule;
-class SNpcType;
 class SScriptContext;
 class SMonster;
 class SString;
@@ -397,36 +397,10 @@ public:
     void AskSteal(SMap& map, SCreature& creature);
     // The player tries: an item of the person's goods on success, a crime when caught.
     void Steal();
-    // The player's own actions (state_game_actions.cpp, state_game_rest.cpp, state_game_talk.cpp,
-    // state_game_containers.cpp, state_game_doors.cpp). A refused action says why in a message with
-    // Ok and lets no time pass.
-    // Uses what lies on the side (-1: the side faced) with the hand (0 left, 1 right): a person in
-    // the half of the player's own cell ahead, else the neighbouring cell, where the right hand
-    // reaches both creatures and the left only the first. Answers the screen to switch to.
-    uint32_t Interact(int side, uint32_t hand);
-    void OpenSpellBook();
-    void OpenPotions();
-    // The potion chosen in the potion dialog.
-    void DrinkPotion();
-    // Asks whether to rest here, unless something forbids it; Yes starts the rest.
-    void TryRest();
-    void StartRest();
-    void OpenMapDialog();
-    // The person behind a building or shop object, by the object's first text. `silent` in: a
-    // refusal plays no sound; out: cleared once the conversation starts.
-    void TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapObjectType& type, bool& silent);
-    // Hands (0, person, object, map) to the interior screen when the person keeps a building the
-    // world has, else to the conversation, and keeps the play screen to come back to.
-    uint32_t TalkToPerson(SMap* map, SNpcType& person, SPlacedObject* object);
-    // The inventory on the pile of the player's cell, a new one when the cell has none and allows
-    // piles, else on the bag alone.
-    uint32_t OpenFloorPile();
-    uint32_t OpenPile(SMap& map, SItemList& pile);
-    // The placed object's container; none when the map lacks it.
-    uint32_t OpenContainer(SMap& map, SPlacedObject& object);
-    // The inventory closed on a container: the view shows what is left in it, and the object the
-    // script context targets hears it.
-    void NotifyContainerClosed(SMap* map, const SPlacedObject* object, const SItemList& container);
+    // The player's own actions (player_actions.h) and what hands the player on to another screen
+    // (talk_and_containers.h).
+    SPlayerActions& Actions() { return m_actions; }
+    STalkAndContainers& TalkAndContainers() { return m_talk; }
     // The door question's answers, the traps and the lock picked (doors.h).
     SDoors& Doors() { return m_doors; }
     const SDoors& Doors() const { return m_doors; }
@@ -438,10 +412,15 @@ public:
     // The cells of the line across the direction of the side through (x, y) whose ground is the
     // animated ground of that value.
     int CountGroundAcross(int x, int y, int side, uint16_t value) const;
-    // The screen an object's or a creature's reaction asked for while an event was told; taking it
-    // leaves none asked for.
+    // The screen an object's or a creature's reaction asked for while an event was told (a talk or
+    // a container opened asks for it); taking it leaves none asked for.
     uint32_t PendingScreen() const { return m_pendingScreen; }
     uint32_t TakePendingScreen() { return std::exchange(m_pendingScreen, 0); }
+    void AskForScreen(uint32_t screen) { m_pendingScreen = screen; }
+    // The monsters' turn from where the player stands, as after a potion or a step.
+    void RunMonsterPass();
+    // The pictures of a pile or a shelf's goods filled again from what it holds.
+    void FillPileDisplay(const SItemList& pile);
 
     // Turns, steps and fight animations in fewer, larger steps, as the screen modes that show fewer
     // frames have them.
@@ -540,7 +519,7 @@ public:
     void LaunchMissile(SMap& map, SCreature& creature, const SFpsItem& missile, uint16_t paletteSlot) override;
     void CastMonsterSpell(SMap& map, SCreature& creature, const SSpellType& spell, int chance) override;
     void QueueStealQuestion(SMap& map, SCreature& creature) override;
-    void TalkToCreature(SMap& map, SCreature& creature) override;
+    void TalkToCreature(SMap& map, SCreature& creature) override { m_talk.TalkToCreature(map, creature); }
     void ShowCreatureInfo(SMap& map, SCreature& creature, uint8_t knowledge) override;
     // The option that guards against harming peaceful creatures with spells: on until turned off.
     void SetWarnOfPeaceful(bool warns) { m_warnOfPeaceful = warns; }
@@ -625,8 +604,6 @@ protected:
     void FaceByCell();
     // The object in the centre of the player's cell hears that the player arrived.
     void SendArrivedEvent();
-    // The person keeps a building: talk opens the interior screen rather than the conversation.
-    bool KeepsBuilding(const SNpcType& person) const;
     // Sets the grid up around the player on the current map: sections, pictures, sky and fog, the
     // numbers of creatures and piles and every cell's view records.
     void EnterMap();
@@ -637,7 +614,6 @@ protected:
     void PlayPendingThunder();
     void PlaySecondFootstep();
     void AdvanceWalk();
-    void RunMonsterPass();
     void RunMonsterRound();
     void AnimateGround();
     // The doors within 6 cells move on.
@@ -700,8 +676,6 @@ private:
     // What follows every arrival: the automap, the persons, the sound, the monsters and the view.
     void settleAfterTravel(bool mapChanged);
     void freeParalysedPlayer();
-    // The inventory screen with the words (view, container, object, map), the play screen kept.
-    uint32_t openInventoryOn(SContainerEntry::View view, SItemList* container, SPlacedObject* object, SMap* map);
     // Movement's parts.
     bool isHeldByTrap() const;
     bool isStepBlocked(int side, int tx, int ty, bool& use);
@@ -777,11 +751,11 @@ private:
     uint32_t m_redrawRequest = 0;
     uint32_t m_redrawPending = 0;
     SDoors m_doors{*this, m_place, m_dialogs, m_combat};
+    SPlayerActions m_actions{*this, m_place, m_gridWorld, m_clockWeather, m_view, m_dialogs, m_combat, m_events};
+    STalkAndContainers m_talk{*this, m_place, m_clockWeather};
     bool m_warnOfPeaceful = true;
     // The townspeople in view, and the one within reach.
     SPersonsInView m_persons;
-    // The generic person's topics, for talk with creatures that have no person type.
-    SDialogTopicSet m_genericTopics;
     // The loops, the rain's loop and the voices of the surroundings.
     SAmbientSounds m_ambientSounds;
     void playAmbient(const char* name, int x, int y, int quieter);
@@ -792,7 +766,6 @@ private:
     bool gridToLocal(int x, int y, SMap*& map, int& localX, int& localY) const;
     void setExplored(int x, int y);
     static void clearSideColumn(SSideOverlayRecord& record, int side);
-    void fillPileDisplay(const SItemList& pile);
     bool isCentrePresent(int x, int y, const SMapCell& cell) const;
     void nearbyWindow(int& left, int& top, int& right, int& bottom) const;
     void rebuildAnimatedCell(int x, int y);

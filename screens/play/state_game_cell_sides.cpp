@@ -52,7 +52,7 @@ void SStateGame::buildSideFrom(int x, int y, int side, bool secondLayer) {
     if (goods == nullptr) return;
     uint16_t& stack = record.m_itemStack[side];
     stack = uint16_t((stack & kShelfKeptBits) | goods->m_serial);
-    fillPileDisplay(*goods);
+    FillPileDisplay(*goods);
 }
 
 void SStateGame::BuildCellSide(int x, int y, int side) {

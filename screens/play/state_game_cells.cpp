@@ -84,7 +84,7 @@ void SStateGame::BuildCellView(int x, int y) {
         if (pile->m_serial == 0 && m_gridWorld.PeekPileNumber() < SWorldGrid::kPileDisplays)
             pile->m_serial = NextPileNumber();
         view.m_floorItemStack = pile->m_serial;
-        fillPileDisplay(*pile);
+        FillPileDisplay(*pile);
     }
     grid->SetBuiltLight(x, y, view.m_light);
     DimCell(*map, IsDay(), view.m_light);
@@ -116,7 +116,7 @@ void SStateGame::BuildSecondLayerView(int x, int y) {
     DimCell(*map, IsDay(), extra.m_light);
 }
 
-void SStateGame::fillPileDisplay(const SItemList& pile) {
+void SStateGame::FillPileDisplay(const SItemList& pile) {
     SWorldGrid* grid = OwnGrid();
     if (grid == nullptr || pile.m_serial == 0 || pile.m_serial >= SWorldGrid::kPileDisplays) return;
     SItemStackRecord& display = grid->PileDisplay(pile.m_serial);

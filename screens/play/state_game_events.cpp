@@ -171,7 +171,7 @@ uint32_t SStateGame::talkTo(const std::string& name) {
     SNpcType* person = m_game->Tables().npcTypes.Find(name.c_str());
     if (person == nullptr) return kStay;
     if (m_game->Services().scriptContext) m_game->Services().scriptContext->SetupForConversation(person);
-    return TalkToPerson(m_gridWorld.CurrentMap(), *person, nullptr);
+    return m_talk.TalkToPerson(m_gridWorld.CurrentMap(), *person, nullptr);
 }
 
 uint32_t SStateGame::StartScene(const SGameEvent& event) {

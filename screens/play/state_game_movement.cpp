@@ -34,7 +34,7 @@ uint32_t SStateGame::MoveTo(int side) {
     bool use = false;
     const bool blocked = isStepBlocked(side, tx, ty, use);
     if (use) {
-        const uint32_t next = Interact(side, 0);
+        const uint32_t next = m_actions.Interact(side, 0);
         if (!HasCode(target->centreType, kHoleCode)) return next;
     }
 
@@ -140,4 +140,14 @@ void SStateGame::StartTurnToSide(uint32_t quarter) {
     // Scripts may count past a full turn; the heading is always within one.
     const int32_t target = int32_t(quarter % 4) * kQuarterTurn;
     startTurn(target, (int32_t(m_place.Heading()) + kQuarterTurn) % 360 == target ? 1 : -1);
+}
+
+int SStateGame::CountGroundAcross(int x, int y, int side, uint16_t value) const {
+    const int32_t acrossX = play_tables::kSideDy[side & 3], acrossY = play_tables::kSideDx[side & 3];
+    int count = 0;
+    for (int k = -1; k <= 1; ++k) {
+        uint16_t ground = value;
+        if (IsGroundCode3(x + k * acrossX, y + k * acrossY, true, ground)) ++count;
+    }
+    return count;
 }

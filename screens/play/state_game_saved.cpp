@@ -34,7 +34,6 @@ void SStateGame::ResetWorld() {
     m_persons.Clear();
     closeChild();
     m_subMode = SPlaySubMode::kFree;
-    m_genericTopics.Clear();
     m_events.Clear();
     m_combat.Queue().Reset();
     m_monsters.Reset();

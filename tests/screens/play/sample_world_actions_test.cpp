@@ -65,7 +65,7 @@ TEST_F(SampleWorldPlayTest, restIsRefusedInTheCaveWhileItsGoblinIsNear) {
     driver.RunUntilIdle(50);
     ASSERT_STREQ(Play().CurrentMap()->Name(), "base_cave");
     const uint32_t before = Play().GetClock();
-    Play().TryRest();
+    Play().Actions().TryRest();
     driver.Frame();
     EXPECT_EQ(driver.OpenMessageText(), "There are monsters around - you cannot rest here.");
     EXPECT_EQ(Play().GetClock(), before);
@@ -109,7 +109,7 @@ TEST_F(VillageTest, theLockedHouseDoorAsksToDisarmOrPick) {
     Game().Player().ReceiveItems("base_key_lockpickbeginner", 1, false);
     // North of the door, facing south onto it.
     StandInTown(3, 14, 180);
-    Play().Interact(-1, 0);
+    Play().Actions().Interact(-1, 0);
     driver.Frames(2);
     EXPECT_EQ(Play().SubMode(), SPlaySubMode::kDoorQuestion);
     driver.Rig().Shot("village-door-question");
