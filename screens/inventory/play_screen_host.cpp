@@ -16,5 +16,6 @@ bool SPlayScreenHost::UnderThreat() const {
 }
 
 void SPlayScreenHost::ContainerClosed(SMap* map, SPlacedObject* object, const SItemList& container) {
-    if (SStateGame* play = SStateGame::Of(*m_game)) play->NotifyContainerClosed(map, object, container);
+    if (SStateGame* play = SStateGame::Of(*m_game))
+        play->TalkAndContainers().NotifyContainerClosed(map, object, container);
 }

@@ -45,7 +45,7 @@ void SPlayObjectScreen::SubstituteText(SString& text) {
 bool SPlayObjectScreen::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapObjectType& type) {
     // The objects play their own sounds for a closed door.
     bool silent = true;
-    m_play.TalkToObjectNpc(map, object, type, silent);
+    m_play.TalkAndContainers().TalkToObjectNpc(map, object, type, silent);
     return !silent;
 }
 
@@ -69,7 +69,7 @@ int SPlayObjectScreen::PlayerRow() const { return m_play.Place().Y(); }
 
 // The main door's pictures stand for the handles: its frame picture for the side views.
 uint16_t SPlayObjectScreen::HandlePicture(int facing) const {
-    return m_play.DoorPictureId(facing >= 0 && facing < 3 ? facing : 2);
+    return m_play.Doors().PictureId(facing >= 0 && facing < 3 ? facing : 2);
 }
 
 void SPlayObjectScreen::SpikePosition(int k, uint16_t& x, uint16_t& y) const {
@@ -98,7 +98,7 @@ void SPlayObjectScreen::QueueDoorChoice(const char* text, SMap* map, SPlacedObje
 }
 
 void SPlayObjectScreen::OpenContainer(SMap* map, SPlacedObject* object) {
-    if (map != nullptr && object != nullptr) m_play.OpenContainer(*map, *object);
+    if (map != nullptr && object != nullptr) m_play.TalkAndContainers().OpenContainer(*map, *object);
 }
 
 const SSpellType* SPlayObjectScreen::SpellBeingCast() const {

@@ -24,9 +24,7 @@ void SStateGame::Init(SGameData* game) {
 
 void SStateGame::LoadDoorAndDropResources() {
     m_view.LoadMarks();
-    const SMapObjectType* door = m_game->Tables().mapObjectTypes.Find("bres_doormain");
-    if (door == nullptr) return;
-    for (int i = 0; i < 3; ++i) m_doorPictures[size_t(i)] = door->PictureId(i);
+    m_doors.LoadPictures();
 }
 
 void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
@@ -71,7 +69,6 @@ void SStateGame::Leave() {
 }
 
 void SStateGame::Resume() {
-    m_genericTopics.Clear();
     m_game->ComputeViewport();
     m_view.TakeViewRectangle();
     m_view.Build();
@@ -107,20 +104,20 @@ SStateGame* SStateGame::Of(const SGameData& game) { return dynamic_cast<SStateGa
 
 void SStateGame::OpenMarkRecall(uint32_t markMode) {
     m_dialogs.MarkRecall().Open(markMode);
-    openEmbedded(m_dialogs.MarkRecall(), SPlaySubMode::kMarkRecall);
+    OpenEmbedded(m_dialogs.MarkRecall(), SPlaySubMode::kMarkRecall);
 }
 
 void SStateGame::OpenRestDialog() {
     m_dialogs.Rest().Open(nullptr);
-    openEmbedded(m_dialogs.Rest(), SPlaySubMode::kResting);
+    OpenEmbedded(m_dialogs.Rest(), SPlaySubMode::kResting);
 }
 
 void SStateGame::OpenShipTravel(const char* text, const char* destination) {
     m_dialogs.ShipTravel().Open(text, destination);
-    openEmbedded(m_dialogs.ShipTravel(), SPlaySubMode::kShipTravel);
+    OpenEmbedded(m_dialogs.ShipTravel(), SPlaySubMode::kShipTravel);
 }
 
-void SStateGame::openEmbedded(SDialog& dialog, SPlaySubMode mode) {
+void SStateGame::OpenEmbedded(SDialog& dialog, SPlaySubMode mode) {
     dialog.m_parent = this;
     SetChild(&dialog);
     m_subMode = mode;

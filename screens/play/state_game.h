@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "data/dialogue/dialog_topic_set.h"
 #include "data/player/player_outputs.h"
 #include "data/player/player_world.h"
 #include "game/play_screen_controls.h"
@@ -26,6 +25,7 @@
 #include "screens/play/cell_views.h"
 #include "screens/play/clock_weather.h"
 #include "screens/play/combat.h"
+#include "screens/play/doors.h"
 #include "screens/play/embedded_dialogs.h"
 #include "screens/play/game_event.h"
 #include "screens/play/grid_world.h"
@@ -35,8 +35,11 @@
 #include "screens/play/play_monster_screen.h"
 #include "screens/play/play_object_screen.h"
 #include "screens/play/play_sub_mode.h"
+#include "screens/play/player_actions.h"
 #include "screens/play/player_place.h"
+#include "screens/play/prison.h"
 #include "screens/play/stealing.h"
+#include "screens/play/talk_and_containers.h"
 #include "screens/play/travel_fade.h"
 #include "screens/play/view_and_panels.h"
 #include "screens/play/world_event_queue.h"
@@ -53,7 +56,6 @@ class SMap;
 class SMapGrid;
 class SMapObjectType;
 class SModule;
-class SNpcType;
 class SScriptContext;
 class SMonster;
 class SString;
@@ -220,71 +222,28 @@ public:
     const SPlayClocks& Clocks() const { return m_clocks; }
     SWorldEventQueue& Events() { return m_events; }
     const SWorldEventQueue& Events() const { return m_events; }
-    uint16_t DoorPictureId(int i) const { return m_doorPictures[size_t(i)]; }
 
     // The townspeople in view (persons_in_view.h) and stealing from them (stealing.h).
     SPersonsInView& Persons() { return m_persons; }
     const SPersonsInView& Persons() const { return m_persons; }
     SStealing& Stealing() { return m_stealing; }
-    // The player's own actions (state_game_actions.cpp, state_game_rest.cpp, state_game_talk.cpp,
-    // state_game_containers.cpp, state_game_doors.cpp, state_game_prison.cpp). A refused action
-    // says why in a message with Ok and lets no time pass.
-    // Uses what lies on the side (-1: the side faced) with the hand (0 left, 1 right): a person in
-    // the half of the player's own cell ahead, else the neighbouring cell, where the right hand
-    // reaches both creatures and the left only the first. Answers the screen to switch to.
-    uint32_t Interact(int side, uint32_t hand);
-    void OpenSpellBook();
-    void OpenPotions();
-    // The potion chosen in the potion dialog.
-    void DrinkPotion();
-    // Asks whether to rest here, unless something forbids it; Yes starts the rest.
-    void TryRest();
-    void StartRest();
-    void OpenMapDialog();
-    // The person behind a building or shop object, by the object's first text. `silent` in: a
-    // refusal plays no sound; out: cleared once the conversation starts.
-    void TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapObjectType& type, bool& silent);
-    // Hands (0, person, object, map) to the interior screen when the person keeps a building the
-    // world has, else to the conversation, and keeps the play screen to come back to.
-    uint32_t TalkToPerson(SMap* map, SNpcType& person, SPlacedObject* object);
-    // The inventory on the pile of the player's cell, a new one when the cell has none and allows
-    // piles, else on the bag alone.
-    uint32_t OpenFloorPile();
-    uint32_t OpenPile(SMap& map, SItemList& pile);
-    // The placed object's container; none when the map lacks it.
-    uint32_t OpenContainer(SMap& map, SPlacedObject& object);
-    // The inventory closed on a container: the view shows what is left in it, and the object the
-    // script context targets hears it.
-    void NotifyContainerClosed(SMap* map, const SPlacedObject* object, const SItemList& container);
-    // The door question's answers.
-    void OpenDoorFromChoice();
-    void DisarmTrap();
-    void OpenLockpick();
-    // The lock-picking dialog set the trap of its door off.
-    void SpringDoorTrap();
-    // The trap of the object's type casts its spell at the player, as strong as the object's trap.
-    void SpringTrap(SPlacedObject& object, const SMapObjectType& type);
-    // Through a fall into the prison of the town (empty: the current map's), or of a neighbouring
-    // section's town on the surface.
-    void SendToPrison(const char* town);
-    // The sentence is over: out of prison, days passed, attributes and skills lowered.
-    void ServeSentence();
-    // The sentence that runs while the player is in prison: since which minute, and the prison's
-    // position (its way out is the position named after it with "exit").
-    struct SPrisonSentence {
-        uint32_t inPrison = 0;
-        uint32_t start = 0;
-        std::string name;
-    };
-    const SPrisonSentence& Prison() const { return m_prison; }
-    void SetPrisonSentence(const SPrisonSentence& sentence) { m_prison = sentence; }
-    bool IsInPrison() const { return m_prison.inPrison != 0; }
-    void SetPrison();
-    void ClearPrison();
-    // The screen an object's or a creature's reaction asked for while an event was told; taking it
-    // leaves none asked for.
+    // The player's own actions (player_actions.h) and what hands the player on to another screen
+    // (talk_and_containers.h).
+    SPlayerActions& Actions() { return m_actions; }
+    STalkAndContainers& TalkAndContainers() { return m_talk; }
+    // The door question's answers, the traps and the lock picked (doors.h).
+    SDoors& Doors() { return m_doors; }
+    const SDoors& Doors() const { return m_doors; }
+    // The embedded dialog opened over the view in the sub-mode, for the rooms that open one.
+    void OpenEmbedded(SDialog& dialog, SPlaySubMode mode);
+    // The town's jail and the sentence served there (prison.h).
+    SPrison& Prison() { return m_prison; }
+    const SPrison& Prison() const { return m_prison; }
+    // The screen an object's or a creature's reaction asked for while an event was told (a talk or
+    // a container opened asks for it); taking it leaves none asked for.
     uint32_t PendingScreen() const { return m_pendingScreen; }
     uint32_t TakePendingScreen() { return std::exchange(m_pendingScreen, 0); }
+    void AskForScreen(uint32_t screen) { m_pendingScreen = screen; }
 
     // Turns, steps and fight animations in fewer, larger steps, as the screen modes that show fewer
     // frames have them.
@@ -310,10 +269,6 @@ public:
     bool TakeCityDoorEntry() { return m_objectScreen.TakeCityDoorEntry(); }
     // While the fight music runs, there might be immediate threat.
     bool MayBeUnderThreat() const { return m_monsters.FightTurns() != 0; }
-    // What the open door question asks about, kept for its answer.
-    void SetDoorChoice(const SDoorChoice& choice) { m_doorChoice = choice; }
-    // The placed door the lock-picking dialog works on; null while no lock is picked.
-    void SetLockTarget(SPlacedObject* door) { m_lockTarget = door; }
 
     // What scripts ask of the play screen. The cells a script changed are built again at once;
     // monsters and the player's requests need services the screen does not offer yet.
@@ -335,7 +290,7 @@ public:
     int32_t PlayerFractionY() const override { return m_place.FractionY(); }
     int PlayerHeading() const override { return int(m_place.Heading()); }
     bool ShowsSectionBorder() const override { return m_gridWorld.ShowsSectionBorder(); }
-    SPlacedObject* LockTarget() const override { return m_lockTarget; }
+    SPlacedObject* LockTarget() const override { return m_doors.LockTarget(); }
     void ShowHpPercent(uint32_t percent) override { m_view.HpBar().SetPercent(percent); }
     uint32_t GameMinutes() const override { return m_clockWeather.Minutes(); }
     void PassTime(uint32_t minutes) override { m_time.PassTime(0, 0, minutes); }
@@ -363,8 +318,8 @@ public:
     int32_t PlayerGridX() const override { return m_place.X(); }
     int32_t PlayerGridY() const override { return m_place.Y(); }
     uint8_t CurrentMapFlags() const override;
-    bool IsInJail() const override { return IsInPrison(); }
-    void ClearJail() override { ClearPrison(); }
+    bool IsInJail() const override { return m_prison.IsInPrison(); }
+    void ClearJail() override { m_prison.ClearPrison(); }
     // The screen's own answers to what the rooms and the monster rules ask (state_game_monsters.cpp):
     // whether the player is on the surface, and its sounds, a test's screen writing them down.
     bool OnSurface() const;
@@ -372,7 +327,7 @@ public:
     void RedrawView() { m_redrawRequest = 1; }
     // What a creature's rules do on the play screen: a steal question, a talk.
     void QueueStealQuestion(SMap& map, SCreature& creature);
-    void TalkToCreature(SMap& map, SCreature& creature);
+    void TalkToCreature(SMap& map, SCreature& creature) { m_talk.TalkToCreature(map, creature); }
     // The play screen as the monster rules see it (play_monster_screen.h).
     SPlayMonsterScreen& MonsterRules() { return m_monsterRules; }
 
@@ -421,8 +376,6 @@ protected:
     void FaceByCell();
     // The object in the centre of the player's cell hears that the player arrived.
     void SendArrivedEvent();
-    // The person keeps a building: talk opens the interior screen rather than the conversation.
-    bool KeepsBuilding(const SNpcType& person) const;
     // Sets the grid up around the player on the current map: sections, pictures, sky and fog, the
     // numbers of creatures and piles and every cell's view records.
     void EnterMap();
@@ -444,8 +397,6 @@ protected:
     void AnswerTravelQuestion(uint32_t answer);
     // The chosen row's key, empty when the menu was cancelled, reaches the waiting script.
     void AnswerChoice(const std::string& key);
-    // Open, Disarm or Pick; Cancel leaves the door as it is.
-    void AnswerDoorQuestion(uint32_t answer);
 
 private:
     // The input and the frame, in state_game_input.cpp and state_game_frame.cpp.
@@ -454,7 +405,6 @@ private:
     uint32_t openMainMenu();
     uint32_t handleAnswer(uint32_t answer);
     uint32_t handleDialogClosed(uint32_t id);
-    void openEmbedded(SDialog& dialog, SPlaySubMode mode);
     void closeChild();
     uint32_t penInView(int32_t x, int32_t y);
     void advanceTurn();
@@ -481,8 +431,6 @@ private:
     // What follows every arrival: the automap, the persons, the sound, the monsters and the view.
     void settleAfterTravel(bool mapChanged);
     void freeParalysedPlayer();
-    // The inventory screen with the words (view, container, object, map), the play screen kept.
-    uint32_t openInventoryOn(SContainerEntry::View view, SItemList* container, SPlacedObject* object, SMap* map);
     // Movement's parts.
     bool isHeldByTrap() const;
     bool isStepBlocked(int side, int tx, int ty, bool& use);
@@ -500,7 +448,7 @@ private:
     SGridWorld m_gridWorld{*this, m_place, m_clockWeather};
     SCellViews m_cellViews{m_gridWorld, m_clockWeather, m_place, *this};
     std::vector<std::string> m_positionTravels;
-    SPrisonSentence m_prison;
+    SPrison m_prison{*this, m_gridWorld, m_clockWeather};
     SPlayObjectScreen m_objectScreen{*this};
     uint32_t m_forceCreatureFrame = 0;
     // What the open travel question asks about, kept for its answer.
@@ -520,7 +468,7 @@ private:
     STravelTarget m_fadeTarget;
     // The fight: its animations, the hands and what a landing blow or spell needs.
     SCombat m_combat{*this, m_place, m_gridWorld, m_clockWeather, m_view, m_monsters, m_dialogs};
-    // The embedded dialogs (the lock pick works on m_lockTarget) and the answered boxes.
+    // The embedded dialogs (the lock pick works on the doors' lock target) and the answered boxes.
     SEmbeddedDialogs m_dialogs;
     // Where the player stands and looks, and the turn or step under way.
     SPlayerPlace m_place;
@@ -532,15 +480,13 @@ private:
     uint32_t m_fast = 0;
     uint32_t m_redrawRequest = 0;
     uint32_t m_redrawPending = 0;
-    SDoorChoice m_doorChoice;
-    SPlacedObject* m_lockTarget = nullptr;
+    SDoors m_doors{*this, m_place, m_dialogs, m_combat};
+    SPlayerActions m_actions{*this, m_place, m_gridWorld, m_clockWeather, m_view, m_dialogs, m_combat, m_events};
+    STalkAndContainers m_talk{*this, m_place, m_clockWeather};
     SPlayMonsterScreen m_monsterRules{*this};
     // The townspeople in view, and the one within reach.
     SPersonsInView m_persons{*this, m_place, m_gridWorld, m_monsters};
     SStealing m_stealing{*this, m_place, m_persons};
-    // The generic person's topics, for talk with creatures that have no person type.
-    SDialogTopicSet m_genericTopics;
-    std::array<uint16_t, 3> m_doorPictures{};
     SClockWeather m_clockWeather;
     // The loops, the rain's loop, the voices of the surroundings and the music.
     SWorldSounds m_sounds{*this, m_place, m_gridWorld, m_clockWeather, m_monsters};

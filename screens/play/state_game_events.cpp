@@ -101,12 +101,12 @@ uint32_t SStateGame::handle(SGameEvent& event) {
         case SGameEvent::kTurn: StartTurnToSide(event.side); break;
         case SGameEvent::kPlace: placePlayer(event.x, event.y); break;
         case SGameEvent::kTravel: startTravelFade(event.travel, event.kind); break;
-        case SGameEvent::kPrison: SendToPrison(event.name.c_str()); break;
+        case SGameEvent::kPrison: m_prison.SendToPrison(event.name.c_str()); break;
         case SGameEvent::kStepBack: StepBack(); break;
         case SGameEvent::kMessage: showMessage(event); break;
         case SGameEvent::kTalk: return talkTo(event.name);
         case SGameEvent::kDoorQuestion:
-            m_doorChoice = event.door;
+            m_doors.SetDoorChoice(event.door);
             Ask(event.text.c_str(), event.buttons, SPlaySubMode::kDoorQuestion);
             break;
         case SGameEvent::kRestQuestion: Ask(event.text.c_str(), kEventsYesNo, SPlaySubMode::kRestQuestion); break;
@@ -141,7 +141,7 @@ uint32_t SStateGame::handle(SGameEvent& event) {
                 break;
             }
             m_dialogs.Enchanting().Open(nullptr, event.flag, recharge);
-            openEmbedded(m_dialogs.Enchanting(), SPlaySubMode::kEnchanting);
+            OpenEmbedded(m_dialogs.Enchanting(), SPlaySubMode::kEnchanting);
             break;
         }
         case SGameEvent::kStealQuestion:
@@ -171,7 +171,7 @@ uint32_t SStateGame::talkTo(const std::string& name) {
     SNpcType* person = m_game->Tables().npcTypes.Find(name.c_str());
     if (person == nullptr) return kStay;
     if (m_game->Services().scriptContext) m_game->Services().scriptContext->SetupForConversation(person);
-    return TalkToPerson(m_gridWorld.CurrentMap(), *person, nullptr);
+    return m_talk.TalkToPerson(m_gridWorld.CurrentMap(), *person, nullptr);
 }
 
 uint32_t SStateGame::StartScene(const SGameEvent& event) {

@@ -70,7 +70,7 @@ uint32_t SStateGame::handleMovementKey(uint32_t key) {
         }
         case kActionAttack: return m_combat.Attack();
         case kActionSpellBook: return OnCommand(kSpellBook);
-        case kActionUse: return Interact(-1, m_combat.ActiveHand());
+        case kActionUse: return m_actions.Interact(-1, m_combat.ActiveHand());
         // A desktop player's way out to save, load or leave, without the portrait and its MENU.
         case kActionRefuse: return openMainMenu();
         default: return 0;
@@ -132,21 +132,21 @@ uint32_t SStateGame::penInView(int32_t x, int32_t y) {
         if (SItemList* pile = cell != nullptr
                                   ? m_gridWorld.FindItemListAt(m_place.X(), m_place.Y(), uint8_t(cell->containerId))
                                   : nullptr)
-            return OpenPile(*m_gridWorld.GetZoneMap(m_place.X(), m_place.Y()), *pile);
+            return m_talk.OpenPile(*m_gridWorld.GetZoneMap(m_place.X(), m_place.Y()), *pile);
     }
-    return Interact(-1, x <= view.x + view.w / 2 ? 0 : 1);
+    return m_actions.Interact(-1, x <= view.x + view.w / 2 ? 0 : 1);
 }
 
 uint32_t SStateGame::OnCommand(uint32_t id) {
     m_view.PressMoveButton(id);
     if (id >= kTurnLeft && id <= kStrafeRight) return handleMovementKey(kMoveActions[id - kTurnLeft]);
     switch (id) {
-        case kAutomap: OpenMapDialog(); return 0;
+        case kAutomap: m_actions.OpenMapDialog(); return 0;
         case kAttack: return m_combat.Attack();
-        case kSpellBook: OpenSpellBook(); return 0;
-        case kPotions: OpenPotions(); return 0;
-        case kRest: TryRest(); return 0;
-        case kPortrait: return OpenFloorPile();
+        case kSpellBook: m_actions.OpenSpellBook(); return 0;
+        case kPotions: m_actions.OpenPotions(); return 0;
+        case kRest: m_actions.TryRest(); return 0;
+        case kPortrait: return m_talk.OpenFloorPile();
         default: break;
     }
     if (const uint32_t handled = handleDialogClosed(id); handled != 0) return handled - 1;
@@ -175,8 +175,8 @@ uint32_t SStateGame::handleDialogClosed(uint32_t id) {
     m_subMode = SPlaySubMode::kFree;
     switch (id) {
         case kCast: m_combat.CastChosenSpell(); break;
-        case kDrink: DrinkPotion(); break;
-        case kTrapSprung: SpringDoorTrap(); break;
+        case kDrink: m_actions.DrinkPotion(); break;
+        case kTrapSprung: m_doors.SpringDoorTrap(); break;
         case kRestOver:
         case kShipArrived:
         case kEnchantingClosed:
@@ -203,9 +203,9 @@ uint32_t SStateGame::handleAnswer(uint32_t answer) {
             break;
         case SPlaySubMode::kTravelQuestion: AnswerTravelQuestion(answer); break;
         case SPlaySubMode::kChoiceList: AnswerChoice(choice); break;
-        case SPlaySubMode::kDoorQuestion: AnswerDoorQuestion(answer); break;
+        case SPlaySubMode::kDoorQuestion: m_doors.AnswerDoorQuestion(answer); break;
         case SPlaySubMode::kRestQuestion:
-            if (answer == SDialogMessage::kYes) StartRest();
+            if (answer == SDialogMessage::kYes) m_actions.StartRest();
             break;
         case SPlaySubMode::kStealQuestion: m_stealing.Answer(answer); break;
         default: break;

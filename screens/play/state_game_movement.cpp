@@ -34,7 +34,7 @@ uint32_t SStateGame::MoveTo(int side) {
     bool use = false;
     const bool blocked = isStepBlocked(side, tx, ty, use);
     if (use) {
-        const uint32_t next = Interact(side, 0);
+        const uint32_t next = m_actions.Interact(side, 0);
         if (!HasCode(target->centreType, kHoleCode)) return next;
     }
 

@@ -22,7 +22,7 @@ bool readRecord(SArchive& archive, int version, SWorldRecord& record, SReadError
 void SStateGame::ResetWorld() {
     m_place.Reset();
     m_clockWeather.Reset();
-    m_prison = {};
+    m_prison.SetSentence({});
     // The panels may name creatures of the maps that go with the old world.
     m_view.ForgetTargets();
     m_redrawRequest = m_redrawPending = 0;
@@ -30,19 +30,17 @@ void SStateGame::ResetWorld() {
     // and the maps went with it. Its grid, with the types its cells point at, goes too.
     m_gridWorld.Forget();
     m_gridWorld.ClearGrid();
-    m_lockTarget = nullptr;
+    m_doors.Forget();
     m_persons.Forget();
     m_stealing.Forget();
     closeChild();
     m_subMode = SPlaySubMode::kFree;
-    m_genericTopics.Clear();
     m_events.Clear();
     m_combat.Queue().Reset();
     m_monsters.Reset();
     m_fade = {};
     m_fadeTarget = {};
     m_travelQuestion = {};
-    m_doorChoice = {};
     m_positionTravels.clear();
     // The loops of the old world's objects would sound on in the new one.
     StopAmbientSounds(false);
@@ -58,9 +56,7 @@ void SStateGame::SerializeForSave(SArchive& archive, int version) {
     m_place.SaveTo(record);
     m_clockWeather.SaveTo(record);
     record.subMode = uint32_t(m_subMode);
-    record.inPrison = m_prison.inPrison;
-    record.prisonStart = m_prison.start;
-    record.prisonName = m_prison.name;
+    m_prison.SaveTo(record);
     record.Serialize(archive, version);
 }
 
@@ -78,8 +74,6 @@ bool SStateGame::SerializeForLoad(SArchive& archive, int version, SReadError& fa
     m_clockWeather.LoadFrom(record);
     m_subMode = SPlaySubMode::kFree;
     m_events.Clear();
-    m_prison.inPrison = record.inPrison;
-    m_prison.start = record.prisonStart;
-    m_prison.name = record.prisonName;
+    m_prison.LoadFrom(record);
     return true;
 }

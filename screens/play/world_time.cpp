@@ -18,8 +18,6 @@
 namespace {
 
 constexpr int kTimeNearby = 7;
-// A prison sentence is served once this many minutes have passed since it began.
-constexpr uint32_t kSentenceMinutes = 10;
 
 // The hours whose start changes the sky: dawn and morning, evening and night.
 bool changesSky(uint32_t hour) { return hour == 6 || hour == 8 || hour == 20 || hour == 22; }
@@ -98,8 +96,7 @@ void SWorldTime::PassCreatureTime(uint32_t minutes) {
 }
 
 void SWorldTime::HourlyChecks() {
-    const SStateGame::SPrisonSentence& prison = m_screen.Prison();
-    if (prison.inPrison != 0 && m_clockWeather.Minutes() >= prison.start + kSentenceMinutes) m_screen.ServeSentence();
+    m_screen.Prison().ServeWhenDue();
     if (m_clockWeather.MinuteOfHour() != 0) return;
     const uint32_t hour = m_clockWeather.Hour();
     if (hour == 0) game().Packages().ClearObjectMarks();

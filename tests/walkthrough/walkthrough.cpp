@@ -404,8 +404,9 @@ Act CheckQuestSolved(std::string quest) {
 }
 
 Act CheckThePlayerIsFree() {
-    return
-        [](WalkthroughTest& t) { return t.Play().IsInPrison() ? std::string("the player is in jail") : std::string(); };
+    return [](WalkthroughTest& t) {
+        return t.Play().Prison().IsInPrison() ? std::string("the player is in jail") : std::string();
+    };
 }
 
 Act TapControl(Pick control) {

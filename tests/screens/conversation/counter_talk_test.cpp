@@ -27,7 +27,7 @@ protected:
         Play().Place().SetCell(12 + 7, y + 7);
         // Headings turn anticlockwise: east is 270.
         Play().Place().SetHeading(270);
-        const uint32_t next = Play().Interact(-1, 0);
+        const uint32_t next = Play().Actions().Interact(-1, 0);
         if (next != kStay) Game().SwitchState(ScreenId(next));
         driver.Frames(2);
     }

@@ -46,9 +46,10 @@ TEST_P(ChoosersEscapeTest, escapeClosesTheChooserAndTheViewShowsAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choosers, ChoosersEscapeTest,
-    ::testing::Values(ChooserCase{"potions", [](SStateGame& p) { p.OpenPotions(); }, SPlaySubMode::kPotions},
-                      ChooserCase{"spellbook", [](SStateGame& p) { p.OpenSpellBook(); }, SPlaySubMode::kSpellBook},
-                      ChooserCase{"markrecall", [](SStateGame& p) { p.OpenMarkRecall(0); }, SPlaySubMode::kMarkRecall}),
+    ::testing::Values(
+        ChooserCase{"potions", [](SStateGame& p) { p.Actions().OpenPotions(); }, SPlaySubMode::kPotions},
+        ChooserCase{"spellbook", [](SStateGame& p) { p.Actions().OpenSpellBook(); }, SPlaySubMode::kSpellBook},
+        ChooserCase{"markrecall", [](SStateGame& p) { p.OpenMarkRecall(0); }, SPlaySubMode::kMarkRecall}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -409,7 +409,7 @@ TEST_F(DungeonRouteTest, theTrappedDoorGivesTheCaveFeverWhenItsTrapIsSprung) {
     Screen().Place().SetHeading(180);
     // The plague takes hold by chance, as every infection does; a trap sprung a few times does it.
     for (int spring = 0; spring < 8 && !Game().Player().HasDisease(kSampleDisease); ++spring) {
-        Screen().Interact(-1, 0);
+        Screen().Actions().Interact(-1, 0);
         m_driver->Frames(2);
         ASSERT_EQ(Screen().SubMode(), SPlaySubMode::kDoorQuestion) << m_driver->OpenMessageText();
         Screen().OnCommand(SDialogMessage::kDisarm);

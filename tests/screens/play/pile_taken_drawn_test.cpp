@@ -59,7 +59,7 @@ protected:
         // The last event went to the pile's own cell, where no object hears that its items changed.
         Game().Services().scriptContext->SetupForObjectNpc(0, nullptr, Play().CurrentMap(), &PileCell(), nullptr,
                                                            SGridPlace{kPileX, kPileY}, SScriptOutputMode::PlayScreen);
-        SwitchTo(Play().OpenPile(*Play().CurrentMap(), Pile()));
+        SwitchTo(Play().TalkAndContainers().OpenPile(*Play().CurrentMap(), Pile()));
         ASSERT_EQ(Game().CurrentScreen(), Game().Screen(kInventoryScreen));
         auto& inventory = static_cast<SStateInventory&>(*Game().CurrentScreen());
         while (Pile().Count() > left) {

@@ -72,7 +72,7 @@ protected:
         for (int step = 0; step < 5; ++step) Play().Time().TickMinute();
         Play().Time().PassHours(3);
         Play().Time().RollWeather(95);
-        Play().SetPrisonSentence({1, Play().ClockWeather().Minutes() + 100, "base_town_jail"});
+        Play().Prison().SetSentence({1, Play().ClockWeather().Minutes() + 100, "base_town_jail"});
         m_driver->Frame();
     }
     struct SWorldState {
@@ -97,9 +97,9 @@ protected:
                 p.ClockWeather().Minutes(),
                 p.ClockWeather().WeatherRoll(),
                 p.ClockWeather().Rain(),
-                p.Prison().inPrison,
-                p.Prison().start,
-                p.Prison().name,
+                p.Prison().Sentence().inPrison,
+                p.Prison().Sentence().start,
+                p.Prison().Sentence().name,
                 p.CurrentMap()};
     }
 };
@@ -113,7 +113,7 @@ TEST_F(PlaySaveLoadTest, aSavedGameComesBackWhereItWasWithItsClockWeatherAndSent
     Play().TravelToPosition("base_start", 0);
     Play().Time().PassHours(30);
     Play().Time().RollWeather(10);
-    Play().SetPrisonSentence({0, Play().Prison().start, Play().Prison().name});
+    Play().Prison().SetSentence({0, Play().Prison().Sentence().start, Play().Prison().Sentence().name});
     std::string error;
     ASSERT_TRUE(load(1, error)) << error;
     EXPECT_EQ(state(), saved);

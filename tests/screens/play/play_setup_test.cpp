@@ -46,7 +46,7 @@ TEST_F(PlaySetupTest, theDoorPicturesComeFromTheWorldAndStayWhenTheDoorTypeIsMis
     play.LoadDoorAndDropResources();
     uint16_t ids[3];
     for (int i = 0; i < 3; ++i) {
-        ids[i] = play.DoorPictureId(i);
+        ids[i] = play.Doors().PictureId(i);
         EXPECT_NE(ids[i], 0) << i;
     }
     EXPECT_EQ(ids[1], game.Tables().cache.FindPicture("bres_doorhalf")->slot);
@@ -54,7 +54,7 @@ TEST_F(PlaySetupTest, theDoorPicturesComeFromTheWorldAndStayWhenTheDoorTypeIsMis
     game.ClearTables();
     ASSERT_EQ(game.Tables().mapObjectTypes.Find("bres_doormain"), nullptr);
     play.LoadDoorAndDropResources();
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(play.DoorPictureId(i), ids[i]) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(play.Doors().PictureId(i), ids[i]) << i;
 }
 
 // Every screen mode's layout gives the panel its controls beside the view, none over it.

@@ -75,9 +75,9 @@ TEST_P(ActionRefusalTest, saysWhyAndLetsNoTimePass) {
     if (row.food) giveProvisions();
     const uint32_t before = play.ClockWeather().Minutes();
     if (row.restNotSpellBook)
-        play.TryRest();
+        play.Actions().TryRest();
     else
-        play.OpenSpellBook();
+        play.Actions().OpenSpellBook();
     EXPECT_EQ(lastMessage(), row.message);
     EXPECT_EQ(play.ClockWeather().Minutes(), before);
     EXPECT_NE(play.SubMode(), SPlaySubMode::kSpellBook);
@@ -102,7 +102,7 @@ TEST_F(PlayerActionsTest, aHostileCreatureNearForbidsRest) {
     ASSERT_NE(creature, nullptr);
     PutCreature(20, 17, 0, creature->id);
     creature->state |= 4;
-    play.TryRest();
+    play.Actions().TryRest();
     EXPECT_EQ(lastMessage(), "There are monsters around - you cannot rest here.");
 }
 
@@ -122,10 +122,10 @@ TEST_P(TrapDisarmTest, clearsTheTrapOnlyOnSuccess) {
     SMapObjectType type;
     SPlacedObject door;
     door.state = uint16_t(row.trapLevel << 10 | 0x3);
-    play.SetDoorChoice({play.CurrentMap(), &door, &type, &type, 20});
+    play.Doors().SetDoorChoice({play.CurrentMap(), &door, &type, &type, 20});
     game.Player().SetBaseSkill(kDisarm, uint16_t(row.skill));
     const uint32_t uses = game.Player().UseCount(kDisarm);
-    play.DisarmTrap();
+    play.Doors().DisarmTrap();
     EXPECT_EQ((door.state >> 10 & 15) == 0, row.disarmed || row.trapLevel == 0);
     EXPECT_EQ(door.state & 0x3FF, 0x3) << "the other bits stay";
     EXPECT_EQ(lastMessage(), row.disarmed ? "You have disarmed the door." : "You have failed to disarm the trap.");
@@ -154,7 +154,7 @@ TEST_F(PlayerActionsTest, restHealsFullyBelowGroundAndHalfTheMissingInTheRain) {
             play.ClockWeather().SetRain(wet);
         }
         const uint32_t before = play.ClockWeather().Minutes();
-        play.StartRest();
+        play.Actions().StartRest();
         EXPECT_EQ(play.ClockWeather().Minutes(), before + 8 * 60);
         EXPECT_EQ(player.Hp(), rain ? 2 + (maxHp - 2) / 2 : maxHp);
         EXPECT_EQ(play.SubMode(), SPlaySubMode::kResting);
@@ -169,7 +169,7 @@ TEST_F(PlayerActionsTest, restNeverWrapsManaAboveItsMaximum) {
     rain.intensity = 10;
     play.ClockWeather().SetRain(rain);
     game.Player().SetMana(game.Player().GetMaxMana() + 40, false);
-    play.StartRest();
+    play.Actions().StartRest();
     EXPECT_GE(game.Player().Mana(), 0);
     EXPECT_LE(game.Player().Mana(), std::max(game.Player().GetMaxMana(), 0));
 }
@@ -181,7 +181,7 @@ TEST_F(PlayerActionsTest, aNightInTheStreetEndsTheInnsBonus) {
     SPlayer& player = game.Player();
     player.SetHp(player.GetMaxHp() * 5 / 4, false);
     player.SetMana(player.GetMaxMana() * 5 / 4, false);
-    play.StartRest();
+    play.Actions().StartRest();
     EXPECT_EQ(player.Hp(), player.GetMaxHp());
     EXPECT_EQ(player.Mana(), player.GetMaxMana());
 }
@@ -197,13 +197,13 @@ TEST_F(PlayerActionsTest, aSecondPermanentPotionInOneLevelIsRefused) {
     give(*potion);
     give(*potion);
     const uint32_t strength = game.Player().BaseAttribute(1);
-    play.OpenPotions();
+    play.Actions().OpenPotions();
     ASSERT_EQ(play.SubMode(), SPlaySubMode::kPotions);
     play.OnCommand(SStateGame::kDrink);
     EXPECT_EQ(game.Player().BaseAttribute(1), strength + 1);
     EXPECT_EQ(game.Player().ItemCount(), 1);
     play.Events().Clear();
-    play.OpenPotions();
+    play.Actions().OpenPotions();
     play.OnCommand(SStateGame::kDrink);
     EXPECT_EQ(lastMessage(), "You cannot drink more potions with permanent effects until your level advances.");
     EXPECT_EQ(game.Player().ItemCount(), 1);
@@ -211,7 +211,7 @@ TEST_F(PlayerActionsTest, aSecondPermanentPotionInOneLevelIsRefused) {
 
 TEST_F(PlayerActionsTest, withoutPotionsTheListNeverOpens) {
     Open("");
-    play.OpenPotions();
+    play.Actions().OpenPotions();
     EXPECT_EQ(lastMessage(), "You don't have any potions.");
     EXPECT_EQ(play.SubMode(), SPlaySubMode::kFree);
 }
@@ -241,7 +241,7 @@ TEST_P(BuildingHoursTest, aBuildingLetsThePlayerInOnlyInItsHours) {
     SMapObjectType type;
     play.ClockWeather().SetMinutes(row.hour * 60);
     bool silent = true;
-    play.TalkToObjectNpc(play.CurrentMap(), &object, type, silent);
+    play.TalkAndContainers().TalkToObjectNpc(play.CurrentMap(), &object, type, silent);
     if (row.message[0] != '\0') {
         EXPECT_EQ(lastMessage(), row.message);
         EXPECT_TRUE(silent);
@@ -270,7 +270,7 @@ TEST_F(PlayerActionsTest, aPersonTypeTheWorldLacksGivesNoAnswer) {
     object.textA.Assign("base_nobody");
     SMapObjectType type;
     bool silent = false;
-    play.TalkToObjectNpc(play.CurrentMap(), &object, type, silent);
+    play.TalkAndContainers().TalkToObjectNpc(play.CurrentMap(), &object, type, silent);
     EXPECT_EQ(lastMessage(), "No answer");
     EXPECT_EQ(play.PendingScreen(), 0u);
 }
@@ -281,7 +281,7 @@ TEST_F(PlayerActionsTest, aContainerGoesToTheInventoryWithItsObjectAndMap) {
     ASSERT_NE(chest, nullptr);
     SPlacedObject object;
     object.containerId = uint8_t(chest->m_id);
-    EXPECT_EQ(play.OpenContainer(*play.CurrentMap(), object), uint32_t(kInventoryScreen));
+    EXPECT_EQ(play.TalkAndContainers().OpenContainer(*play.CurrentMap(), object), uint32_t(kInventoryScreen));
     EXPECT_EQ(play.Words()[0], 0u);
     EXPECT_EQ(play.Words()[1], reinterpret_cast<uintptr_t>(chest));
     EXPECT_EQ(play.Words()[2], reinterpret_cast<uintptr_t>(&object));
@@ -292,13 +292,13 @@ TEST_F(PlayerActionsTest, aContainerGoesToTheInventoryWithItsObjectAndMap) {
     play.KeepOnStack(false);
     play.TakePendingScreen();
     object.containerId = 200;
-    EXPECT_EQ(play.OpenContainer(*play.CurrentMap(), object), 0u);
+    EXPECT_EQ(play.TalkAndContainers().OpenContainer(*play.CurrentMap(), object), 0u);
     EXPECT_FALSE(play.KeptOnStack());
 }
 
 TEST_F(PlayerActionsTest, theFloorPileOpensWithTheBagAndANewPileWhereNoneLay) {
     Open("");
-    EXPECT_EQ(play.OpenFloorPile(), uint32_t(kInventoryScreen));
+    EXPECT_EQ(play.TalkAndContainers().OpenFloorPile(), uint32_t(kInventoryScreen));
     EXPECT_EQ(play.Words()[0], 1u);
     EXPECT_NE(play.Words()[1], 0u) << "a new pile in the player's cell";
     EXPECT_EQ(play.Words()[3], reinterpret_cast<uintptr_t>(play.CurrentMap()));
@@ -311,12 +311,12 @@ TEST_F(PlayerActionsTest, aLongSentenceLowersThreeAttributesAndThreeSkills) {
     for (uint32_t a = 1; a <= 5; ++a) player.SetBaseAttribute(a, 10);
     for (uint32_t s = 1; s <= 20; ++s) player.SetBaseSkill(s, 5);
     player.AddCrime(250);
-    play.SetPrison();
+    play.Prison().SetPrison();
     int32_t skillsBefore[21] = {};
     for (uint32_t s = 1; s <= 20; ++s) skillsBefore[s] = player.SkillValue(s);
     const uint32_t before = play.ClockWeather().Minutes();
-    play.ServeSentence();
-    EXPECT_FALSE(play.IsInPrison());
+    play.Prison().ServeSentence();
+    EXPECT_FALSE(play.Prison().IsInPrison());
     EXPECT_EQ(play.ClockWeather().Minutes(), before + 600 * 60);
     int attributes = 0, skills = 0;
     for (uint32_t a = 1; a <= 5; ++a) attributes += 10 - int(player.BaseAttribute(a));
@@ -339,8 +339,8 @@ TEST_F(PlayerActionsTest, aSentenceLeavesThePointsWithinTheLoweredMaxima) {
     player.SetHp(player.GetMaxHp() * 5 / 4, false);
     player.SetMana(player.GetMaxMana() * 5 / 4, false);
     player.AddCrime(250);
-    play.SetPrison();
-    play.ServeSentence();
+    play.Prison().SetPrison();
+    play.Prison().ServeSentence();
     ASSERT_EQ(player.BaseAttribute(kEndurance), 14u);
     ASSERT_EQ(player.BaseAttribute(kIntelligence), 15u);
     EXPECT_EQ(player.Hp(), player.GetMaxHp());
@@ -355,16 +355,16 @@ TEST_F(PlayerActionsTest, aSentenceEndsWhenLittleIsLeftToLower) {
     for (uint32_t s = 1; s <= 20; ++s) player.SetBaseSkill(s, 0);
     player.SetBaseSkill(3, 1);
     player.AddCrime(300);
-    play.ServeSentence();
+    play.Prison().ServeSentence();
     EXPECT_EQ(player.SkillValue(3), 0);
     for (uint32_t a = 1; a <= 5; ++a) EXPECT_EQ(player.BaseAttribute(a), 1u);
 }
 
 TEST_F(PlayerActionsTest, noPrisonNearbyLeavesThePlayerFree) {
     Open("");
-    play.SendToPrison("");
+    play.Prison().SendToPrison("");
     EXPECT_EQ(lastMessage(), "There's no prison nearby - you're free - at least for a while.");
-    EXPECT_FALSE(play.IsInPrison());
+    EXPECT_FALSE(play.Prison().IsInPrison());
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(SampleWorldPlayTest, restIsRefusedInTheCaveWhileItsGoblinIsNear) {
     driver.RunUntilIdle(50);
     ASSERT_STREQ(Play().CurrentMap()->Name(), "base_cave");
     const uint32_t before = Play().ClockWeather().Minutes();
-    Play().TryRest();
+    Play().Actions().TryRest();
     driver.Frame();
     EXPECT_EQ(driver.OpenMessageText(), "There are monsters around - you cannot rest here.");
     EXPECT_EQ(Play().ClockWeather().Minutes(), before);
@@ -109,7 +109,7 @@ TEST_F(VillageTest, theLockedHouseDoorAsksToDisarmOrPick) {
     Game().Player().ReceiveItems("base_key_lockpickbeginner", 1, false);
     // North of the door, facing south onto it.
     StandInTown(3, 14, 180);
-    Play().Interact(-1, 0);
+    Play().Actions().Interact(-1, 0);
     driver.Frames(2);
     EXPECT_EQ(Play().SubMode(), SPlaySubMode::kDoorQuestion);
     driver.Rig().Shot("village-door-question");
@@ -119,13 +119,13 @@ TEST_F(VillageTest, theLockedHouseDoorAsksToDisarmOrPick) {
 TEST_F(VillageTest, theGuardPostTakesThePlayerToJailAndTheSentenceEndsInTheStreet) {
     PlayDriver& driver = StartInTown();
     Game().Player().AddCrime(20);
-    Play().SendToPrison("base_s0303");
-    EXPECT_TRUE(Play().IsInPrison());
+    Play().Prison().SendToPrison("base_s0303");
+    EXPECT_TRUE(Play().Prison().IsInPrison());
     PlayOnThroughMessages(driver);
     EXPECT_STREQ(Play().CurrentMap()->Name(), "base_s0303_jail");
     for (int minute = 0; minute < 11; ++minute) Play().Time().TickMinute();
     PlayOnThroughMessages(driver);
-    EXPECT_FALSE(Play().IsInPrison());
+    EXPECT_FALSE(Play().Prison().IsInPrison());
     EXPECT_STREQ(Play().CurrentMap()->Name(), "base_s0303");
     EXPECT_EQ(Game().Player().Crime(), 0u);
 }

@@ -56,7 +56,7 @@ TEST_F(SampleWorldNewcomerTest, drinkingAPotionSaysSoInTheView) {
     Game().Player().AddOwnedItem(std::make_unique<SItem>(*healing));
     driver.RunUntilIdle(200);
     const ViewShot before = RedrawView(driver).Top(12);
-    Play().OpenPotions();
+    Play().Actions().OpenPotions();
     ASSERT_EQ(Play().SubMode(), SPlaySubMode::kPotions);
     Play().OnCommand(SStateGame::kDrink);
     driver.Frame();

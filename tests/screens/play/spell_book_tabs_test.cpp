@@ -23,7 +23,7 @@ class SpellBookTabsTest : public SampleWorldPlayTest, public ::testing::WithPara
 TEST_P(SpellBookTabsTest, everyTabReadsItsSchoolsNameWhole) {
     PlayDriver& driver = StartSampleWorld(GetParam());
     driver.RunUntilIdle(200);
-    Play().OpenSpellBook();
+    Play().Actions().OpenSpellBook();
     driver.Frame();
     driver.Rig().Shot("spell_book_tabs_mode" + std::to_string(ScreenModeNumber(GetParam())));
     const SDisplay& display = *Game().Services().display;

@@ -29,7 +29,7 @@ TEST_F(VillageTest, ringingTheRainBellBringsHeavyRain) {
     StandInTown(3, 5, kNorth);
     Play().Time().SetSkyOverride(nullptr, kClearRoll);
     const uint32_t clearSky = Game().PlayView().m_skyPicture;
-    SwitchTo(Play().Interact(-1, 1));
+    SwitchTo(Play().Actions().Interact(-1, 1));
     driver.RunUntilIdle(20);
     ASSERT_EQ(Play().SubMode(), SPlaySubMode::kMessage);
     EXPECT_NE(driver.OpenMessageText().find("Ring the rain bell?"), std::string::npos) << driver.OpenMessageText();

@@ -25,7 +25,7 @@ TEST_F(VillageTest, orlasStallSellsASpellbook) {
     player.ReceiveGold(500, false, false);
     // On the sand before her counter, facing it.
     StandInTown(16, 3, kEast);
-    SwitchTo(Play().Interact(-1, 1));
+    SwitchTo(Play().Actions().Interact(-1, 1));
     ASSERT_EQ(Game().CurrentScreen(), &Talk());
     EXPECT_NE(TalkText().find("Spellbooks, scrolls and herbs"), std::string::npos) << TalkText();
     driver.Rig().Shot("village-orla");
@@ -69,7 +69,7 @@ TEST_F(VillageTest, theMortarBrewsAHealingPotionFromPowerBerries) {
     ASSERT_NE(potion, nullptr);
     const int potions = player.Pack().CountOfType(potion);
 
-    SwitchTo(Play().OpenFloorPile());
+    SwitchTo(Play().TalkAndContainers().OpenFloorPile());
     ASSERT_EQ(Game().CurrentScreen(), Game().Screen(kInventoryScreen));
     auto& inventory = static_cast<SStateInventory&>(*Game().CurrentScreen());
     const SItem* mortar = player.Pack().FindByType(mortarType);

@@ -95,7 +95,7 @@ TEST_F(WorldRecordTest, everyWorldStateComesBackAsItWasSavedInFreePlay) {
         Play().ClockWeather().SetWeatherRoll(row.roll);
         Play().ClockWeather().SetSkyOverride(row.sky);
         Play().ClockWeather().SetRain(row.rain);
-        Play().SetPrisonSentence({row.inPrison, row.prisonStart, row.prison});
+        Play().Prison().SetSentence({row.inPrison, row.prisonStart, row.prison});
         Play().ShowMessage("Saved while this was open", 0);
         Play().QueueMessage("and this waited", 0, nullptr);
         const std::vector<uint8_t> bytes = save();
@@ -115,9 +115,9 @@ TEST_F(WorldRecordTest, everyWorldStateComesBackAsItWasSavedInFreePlay) {
         EXPECT_EQ(Play().ClockWeather().Rain().target, row.rain.target) << row.name;
         EXPECT_EQ(Play().ClockWeather().Rain().countdown, row.rain.countdown) << row.name;
         EXPECT_EQ(Play().ClockWeather().Rain().direction, row.rain.direction) << row.name;
-        EXPECT_EQ(Play().Prison().inPrison, row.inPrison) << row.name;
-        EXPECT_EQ(Play().Prison().start, row.prisonStart) << row.name;
-        EXPECT_EQ(Play().Prison().name, row.prison) << row.name;
+        EXPECT_EQ(Play().Prison().Sentence().inPrison, row.inPrison) << row.name;
+        EXPECT_EQ(Play().Prison().Sentence().start, row.prisonStart) << row.name;
+        EXPECT_EQ(Play().Prison().Sentence().name, row.prison) << row.name;
         EXPECT_EQ(Play().SubMode(), SPlaySubMode::kFree) << row.name;
         EXPECT_TRUE(Play().Events().All().empty()) << row.name;
     }
@@ -144,7 +144,8 @@ TEST_F(WorldRecordTest, aVersion98RecordLeavesTheDriftAtZeroAndOneWithoutItsTagR
     EXPECT_EQ(Play().ClockWeather().Rain().target, 0);
     EXPECT_EQ(Play().ClockWeather().Rain().countdown, 0);
     EXPECT_EQ(Play().ClockWeather().Rain().direction, 0);
-    EXPECT_EQ(Play().Prison().name, "base_town_jail") << "the fields after the drift are read in their place";
+    EXPECT_EQ(Play().Prison().Sentence().name, "base_town_jail")
+        << "the fields after the drift are read in their place";
 
     std::vector<uint8_t> untagged = write(record, 116);
     untagged.erase(untagged.begin(), untagged.begin() + 4);
@@ -196,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WorldRecordTest, aRecordCutShortAnywhereIsRefused) {
     StartSampleWorld();
-    Play().SetPrisonSentence({Play().Prison().inPrison, Play().Prison().start, "base_town_jail"});
+    Play().Prison().SetSentence(
+        {Play().Prison().Sentence().inPrison, Play().Prison().Sentence().start, "base_town_jail"});
     const std::vector<uint8_t> bytes = save();
     for (size_t size = 0; size < bytes.size(); ++size) {
         const std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + ptrdiff_t(size));

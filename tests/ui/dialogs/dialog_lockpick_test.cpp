@@ -23,7 +23,7 @@ protected:
         UiRig& rig = StartTools(mode);
         if (HasFailure()) return rig;
         dialog.Init(&Game());
-        Play().SetLockTarget(&door);
+        Play().Doors().SetLockTarget(&door);
         return rig;
     }
     // As the play screen opens it at a locked door.

@@ -1,5 +1,7 @@
 // Prison: the fall into a town's jail, and the sentence served there in days, in lowered
 // attributes and skills.
+#include "screens/play/prison.h"
+
 #include <string>
 #include <vector>
 
@@ -12,8 +14,12 @@
 #include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "screens/play/travel_fade.h"
+#include "screens/play/world_record.h"
 
 namespace {
+
+// A prison sentence is served once this many minutes have passed since it began.
+constexpr uint32_t kSentenceMinutes = 10;
 
 // Draws up to `count` different ids of the list, each taken out as it is drawn.
 std::vector<uint32_t> drawDistinct(std::vector<uint32_t> ids, uint32_t count, SRandom* random) {
@@ -28,17 +34,36 @@ std::vector<uint32_t> drawDistinct(std::vector<uint32_t> ids, uint32_t count, SR
 
 }  // namespace
 
-void SStateGame::SetPrison() {
-    m_prison.inPrison = 1;
-    m_prison.start = m_clockWeather.Minutes();
+SPrison::SPrison(SStateGame& screen, SGridWorld& gridWorld, SClockWeather& clockWeather)
+    : m_screen(screen), m_gridWorld(gridWorld), m_clockWeather(clockWeather) {}
+
+void SPrison::SaveTo(SWorldRecord& record) const {
+    record.inPrison = m_sentence.inPrison;
+    record.prisonStart = m_sentence.start;
+    record.prisonName = m_sentence.name;
 }
 
-void SStateGame::ClearPrison() {
-    m_prison.inPrison = 0;
-    m_prison.start = 0;
+void SPrison::LoadFrom(const SWorldRecord& record) {
+    m_sentence.inPrison = record.inPrison;
+    m_sentence.start = record.prisonStart;
+    m_sentence.name = record.prisonName;
 }
 
-void SStateGame::SendToPrison(const char* town) {
+void SPrison::SetPrison() {
+    m_sentence.inPrison = 1;
+    m_sentence.start = m_clockWeather.Minutes();
+}
+
+void SPrison::ClearPrison() {
+    m_sentence.inPrison = 0;
+    m_sentence.start = 0;
+}
+
+void SPrison::ServeWhenDue() {
+    if (m_sentence.inPrison != 0 && m_clockWeather.Minutes() >= m_sentence.start + kSentenceMinutes) ServeSentence();
+}
+
+void SPrison::SendToPrison(const char* town) {
     SModule* package = m_gridWorld.Package();
     if (package == nullptr || m_gridWorld.CurrentMap() == nullptr) return;
     const bool named = town != nullptr && town[0] != '\0';
@@ -48,7 +73,7 @@ void SStateGame::SendToPrison(const char* town) {
     if (package->FindObject(entry.c_str()).object == nullptr) {
         // On the surface the jail may lie in a neighbouring section's town.
         const SMap* found = nullptr;
-        if (OnSurface())
+        if (m_screen.OnSurface())
             for (const SMap* section : m_gridWorld.AllSections())
                 if (section != nullptr &&
                     package->FindObject((std::string(section->Name()) + "_jailentry").c_str()).object != nullptr) {
@@ -56,14 +81,14 @@ void SStateGame::SendToPrison(const char* town) {
                     break;
                 }
         if (found == nullptr) {
-            AppendMessage("There's no prison nearby - you're free - at least for a while.", false);
+            m_screen.AppendMessage("There's no prison nearby - you're free - at least for a while.", false);
             return;
         }
         prison = std::string(found->Name()) + "_jail";
         entry = std::string(found->Name()) + "_jailentry";
         SString text;
         text.Format("You're being transported to the prison of %s.", found->Title().Text());
-        AppendMessage(text.Text(), false);
+        m_screen.AppendMessage(text.Text(), false);
     }
     if (named) {
         const SMap* townMap = package->FindMap(town);
@@ -72,20 +97,21 @@ void SStateGame::SendToPrison(const char* town) {
             text.Format("You're being transported to the prison of %s.", townMap->Title().Text());
         else
             text.Assign("You're being transported to a prison.");
-        AppendMessage(text.Text(), false);
+        m_screen.AppendMessage(text.Text(), false);
     }
-    m_prison.name = prison;
+    m_sentence.name = prison;
     SetPrison();
-    TravelToPosition(entry.c_str(), STravelFade::kFall);
+    m_screen.TravelToPosition(entry.c_str(), STravelFade::kFall);
 }
 
-void SStateGame::ServeSentence() {
-    SPlayer& player = m_game->Player();
+void SPrison::ServeSentence() {
+    SGameData& game = *m_screen.m_game;
+    SPlayer& player = game.Player();
     ClearPrison();
-    TravelToPosition((m_prison.name + "exit").c_str(), 0);
-    Draw();
+    m_screen.TravelToPosition((m_sentence.name + "exit").c_str(), 0);
+    m_screen.Draw();
     const uint32_t days = std::max(1u, player.Crime() / 10);
-    m_time.PassTime(days, 0, 0);
+    m_screen.Time().PassTime(days, 0, 0);
     const uint32_t lowered = days < 10 ? 1 : days < 20 ? 2 : 3;
 
     // Only what can still drop is drawn, so that a character with little left still serves to the end.
@@ -94,8 +120,8 @@ void SStateGame::ServeSentence() {
         if (player.BaseAttribute(a) > 1) attributes.push_back(a);
     for (uint32_t s = kSkillBlock; s <= kLastSkill; ++s)
         if (player.SkillValue(s) > 0 && s != player.ExcludedSkill()) skills.push_back(s);
-    const std::vector<uint32_t> lowerAttributes = drawDistinct(attributes, lowered, m_game->Services().random.get());
-    const std::vector<uint32_t> lowerSkills = drawDistinct(skills, lowered, m_game->Services().random.get());
+    const std::vector<uint32_t> lowerAttributes = drawDistinct(attributes, lowered, game.Services().random.get());
+    const std::vector<uint32_t> lowerSkills = drawDistinct(skills, lowered, game.Services().random.get());
 
     SString text("You have served your sentence. ");
     if (!lowerAttributes.empty() || !lowerSkills.empty()) {
@@ -104,18 +130,18 @@ void SStateGame::ServeSentence() {
             const uint32_t a = lowerAttributes[i];
             player.SetBaseAttribute(a, uint16_t(player.BaseAttribute(a) - 1));
             text.AppendFormat(i + 1 < lowerAttributes.size() ? "%s, " : "%s ",
-                              m_game->Tables().attributes.FullName(int(a)));
+                              game.Tables().attributes.FullName(int(a)));
         }
         for (size_t i = 0; i < lowerSkills.size(); ++i) {
             const uint32_t s = lowerSkills[i];
             player.SetBaseSkill(s, uint16_t(player.SkillValue(s) - 1));
             text.AppendFormat(i + 1 < lowerSkills.size() ? "%s skill, " : "and %s skill ",
-                              m_game->Tables().skills.Name(int(s)));
+                              game.Tables().skills.Name(int(s)));
         }
         text.Append("have been decreased.");
     }
     // Lowered Endurance and Intelligence lower the maxima the points stood within.
     player.HoldVitalsWithinMaxima();
-    QueueMessage(text.Text(), 0, nullptr);
+    m_screen.QueueMessage(text.Text(), 0, nullptr);
     player.ClearCrime();
 }

@@ -1,5 +1,7 @@
 // Talking: to a creature, to the person behind a building or shop object, and the hand-over to the
 // conversation or interior screen.
+#include "screens/play/talk_and_containers.h"
+
 #include "data/map_objects/map_object_type.h"
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
@@ -20,30 +22,35 @@ bool answersAtAll(const SNpcType& person) { return person.HasDialogue() || perso
 
 }  // namespace
 
-bool SStateGame::KeepsBuilding(const SNpcType& person) const {
-    return person.KeepsBuilding() && m_game->Tables().interiors.Find(person.BuildingName()) != nullptr;
+STalkAndContainers::STalkAndContainers(SStateGame& screen, const SPlayerPlace& place, const SClockWeather& clockWeather)
+    : m_screen(screen), m_place(place), m_clockWeather(clockWeather) {}
+
+SGameData& STalkAndContainers::game() const { return *m_screen.m_game; }
+
+bool STalkAndContainers::keepsBuilding(const SNpcType& person) const {
+    return person.KeepsBuilding() && game().Tables().interiors.Find(person.BuildingName()) != nullptr;
 }
 
-void SStateGame::TalkToCreature(SMap& map, SCreature& creature) {
+void STalkAndContainers::TalkToCreature(SMap& map, SCreature& creature) {
     const SMonster* monster = creature.monster;
     SNpcType* person = monster != nullptr && !monster->m_talkText.IsEmpty()
-                           ? m_game->Tables().npcTypes.Find(monster->m_talkText.Text())
+                           ? game().Tables().npcTypes.Find(monster->m_talkText.Text())
                            : nullptr;
-    if (person == nullptr || (!answersAtAll(*person) && !KeepsBuilding(*person))) {
-        QueueMessage("No answer", kNoButtons, nullptr);
+    if (person == nullptr || (!answersAtAll(*person) && !keepsBuilding(*person))) {
+        m_screen.QueueMessage("No answer", kNoButtons, nullptr);
         return;
     }
-    if (SScriptContext* context = m_game->Services().scriptContext.get())
+    if (SScriptContext* context = game().Services().scriptContext.get())
         context->SetupForCreature(kEventUse, map.FindObject(creature.ownerId), &map, &creature,
                                   SScriptOutputMode::Conversation);
-    m_pendingScreen = TalkToPerson(&map, *person, nullptr);
+    m_screen.AskForScreen(TalkToPerson(&map, *person, nullptr));
 }
 
-void SStateGame::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapObjectType& type, bool& silent) {
-    SNpcType* person = object != nullptr ? m_game->Tables().npcTypes.Find(object->textA.Text()) : nullptr;
-    const auto refuse = [&](const char* text) { QueueMessage(text, kNoButtons, silent ? "" : nullptr); };
-    if (person == nullptr || (!answersAtAll(*person) && !KeepsBuilding(*person))) return refuse("No answer");
-    if (KeepsBuilding(*person)) {
+void STalkAndContainers::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapObjectType& type, bool& silent) {
+    SNpcType* person = object != nullptr ? game().Tables().npcTypes.Find(object->textA.Text()) : nullptr;
+    const auto refuse = [&](const char* text) { m_screen.QueueMessage(text, kNoButtons, silent ? "" : nullptr); };
+    if (person == nullptr || (!answersAtAll(*person) && !keepsBuilding(*person))) return refuse("No answer");
+    if (keepsBuilding(*person)) {
         const uint32_t hour = m_clockWeather.Hour();
         const bool day = hour >= kFirstDayHour && hour <= kLastDayHour;
         if (!day && (person->OpeningHours() & SNpcType::kOpenByNight) == 0)
@@ -54,16 +61,16 @@ void SStateGame::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapObjectTyp
     // The object's own event made it the script context's target for the play screen; the talk's
     // scripts keep that target and write to the conversation, so that its choice lists, goodbye
     // and gonext reach the screen that asked.
-    if (SScriptContext* context = m_game->Services().scriptContext.get()) {
+    if (SScriptContext* context = game().Services().scriptContext.get()) {
         const SGridPlace place = context->Place();
         context->SetupForObjectNpc(context->Event(), object, map, context->Cell(), &type, place,
                                    SScriptOutputMode::Conversation);
     }
-    m_pendingScreen = TalkToPerson(map, *person, object);
+    m_screen.AskForScreen(TalkToPerson(map, *person, object));
 }
 
-uint32_t SStateGame::TalkToPerson(SMap* map, SNpcType& person, SPlacedObject* object) {
-    HandOn(SPersonEntry{&person, object, map}.Words());
-    m_keep = 1;
-    return KeepsBuilding(person) ? kInteriorScreen : kConversationScreen;
+uint32_t STalkAndContainers::TalkToPerson(SMap* map, SNpcType& person, SPlacedObject* object) {
+    m_screen.HandOn(SPersonEntry{&person, object, map}.Words());
+    m_screen.KeepOnStack(true);
+    return keepsBuilding(person) ? kInteriorScreen : kConversationScreen;
 }

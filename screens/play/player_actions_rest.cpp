@@ -6,6 +6,7 @@
 #include "data/maps/map.h"
 #include "game/game_data.h"
 #include "screens/play/map_flags.h"
+#include "screens/play/player_actions.h"
 #include "screens/play/state_game.h"
 
 namespace {
@@ -14,11 +15,11 @@ constexpr uint32_t kRestHours = 8;
 
 }  // namespace
 
-void SStateGame::TryRest() {
-    if (IsBusy() || m_gridWorld.CurrentMap() == nullptr) return;
-    const SPlayer& player = m_game->Player();
+void SPlayerActions::TryRest() {
+    if (m_screen.IsBusy() || m_gridWorld.CurrentMap() == nullptr) return;
+    const SPlayer& player = game().Player();
     if ((m_gridWorld.CurrentMap()->Flags() & map_flags::kNoRest) != 0) return refuse("You cannot rest here.");
-    if (m_monsters.AnyHostileNear()) return refuse("There are monsters around - you cannot rest here.");
+    if (m_screen.MonsterTurns().AnyHostileNear()) return refuse("There are monsters around - you cannot rest here.");
     if (player.PoisonTotal() != 0) return refuse("You're poisoned - resting would be lethal.");
     if (!player.HasFoodAndWater())
         return refuse(player.IsUndead() ? "You need food and water to rest.\rAs an undead, you can eat rotten food and "
@@ -28,14 +29,14 @@ void SStateGame::TryRest() {
     m_events.AskRest();
 }
 
-void SStateGame::StartRest() {
-    SPlayer& player = m_game->Player();
-    const bool rainedAtStart = OnSurface() && m_clockWeather.RainIntensity() > 0;
-    OpenRestDialog();
-    m_time.PassHours(kRestHours);
+void SPlayerActions::StartRest() {
+    SPlayer& player = game().Player();
+    const bool rainedAtStart = m_screen.OnSurface() && m_clockWeather.RainIntensity() > 0;
+    m_screen.OpenRestDialog();
+    m_screen.Time().PassHours(kRestHours);
     player.ConsumeFoodAndWater();
-    m_time.UpdateSkyAndFog(false);
-    const bool rained = OnSurface() && (rainedAtStart || m_clockWeather.RainIntensity() > 0);
+    m_screen.Time().UpdateSkyAndFog(false);
+    const bool rained = m_screen.OnSurface() && (rainedAtStart || m_clockWeather.RainIntensity() > 0);
     if (rained) {
         // Half of what is missing; a current value above the maximum (a fortify that ran out) stays
         // within it rather than wrapping.

@@ -1,5 +1,7 @@
 // The door question's answers: open a trapped door (and take the trap), disarm its trap, or pick
 // its lock; and the trap's spell, cast at the player.
+#include "screens/play/doors.h"
+
 #include <algorithm>
 
 #include "data/map_objects/doors/map_object_door.h"
@@ -42,67 +44,83 @@ constexpr STrapSpell kTrapSpells[8] = {
 
 }  // namespace
 
-void SStateGame::AnswerDoorQuestion(uint32_t answer) {
+SDoors::SDoors(SStateGame& screen, const SPlayerPlace& place, SEmbeddedDialogs& dialogs, SCombat& combat)
+    : m_screen(screen), m_place(place), m_dialogs(dialogs), m_combat(combat) {}
+
+SGameData& SDoors::game() const { return *m_screen.m_game; }
+
+void SDoors::LoadPictures() {
+    const SMapObjectType* door = game().Tables().mapObjectTypes.Find("bres_doormain");
+    if (door == nullptr) return;
+    for (int i = 0; i < 3; ++i) m_pictures[size_t(i)] = door->PictureId(i);
+}
+
+void SDoors::Forget() {
+    m_doorChoice = {};
+    m_lockTarget = nullptr;
+}
+
+void SDoors::AnswerDoorQuestion(uint32_t answer) {
     switch (answer) {
-        case SDialogMessage::kOpen: OpenDoorFromChoice(); break;
+        case SDialogMessage::kOpen: openDoorFromChoice(); break;
         case SDialogMessage::kDisarm: DisarmTrap(); break;
-        case SDialogMessage::kPick: OpenLockpick(); break;
+        case SDialogMessage::kPick: openLockpick(); break;
         default: break;
     }
 }
 
-void SStateGame::OpenDoorFromChoice() {
+void SDoors::openDoorFromChoice() {
     SPlacedObject* object = m_doorChoice.object;
     if (object == nullptr || m_doorChoice.objectType == nullptr) return;
-    SpringTrap(*object, *m_doorChoice.objectType);
+    springTrap(*object, *m_doorChoice.objectType);
     if (m_doorChoice.kind == grid_rules::kDoorCode || m_doorChoice.kind == grid_rules::kSlidingDoorCode)
         if (auto* door = dynamic_cast<SMapObjectDoor*>(m_doorChoice.objectType))
             door->Open(*object, m_place.X(), m_place.Y());
 }
 
-void SStateGame::DisarmTrap() {
+void SDoors::DisarmTrap() {
     SPlacedObject* object = m_doorChoice.object;
     if (object == nullptr || m_doorChoice.objectType == nullptr) return;
-    SPlayer& player = m_game->Player();
+    SPlayer& player = game().Player();
     const int32_t value = std::max(0, player.GetSkillValue(kSkillDisarm));
     const int level = trapLevel(*object);
-    SRandom* random = m_game->Services().random.get();
+    SRandom* random = game().Services().random.get();
     const int32_t roll = random != nullptr ? random->Next(value / 5) : 0;
     if (value * 9 / 10 + roll > level * 10) {
         const bool door = m_doorChoice.kind == grid_rules::kDoorCode ||
                           m_doorChoice.kind == grid_rules::kSlidingDoorCode;
         SString text;
         text.Format("You have disarmed the %s.", door ? "door" : "object");
-        AppendMessage(text.Text(), false);
-        m_game->PlaySound(kDisarmedSound, kLoudestVolume);
+        m_screen.AppendMessage(text.Text(), false);
+        game().PlaySound(kDisarmedSound, kLoudestVolume);
         object->state = uint16_t(object->state & ~kTrapBits);
     } else {
         // Said in words too: a trap whose spell the world lacks springs with nothing to see.
-        AppendMessage("You have failed to disarm the trap.", false);
-        m_game->PlaySound(kDisarmTrySound, kLoudestVolume);
-        SpringTrap(*object, *m_doorChoice.objectType);
+        m_screen.AppendMessage("You have failed to disarm the trap.", false);
+        game().PlaySound(kDisarmTrySound, kLoudestVolume);
+        springTrap(*object, *m_doorChoice.objectType);
     }
     player.CountSkillUse(kSkillDisarm);
 }
 
-void SStateGame::OpenLockpick() {
+void SDoors::openLockpick() {
     if (m_doorChoice.object == nullptr) return;
     m_lockTarget = m_doorChoice.object;
     m_dialogs.Lockpick().Open();
     m_dialogs.Lockpick().Reset();
-    openEmbedded(m_dialogs.Lockpick(), SPlaySubMode::kLockPicking);
+    m_screen.OpenEmbedded(m_dialogs.Lockpick(), SPlaySubMode::kLockPicking);
 }
 
-void SStateGame::SpringDoorTrap() {
+void SDoors::SpringDoorTrap() {
     if (m_lockTarget != nullptr && m_doorChoice.object == m_lockTarget && m_doorChoice.objectType != nullptr)
-        SpringTrap(*m_lockTarget, *m_doorChoice.objectType);
+        springTrap(*m_lockTarget, *m_doorChoice.objectType);
     m_lockTarget = nullptr;
 }
 
-void SStateGame::SpringTrap(SPlacedObject& object, const SMapObjectType& type) {
+void SDoors::springTrap(SPlacedObject& object, const SMapObjectType& type) {
     const STrapSpell& trap = kTrapSpells[(type.m_initialState >> kTrapShift4) & 7];
     if (trap.name == nullptr) return;
-    const SSpellType* spell = m_game->Tables().spells.FindSpell(trap.name);
+    const SSpellType* spell = game().Tables().spells.FindSpell(trap.name);
     if (spell == nullptr) return;
     m_combat.CastSpellOnPlayer(*spell, trapLevel(object) * 10 / trap.divisor);
 }

@@ -1,0 +1,112 @@
+// The player's actions in free play: using what lies ahead, the spell book, the potions and the
+// map.
+#include "screens/play/player_actions.h"
+
+#include "data/effects/effect_list.h"
+#include "data/items/item.h"
+#include "data/items/item_type.h"
+#include "data/maps/creature.h"
+#include "data/maps/map.h"
+#include "data/monsters/monster.h"
+#include "engine/audio/sound_names.h"
+#include "engine/audio/volume.h"
+#include "engine/base/string.h"
+#include "game/game_data.h"
+#include "game/script/script_context.h"
+#include "game/world_tables.h"
+#include "screens/play/map_flags.h"
+#include "screens/play/state_game.h"
+#include "screens/play/world_grid.h"
+
+SPlayerActions::SPlayerActions(SStateGame& screen, const SPlayerPlace& place, SGridWorld& gridWorld,
+                               SClockWeather& clockWeather, SViewAndPanels& view, SEmbeddedDialogs& dialogs,
+                               SCombat& combat, SWorldEventQueue& events)
+    : m_screen(screen),
+      m_place(place),
+      m_gridWorld(gridWorld),
+      m_clockWeather(clockWeather),
+      m_view(view),
+      m_dialogs(dialogs),
+      m_combat(combat),
+      m_events(events) {}
+
+SGameData& SPlayerActions::game() const { return *m_screen.m_game; }
+
+void SPlayerActions::refuse(const char* text) { m_screen.QueueMessage(text, 0, nullptr); }
+
+uint32_t SPlayerActions::Interact(int side, uint32_t hand) {
+    // A person who stands in the player's own cell, in the half of it ahead, is the one used.
+    if (SCreature* person = m_screen.GridWorld().CreatureInSlot(m_place.X(), m_place.Y(), 0);
+        person != nullptr && person->IsPerson()) {
+        const SItemPileRecord* sprite = m_gridWorld.Grid() != nullptr ? m_gridWorld.Grid()->CreatureSprite(*person)
+                                                                      : nullptr;
+        if (sprite != nullptr) {
+            const uint32_t quarter = (m_place.Heading() % 360) / 90;
+            const bool ahead = quarter == 0   ? sprite->m_y < SPlayerPlace::kCellCentre
+                               : quarter == 1 ? sprite->m_x < SPlayerPlace::kCellCentre
+                               : quarter == 2 ? sprite->m_y > SPlayerPlace::kCellCentre
+                                              : sprite->m_x > SPlayerPlace::kCellCentre;
+            if (ahead)
+                return m_screen.SendObjectEvent(kEventUse, SStateGame::kWhereFirstCreature, m_place.X(), m_place.Y(),
+                                                -1);
+        }
+    }
+    SGridWorld::SFacingCell facing;
+    if (m_screen.GridWorld().GetFacingCell(side, facing) == nullptr) return 0;
+    const uint32_t where = hand != 0 ? SStateGame::kWhereAll
+                                     : SStateGame::kWhereAll & ~SStateGame::kWhereSecondCreature;
+    const uint32_t next = m_screen.SendObjectEvent(kEventUse, where, facing.x, facing.y, int(facing.oppositeSide));
+    if (next == 0 && m_screen.Child() != nullptr) m_screen.Child()->Draw();
+    return next;
+}
+
+void SPlayerActions::OpenSpellBook() {
+    if (m_screen.IsBusy() || m_gridWorld.CurrentMap() == nullptr) return;
+    if ((m_gridWorld.CurrentMap()->Flags() & map_flags::kNoMagic) != 0)
+        return refuse("Magic is forbidden on this map.");
+    if (game().Player().IsMagicImmune()) return refuse("You have active magic immunity effect.");
+    game().PlaySound(kBookOpenSound, kLoudestVolume);
+    SDialogSpellbook& book = m_dialogs.Spellbook();
+    book.TurnToKnownSchool();
+    book.Open();
+    m_screen.OpenEmbedded(book, SPlaySubMode::kSpellBook);
+}
+
+void SPlayerActions::OpenPotions() {
+    if (m_screen.IsBusy()) return;
+    SDialogPotion& potions = m_dialogs.Potions();
+    potions.Open();
+    if (potions.m_list.RowCount() == 0) return refuse("You don't have any potions.");
+    game().PlaySound(kConfirmSound, kLoudestVolume);
+    m_screen.OpenEmbedded(potions, SPlaySubMode::kPotions);
+}
+
+void SPlayerActions::DrinkPotion() {
+    SPlayer& player = game().Player();
+    SItem* potion = m_dialogs.Potions().GetSelectedItem();
+    if (potion == nullptr) return;
+    const SEffectList* effects = potion->Effects();
+    if (effects && effects->HasPermanentAttribute()) {
+        if (player.PermanentPotions() > 0)
+            return refuse("You cannot drink more potions with permanent effects until your level advances.");
+        player.CountPermanentPotion();
+    }
+    game().PlaySound(kDrinkSound, kLoudestVolume);
+    // Named before the potion is gone; a healing potion's only other sign is the hp bar.
+    SString name;
+    potion->m_type->GetDisplayName(potion, name, false, game().Tables().spells);
+    SString words;
+    words.Format("You drink the %s.", name.Text());
+    m_view.ShowFightWords(words.Text(), false);
+    player.ApplyItemEffects(*potion);
+    player.RemoveOwnedItem(potion);
+    m_view.RefreshBars();
+    m_screen.MonsterTurns().RunPass();
+}
+
+void SPlayerActions::OpenMapDialog() {
+    if (m_place.IsMoving() || m_place.IsTurning() || !m_combat.Queue().Empty()) return;
+    m_dialogs.Map().Open();
+    m_screen.OpenEmbedded(m_dialogs.Map(), SPlaySubMode::kMap);
+    game().PlaySound(kLetterSound, kLoudestVolume);
+}
