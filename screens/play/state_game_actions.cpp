@@ -28,13 +28,17 @@ uint32_t SStateGame::Interact(int side, uint32_t hand) {
                                : quarter == 1 ? sprite->m_x < kCellCentre
                                : quarter == 2 ? sprite->m_y > kCellCentre
                                               : sprite->m_x > kCellCentre;
-            if (ahead) return SendObjectEvent(kEventUse, kWhereFirstCreature, m_place.X(), m_place.Y(), -1);
+            if (ahead)
+                return m_objectEvents.SendObjectEvent(kEventUse, SObjectEvents::kWhereFirstCreature, m_place.X(),
+                                                      m_place.Y(), -1);
         }
     }
     SGridWorld::SFacingCell facing;
     if (m_gridWorld.GetFacingCell(side, facing) == nullptr) return 0;
-    const uint32_t where = hand != 0 ? kWhereAll : kWhereAll & ~kWhereSecondCreature;
-    const uint32_t next = SendObjectEvent(kEventUse, where, facing.x, facing.y, int(facing.oppositeSide));
+    const uint32_t where = hand != 0 ? SObjectEvents::kWhereAll
+                                     : SObjectEvents::kWhereAll & ~SObjectEvents::kWhereSecondCreature;
+    const uint32_t next =
+        m_objectEvents.SendObjectEvent(kEventUse, where, facing.x, facing.y, int(facing.oppositeSide));
     if (next == 0 && m_child != nullptr) m_child->Draw();
     return next;
 }

@@ -38,8 +38,8 @@ uint32_t SStateGame::OpenContainer(SMap& map, SPlacedObject& object) {
     if (object.containerId == 0) return 0;
     SItemList* container = map.FindContainer(object.containerId);
     if (container == nullptr) return 0;
-    m_pendingScreen = openInventoryOn(SContainerEntry::kContainerView, container, &object, &map);
-    return m_pendingScreen;
+    m_objectEvents.SetPendingScreen(openInventoryOn(SContainerEntry::kContainerView, container, &object, &map));
+    return m_objectEvents.PendingScreen();
 }
 
 void SStateGame::NotifyContainerClosed(SMap*, const SPlacedObject* object, const SItemList& container) {
@@ -56,5 +56,6 @@ void SStateGame::NotifyContainerClosed(SMap*, const SPlacedObject* object, const
     const SScriptContext* context = m_game->Services().scriptContext.get();
     if (context == nullptr) return;
     const SGridPlace place = context->Place();
-    SendObjectEvent(kEventItemChange, kWhereCentre | kWhereSide, place.x, place.y, place.side);
+    m_objectEvents.SendObjectEvent(kEventItemChange, SObjectEvents::kWhereCentre | SObjectEvents::kWhereSide, place.x,
+                                   place.y, place.side);
 }

@@ -36,7 +36,7 @@ void SStateGame::TalkToCreature(SMap& map, SCreature& creature) {
     if (SScriptContext* context = m_game->Services().scriptContext.get())
         context->SetupForCreature(kEventUse, map.FindObject(creature.ownerId), &map, &creature,
                                   SScriptOutputMode::Conversation);
-    m_pendingScreen = TalkToPerson(&map, *person, nullptr);
+    m_objectEvents.SetPendingScreen(TalkToPerson(&map, *person, nullptr));
 }
 
 void SStateGame::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapObjectType& type, bool& silent) {
@@ -59,7 +59,7 @@ void SStateGame::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapObjectTyp
         context->SetupForObjectNpc(context->Event(), object, map, context->Cell(), &type, place,
                                    SScriptOutputMode::Conversation);
     }
-    m_pendingScreen = TalkToPerson(map, *person, object);
+    m_objectEvents.SetPendingScreen(TalkToPerson(map, *person, object));
 }
 
 uint32_t SStateGame::TalkToPerson(SMap* map, SNpcType& person, SPlacedObject* object) {
