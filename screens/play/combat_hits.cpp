@@ -111,11 +111,11 @@ bool SCombat::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
             playStrokeSounds();
         else
             m_screen.PlaySound(kBlowMissedSound, m_monsters.SoundVolumeAt(x, y));
-        const uint32_t where = slot == 1 ? SStateGame::kWhereSecondCreature : SStateGame::kWhereFirstCreature;
+        const uint32_t where = slot == 1 ? SObjectEvents::kWhereSecondCreature : SObjectEvents::kWhereFirstCreature;
         const SMonster* struck = creature->monster;
         const uint32_t xpBefore = player.Xp();
         const int32_t hpBefore = creature->hp;
-        m_screen.SendObjectEvent(kEventAttacked, where, x, y, side);
+        m_screen.ObjectEvents().SendObjectEvent(kEventAttacked, where, x, y, side);
         // A peaceful creature or a person takes no wound from the blow: its own words tell why.
         const bool wounded = map.FindCreature(id) != creature || creature->hp < hpBefore;
         // The kill is told once, with the creature still standing at 1 hit point for its script.
@@ -124,7 +124,7 @@ bool SCombat::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
             creature->hp = 1;
             killed = true;
             std::unique_ptr<SCombatAnim> death = dyingPose(map, *creature, x, y);
-            m_screen.SendObjectEvent(kEventKilled, where, x, y, side);
+            m_screen.ObjectEvents().SendObjectEvent(kEventKilled, where, x, y, side);
             showDeath(std::move(death), map, creature, id);
         }
         if (damage == 0 || wounded) tellBlow(struck, damage, killed, int64_t(player.Xp()) - int64_t(xpBefore));
@@ -136,12 +136,14 @@ bool SCombat::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
     damage -= damage * penalty / 100;
     recordHitItems(damage);
     bool taken = false;
-    m_screen.SendObjectEvent(kEventAttacked, SStateGame::kWhereCentre | SStateGame::kWhereSide, x, y, side, &taken);
+    m_screen.ObjectEvents().SendObjectEvent(kEventAttacked, SObjectEvents::kWhereCentre | SObjectEvents::kWhereSide, x,
+                                            y, side, &taken);
     if (taken)
         playStrokeSounds();
     else
         m_screen.PlaySound(kBlowMissedSound, m_monsters.SoundVolumeAt(x, y));
-    m_screen.SendObjectEvent(kEventAttacked, SStateGame::kWhereCentre | SStateGame::kWhereSide, x, y, side);
+    m_screen.ObjectEvents().SendObjectEvent(kEventAttacked, SObjectEvents::kWhereCentre | SObjectEvents::kWhereSide, x,
+                                            y, side);
     return taken;
 }
 

@@ -79,12 +79,12 @@ void SCombat::spellOnCreature(const SSpellType& spell, int32_t strength, SMap& m
         context->SetSpell(spell.m_name.Text(), strength);
         context->SetDamage(m_queue.HitValues().damage);
     }
-    const uint32_t where = slot == 1 ? SStateGame::kWhereSecondCreature : SStateGame::kWhereFirstCreature;
+    const uint32_t where = slot == 1 ? SObjectEvents::kWhereSecondCreature : SObjectEvents::kWhereFirstCreature;
     const int32_t damage = m_queue.HitValues().damage;
     const SMonster* struck = creature.monster;
     const int32_t hpBefore = creature.hp;
     const uint32_t xpBefore = game().Player().Xp();
-    m_screen.SendObjectEvent(kEventSpellCast, where, x, y, -1);
+    m_screen.ObjectEvents().SendObjectEvent(kEventSpellCast, where, x, y, -1);
     // A spell that heals, calms or curses leaves the hit points as they were: its cast said enough.
     const bool wounded = map.FindCreature(id) != &creature || creature.hp < hpBefore;
     bool killed = false;
@@ -92,7 +92,7 @@ void SCombat::spellOnCreature(const SSpellType& spell, int32_t strength, SMap& m
         creature.hp = 1;
         killed = true;
         std::unique_ptr<SCombatAnim> death = dyingPose(map, creature, x, y);
-        m_screen.SendObjectEvent(kEventKilled, where, x, y, -1);
+        m_screen.ObjectEvents().SendObjectEvent(kEventKilled, where, x, y, -1);
         showDeath(std::move(death), map, &creature, id);
     }
     // The player's spell is told as a blow is; a monster's spell on another creature is not.
@@ -113,7 +113,8 @@ void SCombat::SpellHitsCell(const SSpellType& spell, int32_t strength, SMap& map
             context->SetSpell(spell.m_name.Text(), strength);
             context->SetDamage(m_queue.HitValues().damage);
         }
-        m_screen.SendObjectEvent(kEventSpellCast, SStateGame::kWhereCentre | SStateGame::kWhereSide, x, y, side);
+        m_screen.ObjectEvents().SendObjectEvent(kEventSpellCast,
+                                                SObjectEvents::kWhereCentre | SObjectEvents::kWhereSide, x, y, side);
     } else {
         m_view.SettleTargetSlot(*cell);
         const uint8_t first = cell->creatures[0], second = cell->creatures[1];

@@ -237,7 +237,8 @@ void SMonsterTurns::StartWalk(SActingMonster& record) {
     if (!SActingMonster::Walks(record.action)) return;
     creature.state = uint8_t((creature.state & kMonsterTurnsPoseBits) | SCreature::kMotion);
     creature.displayTimer = kPoseTime;
-    if (monster_traits::StepsSound(creature.monster)) m_screen.PlayFloorSoundFrom(record.startX, record.startY);
+    if (monster_traits::StepsSound(creature.monster))
+        m_screen.PlayerMoves().PlayFloorSoundFrom(record.startX, record.startY);
 }
 
 bool SMonsterTurns::StepMonster(SActingMonster& record) {

@@ -47,15 +47,16 @@ uint32_t SPlayerActions::Interact(int side, uint32_t hand) {
                                : quarter == 2 ? sprite->m_y > SPlayerPlace::kCellCentre
                                               : sprite->m_x > SPlayerPlace::kCellCentre;
             if (ahead)
-                return m_screen.SendObjectEvent(kEventUse, SStateGame::kWhereFirstCreature, m_place.X(), m_place.Y(),
-                                                -1);
+                return m_screen.ObjectEvents().SendObjectEvent(kEventUse, SObjectEvents::kWhereFirstCreature,
+                                                               m_place.X(), m_place.Y(), -1);
         }
     }
     SGridWorld::SFacingCell facing;
     if (m_screen.GridWorld().GetFacingCell(side, facing) == nullptr) return 0;
-    const uint32_t where = hand != 0 ? SStateGame::kWhereAll
-                                     : SStateGame::kWhereAll & ~SStateGame::kWhereSecondCreature;
-    const uint32_t next = m_screen.SendObjectEvent(kEventUse, where, facing.x, facing.y, int(facing.oppositeSide));
+    const uint32_t where = hand != 0 ? SObjectEvents::kWhereAll
+                                     : SObjectEvents::kWhereAll & ~SObjectEvents::kWhereSecondCreature;
+    const uint32_t next =
+        m_screen.ObjectEvents().SendObjectEvent(kEventUse, where, facing.x, facing.y, int(facing.oppositeSide));
     if (next == 0 && m_screen.Child() != nullptr) m_screen.Child()->Draw();
     return next;
 }

@@ -13,7 +13,6 @@
 #include <deque>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "data/player/player_outputs.h"
@@ -30,12 +29,14 @@
 #include "screens/play/game_event.h"
 #include "screens/play/grid_world.h"
 #include "screens/play/monster_turns.h"
+#include "screens/play/object_events.h"
 #include "screens/play/persons_in_view.h"
 #include "screens/play/play_clocks.h"
 #include "screens/play/play_monster_screen.h"
 #include "screens/play/play_object_screen.h"
 #include "screens/play/play_sub_mode.h"
 #include "screens/play/player_actions.h"
+#include "screens/play/player_moves.h"
 #include "screens/play/player_place.h"
 #include "screens/play/prison.h"
 #include "screens/play/stealing.h"
@@ -56,7 +57,6 @@ class SMap;
 class SMapGrid;
 class SMapObjectType;
 class SModule;
-class SScriptContext;
 class SMonster;
 class SString;
 class SSpellType;
@@ -151,8 +151,6 @@ public:
     // What the player hears of the world: the loops, the rain, the voices and the music (world_sounds.h).
     SWorldSounds& Sounds() { return m_sounds; }
     const SWorldSounds& Sounds() const { return m_sounds; }
-    // The side of a cell the player faces: 0 north, 1 east, 2 south, 3 west.
-    uint32_t FacingSide() const { return m_place.FacingSide(); }
 
     // The game's play screen; null while another kind of screen holds its place.
     static SStateGame* Of(const SGameData& game);
@@ -181,37 +179,11 @@ public:
     // Moves the player to a cell of a map of a world package; nothing changes when the package,
     // the map, the cell or the heading quarter does not exist.
     void TravelToCoords(const STravelTarget& target, uint32_t kind);
-    // Movement (state_game_movement.cpp, state_game_walk.cpp, state_game_step_events.cpp,
-    // state_game_footsteps.cpp). Sides are 0 north, 1 east, 2 south, 3 west.
-    // Starts a step to the side: a walk, or a bump where the way is blocked; a step into what leads
-    // somewhere uses it instead. Answers the screen the use switches to, else 0. A side outside
-    // 0..3, a place off the grid or a sprung trap underfoot start nothing.
-    uint32_t MoveTo(int side);
-    // A step against the side of the last step.
-    void StepBack();
-    // Turns to the heading quarter: 0 north, 1 west, 2 south, 3 east; larger ones count round.
-    void StartTurnToSide(uint32_t quarter);
-    // Which things of a cell an object event reaches.
-    enum EventReach : uint32_t {
-        kWhereCentre = 1,
-        kWhereSide = 2,  // the object mounted on the given side of a wall
-        kWhereFirstCreature = 4,
-        kWhereSecondCreature = 8,
-        kWhereAll = 15,
-    };
-    // Tells the thing in grid cell (x, y) of the event (a script event bit); `side` is the side of
-    // the cell the player faces, -1 for none. With `found` nothing is told: it says whether
-    // anything would hear. Answers the screen the thing's reaction switches to, else 0.
-    uint32_t SendObjectEvent(uint32_t event, uint32_t where, int x, int y, int side, bool* found = nullptr);
-    // The cell the last step left hears the player step off, the player's cell the step on.
-    void SendStepOffEvent();
-    void SendStepOnEvent();
-    // The first (volume 10) or second (volume 6) footstep in the player's cell.
-    void PlayStepSound(bool second);
-    // The ground underfoot sounds where a creature at grid (x, y) walks, fainter with distance.
-    void PlayFloorSoundFrom(int x, int y);
-    // The way the step under way goes, tick by tick.
-    const SStepMotion& Step() const { return m_place.Step(); }
+    // The player's steps and turns (player_moves.h).
+    SPlayerMoves& PlayerMoves() { return m_moves; }
+    // What the things in the grid's cells hear of the player, and the screen their reaction asked
+    // for (object_events.h).
+    SObjectEvents& ObjectEvents() { return m_objectEvents; }
 
     // The embedded dialogs that world events open.
     void OpenMarkRecall(uint32_t markMode);
@@ -239,11 +211,6 @@ public:
     // The town's jail and the sentence served there (prison.h).
     SPrison& Prison() { return m_prison; }
     const SPrison& Prison() const { return m_prison; }
-    // The screen an object's or a creature's reaction asked for while an event was told (a talk or
-    // a container opened asks for it); taking it leaves none asked for.
-    uint32_t PendingScreen() const { return m_pendingScreen; }
-    uint32_t TakePendingScreen() { return std::exchange(m_pendingScreen, 0); }
-    void AskForScreen(uint32_t screen) { m_pendingScreen = screen; }
 
     // Turns, steps and fight animations in fewer, larger steps, as the screen modes that show fewer
     // frames have them.
@@ -259,7 +226,6 @@ public:
     // where the caller forgets it.
     const std::vector<std::string>& PositionTravels() const { return m_positionTravels; }
     void ForgetPositionTravels() { m_positionTravels.clear(); }
-    bool IsTurning() const { return m_place.IsTurning(); }
     SPlayerPlace& Place() { return m_place; }
     const SPlayerPlace& Place() const { return m_place; }
     // The play screen as the map objects see it: their animation ticks, the city door's mark.
@@ -277,12 +243,6 @@ public:
     // The package, the maps and the grid the screen works on (grid_world.h).
     SGridWorld& GridWorld() { return m_gridWorld; }
     const SGridWorld& GridWorld() const { return m_gridWorld; }
-    // The player's place inside the grid cell (16.16), set outright; steps and turns move it.
-    void SetCellFraction(int32_t x, int32_t y) { m_place.SetFraction(x, y); }
-    // The cell the last step left, which a step back returns to; -1 for none.
-    int32_t PreviousX() const { return m_place.PreviousX(); }
-    int32_t PreviousY() const { return m_place.PreviousY(); }
-    void SetPreviousCell(int32_t x, int32_t y) { m_place.SetPrevious(x, y); }
     // SPlayScreenView
     uint8_t PlayerMapX() const override { return m_place.MapX(); }
     uint8_t PlayerMapY() const override { return m_place.MapY(); }
@@ -374,22 +334,15 @@ protected:
     bool PlaceAtPosition(const char* position, bool& mapChanged);
     // Where the player's cell is a travel's arrival (stairs, a ladder), the heading it gives.
     void FaceByCell();
-    // The object in the centre of the player's cell hears that the player arrived.
-    void SendArrivedEvent();
     // Sets the grid up around the player on the current map: sections, pictures, sky and fog, the
     // numbers of creatures and piles and every cell's view records.
     void EnterMap();
-    void PlaySecondFootstep();
-    void AdvanceWalk();
     // The doors within 6 cells move on.
     void TickDoors();
     // A travel fade's frame: before the view is drawn its fog steps on, or, once its last picture
     // has been shown, the travel arrives; after it the picture is covered and the frame counted.
     void StepTravelFade();
     void AdvanceTravelFade();
-    void TurnBumpAround();
-    // The cell a step leaves, built again as seen from beside it.
-    void RebuildLeftCellView();
     // The hand whose sprite lies at the screen point: 0 the left (off) hand, 1 the right (weapon)
     // hand, -1 where no hand sprite is.
     int HandAt(int32_t x, int32_t y) const;
@@ -407,14 +360,12 @@ private:
     uint32_t handleDialogClosed(uint32_t id);
     void closeChild();
     uint32_t penInView(int32_t x, int32_t y);
-    void advanceTurn();
     void viewWork(bool turnOrStepEnded);
     void advanceSkyDrift();
     // The world events (state_game_events.cpp and state_game_travel.cpp).
     uint32_t handle(SGameEvent& event);
     void showMessage(SGameEvent& event);
     void showChoiceMenu(SGameEvent& event);
-    void startTurn(int32_t targetHeading, int32_t sign);
     uint32_t talkTo(const std::string& name);
     uint32_t StartScene(const SGameEvent& event);
     void showCreatureInfo(const SCreatureRef& target, uint32_t knowledge);
@@ -431,19 +382,6 @@ private:
     // What follows every arrival: the automap, the persons, the sound, the monsters and the view.
     void settleAfterTravel(bool mapChanged);
     void freeParalysedPlayer();
-    // Movement's parts.
-    bool isHeldByTrap() const;
-    bool isStepBlocked(int side, int tx, int ty, bool& use);
-    bool crowdBlocks(SMap& map, int x, int y);
-    bool isOpenPassage(int x, int y) const;
-    bool walksOntoFlowingGround(int side, int tx, int ty) const;
-    void crossCell(int32_t dx, int32_t dy);
-    void shiftSection(int32_t dx, int32_t dy);
-    void endStep();
-    uint32_t tellCreature(uint32_t event, SMap& map, SCreature& creature, SPlacedObject* owner);
-    uint32_t tellObject(uint32_t event, SMap& map, SMapCell& cell, SMapObjectType& type, SPlacedObject* object,
-                        const SGridPlace& place);
-    void finishObjectEvent(SScriptContext& context);
 
     SGridWorld m_gridWorld{*this, m_place, m_clockWeather};
     SCellViews m_cellViews{m_gridWorld, m_clockWeather, m_place, *this};
@@ -475,8 +413,12 @@ private:
     // The monsters' turns under way, the pass asked for, the creature whose voice plays and the
     // turns of fight music left.
     SMonsterTurns m_monsters{*this, m_place, m_gridWorld, m_combat.Queue()};
-    // The screen an object's or a creature's reaction asked for while an event was told.
-    uint32_t m_pendingScreen = 0;
+    // What the things in the cells hear of the player, and the screen their reaction asked for.
+    SObjectEvents m_objectEvents{*this, m_place, m_gridWorld, m_cellViews, m_monsters};
+    // The player's steps and turns; a step into another section enters its map (EnterMap).
+    friend class SPlayerMoves;
+    SPlayerMoves m_moves{*this,      m_place,   m_gridWorld, m_cellViews,   m_view,
+                         m_monsters, m_persons, m_sounds,    m_objectEvents};
     uint32_t m_fast = 0;
     uint32_t m_redrawRequest = 0;
     uint32_t m_redrawPending = 0;

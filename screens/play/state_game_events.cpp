@@ -98,11 +98,11 @@ uint32_t SStateGame::handle(SGameEvent& event) {
             m_travelQuestion = {event.travel.position, event.kind, event.stepBack};
             Ask(event.text.c_str(), kEventsYesNo, SPlaySubMode::kTravelQuestion);
             break;
-        case SGameEvent::kTurn: StartTurnToSide(event.side); break;
+        case SGameEvent::kTurn: m_moves.StartTurnToSide(event.side); break;
         case SGameEvent::kPlace: placePlayer(event.x, event.y); break;
         case SGameEvent::kTravel: startTravelFade(event.travel, event.kind); break;
         case SGameEvent::kPrison: m_prison.SendToPrison(event.name.c_str()); break;
-        case SGameEvent::kStepBack: StepBack(); break;
+        case SGameEvent::kStepBack: m_moves.StepBack(); break;
         case SGameEvent::kMessage: showMessage(event); break;
         case SGameEvent::kTalk: return talkTo(event.name);
         case SGameEvent::kDoorQuestion:
@@ -215,6 +215,6 @@ void SStateGame::AnswerTravelQuestion(uint32_t answer) {
         else
             TravelToPosition(question.position.c_str(), 0);
     } else if (question.stepBack) {
-        StepBack();
+        m_moves.StepBack();
     }
 }

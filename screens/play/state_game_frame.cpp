@@ -34,12 +34,12 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
 
     m_view.ExpireFightWords(platform::TickCount());
     m_sounds.PlayAmbientVoice();
-    if (m_place.SecondFootstepDue()) PlaySecondFootstep();
+    if (m_place.SecondFootstepDue()) m_moves.PlaySecondFootstep();
 
     bool turnOrStepEnded = false;
     if (movementTick && (m_place.IsTurning() || m_place.IsMoving())) {
-        advanceTurn();
-        AdvanceWalk();
+        m_moves.AdvanceTurn();
+        m_moves.AdvanceWalk();
         turnOrStepEnded = !m_place.IsTurning() && !m_place.IsMoving();
     }
 
@@ -72,14 +72,8 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
         m_child->OnTick(arg);
         if (m_child != nullptr) m_child->Draw();
     }
-    if (movementTick) TurnBumpAround();
+    if (movementTick) m_moves.TurnBumpAround();
     return next;
-}
-
-void SStateGame::advanceTurn() {
-    if (!m_place.IsTurning()) return;
-    m_view.RedrawCompass();
-    m_place.AdvanceTurn();
 }
 
 void SStateGame::viewWork(bool turnOrStepEnded) {

@@ -17,8 +17,6 @@
 namespace {
 
 constexpr int32_t kTurnDegrees = 90;
-constexpr int32_t kTurnStep = 15;
-constexpr int32_t kFastTurnStep = 18;
 
 // The movement buttons in the order a press asks them, with the action each stands for.
 constexpr uint32_t kMoveActions[6] = {kActionTurnLeft,   kActionForward, kActionTurnRight,
@@ -53,9 +51,10 @@ uint32_t SStateGame::OnKey(uint32_t key) {
 // moved: its first picture answers the key at once.
 uint32_t SStateGame::handleMovementKey(uint32_t key) {
     if (const int quarter = movementQuarter(key); quarter >= 0) {
-        const uint32_t next = MoveTo(int(play_tables::kSideByQuarter[FacingSide() + uint32_t(quarter)]));
+        const uint32_t next =
+            m_moves.MoveTo(int(play_tables::kSideByQuarter[m_place.FacingSide() + uint32_t(quarter)]));
         if (m_place.IsMoving()) {
-            RebuildLeftCellView();
+            m_moves.RebuildLeftCellView();
             m_clocks.FireNext(SPlayClock::kMovement);
         }
         return next;
@@ -64,7 +63,7 @@ uint32_t SStateGame::handleMovementKey(uint32_t key) {
         case kActionTurnLeft:
         case kActionTurnRight: {
             const int32_t sign = key == kActionTurnLeft ? 1 : -1;
-            startTurn(int32_t(m_place.Heading()) + sign * kTurnDegrees, sign);
+            m_moves.StartTurn(int32_t(m_place.Heading()) + sign * kTurnDegrees, sign);
             m_clocks.FireNext(SPlayClock::kMovement);
             return 0;
         }
@@ -84,10 +83,6 @@ uint32_t SStateGame::openMainMenu() {
     m_keep = 1;
     for (uintptr_t& word : m_param) word = 0;
     return kMainMenuScreen;
-}
-
-void SStateGame::startTurn(int32_t targetHeading, int32_t sign) {
-    m_place.StartTurn(targetHeading, sign * (m_fast != 0 ? kFastTurnStep : kTurnStep));
 }
 
 uint32_t SStateGame::OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) {

@@ -39,7 +39,7 @@ void SStateGame::TravelToPosition(const char* position, uint32_t kind) {
     bool mapChanged = false;
     if (!PlaceAtPosition(position != nullptr ? position : "", mapChanged)) return;
     settleAfterTravel(mapChanged);
-    SendArrivedEvent();
+    m_objectEvents.SendArrivedEvent();
 }
 
 void SStateGame::TravelToCoords(const STravelTarget& target, uint32_t kind) {
@@ -74,7 +74,7 @@ void SStateGame::placePlayer(int32_t x, int32_t y) {
 void SStateGame::standAt(const SMap& map, int32_t gridX, int32_t gridY) {
     m_place.StandAt(gridX, gridY, map.IsSurface() ? kSectionBorder : 0);
     if (map.IsSurface() && m_gridWorld.Package() != nullptr)
-        m_gridWorld.Package()->SetPosition(map, gridX, gridY, int32_t(FacingSide()));
+        m_gridWorld.Package()->SetPosition(map, gridX, gridY, int32_t(m_place.FacingSide()));
 }
 
 void SStateGame::settleAfterTravel(bool mapChanged) {

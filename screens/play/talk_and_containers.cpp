@@ -43,7 +43,7 @@ void STalkAndContainers::TalkToCreature(SMap& map, SCreature& creature) {
     if (SScriptContext* context = game().Services().scriptContext.get())
         context->SetupForCreature(kEventUse, map.FindObject(creature.ownerId), &map, &creature,
                                   SScriptOutputMode::Conversation);
-    m_screen.AskForScreen(TalkToPerson(&map, *person, nullptr));
+    m_screen.ObjectEvents().SetPendingScreen(TalkToPerson(&map, *person, nullptr));
 }
 
 void STalkAndContainers::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapObjectType& type, bool& silent) {
@@ -66,7 +66,7 @@ void STalkAndContainers::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapO
         context->SetupForObjectNpc(context->Event(), object, map, context->Cell(), &type, place,
                                    SScriptOutputMode::Conversation);
     }
-    m_screen.AskForScreen(TalkToPerson(map, *person, object));
+    m_screen.ObjectEvents().SetPendingScreen(TalkToPerson(map, *person, object));
 }
 
 uint32_t STalkAndContainers::TalkToPerson(SMap* map, SNpcType& person, SPlacedObject* object) {

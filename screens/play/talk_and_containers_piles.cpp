@@ -42,7 +42,7 @@ uint32_t STalkAndContainers::OpenContainer(SMap& map, SPlacedObject& object) {
     SItemList* container = map.FindContainer(object.containerId);
     if (container == nullptr) return 0;
     const uint32_t next = openInventoryOn(SContainerEntry::kContainerView, container, &object, &map);
-    m_screen.AskForScreen(next);
+    m_screen.ObjectEvents().SetPendingScreen(next);
     return next;
 }
 
@@ -60,6 +60,6 @@ void STalkAndContainers::NotifyContainerClosed(SMap*, const SPlacedObject* objec
     const SScriptContext* context = game().Services().scriptContext.get();
     if (context == nullptr) return;
     const SGridPlace place = context->Place();
-    m_screen.SendObjectEvent(kEventItemChange, SStateGame::kWhereCentre | SStateGame::kWhereSide, place.x, place.y,
-                             place.side);
+    m_screen.ObjectEvents().SendObjectEvent(kEventItemChange, SObjectEvents::kWhereCentre | SObjectEvents::kWhereSide,
+                                            place.x, place.y, place.side);
 }

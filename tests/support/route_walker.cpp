@@ -55,7 +55,7 @@ bool onlyFloor(const SMapCell& cell) {
 // neighbouring sections' edges; below ground a map's cells are the grid's own.
 int RouteWalker::origin() const { return m_play.CurrentMap() && m_play.CurrentMap()->IsSurface() ? 7 : 0; }
 
-int RouteWalker::facing() const { return int(play_tables::kSideByQuarter[m_play.FacingSide()]); }
+int RouteWalker::facing() const { return int(play_tables::kSideByQuarter[m_play.Place().FacingSide()]); }
 
 std::string RouteWalker::turnTo(int side) {
     for (int turn = 0; turn < 4 && facing() != side; ++turn) {

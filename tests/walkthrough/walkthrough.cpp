@@ -769,7 +769,7 @@ namespace {
 
 // The grid cell straight ahead of the player.
 void cellAhead(WalkthroughTest& t, int& x, int& y) {
-    const int side = int(t.Play().FacingSide());
+    const int side = int(t.Play().Place().FacingSide());
     x = t.Play().Place().X() + play_tables::kSideDx[side];
     y = t.Play().Place().Y() + play_tables::kSideDy[side];
 }
@@ -806,7 +806,7 @@ Look DoorDrawnOpenAhead() {
     return [](WalkthroughTest& t) -> std::string {
         int x = 0, y = 0;
         cellAhead(t, x, y);
-        const int nearSide = int(t.Play().FacingSide() + 2) % 4;
+        const int nearSide = int(t.Play().Place().FacingSide() + 2) % 4;
         const ViewArea face =
             FaceArea(*t.Game().Services().render, x, y, nearSide, SRender::kLevels[2], SRender::kLevels[3]);
         // The door slides open over frames in which no key is pressed.

@@ -199,7 +199,7 @@ private:
     }
 
     void face(int side) {
-        for (int turn = 0; turn < 4 && int(Screen().FacingSide()) != side; ++turn) {
+        for (int turn = 0; turn < 4 && int(Screen().Place().FacingSide()) != side; ++turn) {
             m_driver->Press(kActionTurnRight);
             settle();
         }
@@ -299,7 +299,7 @@ private:
             const int side = sideTowards(x, y);
             const int distance = std::abs(x - Screen().Place().X()) + std::abs(y - Screen().Place().Y());
             if (side >= 0 && distance == 1) {
-                if (int(Screen().FacingSide()) != side) {
+                if (int(Screen().Place().FacingSide()) != side) {
                     m_driver->Release();
                     face(side);
                 }

@@ -329,8 +329,8 @@ TEST_F(MovementTest, footstepsSoundByTheCellAndTheDistance) {
 
     driver.Rig().Sounds().Clear();
     driver.Game().Tables().mapObjectTypes.Find("base_stone")->m_param4 = "bsnd_ground";
-    play().PlayFloorSoundFrom(5 + 2, 3 + 1);
-    play().PlayFloorSoundFrom(5 - 20, 3);
+    play().PlayerMoves().PlayFloorSoundFrom(5 + 2, 3 + 1);
+    play().PlayerMoves().PlayFloorSoundFrom(5 - 20, 3);
     EXPECT_EQ(driver.Rig().Sounds().Lines(), (std::vector<std::string>{"bsnd_ground 7", "bsnd_ground 1"}));
     driver.Game().Tables().mapObjectTypes.Find("base_stone")->m_param4 = nullptr;
 }
@@ -354,7 +354,7 @@ TEST_F(MovementTest, refusedStepsStartNothingOrBumpSilently) {
     PlayDriver& driver = Start();
     const uint32_t minutes = play().ClockWeather().Minutes();
     for (int side : {-2, -1, 4, 7}) {
-        EXPECT_EQ(play().MoveTo(side), 0u);
+        EXPECT_EQ(play().PlayerMoves().MoveTo(side), 0u);
         EXPECT_FALSE(play().Place().IsMoving()) << side;
     }
     EXPECT_EQ(play().ClockWeather().Minutes(), minutes);

@@ -35,7 +35,7 @@ protected:
     SItemList& Pile() { return *Play().CurrentMap()->FindContainer(uint8_t(PileCell().containerId)); }
     void StandAt(int x, int y) {
         Play().Place().SetCell(x, y);
-        Play().SetCellFraction(SStateGame::kCellCentre, SStateGame::kCellCentre);
+        Play().Place().SetFraction(SStateGame::kCellCentre, SStateGame::kCellCentre);
         Play().Place().SetHeading(kNorth);
     }
     // The view from `stepsBack` cells south of the pile.

@@ -425,11 +425,11 @@ TEST_F(PlayEventsTest, placesAndTravelsThatDoNotExistChangeNothing) {
 
 TEST_F(PlayEventsTest, placingAndTravellingToCoordinatesMoveThePlayer) {
     PlayDriver& driver = StartWithSounds();
-    play().SetPreviousCell(2, 2);
+    play().Place().SetPrevious(2, 2);
     play().Events().QueuePlace(1, 5);
     driver.Frame();
     EXPECT_EQ(stance(), std::make_tuple(1, 5, 270u));
-    EXPECT_EQ(play().PreviousX(), -1) << "no step is left behind";
+    EXPECT_EQ(play().Place().PreviousX(), -1) << "no step is left behind";
 
     play().QueueTravelToCoords("base", "base_room", 4, 2, 1, 0);
     driver.Frame();

@@ -31,7 +31,7 @@ TEST_F(PlayFrameTest, aNewPlayScreenStandsOnTheAfternoonOfDayOneFacingEast) {
     EXPECT_STREQ(time.Text(), "2:40 pm");
     EXPECT_EQ(play().ClockWeather().Minutes() / 1440 + 1, 1u);
     EXPECT_EQ(play().Place().Heading(), 270u);
-    EXPECT_EQ(play().FacingSide(), 1u) << "east";
+    EXPECT_EQ(play().Place().FacingSide(), 1u) << "east";
     EXPECT_EQ(play().PlayerFractionX(), SStateGame::kCellCentre);
     EXPECT_EQ(play().SubMode(), SPlaySubMode::kFree);
 }
@@ -83,7 +83,7 @@ TEST_F(PlayFrameTest, aQuarterTurnEndsExactlyOnItsHeading) {
         play().Place().SetHeading(row.from);
         const uint32_t before = movementTicks();
         driver.Press(row.action);
-        for (int frame = 0; frame < 20 && play().IsTurning(); ++frame) driver.Frame();
+        for (int frame = 0; frame < 20 && play().Place().IsTurning(); ++frame) driver.Frame();
         EXPECT_EQ(play().Place().Heading(), row.to) << row.mode << " from " << row.from;
         EXPECT_EQ(movementTicks() - before, row.ticks) << row.mode << " from " << row.from;
     }
@@ -93,12 +93,12 @@ TEST_F(PlayFrameTest, aKeyInTheEntryFrameAndKeysWhileBusyDoNothing) {
     PlayDriver& driver = Start();
     driver.Game().SwitchState(kPlayScreen);  // entered again: this is the entry frame
     driver.Press(kActionTurnLeft);
-    EXPECT_FALSE(play().IsTurning());
+    EXPECT_FALSE(play().Place().IsTurning());
     EXPECT_EQ(play().Place().Heading(), 270u);
     ASSERT_TRUE(driver.RunUntilIdle(10));
 
     driver.Press(kActionTurnLeft);
-    ASSERT_TRUE(play().IsTurning());
+    ASSERT_TRUE(play().Place().IsTurning());
     EXPECT_TRUE(play().IsBusy());
     driver.Press(kActionTurnRight);
     driver.Press(kActionTurnLeft);
@@ -130,7 +130,7 @@ TEST_F(PlayFrameTest, withAMessageBoxOpenTheKeysGoToTheBox) {
     for (uint32_t key : {kActionForward, kActionTurnLeft}) driver.Press(key);
     driver.Frames(3);
     EXPECT_EQ(driver.OpenDialogKind(), "message") << "movement keys do not close the box";
-    EXPECT_FALSE(play().IsTurning());
+    EXPECT_FALSE(play().Place().IsTurning());
     EXPECT_EQ(play().Place().Heading(), 270u);
 
     driver.Press(kActionUse);
@@ -173,7 +173,7 @@ TEST_F(PlayFrameTest, fullScreenDialogsHoldTheWorldStill) {
     EXPECT_EQ(movementTicks(), ticks) << "the movement clock is not consumed";
     EXPECT_TRUE(play().RedrawRequested()) << "no view work";
     driver.Press(kActionTurnLeft);
-    EXPECT_FALSE(play().IsTurning());
+    EXPECT_FALSE(play().Place().IsTurning());
 
     play().OnCommand(SDialogGameMap::kClose);
     play().OpenShipTravel("Off to the islands.", "base_port_north");
@@ -249,10 +249,10 @@ TEST_F(PlayFrameTest, theMovementButtonsShowPressedWhileHeld) {
     SMap* room = play().CurrentMap();
     play().GridWorld().SetCurrentMap(nullptr);
     driver.Tap(left.m_x + 2, left.m_y + 2);
-    EXPECT_FALSE(play().IsTurning());
+    EXPECT_FALSE(play().Place().IsTurning());
     play().GridWorld().SetCurrentMap(room);
     driver.Tap(left.m_x + 2, left.m_y + 2);
-    EXPECT_TRUE(play().IsTurning());
+    EXPECT_TRUE(play().Place().IsTurning());
 }
 
 // Combat animations without a handler stay queued; the others finish and leave the queue.

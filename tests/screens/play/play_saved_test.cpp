@@ -37,7 +37,7 @@ TEST_F(PlaySavedTest, theRecordKeepsPlaceHeadingAndClockAndResumesInFreePlay) {
     SStateGame& play = Start().Play();
     play.Place().SetHeading(90);
     play.Place().SetCell(12, 30);
-    play.SetPreviousCell(13, 30);
+    play.Place().SetPrevious(13, 30);
     play.ClockWeather().SetMinutes(3 * 1440 + 5);
     play.ShowMessage("Saved while this was open", 0);
     const std::vector<uint8_t> bytes = save(play);
@@ -46,11 +46,11 @@ TEST_F(PlaySavedTest, theRecordKeepsPlaceHeadingAndClockAndResumesInFreePlay) {
     play.ResetWorld();
     ASSERT_TRUE(load(play, bytes));
     EXPECT_EQ(play.Place().Heading(), 90u);
-    EXPECT_EQ(play.FacingSide(), 3u);
+    EXPECT_EQ(play.Place().FacingSide(), 3u);
     EXPECT_EQ(play.Place().X(), 12);
     EXPECT_EQ(play.Place().Y(), 30);
-    EXPECT_EQ(play.PreviousX(), 13);
-    EXPECT_EQ(play.PreviousY(), 30);
+    EXPECT_EQ(play.Place().PreviousX(), 13);
+    EXPECT_EQ(play.Place().PreviousY(), 30);
     EXPECT_EQ(play.ClockWeather().Minutes(), 3u * 1440 + 5);
     EXPECT_EQ(play.SubMode(), SPlaySubMode::kFree);
 
@@ -72,7 +72,7 @@ class PlaySavedRefusalTest : public PlaySavedTest, public ::testing::WithParamIn
 
 TEST_P(PlaySavedRefusalTest, aRecordOutsideTheGridIsRefusedAndChangesNothing) {
     SStateGame& play = Start().Play();
-    play.SetPreviousCell(4, 4);
+    play.Place().SetPrevious(4, 4);
     std::vector<uint8_t> bytes = save(play);
     const BadRecord& bad = GetParam();
     for (int i = 0; i < 4; ++i) bytes[size_t(4 + 4 * bad.word + i)] = uint8_t(bad.value >> (8 * i));
@@ -108,7 +108,7 @@ TEST_F(PlaySavedTest, theResetGivesTheStartValuesAndEmptiesTheQueues) {
     play.ResetWorld();
     EXPECT_EQ(play.Place().Heading(), 270u);
     EXPECT_EQ(play.ClockWeather().Minutes(), 14u * 60 + 40);
-    EXPECT_EQ(play.PreviousX(), -1);
+    EXPECT_EQ(play.Place().PreviousX(), -1);
     EXPECT_EQ(play.CurrentMap(), nullptr);
     EXPECT_EQ(play.CurrentWorld(), nullptr);
     EXPECT_TRUE(play.Events().All().empty());

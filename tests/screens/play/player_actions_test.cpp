@@ -245,10 +245,10 @@ TEST_P(BuildingHoursTest, aBuildingLetsThePlayerInOnlyInItsHours) {
     if (row.message[0] != '\0') {
         EXPECT_EQ(lastMessage(), row.message);
         EXPECT_TRUE(silent);
-        EXPECT_EQ(play.PendingScreen(), 0u);
+        EXPECT_EQ(play.ObjectEvents().PendingScreen(), 0u);
     } else {
         EXPECT_FALSE(silent);
-        EXPECT_EQ(play.PendingScreen(), uint32_t(kInteriorScreen));
+        EXPECT_EQ(play.ObjectEvents().PendingScreen(), uint32_t(kInteriorScreen));
         EXPECT_EQ(play.Words()[1], reinterpret_cast<uintptr_t>(&person));
         EXPECT_EQ(play.Words()[2], reinterpret_cast<uintptr_t>(&object));
         EXPECT_TRUE(play.KeptOnStack());
@@ -272,7 +272,7 @@ TEST_F(PlayerActionsTest, aPersonTypeTheWorldLacksGivesNoAnswer) {
     bool silent = false;
     play.TalkAndContainers().TalkToObjectNpc(play.CurrentMap(), &object, type, silent);
     EXPECT_EQ(lastMessage(), "No answer");
-    EXPECT_EQ(play.PendingScreen(), 0u);
+    EXPECT_EQ(play.ObjectEvents().PendingScreen(), 0u);
 }
 
 TEST_F(PlayerActionsTest, aContainerGoesToTheInventoryWithItsObjectAndMap) {
@@ -290,7 +290,7 @@ TEST_F(PlayerActionsTest, aContainerGoesToTheInventoryWithItsObjectAndMap) {
 
     // An id the map does not hold opens nothing.
     play.KeepOnStack(false);
-    play.TakePendingScreen();
+    play.ObjectEvents().TakePendingScreen();
     object.containerId = 200;
     EXPECT_EQ(play.TalkAndContainers().OpenContainer(*play.CurrentMap(), object), 0u);
     EXPECT_FALSE(play.KeptOnStack());

@@ -34,16 +34,16 @@ TEST_F(StepBlockingTest, aMonsterBlocksAndAPersonStepsAside) {
     PutCreature(11, 10, 0, 1);
     PutCreature(10, 11, 0, 2);
     const uint32_t minutes = play.ClockWeather().Minutes();
-    play.MoveTo(kEast);
+    play.PlayerMoves().MoveTo(kEast);
     EXPECT_TRUE(play.Place().IsMoving());
-    EXPECT_TRUE(play.Step().IsBump());
+    EXPECT_TRUE(play.Place().Step().IsBump());
     EXPECT_EQ(play.ClockWeather().Minutes(), minutes) << "a bump passes no time";
 
     play.Place().SetMoving(false);
-    play.MoveTo(kSouth);
+    play.PlayerMoves().MoveTo(kSouth);
     EXPECT_TRUE(play.Place().IsMoving());
-    EXPECT_FALSE(play.Step().IsBump());
-    EXPECT_EQ(play.Step().StepY(), SStepMotion::kWalkStep);
+    EXPECT_FALSE(play.Place().Step().IsBump());
+    EXPECT_EQ(play.Place().Step().StepY(), SStepMotion::kWalkStep);
 }
 
 // A trap whose top four state bits are set holds the player in its cell: no step, no bump, no
@@ -54,12 +54,12 @@ TEST_F(StepBlockingTest, aSprungTrapUnderfootHoldsThePlayer) {
     grid.Cell(10, 10).centreType = trap.get();
     grid.Cell(10, 10).centreId = 1;
     const uint32_t minutes = play.ClockWeather().Minutes();
-    EXPECT_EQ(play.MoveTo(kEast), 0u);
+    EXPECT_EQ(play.PlayerMoves().MoveTo(kEast), 0u);
     EXPECT_FALSE(play.Place().IsMoving());
     EXPECT_EQ(play.ClockWeather().Minutes(), minutes);
 
     play.CurrentMap()->FindObject(1)->state = 0x0FFF;
-    play.MoveTo(kEast);
+    play.PlayerMoves().MoveTo(kEast);
     EXPECT_TRUE(play.Place().IsMoving()) << "the lower bits are the trap's own";
     grid.Cell(10, 10).centreType = nullptr;
 }
@@ -83,11 +83,11 @@ TEST_F(StepBlockingTest, aWideStreamHoldsThePlayerBack) {
                         {"back where the step came from", water.get(), 11, false}};
     for (const Row& row : rows) {
         grid.Cell(11, 9).floorType = row.north;
-        play.SetPreviousCell(row.previousX, 10);
+        play.Place().SetPrevious(row.previousX, 10);
         play.Place().SetMoving(false);
         play.Place().SetCell(10, play.Place().Y());
-        play.MoveTo(kEast);
-        EXPECT_EQ(play.Step().IsBump(), row.bump) << row.name;
+        play.PlayerMoves().MoveTo(kEast);
+        EXPECT_EQ(play.Place().Step().IsBump(), row.bump) << row.name;
     }
     for (int x = 9; x <= 12; ++x)
         for (int y = 8; y <= 12; ++y) grid.Cell(x, y).floorType = nullptr;

@@ -50,7 +50,7 @@ protected:
                     SCreature* ilse = TownCreature("base_widow");
                     ASSERT_NE(ilse, nullptr);
                     Play().TalkToCreature(*Play().CurrentMap(), *ilse);
-                    SwitchTo(Play().TakePendingScreen());
+                    SwitchTo(Play().ObjectEvents().TakePendingScreen());
                     ASSERT_EQ(Game().CurrentScreen(), &Talk());
                     break;
                 }

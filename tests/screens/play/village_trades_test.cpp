@@ -91,7 +91,7 @@ TEST_F(VillageTest, aTownsmanAnswersTheNewsQuestionAndPointsTheWayFromAList) {
     SCreature* townsman = TownCreature("base_townsman");
     ASSERT_NE(townsman, nullptr);
     Play().TalkToCreature(*Play().CurrentMap(), *townsman);
-    SwitchTo(Play().TakePendingScreen());
+    SwitchTo(Play().ObjectEvents().TakePendingScreen());
     ASSERT_EQ(Game().CurrentScreen(), &Talk());
     EXPECT_NE(TalkText().find("Good day to you, Ayla."), std::string::npos) << TalkText();
 

@@ -90,7 +90,7 @@ TEST_F(WorldRecordTest, everyWorldStateComesBackAsItWasSavedInFreePlay) {
     for (const Row& row : kRows) {
         Play().Place().SetHeading(row.heading);
         Play().Place().SetCell(row.x, row.y);
-        Play().SetPreviousCell(row.previousX, row.previousY);
+        Play().Place().SetPrevious(row.previousX, row.previousY);
         Play().ClockWeather().SetMinutes(row.minutes);
         Play().ClockWeather().SetWeatherRoll(row.roll);
         Play().ClockWeather().SetSkyOverride(row.sky);
@@ -106,8 +106,8 @@ TEST_F(WorldRecordTest, everyWorldStateComesBackAsItWasSavedInFreePlay) {
         EXPECT_EQ(Play().Place().Heading(), row.heading) << row.name;
         EXPECT_EQ(Play().Place().X(), row.x) << row.name;
         EXPECT_EQ(Play().Place().Y(), row.y) << row.name;
-        EXPECT_EQ(Play().PreviousX(), row.previousX) << row.name;
-        EXPECT_EQ(Play().PreviousY(), row.previousY) << row.name;
+        EXPECT_EQ(Play().Place().PreviousX(), row.previousX) << row.name;
+        EXPECT_EQ(Play().Place().PreviousY(), row.previousY) << row.name;
         EXPECT_EQ(Play().ClockWeather().Minutes(), row.minutes) << row.name;
         EXPECT_EQ(Play().ClockWeather().WeatherRoll(), row.roll) << row.name;
         EXPECT_EQ(Play().ClockWeather().SkyOverride(), row.sky) << row.name;

@@ -1,6 +1,8 @@
 // Starting a step: whether the player may move to the side at all, what stands in the way, a use
-// of what the player walks into, and the walk or the bump that follows; the step back and a turn
-// to a heading quarter.
+// of what the player walks into, and the walk or the bump that follows; the step back, and the
+// turns, to a heading quarter or a key's quarter turn, tick by tick.
+#include "screens/play/player_moves.h"
+
 #include "data/maps/creature.h"
 #include "data/monsters/monster.h"
 #include "data/monsters/monster_base_type.h"
@@ -15,6 +17,9 @@ using namespace grid_rules;
 namespace {
 
 constexpr int32_t kQuarterTurn = 90;
+// Degrees a turn moves each movement tick.
+constexpr int32_t kTurnStep = 15;
+constexpr int32_t kFastTurnStep = 18;
 // A trap's top four state bits hold the player while it is sprung.
 constexpr uint16_t kTrapHolds = 0xF000;
 constexpr uint8_t kTrapCode = 42;
@@ -24,7 +29,20 @@ constexpr uint16_t kPassage = 0x8000;
 
 }  // namespace
 
-uint32_t SStateGame::MoveTo(int side) {
+SPlayerMoves::SPlayerMoves(SStateGame& screen, SPlayerPlace& place, SGridWorld& gridWorld, SCellViews& cellViews,
+                           SViewAndPanels& view, SMonsterTurns& monsters, SPersonsInView& persons, SWorldSounds& sounds,
+                           SObjectEvents& objectEvents)
+    : m_screen(screen),
+      m_place(place),
+      m_gridWorld(gridWorld),
+      m_cellViews(cellViews),
+      m_view(view),
+      m_monsters(monsters),
+      m_persons(persons),
+      m_sounds(sounds),
+      m_objectEvents(objectEvents) {}
+
+uint32_t SPlayerMoves::MoveTo(int side) {
     if (isHeldByTrap() || side < 0 || side > 3) return 0;
     const int32_t dx = play_tables::kSideDx[side], dy = play_tables::kSideDy[side];
     const int tx = m_place.X() + dx, ty = m_place.Y() + dy;
@@ -34,11 +52,11 @@ uint32_t SStateGame::MoveTo(int side) {
     bool use = false;
     const bool blocked = isStepBlocked(side, tx, ty, use);
     if (use) {
-        const uint32_t next = m_actions.Interact(side, 0);
+        const uint32_t next = m_screen.Actions().Interact(side, 0);
         if (!HasCode(target->centreType, kHoleCode)) return next;
     }
 
-    const bool fast = m_fast != 0;
+    const bool fast = m_screen.FastSteps();
     m_place.SetMoving(true);
     if (blocked) {
         m_place.Step().StartBump(dx, dy, fast);
@@ -46,7 +64,7 @@ uint32_t SStateGame::MoveTo(int side) {
         m_view.StartJolt();
         m_place.SetPrevious(m_place.X(), m_place.Y());
         m_place.Step().StartWalk(dx, dy, fast);
-        if (!OnSurface()) {
+        if (!m_screen.OnSurface()) {
             m_monsters.StartTurn(true, tx, ty);
             if (!m_place.IsMoving()) {
                 m_place.Step().Stop();
@@ -58,11 +76,11 @@ uint32_t SStateGame::MoveTo(int side) {
     m_persons.UpdateInView();
     // A step is a minute of the day as it runs: the rain drifts on, it does not start anew. A bump
     // goes nowhere and takes no time, or a player held up by a tree would watch the hours go by.
-    if (!blocked) m_time.TickMinute();
+    if (!blocked) m_screen.Time().TickMinute();
     return 0;
 }
 
-bool SStateGame::isHeldByTrap() const {
+bool SPlayerMoves::isHeldByTrap() const {
     const SMapCell* cell = m_gridWorld.GetCell(m_place.X(), m_place.Y());
     if (cell == nullptr || !HasCode(cell->centreType, kTrapCode)) return false;
     const SPlacedObject* trap = m_gridWorld.FindObjectAt(m_place.X(), m_place.Y(), cell->centreId);
@@ -70,11 +88,11 @@ bool SStateGame::isHeldByTrap() const {
 }
 
 // Sets `use` when the step is a use of what stands in the target cell instead.
-bool SStateGame::isStepBlocked(int side, int tx, int ty, bool& use) {
-    SPlayer& player = m_game->Player();
+bool SPlayerMoves::isStepBlocked(int side, int tx, int ty, bool& use) {
+    SPlayer& player = m_screen.m_game->Player();
     if (player.IsParalyzed()) return true;
     if (int64_t(player.SumItemWeights()) > int64_t(player.GetMaxCarryWeight()) * 3 / 2) {
-        QueueMessage("You carry way too much - you can't move.", 0, nullptr);
+        m_screen.QueueMessage("You carry way too much - you can't move.", 0, nullptr);
         return true;
     }
     // A cell that no map fills is the edge of the world.
@@ -101,7 +119,7 @@ bool SStateGame::isStepBlocked(int side, int tx, int ty, bool& use) {
 }
 
 // Any creature but a person blocks; persons step aside.
-bool SStateGame::crowdBlocks(SMap& map, int x, int y) {
+bool SPlayerMoves::crowdBlocks(SMap& map, int x, int y) {
     const SMapCell& cell = *m_gridWorld.GetCell(x, y);
     SCreature* creatures[2] = {};
     for (int slot = 0; slot < 2; ++slot)
@@ -115,7 +133,7 @@ bool SStateGame::crowdBlocks(SMap& map, int x, int y) {
     return false;
 }
 
-bool SStateGame::isOpenPassage(int x, int y) const {
+bool SPlayerMoves::isOpenPassage(int x, int y) const {
     const SMapCell* cell = m_gridWorld.GetCell(x, y);
     if (cell == nullptr || !HasCode(cell->centreType, kTextureDecorCode) || (cell->centreType->m_flags & kPassage) == 0)
         return false;
@@ -124,7 +142,7 @@ bool SStateGame::isOpenPassage(int x, int y) const {
 
 // Flowing ground (animated ground, type code 3) carries the player along: from a cell of it the
 // player cannot walk against a stream as wide as three cells, except back to the cell just left.
-bool SStateGame::walksOntoFlowingGround(int side, int tx, int ty) const {
+bool SPlayerMoves::walksOntoFlowingGround(int side, int tx, int ty) const {
     uint16_t ground = 0;
     if (!m_gridWorld.IsGroundCode3(m_place.X(), m_place.Y(), false, ground)) return false;
     if (tx == m_place.PreviousX() && ty == m_place.PreviousY()) return false;
@@ -134,10 +152,20 @@ bool SStateGame::walksOntoFlowingGround(int side, int tx, int ty) const {
     return m_gridWorld.IsGroundCode3(tx, ty, false, own);
 }
 
-void SStateGame::StepBack() { MoveTo(int((m_place.StepSide() + 2) % 4)); }
+void SPlayerMoves::StepBack() { MoveTo(int((m_place.StepSide() + 2) % 4)); }
 
-void SStateGame::StartTurnToSide(uint32_t quarter) {
+void SPlayerMoves::StartTurnToSide(uint32_t quarter) {
     // Scripts may count past a full turn; the heading is always within one.
     const int32_t target = int32_t(quarter % 4) * kQuarterTurn;
-    startTurn(target, (int32_t(m_place.Heading()) + kQuarterTurn) % 360 == target ? 1 : -1);
+    StartTurn(target, (int32_t(m_place.Heading()) + kQuarterTurn) % 360 == target ? 1 : -1);
+}
+
+void SPlayerMoves::StartTurn(int32_t targetHeading, int32_t sign) {
+    m_place.StartTurn(targetHeading, sign * (m_screen.FastSteps() ? kFastTurnStep : kTurnStep));
+}
+
+void SPlayerMoves::AdvanceTurn() {
+    if (!m_place.IsTurning()) return;
+    m_view.RedrawCompass();
+    m_place.AdvanceTurn();
 }

@@ -2,6 +2,8 @@
 // of the cell hears first when asked; otherwise the centre object, or where the centre is a wall
 // the object mounted on the side the player faces. A placed object's own script answers in place
 // of its type's reaction.
+#include "screens/play/object_events.h"
+
 #include <utility>
 
 #include "data/maps/creature.h"
@@ -14,7 +16,11 @@
 
 using namespace grid_rules;
 
-uint32_t SStateGame::SendObjectEvent(uint32_t event, uint32_t where, int x, int y, int side, bool* found) {
+SObjectEvents::SObjectEvents(SStateGame& screen, const SPlayerPlace& place, SGridWorld& gridWorld,
+                             SCellViews& cellViews, SMonsterTurns& monsters)
+    : m_screen(screen), m_place(place), m_gridWorld(gridWorld), m_cellViews(cellViews), m_monsters(monsters) {}
+
+uint32_t SObjectEvents::SendObjectEvent(uint32_t event, uint32_t where, int x, int y, int side, bool* found) {
     if (found != nullptr) *found = false;
     SMapCell* cell = m_gridWorld.GetCell(x, y);
     SMap* map = m_gridWorld.GetZoneMap(x, y);
@@ -57,8 +63,8 @@ uint32_t SStateGame::SendObjectEvent(uint32_t event, uint32_t where, int x, int 
     return tellObject(event, *map, *cell, *type, object, place);
 }
 
-uint32_t SStateGame::tellCreature(uint32_t event, SMap& map, SCreature& creature, SPlacedObject* owner) {
-    SScriptContext* context = m_game->Services().scriptContext.get();
+uint32_t SObjectEvents::tellCreature(uint32_t event, SMap& map, SCreature& creature, SPlacedObject* owner) {
+    SScriptContext* context = m_screen.m_game->Services().scriptContext.get();
     if (context == nullptr) return 0;
     context->SetupForCreature(event, owner, &map, &creature, SScriptOutputMode::PlayScreen);
     m_pendingScreen = 0;
@@ -74,9 +80,9 @@ uint32_t SStateGame::tellCreature(uint32_t event, SMap& map, SCreature& creature
     return next != 0 ? next : std::exchange(m_pendingScreen, 0);
 }
 
-uint32_t SStateGame::tellObject(uint32_t event, SMap& map, SMapCell& cell, SMapObjectType& type, SPlacedObject* object,
-                                const SGridPlace& place) {
-    SScriptContext* context = m_game->Services().scriptContext.get();
+uint32_t SObjectEvents::tellObject(uint32_t event, SMap& map, SMapCell& cell, SMapObjectType& type,
+                                   SPlacedObject* object, const SGridPlace& place) {
+    SScriptContext* context = m_screen.m_game->Services().scriptContext.get();
     if (context == nullptr) return 0;
     context->SetupForObjectNpc(event, object, &map, &cell, &type, place, SScriptOutputMode::PlayScreen);
     m_pendingScreen = 0;
@@ -93,19 +99,19 @@ uint32_t SStateGame::tellObject(uint32_t event, SMap& map, SMapCell& cell, SMapO
 
 // The object's script runs, when it has one, and the cells that changed are built again; the
 // view shows the outcome at once while the play screen is the one shown.
-void SStateGame::finishObjectEvent(SScriptContext& context) {
+void SObjectEvents::finishObjectEvent(SScriptContext& context) {
     context.RunObjectScript();
-    m_redrawRequest = 1;
-    if (m_game->CurrentScreen() != this) return;
+    m_screen.RedrawView();
+    if (m_screen.m_game->CurrentScreen() != &m_screen) return;
     m_cellViews.ApplyPendingCellChanges();
-    Draw();
+    m_screen.Draw();
 }
 
-void SStateGame::SendStepOffEvent() {
+void SObjectEvents::SendStepOffEvent() {
     if (m_place.PreviousX() < 0 || m_place.PreviousY() < 0) return;
     SendObjectEvent(kEventStepOff, kWhereCentre, m_place.PreviousX(), m_place.PreviousY(), -1);
 }
 
-void SStateGame::SendStepOnEvent() { SendObjectEvent(kEventStepOn, kWhereCentre, m_place.X(), m_place.Y(), -1); }
+void SObjectEvents::SendStepOnEvent() { SendObjectEvent(kEventStepOn, kWhereCentre, m_place.X(), m_place.Y(), -1); }
 
-void SStateGame::SendArrivedEvent() { SendObjectEvent(kEventArrive, kWhereCentre, m_place.X(), m_place.Y(), -1); }
+void SObjectEvents::SendArrivedEvent() { SendObjectEvent(kEventArrive, kWhereCentre, m_place.X(), m_place.Y(), -1); }

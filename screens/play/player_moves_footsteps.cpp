@@ -7,6 +7,7 @@
 #include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "screens/play/grid_cell_rules.h"
+#include "screens/play/player_moves.h"
 #include "screens/play/state_game.h"
 
 using namespace grid_rules;
@@ -24,7 +25,7 @@ const char* ownSound(const SMapObjectType& type) { return soundText(type.m_param
 
 }  // namespace
 
-void SStateGame::PlayStepSound(bool second) {
+void SPlayerMoves::PlayStepSound(bool second) {
     const SMapCell* cell = m_gridWorld.GetCell(m_place.X(), m_place.Y());
     if (cell == nullptr) return;
     // A rug or a bridge laid over the floor is walked on instead, while it shows.
@@ -33,21 +34,21 @@ void SStateGame::PlayStepSound(bool second) {
         IsShown(m_gridWorld.FindObjectAt(m_place.X(), m_place.Y(), cell->centreId)))
         source = cell->centreType;
     const bool even = (m_place.X() + m_place.Y()) % 2 == 0;
-    const bool barefoot = m_game->Player().EquippedItem(kSlotBoots) == nullptr;
+    const bool barefoot = m_screen.m_game->Player().EquippedItem(kSlotBoots) == nullptr;
     const char* sound = nullptr;
     if (!HasCode(source, kAnimatedGroundCode) && barefoot)
         sound = even ? kBareStepRightSound : kBareStepLeftSound;
     else if (source != nullptr)
         sound = even ? secondStepSound(*source) : firstStepSound(*source);
-    if (sound != nullptr) m_game->PlaySound(sound, second ? kSecondFootstepVolume : kFirstFootstepVolume);
+    if (sound != nullptr) m_screen.m_game->PlaySound(sound, second ? kSecondFootstepVolume : kFirstFootstepVolume);
 }
 
-void SStateGame::PlaySecondFootstep() { PlayStepSound(true); }
+void SPlayerMoves::PlaySecondFootstep() { PlayStepSound(true); }
 
-void SStateGame::PlayFloorSoundFrom(int x, int y) {
+void SPlayerMoves::PlayFloorSoundFrom(int x, int y) {
     const SMapObjectType* ground = m_gridWorld.GroundTypeAt(m_place.X(), m_place.Y());
     const char* sound = ground != nullptr ? ownSound(*ground) : nullptr;
     if (sound == nullptr) return;
     const int distance = std::abs(x - m_place.X()) + std::abs(y - m_place.Y());
-    m_game->PlaySound(sound, std::clamp(kFirstFootstepVolume - distance, 1, kFirstFootstepVolume));
+    m_screen.m_game->PlaySound(sound, std::clamp(kFirstFootstepVolume - distance, 1, kFirstFootstepVolume));
 }

@@ -6,6 +6,7 @@
 #include "game/game_data.h"
 #include "game/script/script_context.h"
 #include "screens/play/grid_cell_rules.h"
+#include "screens/play/player_moves.h"
 #include "screens/play/state_game.h"
 
 using namespace grid_rules;
@@ -13,6 +14,7 @@ using namespace grid_rules;
 namespace {
 
 constexpr int32_t kCellWhole = SPlayerPlace::kCellWhole;
+constexpr int32_t kCellCentre = SPlayerPlace::kCellCentre;
 // Below ground the second footstep of a cell follows the first after two movement ticks.
 constexpr uint32_t kSecondFootstepTicks = 2;
 
@@ -25,7 +27,7 @@ int32_t cellsCrossed(int32_t fraction, int32_t step) {
 
 }  // namespace
 
-void SStateGame::AdvanceWalk() {
+void SPlayerMoves::AdvanceWalk() {
     if (!m_place.IsMoving()) return;
     const SStepMotion::STick tick = m_place.Step().Tick();
     if (tick.moves) {
@@ -42,17 +44,17 @@ void SStateGame::AdvanceWalk() {
     }
     // The hands' bob runs its whole course in a step, also when the step takes half the ticks.
     if (walking)
-        for (int k = m_fast != 0 ? 2 : 1; k > 0; --k) m_view.JoltHands();
+        for (int k = m_screen.FastSteps() ? 2 : 1; k > 0; --k) m_view.JoltHands();
     if (over && !tick.bumpTick) endStep();
 }
 
-void SStateGame::TurnBumpAround() {
+void SPlayerMoves::TurnBumpAround() {
     if (m_place.IsMoving()) m_place.Step().TurnBumpAround();
 }
 
-void SStateGame::crossCell(int32_t dx, int32_t dy) {
+void SPlayerMoves::crossCell(int32_t dx, int32_t dy) {
     if (dx == 0 && dy == 0) return;
-    const bool surface = OnSurface();
+    const bool surface = m_screen.OnSurface();
     if (surface) shiftSection(dx, dy);
     m_place.EnterNextCell(dx, dy, surface ? kFirstMiddleCell : 0);
     PlayStepSound(false);
@@ -62,7 +64,7 @@ void SStateGame::crossCell(int32_t dx, int32_t dy) {
 // Leaving the middle section, the section beyond becomes the middle one: the grid is filled around
 // it once and the player stands just outside it, about to step in. Without a section there the
 // player walks on inside the grid.
-void SStateGame::shiftSection(int32_t dx, int32_t dy) {
+void SPlayerMoves::shiftSection(int32_t dx, int32_t dy) {
     const bool leaves = (dx > 0 && m_place.X() == kLastMiddleCell) || (dx < 0 && m_place.X() == kFirstMiddleCell) ||
                         (dy > 0 && m_place.Y() == kLastMiddleCell) || (dy < 0 && m_place.Y() == kFirstMiddleCell);
     SMap* next = leaves && m_gridWorld.Package() != nullptr ? m_gridWorld.Package()->FindNeighbourMap(dx, dy) : nullptr;
@@ -72,22 +74,22 @@ void SStateGame::shiftSection(int32_t dx, int32_t dy) {
     // The player enters the new middle section on its near edge.
     m_place.SetCell(dx != 0 ? (dx > 0 ? kFirstMiddleCell : kLastMiddleCell) : m_place.X(),
                     dy != 0 ? (dy > 0 ? kFirstMiddleCell : kLastMiddleCell) : m_place.Y());
-    EnterMap();
+    m_screen.EnterMap();
     m_place.ShiftWithGrid(dx, dy, SMap::kSectionCells);
     m_persons.UpdateInView();
-    if (m_game->Services().scriptContext)
-        m_game->Services().scriptContext->QueueCellEvent(m_gridWorld.CurrentMap(), {m_place.X(), m_place.Y()});
+    if (m_screen.m_game->Services().scriptContext)
+        m_screen.m_game->Services().scriptContext->QueueCellEvent(m_gridWorld.CurrentMap(), {m_place.X(), m_place.Y()});
 }
 
-void SStateGame::endStep() {
+void SPlayerMoves::endStep() {
     m_gridWorld.MarkExplored();
     m_view.AutomapCtrl().SetDirty();
-    SendStepOffEvent();
+    m_objectEvents.SendStepOffEvent();
     const SMapCell* cell = m_gridWorld.GetCell(m_place.X(), m_place.Y());
     if (cell != nullptr && ShowsOtherwiseFromInside(cell->centreType))
         m_cellViews.BuildCellView(m_place.X(), m_place.Y());
-    SendStepOnEvent();
-    if (OnSurface())
+    m_objectEvents.SendStepOnEvent();
+    if (m_screen.OnSurface())
         m_gridWorld.Package()->SetPosition(*m_gridWorld.CurrentMap(), m_place.X(), m_place.Y(),
                                            int32_t(m_place.Heading()));
     m_monsters.RunPass();
@@ -98,7 +100,7 @@ void SStateGame::endStep() {
 // A door or a web seen from its own cell is built as the player saw it from inside. The cell a
 // step leaves is built again at once as seen from elsewhere, the player counted one cell west of
 // it meanwhile.
-void SStateGame::RebuildLeftCellView() {
+void SPlayerMoves::RebuildLeftCellView() {
     if (!m_place.Step().IsWalking()) return;
     const SMapCell* cell = m_gridWorld.GetCell(m_place.X(), m_place.Y());
     if (cell == nullptr || !ShowsOtherwiseFromInside(cell->centreType)) return;
