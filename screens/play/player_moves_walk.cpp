@@ -74,7 +74,7 @@ void SPlayerMoves::shiftSection(int32_t dx, int32_t dy) {
     // The player enters the new middle section on its near edge.
     m_place.SetCell(dx != 0 ? (dx > 0 ? kFirstMiddleCell : kLastMiddleCell) : m_place.X(),
                     dy != 0 ? (dy > 0 ? kFirstMiddleCell : kLastMiddleCell) : m_place.Y());
-    m_screen.EnterMap();
+    m_screen.Travel().EnterMap();
     m_place.ShiftWithGrid(dx, dy, SMap::kSectionCells);
     m_persons.UpdateInView();
     if (m_screen.m_game->Services().scriptContext)

@@ -41,10 +41,10 @@ void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
         m_clockWeather.StartDry();
         m_sounds.StopRainSound();
         m_clockWeather.SetFlashing(false);
-        TravelToStartPosition();
+        m_travel.TravelToStartPosition();
         m_time.UpdateSkyAndFog(true);
     } else {
-        EnterMap();
+        m_travel.EnterMap();
         m_gridWorld.MarkExplored();
         m_view.AutomapCtrl().SetDirty();
         m_persons.UpdateInView();

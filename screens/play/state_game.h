@@ -41,7 +41,7 @@
 #include "screens/play/prison.h"
 #include "screens/play/stealing.h"
 #include "screens/play/talk_and_containers.h"
-#include "screens/play/travel_fade.h"
+#include "screens/play/travel.h"
 #include "screens/play/view_and_panels.h"
 #include "screens/play/world_event_queue.h"
 #include "screens/play/world_sounds.h"
@@ -173,12 +173,10 @@ public:
     // Takes the first event (the last with takeLast) off the queue and handles it; answers the
     // screen to switch to.
     uint32_t HandleEvent(bool takeLast);
-    // Moves the player to the named position object, through a fade for a non-zero kind
-    // (state_game_travel.cpp).
-    void TravelToPosition(const char* position, uint32_t kind) override;
-    // Moves the player to a cell of a map of a world package; nothing changes when the package,
-    // the map, the cell or the heading quarter does not exist.
-    void TravelToCoords(const STravelTarget& target, uint32_t kind);
+    // The player's travels (travel.h).
+    STravel& Travel() { return m_travel; }
+    const STravel& Travel() const { return m_travel; }
+    void TravelToPosition(const char* position, uint32_t kind) override { m_travel.TravelToPosition(position, kind); }
     // The player's steps and turns (player_moves.h).
     SPlayerMoves& PlayerMoves() { return m_moves; }
     // What the things in the grid's cells hear of the player, and the screen their reaction asked
@@ -191,6 +189,7 @@ public:
     void OpenShipTravel(const char* text, const char* destination);
 
     SPlaySubMode SubMode() const { return m_subMode; }
+    void SetSubMode(SPlaySubMode mode) { m_subMode = mode; }
     const SPlayClocks& Clocks() const { return m_clocks; }
     SWorldEventQueue& Events() { return m_events; }
     const SWorldEventQueue& Events() const { return m_events; }
@@ -222,10 +221,6 @@ public:
     bool RedrawRequested() const { return m_redrawRequest != 0; }
     void RedrawWhenStill() { m_redrawPending = 1; }
 
-    // The positions the player was sent to, in order; the log starts again with a new game, or
-    // where the caller forgets it.
-    const std::vector<std::string>& PositionTravels() const { return m_positionTravels; }
-    void ForgetPositionTravels() { m_positionTravels.clear(); }
     SPlayerPlace& Place() { return m_place; }
     const SPlayerPlace& Place() const { return m_place; }
     // The play screen as the map objects see it: their animation ticks, the city door's mark.
@@ -327,27 +322,12 @@ public:
 protected:
     // The world's work the frame and the input call, in state_game_world.cpp.
     void AllocGrid();
-    void TravelToStartPosition();
-    // The grid's part of a travel to a named position: the position object found in the current
-    // world, its map entered, the player on its cell and facing as the cell says. False, changing
-    // nothing, for an unknown name.
-    bool PlaceAtPosition(const char* position, bool& mapChanged);
-    // Where the player's cell is a travel's arrival (stairs, a ladder), the heading it gives.
-    void FaceByCell();
-    // Sets the grid up around the player on the current map: sections, pictures, sky and fog, the
-    // numbers of creatures and piles and every cell's view records.
-    void EnterMap();
     // The doors within 6 cells move on.
     void TickDoors();
-    // A travel fade's frame: before the view is drawn its fog steps on, or, once its last picture
-    // has been shown, the travel arrives; after it the picture is covered and the frame counted.
-    void StepTravelFade();
-    void AdvanceTravelFade();
     // The hand whose sprite lies at the screen point: 0 the left (off) hand, 1 the right (weapon)
     // hand, -1 where no hand sprite is.
     int HandAt(int32_t x, int32_t y) const;
     void ResumeScript(uint32_t answer);
-    void AnswerTravelQuestion(uint32_t answer);
     // The chosen row's key, empty when the menu was cancelled, reaches the waiting script.
     void AnswerChoice(const std::string& key);
 
@@ -372,38 +352,19 @@ private:
     void openTownPortal();
     // The play screen's own message for a refusal, with Ok.
     void refuse(const char* text) { QueueMessage(text, 0, nullptr); }
-    void placePlayer(int32_t x, int32_t y);
-    // The player on the grid cell, in the middle of it, with no step behind; on the surface the
-    // world package records the world position.
-    void standAt(const SMap& map, int32_t gridX, int32_t gridY);
-    // A travel of kind 0 arrives at once.
-    void startTravelFade(const STravelTarget& target, uint32_t kind);
-    void arrive(const STravelTarget& target);
-    // What follows every arrival: the automap, the persons, the sound, the monsters and the view.
-    void settleAfterTravel(bool mapChanged);
-    void freeParalysedPlayer();
 
     SGridWorld m_gridWorld{*this, m_place, m_clockWeather};
     SCellViews m_cellViews{m_gridWorld, m_clockWeather, m_place, *this};
-    std::vector<std::string> m_positionTravels;
     SPrison m_prison{*this, m_gridWorld, m_clockWeather};
     SPlayObjectScreen m_objectScreen{*this};
     uint32_t m_forceCreatureFrame = 0;
-    // What the open travel question asks about, kept for its answer.
-    struct STravelQuestion {
-        std::string position;
-        uint32_t kind = 0;
-        bool stepBack = false;
-    };
-    STravelQuestion m_travelQuestion;
     // The controls, the view and what is drawn around and over it.
     SViewAndPanels m_view{*this, m_gridWorld, m_place, m_clockWeather, m_gridWorld};
     SPlaySubMode m_subMode = SPlaySubMode::kUnset;
     SPlayClocks m_clocks;
     SWorldEventQueue m_events;
-    // The travel whose fade is under way, and where it goes.
-    STravelFade m_fade;
-    STravelTarget m_fadeTarget;
+    // The player's travels: the fade under way, the question asked, the positions reached.
+    STravel m_travel{*this, m_place};
     // The fight: its animations, the hands and what a landing blow or spell needs.
     SCombat m_combat{*this, m_place, m_gridWorld, m_clockWeather, m_view, m_monsters, m_dialogs};
     // The embedded dialogs (the lock pick works on the doors' lock target) and the answered boxes.
@@ -415,8 +376,7 @@ private:
     SMonsterTurns m_monsters{*this, m_place, m_gridWorld, m_combat.Queue()};
     // What the things in the cells hear of the player, and the screen their reaction asked for.
     SObjectEvents m_objectEvents{*this, m_place, m_gridWorld, m_cellViews, m_monsters};
-    // The player's steps and turns; a step into another section enters its map (EnterMap).
-    friend class SPlayerMoves;
+    // The player's steps and turns.
     SPlayerMoves m_moves{*this,      m_place,   m_gridWorld, m_cellViews,   m_view,
                          m_monsters, m_persons, m_sounds,    m_objectEvents};
     uint32_t m_fast = 0;

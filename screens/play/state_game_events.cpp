@@ -95,12 +95,12 @@ uint32_t SStateGame::handle(SGameEvent& event) {
     switch (event.type) {
         case SGameEvent::kTravelTo: TravelToPosition(event.travel.position.c_str(), event.kind); break;
         case SGameEvent::kTravelQuestion:
-            m_travelQuestion = {event.travel.position, event.kind, event.stepBack};
+            m_travel.SetQuestion({event.travel.position, event.kind, event.stepBack});
             Ask(event.text.c_str(), kEventsYesNo, SPlaySubMode::kTravelQuestion);
             break;
         case SGameEvent::kTurn: m_moves.StartTurnToSide(event.side); break;
-        case SGameEvent::kPlace: placePlayer(event.x, event.y); break;
-        case SGameEvent::kTravel: startTravelFade(event.travel, event.kind); break;
+        case SGameEvent::kPlace: m_travel.PlaceOnCell(event.x, event.y); break;
+        case SGameEvent::kTravel: m_travel.StartFade(event.travel, event.kind); break;
         case SGameEvent::kPrison: m_prison.SendToPrison(event.name.c_str()); break;
         case SGameEvent::kStepBack: m_moves.StepBack(); break;
         case SGameEvent::kMessage: showMessage(event); break;
@@ -205,16 +205,4 @@ void SStateGame::ResumeScript(uint32_t answer) {
     if (context == nullptr) return;
     context->SetAnswer(int32_t(answer));
     context->RunObjectScript();
-}
-
-void SStateGame::AnswerTravelQuestion(uint32_t answer) {
-    const STravelQuestion question = std::exchange(m_travelQuestion, {});
-    if (answer == SDialogMessage::kYes) {
-        if (question.kind != 0)
-            m_events.QueueTravelFirst(question.position.c_str(), question.kind);
-        else
-            TravelToPosition(question.position.c_str(), 0);
-    } else if (question.stepBack) {
-        m_moves.StepBack();
-    }
 }

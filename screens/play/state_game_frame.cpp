@@ -58,13 +58,13 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
     if (movementTick) viewWork(turnOrStepEnded);
     if (on(SPlayClock::kPersons) && !stealing) m_persons.Tick();
 
-    if (m_subMode == SPlaySubMode::kTravelFade) StepTravelFade();
+    if (m_subMode == SPlaySubMode::kTravelFade) m_travel.StepFade();
     if (m_subMode == SPlaySubMode::kFree && m_child == nullptr && !m_combat.Queue().Empty()) m_combat.RunCombatRound();
 
     if (m_place.IsTurning() || m_place.IsMoving() || turnOrStepEnded) m_view.AutomapCtrl().SetDirty();
     Draw();
 
-    if (m_subMode == SPlaySubMode::kTravelFade) AdvanceTravelFade();
+    if (m_subMode == SPlaySubMode::kTravelFade) m_travel.CoverFade();
     // A conversation or a scene that an event starts takes over once this frame is done.
     uint32_t next = kStay;
     if (m_subMode == SPlaySubMode::kFree && m_child == nullptr && m_combat.Queue().Empty()) next = HandleEvent(false);

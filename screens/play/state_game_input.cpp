@@ -196,7 +196,7 @@ uint32_t SStateGame::handleAnswer(uint32_t answer) {
             if (PopCount16(buttons) >= 2)
                 ResumeScript(answer == SDialogMessage::kOk || answer == SDialogMessage::kYes ? 1 : 2);
             break;
-        case SPlaySubMode::kTravelQuestion: AnswerTravelQuestion(answer); break;
+        case SPlaySubMode::kTravelQuestion: m_travel.AnswerQuestion(answer); break;
         case SPlaySubMode::kChoiceList: AnswerChoice(choice); break;
         case SPlaySubMode::kDoorQuestion: m_doors.AnswerDoorQuestion(answer); break;
         case SPlaySubMode::kRestQuestion:

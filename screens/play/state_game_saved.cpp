@@ -38,10 +38,8 @@ void SStateGame::ResetWorld() {
     m_events.Clear();
     m_combat.Queue().Reset();
     m_monsters.Reset();
-    m_fade = {};
-    m_fadeTarget = {};
-    m_travelQuestion = {};
-    m_positionTravels.clear();
+    m_travel.Reset();
+    m_travel.ForgetPositionTravels();
     // The loops of the old world's objects would sound on in the new one.
     StopAmbientSounds(false);
     m_sounds.Ambient().ForgetVoice();

@@ -113,7 +113,7 @@ bool PlayDriver::OpenWorld(const char* fileName, const std::vector<TestMap>& map
         return false;
     }
     // Tests look at the travels they cause themselves.
-    m_play->ForgetPositionTravels();
+    m_play->Travel().ForgetPositionTravels();
     // Until the play screen loads the pictures of the types it shows, the room's are loaded here,
     // and until it chooses sky and fog, the room is seen through a fixed fog.
     const SMapObjectTypeTable& types = Game().Tables().mapObjectTypes;

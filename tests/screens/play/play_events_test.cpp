@@ -302,7 +302,7 @@ TEST_F(PlayEventsTest, aTravelQuestionAnsweredYesTravelsBeforeTheEventsQueuedMea
     play().Events().QueueQuestion("base_start", "Go?", 0, false);
     again.Frames(2);
     again.Press(kActionUse);
-    EXPECT_EQ(play().PositionTravels(), std::vector<std::string>{"base_start"});
+    EXPECT_EQ(play().Travel().PositionTravels(), std::vector<std::string>{"base_start"});
     EXPECT_TRUE(again.QueuedEventTypes().empty());
 }
 
@@ -361,7 +361,7 @@ TEST_F(PlayEventsTest, eachTravelFadeTakesItsFramesAndPlaysItsSound) {
         }
         EXPECT_EQ(frames, row.frames + 1) << row.kind;
         EXPECT_EQ(lastFadeView, row.lastView) << row.kind;
-        EXPECT_EQ(play().PositionTravels(), std::vector<std::string>{"base_start"}) << row.kind;
+        EXPECT_EQ(play().Travel().PositionTravels(), std::vector<std::string>{"base_start"}) << row.kind;
         EXPECT_FALSE(play().IsBusy()) << row.kind;
     }
 }

@@ -113,7 +113,7 @@ TEST_F(PlaySavedTest, theResetGivesTheStartValuesAndEmptiesTheQueues) {
     EXPECT_EQ(play.CurrentWorld(), nullptr);
     EXPECT_TRUE(play.Events().All().empty());
     EXPECT_EQ(play.Combat().Queue().Count(), 0u);
-    EXPECT_TRUE(play.PositionTravels().empty());
+    EXPECT_TRUE(play.Travel().PositionTravels().empty());
     EXPECT_EQ(play.Child(), nullptr);
     EXPECT_EQ(play.SubMode(), SPlaySubMode::kFree);
 }
@@ -167,7 +167,7 @@ TEST_F(PlaySavedTest, aNewGameResetsThePlayScreenAndEnteringItTravelsToTheStartP
     EXPECT_EQ(play.ClockWeather().Minutes(), 14u * 60 + 40);
     EXPECT_EQ(game.StartPosition(), "base_start");
     play.Enter(1, 0, 0, 0);
-    EXPECT_EQ(play.PositionTravels(), std::vector<std::string>{"base_start"});
+    EXPECT_EQ(play.Travel().PositionTravels(), std::vector<std::string>{"base_start"});
     // The first frame of the new game, for a person to look at.
     driver.Frames(2);
     driver.Rig().Shot("new_game_first_frame");

@@ -50,11 +50,11 @@ TEST_F(ShipTravelTest, theVoyageLoopPlaysUntilOkWhichTravelsToTheDestination) {
     EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{SoundLog::LoopedLine(kShipTravelSound, 10)});
     EXPECT_TRUE(Game().Services().music.Paused());
     rig.Frames(3);
-    EXPECT_TRUE(Play().PositionTravels().empty()) << "the player travels only on OK";
+    EXPECT_TRUE(Play().Travel().PositionTravels().empty()) << "the player travels only on OK";
     rig.Sounds().Clear();
     rig.Tap(dialog.m_ok.m_x + 2, dialog.m_ok.m_y + 2);
     EXPECT_EQ(rig.Sounds().Lines(), (std::vector<std::string>{"stop all", SoundLog::Line(kConfirmSound, 10)}));
-    EXPECT_EQ(Play().PositionTravels(), std::vector<std::string>{"base_port_north"});
+    EXPECT_EQ(Play().Travel().PositionTravels(), std::vector<std::string>{"base_port_north"});
     EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{SDialogShipTravel::kOk});
 }
 

@@ -10,49 +10,50 @@
 #include "game/game_data.h"
 #include "screens/play/grid_cell_rules.h"
 #include "screens/play/state_game.h"
+#include "screens/play/travel.h"
 
-void SStateGame::EnterMap() {
-    m_gridWorld.FillGrid();
-    m_gridWorld.ClearTypeMarks();
-    m_gridWorld.RefreshTypePictures();
-    m_time.UpdateSkyAndFog(true);
-    m_gridWorld.RenumberGrid();
-    m_cellViews.RebuildAllCellViews();
-    const bool surface = OnSurface();
+void STravel::EnterMap() {
+    m_screen.GridWorld().FillGrid();
+    m_screen.GridWorld().ClearTypeMarks();
+    m_screen.GridWorld().RefreshTypePictures();
+    m_screen.Time().UpdateSkyAndFog(true);
+    m_screen.GridWorld().RenumberGrid();
+    m_screen.CellViews().RebuildAllCellViews();
+    const bool surface = m_screen.OnSurface();
     if (surface) {
         m_place.SetCell(std::clamp(m_place.X(), kFirstMiddleCell, kLastMiddleCell),
                         std::clamp(m_place.Y(), kFirstMiddleCell, kLastMiddleCell));
     }
-    m_monsters.ScanRadius7();
-    m_cellViews.UpdateNearbyCells(true, true);
+    m_screen.MonsterTurns().ScanRadius7();
+    m_screen.CellViews().UpdateNearbyCells(true, true);
     if (surface)
-        m_gridWorld.Package()->SetPosition(*m_gridWorld.CurrentMap(), m_place.X(), m_place.Y(),
-                                           int32_t(m_place.Heading()));
+        m_screen.GridWorld().Package()->SetPosition(*m_screen.GridWorld().CurrentMap(), m_place.X(), m_place.Y(),
+                                                    int32_t(m_place.Heading()));
 }
 
-bool SStateGame::PlaceAtPosition(const char* position, bool& mapChanged) {
+bool STravel::PlaceAtPosition(const char* position, bool& mapChanged) {
     m_positionTravels.emplace_back(position);
-    SModule* package = m_game->Packages().Current();
+    SModule* package = game().Packages().Current();
     const SFoundObject found = package != nullptr ? package->FindObject(position) : SFoundObject{};
     if (found.object == nullptr) return false;
-    mapChanged = found.map != m_gridWorld.CurrentMap();
+    mapChanged = found.map != m_screen.GridWorld().CurrentMap();
     package->SetCurrentMap(found.map);
     EnterMap();
     SGridPlace place;
-    if (!m_gridWorld.LocateObject(*found.map, *found.object, place)) return true;
+    if (!m_screen.GridWorld().LocateObject(*found.map, *found.object, place)) return true;
     m_place.SetCell(place.x, place.y);
     m_place.Centre();
-    if (OnSurface())
-        m_gridWorld.Package()->SetPosition(*m_gridWorld.CurrentMap(), m_place.X(), m_place.Y(),
-                                           int32_t(m_place.Heading()));
+    if (m_screen.OnSurface())
+        m_screen.GridWorld().Package()->SetPosition(*m_screen.GridWorld().CurrentMap(), m_place.X(), m_place.Y(),
+                                                    int32_t(m_place.Heading()));
     FaceByCell();
     return true;
 }
 
 // Teleports and position objects say which way the arriving player looks: the low three bits of the
 // cell's facing byte, 1 north, 2 east, 3 south, 4 west; 0 keeps the heading.
-void SStateGame::FaceByCell() {
-    const SMapCell* cell = m_gridWorld.GetCell(m_place.X(), m_place.Y());
+void STravel::FaceByCell() {
+    const SMapCell* cell = m_screen.GridWorld().GetCell(m_place.X(), m_place.Y());
     if (cell == nullptr || !(grid_rules::HasCode(cell->centreType, grid_rules::kTeleportCode) ||
                              grid_rules::HasCode(cell->centreType, grid_rules::kPositionCode)))
         return;
@@ -62,17 +63,17 @@ void SStateGame::FaceByCell() {
 }
 
 // A world without its start position still shows the play screen, empty, and says what is missing.
-void SStateGame::TravelToStartPosition() {
-    const char* start = m_game->StartPosition().c_str();
-    const SModule* package = m_game->Packages().Current();
+void STravel::TravelToStartPosition() {
+    const char* start = game().StartPosition().c_str();
+    const SModule* package = game().Packages().Current();
     if (package != nullptr && package->FindObject(start).object != nullptr) {
         TravelToPosition(start, 0);
         return;
     }
-    m_gridWorld.SetCurrentMap(nullptr);
-    m_persons.RemoveFromGrid(true);
-    m_gridWorld.ClearGrid();
+    m_screen.GridWorld().SetCurrentMap(nullptr);
+    m_screen.Persons().RemoveFromGrid(true);
+    m_screen.GridWorld().ClearGrid();
     SString text;
-    text.Format("The start position \"%s\" is missing from the world.", m_game->StartPosition().c_str());
-    QueueMessage(text.Text(), 0, nullptr);
+    text.Format("The start position \"%s\" is missing from the world.", game().StartPosition().c_str());
+    m_screen.QueueMessage(text.Text(), 0, nullptr);
 }

@@ -1,5 +1,7 @@
 // Travel: to a named position, to coordinates, onto a cell of the current map, and the fade a
 // travel with a transition shows before it arrives; and what every arrival does after it.
+#include "screens/play/travel.h"
+
 #include "data/maps/map.h"
 #include "data/package/module.h"
 #include "data/player/equipment_slot.h"
@@ -31,32 +33,37 @@ bool gridPlaceOf(const SMap& map, int32_t x, int32_t y, int32_t& gridX, int32_t&
 
 }  // namespace
 
-void SStateGame::TravelToPosition(const char* position, uint32_t kind) {
+STravel::STravel(SStateGame& screen, SPlayerPlace& place) : m_screen(screen), m_place(place) {}
+
+SGameData& STravel::game() const { return *m_screen.m_game; }
+
+void STravel::TravelToPosition(const char* position, uint32_t kind) {
     if (kind != 0) {
-        m_events.QueueTravelByName(position, kind);
+        m_screen.Events().QueueTravelByName(position, kind);
         return;
     }
     bool mapChanged = false;
     if (!PlaceAtPosition(position != nullptr ? position : "", mapChanged)) return;
     settleAfterTravel(mapChanged);
-    m_objectEvents.SendArrivedEvent();
+    m_screen.ObjectEvents().SendArrivedEvent();
 }
 
-void SStateGame::TravelToCoords(const STravelTarget& target, uint32_t kind) {
+void STravel::TravelToCoords(const STravelTarget& target, uint32_t kind) {
     if (kind != 0) {
-        QueueTravelToCoords(target.package.c_str(), target.map.c_str(), target.x, target.y, target.quarter, kind);
+        m_screen.QueueTravelToCoords(target.package.c_str(), target.map.c_str(), target.x, target.y, target.quarter,
+                                     kind);
         return;
     }
     // Everything is checked before anything changes: a bad mark or script leaves the player be.
-    SModule* package = m_game->Packages().FindById(target.package.c_str());
+    SModule* package = game().Packages().FindById(target.package.c_str());
     SMap* map = package != nullptr ? package->FindMap(target.map.c_str()) : nullptr;
     int32_t gridX = 0, gridY = 0;
     if (map == nullptr || target.quarter > kLastQuarter || !gridPlaceOf(*map, target.x, target.y, gridX, gridY)) return;
-    const bool mapChanged = map != m_gridWorld.CurrentMap();
-    m_game->Packages().SetCurrent(package);
+    const bool mapChanged = map != m_screen.GridWorld().CurrentMap();
+    game().Packages().SetCurrent(package);
     package->SetCurrentMap(map);
-    m_gridWorld.SetPackage(package);
-    m_gridWorld.SetCurrentMap(map);
+    m_screen.GridWorld().SetPackage(package);
+    m_screen.GridWorld().SetCurrentMap(map);
     EnterMap();
     m_place.SetHeading(target.quarter * kTravelQuarterTurn);
     standAt(*map, gridX, gridY);
@@ -64,88 +71,102 @@ void SStateGame::TravelToCoords(const STravelTarget& target, uint32_t kind) {
     settleAfterTravel(mapChanged);
 }
 
-void SStateGame::placePlayer(int32_t x, int32_t y) {
+void STravel::PlaceOnCell(int32_t x, int32_t y) {
     int32_t gridX = 0, gridY = 0;
-    if (m_gridWorld.CurrentMap() == nullptr || !gridPlaceOf(*m_gridWorld.CurrentMap(), x, y, gridX, gridY)) return;
-    standAt(*m_gridWorld.CurrentMap(), gridX, gridY);
+    if (m_screen.GridWorld().CurrentMap() == nullptr ||
+        !gridPlaceOf(*m_screen.GridWorld().CurrentMap(), x, y, gridX, gridY))
+        return;
+    standAt(*m_screen.GridWorld().CurrentMap(), gridX, gridY);
     settleAfterTravel(false);
 }
 
-void SStateGame::standAt(const SMap& map, int32_t gridX, int32_t gridY) {
+void STravel::standAt(const SMap& map, int32_t gridX, int32_t gridY) {
     m_place.StandAt(gridX, gridY, map.IsSurface() ? kSectionBorder : 0);
-    if (map.IsSurface() && m_gridWorld.Package() != nullptr)
-        m_gridWorld.Package()->SetPosition(map, gridX, gridY, int32_t(m_place.FacingSide()));
+    if (map.IsSurface() && m_screen.GridWorld().Package() != nullptr)
+        m_screen.GridWorld().Package()->SetPosition(map, gridX, gridY, int32_t(m_place.FacingSide()));
 }
 
-void SStateGame::settleAfterTravel(bool mapChanged) {
+void STravel::settleAfterTravel(bool mapChanged) {
     // The arrival may face another way: the compass shows it at once.
-    m_view.RedrawCompass();
-    m_gridWorld.MarkExplored();
-    m_view.AutomapCtrl().SetDirty();
-    m_persons.UpdateInView();
-    m_sounds.RefreshArea();
-    m_monsters.SetFightTurns(0);
+    m_screen.View().RedrawCompass();
+    m_screen.GridWorld().MarkExplored();
+    m_screen.View().AutomapCtrl().SetDirty();
+    m_screen.Persons().UpdateInView();
+    m_screen.Sounds().RefreshArea();
+    m_screen.MonsterTurns().SetFightTurns(0);
     if (mapChanged)
-        m_monsters.Clear(true);
+        m_screen.MonsterTurns().Clear(true);
     else
-        m_monsters.RunPass();
-    m_redrawRequest = 1;
+        m_screen.MonsterTurns().RunPass();
+    m_screen.RedrawView();
     freeParalysedPlayer();
-    m_monsters.ScanRadius7();
-    Draw();
-    ResetPenGate();
+    m_screen.MonsterTurns().ScanRadius7();
+    m_screen.Draw();
+    m_screen.ResetPenGate();
     m_place.Halt();
 }
 
-void SStateGame::freeParalysedPlayer() {
-    SPlayer& player = m_game->Player();
+void STravel::freeParalysedPlayer() {
+    SPlayer& player = game().Player();
     if (!player.IsParalyzed()) return;
-    QueueMessage("You're no longer paralyzed.", SDialogMessage::kOk, nullptr);
+    m_screen.QueueMessage("You're no longer paralyzed.", SDialogMessage::kOk, nullptr);
     player.RemoveTimedEffects(kEffectParalyze);
-    m_combat.ChooseHandSprites();
+    m_screen.Combat().ChooseHandSprites();
 }
 
-void SStateGame::startTravelFade(const STravelTarget& target, uint32_t kind) {
+void STravel::StartFade(const STravelTarget& target, uint32_t kind) {
     if (kind == 0) {
         arrive(target);
         return;
     }
     // No caller asks for another kind; one that did would fade for ever.
     if (!STravelFade::IsKind(kind)) return;
-    if (kind == STravelFade::kTeleport) m_game->PlaySound(kTeleportSound, kLoudestVolume);
-    const SPlayer& player = m_game->Player();
+    if (kind == STravelFade::kTeleport) game().PlaySound(kTeleportSound, kLoudestVolume);
+    const SPlayer& player = game().Player();
     const STravelFade::SWalker walker{player.IsMale(), player.EquippedItem(kSlotBoots) != nullptr};
-    if (const char* sound = STravelFade::SoundOf(kind, walker)) m_game->PlaySound(sound, kLoudestVolume);
+    if (const char* sound = STravelFade::SoundOf(kind, walker)) game().PlaySound(sound, kLoudestVolume);
     m_fadeTarget = target;
-    m_fade.Start(kind, m_game->PlayView());
-    m_subMode = SPlaySubMode::kTravelFade;
+    m_fade.Start(kind, game().PlayView());
+    m_screen.SetSubMode(SPlaySubMode::kTravelFade);
 }
 
-void SStateGame::StepTravelFade() {
+void STravel::StepFade() {
     // The fade's last picture has been on the screen since the frame before: after a pause on it
     // the travel draws the place arrived at, and no frame shows the new sky over the old walls.
     if (m_fade.FramesLeft() == 0) {
         platform::Sleep(kFadeEndPauseMs);
         arrive(m_fadeTarget);
-        m_subMode = SPlaySubMode::kFree;
+        m_screen.SetSubMode(SPlaySubMode::kFree);
         return;
     }
-    m_fade.StepFog(m_game->PlayView());
-    m_view.MarkStale();
+    m_fade.StepFog(game().PlayView());
+    m_screen.View().MarkStale();
 }
 
-void SStateGame::AdvanceTravelFade() {
+void STravel::CoverFade() {
     uint16_t colour = 0;
     if (m_fade.Cover(colour)) {
-        const SViewAndPanels::SRect& view = m_view.Rect();
-        m_display->FillRect(view.x, view.y, view.w, view.h, colour);
+        const SViewAndPanels::SRect& view = m_screen.View().Rect();
+        m_screen.m_display->FillRect(view.x, view.y, view.w, view.h, colour);
     }
     m_fade.CountFrame();
 }
 
-void SStateGame::arrive(const STravelTarget& target) {
+void STravel::arrive(const STravelTarget& target) {
     if (target.toCoords)
         TravelToCoords(target, 0);
     else
         TravelToPosition(target.position.c_str(), 0);
+}
+
+void STravel::AnswerQuestion(uint32_t answer) {
+    const SQuestion question = std::exchange(m_question, {});
+    if (answer == SDialogMessage::kYes) {
+        if (question.kind != 0)
+            m_screen.Events().QueueTravelFirst(question.position.c_str(), question.kind);
+        else
+            TravelToPosition(question.position.c_str(), 0);
+    } else if (question.stepBack) {
+        m_screen.PlayerMoves().StepBack();
+    }
 }
