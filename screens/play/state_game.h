@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "data/player/player_outputs.h"
-#include "data/player/player_world.h"
 #include "game/play_screen_controls.h"
 #include "game/saved_screens.h"
 #include "game/script/script_play_screen.h"
@@ -35,6 +34,7 @@
 #include "screens/play/play_monster_screen.h"
 #include "screens/play/play_object_screen.h"
 #include "screens/play/play_sub_mode.h"
+#include "screens/play/play_world_commands.h"
 #include "screens/play/player_actions.h"
 #include "screens/play/player_moves.h"
 #include "screens/play/player_place.h"
@@ -71,7 +71,6 @@ class SStateGame : public SState,
                    public SScriptPlayScreen,
                    public SScriptTextOutput,
                    public SSavedPlayScreen,
-                   public SPlayerWorld,
                    public SPlayerScreen,
                    public SPlayScreenView {
 public:
@@ -244,6 +243,8 @@ public:
     int32_t PlayerFractionX() const override { return m_place.FractionX(); }
     int32_t PlayerFractionY() const override { return m_place.FractionY(); }
     int PlayerHeading() const override { return int(m_place.Heading()); }
+    int32_t PlayerGridX() const override { return m_place.X(); }
+    int32_t PlayerGridY() const override { return m_place.Y(); }
     bool ShowsSectionBorder() const override { return m_gridWorld.ShowsSectionBorder(); }
     SPlacedObject* LockTarget() const override { return m_doors.LockTarget(); }
     void ShowHpPercent(uint32_t percent) override { m_view.HpBar().SetPercent(percent); }
@@ -265,16 +266,7 @@ public:
     void RefreshFog() override { m_time.UpdateSkyAndFog(false); }
     SMapGrid* Grid() override { return m_gridWorld.Grid(); }
     SMonsterScreen* MonsterScreen() override { return &m_monsterRules; }
-    SPlayerWorld* PlayerWorld() override { return this; }
-    // The player's script commands that move the player (state_game_player_world.cpp).
-    void QueueWorldEvent(const SWorldEvent& event) override;
-    void QueueMoveQuestion(const char* objectId, const char* question, int32_t moveKind) override;
-    int32_t ParseMoveKind(const char* text) const override;
-    int32_t PlayerGridX() const override { return m_place.X(); }
-    int32_t PlayerGridY() const override { return m_place.Y(); }
-    uint8_t CurrentMapFlags() const override;
-    bool IsInJail() const override { return m_prison.IsInPrison(); }
-    void ClearJail() override { m_prison.ClearPrison(); }
+    SPlayerWorld* PlayerWorld() override { return &m_worldCommands; }
     // The screen's own answers to what the rooms and the monster rules ask (state_game_monsters.cpp):
     // whether the player is on the surface, and its sounds, a test's screen writing them down.
     bool OnSurface() const;
@@ -386,6 +378,7 @@ private:
     SPlayerActions m_actions{*this, m_place, m_gridWorld, m_clockWeather, m_view, m_dialogs, m_combat, m_events};
     STalkAndContainers m_talk{*this, m_place, m_clockWeather};
     SPlayMonsterScreen m_monsterRules{*this};
+    SPlayWorldCommands m_worldCommands{*this};
     // The townspeople in view, and the one within reach.
     SPersonsInView m_persons{*this, m_place, m_gridWorld, m_monsters};
     SStealing m_stealing{*this, m_place, m_persons};
