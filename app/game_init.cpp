@@ -146,10 +146,11 @@ bool SGameData::Init(::ScreenMode screenMode, platform::Window* window, uint32_t
         Screen(id)->Init(this);
     }
     Screen(kPlayScreen)->Init(this);
+    SStateGame* play = SStateGame::Of(*this);
     m_player.Attach({&m_tables->attributes, &m_tables->skills, &m_tables->races, &m_packages, m_services.random.get(),
                      &m_tables->items, &m_tables->spells, &m_tables->questTable, &m_tables->abilities,
                      &m_tables->diseases},
-                    m_services.scriptContext.get(), SStateGame::Of(*this));
+                    m_services.scriptContext.get(), play != nullptr ? &play->PlayerOutputs() : nullptr);
     m_player.SetHeaderKind();
 
     m_frameCounter = 0;

@@ -17,7 +17,7 @@ void SGameData::SetScreen(ScreenId id, std::unique_ptr<SState> screen) {
 void SGameData::bindPlayScreenToScripts() {
     SStateGame* play = SStateGame::Of(*this);
     // The player's blows and bars go to the play screen there is, never to one replaced.
-    m_player.AttachScreen(play);
+    m_player.AttachScreen(play != nullptr ? &play->PlayerOutputs() : nullptr);
     if (m_services.scriptContext == nullptr) return;
     m_services.scriptContext->AttachPlayScreen(play);
     m_services.scriptContext->SetTextOutput(SScriptOutputMode::PlayScreen, play);

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "data/player/player_outputs.h"
 #include "game/play_screen_controls.h"
 #include "game/saved_screens.h"
 #include "game/script/script_play_screen.h"
@@ -33,6 +32,7 @@
 #include "screens/play/play_clocks.h"
 #include "screens/play/play_monster_screen.h"
 #include "screens/play/play_object_screen.h"
+#include "screens/play/play_player_screen.h"
 #include "screens/play/play_sub_mode.h"
 #include "screens/play/play_world_commands.h"
 #include "screens/play/player_actions.h"
@@ -71,7 +71,6 @@ class SStateGame : public SState,
                    public SScriptPlayScreen,
                    public SScriptTextOutput,
                    public SSavedPlayScreen,
-                   public SPlayerScreen,
                    public SPlayScreenView {
 public:
     static constexpr int32_t kCellCentre = SPlayerPlace::kCellCentre;
@@ -286,20 +285,8 @@ public:
 
     // The fight (combat.h): its queue, the hands, and the blows, missiles and spells that land.
     SCombat& Combat() { return m_combat; }
-    // The player's screen as the player's rules see it.
-    void QueuePoisonHurt(int32_t amount) override { m_combat.QueuePoisonHurt(amount); }
-    void QueueHitFromSide(int32_t side, int32_t damage) override { m_combat.QueueHitFromSide(side, damage); }
-    void QueueDamage(int32_t damage) override { m_combat.QueueHitFromSide(-1, damage); }
-    void SetHpBar(int32_t percent) override { m_view.SetHpPercent(percent); }
-    void SetManaBar(int32_t percent) override { m_view.SetManaPercent(percent); }
-    void UpdateHands() override { m_combat.ChooseHandSprites(); }
-    void CalmMonsters(int32_t cells) override { SetMonstersHostile(cells, false); }
-    void QueueSimpleEvent(SPlayerEvent event, int32_t value) override {
-        m_events.QueueSimpleEvent(uint32_t(event), uint8_t(value));
-    }
-    void QueueSpellMissile(const SSpellType& spell, int32_t value) override {
-        m_combat.QueueSpellMissile(spell, value);
-    }
+    // The play screen as the player's rules see it (play_player_screen.h).
+    SPlayPlayerScreen& PlayerOutputs() { return m_playerOutputs; }
 
     // A script's line joins the message being put together; the highlight colour opens a happening.
     void ShowText(const char* text, uint32_t colour) override { AppendMessage(text, colour == kHighlightColour); }
@@ -379,6 +366,7 @@ private:
     STalkAndContainers m_talk{*this, m_place, m_clockWeather};
     SPlayMonsterScreen m_monsterRules{*this};
     SPlayWorldCommands m_worldCommands{*this};
+    SPlayPlayerScreen m_playerOutputs{*this};
     // The townspeople in view, and the one within reach.
     SPersonsInView m_persons{*this, m_place, m_gridWorld, m_monsters};
     SStealing m_stealing{*this, m_place, m_persons};

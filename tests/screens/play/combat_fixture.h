@@ -81,7 +81,7 @@ protected:
         rules.random = game.Services().random.get();
         rules.items = &game.Tables().items;
         rules.spells = &game.Tables().spells;
-        game.Player().Attach(rules, nullptr, &play);
+        game.Player().Attach(rules, nullptr, &play.PlayerOutputs());
     }
     // Seeds the generator so that its next rolls of 100 pass the checks, in order.
     void RollsThat(const std::vector<std::function<bool(int)>>& checks) {
