@@ -1,16 +1,16 @@
 #pragma once
-// SStateGame: the play screen (screen 1), where the player walks the world. It keeps where the
-// player stands and faces, the game clock, the grid of cells around the player with what the
-// automap shows of it, the queues of world events and combat animations, the controls of the
-// screen and the dialogs of play. Its frame (OnTick) paces the world by nine clocks; keys, taps and
-// the answers of its dialogs arrive through OnKey, OnPen and OnCommand.
-//
-// The world's own work (movement, events, monsters, persons, weather, sound) is reached through the
-// named operations in state_game_world.cpp; where that work is not built yet they do nothing, so
-// that it can be filled in without any caller changing.
-#include <array>
+// SStateGame: the play screen (screen 1), where the player walks the world. The world it shows
+// lives in rooms, each owning its part and reached by name: the player's place (Place()), the grid
+// world and its cells (GridWorld(), CellViews()), the clock and time passing (ClockWeather(),
+// Time()), the sounds (Sounds()), the event queue (Events()), travel (Travel()), steps and object
+// events (PlayerMoves(), ObjectEvents()), the monsters, persons and stealing (MonsterTurns(),
+// Persons(), Stealing()), the fight (Combat()), the player's actions, talks, doors and prison
+// (Actions(), TalkAndContainers(), Doors(), Prison()), the view and its panels (View()) and the
+// dialogs of play (Dialogs()). The screen itself runs the frame (OnTick, nine clocks), takes keys,
+// taps and the answers of its dialogs (OnKey, OnPen, OnCommand), handles the queued events, saves
+// and loads through its rooms, and answers the game's interfaces, directly or through its adapters
+// for the monster rules, the player's rules and the player's script commands.
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,19 +51,12 @@
 #include "ui/play_screen_view.h"
 #include "ui/state.h"
 
-class SItem;
-class SItemList;
 class SMap;
 class SMapGrid;
 class SMapObjectType;
 class SModule;
-class SMonster;
 class SString;
-class SSpellType;
-struct SSoundType;
-struct SCellViewRecord;
 struct SCreature;
-struct SItemPileRecord;
 struct SMapCell;
 struct SPlacedObject;
 
@@ -157,7 +150,7 @@ public:
     // Stops the rain and the looping ambient sounds; with pauseMusic, the music too.
     void StopAmbientSounds(bool pauseMusic) override { m_sounds.StopAll(pauseMusic); }
     // The world event queue (world_event_queue.h) and what the frame does with its events
-    // (state_game_events.cpp, state_game_travel.cpp).
+    // (state_game_events.cpp).
     void QueueTravelToCoords(const char* package, const char* map, int32_t x, int32_t y, uint32_t quarter,
                              uint32_t kind) override;
     // A message box; sound may be null, which opens it with a click.
@@ -229,14 +222,13 @@ public:
     // While the fight music runs, there might be immediate threat.
     bool MayBeUnderThreat() const { return m_monsters.FightTurns() != 0; }
 
-    // What scripts ask of the play screen. The cells a script changed are built again at once;
-    // monsters and the player's requests need services the screen does not offer yet.
+    // The world and map the scripts work on.
     SModule* CurrentWorld() const override { return m_gridWorld.Package(); }
     SMap* CurrentMap() const override { return m_gridWorld.CurrentMap(); }
     // The package, the maps and the grid the screen works on (grid_world.h).
     SGridWorld& GridWorld() { return m_gridWorld; }
     const SGridWorld& GridWorld() const { return m_gridWorld; }
-    // SPlayScreenView
+    // What the dialogs (SPlayScreenView) and the scripts (SScriptPlayScreen) ask of the play screen.
     uint8_t PlayerMapX() const override { return m_place.MapX(); }
     uint8_t PlayerMapY() const override { return m_place.MapY(); }
     int32_t PlayerFractionX() const override { return m_place.FractionX(); }
@@ -299,7 +291,7 @@ public:
     SEmbeddedDialogs& Dialogs() { return m_dialogs; }
 
 protected:
-    // The world's work the frame and the input call, in state_game_world.cpp.
+    // The screen's own work that the frame and the input call.
     void AllocGrid();
     // The doors within 6 cells move on.
     void TickDoors();
@@ -321,7 +313,7 @@ private:
     uint32_t penInView(int32_t x, int32_t y);
     void viewWork(bool turnOrStepEnded);
     void advanceSkyDrift();
-    // The world events (state_game_events.cpp and state_game_travel.cpp).
+    // The world events (state_game_events.cpp).
     uint32_t handle(SGameEvent& event);
     void showMessage(SGameEvent& event);
     void showChoiceMenu(SGameEvent& event);
