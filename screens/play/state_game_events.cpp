@@ -1,5 +1,6 @@
-// The world event queue: what queues each kind of event, and what the frame does with an event when
-// it takes it. Travel, its fade and the arrival are in state_game_travel.cpp.
+// What the frame does with a world event when it takes it off the queue (world_event_queue.h), and
+// the messages the screen wraps for the queue. Travel, its fade and the arrival are the travel
+// room's (travel.h).
 #include <utility>
 
 #include "data/maps/map.h"
