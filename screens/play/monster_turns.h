@@ -20,13 +20,13 @@
 #include "screens/play/monster_steps.h"
 
 class SCombatQueue;
+class SFpsItem;
 class SGridWorld;
 class SMap;
 class SPlayerPlace;
 class SSpellType;
 class SStateGame;
 struct SCreature;
-struct SFpsItem;
 struct SItemPileRecord;
 
 class SMonsterTurns {
