@@ -62,8 +62,10 @@ void SWorldSounds::RefreshArea() {
     UpdateFightState();
     UpdateMusic();
     if (m_gridWorld.Grid() != nullptr && m_gridWorld.CurrentMap() != nullptr) {
-        const int left = std::max(m_place.X() - kNearby, 0), right = std::min(m_place.X() + kNearby, kGridSize - 1);
-        const int top = std::max(m_place.Y() - kNearby, 0), bottom = std::min(m_place.Y() + kNearby, kGridSize - 1);
+        const int left = std::max(m_place.X() - kNearby, 0),
+                  right = std::min(m_place.X() + kNearby, SGridWorld::kGridSize - 1);
+        const int top = std::max(m_place.Y() - kNearby, 0),
+                  bottom = std::min(m_place.Y() + kNearby, SGridWorld::kGridSize - 1);
         for (int y = top; y <= bottom; ++y)
             for (int x = left; x <= right; ++x) scanAmbientCell(x, y);
     }

@@ -78,8 +78,10 @@ void SWorldTime::ShowTimeOfDay() {
 
 void SWorldTime::PassCreatureTime(uint32_t minutes) {
     if (m_gridWorld.CurrentMap() == nullptr || m_gridWorld.Grid() == nullptr) return;
-    const int left = std::max(m_place.X() - kTimeNearby, 0), right = std::min(m_place.X() + kTimeNearby, kGridSize - 1);
-    const int top = std::max(m_place.Y() - kTimeNearby, 0), bottom = std::min(m_place.Y() + kTimeNearby, kGridSize - 1);
+    const int left = std::max(m_place.X() - kTimeNearby, 0),
+              right = std::min(m_place.X() + kTimeNearby, SGridWorld::kGridSize - 1);
+    const int top = std::max(m_place.Y() - kTimeNearby, 0),
+              bottom = std::min(m_place.Y() + kTimeNearby, SGridWorld::kGridSize - 1);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             SMap* map = m_gridWorld.GetZoneMap(x, y);
