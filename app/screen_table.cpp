@@ -19,8 +19,9 @@ void SGameData::bindPlayScreenToScripts() {
     // The player's blows and bars go to the play screen there is, never to one replaced.
     m_player.AttachScreen(play != nullptr ? &play->PlayerOutputs() : nullptr);
     if (m_services.scriptContext == nullptr) return;
-    m_services.scriptContext->AttachPlayScreen(play);
-    m_services.scriptContext->SetTextOutput(SScriptOutputMode::PlayScreen, play);
+    m_services.scriptContext->AttachPlayScreen(play != nullptr ? &play->ScriptScreen() : nullptr);
+    m_services.scriptContext->SetTextOutput(SScriptOutputMode::PlayScreen,
+                                            play != nullptr ? &play->ScriptScreen() : nullptr);
 }
 
 void SGameData::SwitchState(ScreenId id) {

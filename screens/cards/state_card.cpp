@@ -290,6 +290,6 @@ void SStateCard::OnGameOver(bool playerWon) {
         // The stake went with Enter; it stays lost.
         text.Format("You lost your bet, %u%c.", m_stake, kCoinSign);
     }
-    if (SStateGame* play = SStateGame::Of(*m_game)) play->PassTime(kHourMinutes);
+    if (SStateGame* play = SStateGame::Of(*m_game)) play->Time().PassTime(0, 0, kHourMinutes);
     showMessage(text.Text());
 }

@@ -103,3 +103,9 @@ void SCellViews::ApplyPendingCellChanges() {
     std::vector<SCellEvent> changes = m_world.TakeCellChanges();
     for (const SCellEvent& change : changes) ApplyCellChange(change);
 }
+
+void SCellViews::ApplyCellChanges(std::vector<SCellEvent>& changes) {
+    m_world.AddCellChanges(changes);
+    changes.clear();
+    ApplyPendingCellChanges();
+}

@@ -9,6 +9,7 @@
 // Of the screen it asks the monster rules' view of a map, by which a creature's sprite is placed,
 // and the map objects' animation ticks, which every rebuilding of the animated records counts.
 #include <cstdint>
+#include <vector>
 
 #include "game/script/cell_event.h"
 
@@ -48,6 +49,9 @@ public:
     void ApplyCellChange(const SCellEvent& change);
     // The changed cells waiting in the grid world, each built again.
     void ApplyPendingCellChanges();
+    // The cells changed by a script or a kill join those waiting and are built again; the list is
+    // left empty.
+    void ApplyCellChanges(std::vector<SCellEvent>& changes);
     // Around the player, further ahead than behind (cell_view_light.cpp): the animated records
     // built again, the light spread from bright cells.
     void UpdateNearbyCells(bool rebuildAnimated, bool spreadLight);

@@ -216,7 +216,7 @@ void SCombat::missileHitsCreature(SMap& map, int x, int y, SCreature& attacker) 
             // A monster's kill earns the player nothing.
             if (target->monster->OnKilled(*rules, *target, false)) {
                 std::vector<SCellEvent> changes{{&map, SGridPlace{x, y, -1, 1}}};
-                m_screen.ApplyCellChanges(changes);
+                m_screen.CellViews().ApplyCellChanges(changes);
             }
             showDeath(std::move(death), map, target, id);
         }

@@ -94,12 +94,6 @@ void SStateGame::RemoveCreatureFromCell(SMap& map, SCreature& creature) {
     m_monsters.Delete(creature);
 }
 
-void SStateGame::ApplyCellChanges(std::vector<SCellEvent>& changes) {
-    m_gridWorld.AddCellChanges(changes);
-    changes.clear();
-    m_cellViews.ApplyPendingCellChanges();
-}
-
 SStateGame* SStateGame::Of(const SGameData& game) { return dynamic_cast<SStateGame*>(game.Screen(kPlayScreen)); }
 
 void SStateGame::OpenMarkRecall(uint32_t markMode) {

@@ -17,8 +17,6 @@
 
 #include "game/play_screen_controls.h"
 #include "game/saved_screens.h"
-#include "game/script/script_play_screen.h"
-#include "game/script/script_text_output.h"
 #include "screens/play/cell_views.h"
 #include "screens/play/clock_weather.h"
 #include "screens/play/combat.h"
@@ -33,6 +31,7 @@
 #include "screens/play/play_monster_screen.h"
 #include "screens/play/play_object_screen.h"
 #include "screens/play/play_player_screen.h"
+#include "screens/play/play_script_screen.h"
 #include "screens/play/play_sub_mode.h"
 #include "screens/play/play_world_commands.h"
 #include "screens/play/player_actions.h"
@@ -60,11 +59,7 @@ struct SCreature;
 struct SMapCell;
 struct SPlacedObject;
 
-class SStateGame : public SState,
-                   public SScriptPlayScreen,
-                   public SScriptTextOutput,
-                   public SSavedPlayScreen,
-                   public SPlayScreenView {
+class SStateGame : public SState, public SSavedPlayScreen, public SPlayScreenView {
 public:
     static constexpr int32_t kCellCentre = SPlayerPlace::kCellCentre;
 
@@ -125,9 +120,6 @@ public:
     SPlacedObject* FindObjectAt(int x, int y, uint8_t id) const override { return m_gridWorld.FindObjectAt(x, y, id); }
     bool IsCellExplored(int x, int y) const override { return m_gridWorld.IsCellExplored(x, y); }
     const SAutomapCell* GetAutomapCell(int x, int y) const override { return m_gridWorld.Automap(x, y); }
-    SMapObjectType* GetObjectTypeAt(const SMap& map, const SPlacedObject& object) const override {
-        return m_gridWorld.GetObjectTypeAt(map, object);
-    }
     void RemoveCreatureFromCell(SMap& map, SCreature& creature);
     // The view records of the grid's cells (cell_views.h).
     SCellViews& CellViews() { return m_cellViews; }
@@ -240,24 +232,11 @@ public:
     SPlacedObject* LockTarget() const override { return m_doors.LockTarget(); }
     void ShowHpPercent(uint32_t percent) override { m_view.HpBar().SetPercent(percent); }
     uint32_t GameMinutes() const override { return m_clockWeather.Minutes(); }
-    void PassTime(uint32_t minutes) override { m_time.PassTime(0, 0, minutes); }
-    bool LocateObject(const SMap& map, const SPlacedObject& object, SGridPlace& place) const override {
-        return m_gridWorld.LocateObject(map, object, place);
-    }
-    void QueueMessage(const char* text, uint32_t buttons) override { QueueMessage(text, buttons, nullptr); }
-    void ApplyCellChanges(std::vector<SCellEvent>& changes) override;
-    void QueueChoiceMenu(std::unique_ptr<SScriptChoices> rows) override;
-    void QueueScene(const char* name) override;
-    void QueueTalkNpc(const char* name) override;
-    bool SetMonstersHostile(int32_t distance, bool hostile) override;
-    int32_t WeatherCloud() const override { return int32_t(m_clockWeather.WeatherRoll()); }
-    int32_t WeatherRain() const override { return m_time.ScriptRain(); }
-    void SetWeatherCloud(const char* sky, int32_t cloud) override { m_time.SetSkyOverride(sky, cloud); }
-    void SetWeatherRain(int32_t rain) override { m_time.SetScriptRain(rain); }
-    void RefreshFog() override { m_time.UpdateSkyAndFog(false); }
-    SMapGrid* Grid() override { return m_gridWorld.Grid(); }
-    SMonsterScreen* MonsterScreen() override { return &m_monsterRules; }
-    SPlayerWorld* PlayerWorld() override { return &m_worldCommands; }
+    // The play screen as the scripts see it (play_script_screen.h), the monster rules as a script's
+    // commands reach them (a test's screen may record them instead) and the player's commands.
+    SPlayScriptScreen& ScriptScreen() { return m_scriptScreen; }
+    virtual SMonsterScreen* MonsterScreen() { return &m_monsterRules; }
+    SPlayWorldCommands& PlayerWorld() { return m_worldCommands; }
     // The screen's own answers to what the rooms and the monster rules ask (state_game_monsters.cpp):
     // whether the player is on the surface, and its sounds, a test's screen writing them down.
     bool OnSurface() const;
@@ -279,9 +258,6 @@ public:
     SCombat& Combat() { return m_combat; }
     // The play screen as the player's rules see it (play_player_screen.h).
     SPlayPlayerScreen& PlayerOutputs() { return m_playerOutputs; }
-
-    // A script's line joins the message being put together; the highlight colour opens a happening.
-    void ShowText(const char* text, uint32_t colour) override { AppendMessage(text, colour == kHighlightColour); }
 
     // The controls, the view and what is drawn around and over it (view_and_panels.h).
     SViewAndPanels& View() { return m_view; }
@@ -358,6 +334,7 @@ private:
     STalkAndContainers m_talk{*this, m_place, m_clockWeather};
     SPlayMonsterScreen m_monsterRules{*this};
     SPlayWorldCommands m_worldCommands{*this};
+    SPlayScriptScreen m_scriptScreen{*this};
     SPlayPlayerScreen m_playerOutputs{*this};
     // The townspeople in view, and the one within reach.
     SPersonsInView m_persons{*this, m_place, m_gridWorld, m_monsters};

@@ -13,13 +13,6 @@ constexpr int kDialogMargins = 100;
 
 }  // namespace
 
-void SStateGame::QueueChoiceMenu(std::unique_ptr<SScriptChoices> rows) {
-    if (rows == nullptr) return;
-    auto list = std::make_unique<SDialogListCtrl>();
-    for (const SScriptChoice& row : *rows) list->AddRowLabel(row.key.c_str(), row.label.c_str(), 0);
-    m_events.Push(SGameEvent::kChoiceMenu).list = std::move(list);
-}
-
 void SStateGame::showChoiceMenu(SGameEvent& event) {
     if (event.list == nullptr) return;
     // The dialog is the list and 100 pixels of margin: on a narrow screen the list gives way.

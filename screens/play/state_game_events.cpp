@@ -10,6 +10,7 @@
 #include "engine/audio/volume.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
+#include "game/script/script_text_output.h"
 #include "game/world_tables.h"
 #include "screens/play/creature_info.h"
 #include "screens/play/map_flags.h"
@@ -45,7 +46,7 @@ void SStateGame::QueueMessage(const char* text, uint32_t buttons, const char* so
     // holds one happening, not a list, so its text starts without a bullet.
     event.textCtrl->Attach(this);
     event.textCtrl->m_w = uint16_t(m_game->PlayView().m_viewWidth * 4 / 5);
-    event.textCtrl->AddText(text, kPlainColour, 0);
+    event.textCtrl->AddText(text, SScriptTextOutput::kPlainColour, 0);
     event.buttons = buttons;
     event.sound = sound ? sound : kClickSound;
 }
@@ -57,24 +58,13 @@ void SStateGame::AppendMessage(const char* text, bool firstLine) {
     STextLineArray& lines = m_events.Last()->textCtrl->m_pending;
     const bool joins = firstLine && lines.Count() > 0;
     if (joins) lines[0].bullet = 1;
-    m_events.Last()->textCtrl->AddText(text, kPlainColour, joins ? 1 : 0);
-}
-
-void SStateGame::QueueTalkNpc(const char* name) {
-    const SNpcType* person = m_game->Tables().npcTypes.Find(name);
-    if (person == nullptr || person->topics == nullptr) {
-        QueueMessage("No answer", kOk, nullptr);
-        return;
-    }
-    m_events.Push(SGameEvent::kTalk).name = name;
+    m_events.Last()->textCtrl->AddText(text, SScriptTextOutput::kPlainColour, joins ? 1 : 0);
 }
 
 void SStateGame::QueueStealQuestion(SMap& map, SCreature& creature) {
     // Only a person the player can see is asked about.
     if (m_persons.Find(creature) != nullptr) m_events.Push(SGameEvent::kStealQuestion).creature = {&map, creature.id};
 }
-
-void SStateGame::QueueScene(const char* name) { m_events.Push(SGameEvent::kScene).name = textOf(name); }
 
 void SStateGame::ShowMessage(const char* text, uint32_t buttons) {
     QueueMessage(text, buttons, nullptr);
@@ -154,7 +144,7 @@ uint32_t SStateGame::handle(SGameEvent& event) {
         case SGameEvent::kScene: return StartScene(event);
         case SGameEvent::kShipTravel:
             OpenShipTravel(event.text.c_str(), event.name.c_str());
-            PassTime(kShipVoyageMinutes);
+            m_time.PassTime(0, 0, kShipVoyageMinutes);
             m_time.UpdateSkyAndFog(false);
             break;
         default: break;

@@ -9,5 +9,3 @@ bool SStateGame::OnSurface() const {
 }
 
 void SStateGame::PlaySound(const char* name, int volume) { m_game->PlaySound(name, volume); }
-
-bool SStateGame::SetMonstersHostile(int32_t distance, bool hostile) { return m_monsters.SetHostile(distance, hostile); }

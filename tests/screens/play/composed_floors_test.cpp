@@ -58,7 +58,7 @@ protected:
 TEST_F(ComposedFloorsTest, theStreetFacingEastShowsItsFloorsFromPlanesKeptByColumns) {
     StartInTown();
     Play().Time().PassHours((12 + 24 - Play().ClockWeather().Hour()) % 24);
-    Play().SetWeatherRain(0);
+    Play().ScriptScreen().SetWeatherRain(0);
     Play().Time().SetSkyOverride(nullptr, 0);
     StandInTown(1, 6, kEast);
     const ViewShot shot = RedrawView(*m_driver);

@@ -217,7 +217,7 @@ TEST_F(PlayEventsTest, messagesShowOneAfterTheOtherEachInABoxOfItsOwn) {
     PlayDriver& driver = StartWithSounds();
     play().QueueMessage("first", 0, nullptr);
     play().AppendMessage("more of the first", false);
-    play().QueueScene("base_none");
+    play().ScriptScreen().QueueScene("base_none");
     play().AppendMessage("second", true);
     driver.Frame();
     EXPECT_EQ(driver.OpenMessageText(), "first more of the first");
@@ -240,11 +240,11 @@ TEST_F(PlayEventsTest, aMessageBoxOfOneHappeningHasNoBulletAndOneOfSeveralMarksE
     PlayDriver& driver = StartWithSounds();
     play().QueueMessage("You hit the rat.", 0, nullptr);
     play().AppendMessage("The rat dies.", false);
-    play().QueueScene("base_none");
+    play().ScriptScreen().QueueScene("base_none");
     play().AppendMessage("You have disarmed the door.", false);
-    play().QueueScene("base_none");
+    play().ScriptScreen().QueueScene("base_none");
     play().AppendMessage("You have a new quest: Cellar Escape.", true);
-    play().QueueScene("base_none");
+    play().ScriptScreen().QueueScene("base_none");
     play().AppendMessage("You have a new quest: Cellar Escape.", true);
     play().AppendMessage("The Cellar Escape quest has been solved.", true);
     play().AppendMessage("You have received 500 xp.", true);
@@ -408,7 +408,7 @@ TEST_F(PlayEventsTest, placesAndTravelsThatDoNotExistChangeNothing) {
         {"a cell outside the map", [](SStateGame& p) { p.QueueTravelToCoords("base", "base_room", 35, 2, 0, 0); }},
         {"a heading quarter past west", [](SStateGame& p) { p.QueueTravelToCoords("base", "base_room", 2, 2, 4, 0); }},
         {"a transition that does not exist", [](SStateGame& p) { p.Events().QueueTravelByName("base_start", 9); }},
-        {"a scene that does not exist", [](SStateGame& p) { p.QueueScene("base_none"); }},
+        {"a scene that does not exist", [](SStateGame& p) { p.ScriptScreen().QueueScene("base_none"); }},
     };
     for (const auto& row : rows) {
         PlayDriver& driver = StartWithSounds();
@@ -468,8 +468,8 @@ TEST_F(PlayEventsTest, talkAndScenesOpenTheirScreensAndPlayComesBack) {
     SScene* dawn = scene.get();
     game.Tables().sceneTable.Add(std::move(scene));
 
-    play().QueueTalkNpc("base_nobody");
-    play().QueueTalkNpc("base_mute");
+    play().ScriptScreen().QueueTalkNpc("base_nobody");
+    play().ScriptScreen().QueueTalkNpc("base_mute");
     EXPECT_EQ(driver.QueuedEventTypes(), (std::vector<uint32_t>{SGameEvent::kMessage, SGameEvent::kMessage}));
     play().Events().Clear();
 
@@ -478,10 +478,12 @@ TEST_F(PlayEventsTest, talkAndScenesOpenTheirScreensAndPlayComesBack) {
         ScreenId screen;
         uintptr_t words[4];
     } rows[] = {
-        {[&] { play().QueueTalkNpc("base_innkeeper"); },
+        {[&] { play().ScriptScreen().QueueTalkNpc("base_innkeeper"); },
          kConversationScreen,
          {0, reinterpret_cast<uintptr_t>(innkeeper), 0, reinterpret_cast<uintptr_t>(play().CurrentMap())}},
-        {[&] { play().QueueScene("base_dawn"); }, kSceneScreen, {1, reinterpret_cast<uintptr_t>(dawn), 0, 0}},
+        {[&] { play().ScriptScreen().QueueScene("base_dawn"); },
+         kSceneScreen,
+         {1, reinterpret_cast<uintptr_t>(dawn), 0, 0}},
     };
     for (const auto& row : rows) {
         row.queue();
@@ -639,8 +641,8 @@ TEST_F(PlayEventsTest, aChoiceMenusKeyRunsTheWaitingScriptAgainWithIt) {
 // A menu never shown is freed with the queue.
 TEST_F(PlayEventsTest, aWorldResetFreesAChoiceMenuNeverShown) {
     StartWithSounds();
-    play().QueueChoiceMenu(std::make_unique<SScriptChoices>(SScriptChoices{{"base_a", "A"}}));
-    play().QueueChoiceMenu(nullptr);
+    play().ScriptScreen().QueueChoiceMenu(std::make_unique<SScriptChoices>(SScriptChoices{{"base_a", "A"}}));
+    play().ScriptScreen().QueueChoiceMenu(nullptr);
     EXPECT_EQ(play().Events().All().size(), 1u) << "a missing list queues nothing";
     play().ResetWorld();
     EXPECT_TRUE(play().Events().All().empty());

@@ -38,7 +38,7 @@ protected:
     // The clock moved on to the next time it shows the hour, under a clear sky without rain.
     void ClearSkyAt(uint32_t hour) {
         Play().Time().PassHours((hour + 24 - Play().ClockWeather().Hour()) % 24);
-        Play().SetWeatherRain(0);
+        Play().ScriptScreen().SetWeatherRain(0);
         Play().Time().SetSkyOverride(nullptr, kClearSky);
     }
     void ExpectView(const std::string& name, const ViewShot& shot) {
@@ -64,7 +64,7 @@ TEST_F(PlayGoldenFramesTest, eastbrookByDayAtNightAndInRain) {
     StandInTown(1, 6, kEast);
     Game().Services().random->Seed(20);
     Play().Time().SetSkyOverride(nullptr, kRainySky);
-    Play().SetWeatherRain(kMostRain);
+    Play().ScriptScreen().SetWeatherRain(kMostRain);
     m_driver->Frames(10);
     ASSERT_GE(Play().ClockWeather().RainIntensity(), SRainWeather::kHeavy);
     ExpectView("eastbrook-rain", ShootView(*m_driver));

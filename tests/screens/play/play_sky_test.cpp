@@ -70,8 +70,8 @@ TEST_F(PlaySkyTest, aScriptsSkyShowsUntilTheTableDoesNotKnowIt) {
     ASSERT_NE(Enter("surface\n"), nullptr);
     play.ClockWeather().SetMinutes(kNoon);
 
-    play.SetWeatherCloud("bres_red", 140);
-    EXPECT_EQ(play.WeatherCloud(), 100) << "held to 0..100";
+    play.ScriptScreen().SetWeatherCloud("bres_red", 140);
+    EXPECT_EQ(play.ScriptScreen().WeatherCloud(), 100) << "held to 0..100";
     EXPECT_EQ(play.ClockWeather().SkyOverride(), "bres_red");
     EXPECT_EQ(view().m_fogColour, 0xF800);
 
@@ -81,10 +81,10 @@ TEST_F(PlaySkyTest, aScriptsSkyShowsUntilTheTableDoesNotKnowIt) {
     EXPECT_EQ(farCells(), 3) << "visibility 0 still reaches (0 + 50) x 7 / 100 cells";
     play.ClockWeather().SetFlashing(false);
 
-    play.SetWeatherCloud("bres_nosuchsky", 20);
+    play.ScriptScreen().SetWeatherCloud("bres_nosuchsky", 20);
     EXPECT_EQ(play.ClockWeather().SkyOverride(), "") << "an unknown sky is dropped";
     EXPECT_EQ(view().m_fogColour, 0x1111);
-    play.SetWeatherCloud(nullptr, 0);
+    play.ScriptScreen().SetWeatherCloud(nullptr, 0);
     EXPECT_EQ(view().m_fogColour, 0x1111);
 }
 

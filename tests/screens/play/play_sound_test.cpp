@@ -189,7 +189,7 @@ TEST_F(PlaySoundTest, theRainLoopTurnsHeavyOnceAtFiveHundredAndStopsUnderground)
             if (line.rfind("stop ", 0) == 0) line = "stop";
         EXPECT_EQ(lines, expected) << intensity;
     }
-    Play().SetWeatherRain(80);
+    Play().ScriptScreen().SetWeatherRain(80);
     ASSERT_TRUE(Play().Sounds().Ambient().HeavyRain());
     const int channel = Play().Sounds().Ambient().RainChannel();
     ASSERT_GT(channel, 0);

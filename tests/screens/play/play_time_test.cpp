@@ -153,10 +153,10 @@ TEST_F(PlayTimeTest, aRollAboveSeventyStartsRainWhichTheRendererAndTheLoopFollow
         EXPECT_EQ(Play().Sounds().Ambient().RainChannel() != 0, intensity != 0) << roll;
     }
     // A script speaks of rain in tenths.
-    Play().SetWeatherRain(40);
+    Play().ScriptScreen().SetWeatherRain(40);
     EXPECT_EQ(Play().ClockWeather().RainIntensity(), 400);
-    EXPECT_EQ(Play().WeatherRain(), 40);
-    Play().SetWeatherCloud("bres_sky-thunder", 250);
+    EXPECT_EQ(Play().ScriptScreen().WeatherRain(), 40);
+    Play().ScriptScreen().SetWeatherCloud("bres_sky-thunder", 250);
     EXPECT_EQ(int32_t(Play().ClockWeather().WeatherRoll()), 100) << "a script's roll is held to 0..100";
 }
 

@@ -228,20 +228,20 @@ TEST_F(PlayScreenGridTest, aScriptsObjectIsFoundWhereACellOfItsMapRefersToIt) {
     SMap* cave = map("base_s0101");
     const SPlacedObject& object = *cave->FindObject(1);
     SGridPlace place;
-    EXPECT_FALSE(play.LocateObject(*cave, object, place)) << "no grid";
+    EXPECT_FALSE(play.ScriptScreen().LocateObject(*cave, object, place)) << "no grid";
     play.GridWorld().UseGrid(&grid);
     play.GridWorld().SetCurrentMap(cave);
-    EXPECT_FALSE(play.LocateObject(*cave, object, place)) << "no cell refers to it";
+    EXPECT_FALSE(play.ScriptScreen().LocateObject(*cave, object, place)) << "no cell refers to it";
     grid.Shadow(2, 2).centreId = 1;
     grid.Cell(5, 6).sides[3].objectId = 1;
-    ASSERT_TRUE(play.LocateObject(*cave, object, place));
+    ASSERT_TRUE(play.ScriptScreen().LocateObject(*cave, object, place));
     EXPECT_EQ(place, SGridPlace({5, 6, 3, 1}));
     grid.Cell(9, 6).centreId = 1;
-    ASSERT_TRUE(play.LocateObject(*cave, object, place));
+    ASSERT_TRUE(play.ScriptScreen().LocateObject(*cave, object, place));
     EXPECT_EQ(place, SGridPlace({5, 6, 3, 1}));
     grid.Cell(5, 6).sides[3].objectId = 0;
     grid.Cell(9, 6).centreId = 0;
-    ASSERT_TRUE(play.LocateObject(*cave, object, place));
+    ASSERT_TRUE(play.ScriptScreen().LocateObject(*cave, object, place));
     EXPECT_EQ(place, SGridPlace({2, 2, -1, 2}));
 }
 
@@ -250,7 +250,7 @@ TEST_F(PlayScreenGridTest, aScriptsObjectIsFoundWhereACellOfItsMapRefersToIt) {
 TEST_F(PlayScreenGridTest, aScriptsChangedCellsAreBuiltAndBothListsEmptied) {
     play.GridWorld().UseGrid(&grid);
     std::vector<SCellEvent> changes = {{nullptr, {1, 2, -1, 1}}, {nullptr, {1, 2, 0, 1}}, {nullptr, {34, 0, 1, 2}}};
-    play.ApplyCellChanges(changes);
+    play.ScriptScreen().ApplyCellChanges(changes);
     EXPECT_TRUE(changes.empty());
     EXPECT_TRUE(play.GridWorld().CellChanges().empty());
 }

@@ -23,7 +23,7 @@ constexpr uint32_t kRestHours = 8;
 
 TEST_F(VillageTest, ringingTheRainBellBringsHeavyRain) {
     PlayDriver& driver = StartInTown();
-    Play().SetWeatherRain(0);
+    Play().ScriptScreen().SetWeatherRain(0);
     ASSERT_EQ(Play().ClockWeather().RainIntensity(), 0);
     // South of the bell's post, facing its sign.
     StandInTown(3, 5, kNorth);
@@ -55,7 +55,7 @@ TEST_F(VillageTest, restingInTownMeetsRainWithinThreeDays) {
     StartInTown();
     for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
         Game().Services().random->Seed(seed);
-        Play().SetWeatherRain(0);
+        Play().ScriptScreen().SetWeatherRain(0);
         ASSERT_EQ(Play().ClockWeather().RainIntensity(), 0);
         int rests = 0;
         while (Play().ClockWeather().RainIntensity() == 0 && rests < 9) {

@@ -189,7 +189,7 @@ TEST_F(WorldGridTest, aChangedSideRebuildsTheSideOfTheNeighbourFacingIt) {
     grid().Cell(6, 3).sides[3].wallType = type("base_banner");
     grid().Side(sideNumber(5, 3)).m_picture[0] = 77;  // what the change must leave alone
     std::vector<SCellEvent> changes = {{&room(), {6, 3, 3, 1}}};
-    play().ApplyCellChanges(changes);
+    play().ScriptScreen().ApplyCellChanges(changes);
     EXPECT_NE(front.m_picture[1], 0) << "the banner shows on the east side";
     EXPECT_EQ(front.m_picture[0], 77) << "the other sides are not built again";
     // A side towards the grid's edge has no neighbour to build.
