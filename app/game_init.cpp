@@ -138,7 +138,7 @@ bool SGameData::Init(::ScreenMode screenMode, platform::Window* window, uint32_t
                                     &m_tables->globals, &m_tables->scriptTable, &m_tables->spells, &m_tables->items,
                                     &m_tables->diseases, m_services.random.get(), &m_tables->soundTable, &m_packages},
                                    *m_services.script);
-    bindPlayScreenToScripts();
+    bindPlayScreen();
     m_tables->scriptTable.Attach(m_services.script.get());
 
     for (ScreenId id : kScreensAfterPlay) {

@@ -11,11 +11,12 @@ void SGameData::SetScreen(ScreenId id, std::unique_ptr<SState> screen) {
     if (id == kPlayScreen) m_tables->mapObjectTypes.SetScreen(nullptr);
     m_screens[id] = std::move(screen);
     // The script context must never keep a play screen that was replaced.
-    if (id == kPlayScreen) bindPlayScreenToScripts();
+    if (id == kPlayScreen) bindPlayScreen();
 }
 
-void SGameData::bindPlayScreenToScripts() {
+void SGameData::bindPlayScreen() {
     SStateGame* play = SStateGame::Of(*this);
+    m_playScreenView = play != nullptr ? &play->DialogView() : nullptr;
     // The player's blows and bars go to the play screen there is, never to one replaced.
     m_player.AttachScreen(play != nullptr ? &play->PlayerOutputs() : nullptr);
     if (m_services.scriptContext == nullptr) return;

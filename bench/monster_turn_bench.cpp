@@ -23,7 +23,7 @@ void inCave(benchmark::State& state, Body body) {
         return;
     }
     PlayDriver& driver = cave.Driver();
-    state.counters["creatures"] = double(driver.Play().CurrentMap()->Creatures().Count());
+    state.counters["creatures"] = double(driver.Play().GridWorld().CurrentMap()->Creatures().Count());
     body(driver);
 }
 

@@ -34,7 +34,7 @@ inline bool StartSampleWorld(PlayDriver& driver, ScreenMode screenMode, const ch
         return false;
     }
     driver.Play().Enter(1, 0, 0, 0);
-    driver.Play().TravelToPosition(position, 0);
+    driver.Play().Travel().TravelToPosition(position, 0);
     driver.Frames(3);
     return true;
 }

@@ -31,6 +31,7 @@ class SDialog;
 class SDialogMessage;
 class SDialogTextCtrl;
 class SRender;
+class SPlayScreenView;
 class SScriptContext;
 class SState;
 class SString;
@@ -95,6 +96,8 @@ public:
     // The screens by id (game/screen_id.h).
     SState* Screen(ScreenId id) const { return id < kScreenTableSize ? m_screens[id].get() : nullptr; }
     void SetScreen(ScreenId id, std::unique_ptr<SState> screen);
+    // The play screen as the dialogs and widgets over it see it; null while there is none.
+    SPlayScreenView* PlayScreenView() const { return m_playScreenView; }
     // Leaves (or sets aside, when its keep flag is set) the current screen and enters the next one:
     // a screen's answer, so kGoBack returns and an id without a screen stays.
     void SwitchState(ScreenId id);
@@ -186,8 +189,9 @@ public:
     const SGameServices& Services() const { return m_services; }
 
 private:
-    // Scripts reach the current play screen object, for requests and for their messages.
-    void bindPlayScreenToScripts();
+    // The player's rules, the scripts and the dialogs reach the current play screen, never one
+    // replaced.
+    void bindPlayScreen();
 
     // Made first and destroyed last: the screens, tables and player hold on to the services.
     SGameServices m_services;
@@ -207,4 +211,5 @@ private:
     SPlayer m_player;
     SSaveNames m_saveNames;
     SViewDescriptor m_playView;
+    SPlayScreenView* m_playScreenView = nullptr;
 };

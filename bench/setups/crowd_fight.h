@@ -23,9 +23,9 @@ inline std::string CaveLevel() {
     std::string level =
         "floor base_stone\ncell # centre=base_brick\ncell . floor=base_stone\n"
         "cell S floor=base_stone centre=base_position centre-id=1 centre-extra=2\ncells 0 0\n";
-    for (int y = 0; y < SStateGame::kGridSize; ++y) {
-        for (int x = 0; x < SStateGame::kGridSize; ++x) {
-            const bool edge = x == 0 || y == 0 || x == SStateGame::kGridSize - 1 || y == SStateGame::kGridSize - 1;
+    for (int y = 0; y < SGridWorld::kGridSize; ++y) {
+        for (int x = 0; x < SGridWorld::kGridSize; ++x) {
+            const bool edge = x == 0 || y == 0 || x == SGridWorld::kGridSize - 1 || y == SGridWorld::kGridSize - 1;
             level += edge ? '#' : (x == kMiddle && y == kMiddle ? 'S' : '.');
         }
         level += '\n';
@@ -40,7 +40,7 @@ inline void FillCrowd(PlayDriver& driver) {
     if (game.Tables().monsters.FindMonster("base_brute") == nullptr)
         game.Tables().monsters.Add(MakeMapMonster("base_brute", 500));
     SMonster* brute = game.Tables().monsters.FindMonster("base_brute");
-    SMap& map = *play.CurrentMap();
+    SMap& map = *play.GridWorld().CurrentMap();
     while (map.Creatures().Count() > 0) {
         SCreature& creature = *map.Creatures()[0];
         play.RemoveCreatureFromCell(map, creature);
@@ -86,8 +86,8 @@ inline bool TurnOver(SStateGame& play) {
 inline void ReadyTurn(SStateGame& play) {
     play.MonsterTurns().Clear(true);
     play.MonsterTurns().RequestPass(false);
-    for (int i = 0; i < play.CurrentMap()->Creatures().Count(); ++i)
-        play.CurrentMap()->Creatures()[i]->displayTimer = 0;
+    for (int i = 0; i < play.GridWorld().CurrentMap()->Creatures().Count(); ++i)
+        play.GridWorld().CurrentMap()->Creatures()[i]->displayTimer = 0;
 }
 
 // The turn's start: the creatures collected, their actions decided, the steps chosen and the walks

@@ -30,7 +30,9 @@ private:
 };
 
 // The surface block entered at its middle: the grid filled from the nine sections.
-inline void EnterSurfaceBlock(PlayDriver& driver) { driver.Play().TravelToPosition(PlayDriver::kMiddlePosition, 0); }
+inline void EnterSurfaceBlock(PlayDriver& driver) {
+    driver.Play().Travel().TravelToPosition(PlayDriver::kMiddlePosition, 0);
+}
 
 // The player put at the step's start facing east; on the surface, after the block is entered again,
 // so that every step crosses the same edge.

@@ -57,7 +57,7 @@ std::optional<uint32_t> SConversationWorld::QuestState(const char* name) const {
 
 uint32_t SConversationWorld::GameMinutes() const {
     const SStateGame* play = SStateGame::Of(m_game);
-    return play ? play->GameMinutes() : 0;
+    return play ? play->ClockWeather().Minutes() : 0;
 }
 int32_t SConversationWorld::WeatherRoll() const {
     const SStateGame* play = SStateGame::Of(m_game);

@@ -73,7 +73,7 @@ void SStateDialog::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4)
     m_subMode = kNone;
     m_greetingPending = false;
     if (SStateGame* play = SStateGame::Of(*m_game)) {
-        play->StopAmbientSounds(false);
+        play->Sounds().StopAll(false);
         if (play->TakeCityDoorEntry()) m_door = true;
     }
     const SPersonEntry entry = SPersonEntry::From(Words());

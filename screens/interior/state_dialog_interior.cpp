@@ -68,7 +68,7 @@ void SStateDialogInterior::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintp
     m_subMode = kMenu;
     m_timePassed = false;
     SStateGame* play = SStateGame::Of(*m_game);
-    if (play) play->StopAmbientSounds(true);
+    if (play) play->Sounds().StopAll(true);
     if (play && play->TakeCityDoorEntry()) m_door = true;
     if (m_door)
         if (auto* talk = dynamic_cast<SStateDialog*>(m_game->Screen(kConversationScreen))) talk->SetDoor(false);

@@ -7,7 +7,7 @@ void SPlayScreenHost::QueueMessage(const char* text, uint32_t buttons, const cha
 }
 
 void SPlayScreenHost::StopAmbientSounds() {
-    if (SStateGame* play = SStateGame::Of(*m_game)) play->StopAmbientSounds(false);
+    if (SStateGame* play = SStateGame::Of(*m_game)) play->Sounds().StopAll(false);
 }
 
 bool SPlayScreenHost::UnderThreat() const {

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "game/automap_cell.h"
+#include "game/play_screen_view.h"
 #include "game/script/cell_event.h"
 #include "screens/play/grid_sections.h"
 #include "screens/play/view_world.h"
-#include "ui/play_screen_view.h"
 
 class SClockWeather;
 class SDialog;

@@ -25,9 +25,11 @@ uint32_t SPlayObjectScreen::GameTime() const { return m_play.ClockWeather().Minu
 
 bool SPlayObjectScreen::IsOutdoor() const { return m_play.OnSurface(); }
 
-const SMapCell* SPlayObjectScreen::PlayerCell() const { return m_play.GetCell(m_play.Place().X(), m_play.Place().Y()); }
+const SMapCell* SPlayObjectScreen::PlayerCell() const {
+    return m_play.GridWorld().GetCell(m_play.Place().X(), m_play.Place().Y());
+}
 
-const SModule* SPlayObjectScreen::CurrentWorld() const { return m_play.CurrentWorld(); }
+const SModule* SPlayObjectScreen::CurrentWorld() const { return m_play.GridWorld().Package(); }
 
 int32_t SPlayObjectScreen::Random(int32_t n) {
     SRandom* random = m_play.m_game->Services().random.get();
@@ -50,7 +52,7 @@ bool SPlayObjectScreen::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapOb
 }
 
 void SPlayObjectScreen::TravelToPosition(const char* target, int kind) {
-    m_play.TravelToPosition(target, uint32_t(kind));
+    m_play.Travel().TravelToPosition(target, uint32_t(kind));
 }
 
 void SPlayObjectScreen::QueueQuestion(const char* question, const char* target, int kind, int flag) {

@@ -101,14 +101,14 @@ void SPrison::SendToPrison(const char* town) {
     }
     m_sentence.name = prison;
     SetPrison();
-    m_screen.TravelToPosition(entry.c_str(), STravelFade::kFall);
+    m_screen.Travel().TravelToPosition(entry.c_str(), STravelFade::kFall);
 }
 
 void SPrison::ServeSentence() {
     SGameData& game = *m_screen.m_game;
     SPlayer& player = game.Player();
     ClearPrison();
-    m_screen.TravelToPosition((m_sentence.name + "exit").c_str(), 0);
+    m_screen.Travel().TravelToPosition((m_sentence.name + "exit").c_str(), 0);
     m_screen.Draw();
     const uint32_t days = std::max(1u, player.Crime() / 10);
     m_screen.Time().PassTime(days, 0, 0);

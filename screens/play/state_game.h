@@ -28,6 +28,7 @@
 #include "screens/play/object_events.h"
 #include "screens/play/persons_in_view.h"
 #include "screens/play/play_clocks.h"
+#include "screens/play/play_dialog_view.h"
 #include "screens/play/play_monster_screen.h"
 #include "screens/play/play_object_screen.h"
 #include "screens/play/play_player_screen.h"
@@ -47,7 +48,6 @@
 #include "screens/play/world_time.h"
 #include "screens/screen_entries.h"
 #include "ui/dialogs/dialog_list.h"
-#include "ui/play_screen_view.h"
 #include "ui/state.h"
 
 class SMap;
@@ -59,7 +59,7 @@ struct SCreature;
 struct SMapCell;
 struct SPlacedObject;
 
-class SStateGame : public SState, public SSavedPlayScreen, public SPlayScreenView {
+class SStateGame : public SState, public SSavedPlayScreen {
 public:
     static constexpr int32_t kCellCentre = SPlayerPlace::kCellCentre;
 
@@ -115,19 +115,12 @@ public:
     // play.
     bool IsBusy() const;
 
-    // The grid's cells and what stands in them (grid_world.h), as the view and the scripts ask.
-    SMapCell* GetCell(int x, int y) const override { return m_gridWorld.GetCell(x, y); }
-    SPlacedObject* FindObjectAt(int x, int y, uint8_t id) const override { return m_gridWorld.FindObjectAt(x, y, id); }
-    bool IsCellExplored(int x, int y) const override { return m_gridWorld.IsCellExplored(x, y); }
-    const SAutomapCell* GetAutomapCell(int x, int y) const override { return m_gridWorld.Automap(x, y); }
     void RemoveCreatureFromCell(SMap& map, SCreature& creature);
     // The view records of the grid's cells (cell_views.h).
     SCellViews& CellViews() { return m_cellViews; }
     // The clock and the weather (clock_weather.h); the screen passes time and shows what follows.
     SClockWeather& ClockWeather() { return m_clockWeather; }
     const SClockWeather& ClockWeather() const { return m_clockWeather; }
-    // The clock on a 12-hour face: "7:05 pm"; hours 0 and 12 show as 12.
-    void FormatTime(SString& out) const override { m_clockWeather.FormatTime(out); }
     // Time passing in the world, with the weather, the sky and the fog that follow it (world_time.h).
     SWorldTime& Time() { return m_time; }
 
@@ -139,17 +132,15 @@ public:
     static SStateGame* Of(const SGameData& game);
 
     // Services the rest of the game calls.
-    // Stops the rain and the looping ambient sounds; with pauseMusic, the music too.
-    void StopAmbientSounds(bool pauseMusic) override { m_sounds.StopAll(pauseMusic); }
     // The world event queue (world_event_queue.h) and what the frame does with its events
     // (state_game_events.cpp).
     void QueueTravelToCoords(const char* package, const char* map, int32_t x, int32_t y, uint32_t quarter,
-                             uint32_t kind) override;
+                             uint32_t kind);
     // A message box; sound may be null, which opens it with a click.
-    void QueueMessage(const char* text, uint32_t buttons, const char* sound) override;
+    void QueueMessage(const char* text, uint32_t buttons, const char* sound);
     // A paragraph after the last queued event when that is a message; otherwise a new message.
     // firstLine marks a paragraph that opens a happening's lines.
-    void AppendMessage(const char* text, bool firstLine) override;
+    void AppendMessage(const char* text, bool firstLine);
     // Shows a message box at once (sub-mode 2), ahead of the queue; its answer comes back through
     // OnCommand.
     void ShowMessage(const char* text, uint32_t buttons);
@@ -159,7 +150,6 @@ public:
     // The player's travels (travel.h).
     STravel& Travel() { return m_travel; }
     const STravel& Travel() const { return m_travel; }
-    void TravelToPosition(const char* position, uint32_t kind) override { m_travel.TravelToPosition(position, kind); }
     // The player's steps and turns (player_moves.h).
     SPlayerMoves& PlayerMoves() { return m_moves; }
     // What the things in the grid's cells hear of the player, and the screen their reaction asked
@@ -214,24 +204,11 @@ public:
     // While the fight music runs, there might be immediate threat.
     bool MayBeUnderThreat() const { return m_monsters.FightTurns() != 0; }
 
-    // The world and map the scripts work on.
-    SModule* CurrentWorld() const override { return m_gridWorld.Package(); }
-    SMap* CurrentMap() const override { return m_gridWorld.CurrentMap(); }
     // The package, the maps and the grid the screen works on (grid_world.h).
     SGridWorld& GridWorld() { return m_gridWorld; }
     const SGridWorld& GridWorld() const { return m_gridWorld; }
-    // What the dialogs (SPlayScreenView) and the scripts (SScriptPlayScreen) ask of the play screen.
-    uint8_t PlayerMapX() const override { return m_place.MapX(); }
-    uint8_t PlayerMapY() const override { return m_place.MapY(); }
-    int32_t PlayerFractionX() const override { return m_place.FractionX(); }
-    int32_t PlayerFractionY() const override { return m_place.FractionY(); }
-    int PlayerHeading() const override { return int(m_place.Heading()); }
-    int32_t PlayerGridX() const override { return m_place.X(); }
-    int32_t PlayerGridY() const override { return m_place.Y(); }
-    bool ShowsSectionBorder() const override { return m_gridWorld.ShowsSectionBorder(); }
-    SPlacedObject* LockTarget() const override { return m_doors.LockTarget(); }
-    void ShowHpPercent(uint32_t percent) override { m_view.HpBar().SetPercent(percent); }
-    uint32_t GameMinutes() const override { return m_clockWeather.Minutes(); }
+    // The play screen as the dialogs and widgets over it see it (play_dialog_view.h).
+    SPlayDialogView& DialogView() { return m_dialogView; }
     // The play screen as the scripts see it (play_script_screen.h), the monster rules as a script's
     // commands reach them (a test's screen may record them instead) and the player's commands.
     SPlayScriptScreen& ScriptScreen() { return m_scriptScreen; }
@@ -335,6 +312,7 @@ private:
     SPlayMonsterScreen m_monsterRules{*this};
     SPlayWorldCommands m_worldCommands{*this};
     SPlayScriptScreen m_scriptScreen{*this};
+    SPlayDialogView m_dialogView{*this};
     SPlayPlayerScreen m_playerOutputs{*this};
     // The townspeople in view, and the one within reach.
     SPersonsInView m_persons{*this, m_place, m_gridWorld, m_monsters};

@@ -84,7 +84,7 @@ uint32_t SStateGame::HandleEvent(bool takeLast) {
 uint32_t SStateGame::handle(SGameEvent& event) {
     const uint16_t mapFlags = m_gridWorld.CurrentMap() != nullptr ? m_gridWorld.CurrentMap()->Flags() : 0;
     switch (event.type) {
-        case SGameEvent::kTravelTo: TravelToPosition(event.travel.position.c_str(), event.kind); break;
+        case SGameEvent::kTravelTo: m_travel.TravelToPosition(event.travel.position.c_str(), event.kind); break;
         case SGameEvent::kTravelQuestion:
             m_travel.SetQuestion({event.travel.position, event.kind, event.stepBack});
             Ask(event.text.c_str(), kEventsYesNo, SPlaySubMode::kTravelQuestion);

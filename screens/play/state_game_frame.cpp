@@ -13,7 +13,7 @@ constexpr int32_t kSkyCircle = 360 * 65536;
 
 uint32_t SStateGame::OnTick(uint32_t arg) {
     if (m_game->Player().Hp() <= 0) {
-        StopAmbientSounds(true);
+        m_sounds.StopAll(true);
         return kDeathScreen;
     }
     // A dialog over the whole screen holds the world still; it alone gets the tick, so that it

@@ -77,7 +77,7 @@ uint32_t SStateGame::handleMovementKey(uint32_t key) {
 }
 
 uint32_t SStateGame::openMainMenu() {
-    StopAmbientSounds(true);
+    m_sounds.StopAll(true);
     PlaySound(kConfirmSound, kLoudestVolume);
     // Kept under the menu, whose Continue comes back to it.
     m_keep = 1;

@@ -41,7 +41,7 @@ void SStateGame::ResetWorld() {
     m_travel.Reset();
     m_travel.ForgetPositionTravels();
     // The loops of the old world's objects would sound on in the new one.
-    StopAmbientSounds(false);
+    m_sounds.StopAll(false);
     m_sounds.Ambient().ForgetVoice();
 }
 

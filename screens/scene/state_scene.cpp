@@ -38,7 +38,7 @@ void SStateScene::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) 
     m_mode = entry.mode;
     m_scene = entry.scene;
     m_speed = IsSmallScreen(m_game->ScreenMode()) ? 150 : 100;
-    if (SStateGame* play = SStateGame::Of(*m_game)) play->StopAmbientSounds(false);
+    if (SStateGame* play = SStateGame::Of(*m_game)) play->Sounds().StopAll(false);
     m_credits = m_mode == SSceneEntry::kCredits;
     loadPictures();
 

@@ -74,7 +74,7 @@ void SStateShop::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     SState::Enter(p1, p2, p3, p4);
     m_dealOpen = false;
     m_infoTimer = false;
-    if (SStateGame* play = SStateGame::Of(*m_game)) play->StopAmbientSounds(false);
+    if (SStateGame* play = SStateGame::Of(*m_game)) play->Sounds().StopAll(false);
     const SPersonEntry entry = SPersonEntry::From(Words());
     m_merchant = entry.person;
     m_stock = nullptr;

@@ -37,7 +37,7 @@ TurnState StateOf(const SStateGame& play) {
 
 TEST_F(MonsterTurnBenchSetupTest, aTurnsStartSetsTheCrowdActingWithWalksBegun) {
     SStateGame& play = m_cave.Driver().Play();
-    const int creatures = play.CurrentMap()->Creatures().Count();
+    const int creatures = play.GridWorld().CurrentMap()->Creatures().Count();
     ASSERT_GE(creatures, 50);
     ReadyTurn(play);
     StartTurn(play);

@@ -33,9 +33,9 @@ TEST(PlayStepBenchSetupTest, theWalkOverTheEdgeEntersTheNextSectionEast) {
     PlayDriver& driver = session.Driver();
     for (int step = 0; step < 2; ++step) {
         PlaceForStep(driver, true);
-        EXPECT_STREQ(driver.Play().CurrentMap()->Name(), "base_s0101");
+        EXPECT_STREQ(driver.Play().GridWorld().CurrentMap()->Name(), "base_s0101");
         ASSERT_TRUE(Step(driver));
-        EXPECT_STREQ(driver.Play().CurrentMap()->Name(), "base_s0201");
+        EXPECT_STREQ(driver.Play().GridWorld().CurrentMap()->Name(), "base_s0201");
     }
 }
 
@@ -47,11 +47,11 @@ TEST(PlayStepBenchSetupTest, enteringTheSurfaceBlockFillsTheWholeGrid) {
     SStateGame& play = driver.Play();
     play.GridWorld().ClearGrid();
     EnterSurfaceBlock(driver);
-    EXPECT_STREQ(play.CurrentMap()->Name(), "base_s0101");
+    EXPECT_STREQ(play.GridWorld().CurrentMap()->Name(), "base_s0101");
     int filled = 0;
-    for (int y = 0; y < SStateGame::kGridSize; ++y)
-        for (int x = 0; x < SStateGame::kGridSize; ++x) filled += play.GetCell(x, y) != nullptr;
-    EXPECT_EQ(filled, SStateGame::kGridSize * SStateGame::kGridSize);
+    for (int y = 0; y < SGridWorld::kGridSize; ++y)
+        for (int x = 0; x < SGridWorld::kGridSize; ++x) filled += play.GridWorld().GetCell(x, y) != nullptr;
+    EXPECT_EQ(filled, SGridWorld::kGridSize * SGridWorld::kGridSize);
 }
 
 }  // namespace

@@ -107,8 +107,8 @@ bool PlayDriver::OpenWorld(const char* fileName, const std::vector<TestMap>& map
         return false;
     }
     Game().Tables().Build(nullptr);
-    m_play->TravelToPosition(kStartPosition, 0);
-    if (m_play->CurrentMap() == nullptr) {
+    m_play->Travel().TravelToPosition(kStartPosition, 0);
+    if (m_play->GridWorld().CurrentMap() == nullptr) {
         error = "the room's start position is missing from the world package";
         return false;
     }
@@ -142,7 +142,7 @@ bool PlayDriver::OpenStoneSurface(std::string& error) {
             maps.push_back({name, name, level});
         }
     if (!OpenWorld("BrimvaleSurface", maps, error)) return false;
-    m_play->TravelToPosition(kMiddlePosition, 0);
+    m_play->Travel().TravelToPosition(kMiddlePosition, 0);
     // Input waits for the first frame after a travel.
     Frame();
     return true;
@@ -230,8 +230,8 @@ std::string PlayDriver::OpenMessageText() const {
 
 std::string PlayDriver::TraceLine() const {
     std::ostringstream line;
-    line << m_play->Place().X() << "," << m_play->Place().Y() << " " << m_play->PlayerFractionX() << ","
-         << m_play->PlayerFractionY() << " h" << m_play->Place().Heading() << " t" << m_play->ClockWeather().Minutes()
+    line << m_play->Place().X() << "," << m_play->Place().Y() << " " << m_play->Place().FractionX() << ","
+         << m_play->Place().FractionY() << " h" << m_play->Place().Heading() << " t" << m_play->ClockWeather().Minutes()
          << " m" << uint32_t(m_play->SubMode()) << " c" << m_play->Clocks().FiredLast();
     return line.str();
 }

@@ -53,7 +53,9 @@ bool onlyFloor(const SMapCell& cell) {
 
 // On the surface the current section's cell (0, 0) lies 7 cells into the grid, whose rim holds the
 // neighbouring sections' edges; below ground a map's cells are the grid's own.
-int RouteWalker::origin() const { return m_play.CurrentMap() && m_play.CurrentMap()->IsSurface() ? 7 : 0; }
+int RouteWalker::origin() const {
+    return m_play.GridWorld().CurrentMap() && m_play.GridWorld().CurrentMap()->IsSurface() ? 7 : 0;
+}
 
 int RouteWalker::facing() const { return int(play_tables::kSideByQuarter[m_play.Place().FacingSide()]); }
 
@@ -83,7 +85,7 @@ bool RouteWalker::worldPlace(const std::string& map, int x, int y, int& worldX, 
 
 bool RouteWalker::passable(const Cell& from, const Cell& to, const Cell& goal) const {
     if (to.first < 0 || to.second < 0 || to.first >= kGridCells || to.second >= kGridCells) return false;
-    const SMapCell* cell = m_play.GetCell(to.first, to.second);
+    const SMapCell* cell = m_play.GridWorld().GetCell(to.first, to.second);
     if (cell == nullptr || m_play.GridWorld().IsWallAt(to.first, to.second)) return false;
     if (to != goal && !onlyFloor(*cell)) return false;
     return m_blocked.count({from, to}) == 0;
@@ -116,7 +118,7 @@ bool RouteWalker::nextStep(int goalX, int goalY, Cell& next) const {
 std::string RouteWalker::WalkTo(const std::string& map, int x, int y) {
     int bumps = 0;
     for (int move = 0; move < kLongestWalk; ++move) {
-        const std::string here = m_play.CurrentMap() ? m_play.CurrentMap()->Name() : "";
+        const std::string here = m_play.GridWorld().CurrentMap() ? m_play.GridWorld().CurrentMap()->Name() : "";
         int goalX = x + origin(), goalY = y + origin();
         if (here != map) {
             int targetX = 0, targetY = 0, hereX = 0, hereY = 0;
@@ -139,7 +141,7 @@ std::string RouteWalker::WalkTo(const std::string& map, int x, int y) {
         m_hands.act(kActionForward);
         if (std::string why = m_hands.settle(); !why.empty()) return why;
         const bool moved = Cell{m_play.Place().X(), m_play.Place().Y()} != from ||
-                           (m_play.CurrentMap() ? m_play.CurrentMap()->Name() : "") != here;
+                           (m_play.GridWorld().CurrentMap() ? m_play.GridWorld().CurrentMap()->Name() : "") != here;
         if (moved) continue;
         m_blocked.insert({from, next});
         if (++bumps % kBumpsBeforeForgetting == 0) m_blocked.clear();

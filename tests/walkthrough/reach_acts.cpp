@@ -261,7 +261,7 @@ Act SneakUpOn(std::string monster) {
         for (int attempt = 0; attempt < kSneakAttempts; ++attempt) {
             // Persons turn and walk on their own clock: a while later it may show its back.
             for (int i = 0; i < attempt % 4 * kSneakPause; ++i) t.Frame();
-            const SMap& map = *t.Play().CurrentMap();
+            const SMap& map = *t.Play().GridWorld().CurrentMap();
             const SCreature* person = findCreature(map, monster);
             if (person == nullptr) return "no " + monster + " here";
             // Behind the person: one cell against the side it faces.
@@ -270,7 +270,7 @@ Act SneakUpOn(std::string monster) {
             const int side = (4 - FacingOf(*person)) % 4;
             t.Walker().WalkTo(map.Name(), x - play_tables::kSideDx[side], y - play_tables::kSideDy[side]);
             if (person->x != x || person->y != y || !t.Walker().Face(x, y).empty()) continue;
-            if (FacingOf(*person) != HeadingQuarter(t.Play().PlayerHeading())) continue;
+            if (FacingOf(*person) != HeadingQuarter(int(t.Play().Place().Heading()))) continue;
             tapTheViewAhead(t);
             framesUntilItReacts(t);
             if (t.Play().SubMode() == SPlaySubMode::kStealQuestion) return std::string();
@@ -285,7 +285,7 @@ Act SneakUpOn(std::string monster) {
 Act ProvokeAndStandStill(int x, int y) {
     return [x, y](WalkthroughTest& t) {
         if (std::string why = t.Walker().Face(x, y); !why.empty()) return why;
-        const SCreature* foe = creatureAt(*t.Play().CurrentMap(), x, y);
+        const SCreature* foe = creatureAt(*t.Play().GridWorld().CurrentMap(), x, y);
         if (foe == nullptr) return std::string("no one stands ahead");
         bool turnedAway = false;
         for (int i = 0; i < kFightFrames && t.Current() == &t.Play(); ++i) {

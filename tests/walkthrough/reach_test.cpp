@@ -141,7 +141,8 @@ private:
     std::string differsFrom(const RouteSight& sight) {
         if (sight.screen != ScreenId(0) && Current() != Game().Screen(sight.screen))
             return ScreenName(Current()) + " is shown, not " + ScreenName(Game().Screen(sight.screen));
-        if (!sight.map.empty() && (Play().CurrentMap() == nullptr || Play().CurrentMap()->Name() != sight.map))
+        if (!sight.map.empty() &&
+            (Play().GridWorld().CurrentMap() == nullptr || Play().GridWorld().CurrentMap()->Name() != sight.map))
             return "the player is not on " + sight.map + " but at " + WhereThePlayerStands();
         if (!sight.dialog.empty() && PlayDialog() != sight.dialog)
             return "the play screen shows " + (PlayDialog().empty() ? "no dialog" : PlayDialog()) + ", not " +

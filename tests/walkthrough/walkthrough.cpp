@@ -98,7 +98,7 @@ bool tapInventoryEntry(WalkthroughTest& t, const std::string& itemType) {
 
 // The creature of that monster kind on the current map, or null.
 const SCreature* creatureOf(WalkthroughTest& t, const std::string& monster) {
-    const SMap* map = t.Play().CurrentMap();
+    const SMap* map = t.Play().GridWorld().CurrentMap();
     for (int i = 0; map != nullptr && i < map->Creatures().Count(); ++i)
         if (map->Creatures()[i]->monster && map->Creatures()[i]->monster->m_name.Text() == monster)
             return map->Creatures()[i];
@@ -107,9 +107,9 @@ const SCreature* creatureOf(WalkthroughTest& t, const std::string& monster) {
 
 // The grid cell the creature stands in; false when it is on none.
 bool gridCellOf(WalkthroughTest& t, const SCreature& creature, int& x, int& y) {
-    for (y = 0; y < SStateGame::kGridSize; ++y)
-        for (x = 0; x < SStateGame::kGridSize; ++x)
-            if (const SMapCell* cell = t.Play().GetCell(x, y);
+    for (y = 0; y < SGridWorld::kGridSize; ++y)
+        for (x = 0; x < SGridWorld::kGridSize; ++x)
+            if (const SMapCell* cell = t.Play().GridWorld().GetCell(x, y);
                 cell && (cell->creatures[0] == creature.id || cell->creatures[1] == creature.id))
                 return true;
     return false;
@@ -117,7 +117,8 @@ bool gridCellOf(WalkthroughTest& t, const SCreature& creature, int& x, int& y) {
 
 // The map's own cell of a grid cell.
 int mapCell(WalkthroughTest& t, int gridCell) {
-    return t.Play().CurrentMap() && t.Play().CurrentMap()->IsSurface() ? gridCell - 7 : gridCell;
+    return t.Play().GridWorld().CurrentMap() && t.Play().GridWorld().CurrentMap()->IsSurface() ? gridCell - 7
+                                                                                               : gridCell;
 }
 
 // A walker that gives up as soon as the creature leaves the cell where it stood when the walk
@@ -148,7 +149,7 @@ bool approach(WalkthroughTest& t, const SCreature& creature, int side = -1) {
         for (int s = 1; s < 4; ++s)
             if (distance(s) < distance(side)) side = s;
     }
-    const std::string map = play.CurrentMap()->Name();
+    const std::string map = play.GridWorld().CurrentMap()->Name();
     chaseWalker(t, creature).WalkTo(map, x + play_tables::kSideDx[side], y + play_tables::kSideDy[side]);
     return creature.x == x && creature.y == y && t.Walker().Face(x, y).empty();
 }
@@ -214,8 +215,8 @@ std::string WalkthroughTest::Settle() {
 
 std::string WalkthroughTest::WhereThePlayerStands() {
     std::ostringstream place;
-    place << (Play().CurrentMap() ? Play().CurrentMap()->Name() : "nowhere") << " (" << Play().Place().X() << ", "
-          << Play().Place().Y() << ") heading " << Play().Place().Heading();
+    place << (Play().GridWorld().CurrentMap() ? Play().GridWorld().CurrentMap()->Name() : "nowhere") << " ("
+          << Play().Place().X() << ", " << Play().Place().Y() << ") heading " << Play().Place().Heading();
     return place.str();
 }
 
@@ -251,8 +252,8 @@ void WalkthroughTest::PlayRoute(const std::vector<RouteStep>& route) {
                 << "after: " << step.action << ", the message reads: " << MessageText();
         }
         if (!sight.map.empty()) {
-            ASSERT_NE(Play().CurrentMap(), nullptr);
-            ASSERT_EQ(std::string(Play().CurrentMap()->Name()), sight.map) << "after: " << step.action;
+            ASSERT_NE(Play().GridWorld().CurrentMap(), nullptr);
+            ASSERT_EQ(std::string(Play().GridWorld().CurrentMap()->Name()), sight.map) << "after: " << step.action;
         }
         if (!sight.dialog.empty()) {
             ASSERT_EQ(PlayDialog(), sight.dialog) << "after: " << step.action;
@@ -560,12 +561,12 @@ Act Buy(std::string itemType) {
 Act SleepFor(int hours) {
     return [hours](WalkthroughTest& t) {
         auto& inn = static_cast<SStateDialogInterior&>(*t.Game().Screen(kInteriorScreen));
-        const uint32_t minutes = t.Play().GameMinutes();
+        const uint32_t minutes = t.Play().ClockWeather().Minutes();
         if (std::string why = AnswerWith(SDialogMessage::kYes)(t); !why.empty()) return why;
         // An hour of the rest's count passes in a second of the clock.
         for (int i = 0; i < 100 * hours && !inn.m_rest.m_continue.IsShown(); ++i) t.Frame();
         if (!inn.m_rest.m_continue.IsShown()) return std::string("the rest never ended");
-        const uint32_t passed = t.Play().GameMinutes() - minutes;
+        const uint32_t passed = t.Play().ClockWeather().Minutes() - minutes;
         return passed == uint32_t(hours) * 60 ? "" : std::to_string(passed) + " minutes passed";
     };
 }
@@ -715,7 +716,7 @@ Act Brew(std::string potion) {
 Act GoDownAt(std::string map, int x, int y) {
     return [map, x, y](WalkthroughTest& t) {
         const std::string why = t.Walker().WalkTo(map, x, y);
-        const bool elsewhere = t.Play().CurrentMap() && map != t.Play().CurrentMap()->Name();
+        const bool elsewhere = t.Play().GridWorld().CurrentMap() && map != t.Play().GridWorld().CurrentMap()->Name();
         return elsewhere ? std::string() : why.empty() ? std::string("the way led nowhere") : why;
     };
 }
@@ -747,9 +748,9 @@ Act WalkToThePileWith(std::string itemType) {
     return [itemType](WalkthroughTest& t) {
         SStateGame& play = t.Play();
         int bestX = -1, bestY = -1;
-        for (int y = 0; y < SStateGame::kGridSize; ++y)
-            for (int x = 0; x < SStateGame::kGridSize; ++x) {
-                const SMapCell* cell = play.GetCell(x, y);
+        for (int y = 0; y < SGridWorld::kGridSize; ++y)
+            for (int x = 0; x < SGridWorld::kGridSize; ++x) {
+                const SMapCell* cell = play.GridWorld().GetCell(x, y);
                 const SItemList* pile = cell ? play.GridWorld().FindItemListAt(x, y, uint8_t(cell->containerId))
                                              : nullptr;
                 bool holds = false;
@@ -761,7 +762,7 @@ Act WalkToThePileWith(std::string itemType) {
                 if (holds && (bestX < 0 || distance(x, y) < distance(bestX, bestY))) bestX = x, bestY = y;
             }
         if (bestX < 0) return "no pile holds " + itemType;
-        return t.Walker().WalkTo(play.CurrentMap()->Name(), mapCell(t, bestX), mapCell(t, bestY));
+        return t.Walker().WalkTo(play.GridWorld().CurrentMap()->Name(), mapCell(t, bestX), mapCell(t, bestY));
     };
 }
 
@@ -783,7 +784,7 @@ Look PersonDrawnAhead(std::string monster) {
         cellAhead(t, x, y);
         if (person == nullptr || !gridCellOf(t, *person, personX, personY) || personX != x || personY != y)
             return "the " + monster + " does not stand ahead";
-        SMapCell& cell = *t.Play().GetCell(x, y);
+        SMapCell& cell = *t.Play().GridWorld().GetCell(x, y);
         // The person's pixels are where the view differs without the person, above the target
         // panel that names the person.
         const size_t slot = cell.creatures[0] == person->id ? 0 : 1;

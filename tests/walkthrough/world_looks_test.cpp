@@ -179,7 +179,7 @@ TEST_F(WorldLooksPlayTest, theGroundAndTheWallsDarkenAtNight) {
     for (ScreenMode mode : {ScreenMode::k480x640, ScreenMode::k800x600}) {
         SCOPED_TRACE(mode);
         StartSampleWorld(mode);
-        Play().TravelToPosition("base_s0303townportal", 0);
+        Play().Travel().TravelToPosition("base_s0303townportal", 0);
         m_driver->RunUntilIdle(50);
         StandInTown(3, 13, kSouth);
         const std::string size = std::to_string(ScreenModeNumber(mode));
@@ -249,7 +249,7 @@ TEST_F(WorldLooksPlayTest, eachTraderIsSeenAtTheirCounterInAFigureOfTheirOwn) {
 // two kinds look alike in the view.
 TEST_F(WorldLooksPlayTest, eachMonsterKindIsSeenInTheViewInItsOwnPictures) {
     ASSERT_TRUE(GoDownToTheDungeon());
-    SMap& dungeon = *Play().CurrentMap();
+    SMap& dungeon = *Play().GridWorld().CurrentMap();
     SCreature* shown = nullptr;
     for (int i = dungeon.Creatures().Count() - 1; i >= 0; --i) {
         SCreature* creature = dungeon.Creatures()[i];
@@ -262,9 +262,9 @@ TEST_F(WorldLooksPlayTest, eachMonsterKindIsSeenInTheViewInItsOwnPictures) {
     }
     ASSERT_NE(shown, nullptr);
     int x = -1, y = -1;
-    for (int row = 0; row < SStateGame::kGridSize && x < 0; ++row)
-        for (int column = 0; column < SStateGame::kGridSize; ++column)
-            if (const SMapCell* cell = Play().GetCell(column, row); cell && cell->creatures[0] == shown->id)
+    for (int row = 0; row < SGridWorld::kGridSize && x < 0; ++row)
+        for (int column = 0; column < SGridWorld::kGridSize; ++column)
+            if (const SMapCell* cell = Play().GridWorld().GetCell(column, row); cell && cell->creatures[0] == shown->id)
                 x = column, y = row;
     ASSERT_GE(x, 0);
     Play().Place().SetCell(x - 2, y);

@@ -7,8 +7,8 @@
 #include "engine/base/string.h"
 #include "engine/files/key_actions.h"
 #include "game/game_data.h"
+#include "game/play_screen_view.h"
 #include "ui/colour_word.h"
-#include "ui/play_screen_view.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void SDialogGameMap::Init(SGameData* game) {
         ctrl->Attach(this);
 }
 
-const SPlayScreenView* SDialogGameMap::playScreen() const { return PlayScreenView(*m_game); }
+const SPlayScreenView* SDialogGameMap::playScreen() const { return m_game->PlayScreenView(); }
 
 void SDialogGameMap::Open() {
     ClearCtrls();

@@ -6,11 +6,11 @@
 #include "data/maps/placed_object.h"
 #include "engine/audio/sound_names.h"
 #include "game/game_data.h"
+#include "game/play_screen_view.h"
 #include "platform/clock.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_placing.h"
 #include "ui/dialogs/scene_frames.h"
-#include "ui/play_screen_view.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ void SDialogLockpick::ShowPick() {
 }
 
 SPlacedObject* SDialogLockpick::door() const {
-    const SPlayScreenView* play = PlayScreenView(*m_game);
+    const SPlayScreenView* play = m_game->PlayScreenView();
     return play ? play->LockTarget() : nullptr;
 }
 
@@ -119,7 +119,7 @@ uint32_t SDialogLockpick::Try() {
     const int32_t lock = target ? target->LockLevel() : 0;
     // An unlocked door opens whatever the roll: a score below 2 would otherwise never beat 0.
     if (lock == 0 || value > lock) {
-        if (SPlayScreenView* play = PlayScreenView(*m_game))
+        if (SPlayScreenView* play = m_game->PlayScreenView())
             play->AppendMessage("You have successfully picked the lock.", false);
         m_game->PlaySound(kLockOpenSound, 10);
         if (target) target->SetLockLevel(0);

@@ -4,9 +4,9 @@
 #include "engine/base/message_buttons.h"
 #include "engine/files/key_actions.h"
 #include "game/game_data.h"
+#include "game/play_screen_view.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/paged_list.h"
-#include "ui/play_screen_view.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ void SDialogMarkRecall::Apply() {
 }
 
 void SDialogMarkRecall::mark(int slot) {
-    SPlayScreenView* play = PlayScreenView(*m_game);
+    SPlayScreenView* play = m_game->PlayScreenView();
     if (play == nullptr || play->CurrentWorld() == nullptr || play->CurrentMap() == nullptr) return;
     m_game->Player().SetMark(slot, *play->CurrentWorld(), *play->CurrentMap(), play->PlayerMapX(), play->PlayerMapY(),
                              uint8_t(play->PlayerHeading() / 90));
@@ -101,7 +101,7 @@ void SDialogMarkRecall::mark(int slot) {
 }
 
 void SDialogMarkRecall::recall(int slot) {
-    SPlayScreenView* play = PlayScreenView(*m_game);
+    SPlayScreenView* play = m_game->PlayScreenView();
     if (play == nullptr) return;
     // A free slot has no package identifier, and no open package has an empty one: it fails as a
     // place whose package was closed since does.

@@ -3,11 +3,11 @@
 #include "engine/audio/sound_names.h"
 #include "engine/files/key_actions.h"
 #include "game/game_data.h"
+#include "game/play_screen_view.h"
 #include "platform/clock.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_sounds.h"
 #include "ui/dialogs/scene_frames.h"
-#include "ui/play_screen_view.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void SDialogRest::Open(const char* host) {
 
     m_host.Assign(host ? host : "");
     m_rain = 0;
-    if (SPlayScreenView* play = PlayScreenView(*m_game)) play->StopAmbientSounds(true);
+    if (SPlayScreenView* play = m_game->PlayScreenView()) play->StopAmbientSounds(true);
     m_hours = 1;
     m_lastStep = platform::TickCount();
     showHours();
@@ -75,7 +75,7 @@ void SDialogRest::wakeUp() {
         report.Append("You feel you're fully rested.\r(hp and sp are increased for a while).\r");
         // The inn's bonus lifts both above their maxima; the bar shows that as full.
         player.SetHp(player.GetMaxHp() * 5 / 4, false);
-        if (SPlayScreenView* play = PlayScreenView(*m_game)) play->ShowHpPercent(uint32_t(player.GetHpPercent()));
+        if (SPlayScreenView* play = m_game->PlayScreenView()) play->ShowHpPercent(uint32_t(player.GetHpPercent()));
         player.SetMana(player.GetMaxMana() * 5 / 4, false);
         if (player.PoisonTotal() != 0) {
             report.Append("You're no longer poisoned.\r");

@@ -3,10 +3,10 @@
 #include "engine/audio/sound_names.h"
 #include "engine/files/key_actions.h"
 #include "game/game_data.h"
+#include "game/play_screen_view.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_sounds.h"
 #include "ui/dialogs/scene_frames.h"
-#include "ui/play_screen_view.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void SDialogShipTravel::Open(const char* text, const char* destination) {
     PlaceCtrl(m_text, kText);
     m_text.SetTextEx(nullptr, kShipTravelCentredMiddle, 1, kShipTravelTextColour, 0);
 
-    if (SPlayScreenView* play = PlayScreenView(*m_game)) play->StopAmbientSounds(true);
+    if (SPlayScreenView* play = m_game->PlayScreenView()) play->StopAmbientSounds(true);
     m_destination.Assign(destination);
     m_ship.SetPicture(m_game->InterfacePicture(SInterfaceRole::kShipTravel), 0, 0, 0);
     m_ship.SetFrame(m_game->InterfaceSet<9>(SInterfaceRole::kPictureFrameSet));
@@ -54,6 +54,6 @@ uint32_t SDialogShipTravel::OnCommand(uint32_t id) {
     if (id != kOk) return 0;
     StopAllSounds(*m_game);
     m_game->PlaySound(kConfirmSound, 10);
-    if (SPlayScreenView* play = PlayScreenView(*m_game)) play->TravelToPosition(m_destination.Text(), 0);
+    if (SPlayScreenView* play = m_game->PlayScreenView()) play->TravelToPosition(m_destination.Text(), 0);
     return m_parent ? m_parent->OnCommand(id) : 0;
 }

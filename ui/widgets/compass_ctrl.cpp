@@ -6,8 +6,8 @@
 #include "engine/draw/screen_mode.h"
 #include "engine/packages/resource_cache.h"
 #include "game/game_data.h"
+#include "game/play_screen_view.h"
 #include "ui/picture_sets.h"
-#include "ui/play_screen_view.h"
 
 void SCompassCtrl::Setup(const SPictureEntry* strip, const SPictureEntry* overlay, const SPictureEntry* leftCap,
                          const SPictureEntry* rightCap) {
@@ -24,7 +24,7 @@ void SCompassCtrl::Setup(const SPictureEntry* strip, const SPictureEntry* overla
 }
 
 int32_t SCompassCtrl::StripOffset() const {
-    const SPlayScreenView* play = PlayScreenView(*m_game);
+    const SPlayScreenView* play = m_game->PlayScreenView();
     const int32_t heading = play ? int32_t(play->PlayerHeading() % 360) : 0;
     const int32_t a = (360 - heading) % 360;
     return a / m_degreesPerPixel - m_w / 2 + m_offset;

@@ -9,8 +9,8 @@
 #include "engine/draw/text.h"
 #include "game/automap_cell.h"
 #include "game/game_data.h"
+#include "game/play_screen_view.h"
 #include "ui/colour_word.h"
-#include "ui/play_screen_view.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ uint32_t SGameMapCtrl::OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag)
 void SGameMapCtrl::Draw() {
     if (const SPictureEntry* tile = m_game->InterfacePicture(SInterfaceRole::kAutomapTile))
         m_display->TileOpaque(m_x, m_y, m_w, m_h, *tile);
-    const SPlayScreenView* play = PlayScreenView(*m_game);
+    const SPlayScreenView* play = m_game->PlayScreenView();
     if (play == nullptr) return;
     if (play->CurrentMap() && (play->CurrentMap()->Flags() & kForbidsAutomap)) {
         drawDenied();

@@ -41,7 +41,7 @@ TEST_F(CardScreenSoak, aThousandSeededDuelsAllEndAndSettleOnceWithinTheGoldBound
         player.RemoveGold(player.Gold(), false);
         player.ReceiveGold(purses[duel % std::size(purses)], false, false);
         const uint32_t goldBefore = player.Gold();
-        const uint32_t minutesBefore = play.GameMinutes();
+        const uint32_t minutesBefore = play.ClockWeather().Minutes();
         driver.Open(uintptr_t(100 + duel), &person);
         SStateCard& table = driver.Table();
         const uint32_t stake = table.Stake();
@@ -63,7 +63,7 @@ TEST_F(CardScreenSoak, aThousandSeededDuelsAllEndAndSettleOnceWithinTheGoldBound
         wins += won;
         const uint32_t expected = won ? std::min<uint64_t>(uint64_t(goldBefore) + stake, SPlayer::kMaxGold)
                                       : goldBefore - stake;
-        wrongSettlements += player.Gold() != expected || play.GameMinutes() != minutesBefore + 60;
+        wrongSettlements += player.Gold() != expected || play.ClockWeather().Minutes() != minutesBefore + 60;
         game.SwitchState(ScreenId(table.OnCommand(SDialogMessage::kOk)));
         ASSERT_EQ(game.CurrentScreen(), game.Screen(kPlayScreen)) << "duel " << duel;
     }

@@ -53,7 +53,7 @@ protected:
     }
     SGameData& Game() { return m_rig->Game(); }
     uint32_t Gold() { return Game().Player().Gold(); }
-    uint32_t Minutes() { return SStateGame::Of(Game())->GameMinutes(); }
+    uint32_t Minutes() { return SStateGame::Of(Game())->ClockWeather().Minutes(); }
     SCardGame& Rules() { return m_driver->Rules(); }
     const SCard& Card(uint32_t deck, uint32_t index) { return Game().Tables().cards.Get(deck, index); }
     // The player's hand made of these cards, slot by slot.

@@ -21,9 +21,9 @@ protected:
     // counter used as the use key does.
     void UseCounterAt(int y) {
         PlayDriver& driver = StartSampleWorld();
-        Play().TravelToPosition("base_s0303townportal", 0);
+        Play().Travel().TravelToPosition("base_s0303townportal", 0);
         driver.RunUntilIdle(50);
-        ASSERT_STREQ(Play().CurrentMap()->Name(), "base_s0303");
+        ASSERT_STREQ(Play().GridWorld().CurrentMap()->Name(), "base_s0303");
         Play().Place().SetCell(12 + 7, y + 7);
         // Headings turn anticlockwise: east is 270.
         Play().Place().SetHeading(270);

@@ -54,7 +54,7 @@ protected:
     }
     SGameData& Game() { return m_rig->Game(); }
     SPlayer& Player() { return Game().Player(); }
-    uint32_t Minutes() { return SStateGame::Of(Game())->GameMinutes(); }
+    uint32_t Minutes() { return SStateGame::Of(Game())->ClockWeather().Minutes(); }
 };
 
 TEST_F(SampleTownTradeTest, talkBuySellSleepLeaveSaveAndLoad) {

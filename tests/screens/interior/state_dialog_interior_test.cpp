@@ -60,7 +60,7 @@ protected:
         if (answer != kStay) Game().SwitchState(ScreenId(answer));
         return answer;
     }
-    uint32_t Minutes() { return SStateGame::Of(Game())->GameMinutes(); }
+    uint32_t Minutes() { return SStateGame::Of(Game())->ClockWeather().Minutes(); }
 
     SNpcType keeper;
 };

@@ -87,10 +87,10 @@ protected:
     }
     std::multiset<std::string> Pack() { return Names(&Game().Player().Pack()); }
     SItemList* PileAt(int x, int y) {
-        const SMapCell* cell = Play().GetCell(x, y);
+        const SMapCell* cell = Play().GridWorld().GetCell(x, y);
         return cell ? Play().GridWorld().FindItemListAt(x, y, uint8_t(cell->containerId)) : nullptr;
     }
-    SItemList& Chest() { return *Play().CurrentMap()->FindContainer(2); }
+    SItemList& Chest() { return *Play().GridWorld().CurrentMap()->FindContainer(2); }
     bool Place(int x, int y) { return Play().Place().X() == x && Play().Place().Y() == y; }
     void Save() {
         std::string error;

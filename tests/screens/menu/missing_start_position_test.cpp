@@ -109,7 +109,7 @@ TEST_P(MissingStartPositionTest, aNewGameIsRefusedAndThePlayScreenKeepsNothingOf
     // an empty view, and its frames (the persons' clock among them) touch nothing of the old world.
     Play().Enter(1, 0, 0, 0);
     driver.Frames(40);
-    EXPECT_EQ(Play().CurrentMap(), nullptr);
+    EXPECT_EQ(Play().GridWorld().CurrentMap(), nullptr);
     EXPECT_TRUE(Play().Persons().All().empty());
     EXPECT_NE(driver.OpenMessageText().find(kStart), std::string::npos) << driver.OpenMessageText();
 }

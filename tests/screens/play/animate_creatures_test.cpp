@@ -103,8 +103,8 @@ TEST_F(CreatureClocksTest, posesCountDownEveryFrameAndFramesMoveOnEverySecond) {
     PlayDriver& driver = Start();
     SStateGame& play = driver.Play();
     std::unique_ptr<SMonster> rat = MakeMapMonster("base_rat", 5);
-    SCreature* hurt = play.CurrentMap()->AddCreature(rat.get(), 4, 3);
-    SCreature* standing = play.CurrentMap()->AddCreature(rat.get(), 4, 4);
+    SCreature* hurt = play.GridWorld().CurrentMap()->AddCreature(rat.get(), 4, 3);
+    SCreature* standing = play.GridWorld().CurrentMap()->AddCreature(rat.get(), 4, 4);
     ASSERT_TRUE(hurt && standing);
     hurt->state = SCreature::kHit;
     hurt->displayTimer = 10;

@@ -32,8 +32,8 @@ protected:
     }
     SCombatAnim& Last() { return *play.Combat().Queue().All().back(); }
     void Shoot(uint8_t id, int x, int y, int side) {
-        play.Combat().QueueMonsterAttackAnim(x, y, side, *play.CurrentMap(), *play.CurrentMap()->FindCreature(id),
-                                             arrow, 0);
+        play.Combat().QueueMonsterAttackAnim(x, y, side, *play.GridWorld().CurrentMap(),
+                                             *play.GridWorld().CurrentMap()->FindCreature(id), arrow, 0);
     }
     SFpsItem arrow;
 };
@@ -66,12 +66,12 @@ TEST_F(CombatAnimTest, aHurtLastsSixFramesAndMovesTheViewUnlessPoisonOrSideless)
         int frames = 0;
         while (!play.Advance(hurt) && frames < 50) {
             ++frames;
-            moved = moved || play.PlayerFractionX() != SStateGame::kCellCentre ||
-                    play.PlayerFractionY() != SStateGame::kCellCentre;
+            moved = moved || play.Place().FractionX() != SStateGame::kCellCentre ||
+                    play.Place().FractionY() != SStateGame::kCellCentre;
         }
         EXPECT_EQ(frames, row.frames) << row.name;
         EXPECT_EQ(moved, row.moves) << row.name;
-        EXPECT_EQ(play.PlayerFractionX(), SStateGame::kCellCentre) << row.name;
+        EXPECT_EQ(play.Place().FractionX(), SStateGame::kCellCentre) << row.name;
         ASSERT_FALSE(play.sounds.empty()) << row.name;
         EXPECT_EQ(play.sounds.front(), row.sound) << row.name;
     }
@@ -180,14 +180,14 @@ TEST_F(CombatAnimTest, aBlowSoundsByWhatItStrikesAndTheDamage) {
                         {"a blow that hurts", 0, "bsnd_sword@10"}};
     for (const Row& row : rows) {
         play.sounds.clear();
-        play.Combat().ResolveHit(*play.CurrentMap(), 10, 8, kSouth, row.penalty);
+        play.Combat().ResolveHit(*play.GridWorld().CurrentMap(), 10, 8, kSouth, row.penalty);
         ASSERT_FALSE(play.sounds.empty()) << row.name;
         EXPECT_EQ(play.sounds.front(), row.sound) << row.name;
         target.hp = 20;
     }
     // An empty cell: the blow misses there unless an object takes it.
     play.sounds.clear();
-    play.Combat().ResolveHit(*play.CurrentMap(), 10, 7, kSouth, 0);
+    play.Combat().ResolveHit(*play.GridWorld().CurrentMap(), 10, 7, kSouth, 0);
     ASSERT_FALSE(play.sounds.empty());
     EXPECT_EQ(play.sounds.front(), HeardAt(kBlowMissedSound, 7));
 }
@@ -202,9 +202,9 @@ TEST_F(CombatAnimTest, aKillIsToldOnceAndTheCreatureLeaves) {
     SCombatAnim stroke = play.Combat().Queue().CurrentStroke();
     stroke.picture = &sword;
     play.Combat().Queue().SetCurrentStroke(stroke);
-    for (int attempt = 0; attempt < 20 && play.CurrentMap()->FindCreature(4) != nullptr; ++attempt)
-        play.Combat().ResolveHit(*play.CurrentMap(), 10, 9, kSouth, 0);
-    EXPECT_EQ(play.CurrentMap()->FindCreature(4), nullptr) << "killed and gone";
+    for (int attempt = 0; attempt < 20 && play.GridWorld().CurrentMap()->FindCreature(4) != nullptr; ++attempt)
+        play.Combat().ResolveHit(*play.GridWorld().CurrentMap(), 10, 9, kSouth, 0);
+    EXPECT_EQ(play.GridWorld().CurrentMap()->FindCreature(4), nullptr) << "killed and gone";
     EXPECT_EQ(grid.Cell(10, 9).creatures[0], 0);
 }
 

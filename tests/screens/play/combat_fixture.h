@@ -48,7 +48,8 @@ protected:
                         "creature base_brute 0 0\ncreature base_brute 0 0\ncreature base_brute 0 0\n"),
                   nullptr)
             << error;
-        for (uint8_t id = 1; id <= 6; ++id) play.CurrentMap()->FindCreature(id)->state = SCreature::kAggressive;
+        for (uint8_t id = 1; id <= 6; ++id)
+            play.GridWorld().CurrentMap()->FindCreature(id)->state = SCreature::kAggressive;
         Stand(10, 10, 0);
         platform::headless::SetTickCount(1000);
     }
@@ -62,7 +63,7 @@ protected:
     SActingMonster Record(uint8_t id, int x, int y) {
         SActingMonster record;
         record.creature = &Put(id, x, y);
-        record.map = play.CurrentMap();
+        record.map = play.GridWorld().CurrentMap();
         record.startX = record.targetX = record.currentX = int8_t(x);
         record.startY = record.targetY = record.currentY = int8_t(y);
         return record;

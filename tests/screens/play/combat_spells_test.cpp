@@ -150,7 +150,7 @@ TEST_F(CombatSpellTest, anAreaSpellStrikesAroundItsCentreAtHalfStrength) {
     SCreature& beside = Put(4, 11, 8);
     SCreature& beyond = Put(5, 10, 7);
     centre.hp = beside.hp = beyond.hp = 20;
-    play.Combat().SpellHitsCell(*spell, 10, *play.CurrentMap(), 10, 9, kNorth, true);
+    play.Combat().SpellHitsCell(*spell, 10, *play.GridWorld().CurrentMap(), 10, 9, kNorth, true);
     EXPECT_EQ(centre.hp, 10);
     EXPECT_EQ(beside.hp, 15);
     EXPECT_EQ(beyond.hp, 20) << "two cells from the centre";
@@ -160,7 +160,7 @@ TEST_F(CombatSpellTest, anAreaSpellStrikesAroundItsCentreAtHalfStrength) {
     EXPECT_EQ(Last().side, -1) << "an area strikes from no side";
 
     spell->m_effects[0]->m_radius = 0;
-    play.Combat().SpellHitsCell(*spell, 10, *play.CurrentMap(), 10, 9, kNorth, true);
+    play.Combat().SpellHitsCell(*spell, 10, *play.GridWorld().CurrentMap(), 10, 9, kNorth, true);
     EXPECT_EQ(beside.hp, 15) << "a spell without an area strikes its cell alone";
 }
 
@@ -213,7 +213,7 @@ TEST_F(CombatSpellTest, theWarningOptionGuardsPeacefulPeopleFromSpells) {
     for (const bool warns : {false, true}) {
         play.MonsterRules().SetWarnOfPeaceful(warns);
         game.Player().ClearCrime();
-        play.Combat().SpellHitsCell(*spell, 10, *play.CurrentMap(), 10, 9, kNorth, false);
+        play.Combat().SpellHitsCell(*spell, 10, *play.GridWorld().CurrentMap(), 10, 9, kNorth, false);
         EXPECT_EQ(game.Player().Crime() > 0, warns) << "warns " << warns;
         EXPECT_EQ(townsman.hp, 20) << "people are never harmed by the spell";
     }

@@ -37,7 +37,7 @@ class DungeonFightTest : public SampleWorldPlayTest {
 protected:
     // Only the brute is left in the dungeon, standing two cells east of the player.
     SCreature* BruteAlone() {
-        SMap& map = *Play().CurrentMap();
+        SMap& map = *Play().GridWorld().CurrentMap();
         SCreature* brute = nullptr;
         for (int i = map.Creatures().Count() - 1; i >= 0; --i) {
             SCreature* creature = map.Creatures()[i];
@@ -52,9 +52,9 @@ protected:
     }
     // Where the creature stands on the grid; false when it is gone.
     bool Locate(uint8_t id, int& x, int& y) {
-        for (y = 0; y < SStateGame::kGridSize; ++y)
-            for (x = 0; x < SStateGame::kGridSize; ++x)
-                if (const SMapCell* cell = Play().GetCell(x, y);
+        for (y = 0; y < SGridWorld::kGridSize; ++y)
+            for (x = 0; x < SGridWorld::kGridSize; ++x)
+                if (const SMapCell* cell = Play().GridWorld().GetCell(x, y);
                     cell && (cell->creatures[0] == id || cell->creatures[1] == id))
                     return true;
         return false;
@@ -96,7 +96,7 @@ TEST_F(DungeonFightTest, theHeldAttackKillsTheBruteWhichLeavesItsLoot) {
     }
     driver.Release();
     EXPECT_FALSE(Locate(id, x, y)) << "the brute died after " << frames << " frames";
-    const SMapCell* cell = Play().GetCell(Play().Place().X() + 1, Play().Place().Y());
+    const SMapCell* cell = Play().GridWorld().GetCell(Play().Place().X() + 1, Play().Place().Y());
     ASSERT_NE(cell, nullptr);
     EXPECT_NE(cell->containerId, 0) << "its loot lies where it died";
 }
@@ -204,7 +204,7 @@ TEST_F(DungeonFightTest, aMonstersMissIsToldInTheView) {
 // The regression: a swing with nothing ahead to strike showed no sign that it had struck nothing.
 TEST_F(DungeonFightTest, aSwingAtNothingSaysSoInTheViewTheMomentItLands) {
     ASSERT_TRUE(GoDownToTheDungeon());
-    SMap& map = *Play().CurrentMap();
+    SMap& map = *Play().GridWorld().CurrentMap();
     for (int i = map.Creatures().Count() - 1; i >= 0; --i) {
         SCreature* creature = map.Creatures()[i];
         Play().RemoveCreatureFromCell(map, *creature);

@@ -19,9 +19,9 @@ class DungeonPortalTest : public SampleWorldPlayTest {
 protected:
     // The grid cell whose centre is the portal; false when the dungeon has none.
     bool FindPortal(int& x, int& y) {
-        for (y = 0; y < SStateGame::kGridSize; ++y)
-            for (x = 0; x < SStateGame::kGridSize; ++x)
-                if (const SMapCell* cell = Play().GetCell(x, y);
+        for (y = 0; y < SGridWorld::kGridSize; ++y)
+            for (x = 0; x < SGridWorld::kGridSize; ++x)
+                if (const SMapCell* cell = Play().GridWorld().GetCell(x, y);
                     cell && cell->centreType && std::string(cell->centreType->m_name.Text()) == "base_portal")
                     return true;
         return false;

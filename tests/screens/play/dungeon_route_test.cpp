@@ -130,8 +130,8 @@ protected:
                 EXPECT_NE(fell->m_floorItemStack, 0) << "the loot lies drawn where the monster fell";
                 shot("loot-pile");
                 walkTo(m_fellX, m_fellY);
-                const SMapCell* cell = Screen().GetCell(Screen().Place().X(), Screen().Place().Y());
-                lootFrom(cell ? Screen().CurrentMap()->FindContainer(uint8_t(cell->containerId)) : nullptr);
+                const SMapCell* cell = Screen().GridWorld().GetCell(Screen().Place().X(), Screen().Place().Y());
+                lootFrom(cell ? Screen().GridWorld().CurrentMap()->FindContainer(uint8_t(cell->containerId)) : nullptr);
                 break;
             }
             case SDo::LootObject: {
@@ -156,7 +156,8 @@ protected:
         const std::string kind = expect.substr(0, space),
                           rest = space == std::string::npos ? "" : expect.substr(space + 1);
         if (kind == "map") {
-            const std::string map = Screen().CurrentMap() ? Screen().CurrentMap()->Name() : "none";
+            const std::string map = Screen().GridWorld().CurrentMap() ? Screen().GridWorld().CurrentMap()->Name()
+                                                                      : "none";
             return map == rest ? "" : "on map " + map;
         }
         if (kind == "at" || kind == "open") {
@@ -208,11 +209,11 @@ private:
     bool stepTo(int side) {
         face(side);
         const int x = Screen().Place().X(), y = Screen().Place().Y();
-        const SMap* map = Screen().CurrentMap();
+        const SMap* map = Screen().GridWorld().CurrentMap();
         m_driver->Press(kActionForward);
         settle();
         m_driver->Frame();
-        return x != Screen().Place().X() || y != Screen().Place().Y() || map != Screen().CurrentMap();
+        return x != Screen().Place().X() || y != Screen().Place().Y() || map != Screen().GridWorld().CurrentMap();
     }
 
     // A step that does not go (a door still sliding open, a monster in the way) is tried again a
@@ -227,7 +228,7 @@ private:
     }
 
     SCreature* find(const std::string& name) {
-        SMap* map = Screen().CurrentMap();
+        SMap* map = Screen().GridWorld().CurrentMap();
         for (int i = 0; map != nullptr && i < map->Creatures().Count(); ++i) {
             SCreature* creature = map->Creatures()[i];
             if (creature->monster != nullptr && name == creature->monster->m_name.Text()) return creature;
@@ -237,9 +238,9 @@ private:
 
     // Where the creature stands on the grid; false when it is on none.
     bool locate(const SCreature& creature, int& x, int& y) {
-        for (y = 0; y < SStateGame::kGridSize; ++y)
-            for (x = 0; x < SStateGame::kGridSize; ++x)
-                if (const SMapCell* cell = Screen().GetCell(x, y);
+        for (y = 0; y < SGridWorld::kGridSize; ++y)
+            for (x = 0; x < SGridWorld::kGridSize; ++x)
+                if (const SMapCell* cell = Screen().GridWorld().GetCell(x, y);
                     cell && (cell->creatures[0] == creature.id || cell->creatures[1] == creature.id))
                     return true;
         return false;
@@ -359,9 +360,10 @@ private:
 
     bool doorOpen(int x, int y) {
         for (int frame = 0; frame < 200; ++frame) {
-            const SMapCell* cell = Screen().GetCell(x, y);
+            const SMapCell* cell = Screen().GridWorld().GetCell(x, y);
             if (cell == nullptr || cell->centreType == nullptr) return false;
-            if (!cell->centreType->IsBlocking(Screen().CurrentMap()->FindObject(cell->centreId))) return true;
+            if (!cell->centreType->IsBlocking(Screen().GridWorld().CurrentMap()->FindObject(cell->centreId)))
+                return true;
             m_driver->Frame();
         }
         return false;
@@ -401,7 +403,7 @@ TEST_F(DungeonRouteTest, fromTheCellarThroughEveryDoorAndFightBackToEastbrook) {
 // A failed disarm springs the trapped door's plague on the one who tried.
 TEST_F(DungeonRouteTest, theTrappedDoorGivesTheCaveFeverWhenItsTrapIsSprung) {
     StartAdventurer();
-    Screen().TravelToPosition("base_dungeonfoot", 0);
+    Screen().Travel().TravelToPosition("base_dungeonfoot", 0);
     m_driver->RunUntilIdle(50);
     // Enough to see the trap, too little to disarm it.
     Game().Player().SetBaseSkill(19, 5);
@@ -430,7 +432,7 @@ namespace {
 // the stairs beside the hall's arrival lead back up in front of them.
 TEST_F(DungeonRouteTest, theRuinInTheWoodsLeadsDownToTheHallAndBack) {
     StartAdventurer();
-    Screen().TravelToPosition("base_woodsfoot", 0);
+    Screen().Travel().TravelToPosition("base_woodsfoot", 0);
     m_driver->RunUntilIdle(50);
     ASSERT_EQ(Check("map base_s0101"), "");
     const SRouteStep route[] = {

@@ -32,13 +32,13 @@ class GateDrawnTest : public SampleWorldPlayTest {
 protected:
     bool EnterDungeon() {
         PlayDriver& driver = StartSampleWorld();
-        Play().TravelToPosition("base_dungeonfoot", 0);
+        Play().Travel().TravelToPosition("base_dungeonfoot", 0);
         driver.RunUntilIdle(120);
-        return std::string(Play().CurrentMap()->Name()) == "base_dungeon";
+        return std::string(Play().GridWorld().CurrentMap()->Name()) == "base_dungeon";
     }
     SPlacedObject* Gate() {
-        const SMapCell* cell = Play().GetCell(kGateX, kGateY);
-        return cell != nullptr ? Play().CurrentMap()->FindObject(cell->centreId) : nullptr;
+        const SMapCell* cell = Play().GridWorld().GetCell(kGateX, kGateY);
+        return cell != nullptr ? Play().GridWorld().CurrentMap()->FindObject(cell->centreId) : nullptr;
     }
     void Stand(int x, int y, uint32_t heading) {
         Play().Place().SetCell(x, y);
@@ -61,7 +61,7 @@ TEST_F(GateDrawnTest, theGateTheLeverOpensIsDrawnOpenOnceItCanBePassed) {
     ASSERT_TRUE(EnterDungeon());
     SPlacedObject* gate = Gate();
     ASSERT_NE(gate, nullptr);
-    const SMapCell& cell = *Play().GetCell(kGateX, kGateY);
+    const SMapCell& cell = *Play().GridWorld().GetCell(kGateX, kGateY);
     ASSERT_NE(cell.centreType, nullptr);
     ASSERT_TRUE(cell.centreType->IsBlocking(gate));
     const ViewShot shut = Doorway("gate_shut");

@@ -35,9 +35,9 @@ class IronDoorDrawnTest : public SampleWorldPlayTest, public ::testing::WithPara
 // Summed over the middle of the doorway, wood is redder than it is blue; the iron is not.
 TEST_P(IronDoorDrawnTest, theIronDoorIsGreyWhereTheWoodenDoorIsBrown) {
     PlayDriver& driver = StartSampleWorld(GetParam());
-    Play().TravelToPosition("base_dungeonfoot", 0);
+    Play().Travel().TravelToPosition("base_dungeonfoot", 0);
     driver.RunUntilIdle(120);
-    ASSERT_STREQ(Play().CurrentMap()->Name(), "base_dungeon");
+    ASSERT_STREQ(Play().GridWorld().CurrentMap()->Name(), "base_dungeon");
     for (const Door& door : kDoors) {
         SCOPED_TRACE(door.name);
         Play().Place().SetCell(door.standX, door.standY);

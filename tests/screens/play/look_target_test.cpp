@@ -40,7 +40,7 @@ protected:
         game.Tables().npcTypes.Add(std::move(smith));
         Stand(2, 5, kEast);
     }
-    SPlacedObject& object(uint8_t id) { return *play.CurrentMap()->FindObject(id); }
+    SPlacedObject& object(uint8_t id) { return *play.GridWorld().CurrentMap()->FindObject(id); }
     std::string firstPanel() {
         const SLookTarget& target = play.View().LookTargets()[0];
         return target.shown ? target.text : "-";
@@ -166,7 +166,7 @@ TEST_F(LookTargetTest, aCreatureWhoseObjectIsHiddenIsLookedPast) {
 // middle, the look goes on ahead.
 TEST_F(LookTargetTest, aPersonInFrontInThePlayersOwnCellIsFaced) {
     AddMonster("base_townsman", 10, 4)->m_displayName.Assign("Townsman");
-    SCreature* person = play.CurrentMap()->AddCreature(monsters.FindMonster("base_townsman"), 2, 5);
+    SCreature* person = play.GridWorld().CurrentMap()->AddCreature(monsters.FindMonster("base_townsman"), 2, 5);
     ASSERT_NE(person, nullptr);
     PutCreature(2, 5, 0, person->id);
     PutCreature(2, 2, 0, 4);

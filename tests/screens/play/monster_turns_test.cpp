@@ -73,8 +73,8 @@ TEST_F(MonsterTurnTest, theActionFollowsPlaceAttackTemperAndRolls) {
         SActingMonster record = Record(row.id, row.x, row.y);
         record.creature->state = row.state;
         record.creature->hp = int16_t(20 * row.hpPercent / 100);
-        play.CurrentMap()->Effects().RemoveTimed(row.id, kEffectParalyze);
-        if (row.paralysed) play.CurrentMap()->Effects().AddTimed(row.id, 1, 5, kEffectParalyze, 0, nullptr);
+        play.GridWorld().CurrentMap()->Effects().RemoveTimed(row.id, kEffectParalyze);
+        if (row.paralysed) play.GridWorld().CurrentMap()->Effects().AddTimed(row.id, 1, 5, kEffectParalyze, 0, nullptr);
         RollsThat(row.rolls);
         play.MonsterTurns().DecideAction(record, 10, 10);
         EXPECT_EQ(int(record.action), int(row.action)) << row.name;

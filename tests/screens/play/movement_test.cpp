@@ -82,7 +82,7 @@ protected:
         std::string error;
         ASSERT_TRUE(m_driver->OpenStoneSurface(error)) << error;
     }
-    SMap* Section(const char* name) { return play().CurrentWorld()->FindMap(name); }
+    SMap* Section(const char* name) { return play().GridWorld().Package()->FindMap(name); }
 };
 
 // The side a movement goes to by the heading: strafe left at 0 is west, back at 90 east.
@@ -100,7 +100,7 @@ TEST_F(MovementTest, eachMovementGoesToTheSideItsHeadingGives) {
     };
     PlayDriver& driver = Start();
     for (const Row& row : rows) {
-        play().TravelToPosition(PlayDriver::kStartPosition, 0);
+        play().Travel().TravelToPosition(PlayDriver::kStartPosition, 0);
         // Input waits for the first frame after a travel.
         driver.Frame();
         play().Place().SetHeading(row.heading);
@@ -148,14 +148,14 @@ TEST_F(MovementTest, walksTakeTheirTicksAndAMinuteAndBumpsTheirTicksAlone) {
         auto noteTick = [&](auto run) {
             const uint32_t ticks = movementTicks();
             run();
-            if (movementTicks() != ticks) fractions.push_back(play().PlayerFractionX());
+            if (movementTicks() != ticks) fractions.push_back(play().Place().FractionX());
         };
         noteTick([&] { driver.Press(kActionForward); });
         for (int frame = 0; frame < 40 && play().Place().IsMoving(); ++frame) noteTick([&] { driver.Frame(); });
         EXPECT_EQ(movementTicks() - before, row.ticks) << row.name;
         EXPECT_EQ(fractions, row.fractions) << row.name;
         EXPECT_EQ(play().Place().X(), row.toX) << row.name;
-        EXPECT_EQ(play().PlayerFractionX(), kCentre) << row.name;
+        EXPECT_EQ(play().Place().FractionX(), kCentre) << row.name;
         EXPECT_EQ(play().ClockWeather().Minutes(), minutes + row.minutes) << row.name;
         EXPECT_TRUE(driver.RunUntilIdle(5)) << row.name;
     }
@@ -241,27 +241,27 @@ TEST_F(MovementTest, aPackOfThreeHalvesTheMostCarriedStillWalks) {
 TEST_F(MovementTest, aStepOverTheSectionEdgeMovesTheGridOnOnce) {
     PlayDriver& driver = Start();
     OpenSurface();
-    ASSERT_EQ(play().CurrentMap(), Section("base_s0101"));
+    ASSERT_EQ(play().GridWorld().CurrentMap(), Section("base_s0101"));
     StandAt(27, 10, kEast);
-    SMap* before = play().CurrentMap();
+    SMap* before = play().GridWorld().CurrentMap();
     int changes = 0;
     driver.Press(kActionForward);
     for (int frame = 0; frame < 20 && play().Place().IsMoving(); ++frame) {
         driver.Frame();
-        if (play().CurrentMap() != before) ++changes;
-        before = play().CurrentMap();
+        if (play().GridWorld().CurrentMap() != before) ++changes;
+        before = play().GridWorld().CurrentMap();
     }
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(play().CurrentMap(), Section("base_s0201"));
+    EXPECT_EQ(play().GridWorld().CurrentMap(), Section("base_s0201"));
     EXPECT_EQ(std::pair(play().Place().X(), play().Place().Y()), std::pair(7, 10));
-    EXPECT_EQ(play().PlayerFractionX(), kCentre);
-    EXPECT_EQ(play().CurrentWorld()->WorldX(), 7 + 21 * 2 - 28) << "the world position follows";
+    EXPECT_EQ(play().Place().FractionX(), kCentre);
+    EXPECT_EQ(play().GridWorld().Package()->WorldX(), 7 + 21 * 2 - 28) << "the world position follows";
 
     // base_s0201 is the eastern edge of the block.
     StandAt(27, 10, kEast);
     const uint32_t minutes = play().ClockWeather().Minutes();
     EXPECT_EQ(stepTicks(kActionForward), 9u) << "a bump";
-    EXPECT_EQ(play().CurrentMap(), Section("base_s0201"));
+    EXPECT_EQ(play().GridWorld().CurrentMap(), Section("base_s0201"));
     EXPECT_EQ(play().Place().X(), 27);
     EXPECT_EQ(play().ClockWeather().Minutes(), minutes);
 }
@@ -281,11 +281,11 @@ TEST_F(MovementTest, everyEdgeOfTheMiddleSectionLeadsToItsNeighbour) {
     PlayDriver& driver = Start();
     OpenSurface();
     for (const Row& row : rows) {
-        play().TravelToPosition(PlayDriver::kMiddlePosition, 0);
+        play().Travel().TravelToPosition(PlayDriver::kMiddlePosition, 0);
         driver.Frame();
         StandAt(row.x, row.y, row.heading);
         stepTicks(kActionForward);
-        EXPECT_EQ(play().CurrentMap(), Section(row.section)) << row.section;
+        EXPECT_EQ(play().GridWorld().CurrentMap(), Section(row.section)) << row.section;
         EXPECT_EQ(std::pair(play().Place().X(), play().Place().Y()), std::pair(row.toX, row.toY)) << row.section;
     }
 }
@@ -309,9 +309,9 @@ TEST_F(MovementTest, aHeldKeyStepsAtTheFramePace) {
     OpenSurface();
     StandAt(25, 10, kEast);
     driver.Hold(kActionForward);
-    for (int frame = 0; frame < 40 && play().CurrentMap() == Section("base_s0101"); ++frame) driver.Frame();
+    for (int frame = 0; frame < 40 && play().GridWorld().CurrentMap() == Section("base_s0101"); ++frame) driver.Frame();
     driver.Release();
-    ASSERT_EQ(play().CurrentMap(), Section("base_s0201"));
+    ASSERT_EQ(play().GridWorld().CurrentMap(), Section("base_s0201"));
 }
 
 // Bare feet sound right and left by the parity of the cell, the first footstep at volume 10 and

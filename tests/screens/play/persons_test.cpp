@@ -36,7 +36,8 @@ protected:
     }
     // A townsman of the current map in the grid cell, with a sprite in the middle of the cell.
     SCreature& AddPerson(int x, int y, SMonster* monster = nullptr) {
-        SCreature* creature = play.CurrentMap()->AddCreature(monster ? monster : townsman, uint8_t(x), uint8_t(y));
+        SCreature* creature =
+            play.GridWorld().CurrentMap()->AddCreature(monster ? monster : townsman, uint8_t(x), uint8_t(y));
         EXPECT_NE(creature, nullptr);
         SMapCell& cell = grid.Cell(x, y);
         cell.creatures[cell.creatures[0] == 0 ? 0 : 1] = creature->id;
@@ -165,7 +166,7 @@ TEST_F(PersonsTest, theStealChanceFollowsTheSkillAgainstTheDifficultyAndThoseAro
     for (const auto& row : rows) {
         game.Player().AddSkillValue(kStealth, row.skill - game.Player().SkillValue(kStealth), false);
         ASSERT_EQ(game.Player().SkillValue(kStealth), row.skill);
-        play.Stealing().Ask(*play.CurrentMap(), target);
+        play.Stealing().Ask(*play.GridWorld().CurrentMap(), target);
         EXPECT_EQ(play.Stealing().Chance(row.around), row.chance) << row.skill << "/" << row.around;
         play.Events().Clear();
     }
@@ -188,10 +189,10 @@ TEST_F(PersonsTest, theQuestionSaysTheChanceInWordsAndWarnsOfPeopleAround) {
     std::vector<SCreature*> others;
     for (const auto& row : rows) {
         townsman->m_copied[1] = uint8_t(row.difficulty);
-        for (SCreature* other : others) play.RemoveCreatureFromCell(*play.CurrentMap(), *other);
+        for (SCreature* other : others) play.RemoveCreatureFromCell(*play.GridWorld().CurrentMap(), *other);
         others.clear();
         for (int i = 0; i < row.others; ++i) others.push_back(&AddPerson(15 + i, 18));
-        play.Stealing().Ask(*play.CurrentMap(), target);
+        play.Stealing().Ask(*play.GridWorld().CurrentMap(), target);
         EXPECT_EQ(play.SubMode(), SPlaySubMode::kStealQuestion);
         const auto* box = dynamic_cast<const SDialogMessage*>(play.Child());
         ASSERT_TRUE(box != nullptr && box->m_textCtrl != nullptr);
@@ -206,7 +207,7 @@ TEST_F(PersonsTest, theQuestionSaysTheChanceInWordsAndWarnsOfPeopleAround) {
 TEST_F(PersonsTest, aSuccessfulTryTakesAPieceOfThePersonsGoods) {
     auto bread = MakeItemType("base_bread", kItemComestible, kComestibleFood, "Bread roll");
     SCreature& target = AddPerson(17, 16);
-    SItemList* goods = play.CurrentMap()->AddItemList();
+    SItemList* goods = play.GridWorld().CurrentMap()->AddItemList();
     ASSERT_NE(goods, nullptr);
     target.containerId = goods->m_id;
     goods->Add(std::make_unique<SItem>(*bread));
@@ -215,7 +216,7 @@ TEST_F(PersonsTest, aSuccessfulTryTakesAPieceOfThePersonsGoods) {
     // Alone with the person and skilled enough, the chance is 95: a handful of tries succeeds.
     for (int tries = 0; tries < 20 && goods->Count() > 0; ++tries) {
         play.Events().Clear();
-        play.Stealing().Ask(*play.CurrentMap(), target);
+        play.Stealing().Ask(*play.GridWorld().CurrentMap(), target);
         play.OnCommand(SDialogMessage::kYes);
     }
     EXPECT_EQ(goods->Count(), 0);
@@ -226,7 +227,7 @@ TEST_F(PersonsTest, aSuccessfulTryTakesAPieceOfThePersonsGoods) {
     play.Events().Clear();
     for (int tries = 0; tries < 20 && openMessage() != "There's nothing to steal!"; ++tries) {
         play.Events().Clear();
-        play.Stealing().Ask(*play.CurrentMap(), target);
+        play.Stealing().Ask(*play.GridWorld().CurrentMap(), target);
         play.OnCommand(SDialogMessage::kYes);
     }
     EXPECT_EQ(openMessage(), "There's nothing to steal!");
@@ -241,7 +242,7 @@ TEST_F(PersonsTest, aCaughtThiefLosesFameDownToTheFloorAndGainsCrime) {
     game.Player().AddFame(-999);
     for (int tries = 0; tries < 50 && openMessage() != "You failed!"; ++tries) {
         play.Events().Clear();
-        play.Stealing().Ask(*play.CurrentMap(), target);
+        play.Stealing().Ask(*play.GridWorld().CurrentMap(), target);
         play.OnCommand(SDialogMessage::kYes);
     }
     ASSERT_EQ(openMessage(), "You failed!");
@@ -254,9 +255,9 @@ TEST_F(PersonsTest, onlyAPersonInViewIsAskedAbout) {
     SCreature& near = AddPerson(17, 16);
     SCreature& away = AddPerson(30, 30);
     play.Persons().UpdateInView();
-    play.QueueStealQuestion(*play.CurrentMap(), away);
+    play.QueueStealQuestion(*play.GridWorld().CurrentMap(), away);
     EXPECT_TRUE(play.Events().All().empty());
-    play.QueueStealQuestion(*play.CurrentMap(), near);
+    play.QueueStealQuestion(*play.GridWorld().CurrentMap(), near);
     ASSERT_EQ(play.Events().All().size(), 1u);
     EXPECT_EQ(play.Events().All().back()->type, SGameEvent::kStealQuestion);
     EXPECT_FALSE(play.Events().HasPendingMessage());

@@ -31,8 +31,8 @@ constexpr Taking kTakings[] = {{"everything", 0, false}, {"all_but_one", 1, true
 
 class PileTakenDrawnTest : public VillageTest, public ::testing::WithParamInterface<Taking> {
 protected:
-    SMapCell& PileCell() { return *Play().GetCell(kPileX, kPileY); }
-    SItemList& Pile() { return *Play().CurrentMap()->FindContainer(uint8_t(PileCell().containerId)); }
+    SMapCell& PileCell() { return *Play().GridWorld().GetCell(kPileX, kPileY); }
+    SItemList& Pile() { return *Play().GridWorld().CurrentMap()->FindContainer(uint8_t(PileCell().containerId)); }
     void StandAt(int x, int y) {
         Play().Place().SetCell(x, y);
         Play().Place().SetFraction(SStateGame::kCellCentre, SStateGame::kCellCentre);
@@ -57,9 +57,10 @@ protected:
     void TakeUntil(int left) {
         StandAt(kPileX, kPileY);
         // The last event went to the pile's own cell, where no object hears that its items changed.
-        Game().Services().scriptContext->SetupForObjectNpc(0, nullptr, Play().CurrentMap(), &PileCell(), nullptr,
-                                                           SGridPlace{kPileX, kPileY}, SScriptOutputMode::PlayScreen);
-        SwitchTo(Play().TalkAndContainers().OpenPile(*Play().CurrentMap(), Pile()));
+        Game().Services().scriptContext->SetupForObjectNpc(0, nullptr, Play().GridWorld().CurrentMap(), &PileCell(),
+                                                           nullptr, SGridPlace{kPileX, kPileY},
+                                                           SScriptOutputMode::PlayScreen);
+        SwitchTo(Play().TalkAndContainers().OpenPile(*Play().GridWorld().CurrentMap(), Pile()));
         ASSERT_EQ(Game().CurrentScreen(), Game().Screen(kInventoryScreen));
         auto& inventory = static_cast<SStateInventory&>(*Game().CurrentScreen());
         while (Pile().Count() > left) {

@@ -113,9 +113,9 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
          {}},
         {"a second creature-information request is dropped",
          [&rat](SStateGame& p) {
-             p.Events().QueueCreatureInfo(*p.CurrentMap(), rat, 60);
+             p.Events().QueueCreatureInfo(*p.GridWorld().CurrentMap(), rat, 60);
              p.QueueMessage("between", 1, nullptr);
-             p.Events().QueueCreatureInfo(*p.CurrentMap(), rat, 90);
+             p.Events().QueueCreatureInfo(*p.GridWorld().CurrentMap(), rat, 90);
          },
          0,
          SPlaySubMode::kFree,
@@ -123,7 +123,7 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
          {SGameEvent::kCreatureInfo, SGameEvent::kMessage},
          {}},
         {"information on a creature that is gone shows nothing",
-         [&rat](SStateGame& p) { p.Events().QueueCreatureInfo(*p.CurrentMap(), rat, 60); },
+         [&rat](SStateGame& p) { p.Events().QueueCreatureInfo(*p.GridWorld().CurrentMap(), rat, 60); },
          1,
          SPlaySubMode::kFree,
          "",
@@ -413,11 +413,11 @@ TEST_F(PlayEventsTest, placesAndTravelsThatDoNotExistChangeNothing) {
     for (const auto& row : rows) {
         PlayDriver& driver = StartWithSounds();
         const auto before = stance();
-        SMap* map = play().CurrentMap();
+        SMap* map = play().GridWorld().CurrentMap();
         row.queue(play());
         ASSERT_TRUE(driver.RunUntilIdle(30)) << row.name;
         EXPECT_EQ(stance(), before) << row.name;
-        EXPECT_EQ(play().CurrentMap(), map) << row.name;
+        EXPECT_EQ(play().GridWorld().CurrentMap(), map) << row.name;
         EXPECT_EQ(driver.Game().CurrentScreen(), &play()) << row.name;
         EXPECT_EQ(play().Child(), nullptr) << row.name;
     }
@@ -480,7 +480,7 @@ TEST_F(PlayEventsTest, talkAndScenesOpenTheirScreensAndPlayComesBack) {
     } rows[] = {
         {[&] { play().ScriptScreen().QueueTalkNpc("base_innkeeper"); },
          kConversationScreen,
-         {0, reinterpret_cast<uintptr_t>(innkeeper), 0, reinterpret_cast<uintptr_t>(play().CurrentMap())}},
+         {0, reinterpret_cast<uintptr_t>(innkeeper), 0, reinterpret_cast<uintptr_t>(play().GridWorld().CurrentMap())}},
         {[&] { play().ScriptScreen().QueueScene("base_dawn"); },
          kSceneScreen,
          {1, reinterpret_cast<uintptr_t>(dawn), 0, 0}},
@@ -531,7 +531,7 @@ TEST_F(PlayEventsTest, theTownPortalTeleportsToTheNearestTownUnlessTheMapDeniesI
     for (const char* here : {"isle_s0201", "isle_s0301"}) {
         play().GridWorld().SetPackage(isle);
         play().GridWorld().SetCurrentMap(isle->FindMap(here));
-        isle->SetPosition(*play().CurrentMap(), 14, 14, 0);
+        isle->SetPosition(*play().GridWorld().CurrentMap(), 14, 14, 0);
         play().Events().QueueSimpleEvent(SGameEvent::kTownPortal, 0);
         driver.Frame();
         ASSERT_EQ(play().Events().All().size(), 1u) << here;
@@ -564,14 +564,14 @@ TEST_F(PlayEventsTest, aQuestionsAnswerRunsTheWaitingScriptAgainWithIt) {
         "if ( answer ( ) == 0 ) questionyesno ( \"Enter?\" ) ; setglobal ( \"base_out\" , answer ( ) ) ;",
         GameScriptCommands());
     game.Tables().scriptTable.Add(std::move(script));
-    SPlacedObject* sign = play().CurrentMap()->FindObjectByName(PlayDriver::kStartPosition);
+    SPlacedObject* sign = play().GridWorld().CurrentMap()->FindObjectByName(PlayDriver::kStartPosition);
     ASSERT_NE(sign, nullptr);
     sign->textB.Assign("base_ask");
 
     const std::pair<uint32_t, int32_t> answers[] = {{kActionUse, 1}, {kActionRefuse, 2}};
     for (const auto& [key, answer] : answers) {
-        game.Services().scriptContext->SetupForObjectNpc(kEventUse, sign, play().CurrentMap(), nullptr, nullptr, {},
-                                                         SScriptOutputMode::PlayScreen);
+        game.Services().scriptContext->SetupForObjectNpc(kEventUse, sign, play().GridWorld().CurrentMap(), nullptr,
+                                                         nullptr, {}, SScriptOutputMode::PlayScreen);
         game.Services().scriptContext->RunObjectScript();
         EXPECT_EQ(result.m_value.Number(), 0);
         driver.Frames(2);
@@ -602,11 +602,11 @@ TEST_F(PlayEventsTest, aChoiceMenusKeyRunsTheWaitingScriptAgainWithIt) {
         "addobjecttolist ( \"base_right\" , \"Right\" ) ; showobjectlist ( ) ; }",
         GameScriptCommands());
     game.Tables().scriptTable.Add(std::move(script));
-    SPlacedObject* sign = play().CurrentMap()->FindObjectByName(PlayDriver::kStartPosition);
+    SPlacedObject* sign = play().GridWorld().CurrentMap()->FindObjectByName(PlayDriver::kStartPosition);
     ASSERT_NE(sign, nullptr);
     sign->textB.Assign("base_choose");
-    game.Services().scriptContext->SetupForObjectNpc(kEventUse, sign, play().CurrentMap(), nullptr, nullptr, {},
-                                                     SScriptOutputMode::PlayScreen);
+    game.Services().scriptContext->SetupForObjectNpc(kEventUse, sign, play().GridWorld().CurrentMap(), nullptr, nullptr,
+                                                     {}, SScriptOutputMode::PlayScreen);
     game.Services().scriptContext->RunObjectScript();
     EXPECT_EQ(driver.QueuedEventTypes(), std::vector<uint32_t>{SGameEvent::kChoiceMenu});
 

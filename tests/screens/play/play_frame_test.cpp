@@ -27,12 +27,12 @@ protected:
 TEST_F(PlayFrameTest, aNewPlayScreenStandsOnTheAfternoonOfDayOneFacingEast) {
     Start();
     SString time;
-    play().FormatTime(time);
+    play().ClockWeather().FormatTime(time);
     EXPECT_STREQ(time.Text(), "2:40 pm");
     EXPECT_EQ(play().ClockWeather().Minutes() / 1440 + 1, 1u);
     EXPECT_EQ(play().Place().Heading(), 270u);
     EXPECT_EQ(play().Place().FacingSide(), 1u) << "east";
-    EXPECT_EQ(play().PlayerFractionX(), SStateGame::kCellCentre);
+    EXPECT_EQ(play().Place().FractionX(), SStateGame::kCellCentre);
     EXPECT_EQ(play().SubMode(), SPlaySubMode::kFree);
 }
 
@@ -246,7 +246,7 @@ TEST_F(PlayFrameTest, theMovementButtonsShowPressedWhileHeld) {
 
     // The turn-left button turns, once a world map is loaded.
     const SButtonCtrl& left = play().View().MoveButton(0);
-    SMap* room = play().CurrentMap();
+    SMap* room = play().GridWorld().CurrentMap();
     play().GridWorld().SetCurrentMap(nullptr);
     driver.Tap(left.m_x + 2, left.m_y + 2);
     EXPECT_FALSE(play().Place().IsTurning());

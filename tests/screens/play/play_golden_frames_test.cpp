@@ -110,7 +110,7 @@ TEST_F(PlayGoldenFramesTest, aDoorOpenedWithNoKeyPressedAfter) {
 // way.
 TEST_F(PlayGoldenFramesTest, theLeverRoom) {
     StartSampleWorld();
-    Play().TravelToPosition("base_dungeonfoot", 0);
+    Play().Travel().TravelToPosition("base_dungeonfoot", 0);
     ASSERT_TRUE(m_driver->RunUntilIdle(50));
     constexpr int kLeverX = 22, kLeverY = 21;
     StandAt(kLeverX + 1, kLeverY, kWest);
@@ -140,7 +140,7 @@ TEST_F(PlayGoldenFramesTest, aFightInProgress) {
     m_driver->Hold(kActionAttack);
     m_driver->Frames(45);
     m_driver->Release();
-    ASSERT_NE(Play().CurrentMap()->Creatures().Count(), 0) << "the goblin still fights";
+    ASSERT_NE(Play().GridWorld().CurrentMap()->Creatures().Count(), 0) << "the goblin still fights";
     const std::vector<uint16_t> screen = m_driver->Rig().Capture();
     WriteShot("play-fight-in-progress", screen, m_driver->Rig().Width(), m_driver->Rig().Height(),
               m_driver->Rig().Width());

@@ -66,7 +66,7 @@ protected:
     }
     // A game under way on the surface: moved, turned, hours on, heavy rain, a sentence running.
     void playABit() {
-        Play().TravelToPosition("base_surface", 0);
+        Play().Travel().TravelToPosition("base_surface", 0);
         ASSERT_TRUE(Play().OnSurface());
         Play().Place().SetHeading(90);
         for (int step = 0; step < 5; ++step) Play().Time().TickMinute();
@@ -100,7 +100,7 @@ protected:
                 p.Prison().Sentence().inPrison,
                 p.Prison().Sentence().start,
                 p.Prison().Sentence().name,
-                p.CurrentMap()};
+                p.GridWorld().CurrentMap()};
     }
 };
 
@@ -110,7 +110,7 @@ TEST_F(PlaySaveLoadTest, aSavedGameComesBackWhereItWasWithItsClockWeatherAndSent
     const SWorldState saved = state();
     ASSERT_TRUE(save(1));
 
-    Play().TravelToPosition("base_start", 0);
+    Play().Travel().TravelToPosition("base_start", 0);
     Play().Time().PassHours(30);
     Play().Time().RollWeather(10);
     Play().Prison().SetSentence({0, Play().Prison().Sentence().start, Play().Prison().Sentence().name});
@@ -118,7 +118,7 @@ TEST_F(PlaySaveLoadTest, aSavedGameComesBackWhereItWasWithItsClockWeatherAndSent
     ASSERT_TRUE(load(1, error)) << error;
     EXPECT_EQ(state(), saved);
     EXPECT_TRUE(Play().OnSurface());
-    EXPECT_EQ(Play().CurrentMap()->Name(), std::string("base_s0202"));
+    EXPECT_EQ(Play().GridWorld().CurrentMap()->Name(), std::string("base_s0202"));
     EXPECT_EQ(Play().SubMode(), SPlaySubMode::kFree);
     EXPECT_EQ(Play().Sounds().Ambient().RainChannel() != 0, true) << "the rain sounds again";
     EXPECT_EQ(Game().Services().music.Name(), "bmus_surfaceday");
@@ -168,7 +168,7 @@ TEST_P(PlayBadSaveTest, isRefusedWithAMessageTheSlotsStayListedAndNothingChanges
     EXPECT_NE(error.find("3004"), std::string::npos) << error;
     EXPECT_NE(error.find("BrimvaleSave1.pdb"), std::string::npos) << error;
     EXPECT_EQ(state(), before);
-    EXPECT_EQ(Play().CurrentMap(), before.map);
+    EXPECT_EQ(Play().GridWorld().CurrentMap(), before.map);
     EXPECT_TRUE(Game().GameRunning());
     EXPECT_NE(Game().SaveNames().ReadSaveSlotInfo(1), nullptr);
     EXPECT_NE(Game().SaveNames().ReadSaveSlotInfo(2), nullptr);

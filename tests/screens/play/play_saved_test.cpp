@@ -103,14 +103,14 @@ TEST_F(PlaySavedTest, theResetGivesTheStartValuesAndEmptiesTheQueues) {
     play.ClockWeather().SetMinutes(99999);
     play.QueueMessage("left over", 0, nullptr);
     play.Combat().Queue().Push(std::make_unique<SCombatAnim>());
-    play.TravelToPosition("base_elsewhere", 0);
+    play.Travel().TravelToPosition("base_elsewhere", 0);
     play.ShowMessage("open", 0);
     play.ResetWorld();
     EXPECT_EQ(play.Place().Heading(), 270u);
     EXPECT_EQ(play.ClockWeather().Minutes(), 14u * 60 + 40);
     EXPECT_EQ(play.Place().PreviousX(), -1);
-    EXPECT_EQ(play.CurrentMap(), nullptr);
-    EXPECT_EQ(play.CurrentWorld(), nullptr);
+    EXPECT_EQ(play.GridWorld().CurrentMap(), nullptr);
+    EXPECT_EQ(play.GridWorld().Package(), nullptr);
     EXPECT_TRUE(play.Events().All().empty());
     EXPECT_EQ(play.Combat().Queue().Count(), 0u);
     EXPECT_TRUE(play.Travel().PositionTravels().empty());

@@ -110,7 +110,7 @@ TEST_F(PlaySkyTest, belowGroundTheMapGivesFogAndTheCeiling) {
         EXPECT_EQ(fogCells(), row.fog) << row.viewByte;
         EXPECT_EQ(farCells(), row.far) << row.viewByte;
         EXPECT_EQ(view().m_flags & (SViewDescriptor::kSky | SViewDescriptor::kRain), 0) << row.viewByte;
-        EXPECT_EQ(view().m_skyPicture, play.CurrentMap()->CeilingType()->PictureId(0)) << row.viewByte;
+        EXPECT_EQ(view().m_skyPicture, play.GridWorld().CurrentMap()->CeilingType()->PictureId(0)) << row.viewByte;
     }
 }
 

@@ -40,7 +40,7 @@ TEST_F(PlaySoundTest, aLoopIsQuieterWithDistanceAndOnTheSecondLayerButNeverSilen
     const Row kRows[] = {{0, 0, 1, 5}, {0, 0, 2, 4}, {1, 0, 1, 4}, {0, -2, 2, 2},
                          {4, 0, 1, 1}, {5, 4, 1, 1}, {9, 0, 2, 1}, {-6, -7, 2, 1}};
     for (const Row& row : kRows) {
-        Play().StopAmbientSounds(false);
+        Play().Sounds().StopAll(false);
         Sounds().Clear();
         const int x = Play().Place().X() + row.dx, y = Play().Place().Y() + row.dy;
         if (row.layer == 1)
@@ -56,7 +56,7 @@ TEST_F(PlaySoundTest, aLoopIsQuieterWithDistanceAndOnTheSecondLayerButNeverSilen
 
 TEST_F(PlaySoundTest, equalSoundsAtEqualVolumeShareOneChannel) {
     StartSampleWorld();
-    Play().StopAmbientSounds(false);
+    Play().Sounds().StopAll(false);
     Sounds().Clear();
     const int x = Play().Place().X(), y = Play().Place().Y();
     Play().Sounds().PlayLayerOneAmbient("bsnd_fountain", x + 2, y);
@@ -73,7 +73,7 @@ TEST_F(PlaySoundTest, equalSoundsAtEqualVolumeShareOneChannel) {
         stops.push_back("stop " + std::to_string(loop.channel));
     }
     Sounds().Clear();
-    Play().StopAmbientSounds(false);
+    Play().Sounds().StopAll(false);
     EXPECT_TRUE(Play().Sounds().Ambient().Loops().empty());
     EXPECT_EQ(Sounds().Lines(), stops);
 }
@@ -82,7 +82,7 @@ TEST_F(PlaySoundTest, theSurfaceHasItsFountainAndBirdsByDayAndTheCaveItsDripsAnd
     PlayDriver& driver = StartSampleWorld();
     EXPECT_EQ(Game().Services().music.Name(), "bmus_dungeon") << "the cellar";
     platform::headless::SetLocalTime(kWallClock);
-    Play().TravelToPosition("base_surface", 0);
+    Play().Travel().TravelToPosition("base_surface", 0);
     ASSERT_TRUE(Play().OnSurface());
     ASSERT_TRUE(Play().ClockWeather().IsDay());
     EXPECT_EQ(Game().Services().music.Name(), "bmus_surfaceday");
@@ -115,7 +115,7 @@ TEST_F(PlaySoundTest, theSurfaceHasItsFountainAndBirdsByDayAndTheCaveItsDripsAnd
     driver.Frames(3);
     EXPECT_TRUE(LinesOf("bsnd_birds").empty());
 
-    Play().TravelToPosition(kCavePosition, 0);
+    Play().Travel().TravelToPosition(kCavePosition, 0);
     ASSERT_FALSE(Play().OnSurface());
     EXPECT_EQ(Game().Services().music.Name(), "bmus_dungeon");
     EXPECT_EQ(loops(), (std::vector<std::pair<std::string, int>>{{"bsnd_drip", 3}, {"bsnd_drip", 2}}))
@@ -126,7 +126,7 @@ TEST_F(PlaySoundTest, theSurfaceHasItsFountainAndBirdsByDayAndTheCaveItsDripsAnd
 TEST_F(PlaySoundTest, aCreatureOfTheLastMonsterTurnMuttersNowAndThenUntilItIsGone) {
     PlayDriver& driver = StartSampleWorld();
     platform::headless::SetLocalTime(kWallClock);
-    SMap& cellar = *Play().CurrentMap();
+    SMap& cellar = *Play().GridWorld().CurrentMap();
     SCreature* goblin = cellar.FindCreature(1);
     ASSERT_NE(goblin, nullptr);
     Play().MonsterTurns().RequestPass();
@@ -153,7 +153,7 @@ TEST_F(PlaySoundTest, aCreatureOfTheLastMonsterTurnMuttersNowAndThenUntilItIsGon
 
 TEST_F(PlaySoundTest, aLoopStillHeardAfterAStepGoesOnAndOnlyTheOnesLeftBehindStop) {
     StartSampleWorld();
-    Play().TravelToPosition("base_surface", 0);
+    Play().Travel().TravelToPosition("base_surface", 0);
     ASSERT_EQ(loops().size(), 1u);
     const int channel = Play().Sounds().Ambient().Loops().front().channel;
     Sounds().Clear();
@@ -168,7 +168,7 @@ TEST_F(PlaySoundTest, aLoopStillHeardAfterAStepGoesOnAndOnlyTheOnesLeftBehindSto
 
 TEST_F(PlaySoundTest, theRainLoopTurnsHeavyOnceAtFiveHundredAndStopsUnderground) {
     StartSampleWorld();
-    Play().TravelToPosition("base_surface", 0);
+    Play().Travel().TravelToPosition("base_surface", 0);
     Sounds().Clear();
     const std::pair<int32_t, std::vector<std::string>> kSteps[] = {
         {499, {SoundLog::LoopedLine(kRainSound, 10)}},
@@ -194,7 +194,7 @@ TEST_F(PlaySoundTest, theRainLoopTurnsHeavyOnceAtFiveHundredAndStopsUnderground)
     const int channel = Play().Sounds().Ambient().RainChannel();
     ASSERT_GT(channel, 0);
     Sounds().Clear();
-    Play().TravelToPosition(kCavePosition, 0);
+    Play().Travel().TravelToPosition(kCavePosition, 0);
     EXPECT_EQ(Play().ClockWeather().RainIntensity(), 800) << "it still rains up there";
     EXPECT_EQ(Play().Sounds().Ambient().RainChannel(), 0);
     EXPECT_EQ(Sounds().Lines().front(), "stop " + std::to_string(channel));
@@ -203,7 +203,7 @@ TEST_F(PlaySoundTest, theRainLoopTurnsHeavyOnceAtFiveHundredAndStopsUnderground)
 
 TEST_F(PlaySoundTest, rainGrowingMinuteByMinuteSwitchesToTheHeavyLoopOnceAsItPassesFiveHundred) {
     StartSampleWorld();
-    Play().TravelToPosition("base_surface", 0);
+    Play().Travel().TravelToPosition("base_surface", 0);
     Play().ClockWeather().SetRain({490, 530, 0, 1});
     Sounds().Clear();
     for (int minute = 0; minute < 30; ++minute) Play().Time().TickMinute();
@@ -219,7 +219,7 @@ TEST_F(PlaySoundTest, theMusicResumesAfterAPauseAndStartsAgainAfterAStop) {
     Play().Sounds().UpdateMusic();
     const int channel = music.Channel();
     ASSERT_GT(channel, 0) << "the dungeon's piece plays";
-    Play().StopAmbientSounds(true);
+    Play().Sounds().StopAll(true);
     EXPECT_TRUE(music.Paused());
     Play().Sounds().UpdateMusic();
     EXPECT_FALSE(music.Paused());
@@ -239,7 +239,7 @@ TEST_F(PlaySoundTest, aHostileCreatureBesideThePlayerBringsFightMusicForFourMons
         Play().MonsterTurns().RequestPass();
         driver.Frame();
     };
-    SMap& cellar = *Play().CurrentMap();
+    SMap& cellar = *Play().GridWorld().CurrentMap();
     SCreature* goblin = cellar.FindCreature(1);
     ASSERT_NE(goblin, nullptr);
     goblin->MakeAggressive();

@@ -33,8 +33,8 @@ protected:
     }
     uint16_t skyShown() { return Game().PlayView().m_skyPicture; }
     void toSurface() {
-        Play().TravelToPosition("base_surface", 0);
-        ASSERT_NE(Play().CurrentMap(), nullptr);
+        Play().Travel().TravelToPosition("base_surface", 0);
+        ASSERT_NE(Play().GridWorld().CurrentMap(), nullptr);
         ASSERT_TRUE(Play().OnSurface());
     }
     // Counts the thunder claps and flashes over `seconds` wall-clock seconds, `minutes` game
@@ -70,7 +70,7 @@ TEST_F(PlayTimeTest, theClockFormatsItsTimeAndDayAsTheMapDialogAndTheSlotListSho
     for (const Row& row : kRows) {
         Play().ClockWeather().SetMinutes(row.minutes);
         SString time, dayTime;
-        Play().FormatTime(time);
+        Play().ClockWeather().FormatTime(time);
         Play().FormatDayTime(dayTime);
         EXPECT_STREQ(time.Text(), row.time) << row.minutes;
         EXPECT_STREQ(dayTime.Text(), row.dayTime) << row.minutes;
@@ -94,7 +94,7 @@ TEST_F(PlayTimeTest, dayRunsFromSixUntilTenAtNightAndTheSpansSinceCountNothingBa
 
 TEST_F(PlayTimeTest, eachTickIsOneMinuteWithItsWeatherAndANewDayClearsTheMarksOnce) {
     StartSampleWorld();
-    SPlacedObject* door = Play().CurrentMap()->FindObject(1);
+    SPlacedObject* door = Play().GridWorld().CurrentMap()->FindObject(1);
     ASSERT_NE(door, nullptr);
     Play().ClockWeather().SetMinutes(kDay - 2);
     door->flags |= SPlacedObject::kRestocked;
@@ -178,7 +178,7 @@ TEST_F(PlayTimeTest, thunderComesOnlyInHeavyRainAtMostOnceInTenSecondsAndNeverUn
     EXPECT_TRUE(thunderOver(60, 30).empty());
 
     Play().Time().RollWeather(99);
-    Play().TravelToPosition("base_cave", 0);
+    Play().Travel().TravelToPosition("base_cave", 0);
     ASSERT_FALSE(Play().OnSurface());
     Play().ClockWeather().SetLastThunder(0);
     EXPECT_TRUE(thunderOver(60, 30).empty());

@@ -78,7 +78,7 @@ TEST_F(PlayViewTest, aWallPictureLiesOnItsWall) {
         look.shown.Keep(look.name);
         look.wall = FaceArea(*m_driver, kBannerWallX, kBannerWallY, kSouthSide, kFloor, kStoreyTop);
     }
-    SPlacedObject* banner = Play().CurrentMap()->FindObject(kBannerId);
+    SPlacedObject* banner = Play().GridWorld().CurrentMap()->FindObject(kBannerId);
     ASSERT_NE(banner, nullptr);
     banner->flags &= uint8_t(~SPlacedObject::kVisible);
     Play().CellViews().RebuildAllCellViews();
@@ -175,7 +175,7 @@ TEST_F(PlayViewTest, itemsOnTheFloorAreDrawnWithoutTheirGround) {
         SCOPED_TRACE(back);
         const ViewShot shown = LookFrom(kPileX, kPileY + back, kNorth);
         shown.Keep("cellar-pile-" + std::to_string(back));
-        SMapCell& cell = *Play().GetCell(kPileX, kPileY);
+        SMapCell& cell = *Play().GridWorld().GetCell(kPileX, kPileY);
         const uint16_t pile = cell.containerId;
         ASSERT_NE(pile, 0);
         cell.containerId = 0;
@@ -195,7 +195,7 @@ TEST_F(PlayViewTest, itemsOnTheFloorAreDrawnWithoutTheirGround) {
 // package holds, or it would not be heard at all.
 TEST_F(PlayViewTest, aFightIsSeenAndHeard) {
     constexpr int kGoblinX = 18, kGoblinY = 16;
-    SCreature* goblin = Play().CurrentMap()->Creatures()[0];
+    SCreature* goblin = Play().GridWorld().CurrentMap()->Creatures()[0];
     ASSERT_NE(goblin, nullptr);
     const uint8_t goblinId = goblin->id;
     const ViewShot unhurt = LookFrom(kGoblinX, kGoblinY + 1, kNorth);
@@ -214,7 +214,7 @@ TEST_F(PlayViewTest, aFightIsSeenAndHeard) {
     bool barShortened = false, portraitHurt = false;
     Sounds().Clear();
     m_driver->Hold(kActionAttack);
-    for (int frame = 0; frame < 3000 && Play().CurrentMap()->FindCreature(goblinId) != nullptr; ++frame) {
+    for (int frame = 0; frame < 3000 && Play().GridWorld().CurrentMap()->FindCreature(goblinId) != nullptr; ++frame) {
         Game().Player().ChangeHp(100, false);
         m_driver->Frame();
         if (!barShortened && goblin->hp < 12 && goblin->hp > 0 && !Play().IsBusy()) {
@@ -225,7 +225,7 @@ TEST_F(PlayViewTest, aFightIsSeenAndHeard) {
         portraitHurt = portraitHurt || portraitShot() != calmPortrait;
     }
     m_driver->Release();
-    EXPECT_EQ(Play().CurrentMap()->FindCreature(goblinId), nullptr) << "the goblin dies";
+    EXPECT_EQ(Play().GridWorld().CurrentMap()->FindCreature(goblinId), nullptr) << "the goblin dies";
     EXPECT_TRUE(barShortened) << "the goblin's bar shortens";
     EXPECT_TRUE(portraitHurt) << "the hurt picture over the portrait";
     const auto heard = [&](const char* sound) { return !LinesOf(sound).empty(); };
@@ -239,7 +239,7 @@ TEST_F(PlayViewTest, aGoblinAheadStandsNearlyAsTallAsThePlayer) {
     constexpr int kGoblinX = 18, kGoblinY = 16;
     const ViewShot withIt = LookFrom(kGoblinX, kGoblinY + 1, kNorth);
     withIt.Keep("goblin-ahead");
-    SMapCell& cell = *Play().GetCell(kGoblinX, kGoblinY);
+    SMapCell& cell = *Play().GridWorld().GetCell(kGoblinX, kGoblinY);
     const uint8_t standing = cell.creatures[0];
     ASSERT_NE(standing, 0);
     cell.creatures[0] = 0;
@@ -308,7 +308,7 @@ TEST_F(PlayViewTest, theCompassFrameHoldsOnlyTheCompass) {
 // after it the town under its own sky, as the town is drawn when looked at afresh.
 TEST_F(PlayViewTest, aTeleportShowsItsWhiteFrameAndThenThePlaceArrivedAtUnderItsSky) {
     constexpr int kPlateX = 29, kPlateY = 24;
-    Play().TravelToPosition("base_dungeonfoot", 0);
+    Play().Travel().TravelToPosition("base_dungeonfoot", 0);
     ASSERT_TRUE(m_driver->RunUntilIdle(50));
     LookFrom(kPlateX, kPlateY + 1, kNorth);
     m_driver->Press(kActionForward);
@@ -317,7 +317,7 @@ TEST_F(PlayViewTest, aTeleportShowsItsWhiteFrameAndThenThePlaceArrivedAtUnderIts
     for (int frame = 0; frame < 100 && arrival.pixels.empty(); ++frame) {
         m_driver->Frame();
         ViewShot shown = ShootView(*m_driver);
-        if (std::string(Play().CurrentMap()->Name()) == "base_dungeon")
+        if (std::string(Play().GridWorld().CurrentMap()->Name()) == "base_dungeon")
             below.push_back(std::move(shown));
         else
             arrival = std::move(shown);

@@ -78,7 +78,7 @@ protected:
     }
     // The creature of the current map with that id in the grid cell's place, with a sprite record.
     SCreature& PutCreature(int x, int y, int slot, uint8_t id) {
-        SCreature* creature = play.CurrentMap()->FindCreature(id);
+        SCreature* creature = play.GridWorld().CurrentMap()->FindCreature(id);
         EXPECT_NE(creature, nullptr) << "creature " << int(id);
         grid.Cell(x, y).creatures[slot] = id;
         creature->displaySlot = id;

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlayerActionsTest, aHostileCreatureNearForbidsRest) {
     SMonster* goblin = AddMonster("base_goblin", 10);
     Open("");
-    SCreature* creature = play.CurrentMap()->AddCreature(goblin, 20, 17);
+    SCreature* creature = play.GridWorld().CurrentMap()->AddCreature(goblin, 20, 17);
     ASSERT_NE(creature, nullptr);
     PutCreature(20, 17, 0, creature->id);
     creature->state |= 4;
@@ -122,7 +122,7 @@ TEST_P(TrapDisarmTest, clearsTheTrapOnlyOnSuccess) {
     SMapObjectType type;
     SPlacedObject door;
     door.state = uint16_t(row.trapLevel << 10 | 0x3);
-    play.Doors().SetDoorChoice({play.CurrentMap(), &door, &type, &type, 20});
+    play.Doors().SetDoorChoice({play.GridWorld().CurrentMap(), &door, &type, &type, 20});
     game.Player().SetBaseSkill(kDisarm, uint16_t(row.skill));
     const uint32_t uses = game.Player().UseCount(kDisarm);
     play.Doors().DisarmTrap();
@@ -241,7 +241,7 @@ TEST_P(BuildingHoursTest, aBuildingLetsThePlayerInOnlyInItsHours) {
     SMapObjectType type;
     play.ClockWeather().SetMinutes(row.hour * 60);
     bool silent = true;
-    play.TalkAndContainers().TalkToObjectNpc(play.CurrentMap(), &object, type, silent);
+    play.TalkAndContainers().TalkToObjectNpc(play.GridWorld().CurrentMap(), &object, type, silent);
     if (row.message[0] != '\0') {
         EXPECT_EQ(lastMessage(), row.message);
         EXPECT_TRUE(silent);
@@ -270,29 +270,30 @@ TEST_F(PlayerActionsTest, aPersonTypeTheWorldLacksGivesNoAnswer) {
     object.textA.Assign("base_nobody");
     SMapObjectType type;
     bool silent = false;
-    play.TalkAndContainers().TalkToObjectNpc(play.CurrentMap(), &object, type, silent);
+    play.TalkAndContainers().TalkToObjectNpc(play.GridWorld().CurrentMap(), &object, type, silent);
     EXPECT_EQ(lastMessage(), "No answer");
     EXPECT_EQ(play.ObjectEvents().PendingScreen(), 0u);
 }
 
 TEST_F(PlayerActionsTest, aContainerGoesToTheInventoryWithItsObjectAndMap) {
     Open("");
-    SItemList* chest = play.CurrentMap()->AddItemList();
+    SItemList* chest = play.GridWorld().CurrentMap()->AddItemList();
     ASSERT_NE(chest, nullptr);
     SPlacedObject object;
     object.containerId = uint8_t(chest->m_id);
-    EXPECT_EQ(play.TalkAndContainers().OpenContainer(*play.CurrentMap(), object), uint32_t(kInventoryScreen));
+    EXPECT_EQ(play.TalkAndContainers().OpenContainer(*play.GridWorld().CurrentMap(), object),
+              uint32_t(kInventoryScreen));
     EXPECT_EQ(play.Words()[0], 0u);
     EXPECT_EQ(play.Words()[1], reinterpret_cast<uintptr_t>(chest));
     EXPECT_EQ(play.Words()[2], reinterpret_cast<uintptr_t>(&object));
-    EXPECT_EQ(play.Words()[3], reinterpret_cast<uintptr_t>(play.CurrentMap()));
+    EXPECT_EQ(play.Words()[3], reinterpret_cast<uintptr_t>(play.GridWorld().CurrentMap()));
     EXPECT_TRUE(play.KeptOnStack());
 
     // An id the map does not hold opens nothing.
     play.KeepOnStack(false);
     play.ObjectEvents().TakePendingScreen();
     object.containerId = 200;
-    EXPECT_EQ(play.TalkAndContainers().OpenContainer(*play.CurrentMap(), object), 0u);
+    EXPECT_EQ(play.TalkAndContainers().OpenContainer(*play.GridWorld().CurrentMap(), object), 0u);
     EXPECT_FALSE(play.KeptOnStack());
 }
 
@@ -301,7 +302,7 @@ TEST_F(PlayerActionsTest, theFloorPileOpensWithTheBagAndANewPileWhereNoneLay) {
     EXPECT_EQ(play.TalkAndContainers().OpenFloorPile(), uint32_t(kInventoryScreen));
     EXPECT_EQ(play.Words()[0], 1u);
     EXPECT_NE(play.Words()[1], 0u) << "a new pile in the player's cell";
-    EXPECT_EQ(play.Words()[3], reinterpret_cast<uintptr_t>(play.CurrentMap()));
+    EXPECT_EQ(play.Words()[3], reinterpret_cast<uintptr_t>(play.GridWorld().CurrentMap()));
 }
 
 // Crime 250: 25 days in prison, three attributes and three skills down by one, the crime cleared.

@@ -24,7 +24,7 @@ TEST_F(SampleWorldPlayTest, aTapOnThePileUnderfootOpensItInTheInventoryAndPlayRe
     PlayDriver& driver = StartSampleWorld();
     // The chest's pile lies west of the start.
     Play().Place().SetCell(16, 19);
-    const SMapCell* cell = Play().GetCell(16, 19);
+    const SMapCell* cell = Play().GridWorld().GetCell(16, 19);
     ASSERT_NE(cell, nullptr);
     SItemList* pile = Play().GridWorld().FindItemListAt(16, 19, uint8_t(cell->containerId));
     ASSERT_NE(pile, nullptr);
@@ -36,7 +36,7 @@ TEST_F(SampleWorldPlayTest, aTapOnThePileUnderfootOpensItInTheInventoryAndPlayRe
     EXPECT_EQ(inventory->m_param[0], 0u);
     EXPECT_EQ(inventory->m_param[1], reinterpret_cast<uintptr_t>(pile));
     EXPECT_EQ(inventory->m_param[2], 0u);
-    EXPECT_EQ(inventory->m_param[3], reinterpret_cast<uintptr_t>(Play().CurrentMap()));
+    EXPECT_EQ(inventory->m_param[3], reinterpret_cast<uintptr_t>(Play().GridWorld().CurrentMap()));
     EXPECT_EQ(LinesOf(kBagOpenSound).size(), 1u);
 
     Game().SwitchState(kGoBack);
@@ -61,9 +61,9 @@ TEST_F(SampleWorldPlayTest, shodStepsOnTheCellarStoneAreHeard) {
 // In the cave a goblin is too near for the player to rest.
 TEST_F(SampleWorldPlayTest, restIsRefusedInTheCaveWhileItsGoblinIsNear) {
     PlayDriver& driver = StartSampleWorld();
-    Play().TravelToPosition("base_cave", 0);
+    Play().Travel().TravelToPosition("base_cave", 0);
     driver.RunUntilIdle(50);
-    ASSERT_STREQ(Play().CurrentMap()->Name(), "base_cave");
+    ASSERT_STREQ(Play().GridWorld().CurrentMap()->Name(), "base_cave");
     const uint32_t before = Play().ClockWeather().Minutes();
     Play().Actions().TryRest();
     driver.Frame();
@@ -85,7 +85,7 @@ TEST_F(VillageTest, theTownsfolkWanderTheStreetsAndThePedlarCanBeRobbed) {
     ASSERT_NE(pedlar, nullptr);
     driver.Frames(30);
     driver.Rig().Shot("village-street");
-    Play().Stealing().Ask(*Play().CurrentMap(), *pedlar);
+    Play().Stealing().Ask(*Play().GridWorld().CurrentMap(), *pedlar);
     driver.Frame();
     EXPECT_NE(driver.OpenMessageText().find("Do you try to steal (chance: "), std::string::npos)
         << driver.OpenMessageText();
@@ -95,7 +95,7 @@ TEST_F(VillageTest, theTownsfolkWanderTheStreetsAndThePedlarCanBeRobbed) {
     const int before = Game().Player().ItemCount();
     for (int tries = 0; tries < 30 && Game().Player().ItemCount() == before; ++tries) {
         Play().Events().Clear();
-        Play().Stealing().Ask(*Play().CurrentMap(), *pedlar);
+        Play().Stealing().Ask(*Play().GridWorld().CurrentMap(), *pedlar);
         Play().OnCommand(SDialogMessage::kYes);
     }
     EXPECT_EQ(Game().Player().ItemCount(), before + 1) << "the pedlar's goods reach the pack";
@@ -122,11 +122,11 @@ TEST_F(VillageTest, theGuardPostTakesThePlayerToJailAndTheSentenceEndsInTheStree
     Play().Prison().SendToPrison("base_s0303");
     EXPECT_TRUE(Play().Prison().IsInPrison());
     PlayOnThroughMessages(driver);
-    EXPECT_STREQ(Play().CurrentMap()->Name(), "base_s0303_jail");
+    EXPECT_STREQ(Play().GridWorld().CurrentMap()->Name(), "base_s0303_jail");
     for (int minute = 0; minute < 11; ++minute) Play().Time().TickMinute();
     PlayOnThroughMessages(driver);
     EXPECT_FALSE(Play().Prison().IsInPrison());
-    EXPECT_STREQ(Play().CurrentMap()->Name(), "base_s0303");
+    EXPECT_STREQ(Play().GridWorld().CurrentMap()->Name(), "base_s0303");
     EXPECT_EQ(Game().Player().Crime(), 0u);
 }
 

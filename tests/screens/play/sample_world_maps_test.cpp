@@ -40,13 +40,13 @@ protected:
     // Eastbrook, all of it explored, with the map dialog opened on the street in front of the jail.
     SDialogGameMap& openEastbrooksMap() {
         StartSampleWorld(ScreenMode::k480x640);
-        Play().TravelToPosition("base_s0303_jailexit", 0);
+        Play().Travel().TravelToPosition("base_s0303_jailexit", 0);
         m_driver->Frames(2);
-        EXPECT_STREQ(Play().CurrentMap()->Name(), "base_s0303");
+        EXPECT_STREQ(Play().GridWorld().CurrentMap()->Name(), "base_s0303");
         return tapTheAutomap(true);
     }
     SDialogGameMap& tapTheAutomap(bool exploreAll) {
-        if (exploreAll) Play().CurrentMap()->ExploreAll();
+        if (exploreAll) Play().GridWorld().CurrentMap()->ExploreAll();
         const SCtrl& automap = Play().View().AutomapCtrl();
         m_driver->Tap(automap.m_x + int(automap.m_w) / 2, automap.m_y + int(automap.m_h) / 2);
         m_driver->Frames(2);
@@ -160,7 +160,7 @@ TEST_F(SampleWorldMapsTest, theAreaMapTellsEastbrooksGrassStreetAndStoneFloorApa
     const SGameMapCtrl& area = dialog.m_areaMap;
     std::set<uint16_t> colours;
     for (const Ground& ground : grounds) {
-        const SMapCell* cell = Play().GetCell(ground.x, ground.y);
+        const SMapCell* cell = Play().GridWorld().GetCell(ground.x, ground.y);
         ASSERT_NE(cell, nullptr);
         ASSERT_NE(cell->floorType, nullptr) << ground.type;
         ASSERT_STREQ(cell->floorType->m_name.Text(), ground.type);

@@ -29,8 +29,8 @@ TEST_F(SampleWorldNewcomerTest, thePotionAtTheStartsFeetCuresTheGoblinsPoisonAnd
     StartSampleWorld();
     SPlayer& player = Game().Player();
     const SItemList* pile = nullptr;
-    for (int i = 0; i < Play().CurrentMap()->Containers().Count(); ++i) {
-        const SItemList* container = Play().CurrentMap()->Containers()[i];
+    for (int i = 0; i < Play().GridWorld().CurrentMap()->Containers().Count(); ++i) {
+        const SItemList* container = Play().GridWorld().CurrentMap()->Containers()[i];
         if (container->m_x == Play().Place().X() && container->m_y == Play().Place().Y()) pile = container;
     }
     ASSERT_NE(pile, nullptr) << "a pile at the start";

@@ -50,7 +50,8 @@ protected:
         driver.Press(kActionForward);
         driver.RunUntilIdle(120);
         driver.Frame();
-        return Play().CurrentMap() != nullptr && std::string(Play().CurrentMap()->Name()) == "base_dungeon";
+        return Play().GridWorld().CurrentMap() != nullptr &&
+               std::string(Play().GridWorld().CurrentMap()->Name()) == "base_dungeon";
     }
     SStateGame& Play() { return m_driver->Play(); }
     SGameData& Game() { return m_driver->Game(); }

@@ -36,12 +36,14 @@ protected:
         ASSERT_TRUE(game.Packages().Open("Brimvale")) << game.Packages().Error().Message();
         game.Tables().Build(nullptr);
         AddToneSounds(game.Tables().soundTable, {kTeleportSound, kStairUpSound, kStairUpBareSound, kClickSound});
-        play().TravelToPosition("base_start", 0);
+        play().Travel().TravelToPosition("base_start", 0);
         driver.Frame();
         driver.Rig().Sounds().Clear();
     }
     SStateGame& play() { return m_driver->Play(); }
-    std::string mapName() { return play().CurrentMap() != nullptr ? play().CurrentMap()->Name() : ""; }
+    std::string mapName() {
+        return play().GridWorld().CurrentMap() != nullptr ? play().GridWorld().CurrentMap()->Name() : "";
+    }
     std::pair<int, int> place() { return {play().Place().X(), play().Place().Y()}; }
     void StandAt(int x, int y, uint32_t heading) {
         play().Place().SetCell(x, y);
@@ -133,7 +135,7 @@ TEST_F(SampleWorldWalkTest, theStairsLeadUpAndDownAgain) {
 // script again, which answers it.
 TEST_F(SampleWorldWalkTest, theSignpostAnswersTheChoiceMade) {
     PlayDriver& driver = *m_driver;
-    play().TravelToPosition("base_stairtop", 0);
+    play().Travel().TravelToPosition("base_stairtop", 0);
     driver.Frame();
     ASSERT_EQ(place(), std::pair(12 + 7, 16 + 7));
     driver.Press(kActionUse);

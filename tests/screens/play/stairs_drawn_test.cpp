@@ -40,12 +40,12 @@ class StairsDrawnTest : public SampleWorldPlayTest, public ::testing::WithParamI
 // it for one going up.
 TEST_P(StairsDrawnTest, aFlightDownSinksLowInItsArchAndAFlightUpClimbsHigh) {
     PlayDriver& driver = StartSampleWorld(GetParam());
-    ASSERT_STREQ(Play().CurrentMap()->Name(), "base_cellar");
+    ASSERT_STREQ(Play().GridWorld().CurrentMap()->Name(), "base_cellar");
     for (const Flight& flight : kFlights) {
         SCOPED_TRACE(flight.name);
         Play().Place().SetCell(flight.standX, flight.standY);
         Play().Place().SetHeading(flight.heading);
-        SPlacedObject* stairs = Play().CurrentMap()->FindObject(flight.object);
+        SPlacedObject* stairs = Play().GridWorld().CurrentMap()->FindObject(flight.object);
         ASSERT_NE(stairs, nullptr);
         stairs->flags |= SPlacedObject::kVisible;
         Play().CellViews().RebuildAllCellViews();

@@ -24,7 +24,7 @@ TEST(PlayScreenClockTest, theTimeIsOnATwelveHourClock) {
     for (const Row& row : rows) {
         play.ClockWeather().SetMinutes(row.minutes);
         SString text;
-        play.FormatTime(text);
+        play.ClockWeather().FormatTime(text);
         EXPECT_STREQ(text.Text(), row.time) << row.minutes;
     }
 }
@@ -46,12 +46,12 @@ protected:
 };
 
 TEST_F(PlayScreenGridTest, cellsComeFromTheGridAndOnlyInsideIt) {
-    EXPECT_EQ(play.GetCell(0, 0), nullptr) << "no grid yet";
+    EXPECT_EQ(play.GridWorld().GetCell(0, 0), nullptr) << "no grid yet";
     play.GridWorld().UseGrid(&grid);
-    EXPECT_EQ(play.GetCell(0, 0), &grid.Cell(0, 0));
-    EXPECT_EQ(play.GetCell(34, 12), &grid.Cell(34, 12));
+    EXPECT_EQ(play.GridWorld().GetCell(0, 0), &grid.Cell(0, 0));
+    EXPECT_EQ(play.GridWorld().GetCell(34, 12), &grid.Cell(34, 12));
     for (auto [x, y] : {std::pair{-1, 0}, std::pair{0, -1}, std::pair{35, 0}, std::pair{0, 35}}) {
-        EXPECT_EQ(play.GetCell(x, y), nullptr) << x << "," << y;
+        EXPECT_EQ(play.GridWorld().GetCell(x, y), nullptr) << x << "," << y;
         EXPECT_EQ(play.GridWorld().Automap(x, y), nullptr) << x << "," << y;
     }
     EXPECT_NE(play.GridWorld().Automap(34, 34), nullptr);
@@ -61,17 +61,17 @@ TEST_F(PlayScreenGridTest, cellsComeFromTheGridAndOnlyInsideIt) {
 TEST_F(PlayScreenGridTest, belowGroundTheGridCellIsTheMapsCell) {
     openMaps({"base_s0101"}, false);
     SMap* cave = map("base_s0101");
-    EXPECT_FALSE(play.IsCellExplored(3, 4)) << "no current map";
+    EXPECT_FALSE(play.GridWorld().IsCellExplored(3, 4)) << "no current map";
     play.GridWorld().SetCurrentMap(cave);
     cave->SetExplored(3, 4);
     cave->SetExplored(34, 34);
-    EXPECT_TRUE(play.IsCellExplored(3, 4));
-    EXPECT_FALSE(play.IsCellExplored(4, 3));
-    EXPECT_TRUE(play.IsCellExplored(34, 34));
-    EXPECT_FALSE(play.IsCellExplored(35, 34));
+    EXPECT_TRUE(play.GridWorld().IsCellExplored(3, 4));
+    EXPECT_FALSE(play.GridWorld().IsCellExplored(4, 3));
+    EXPECT_TRUE(play.GridWorld().IsCellExplored(34, 34));
+    EXPECT_FALSE(play.GridWorld().IsCellExplored(35, 34));
     EXPECT_EQ(play.GridWorld().GetZoneMap(20, 20), cave);
-    EXPECT_EQ(play.FindObjectAt(20, 20, 1), cave->FindObject(1));
-    EXPECT_EQ(play.FindObjectAt(20, 20, 0), nullptr);
+    EXPECT_EQ(play.GridWorld().FindObjectAt(20, 20, 1), cave->FindObject(1));
+    EXPECT_EQ(play.GridWorld().FindObjectAt(20, 20, 0), nullptr);
 }
 
 // On the surface each zone of the grid shows its own section: the current one in the middle, the
@@ -95,13 +95,13 @@ TEST_F(PlayScreenGridTest, onTheSurfaceEachZoneAsksItsOwnSection) {
                         {11, 2, false, north},    {7, 6, false, north},    {2, 10, false, nullptr},
                         {30, 10, false, nullptr}, {-1, 10, false, nullptr}};
     for (const Row& row : rows) {
-        EXPECT_EQ(play.IsCellExplored(row.x, row.y), row.explored) << row.x << "," << row.y;
+        EXPECT_EQ(play.GridWorld().IsCellExplored(row.x, row.y), row.explored) << row.x << "," << row.y;
         EXPECT_EQ(play.GridWorld().GetZoneMap(row.x, row.y), row.zone) << row.x << "," << row.y;
     }
-    EXPECT_EQ(play.FindObjectAt(10, 2, 1), north->FindObject(1));
-    EXPECT_EQ(play.FindObjectAt(10, 10, 1), here->FindObject(1));
+    EXPECT_EQ(play.GridWorld().FindObjectAt(10, 2, 1), north->FindObject(1));
+    EXPECT_EQ(play.GridWorld().FindObjectAt(10, 10, 1), here->FindObject(1));
     EXPECT_NE(north->FindObject(1), here->FindObject(1));
-    EXPECT_EQ(play.FindObjectAt(2, 10, 1), nullptr);
+    EXPECT_EQ(play.GridWorld().FindObjectAt(2, 10, 1), nullptr);
 }
 
 // Each surface slot shows its part of its section; a place of a section no slot shows, or of a part
@@ -150,7 +150,7 @@ TEST_F(PlayScreenGridTest, belowGroundTheGridPlaceIsTheMapPlace) {
     openMaps({"base_s0101"}, false);
     play.GridWorld().SetCurrentMap(map("base_s0101"));
     int gridX = 0, gridY = 0;
-    ASSERT_TRUE(play.GridWorld().MapToGrid(*play.CurrentMap(), 34, 2, gridX, gridY));
+    ASSERT_TRUE(play.GridWorld().MapToGrid(*play.GridWorld().CurrentMap(), 34, 2, gridX, gridY));
     EXPECT_EQ(gridX, 34);
     EXPECT_EQ(gridY, 2);
 }
@@ -165,7 +165,7 @@ TEST_F(PlayScreenGridTest, lookupsWhereNoSectionLiesFindNothing) {
     for (auto [x, y] : {std::pair{2, 2}, std::pair{30, 30}, std::pair{-1, 3}}) {
         EXPECT_EQ(play.GridWorld().FindCreatureAt(x, y, 1), nullptr) << x << "," << y;
         EXPECT_EQ(play.GridWorld().FindItemListAt(x, y, 1), nullptr) << x << "," << y;
-        EXPECT_EQ(play.FindObjectAt(x, y, 1), nullptr) << x << "," << y;
+        EXPECT_EQ(play.GridWorld().FindObjectAt(x, y, 1), nullptr) << x << "," << y;
     }
     EXPECT_EQ(play.GridWorld().GetShadowCell(34, 34), &grid.Shadow(34, 34));
     EXPECT_EQ(play.GridWorld().GetShadowCell(35, 0), nullptr);

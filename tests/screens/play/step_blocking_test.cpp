@@ -58,7 +58,7 @@ TEST_F(StepBlockingTest, aSprungTrapUnderfootHoldsThePlayer) {
     EXPECT_FALSE(play.Place().IsMoving());
     EXPECT_EQ(play.ClockWeather().Minutes(), minutes);
 
-    play.CurrentMap()->FindObject(1)->state = 0x0FFF;
+    play.GridWorld().CurrentMap()->FindObject(1)->state = 0x0FFF;
     play.PlayerMoves().MoveTo(kEast);
     EXPECT_TRUE(play.Place().IsMoving()) << "the lower bits are the trap's own";
     grid.Cell(10, 10).centreType = nullptr;

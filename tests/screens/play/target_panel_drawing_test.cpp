@@ -60,7 +60,7 @@ TEST_F(TargetPanelDrawingTest, theCreatureAheadIsNamedInTheLeftPanel) {
     SStateGame& play = driver.Play();
     std::unique_ptr<SMonster> orc = MakeMapMonster("base_orc", 20);
     orc->m_displayName.Assign("Orc");
-    SCreature* creature = play.CurrentMap()->AddCreature(orc.get(), 5, 3);
+    SCreature* creature = play.GridWorld().CurrentMap()->AddCreature(orc.get(), 5, 3);
     ASSERT_NE(creature, nullptr);
     creature->state = SCreature::kAggressive;
     creature->hp = 10;

@@ -49,7 +49,7 @@ protected:
         Play().Place().SetFraction(SStateGame::kCellCentre, SStateGame::kCellCentre);
         Play().Place().SetHeading(kNorth);
         RedrawView(*m_driver);
-        return *Play().CurrentMap()->Creatures()[0];
+        return *Play().GridWorld().CurrentMap()->Creatures()[0];
     }
     std::vector<uint16_t> Screen() {
         std::vector<uint16_t> pixels;

@@ -62,10 +62,10 @@ protected:
                 break;
             case Since::kTripByTeleportPlate: {
                 const int x = Play().Place().X(), y = Play().Place().Y();
-                Play().TravelToPosition("base_start", 1);
+                Play().Travel().TravelToPosition("base_start", 1);
                 m_driver->RunUntilIdle(100);
-                ASSERT_STREQ(Play().CurrentMap()->Name(), "base_cellar");
-                Play().TravelToPosition("base_s0303townportal", 1);
+                ASSERT_STREQ(Play().GridWorld().CurrentMap()->Name(), "base_cellar");
+                Play().Travel().TravelToPosition("base_s0303townportal", 1);
                 m_driver->RunUntilIdle(100);
                 Play().Place().SetCell(x, y);
                 Play().Place().SetHeading(kEast);
@@ -126,7 +126,7 @@ TEST_F(VillageFolkSeenTest, aTownsmanAheadStandsAsTallAsThePlayer) {
     const ViewShot withHim = RedrawView(*m_driver);
     withHim.Keep("village-townsman-height");
     const int gridX = townsman.x + kSectionBorder, gridY = townsman.y + kSectionBorder;
-    SMapCell& cell = *Play().GetCell(gridX, gridY);
+    SMapCell& cell = *Play().GridWorld().GetCell(gridX, gridY);
     const uint8_t standing = cell.creatures[0];
     cell.creatures[0] = 0;
     Play().CellViews().BuildCellView(gridX, gridY);

@@ -18,9 +18,9 @@ protected:
     // The player in Eastbrook, on the town portal's place.
     PlayDriver& StartInTown() {
         PlayDriver& driver = StartSampleWorld();
-        Play().TravelToPosition("base_s0303townportal", 0);
+        Play().Travel().TravelToPosition("base_s0303townportal", 0);
         driver.RunUntilIdle(50);
-        EXPECT_STREQ(Play().CurrentMap()->Name(), "base_s0303");
+        EXPECT_STREQ(Play().GridWorld().CurrentMap()->Name(), "base_s0303");
         return driver;
     }
     // Frames until the play screen rests, each message it shows answered with Ok.
@@ -39,7 +39,7 @@ protected:
     }
     // The first creature on the town's map whose monster has that name.
     SCreature* TownCreature(const char* monster) {
-        SMap& town = *Play().CurrentMap();
+        SMap& town = *Play().GridWorld().CurrentMap();
         for (int i = 0; i < town.Creatures().Count(); ++i) {
             SCreature* creature = town.Creatures()[i];
             if (creature->monster != nullptr && creature->monster->m_name.Text() == std::string(monster))

@@ -34,12 +34,12 @@ class WallSignDrawnTest : public VillageTest, public ::testing::WithParamInterfa
 // with the tallest run of paint, and it lies right of the middle in the picture.
 TEST_P(WallSignDrawnTest, theInnSignFacedHeadOnReadsAsItsPicture) {
     PlayDriver& driver = StartSampleWorld(GetParam());
-    Play().TravelToPosition("base_s0303townportal", 0);
+    Play().Travel().TravelToPosition("base_s0303townportal", 0);
     driver.RunUntilIdle(50);
-    ASSERT_STREQ(Play().CurrentMap()->Name(), "base_s0303");
+    ASSERT_STREQ(Play().GridWorld().CurrentMap()->Name(), "base_s0303");
     StandInTown(kSignX - 1, kSignY, kEast);
     const ViewShot with = RedrawView(driver);
-    SPlacedObject* sign = Play().CurrentMap()->FindObject(kSignObject);
+    SPlacedObject* sign = Play().GridWorld().CurrentMap()->FindObject(kSignObject);
     ASSERT_NE(sign, nullptr);
     sign->flags &= uint16_t(~SPlacedObject::kVisible);
     Play().CellViews().RebuildAllCellViews();

@@ -29,7 +29,7 @@ class WorldGridTest : public PlayDriverTest {
 protected:
     SStateGame& play() { return m_driver->Play(); }
     SWorldGrid& grid() { return *play().GridWorld().OwnGrid(); }
-    SMap& room() { return *play().CurrentMap(); }
+    SMap& room() { return *play().GridWorld().CurrentMap(); }
     SMapObjectType* type(const char* name) { return m_driver->Game().Tables().mapObjectTypes.Find(name); }
     int sideNumber(int x, int y) { return SWorldGrid::RecordNumber(x, y, false); }
 };
@@ -37,10 +37,10 @@ protected:
 TEST_F(WorldGridTest, theGridHas35By35CellsAndNoneOutside) {
     Start();
     for (auto [x, y] : {std::pair{-1, 0}, std::pair{35, 0}, std::pair{0, 35}, std::pair{0, -1}}) {
-        EXPECT_EQ(play().GetCell(x, y), nullptr) << x << "," << y;
+        EXPECT_EQ(play().GridWorld().GetCell(x, y), nullptr) << x << "," << y;
         EXPECT_EQ(play().GridWorld().GetRenderCell(x, y), nullptr) << x << "," << y;
     }
-    EXPECT_EQ(play().GetCell(34, 34), &grid().Cell(34, 34));
+    EXPECT_EQ(play().GridWorld().GetCell(34, 34), &grid().Cell(34, 34));
     EXPECT_EQ(play().GridWorld().GetRenderCell(34, 34)->m_floor, 35 * 35) << "the last cell's number";
 }
 
@@ -104,12 +104,13 @@ TEST_F(WorldGridTest, theExploredConeLiesInTheDirectionFaced) {
         play().Place().SetHeading(heading.degrees);
         play().GridWorld().MarkExplored();
         const int x = play().Place().X(), y = play().Place().Y();
-        EXPECT_TRUE(play().IsCellExplored(x, y)) << heading.degrees;
+        EXPECT_TRUE(play().GridWorld().IsCellExplored(x, y)) << heading.degrees;
         for (int ahead = 1; ahead <= 3; ++ahead)
-            EXPECT_TRUE(play().IsCellExplored(x + ahead * heading.dx, y + ahead * heading.dy)) << heading.degrees;
-        EXPECT_TRUE(play().IsCellExplored(x + 2 * heading.dx - heading.dy, y + 2 * heading.dy + heading.dx))
+            EXPECT_TRUE(play().GridWorld().IsCellExplored(x + ahead * heading.dx, y + ahead * heading.dy))
+                << heading.degrees;
+        EXPECT_TRUE(play().GridWorld().IsCellExplored(x + 2 * heading.dx - heading.dy, y + 2 * heading.dy + heading.dx))
             << heading.degrees << " ahead and to the side";
-        EXPECT_FALSE(play().IsCellExplored(x - heading.dx, y - heading.dy)) << heading.degrees << " behind";
+        EXPECT_FALSE(play().GridWorld().IsCellExplored(x - heading.dx, y - heading.dy)) << heading.degrees << " behind";
     }
 }
 
@@ -228,13 +229,13 @@ protected:
         std::string error;
         ASSERT_TRUE(m_driver->OpenWorld("BrimvaleSurface", maps, error)) << error;
     }
-    SMap* map(const char* name) { return play().CurrentWorld()->FindMap(name); }
+    SMap* map(const char* name) { return play().GridWorld().Package()->FindMap(name); }
 };
 
 // The start section lies at X = 0: no section west of it, so slots 0, 3 and 6 stay empty, their
 // cells hold nothing and take nothing.
 TEST_F(SurfaceGridTest, aSectionAtTheWesternEdgeLeavesItsWesternSlotsEmpty) {
-    ASSERT_EQ(play().CurrentMap(), map("base_s0001"));
+    ASSERT_EQ(play().GridWorld().CurrentMap(), map("base_s0001"));
     EXPECT_EQ(play().Place().X(), 10);
     EXPECT_EQ(play().Place().Y(), 10);
     for (int slot : {0, 3, 6}) EXPECT_EQ(play().GridWorld().Section(slot), nullptr) << slot;
@@ -243,7 +244,7 @@ TEST_F(SurfaceGridTest, aSectionAtTheWesternEdgeLeavesItsWesternSlotsEmpty) {
     for (auto [x, y] : {std::pair{0, 0}, std::pair{3, 10}, std::pair{6, 34}}) {
         EXPECT_EQ(play().GridWorld().GetZoneMap(x, y), nullptr);
         EXPECT_EQ(grid().Cell(x, y).floorType, nullptr);
-        EXPECT_EQ(play().FindObjectAt(x, y, 1), nullptr);
+        EXPECT_EQ(play().GridWorld().FindObjectAt(x, y, 1), nullptr);
         EXPECT_EQ(play().GridWorld().GetCellForCreature(*map("base_s0001"), x, y), nullptr)
             << "a void cell takes no one";
         EXPECT_EQ(play().GridWorld().NewItemPileAt(x, y), nullptr) << "nor a pile";
@@ -251,15 +252,15 @@ TEST_F(SurfaceGridTest, aSectionAtTheWesternEdgeLeavesItsWesternSlotsEmpty) {
         EXPECT_EQ(grid().Floor(grid().View(x, y).m_floor).m_pictures[0], 0) << "nothing to draw";
     }
     // The world position: grid + 21 x section - 28 on each axis, which FindPositionMap inverts.
-    EXPECT_EQ(play().CurrentWorld()->WorldX(), 10 + 21 * 0 - 28);
-    EXPECT_EQ(play().CurrentWorld()->WorldY(), 10 + 21 * 1 - 28);
+    EXPECT_EQ(play().GridWorld().Package()->WorldX(), 10 + 21 * 0 - 28);
+    EXPECT_EQ(play().GridWorld().Package()->WorldY(), 10 + 21 * 1 - 28);
     int x = 0, y = 0;
-    EXPECT_EQ(play().CurrentWorld()->FindPositionMap(x, y), map("base_s0001"));
+    EXPECT_EQ(play().GridWorld().Package()->FindPositionMap(x, y), map("base_s0001"));
 }
 
 TEST_F(SurfaceGridTest, mapPlacesLieOnTheGridWhereTheirSlotShowsThem) {
-    play().TravelToPosition("base_middle", 0);
-    ASSERT_EQ(play().CurrentMap(), map("base_s0101"));
+    play().Travel().TravelToPosition("base_middle", 0);
+    ASSERT_EQ(play().GridWorld().CurrentMap(), map("base_s0101"));
     struct Place {
         const char* map;
         int x, y;
@@ -287,8 +288,8 @@ TEST_F(SurfaceGridTest, mapPlacesLieOnTheGridWhereTheirSlotShowsThem) {
 // lands in the middle section each time; what it costs is measured in bench/play_step_bench.cpp.
 TEST_F(SurfaceGridTest, enteringTheFullBlockAgainLandsInTheMiddleSection) {
     for (int i = 0; i < 10; ++i) {
-        play().TravelToPosition("base_middle", 0);
-        ASSERT_EQ(play().CurrentMap(), map("base_s0101")) << i;
+        play().Travel().TravelToPosition("base_middle", 0);
+        ASSERT_EQ(play().GridWorld().CurrentMap(), map("base_s0101")) << i;
     }
 }
 
@@ -300,21 +301,21 @@ TEST_F(WorldGridTest, aMissingStartPositionGivesAMessageAndAnEmptyView) {
     play().Enter(1, 0, 0, 0);
     ASSERT_FALSE(play().Events().All().empty());
     EXPECT_NE(TextCtrlLines(*play().Events().All().back()->textCtrl).find("base_nowhere"), std::string::npos);
-    EXPECT_EQ(play().CurrentMap(), nullptr);
+    EXPECT_EQ(play().GridWorld().CurrentMap(), nullptr);
     EXPECT_EQ(grid().View(2, 2).m_objectType, 0) << "nothing to draw";
     m_driver->Frames(3);
     // A travel to an unknown place is dropped without a word.
     const size_t events = play().Events().All().size();
-    play().TravelToPosition("base_elsewhere", 0);
+    play().Travel().TravelToPosition("base_elsewhere", 0);
     EXPECT_EQ(play().Events().All().size(), events);
-    EXPECT_EQ(play().CurrentMap(), nullptr);
+    EXPECT_EQ(play().GridWorld().CurrentMap(), nullptr);
 }
 
 // A map whose cell names a type past the package's type names is refused when its package opens,
 // naming the map; the game keeps the world and the map it had.
 TEST_F(WorldGridTest, aMapNamingAnUnknownTypeIsRefusedAndThePlayScreenKeepsItsMap) {
     Start();
-    SMap* before = play().CurrentMap();
+    SMap* before = play().GridWorld().CurrentMap();
     TestWorldPackage world;
     SCellRecord cell;
     cell.flags = SCellRecord::kCentre;
@@ -329,9 +330,9 @@ TEST_F(WorldGridTest, aMapNamingAnUnknownTypeIsRefusedAndThePlayScreenKeepsItsMa
     EXPECT_FALSE(m_driver->Game().Packages().Open("BrimvaleBroken"));
     EXPECT_NE(m_driver->Game().Packages().Error().Message().find("base_broken"), std::string::npos)
         << m_driver->Game().Packages().Error().Message();
-    EXPECT_EQ(play().CurrentMap(), before);
+    EXPECT_EQ(play().GridWorld().CurrentMap(), before);
     m_driver->Frames(2);
-    EXPECT_EQ(play().CurrentMap(), before);
+    EXPECT_EQ(play().GridWorld().CurrentMap(), before);
 }
 
 // The start room drawn by the real renderer at 240x320, facing east from the middle: the pixels of

@@ -29,7 +29,7 @@ protected:
         EXPECT_TRUE(Game().Packages().Open("Brimvale")) << Game().Packages().Error().Message();
         if (HasFailure()) return rig;
         Play().GridWorld().SetPackage(Game().Packages().Current());
-        Play().GridWorld().SetCurrentMap(Play().CurrentWorld()->FindMap("base_s0101"));
+        Play().GridWorld().SetCurrentMap(Play().GridWorld().Package()->FindMap("base_s0101"));
         Play().Place().SetMapCell(12, 4);
         Play().Place().SetHeading(180);
         dialog.Init(&Game());
@@ -74,7 +74,7 @@ TEST_F(MarkRecallTest, markingOverAUsedSlotReplacesItAndKeepsTheRowSelected) {
     show(kMarkMode);
     dialog.m_list.Select(1);
     dialog.Apply();
-    Play().GridWorld().SetCurrentMap(Play().CurrentWorld()->FindMap("base_cave"));
+    Play().GridWorld().SetCurrentMap(Play().GridWorld().Package()->FindMap("base_cave"));
     dialog.Apply();
     EXPECT_EQ(dialog.m_list.m_selected, 1);
     EXPECT_EQ(Rows(dialog.m_list), (std::vector<std::string>{"1. -", "2. Brim Vale, Cave", "3. -"}));
@@ -148,7 +148,7 @@ TEST_F(MarkRecallTest, usedAndFreeSlotsLookRight) {
         dialog.m_list.Select(0);
         dialog.Apply();
         dialog.m_list.Select(2);
-        Play().GridWorld().SetCurrentMap(Play().CurrentWorld()->FindMap("base_cave"));
+        Play().GridWorld().SetCurrentMap(Play().GridWorld().Package()->FindMap("base_cave"));
         dialog.Apply();
         show(kRecallMode);
         const std::string name = "mark_recall_mode" + std::to_string(ScreenModeNumber(mode));

@@ -116,8 +116,8 @@ public:
 
     // What the automap shows of each grid cell, worked out of the cells as the play screen will.
     void describeCells(SStateGame& play) {
-        for (int y = 0; y < SStateGame::kGridSize; ++y) {
-            for (int x = 0; x < SStateGame::kGridSize; ++x) {
+        for (int y = 0; y < SGridWorld::kGridSize; ++y) {
+            for (int x = 0; x < SGridWorld::kGridSize; ++x) {
                 const SMapCell& cell = grid.Cell(x, y);
                 SAutomapCell& shown = *play.GridWorld().Automap(x, y);
                 shown = {};

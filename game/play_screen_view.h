@@ -1,10 +1,10 @@
 #pragma once
 // SPlayScreenView: what the dialogs and widgets over the play screen read of it (where the player
 // stands and faces, the clock, the grid and the automap) and ask of it (messages, travel, the
-// ambient sounds, the hp bar). The play screen answers it; a dialog never reaches its fields.
+// ambient sounds, the hp bar). The play screen answers it and the game hands it on
+// (SGameData::PlayScreenView); a dialog never reaches its fields.
 #include <cstdint>
 
-class SGameData;
 class SMap;
 class SModule;
 class SString;
@@ -53,6 +53,3 @@ public:
     // The hp bar shows the player's hp as this percentage of the most.
     virtual void ShowHpPercent(uint32_t percent) = 0;
 };
-
-// The game's play screen, or null while there is none.
-SPlayScreenView* PlayScreenView(const SGameData& game);
