@@ -17,6 +17,7 @@
 #include "ui/dialogs/dialog_rest.h"
 #include "ui/dialogs/dialog_ship_travel.h"
 #include "ui/dialogs/dialog_spellbook.h"
+#include "ui/dialogs/enchant_dialog_parts.h"
 
 class SDialogList;
 class SDialogListCtrl;
@@ -26,6 +27,23 @@ class SGameData;
 
 class SEmbeddedDialogs {
 public:
+    // What the dialogs pass to the play screen as they close or act, as each dialog names it.
+    enum Command : uint32_t {
+        kRestOver = SDialogRest::kContinue,
+        kEnchantChooserClosed = kEnchantCancel,
+        kMapClosed = SDialogGameMap::kClose,
+        // The lock pick's Try on a trapped lock.
+        kTrapSprung = SDialogLockpick::kTry,
+        kLockPickingClosed = SDialogLockpick::kClose,
+        kCast = SDialogSpellbook::kCast,
+        kSpellBookClosed = SDialogSpellbook::kClose,
+        kDrink = SDialogPotion::kDrink,
+        kPotionsClosed = SDialogPotion::kClose,
+        kShipArrived = SDialogShipTravel::kOk,
+        kMarkRecallClosed = SDialogMarkRecall::kCancel,
+        kEnchantingClosed = SDialogEnchantItem::kClose,
+    };
+
     SEmbeddedDialogs();
     ~SEmbeddedDialogs();
 

@@ -52,8 +52,8 @@ void SPlayDialogView::TravelToPosition(const char* position, uint32_t kind) {
     m_screen.Travel().TravelToPosition(position, kind);
 }
 
-void SPlayDialogView::QueueTravelToCoords(const char* package, const char* map, int32_t x, int32_t y,
-                                          uint32_t quarter, uint32_t kind) {
+void SPlayDialogView::QueueTravelToCoords(const char* package, const char* map, int32_t x, int32_t y, uint32_t quarter,
+                                          uint32_t kind) {
     m_screen.QueueTravelToCoords(package, map, x, y, quarter, kind);
 }
 

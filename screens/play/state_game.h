@@ -66,20 +66,7 @@ public:
     // The screen's own controls and the commands they send.
     using enum SViewAndPanels::Command;
     // The commands the embedded dialogs close with.
-    enum DialogCommand : uint32_t {
-        kRestOver = 5,
-        kEnchantChooserClosed = 26,
-        kMapClosed = 48,
-        kTrapSprung = 103,
-        kLockPickingClosed = 104,
-        kCast = 218,
-        kSpellBookClosed = 219,
-        kDrink = 224,
-        kPotionsClosed = 225,
-        kShipArrived = 228,
-        kMarkRecallClosed = 232,
-        kEnchantingClosed = 279,
-    };
+    using enum SEmbeddedDialogs::Command;
 
     SStateGame();
     ~SStateGame() override;
