@@ -71,7 +71,7 @@ bool SStateDialog::runOneAnswer() {
     disableButtons();
     if (!SScript::Succeeded(m_answerScript(answer))) {
         if (SStateGame* play = SStateGame::Of(*m_game))
-            play->QueueMessage("Script error!", SDialogMessage::kOk, nullptr);
+            play->PlayEvents().QueueMessage("Script error!", SDialogMessage::kOk, nullptr);
     }
     // The answer's own page of text may leave too little room for its choices.
     bool overflow = false;

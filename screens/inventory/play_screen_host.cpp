@@ -3,7 +3,7 @@
 #include "screens/play/state_game.h"
 
 void SPlayScreenHost::QueueMessage(const char* text, uint32_t buttons, const char* sound) {
-    if (SStateGame* play = SStateGame::Of(*m_game)) play->QueueMessage(text, buttons, sound);
+    if (SStateGame* play = SStateGame::Of(*m_game)) play->PlayEvents().QueueMessage(text, buttons, sound);
 }
 
 void SPlayScreenHost::StopAmbientSounds() {

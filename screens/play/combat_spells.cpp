@@ -333,8 +333,8 @@ void SCombat::QueueSpellMissile(const SSpellType& spell, int32_t value) {
 void SCombat::BeginCast(const SSpellType& spell, SItem* item) {
     SPlayer& player = game().Player();
     if (player.IsParalyzed() && spell.m_targetKind != kTargetSelf) {
-        m_screen.QueueMessage("You can cast spells only on yourself when you're paralyzed.", message_buttons::kOk,
-                              nullptr);
+        m_screen.PlayEvents().QueueMessage("You can cast spells only on yourself when you're paralyzed.",
+                                           message_buttons::kOk, nullptr);
         return;
     }
     if (item != nullptr) {
@@ -342,7 +342,7 @@ void SCombat::BeginCast(const SSpellType& spell, SItem* item) {
     } else {
         const int32_t cost = spell.GetCost(game().Tables().spells.Schools(), player);
         if (cost > player.Mana()) {
-            m_screen.QueueMessage("You don't have enough mana.", message_buttons::kOk, nullptr);
+            m_screen.PlayEvents().QueueMessage("You don't have enough mana.", message_buttons::kOk, nullptr);
             return;
         }
         player.ChangeMana(-cost, false);

@@ -104,7 +104,7 @@ uint32_t SCombat::Attack() {
     if (m_screen.IsBusy()) return 0;
     constexpr uint16_t kNoFighting = 0x4;
     if (m_gridWorld.CurrentMap() != nullptr && (m_gridWorld.CurrentMap()->Flags() & kNoFighting) != 0) {
-        m_screen.QueueMessage("Attack is forbidden on this map.", message_buttons::kOk, nullptr);
+        m_screen.PlayEvents().QueueMessage("Attack is forbidden on this map.", message_buttons::kOk, nullptr);
         return 0;
     }
     QueueAttack();
@@ -132,7 +132,7 @@ void SCombat::QueueAttack() {
             quiver = nullptr;
         }
         if (quiver == nullptr) {
-            m_screen.QueueMessage("You need to select a quiver.", message_buttons::kOk, nullptr);
+            m_screen.PlayEvents().QueueMessage("You need to select a quiver.", message_buttons::kOk, nullptr);
             m_queue.Push(std::move(anim));
             return;
         }

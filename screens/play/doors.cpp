@@ -91,12 +91,12 @@ void SDoors::DisarmTrap() {
                           m_doorChoice.kind == grid_rules::kSlidingDoorCode;
         SString text;
         text.Format("You have disarmed the %s.", door ? "door" : "object");
-        m_screen.AppendMessage(text.Text(), false);
+        m_screen.PlayEvents().AppendMessage(text.Text(), false);
         game().PlaySound(kDisarmedSound, kLoudestVolume);
         object->state = uint16_t(object->state & ~kTrapBits);
     } else {
         // Said in words too: a trap whose spell the world lacks springs with nothing to see.
-        m_screen.AppendMessage("You have failed to disarm the trap.", false);
+        m_screen.PlayEvents().AppendMessage("You have failed to disarm the trap.", false);
         game().PlaySound(kDisarmTrySound, kLoudestVolume);
         springTrap(*object, *m_doorChoice.objectType);
     }

@@ -42,10 +42,12 @@ SPlacedObject* SPlayDialogView::LockTarget() const { return m_screen.Doors().Loc
 
 void SPlayDialogView::StopAmbientSounds(bool pauseMusic) { m_screen.Sounds().StopAll(pauseMusic); }
 
-void SPlayDialogView::AppendMessage(const char* text, bool firstLine) { m_screen.AppendMessage(text, firstLine); }
+void SPlayDialogView::AppendMessage(const char* text, bool firstLine) {
+    m_screen.PlayEvents().AppendMessage(text, firstLine);
+}
 
 void SPlayDialogView::QueueMessage(const char* text, uint32_t buttons, const char* sound) {
-    m_screen.QueueMessage(text, buttons, sound);
+    m_screen.PlayEvents().QueueMessage(text, buttons, sound);
 }
 
 void SPlayDialogView::TravelToPosition(const char* position, uint32_t kind) {
@@ -54,7 +56,7 @@ void SPlayDialogView::TravelToPosition(const char* position, uint32_t kind) {
 
 void SPlayDialogView::QueueTravelToCoords(const char* package, const char* map, int32_t x, int32_t y, uint32_t quarter,
                                           uint32_t kind) {
-    m_screen.QueueTravelToCoords(package, map, x, y, quarter, kind);
+    m_screen.PlayEvents().QueueTravelToCoords(package, map, x, y, quarter, kind);
 }
 
 void SPlayDialogView::ShowHpPercent(uint32_t percent) { m_screen.View().HpBar().SetPercent(percent); }

@@ -11,7 +11,7 @@ int SPlayMonsterScreen::SoundVolumeAt(int x, int y) const { return m_screen.Mons
 // Through the screen, so that a screen that writes its sounds down hears the monsters' too.
 void SPlayMonsterScreen::PlaySound(const char* name, int volume) { m_screen.PlaySound(name, volume); }
 
-void SPlayMonsterScreen::ShowMessageBox(const char* text) { m_screen.QueueMessage(text, 0, nullptr); }
+void SPlayMonsterScreen::ShowMessageBox(const char* text) { m_screen.PlayEvents().QueueMessage(text, 0, nullptr); }
 
 void SPlayMonsterScreen::RedrawView() { m_screen.RedrawView(); }
 
@@ -44,10 +44,12 @@ void SPlayMonsterScreen::CastMonsterSpell(SMap& map, SCreature& creature, const 
 }
 
 void SPlayMonsterScreen::QueueStealQuestion(SMap& map, SCreature& creature) {
-    m_screen.QueueStealQuestion(map, creature);
+    m_screen.PlayEvents().QueueStealQuestion(map, creature);
 }
 
-void SPlayMonsterScreen::TalkToCreature(SMap& map, SCreature& creature) { m_screen.TalkToCreature(map, creature); }
+void SPlayMonsterScreen::TalkToCreature(SMap& map, SCreature& creature) {
+    m_screen.TalkAndContainers().TalkToCreature(map, creature);
+}
 
 void SPlayMonsterScreen::ShowCreatureInfo(SMap& map, SCreature& creature, uint8_t knowledge) {
     m_screen.Events().QueueCreatureInfo(map, creature, knowledge);

@@ -38,7 +38,7 @@ int32_t SPlayObjectScreen::Random(int32_t n) {
 
 void SPlayObjectScreen::PlaySound(const char* name, int volume) { m_play.m_game->PlaySound(name, volume); }
 
-void SPlayObjectScreen::ShowMessage(const char* text) { m_play.AppendMessage(text, false); }
+void SPlayObjectScreen::ShowMessage(const char* text) { m_play.PlayEvents().AppendMessage(text, false); }
 
 void SPlayObjectScreen::SubstituteText(SString& text) {
     if (SScriptContext* context = m_play.m_game->Services().scriptContext.get()) context->SubstituteText(text);

@@ -3,7 +3,7 @@
 #include "screens/play/state_game.h"
 
 void SPlayPlayerScreen::QueueMessage(const char* text, uint32_t buttons, const char* sound) {
-    m_screen.QueueMessage(text, buttons, sound);
+    m_screen.PlayEvents().QueueMessage(text, buttons, sound);
 }
 
 void SPlayPlayerScreen::SetHpBar(int32_t percent) { m_screen.View().SetHpPercent(percent); }

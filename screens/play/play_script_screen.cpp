@@ -28,7 +28,7 @@ SMapObjectType* SPlayScriptScreen::GetObjectTypeAt(const SMap& map, const SPlace
 }
 
 void SPlayScriptScreen::QueueMessage(const char* text, uint32_t buttons) {
-    m_screen.QueueMessage(text, buttons, nullptr);
+    m_screen.PlayEvents().QueueMessage(text, buttons, nullptr);
 }
 
 void SPlayScriptScreen::ApplyCellChanges(std::vector<SCellEvent>& changes) {
@@ -76,5 +76,5 @@ SMonsterScreen* SPlayScriptScreen::MonsterScreen() { return m_screen.MonsterScre
 SPlayerWorld* SPlayScriptScreen::PlayerWorld() { return &m_screen.PlayerWorld(); }
 
 void SPlayScriptScreen::ShowText(const char* text, uint32_t colour) {
-    m_screen.AppendMessage(text, colour == kHighlightColour);
+    m_screen.PlayEvents().AppendMessage(text, colour == kHighlightColour);
 }

@@ -32,7 +32,7 @@ SPlayerActions::SPlayerActions(SStateGame& screen, const SPlayerPlace& place, SG
 
 SGameData& SPlayerActions::game() const { return *m_screen.m_game; }
 
-void SPlayerActions::refuse(const char* text) { m_screen.QueueMessage(text, 0, nullptr); }
+void SPlayerActions::refuse(const char* text) { m_screen.PlayEvents().QueueMessage(text, 0, nullptr); }
 
 uint32_t SPlayerActions::Interact(int side, uint32_t hand) {
     // A person who stands in the player's own cell, in the half of it ahead, is the one used.

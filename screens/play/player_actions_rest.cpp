@@ -32,7 +32,7 @@ void SPlayerActions::TryRest() {
 void SPlayerActions::StartRest() {
     SPlayer& player = game().Player();
     const bool rainedAtStart = m_screen.OnSurface() && m_clockWeather.RainIntensity() > 0;
-    m_screen.OpenRestDialog();
+    m_screen.PlayEvents().OpenRestDialog();
     m_screen.Time().PassHours(kRestHours);
     player.ConsumeFoodAndWater();
     m_screen.Time().UpdateSkyAndFog(false);

@@ -92,7 +92,7 @@ bool SPlayerMoves::isStepBlocked(int side, int tx, int ty, bool& use) {
     SPlayer& player = m_screen.m_game->Player();
     if (player.IsParalyzed()) return true;
     if (int64_t(player.SumItemWeights()) > int64_t(player.GetMaxCarryWeight()) * 3 / 2) {
-        m_screen.QueueMessage("You carry way too much - you can't move.", 0, nullptr);
+        m_screen.PlayEvents().QueueMessage("You carry way too much - you can't move.", 0, nullptr);
         return true;
     }
     // A cell that no map fills is the edge of the world.

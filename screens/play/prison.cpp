@@ -81,14 +81,15 @@ void SPrison::SendToPrison(const char* town) {
                     break;
                 }
         if (found == nullptr) {
-            m_screen.AppendMessage("There's no prison nearby - you're free - at least for a while.", false);
+            m_screen.PlayEvents().AppendMessage("There's no prison nearby - you're free - at least for a while.",
+                                                false);
             return;
         }
         prison = std::string(found->Name()) + "_jail";
         entry = std::string(found->Name()) + "_jailentry";
         SString text;
         text.Format("You're being transported to the prison of %s.", found->Title().Text());
-        m_screen.AppendMessage(text.Text(), false);
+        m_screen.PlayEvents().AppendMessage(text.Text(), false);
     }
     if (named) {
         const SMap* townMap = package->FindMap(town);
@@ -97,7 +98,7 @@ void SPrison::SendToPrison(const char* town) {
             text.Format("You're being transported to the prison of %s.", townMap->Title().Text());
         else
             text.Assign("You're being transported to a prison.");
-        m_screen.AppendMessage(text.Text(), false);
+        m_screen.PlayEvents().AppendMessage(text.Text(), false);
     }
     m_sentence.name = prison;
     SetPrison();
@@ -142,6 +143,6 @@ void SPrison::ServeSentence() {
     }
     // Lowered Endurance and Intelligence lower the maxima the points stood within.
     player.HoldVitalsWithinMaxima();
-    m_screen.QueueMessage(text.Text(), 0, nullptr);
+    m_screen.PlayEvents().QueueMessage(text.Text(), 0, nullptr);
     player.ClearCrime();
 }

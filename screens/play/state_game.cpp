@@ -96,21 +96,6 @@ void SStateGame::RemoveCreatureFromCell(SMap& map, SCreature& creature) {
 
 SStateGame* SStateGame::Of(const SGameData& game) { return dynamic_cast<SStateGame*>(game.Screen(kPlayScreen)); }
 
-void SStateGame::OpenMarkRecall(uint32_t markMode) {
-    m_dialogs.MarkRecall().Open(markMode);
-    OpenEmbedded(m_dialogs.MarkRecall(), SPlaySubMode::kMarkRecall);
-}
-
-void SStateGame::OpenRestDialog() {
-    m_dialogs.Rest().Open(nullptr);
-    OpenEmbedded(m_dialogs.Rest(), SPlaySubMode::kResting);
-}
-
-void SStateGame::OpenShipTravel(const char* text, const char* destination) {
-    m_dialogs.ShipTravel().Open(text, destination);
-    OpenEmbedded(m_dialogs.ShipTravel(), SPlaySubMode::kShipTravel);
-}
-
 void SStateGame::OpenEmbedded(SDialog& dialog, SPlaySubMode mode) {
     dialog.m_parent = this;
     SetChild(&dialog);

@@ -6,29 +6,26 @@
 // events (PlayerMoves(), ObjectEvents()), the monsters, persons and stealing (MonsterTurns(),
 // Persons(), Stealing()), the fight (Combat()), the player's actions, talks, doors and prison
 // (Actions(), TalkAndContainers(), Doors(), Prison()), the view and its panels (View()) and the
-// dialogs of play (Dialogs()). The screen itself runs the frame (OnTick, nine clocks), takes keys,
-// taps and the answers of its dialogs (OnKey, OnPen, OnCommand), handles the queued events, saves
-// and loads through its rooms, and answers the game's interfaces, directly or through its adapters
-// for the monster rules, the player's rules and the player's script commands.
+// dialogs of play (Dialogs()), and what becomes of the queued events (PlayEvents()). The screen
+// itself runs the frame (OnTick, nine clocks), takes keys, taps and the answers of its dialogs
+// (OnKey, OnPen, OnCommand) and saves and loads through its rooms. The game's lower layers see it
+// through adapters, one per interface: the map objects, the monster rules, the player's rules and
+// script commands, the scripts, and the dialogs and widgets over the view.
 #include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
 
-#include "game/play_screen_controls.h"
 #include "game/saved_screens.h"
 #include "screens/play/cell_views.h"
 #include "screens/play/clock_weather.h"
 #include "screens/play/combat.h"
 #include "screens/play/doors.h"
 #include "screens/play/embedded_dialogs.h"
-#include "screens/play/game_event.h"
 #include "screens/play/grid_world.h"
 #include "screens/play/monster_turns.h"
 #include "screens/play/object_events.h"
 #include "screens/play/persons_in_view.h"
 #include "screens/play/play_clocks.h"
 #include "screens/play/play_dialog_view.h"
+#include "screens/play/play_events.h"
 #include "screens/play/play_monster_screen.h"
 #include "screens/play/play_object_screen.h"
 #include "screens/play/play_player_screen.h"
@@ -46,18 +43,11 @@
 #include "screens/play/world_event_queue.h"
 #include "screens/play/world_sounds.h"
 #include "screens/play/world_time.h"
-#include "screens/screen_entries.h"
-#include "ui/dialogs/dialog_list.h"
 #include "ui/state.h"
 
 class SMap;
-class SMapGrid;
-class SMapObjectType;
-class SModule;
 class SString;
 struct SCreature;
-struct SMapCell;
-struct SPlacedObject;
 
 class SStateGame : public SState, public SSavedPlayScreen {
 public:
@@ -118,22 +108,8 @@ public:
     // The game's play screen; null while another kind of screen holds its place.
     static SStateGame* Of(const SGameData& game);
 
-    // Services the rest of the game calls.
-    // The world event queue (world_event_queue.h) and what the frame does with its events
-    // (state_game_events.cpp).
-    void QueueTravelToCoords(const char* package, const char* map, int32_t x, int32_t y, uint32_t quarter,
-                             uint32_t kind);
-    // A message box; sound may be null, which opens it with a click.
-    void QueueMessage(const char* text, uint32_t buttons, const char* sound);
-    // A paragraph after the last queued event when that is a message; otherwise a new message.
-    // firstLine marks a paragraph that opens a happening's lines.
-    void AppendMessage(const char* text, bool firstLine);
-    // Shows a message box at once (sub-mode 2), ahead of the queue; its answer comes back through
-    // OnCommand.
-    void ShowMessage(const char* text, uint32_t buttons);
-    // Takes the first event (the last with takeLast) off the queue and handles it; answers the
-    // screen to switch to.
-    uint32_t HandleEvent(bool takeLast);
+    // What the frame does with the queued world events, and the messages it queues (play_events.h).
+    SPlayEvents& PlayEvents() { return m_playEvents; }
     // The player's travels (travel.h).
     STravel& Travel() { return m_travel; }
     const STravel& Travel() const { return m_travel; }
@@ -142,11 +118,6 @@ public:
     // What the things in the grid's cells hear of the player, and the screen their reaction asked
     // for (object_events.h).
     SObjectEvents& ObjectEvents() { return m_objectEvents; }
-
-    // The embedded dialogs that world events open.
-    void OpenMarkRecall(uint32_t markMode);
-    void OpenRestDialog();
-    void OpenShipTravel(const char* text, const char* destination);
 
     SPlaySubMode SubMode() const { return m_subMode; }
     void SetSubMode(SPlaySubMode mode) { m_subMode = mode; }
@@ -206,17 +177,12 @@ public:
     bool OnSurface() const;
     virtual void PlaySound(const char* name, int volume);
     void RedrawView() { m_redrawRequest = 1; }
-    // What a creature's rules do on the play screen: a steal question, a talk.
-    void QueueStealQuestion(SMap& map, SCreature& creature);
-    void TalkToCreature(SMap& map, SCreature& creature) { m_talk.TalkToCreature(map, creature); }
     // The play screen as the monster rules see it (play_monster_screen.h).
     SPlayMonsterScreen& MonsterRules() { return m_monsterRules; }
 
     // The monsters' turns, their moves and poses, and what their rules ask (monster_turns.h).
     SMonsterTurns& MonsterTurns() { return m_monsters; }
     const SMonsterTurns& MonsterTurns() const { return m_monsters; }
-    // A message with the buttons shown at once in the sub-mode, as stealing asks it.
-    void Ask(const char* text, uint32_t buttons, SPlaySubMode mode);
 
     // The fight (combat.h): its queue, the hands, and the blows, missiles and spells that land.
     SCombat& Combat() { return m_combat; }
@@ -238,9 +204,6 @@ protected:
     // The hand whose sprite lies at the screen point: 0 the left (off) hand, 1 the right (weapon)
     // hand, -1 where no hand sprite is.
     int HandAt(int32_t x, int32_t y) const;
-    void ResumeScript(uint32_t answer);
-    // The chosen row's key, empty when the menu was cancelled, reaches the waiting script.
-    void AnswerChoice(const std::string& key);
 
 private:
     // The input and the frame, in state_game_input.cpp and state_game_frame.cpp.
@@ -253,16 +216,6 @@ private:
     uint32_t penInView(int32_t x, int32_t y);
     void viewWork(bool turnOrStepEnded);
     void advanceSkyDrift();
-    // The world events (state_game_events.cpp).
-    uint32_t handle(SGameEvent& event);
-    void showMessage(SGameEvent& event);
-    void showChoiceMenu(SGameEvent& event);
-    uint32_t talkTo(const std::string& name);
-    uint32_t StartScene(const SGameEvent& event);
-    void showCreatureInfo(const SCreatureRef& target, uint32_t knowledge);
-    void openTownPortal();
-    // The play screen's own message for a refusal, with Ok.
-    void refuse(const char* text) { QueueMessage(text, 0, nullptr); }
 
     SGridWorld m_gridWorld{*this, m_place, m_clockWeather};
     SCellViews m_cellViews{m_gridWorld, m_clockWeather, m_place, *this};
@@ -280,6 +233,7 @@ private:
     SCombat m_combat{*this, m_place, m_gridWorld, m_clockWeather, m_view, m_monsters, m_dialogs};
     // The embedded dialogs (the lock pick works on the doors' lock target) and the answered boxes.
     SEmbeddedDialogs m_dialogs;
+    SPlayEvents m_playEvents{*this, m_events, m_gridWorld, m_dialogs};
     // Where the player stands and looks, and the turn or step under way.
     SPlayerPlace m_place;
     // The monsters' turns under way, the pass asked for, the creature whose voice plays and the

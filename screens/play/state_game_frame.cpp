@@ -67,7 +67,8 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
     if (m_subMode == SPlaySubMode::kTravelFade) m_travel.CoverFade();
     // A conversation or a scene that an event starts takes over once this frame is done.
     uint32_t next = kStay;
-    if (m_subMode == SPlaySubMode::kFree && m_child == nullptr && m_combat.Queue().Empty()) next = HandleEvent(false);
+    if (m_subMode == SPlaySubMode::kFree && m_child == nullptr && m_combat.Queue().Empty())
+        next = m_playEvents.HandleEvent(false);
     if (m_child != nullptr) {
         m_child->OnTick(arg);
         if (m_child != nullptr) m_child->Draw();

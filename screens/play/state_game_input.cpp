@@ -194,10 +194,10 @@ uint32_t SStateGame::handleAnswer(uint32_t answer) {
     switch (mode) {
         case SPlaySubMode::kMessage:
             if (PopCount16(buttons) >= 2)
-                ResumeScript(answer == SDialogMessage::kOk || answer == SDialogMessage::kYes ? 1 : 2);
+                m_playEvents.ResumeScript(answer == SDialogMessage::kOk || answer == SDialogMessage::kYes ? 1 : 2);
             break;
         case SPlaySubMode::kTravelQuestion: m_travel.AnswerQuestion(answer); break;
-        case SPlaySubMode::kChoiceList: AnswerChoice(choice); break;
+        case SPlaySubMode::kChoiceList: m_playEvents.AnswerChoice(choice); break;
         case SPlaySubMode::kDoorQuestion: m_doors.AnswerDoorQuestion(answer); break;
         case SPlaySubMode::kRestQuestion:
             if (answer == SDialogMessage::kYes) m_actions.StartRest();

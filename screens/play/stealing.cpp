@@ -71,7 +71,7 @@ void SStealing::Ask(SMap& map, SCreature& creature) {
     SString text;
     if (around > 1) text.Assign("There are people around.\r");
     text.AppendFormat("Do you try to steal (chance: %s)?", chanceWord(chance));
-    m_screen.Ask(text.Text(), SDialogMessage::kYes | SDialogMessage::kNo, SPlaySubMode::kStealQuestion);
+    m_screen.PlayEvents().Ask(text.Text(), SDialogMessage::kYes | SDialogMessage::kNo, SPlaySubMode::kStealQuestion);
 }
 
 void SStealing::Answer(uint32_t answer) {
@@ -89,7 +89,7 @@ void SStealing::steal() {
     player.CountSkillUse(kStealth);
     SRandom& random = *m_screen.m_game->Services().random;
     if (random.Next(100) >= m_target.chance) {
-        m_screen.QueueMessage("You failed!", SDialogMessage::kOk, nullptr);
+        m_screen.PlayEvents().QueueMessage("You failed!", SDialogMessage::kOk, nullptr);
         player.AddCrime(kCaughtCrime);
         player.AddFame(kCaughtFame);
         m_persons.TurnToPlayer(*person);
@@ -97,7 +97,7 @@ void SStealing::steal() {
     }
     SItemList* goods = person->containerId != 0 ? m_target.map->FindContainer(person->containerId) : nullptr;
     if (goods == nullptr || goods->Count() == 0) {
-        m_screen.QueueMessage("There's nothing to steal!", SDialogMessage::kOk, nullptr);
+        m_screen.PlayEvents().QueueMessage("There's nothing to steal!", SDialogMessage::kOk, nullptr);
         return;
     }
     std::unique_ptr<SItem> item = goods->Take(goods->At(random.Next(goods->Count())));
@@ -105,5 +105,5 @@ void SStealing::steal() {
     FormatItemPhrase(*item->m_type, 1, text);
     text.Append(".");
     player.AddOwnedItem(std::move(item));
-    m_screen.QueueMessage(text.Text(), SDialogMessage::kOk, nullptr);
+    m_screen.PlayEvents().QueueMessage(text.Text(), SDialogMessage::kOk, nullptr);
 }

@@ -37,7 +37,7 @@ void STalkAndContainers::TalkToCreature(SMap& map, SCreature& creature) {
                            ? game().Tables().npcTypes.Find(monster->m_talkText.Text())
                            : nullptr;
     if (person == nullptr || (!answersAtAll(*person) && !keepsBuilding(*person))) {
-        m_screen.QueueMessage("No answer", kNoButtons, nullptr);
+        m_screen.PlayEvents().QueueMessage("No answer", kNoButtons, nullptr);
         return;
     }
     if (SScriptContext* context = game().Services().scriptContext.get())
@@ -48,7 +48,9 @@ void STalkAndContainers::TalkToCreature(SMap& map, SCreature& creature) {
 
 void STalkAndContainers::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapObjectType& type, bool& silent) {
     SNpcType* person = object != nullptr ? game().Tables().npcTypes.Find(object->textA.Text()) : nullptr;
-    const auto refuse = [&](const char* text) { m_screen.QueueMessage(text, kNoButtons, silent ? "" : nullptr); };
+    const auto refuse = [&](const char* text) {
+        m_screen.PlayEvents().QueueMessage(text, kNoButtons, silent ? "" : nullptr);
+    };
     if (person == nullptr || (!answersAtAll(*person) && !keepsBuilding(*person))) return refuse("No answer");
     if (keepsBuilding(*person)) {
         const uint32_t hour = m_clockWeather.Hour();

@@ -50,8 +50,8 @@ void STravel::TravelToPosition(const char* position, uint32_t kind) {
 
 void STravel::TravelToCoords(const STravelTarget& target, uint32_t kind) {
     if (kind != 0) {
-        m_screen.QueueTravelToCoords(target.package.c_str(), target.map.c_str(), target.x, target.y, target.quarter,
-                                     kind);
+        m_screen.PlayEvents().QueueTravelToCoords(target.package.c_str(), target.map.c_str(), target.x, target.y,
+                                                  target.quarter, kind);
         return;
     }
     // Everything is checked before anything changes: a bad mark or script leaves the player be.
@@ -109,7 +109,7 @@ void STravel::settleAfterTravel(bool mapChanged) {
 void STravel::freeParalysedPlayer() {
     SPlayer& player = game().Player();
     if (!player.IsParalyzed()) return;
-    m_screen.QueueMessage("You're no longer paralyzed.", SDialogMessage::kOk, nullptr);
+    m_screen.PlayEvents().QueueMessage("You're no longer paralyzed.", SDialogMessage::kOk, nullptr);
     player.RemoveTimedEffects(kEffectParalyze);
     m_screen.Combat().ChooseHandSprites();
 }

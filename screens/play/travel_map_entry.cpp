@@ -75,5 +75,5 @@ void STravel::TravelToStartPosition() {
     m_screen.GridWorld().ClearGrid();
     SString text;
     text.Format("The start position \"%s\" is missing from the world.", game().StartPosition().c_str());
-    m_screen.QueueMessage(text.Text(), 0, nullptr);
+    m_screen.PlayEvents().QueueMessage(text.Text(), 0, nullptr);
 }

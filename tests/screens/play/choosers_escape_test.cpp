@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ChooserCase{"potions", [](SStateGame& p) { p.Actions().OpenPotions(); }, SPlaySubMode::kPotions},
         ChooserCase{"spellbook", [](SStateGame& p) { p.Actions().OpenSpellBook(); }, SPlaySubMode::kSpellBook},
-        ChooserCase{"markrecall", [](SStateGame& p) { p.OpenMarkRecall(0); }, SPlaySubMode::kMarkRecall}),
+        ChooserCase{"markrecall", [](SStateGame& p) { p.PlayEvents().OpenMarkRecall(0); }, SPlaySubMode::kMarkRecall}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

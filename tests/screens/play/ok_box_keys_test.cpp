@@ -31,7 +31,7 @@ TEST_P(OkBoxKeysTest, theBoxGoesOnlyWhenItHasNothingToAsk) {
     PlayDriver& driver = StartSampleWorld(ScreenMode::k800x600);
     driver.RunUntilIdle(200);
     const ViewShot before = RedrawView(driver);
-    Play().ShowMessage("You find nothing of use here.", c.buttons);
+    Play().PlayEvents().ShowMessage("You find nothing of use here.", c.buttons);
     driver.Frame();
     const ViewShot shown = ShootView(driver);
     ASSERT_GT(Difference(before, shown).count, 500) << "the box stands over the view";

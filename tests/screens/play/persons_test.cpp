@@ -255,13 +255,13 @@ TEST_F(PersonsTest, onlyAPersonInViewIsAskedAbout) {
     SCreature& near = AddPerson(17, 16);
     SCreature& away = AddPerson(30, 30);
     play.Persons().UpdateInView();
-    play.QueueStealQuestion(*play.GridWorld().CurrentMap(), away);
+    play.PlayEvents().QueueStealQuestion(*play.GridWorld().CurrentMap(), away);
     EXPECT_TRUE(play.Events().All().empty());
-    play.QueueStealQuestion(*play.GridWorld().CurrentMap(), near);
+    play.PlayEvents().QueueStealQuestion(*play.GridWorld().CurrentMap(), near);
     ASSERT_EQ(play.Events().All().size(), 1u);
     EXPECT_EQ(play.Events().All().back()->type, SGameEvent::kStealQuestion);
     EXPECT_FALSE(play.Events().HasPendingMessage());
-    play.QueueMessage("Hello", 0, nullptr);
+    play.PlayEvents().QueueMessage("Hello", 0, nullptr);
     EXPECT_TRUE(play.Events().HasPendingMessage());
 }
 

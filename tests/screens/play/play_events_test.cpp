@@ -76,8 +76,8 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
     const Row rows[] = {
         {"two messages: the first shows, the second waits",
          [](SStateGame& p) {
-             p.QueueMessage("first", 1, nullptr);
-             p.QueueMessage("second", 1, nullptr);
+             p.PlayEvents().QueueMessage("first", 1, nullptr);
+             p.PlayEvents().QueueMessage("second", 1, nullptr);
          },
          1,
          SPlaySubMode::kMessage,
@@ -85,7 +85,7 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
          {SGameEvent::kMessage},
          {SoundLog::Line(kClickSound, 10)}},
         {"a message opens with its own sound",
-         [](SStateGame& p) { p.QueueMessage("Creak.", 1, "bsnd_door"); },
+         [](SStateGame& p) { p.PlayEvents().QueueMessage("Creak.", 1, "bsnd_door"); },
          1,
          SPlaySubMode::kMessage,
          "message",
@@ -93,8 +93,8 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
          {"bsnd_door 10"}},
         {"appended lines join the queued message",
          [](SStateGame& p) {
-             p.QueueMessage("You hit the rat.", 1, nullptr);
-             p.AppendMessage("The rat dies.", false);
+             p.PlayEvents().QueueMessage("You hit the rat.", 1, nullptr);
+             p.PlayEvents().AppendMessage("The rat dies.", false);
          },
          0,
          SPlaySubMode::kFree,
@@ -104,7 +104,7 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
         {"a line appended after another event opens a message of its own",
          [](SStateGame& p) {
              p.Events().QueueTurn(1);
-             p.AppendMessage("You turn.", true);
+             p.PlayEvents().AppendMessage("You turn.", true);
          },
          0,
          SPlaySubMode::kFree,
@@ -114,7 +114,7 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
         {"a second creature-information request is dropped",
          [&rat](SStateGame& p) {
              p.Events().QueueCreatureInfo(*p.GridWorld().CurrentMap(), rat, 60);
-             p.QueueMessage("between", 1, nullptr);
+             p.PlayEvents().QueueMessage("between", 1, nullptr);
              p.Events().QueueCreatureInfo(*p.GridWorld().CurrentMap(), rat, 90);
          },
          0,
@@ -132,7 +132,7 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
         {"a travel question opens at once",
          [](SStateGame& p) {
              p.Events().QueueQuestion("base_start", "Climb down?", 4, true);
-             p.QueueMessage("older", 1, nullptr);
+             p.PlayEvents().QueueMessage("older", 1, nullptr);
          },
          1,
          SPlaySubMode::kTravelQuestion,
@@ -215,10 +215,10 @@ TEST_F(PlayEventsTest, eachEventIsTakenInTurnAndLeavesItsDialogOrRequest) {
 
 TEST_F(PlayEventsTest, messagesShowOneAfterTheOtherEachInABoxOfItsOwn) {
     PlayDriver& driver = StartWithSounds();
-    play().QueueMessage("first", 0, nullptr);
-    play().AppendMessage("more of the first", false);
+    play().PlayEvents().QueueMessage("first", 0, nullptr);
+    play().PlayEvents().AppendMessage("more of the first", false);
     play().ScriptScreen().QueueScene("base_none");
-    play().AppendMessage("second", true);
+    play().PlayEvents().AppendMessage("second", true);
     driver.Frame();
     EXPECT_EQ(driver.OpenMessageText(), "first more of the first");
     const auto* box = dynamic_cast<const SDialogMessage*>(play().Child());
@@ -238,16 +238,16 @@ TEST_F(PlayEventsTest, messagesShowOneAfterTheOtherEachInABoxOfItsOwn) {
 // a new quest", "The quest has been solved", "You have received 500 xp") marks each with a bullet.
 TEST_F(PlayEventsTest, aMessageBoxOfOneHappeningHasNoBulletAndOneOfSeveralMarksEach) {
     PlayDriver& driver = StartWithSounds();
-    play().QueueMessage("You hit the rat.", 0, nullptr);
-    play().AppendMessage("The rat dies.", false);
+    play().PlayEvents().QueueMessage("You hit the rat.", 0, nullptr);
+    play().PlayEvents().AppendMessage("The rat dies.", false);
     play().ScriptScreen().QueueScene("base_none");
-    play().AppendMessage("You have disarmed the door.", false);
+    play().PlayEvents().AppendMessage("You have disarmed the door.", false);
     play().ScriptScreen().QueueScene("base_none");
-    play().AppendMessage("You have a new quest: Cellar Escape.", true);
+    play().PlayEvents().AppendMessage("You have a new quest: Cellar Escape.", true);
     play().ScriptScreen().QueueScene("base_none");
-    play().AppendMessage("You have a new quest: Cellar Escape.", true);
-    play().AppendMessage("The Cellar Escape quest has been solved.", true);
-    play().AppendMessage("You have received 500 xp.", true);
+    play().PlayEvents().AppendMessage("You have a new quest: Cellar Escape.", true);
+    play().PlayEvents().AppendMessage("The Cellar Escape quest has been solved.", true);
+    play().PlayEvents().AppendMessage("You have received 500 xp.", true);
     struct Box {
         const char* starts;
         int bullets;
@@ -277,7 +277,7 @@ TEST_F(PlayEventsTest, aMessageBoxOfOneHappeningHasNoBulletAndOneOfSeveralMarksE
 TEST_F(PlayEventsTest, aTravelQuestionAnsweredYesTravelsBeforeTheEventsQueuedMeanwhile) {
     PlayDriver& driver = StartWithSounds();
     play().Events().QueueQuestion("base_start", "Climb down?", 4, true);
-    play().QueueMessage("older", 1, nullptr);
+    play().PlayEvents().QueueMessage("older", 1, nullptr);
     driver.Frames(2);
     ASSERT_EQ(play().SubMode(), SPlaySubMode::kTravelQuestion);
     EXPECT_EQ(driver.OpenMessageText(), "Climb down?");
@@ -292,7 +292,7 @@ TEST_F(PlayEventsTest, aTravelQuestionAnsweredYesTravelsBeforeTheEventsQueuedMea
     // No leaves the queue as it was; a question of no transition travels at once on Yes.
     PlayDriver& again = StartWithSounds();
     play().Events().QueueQuestion("base_start", "Climb down?", 4, false);
-    play().QueueMessage("older", 1, nullptr);
+    play().PlayEvents().QueueMessage("older", 1, nullptr);
     again.Frames(2);
     again.Press(kActionRefuse);
     EXPECT_EQ(again.OpenMessageText(), "older");
@@ -403,10 +403,14 @@ TEST_F(PlayEventsTest, placesAndTravelsThatDoNotExistChangeNothing) {
         {"a place far outside the map", [](SStateGame& p) { p.Events().QueuePlace(50, 50); }},
         {"a place left of the map", [](SStateGame& p) { p.Events().QueuePlace(-1, 2); }},
         {"an unknown position", [](SStateGame& p) { p.Events().QueueTravelTo("base_nowhere", 0); }},
-        {"an unknown map", [](SStateGame& p) { p.QueueTravelToCoords("base", "base_nowhere", 2, 2, 0, 1); }},
-        {"an unknown world", [](SStateGame& p) { p.QueueTravelToCoords("isle", "base_room", 2, 2, 0, 0); }},
-        {"a cell outside the map", [](SStateGame& p) { p.QueueTravelToCoords("base", "base_room", 35, 2, 0, 0); }},
-        {"a heading quarter past west", [](SStateGame& p) { p.QueueTravelToCoords("base", "base_room", 2, 2, 4, 0); }},
+        {"an unknown map",
+         [](SStateGame& p) { p.PlayEvents().QueueTravelToCoords("base", "base_nowhere", 2, 2, 0, 1); }},
+        {"an unknown world",
+         [](SStateGame& p) { p.PlayEvents().QueueTravelToCoords("isle", "base_room", 2, 2, 0, 0); }},
+        {"a cell outside the map",
+         [](SStateGame& p) { p.PlayEvents().QueueTravelToCoords("base", "base_room", 35, 2, 0, 0); }},
+        {"a heading quarter past west",
+         [](SStateGame& p) { p.PlayEvents().QueueTravelToCoords("base", "base_room", 2, 2, 4, 0); }},
         {"a transition that does not exist", [](SStateGame& p) { p.Events().QueueTravelByName("base_start", 9); }},
         {"a scene that does not exist", [](SStateGame& p) { p.ScriptScreen().QueueScene("base_none"); }},
     };
@@ -431,7 +435,7 @@ TEST_F(PlayEventsTest, placingAndTravellingToCoordinatesMoveThePlayer) {
     EXPECT_EQ(stance(), std::make_tuple(1, 5, 270u));
     EXPECT_EQ(play().Place().PreviousX(), -1) << "no step is left behind";
 
-    play().QueueTravelToCoords("base", "base_room", 4, 2, 1, 0);
+    play().PlayEvents().QueueTravelToCoords("base", "base_room", 4, 2, 1, 0);
     driver.Frame();
     EXPECT_EQ(stance(), std::make_tuple(4, 2, 90u));
     EXPECT_EQ(play().Place().MapX(), 4);
@@ -503,8 +507,8 @@ TEST_F(PlayEventsTest, talkAndScenesOpenTheirScreensAndPlayComesBack) {
 // sanitizer build finds any control left behind.
 TEST_F(PlayEventsTest, aWorldResetEmptiesTheQueueWithTheControlsOfItsMessages) {
     PlayDriver& driver = StartWithSounds();
-    play().QueueMessage("never shown", 1, nullptr);
-    play().AppendMessage("nor this", false);
+    play().PlayEvents().QueueMessage("never shown", 1, nullptr);
+    play().PlayEvents().AppendMessage("nor this", false);
     play().Events().QueueTravelByName("base_start", 3);
     play().Events().AskRest();
     driver.Frame();

@@ -118,7 +118,7 @@ TEST_F(PlayFrameTest, aHeldTurnRepeatsWhenTheScreenIsFree) {
 
 TEST_F(PlayFrameTest, withAMessageBoxOpenTheKeysGoToTheBox) {
     PlayDriver& driver = Start();
-    play().QueueMessage("The door is locked.", 1, nullptr);
+    play().PlayEvents().QueueMessage("The door is locked.", 1, nullptr);
     EXPECT_EQ(driver.QueuedEventTypes(), std::vector<uint32_t>{SGameEvent::kMessage});
     driver.Frame();
     ASSERT_EQ(driver.OpenDialogKind(), "message");
@@ -141,8 +141,8 @@ TEST_F(PlayFrameTest, withAMessageBoxOpenTheKeysGoToTheBox) {
 // The messages are shown one after the other, each once the one before it was answered.
 TEST_F(PlayFrameTest, queuedMessagesShowInTurn) {
     PlayDriver& driver = Start();
-    play().QueueMessage("first", 0, nullptr);
-    play().QueueMessage("second", 0, nullptr);
+    play().PlayEvents().QueueMessage("first", 0, nullptr);
+    play().PlayEvents().QueueMessage("second", 0, nullptr);
     driver.Frames(3);
     EXPECT_EQ(driver.OpenMessageText(), "first");
     EXPECT_EQ(driver.QueuedEventTypes().size(), 1u);
@@ -154,8 +154,8 @@ TEST_F(PlayFrameTest, queuedMessagesShowInTurn) {
 // The lines of one happening share a box: appended paragraphs join the last queued message.
 TEST_F(PlayFrameTest, appendedParagraphsJoinTheLastQueuedMessage) {
     PlayDriver& driver = Start();
-    play().AppendMessage("You hit the rat.", true);
-    play().AppendMessage("The rat dies.", false);
+    play().PlayEvents().AppendMessage("You hit the rat.", true);
+    play().PlayEvents().AppendMessage("The rat dies.", false);
     EXPECT_EQ(driver.QueuedEventTypes(), std::vector<uint32_t>{SGameEvent::kMessage});
     driver.Frame();
     EXPECT_EQ(driver.OpenMessageText(), "You hit the rat. The rat dies.");
@@ -176,7 +176,7 @@ TEST_F(PlayFrameTest, fullScreenDialogsHoldTheWorldStill) {
     EXPECT_FALSE(play().Place().IsTurning());
 
     play().OnCommand(SDialogGameMap::kClose);
-    play().OpenShipTravel("Off to the islands.", "base_port_north");
+    play().PlayEvents().OpenShipTravel("Off to the islands.", "base_port_north");
     ASSERT_EQ(play().SubMode(), SPlaySubMode::kShipTravel);
     driver.Frames(5);
     EXPECT_EQ(movementTicks(), ticks);
@@ -208,9 +208,10 @@ TEST_F(PlayFrameTest, everyEmbeddedDialogsClosingCommandLandsInFreePlay) {
         // Without potions the list never opens (the actions' tests open it with potions).
         {"", [](SStateGame& p) { p.OnCommand(SStateGame::kPotions); }, SStateGame::kPotionsClosed},
         {"", [](SStateGame&) {}, SStateGame::kDrink},
-        {"rest", [](SStateGame& p) { p.OpenRestDialog(); }, SStateGame::kRestOver},
-        {"ship travel", [](SStateGame& p) { p.OpenShipTravel("Away.", "nowhere"); }, SStateGame::kShipArrived},
-        {"mark recall", [](SStateGame& p) { p.OpenMarkRecall(1); }, SStateGame::kMarkRecallClosed},
+        {"rest", [](SStateGame& p) { p.PlayEvents().OpenRestDialog(); }, SStateGame::kRestOver},
+        {"ship travel", [](SStateGame& p) { p.PlayEvents().OpenShipTravel("Away.", "nowhere"); },
+         SStateGame::kShipArrived},
+        {"mark recall", [](SStateGame& p) { p.PlayEvents().OpenMarkRecall(1); }, SStateGame::kMarkRecallClosed},
         {"", [](SStateGame&) {}, SStateGame::kTrapSprung},
         {"", [](SStateGame&) {}, SStateGame::kLockPickingClosed},
         {"", [](SStateGame&) {}, SStateGame::kEnchantingClosed},
@@ -299,7 +300,7 @@ TEST_F(PlayFrameTest, twoRunsWithTheSameSeedLeaveTheSameTrace) {
             trace.push_back(driver.TraceLine());
         }
         driver.Release();
-        play().QueueMessage("Hello", 0, nullptr);
+        play().PlayEvents().QueueMessage("Hello", 0, nullptr);
         for (int i = 0; i < 5; ++i) {
             driver.Frame();
             trace.push_back(driver.TraceLine());

@@ -126,8 +126,8 @@ TEST_F(PlaySaveLoadTest, aSavedGameComesBackWhereItWasWithItsClockWeatherAndSent
 
 TEST_F(PlaySaveLoadTest, aGameSavedWhileAMessageWasOpenLoadsInFreePlayWithNothingQueued) {
     StartSampleWorld();
-    Play().ShowMessage("Saved while this was open", 0);
-    Play().QueueMessage("and this waited", 0, nullptr);
+    Play().PlayEvents().ShowMessage("Saved while this was open", 0);
+    Play().PlayEvents().QueueMessage("and this waited", 0, nullptr);
     ASSERT_NE(Play().SubMode(), SPlaySubMode::kFree);
     ASSERT_TRUE(save(1));
     std::string error;

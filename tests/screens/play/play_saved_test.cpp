@@ -39,7 +39,7 @@ TEST_F(PlaySavedTest, theRecordKeepsPlaceHeadingAndClockAndResumesInFreePlay) {
     play.Place().SetCell(12, 30);
     play.Place().SetPrevious(13, 30);
     play.ClockWeather().SetMinutes(3 * 1440 + 5);
-    play.ShowMessage("Saved while this was open", 0);
+    play.PlayEvents().ShowMessage("Saved while this was open", 0);
     const std::vector<uint8_t> bytes = save(play);
     ASSERT_EQ(bytes.front(), 'W');
 
@@ -101,10 +101,10 @@ TEST_F(PlaySavedTest, theResetGivesTheStartValuesAndEmptiesTheQueues) {
     SStateGame& play = Start().Play();
     play.Place().SetHeading(0);
     play.ClockWeather().SetMinutes(99999);
-    play.QueueMessage("left over", 0, nullptr);
+    play.PlayEvents().QueueMessage("left over", 0, nullptr);
     play.Combat().Queue().Push(std::make_unique<SCombatAnim>());
     play.Travel().TravelToPosition("base_elsewhere", 0);
-    play.ShowMessage("open", 0);
+    play.PlayEvents().ShowMessage("open", 0);
     play.ResetWorld();
     EXPECT_EQ(play.Place().Heading(), 270u);
     EXPECT_EQ(play.ClockWeather().Minutes(), 14u * 60 + 40);

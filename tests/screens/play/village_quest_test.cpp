@@ -49,7 +49,7 @@ protected:
                 case SQuestStep::kTalkToIlse: {
                     SCreature* ilse = TownCreature("base_widow");
                     ASSERT_NE(ilse, nullptr);
-                    Play().TalkToCreature(*Play().GridWorld().CurrentMap(), *ilse);
+                    Play().TalkAndContainers().TalkToCreature(*Play().GridWorld().CurrentMap(), *ilse);
                     SwitchTo(Play().ObjectEvents().TakePendingScreen());
                     ASSERT_EQ(Game().CurrentScreen(), &Talk());
                     break;

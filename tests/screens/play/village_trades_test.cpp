@@ -90,7 +90,7 @@ TEST_F(VillageTest, aTownsmanAnswersTheNewsQuestionAndPointsTheWayFromAList) {
     StartInTown();
     SCreature* townsman = TownCreature("base_townsman");
     ASSERT_NE(townsman, nullptr);
-    Play().TalkToCreature(*Play().GridWorld().CurrentMap(), *townsman);
+    Play().TalkAndContainers().TalkToCreature(*Play().GridWorld().CurrentMap(), *townsman);
     SwitchTo(Play().ObjectEvents().TakePendingScreen());
     ASSERT_EQ(Game().CurrentScreen(), &Talk());
     EXPECT_NE(TalkText().find("Good day to you, Ayla."), std::string::npos) << TalkText();

@@ -96,8 +96,8 @@ TEST_F(WorldRecordTest, everyWorldStateComesBackAsItWasSavedInFreePlay) {
         Play().ClockWeather().SetSkyOverride(row.sky);
         Play().ClockWeather().SetRain(row.rain);
         Play().Prison().SetSentence({row.inPrison, row.prisonStart, row.prison});
-        Play().ShowMessage("Saved while this was open", 0);
-        Play().QueueMessage("and this waited", 0, nullptr);
+        Play().PlayEvents().ShowMessage("Saved while this was open", 0);
+        Play().PlayEvents().QueueMessage("and this waited", 0, nullptr);
         const std::vector<uint8_t> bytes = save();
         EXPECT_EQ(check(bytes), "ok") << row.name;
 

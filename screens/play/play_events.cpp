@@ -1,6 +1,10 @@
 // What the frame does with a world event when it takes it off the queue (world_event_queue.h), and
 // the messages the screen wraps for the queue. Travel, its fade and the arrival are the travel
-// room's (travel.h).
+// room's (travel.h). A script's choice menu is shown as the "What do you want?" dialog and answered
+// with the chosen row's key in the script context's list result, or nothing when the player
+// cancels; the script then runs again and reads it.
+#include "screens/play/play_events.h"
+
 #include <utility>
 
 #include "data/maps/map.h"
@@ -16,13 +20,16 @@
 #include "screens/play/map_flags.h"
 #include "screens/play/state_game.h"
 #include "screens/play/town_portal.h"
+#include "ui/dialogs/dialog_list.h"
 #include "ui/dialogs/dialog_message.h"
+#include "ui/widgets/dialog_list_ctrl.h"
 
 namespace {
 
 constexpr uint32_t kEventsYesNo = SDialogMessage::kYes | SDialogMessage::kNo;
 constexpr uint32_t kOk = SDialogMessage::kOk;
 constexpr uint32_t kShipVoyageMinutes = 60;
+constexpr int kDialogMargins = 100;
 
 // Map flags.
 
@@ -32,26 +39,26 @@ std::string textOf(const char* text) { return text ? text : ""; }
 
 }  // namespace
 
-void SStateGame::QueueTravelToCoords(const char* package, const char* map, int32_t x, int32_t y, uint32_t quarter,
-                                     uint32_t kind) {
+void SPlayEvents::QueueTravelToCoords(const char* package, const char* map, int32_t x, int32_t y, uint32_t quarter,
+                                      uint32_t kind) {
     SGameEvent& event = m_events.Push(SGameEvent::kTravel);
     event.travel = {"", true, textOf(package), textOf(map), x, y, quarter};
     event.kind = kind;
 }
 
-void SStateGame::QueueMessage(const char* text, uint32_t buttons, const char* sound) {
+void SPlayEvents::QueueMessage(const char* text, uint32_t buttons, const char* sound) {
     SGameEvent& event = m_events.Push(SGameEvent::kMessage);
     event.textCtrl = std::make_unique<SDialogTextCtrl>();
     // Wrapped now, at the width the box will have, so that later paragraphs join below it. A box
     // holds one happening, not a list, so its text starts without a bullet.
-    event.textCtrl->Attach(this);
-    event.textCtrl->m_w = uint16_t(m_game->PlayView().m_viewWidth * 4 / 5);
+    event.textCtrl->Attach(&m_screen);
+    event.textCtrl->m_w = uint16_t(game().PlayView().m_viewWidth * 4 / 5);
     event.textCtrl->AddText(text, SScriptTextOutput::kPlainColour, 0);
     event.buttons = buttons;
     event.sound = sound ? sound : kClickSound;
 }
 
-void SStateGame::AppendMessage(const char* text, bool firstLine) {
+void SPlayEvents::AppendMessage(const char* text, bool firstLine) {
     if (m_events.Empty() || m_events.Last()->type != SGameEvent::kMessage) QueueMessage("", 0, nullptr);
     // A box that tells one happening starts with its text; once a second happening joins it, the
     // first is marked as well, so that each starts with a bullet.
@@ -61,43 +68,46 @@ void SStateGame::AppendMessage(const char* text, bool firstLine) {
     m_events.Last()->textCtrl->AddText(text, SScriptTextOutput::kPlainColour, joins ? 1 : 0);
 }
 
-void SStateGame::QueueStealQuestion(SMap& map, SCreature& creature) {
+void SPlayEvents::QueueStealQuestion(SMap& map, SCreature& creature) {
     // Only a person the player can see is asked about.
-    if (m_persons.Find(creature) != nullptr) m_events.Push(SGameEvent::kStealQuestion).creature = {&map, creature.id};
+    if (m_screen.Persons().Find(creature) != nullptr)
+        m_events.Push(SGameEvent::kStealQuestion).creature = {&map, creature.id};
 }
 
-void SStateGame::ShowMessage(const char* text, uint32_t buttons) {
+void SPlayEvents::ShowMessage(const char* text, uint32_t buttons) {
     QueueMessage(text, buttons, nullptr);
     HandleEvent(true);
 }
 
-void SStateGame::Ask(const char* text, uint32_t buttons, SPlaySubMode mode) {
+void SPlayEvents::Ask(const char* text, uint32_t buttons, SPlaySubMode mode) {
     ShowMessage(text, buttons);
-    m_subMode = mode;
+    m_screen.SetSubMode(mode);
 }
 
-uint32_t SStateGame::HandleEvent(bool takeLast) {
+uint32_t SPlayEvents::HandleEvent(bool takeLast) {
     std::unique_ptr<SGameEvent> event = m_events.Take(takeLast);
     return event ? handle(*event) : kStay;
 }
 
-uint32_t SStateGame::handle(SGameEvent& event) {
+uint32_t SPlayEvents::handle(SGameEvent& event) {
     const uint16_t mapFlags = m_gridWorld.CurrentMap() != nullptr ? m_gridWorld.CurrentMap()->Flags() : 0;
     switch (event.type) {
-        case SGameEvent::kTravelTo: m_travel.TravelToPosition(event.travel.position.c_str(), event.kind); break;
+        case SGameEvent::kTravelTo:
+            m_screen.Travel().TravelToPosition(event.travel.position.c_str(), event.kind);
+            break;
         case SGameEvent::kTravelQuestion:
-            m_travel.SetQuestion({event.travel.position, event.kind, event.stepBack});
+            m_screen.Travel().SetQuestion({event.travel.position, event.kind, event.stepBack});
             Ask(event.text.c_str(), kEventsYesNo, SPlaySubMode::kTravelQuestion);
             break;
-        case SGameEvent::kTurn: m_moves.StartTurnToSide(event.side); break;
-        case SGameEvent::kPlace: m_travel.PlaceOnCell(event.x, event.y); break;
-        case SGameEvent::kTravel: m_travel.StartFade(event.travel, event.kind); break;
-        case SGameEvent::kPrison: m_prison.SendToPrison(event.name.c_str()); break;
-        case SGameEvent::kStepBack: m_moves.StepBack(); break;
+        case SGameEvent::kTurn: m_screen.PlayerMoves().StartTurnToSide(event.side); break;
+        case SGameEvent::kPlace: m_screen.Travel().PlaceOnCell(event.x, event.y); break;
+        case SGameEvent::kTravel: m_screen.Travel().StartFade(event.travel, event.kind); break;
+        case SGameEvent::kPrison: m_screen.Prison().SendToPrison(event.name.c_str()); break;
+        case SGameEvent::kStepBack: m_screen.PlayerMoves().StepBack(); break;
         case SGameEvent::kMessage: showMessage(event); break;
         case SGameEvent::kTalk: return talkTo(event.name);
         case SGameEvent::kDoorQuestion:
-            m_doors.SetDoorChoice(event.door);
+            m_screen.Doors().SetDoorChoice(event.door);
             Ask(event.text.c_str(), event.buttons, SPlaySubMode::kDoorQuestion);
             break;
         case SGameEvent::kRestQuestion: Ask(event.text.c_str(), kEventsYesNo, SPlaySubMode::kRestQuestion); break;
@@ -112,7 +122,7 @@ uint32_t SStateGame::handle(SGameEvent& event) {
         case SGameEvent::kRecall:
             if (mapFlags & map_flags::kNoTeleport)
                 refuse(kTeleportDeniedText);
-            else if (!m_game->Player().HasMarkedPosition())
+            else if (!game().Player().HasMarkedPosition())
                 refuse("You haven't marked any positions to recall.");
             else
                 OpenMarkRecall(0);
@@ -126,63 +136,63 @@ uint32_t SStateGame::handle(SGameEvent& event) {
         case SGameEvent::kRecharge:
         case SGameEvent::kEnchant: {
             const bool recharge = event.type == SGameEvent::kRecharge;
-            if (m_monsters.FightTurns() != 0) {
+            if (m_screen.MonsterTurns().FightTurns() != 0) {
                 refuse(recharge ? "You cannot recharge wands when there might be immediate threat."
                                 : "You cannot enchant items when there might be immediate threat.");
                 break;
             }
             m_dialogs.Enchanting().Open(nullptr, event.flag, recharge);
-            OpenEmbedded(m_dialogs.Enchanting(), SPlaySubMode::kEnchanting);
+            m_screen.OpenEmbedded(m_dialogs.Enchanting(), SPlaySubMode::kEnchanting);
             break;
         }
         case SGameEvent::kStealQuestion:
             if (SCreature* person = event.creature.map ? event.creature.map->FindCreature(event.creature.id) : nullptr)
-                m_stealing.Ask(*event.creature.map, *person);
+                m_screen.Stealing().Ask(*event.creature.map, *person);
             break;
         case SGameEvent::kCreatureInfo: showCreatureInfo(event.creature, event.flag); break;
         case SGameEvent::kChoiceMenu: showChoiceMenu(event); break;
-        case SGameEvent::kScene: return StartScene(event);
+        case SGameEvent::kScene: return startScene(event);
         case SGameEvent::kShipTravel:
             OpenShipTravel(event.text.c_str(), event.name.c_str());
-            m_time.PassTime(0, 0, kShipVoyageMinutes);
-            m_time.UpdateSkyAndFog(false);
+            m_screen.Time().PassTime(0, 0, kShipVoyageMinutes);
+            m_screen.Time().UpdateSkyAndFog(false);
             break;
         default: break;
     }
     return kStay;
 }
 
-void SStateGame::showMessage(SGameEvent& event) {
-    SetChild(&m_dialogs.OpenMessage(*m_game, std::move(event.textCtrl), event.buttons));
-    m_subMode = SPlaySubMode::kMessage;
-    if (!event.sound.empty()) m_game->PlaySound(event.sound.c_str(), kLoudestVolume);
+void SPlayEvents::showMessage(SGameEvent& event) {
+    m_screen.SetChild(&m_dialogs.OpenMessage(game(), std::move(event.textCtrl), event.buttons));
+    m_screen.SetSubMode(SPlaySubMode::kMessage);
+    if (!event.sound.empty()) game().PlaySound(event.sound.c_str(), kLoudestVolume);
 }
 
-uint32_t SStateGame::talkTo(const std::string& name) {
-    SNpcType* person = m_game->Tables().npcTypes.Find(name.c_str());
+uint32_t SPlayEvents::talkTo(const std::string& name) {
+    SNpcType* person = game().Tables().npcTypes.Find(name.c_str());
     if (person == nullptr) return kStay;
-    if (m_game->Services().scriptContext) m_game->Services().scriptContext->SetupForConversation(person);
-    return m_talk.TalkToPerson(m_gridWorld.CurrentMap(), *person, nullptr);
+    if (game().Services().scriptContext) game().Services().scriptContext->SetupForConversation(person);
+    return m_screen.TalkAndContainers().TalkToPerson(m_gridWorld.CurrentMap(), *person, nullptr);
 }
 
-uint32_t SStateGame::StartScene(const SGameEvent& event) {
-    SScene* scene = m_game->Tables().sceneTable.Find(event.name.c_str());
+uint32_t SPlayEvents::startScene(const SGameEvent& event) {
+    SScene* scene = game().Tables().sceneTable.Find(event.name.c_str());
     if (scene == nullptr) return kStay;
-    HandOn(SSceneEntry{SSceneEntry::kFromPlay, scene}.Words());
-    m_keep = 1;
+    m_screen.HandOn(SSceneEntry{SSceneEntry::kFromPlay, scene}.Words());
+    m_screen.KeepOnStack(true);
     return kSceneScreen;
 }
 
-void SStateGame::showCreatureInfo(const SCreatureRef& target, uint32_t knowledge) {
+void SPlayEvents::showCreatureInfo(const SCreatureRef& target, uint32_t knowledge) {
     const SCreature* creature = target.map != nullptr ? target.map->FindCreature(target.id) : nullptr;
     if (creature == nullptr) return;
     SString text;
     FormatCreatureInfo(*target.map, *creature, knowledge,
-                       {m_game->Tables().skills, m_game->Tables().attributes, m_game->Tables().diseases}, text);
+                       {game().Tables().skills, game().Tables().attributes, game().Tables().diseases}, text);
     ShowMessage(text.Text(), kOk);
 }
 
-void SStateGame::openTownPortal() {
+void SPlayEvents::openTownPortal() {
     const std::string position = m_gridWorld.Package() != nullptr ? FindTownPortal(*m_gridWorld.Package())
                                                                   : std::string();
     if (position.empty())
@@ -191,9 +201,42 @@ void SStateGame::openTownPortal() {
         m_events.QueueTravelByName(position.c_str(), STravelFade::kTeleport);
 }
 
-void SStateGame::ResumeScript(uint32_t answer) {
-    SScriptContext* context = m_game->Services().scriptContext.get();
+void SPlayEvents::ResumeScript(uint32_t answer) {
+    SScriptContext* context = game().Services().scriptContext.get();
     if (context == nullptr) return;
     context->SetAnswer(int32_t(answer));
     context->RunObjectScript();
 }
+
+void SPlayEvents::showChoiceMenu(SGameEvent& event) {
+    if (event.list == nullptr) return;
+    // The dialog is the list and 100 pixels of margin: on a narrow screen the list gives way.
+    const int fitting = int(m_screen.m_display->m_width) - kDialogMargins;
+    m_screen.SetChild(&m_dialogs.OpenChoices(game(), std::move(event.list), fitting));
+    m_screen.SetSubMode(SPlaySubMode::kChoiceList);
+    m_screen.SetDirty();
+}
+
+void SPlayEvents::AnswerChoice(const std::string& key) {
+    SScriptContext* context = game().Services().scriptContext.get();
+    if (context == nullptr) return;
+    context->SetListResult(key.c_str());
+    context->RunObjectScript();
+}
+
+void SPlayEvents::OpenMarkRecall(uint32_t markMode) {
+    m_dialogs.MarkRecall().Open(markMode);
+    m_screen.OpenEmbedded(m_dialogs.MarkRecall(), SPlaySubMode::kMarkRecall);
+}
+
+void SPlayEvents::OpenRestDialog() {
+    m_dialogs.Rest().Open(nullptr);
+    m_screen.OpenEmbedded(m_dialogs.Rest(), SPlaySubMode::kResting);
+}
+
+void SPlayEvents::OpenShipTravel(const char* text, const char* destination) {
+    m_dialogs.ShipTravel().Open(text, destination);
+    m_screen.OpenEmbedded(m_dialogs.ShipTravel(), SPlaySubMode::kShipTravel);
+}
+
+SGameData& SPlayEvents::game() const { return *m_screen.m_game; }
