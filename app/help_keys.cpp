@@ -7,35 +7,33 @@
 
 namespace {
 
-using namespace platform;
-
 constexpr SHelpKey kHelpKeys[] = {
-    {"forward", kActionForward, kVkUp, {'W', kVkUp}},
-    {"back", kActionBack, kVkDown, {'S', kVkDown}},
-    {"turn left", kActionTurnLeft, kVkLeft, {'Q', kVkLeft}},
-    {"turn right", kActionTurnRight, kVkRight, {'E', kVkRight}},
-    {"strafe left", kActionStrafeLeft, kVkApp2, {'A', 0}},
-    {"strafe right", kActionStrafeRight, kVkApp3, {'D', 0}},
-    {"use, choose, OK", kActionUse, kVkReturn, {kVkSpace, 0}},
-    {"hit", kActionAttack, kVkApp4, {kVkReturn, 0}},
-    {"spell book", kActionSpellBook, kVkApp1, {'C', 0}},
-    {"cancel, back, menu", kActionRefuse, kVkEscape, {kVkEscape, 0}},
+    {"forward", kActionForward, platform::kVkUp, {'W', platform::kVkUp}},
+    {"back", kActionBack, platform::kVkDown, {'S', platform::kVkDown}},
+    {"turn left", kActionTurnLeft, platform::kVkLeft, {'Q', platform::kVkLeft}},
+    {"turn right", kActionTurnRight, platform::kVkRight, {'E', platform::kVkRight}},
+    {"strafe left", kActionStrafeLeft, platform::kVkApp2, {'A', 0}},
+    {"strafe right", kActionStrafeRight, platform::kVkApp3, {'D', 0}},
+    {"use, choose, OK", kActionUse, platform::kVkReturn, {platform::kVkSpace, 0}},
+    {"hit", kActionAttack, platform::kVkApp4, {platform::kVkReturn, 0}},
+    {"spell book", kActionSpellBook, platform::kVkApp1, {'C', 0}},
+    {"cancel, back, menu", kActionRefuse, platform::kVkEscape, {platform::kVkEscape, 0}},
 };
 
-std::string keyName(uint32_t virtualKey) {
+std::string keyCapName(uint32_t virtualKey) {
     switch (virtualKey) {
-        case kVkUp: return "Up";
-        case kVkDown: return "Down";
-        case kVkLeft: return "Left";
-        case kVkRight: return "Right";
-        case kVkReturn: return "Return";
-        case kVkSpace: return "Space";
-        case kVkEscape: return "Escape";
+        case platform::kVkUp: return "Up";
+        case platform::kVkDown: return "Down";
+        case platform::kVkLeft: return "Left";
+        case platform::kVkRight: return "Right";
+        case platform::kVkReturn: return "Return";
+        case platform::kVkSpace: return "Space";
+        case platform::kVkEscape: return "Escape";
         // F1 to F4 stand for the device's four application buttons.
-        case kVkApp1: return "F1";
-        case kVkApp2: return "F2";
-        case kVkApp3: return "F3";
-        case kVkApp4: return "F4";
+        case platform::kVkApp1: return "F1";
+        case platform::kVkApp2: return "F2";
+        case platform::kVkApp3: return "F3";
+        case platform::kVkApp4: return "F4";
         default: return std::string(1, char(virtualKey));
     }
 }
@@ -51,9 +49,10 @@ std::string HelpKeysText() {
         "                      buttons   keyboard\n";
     char line[80];
     for (const SHelpKey& key : HelpKeys()) {
-        std::string keyboard = keyName(key.keyboard[0]);
-        if (key.keyboard[1] != 0) keyboard += " or " + keyName(key.keyboard[1]);
-        std::snprintf(line, sizeof line, "  %-20s%-10s%s\n", key.what, keyName(key.button).c_str(), keyboard.c_str());
+        std::string keyboard = keyCapName(key.keyboard[0]);
+        if (key.keyboard[1] != 0) keyboard += " or " + keyCapName(key.keyboard[1]);
+        std::snprintf(line, sizeof line, "  %-20s%-10s%s\n", key.what, keyCapName(key.button).c_str(),
+                      keyboard.c_str());
         text += line;
     }
     return text +
