@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/feldmar2.h"
+#include "app/help_keys.h"
 #include "game/command_line.h"
 #include "platform/device.h"
 #include "screens/menu/state_main.h"
@@ -27,8 +28,8 @@ void printHelp() {
         "  --help, -h    this text\n"
         "  --version     the game's version\n\n"
         "Data packages and saved games are kept in $BRIMVALE_HOME, else in\n"
-        "$XDG_DATA_HOME/brimvale (~/.local/share/brimvale).\n",
-        kUsage, kDeviceScreens);
+        "$XDG_DATA_HOME/brimvale (~/.local/share/brimvale).\n\n%s",
+        kUsage, kDeviceScreens, HelpKeysText().c_str());
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ public:
     virtual uint32_t OnKey(uint32_t key);
     virtual uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag);
     virtual uint32_t OnTick(uint32_t arg);
+    // The command a tap on the control gives, which the keyboard's focus gives for it too; 0 for a
+    // control that a tap does not command.
+    virtual uint32_t TapCommand() const { return 0; }
     // Paints the whole rectangle from the control's own state; the owner decides when.
     virtual void Draw();
 

@@ -5,6 +5,7 @@
 #include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/state.h"
+#include "ui/widgets/key_focus_ctrl.h"
 
 namespace {
 
@@ -52,6 +53,10 @@ uint32_t SDialog::runCommand(uint32_t id, bool redrawAfter) {
 uint32_t SDialog::OnKey(uint32_t key) {
     if (m_child) return m_child->OnKey(key);
     if (key == kActionRefuse && m_refuseCommand != 0) return runCommand(m_refuseCommand, true);
+    if (m_keyFocus != nullptr) {
+        if (key == kActionUse) return runCommand(m_keyFocus->Command(), true);
+        if (m_keyFocus->Move(key)) return runCommand(0, false);
+    }
     const uint32_t id = offerToCtrls(SCtrlInput::kKeys, kShown, [key](SCtrl& ctrl) { return ctrl.OnKey(key); });
     return runCommand(id, true);
 }

@@ -10,6 +10,7 @@
 
 class SDisplay;
 class SGameData;
+class SKeyFocusCtrl;
 class SText;
 struct SPictureEntry;
 
@@ -92,6 +93,10 @@ public:
     // The command the desktop's Escape gives: a chooser's Close or Cancel, so that a key leaves it
     // as a tap on that button does. 0 leaves Escape to the dialog's controls.
     uint32_t m_refuseCommand = 0;
+    // The keyboard's focus among the controls, on the screens that have one: the direction keys
+    // move it and the use key gives the command of the control it rests on, before any control's
+    // hotkey is asked. Null leaves the keys to the controls.
+    SKeyFocusCtrl* m_keyFocus = nullptr;
     // Points at controls that are members of this dialog or its subclass; it never deletes them.
     SPtrArray<SCtrl> m_ctrls{SPtrArray<SCtrl>::kDefaultStep, false};
     uint32_t m_openFrame = 0;  // the game's frame counter when the dialog was last opened

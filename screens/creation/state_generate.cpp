@@ -50,10 +50,13 @@ void SStateGenerate::Init(SGameData* game) {
     SState::Init(game);
     for (SBorderCtrl& frame : m_frames) frame.Attach(this);
     for (STopicButtonCtrl& slot : m_slots) slot.Attach(this);
-    for (SCtrl* ctrl : std::initializer_list<SCtrl*>{
-             &m_title,    &m_nameLabel,   &m_nameFrame, &m_name,        &m_rename,     &m_genderLabel, &m_female,
-             &m_male,     &m_raceLabel,   &m_race,      &m_changeRace,  &m_faceLabel,  &m_portrait,    &m_previousFace,
-             &m_nextFace, &m_skillsLabel, &m_classHint, &m_selectClass, &m_skillsHint, &m_ok,          &m_cancel})
+    m_refuseCommand = kCancel;
+    for (SCtrl* ctrl :
+         std::initializer_list<SCtrl*>{&m_title,       &m_nameLabel, &m_nameFrame,   &m_name,         &m_rename,
+                                       &m_genderLabel, &m_female,    &m_male,        &m_raceLabel,    &m_race,
+                                       &m_changeRace,  &m_faceLabel, &m_portrait,    &m_previousFace, &m_nextFace,
+                                       &m_skillsLabel, &m_classHint, &m_selectClass, &m_skillsHint,   &m_ok,
+                                       &m_cancel,      &m_focus})
         ctrl->Attach(this);
     for (SDialog* dialog : std::initializer_list<SDialog*>{&m_loading, &m_nameEntry, &m_raceChoice, &m_classChoice,
                                                            &m_skillChoice, &m_message})
@@ -150,6 +153,7 @@ void SStateGenerate::build() {
     }
     PlacePictureButton(*this, m_ok, kOk, SInterfaceRole::kOkButton);
     PlacePictureButton(*this, m_cancel, kCancel, SInterfaceRole::kCancelButton);
+    m_focus.Install();
 }
 
 void SStateGenerate::collectFaces() {

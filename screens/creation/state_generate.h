@@ -3,6 +3,8 @@
 // names the character and chooses gender, race, face and six primary skills, one by one or from a
 // class; OK starts the new game on the play screen, cancel returns to the main menu. Every visit
 // starts from the same defaults. A new game that fails keeps the player here with the reason.
+// Keys alone make a character too: the arrows move a ring from control to control, starting on
+// Rename, the use key presses what it rests on, and Escape cancels.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -21,6 +23,7 @@
 #include "ui/widgets/button_ctrl.h"
 #include "ui/widgets/dialog_text_ctrl.h"
 #include "ui/widgets/face_ctrl.h"
+#include "ui/widgets/key_focus_ctrl.h"
 #include "ui/widgets/text_ctrl.h"
 #include "ui/widgets/topic_button_ctrl.h"
 
@@ -120,6 +123,7 @@ public:
     std::array<STopicButtonCtrl, kSlots> m_slots;
     SButtonCtrl m_ok;
     SButtonCtrl m_cancel;
+    SKeyFocusCtrl m_focus;
 
     SDialogLoading m_loading;
     SDialogTextEdit m_nameEntry;

@@ -9,6 +9,7 @@
 #include "engine/draw/display.h"
 #include "engine/draw/screen_mode.h"
 #include "engine/draw/text.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "game/save_names.h"
 #include "game/save_slot_info.h"
@@ -76,14 +77,20 @@ void SStateMain::Build() {
             if (inGame || !row.onlyInGame) m_list.AddRowId(row.id, row.text);
         m_list.Layout(false);
         m_list.Select(-1);
+        lightChosenRow();
     }
     if (PlaceCtrl(m_version, kVersionElement))
         m_version.SetTextEx((std::string("v") + kVersion).c_str(), 4, 1, kMainYellow, 0);
 }
 
+void SStateMain::lightChosenRow() {
+    if (m_keysInUse) m_list.SelectById(m_chosenRow);
+}
+
 void SStateMain::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     SState::Enter(p1, p2, p3, p4);
     m_subMode = kPlain;
+    m_chosenRow = 0;
     Build();
     m_game->Services().music.Play(kMenuMusic);
     const std::unique_ptr<SSaveSlotInfo> autoSave = m_game->GameRunning() ? nullptr
@@ -123,7 +130,21 @@ uint32_t SStateMain::OnCommand(uint32_t id) {
     return chooseRow(m_list.GetSelectedId());
 }
 
+uint32_t SStateMain::OnKey(uint32_t key) {
+    m_keysInUse = true;
+    // Down lights the first row when none is lit; the use key does the same there, rather than
+    // choosing a row the player cannot see.
+    if (key == kActionUse && m_child == nullptr && m_list.m_selected < 0) key = kActionBack;
+    return SState::OnKey(key);
+}
+
+uint32_t SStateMain::OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) {
+    if (down != 0 && drag == 0) m_keysInUse = false;
+    return SState::OnPen(x, y, down, drag);
+}
+
 uint32_t SStateMain::chooseRow(uint32_t row) {
+    m_chosenRow = row;
     switch (row) {
         case kNewGame:
             if (!playerInGame()) return StartNewGame();
@@ -170,7 +191,10 @@ uint32_t SStateMain::answer(uint32_t id) {
     m_subMode = kPlain;
     Reopen();
     m_openFrame = m_game->FrameCounter();
-    if (asked == kAskAutoSave) m_list.SetVisible(true);
+    if (asked == kAskAutoSave) {
+        m_list.SetVisible(true);
+        lightChosenRow();
+    }
     if (id != SDialogMessage::kYes) return kStay;
     switch (asked) {
         case kAskAutoSave: return loadAutoSave();

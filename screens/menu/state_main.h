@@ -3,6 +3,9 @@
 // here the player continues or starts a game, loads or saves, opens the settings, the add-on worlds
 // or the credits. The rows follow the game's state: Continue and Save only while a living player's
 // game runs. The screens it opens push it and come back through Resume, which builds it afresh.
+// A tap finds no row lit when the menu opens or comes back. A player at the keys finds one: once a
+// key was pressed here and no tap came after it, the menu opens on its first row and comes back on
+// the row that left it, and the use key with no row lit lights the first rather than doing nothing.
 #include <cstdint>
 
 #include "game/screen_id.h"
@@ -50,9 +53,11 @@ public:
     void Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) override;
     void Resume() override;
     uint32_t OnCommand(uint32_t id) override;
+    uint32_t OnKey(uint32_t key) override;
+    uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) override;
 
     // Lays the screen out by layout 3 and fills the list with the rows the game's state allows,
-    // none selected.
+    // none selected, or for a player at the keys the row last chosen (the first after Enter).
     void Build();
     // Leaves for the scene screen with the intro; first opens the four packages of every game,
     // unless a game's packages are open already. A damaged package, or a world without its start
@@ -83,5 +88,12 @@ private:
     // Sets the four words and the keep flag, so that the screen opened comes back here.
     uint32_t pushTo(ScreenId screen, const SScreenWords& words);
 
+    // For a player at the keys, lights the row last chosen, or the first when it is not offered.
+    void lightChosenRow();
+
     SubMode m_subMode = kPlain;
+    // A key was pressed on the menu, and no tap came after it.
+    bool m_keysInUse = false;
+    // The row last chosen since the menu was entered; 0 for none.
+    uint32_t m_chosenRow = 0;
 };

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "app/brimvale_main.h"
+#include "app/help_keys.h"
 #include "engine/files/key_actions.h"
+#include "engine/files/settings.h"
 #include "framework/drivers/video_detect.h"
 #include "framework/hal_clock.h"
 #include "game/game_data.h"
@@ -88,7 +90,8 @@ TEST_F(MainTest, helpAndVersionAnswerWithoutAWindow) {
         const char* answer;
     };
     for (const Row& row : {Row{"--help", "usage: brimvale"}, Row{"--help", "upright landscape layout choose 800x600"},
-                           Row{"-h", "usage: brimvale"}, Row{"--version", "Brim Vale 1.01\n"}}) {
+                           Row{"--help", "  use, choose, OK     Return    Space\n"}, Row{"-h", "usage: brimvale"},
+                           Row{"--version", "Brim Vale 1.01\n"}}) {
         const char* argv[] = {"brimvale", row.option};
         testing::internal::CaptureStdout();
         EXPECT_EQ(BrimvaleMain(2, argv), 0) << row.option;
@@ -214,6 +217,28 @@ TEST_F(Feldmar2Test, keyboardsMapLettersOfEitherCaseToThePositionsAction) {
     keys[7] = platform::kVkLeft;
     EXPECT_EQ(app.MapKey(platform::kVkLeft), uint32_t(kActionStrafeLeft));
     EXPECT_EQ(app.MapKey(platform::kVkApp1), 0u);
+}
+
+// --help listed no keys; the keys it now lists are the ones a new player's bindings answer, on the
+// devices with buttons and on those with a keyboard, Escape included.
+TEST_F(Feldmar2Test, theKeysHelpListsDoWhatItSays) {
+    for (bool keyboard : {false, true}) {
+        app.m_keyboard = keyboard ? 1 : 0;
+        const std::span<const uint32_t, 9> defaults = DefaultBindings(0, keyboard);
+        std::copy(defaults.begin(), defaults.end(), app.Game()->Settings().keys);
+        for (const SHelpKey& row : HelpKeys()) {
+            for (uint32_t key : keyboard ? std::vector<uint32_t>{row.keyboard[0], row.keyboard[1]}
+                                         : std::vector<uint32_t>{row.button}) {
+                if (key == 0) continue;
+                const int before = sent(row.action);
+                app.OnKeyDown(key);
+                app.OnKeyUp(key);
+                EXPECT_EQ(sent(row.action), before + 1)
+                    << row.what << (keyboard ? " keyboard key " : " button ") << key;
+            }
+        }
+    }
+    EXPECT_NE(HelpKeysText().find("  turn left           Left      Q or Left\n"), std::string::npos) << HelpKeysText();
 }
 
 TEST_F(Feldmar2Test, aHeldMovementKeyRepeatsWhileThePlayScreenIsIdle) {

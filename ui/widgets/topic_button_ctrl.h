@@ -25,6 +25,7 @@ public:
 
     uint32_t OnKey(uint32_t key) override;
     uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) override;
+    uint32_t TapCommand() const override { return m_command; }
     void Draw() override;
 
     SString m_topic;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/world_tables.h"
 #include "support/ui_rig.h"
 #include "tools/sampledata/sample_music.h"
+#include "ui/colour_word.h"
 
 namespace state_main_test {
 
@@ -129,6 +131,84 @@ TEST_F(MainMenuTest, movingTheSelectionOnlyClicks) {
     EXPECT_EQ(Menu().m_list.m_selected, 0);
     EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"interface sound 1 10"});
     EXPECT_EQ(m_rig->Game().StackDepth(), 0);
+}
+
+// A player at the keys found no row lit when the menu opened, and the row lit before Settings gone
+// when it came back. The rows are stepped to by keys, chosen with the use key, and the screen they
+// open is left by Escape: the menu comes back on the row that left it, drawn lit.
+struct KeyRoundCase {
+    const char* row;
+    ScreenId screen;
+};
+
+void PrintTo(const KeyRoundCase& c, std::ostream* out) { *out << c.row; }
+
+class MainMenuKeyRoundTest : public MainMenuTest, public ::testing::WithParamInterface<KeyRoundCase> {};
+
+TEST_P(MainMenuKeyRoundTest, theRowChosenByKeysIsLitWhenItsScreenComesBack) {
+    for (ScreenMode mode : {ScreenMode::k480x640, ScreenMode::k800x600}) {
+        SCOPED_TRACE(mode);
+        StartMenu(mode);
+        const std::vector<std::string> rows = Rows();
+        const auto at = std::find(rows.begin(), rows.end(), GetParam().row);
+        ASSERT_NE(at, rows.end());
+        for (auto steps = at - rows.begin(); steps >= 0; --steps) m_rig->Key(kActionBack);
+        ASSERT_EQ(Menu().m_list.GetSelectedText(), std::string(GetParam().row));
+        m_rig->Key(kActionUse);
+        SGameData& game = m_rig->Game();
+        ASSERT_EQ(game.CurrentScreen(), game.Screen(GetParam().screen));
+        m_rig->Key(kActionRefuse);
+        ASSERT_TRUE(OnMenu());
+        const SDialogListCtrl& list = Menu().m_list;
+        EXPECT_EQ(list.GetSelectedText(), std::string(GetParam().row));
+        const int rowTop = list.m_y + int(list.m_rowHeight) * list.m_selected;
+        EXPECT_EQ(m_rig->Pixel(list.m_x + list.m_w - 1, rowTop + int(list.m_rowHeight) / 2),
+                  ColourWord565(list.m_highlightColor))
+            << "the row is drawn lit";
+        EXPECT_TRUE(m_rig->MatchesFullRepaint());
+        if (GetParam().screen == kSettingsScreen)
+            m_rig->Shot("menu_back_from_settings_mode" + std::to_string(ScreenModeNumber(mode)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MainMenuKeyRoundTest,
+                         ::testing::Values(KeyRoundCase{"Load Game", kLoadSaveScreen},
+                                           KeyRoundCase{"Settings", kSettingsScreen},
+                                           KeyRoundCase{"Additional worlds", kAddOnWorldsScreen}),
+                         [](const auto& info) {
+                             std::string name = info.param.row;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+// The use key with no row lit used to do nothing at all; it lights the first row, as down does,
+// and chooses nothing.
+TEST_F(MainMenuTest, theUseKeyWithNoRowLitLightsTheFirst) {
+    StartMenu(ScreenMode::k480x640);
+    m_rig->Sounds().Clear();
+    m_rig->Key(kActionUse);
+    EXPECT_TRUE(OnMenu());
+    EXPECT_EQ(Menu().m_list.m_selected, 0);
+    EXPECT_EQ(m_rig->Game().StackDepth(), 0);
+    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"interface sound 1 10"});
+}
+
+// Once the keys are in use, the menu opens on its first row; a tap after them gives the stylus
+// player the menu as before, with no row lit when it comes back.
+TEST_F(MainMenuTest, theMenuOpensLitForTheKeysAndUnlitAfterATap) {
+    StartMenu(ScreenMode::k480x640);
+    m_rig->Key(kActionBack);
+    m_rig->Key(kActionBack);
+    SGameData& game = m_rig->Game();
+    game.SwitchState(kSplashScreen);
+    m_rig->Key(kActionUse);
+    ASSERT_TRUE(OnMenu());
+    EXPECT_EQ(Menu().m_list.m_selected, 0) << "entered again: the first row";
+    TapRow("Settings");
+    ASSERT_EQ(game.CurrentScreen(), game.Screen(kSettingsScreen));
+    m_rig->Key(kActionRefuse);
+    ASSERT_TRUE(OnMenu());
+    EXPECT_EQ(Menu().m_list.m_selected, -1);
 }
 
 struct PushCase {

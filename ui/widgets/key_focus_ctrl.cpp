@@ -1,0 +1,111 @@
+#include "ui/widgets/key_focus_ctrl.h"
+
+#include <cstdlib>
+#include <limits>
+
+#include "engine/audio/sound_names.h"
+#include "engine/draw/display.h"
+#include "engine/draw/screen_mode.h"
+#include "engine/files/key_actions.h"
+#include "game/game_data.h"
+#include "ui/colour_word.h"
+#include "ui/dialog.h"
+
+namespace {
+
+// The ring stands one pixel clear of the control, so that it never covers what the control draws.
+constexpr int kRingGap = 1;
+
+// The distance of the gap between [from, from + size) and [otherFrom, otherFrom + otherSize); 0
+// when they overlap.
+int gapBetween(int from, int size, int otherFrom, int otherSize) {
+    if (otherFrom >= from + size) return otherFrom - (from + size);
+    if (from >= otherFrom + otherSize) return from - (otherFrom + otherSize);
+    return 0;
+}
+
+}  // namespace
+
+void SKeyFocusCtrl::Install() {
+    m_owner->AddCtrl(this);
+    m_owner->m_keyFocus = this;
+    m_focused = nullptr;
+    const SPtrArray<SCtrl>& ctrls = m_owner->Ctrls();
+    for (int i = 0; i < ctrls.Count(); ++i)
+        if (takesFocus(*ctrls[i])) {
+            FocusOn(*ctrls[i]);
+            return;
+        }
+}
+
+bool SKeyFocusCtrl::takesFocus(const SCtrl& ctrl) {
+    return ctrl.IsShown() && ctrl.IsEnabled() && ctrl.TapCommand() != 0;
+}
+
+void SKeyFocusCtrl::FocusOn(const SCtrl& ctrl) {
+    m_focused = &ctrl;
+    const int border = kRingGap + (IsSmallScreen(m_game->ScreenMode()) ? 1 : 2);
+    SetRect(int16_t(ctrl.m_x - border), int16_t(ctrl.m_y - border), uint16_t(ctrl.m_w + 2 * border),
+            uint16_t(ctrl.m_h + 2 * border));
+    // The old ring lies over whatever surrounds the control it left: only a repaint takes it away.
+    m_owner->SetDirty();
+}
+
+bool SKeyFocusCtrl::Move(uint32_t key) {
+    int dx = 0, dy = 0;
+    switch (key) {
+        case kActionForward: dy = -1; break;
+        case kActionBack: dy = 1; break;
+        case kActionTurnLeft: dx = -1; break;
+        case kActionTurnRight: dx = 1; break;
+        default: return false;
+    }
+    if (const SCtrl* next = nearest(dx, dy)) {
+        m_game->PlaySound(kClickSound, 10);
+        FocusOn(*next);
+    }
+    return true;
+}
+
+// The candidates are weighed by how far on they lie and, four times as heavily, by how far they
+// stand aside of the focused control's row or column: down from the left of two buttons side by
+// side goes to what lies under it, not across to its neighbour.
+const SCtrl* SKeyFocusCtrl::nearest(int dx, int dy) const {
+    if (m_focused == nullptr) return nullptr;
+    const SCtrl& from = *m_focused;
+    // Doubled centres, so that they stay whole.
+    const int fromX = 2 * from.m_x + from.m_w, fromY = 2 * from.m_y + from.m_h;
+    const SCtrl* best = nullptr;
+    int bestScore = std::numeric_limits<int>::max();
+    const SPtrArray<SCtrl>& ctrls = m_owner->Ctrls();
+    for (int i = 0; i < ctrls.Count(); ++i) {
+        const SCtrl& to = *ctrls[i];
+        if (&to == &from || !takesFocus(to)) continue;
+        const int toX = 2 * to.m_x + to.m_w, toY = 2 * to.m_y + to.m_h;
+        const int ahead = (toX - fromX) * dx + (toY - fromY) * dy;
+        if (ahead <= 0) continue;
+        const int aside = dx != 0 ? gapBetween(from.m_y, from.m_h, to.m_y, to.m_h)
+                                  : gapBetween(from.m_x, from.m_w, to.m_x, to.m_w);
+        const int offCentre = std::abs(dx != 0 ? toY - fromY : toX - fromX);
+        const int score = ahead + 8 * aside + offCentre / 2;
+        if (score < bestScore) {
+            bestScore = score;
+            best = &to;
+        }
+    }
+    return best;
+}
+
+uint32_t SKeyFocusCtrl::Command() const {
+    return m_focused != nullptr && takesFocus(*m_focused) ? m_focused->TapCommand() : 0;
+}
+
+void SKeyFocusCtrl::Draw() {
+    if (m_focused == nullptr || !m_focused->IsShown()) return;
+    const int thickness = (m_w - m_focused->m_w) / 2 - kRingGap;
+    const uint16_t colour = ColourWord565(kHighlightYellow);
+    m_display->FillRect(m_x, m_y, m_w, thickness, colour);
+    m_display->FillRect(m_x, m_y + m_h - thickness, m_w, thickness, colour);
+    m_display->FillRect(m_x, m_y, thickness, m_h, colour);
+    m_display->FillRect(m_x + m_w - thickness, m_y, thickness, m_h, colour);
+}
