@@ -12,7 +12,7 @@ enum class SPlayClock : uint8_t {
     kCreatureSecond,  // 1000 ms: the walking creatures' next frame
     kDoors,           // 30 ms: map objects that move, such as doors
     kSkyDrift,        // 30 ms, only while the sky drifts
-    kCreatureFrame,   // 30 ms, or at once when forced: the creatures' pose timers count down
+    kCreatureFrame,   // 30 ms: the creatures' pose timers count down
     kMovement,        // 20 ms: turning, walking, bumps and the view
     kPersons,         // 30 ms: the townspeople in view
     kCount
@@ -23,9 +23,8 @@ public:
     static constexpr int kCount = int(SPlayClock::kCount);
 
     // The clocks that fire at `now`, as bits 1 << clock; each fired clock records now and counts
-    // one. The sky-drift clock stands still while the sky does not drift; the creature frame
-    // fires at once when forced.
-    uint32_t Advance(uint32_t now, bool skyDrifts, bool forceCreatureFrame);
+    // one. The sky-drift clock stands still while the sky does not drift.
+    uint32_t Advance(uint32_t now, bool skyDrifts);
     // Every clock counts its period from now, as if it had just fired.
     void Restart(uint32_t now);
     // The clock fires at the next Advance however little time has passed, out of turn: its period

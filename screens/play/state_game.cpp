@@ -19,7 +19,7 @@ void SStateGame::Init(SGameData* game) {
     m_view.TakeViewRectangle();
     for (SDialog* dialog : m_dialogs.All()) dialog->Init(game);
     game->SaveNames().SetPlayScreen(this);
-    game->Tables().mapObjectTypes.SetScreen(&m_objectScreen);
+    game->Tables().mapObjectTypes.SetScreen(&m_adapters.objects);
 }
 
 void SStateGame::LoadDoorAndDropResources() {
@@ -50,13 +50,13 @@ void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
         m_persons.UpdateInView();
         m_sounds.RefreshArea();
     }
-    m_redrawPending = 1;
+    m_frame.redrawWhenStill = true;
     // The clocks count from the entry, so that the time spent elsewhere does not fire them all.
-    m_clocks.Restart(platform::TickCount());
+    m_frame.clocks.Restart(platform::TickCount());
     m_combat.ChooseHandSprites();
     SetDirty();
     Draw();
-    m_fast = IsLargeScreen(m_game->ScreenMode()) || m_game->ScreenMode() == ScreenMode::k640x240;
+    m_frame.fastSteps = IsLargeScreen(m_game->ScreenMode()) || m_game->ScreenMode() == ScreenMode::k640x240;
     m_game->ClearScreenChanged();
     ResetPenGate();
 }
@@ -64,7 +64,7 @@ void SStateGame::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
 void SStateGame::Leave() {
     // Whatever dialog was open is gone with the screen (death, a load): it comes back in free play.
     closeChild();
-    m_subMode = SPlaySubMode::kFree;
+    m_frame.subMode = SPlaySubMode::kFree;
     SState::Leave();
 }
 
@@ -73,7 +73,7 @@ void SStateGame::Resume() {
     m_view.TakeViewRectangle();
     m_view.Build();
     for (int i = 0; i < 6; ++i) m_view.MoveButton(i).Release();
-    m_redrawRequest = 1;
+    m_frame.redraw = true;
     m_cellViews.ApplyPendingCellChanges();
     m_sounds.RefreshArea();
     m_combat.ChooseHandSprites();
@@ -81,9 +81,9 @@ void SStateGame::Resume() {
 }
 
 bool SStateGame::IsBusy() const {
-    return m_place.IsMoving() || m_place.IsTurning() || m_redrawPending != 0 || m_child != nullptr ||
+    return m_place.IsMoving() || m_place.IsTurning() || m_frame.redrawWhenStill || m_child != nullptr ||
            !m_combat.Queue().Empty() || !m_events.Empty() || !m_monsters.NoneActing() || m_monsters.PassRequested() ||
-           m_monsters.IsAnyMonsterBusyNear() || m_subMode != SPlaySubMode::kFree;
+           m_monsters.IsAnyMonsterBusyNear() || m_frame.subMode != SPlaySubMode::kFree;
 }
 
 void SStateGame::AllocGrid() { m_gridWorld.TakeOwnGrid(std::make_unique<SWorldGrid>(m_gridWorld, m_cellViews)); }
@@ -99,7 +99,7 @@ SStateGame* SStateGame::Of(const SGameData& game) { return dynamic_cast<SStateGa
 void SStateGame::OpenEmbedded(SDialog& dialog, SPlaySubMode mode) {
     dialog.m_parent = this;
     SetChild(&dialog);
-    m_subMode = mode;
+    m_frame.subMode = mode;
 }
 
 void SStateGame::closeChild() {

@@ -23,15 +23,9 @@
 #include "screens/play/monster_turns.h"
 #include "screens/play/object_events.h"
 #include "screens/play/persons_in_view.h"
-#include "screens/play/play_clocks.h"
-#include "screens/play/play_dialog_view.h"
 #include "screens/play/play_events.h"
-#include "screens/play/play_monster_screen.h"
-#include "screens/play/play_object_screen.h"
-#include "screens/play/play_player_screen.h"
-#include "screens/play/play_script_screen.h"
-#include "screens/play/play_sub_mode.h"
-#include "screens/play/play_world_commands.h"
+#include "screens/play/play_frame_state.h"
+#include "screens/play/play_screen_adapters.h"
 #include "screens/play/player_actions.h"
 #include "screens/play/player_moves.h"
 #include "screens/play/player_place.h"
@@ -119,9 +113,9 @@ public:
     // for (object_events.h).
     SObjectEvents& ObjectEvents() { return m_objectEvents; }
 
-    SPlaySubMode SubMode() const { return m_subMode; }
-    void SetSubMode(SPlaySubMode mode) { m_subMode = mode; }
-    const SPlayClocks& Clocks() const { return m_clocks; }
+    SPlaySubMode SubMode() const { return m_frame.subMode; }
+    void SetSubMode(SPlaySubMode mode) { m_frame.subMode = mode; }
+    const SPlayClocks& Clocks() const { return m_frame.clocks; }
     SWorldEventQueue& Events() { return m_events; }
     const SWorldEventQueue& Events() const { return m_events; }
 
@@ -142,23 +136,20 @@ public:
     SPrison& Prison() { return m_prison; }
     const SPrison& Prison() const { return m_prison; }
 
-    // Turns, steps and fight animations in fewer, larger steps, as the screen modes that show fewer
-    // frames have them.
-    void SetFastSteps(bool fast) { m_fast = fast ? 1 : 0; }
-    bool FastSteps() const { return m_fast != 0; }
-
-    // The view asks the frame to draw it again (RedrawView): a request clears with the nearby-cell
-    // scan. A redraw when still waits for the player to stand still and clears with the look target.
-    bool RedrawRequested() const { return m_redrawRequest != 0; }
-    void RedrawWhenStill() { m_redrawPending = 1; }
+    // Turns, steps and fight animations in fewer, larger steps (play_frame_state.h).
+    void SetFastSteps(bool fast) { m_frame.fastSteps = fast; }
+    bool FastSteps() const { return m_frame.fastSteps; }
+    // The view asks the frame to draw it again (RedrawView), or once the player stands still.
+    bool RedrawRequested() const { return m_frame.redraw; }
+    void RedrawWhenStill() { m_frame.redrawWhenStill = true; }
 
     SPlayerPlace& Place() { return m_place; }
     const SPlayerPlace& Place() const { return m_place; }
     // The play screen as the map objects see it: their animation ticks, the city door's mark.
-    SPlayObjectScreen& ObjectScreen() { return m_objectScreen; }
+    SPlayObjectScreen& ObjectScreen() { return m_adapters.objects; }
     // Whether the conversation or building about to open was reached through a city door that let
     // the player in; asking forgets it, so the screen entered first takes it.
-    bool TakeCityDoorEntry() { return m_objectScreen.TakeCityDoorEntry(); }
+    bool TakeCityDoorEntry() { return m_adapters.objects.TakeCityDoorEntry(); }
     // While the fight music runs, there might be immediate threat.
     bool MayBeUnderThreat() const { return m_monsters.FightTurns() != 0; }
 
@@ -166,19 +157,19 @@ public:
     SGridWorld& GridWorld() { return m_gridWorld; }
     const SGridWorld& GridWorld() const { return m_gridWorld; }
     // The play screen as the dialogs and widgets over it see it (play_dialog_view.h).
-    SPlayDialogView& DialogView() { return m_dialogView; }
+    SPlayDialogView& DialogView() { return m_adapters.dialogView; }
     // The play screen as the scripts see it (play_script_screen.h), the monster rules as a script's
     // commands reach them (a test's screen may record them instead) and the player's commands.
-    SPlayScriptScreen& ScriptScreen() { return m_scriptScreen; }
-    virtual SMonsterScreen* MonsterScreen() { return &m_monsterRules; }
-    SPlayWorldCommands& PlayerWorld() { return m_worldCommands; }
+    SPlayScriptScreen& ScriptScreen() { return m_adapters.scripts; }
+    virtual SMonsterScreen* MonsterScreen() { return &m_adapters.monsterRules; }
+    SPlayWorldCommands& PlayerWorld() { return m_adapters.worldCommands; }
     // The screen's own answers to what the rooms and the monster rules ask (state_game_monsters.cpp):
     // whether the player is on the surface, and its sounds, a test's screen writing them down.
     bool OnSurface() const;
     virtual void PlaySound(const char* name, int volume);
-    void RedrawView() { m_redrawRequest = 1; }
+    void RedrawView() { m_frame.redraw = true; }
     // The play screen as the monster rules see it (play_monster_screen.h).
-    SPlayMonsterScreen& MonsterRules() { return m_monsterRules; }
+    SPlayMonsterScreen& MonsterRules() { return m_adapters.monsterRules; }
 
     // The monsters' turns, their moves and poses, and what their rules ask (monster_turns.h).
     SMonsterTurns& MonsterTurns() { return m_monsters; }
@@ -187,7 +178,7 @@ public:
     // The fight (combat.h): its queue, the hands, and the blows, missiles and spells that land.
     SCombat& Combat() { return m_combat; }
     // The play screen as the player's rules see it (play_player_screen.h).
-    SPlayPlayerScreen& PlayerOutputs() { return m_playerOutputs; }
+    SPlayPlayerScreen& PlayerOutputs() { return m_adapters.playerOutputs; }
 
     // The controls, the view and what is drawn around and over it (view_and_panels.h).
     SViewAndPanels& View() { return m_view; }
@@ -220,12 +211,10 @@ private:
     SGridWorld m_gridWorld{*this, m_place, m_clockWeather};
     SCellViews m_cellViews{m_gridWorld, m_clockWeather, m_place, *this};
     SPrison m_prison{*this, m_gridWorld, m_clockWeather};
-    SPlayObjectScreen m_objectScreen{*this};
-    uint32_t m_forceCreatureFrame = 0;
     // The controls, the view and what is drawn around and over it.
     SViewAndPanels m_view{*this, m_gridWorld, m_place, m_clockWeather, m_gridWorld};
-    SPlaySubMode m_subMode = SPlaySubMode::kUnset;
-    SPlayClocks m_clocks;
+    // The sub-mode, the clocks, fast steps and the redraw requests.
+    SPlayFrameState m_frame;
     SWorldEventQueue m_events;
     // The player's travels: the fade under way, the question asked, the positions reached.
     STravel m_travel{*this, m_place};
@@ -234,6 +223,8 @@ private:
     // The embedded dialogs (the lock pick works on the doors' lock target) and the answered boxes.
     SEmbeddedDialogs m_dialogs;
     SPlayEvents m_playEvents{*this, m_events, m_gridWorld, m_dialogs};
+    // The play screen as the game's lower layers see it.
+    SPlayScreenAdapters m_adapters{*this};
     // Where the player stands and looks, and the turn or step under way.
     SPlayerPlace m_place;
     // The monsters' turns under way, the pass asked for, the creature whose voice plays and the
@@ -244,17 +235,9 @@ private:
     // The player's steps and turns.
     SPlayerMoves m_moves{*this,      m_place,   m_gridWorld, m_cellViews,   m_view,
                          m_monsters, m_persons, m_sounds,    m_objectEvents};
-    uint32_t m_fast = 0;
-    uint32_t m_redrawRequest = 0;
-    uint32_t m_redrawPending = 0;
     SDoors m_doors{*this, m_place, m_dialogs, m_combat};
     SPlayerActions m_actions{*this, m_place, m_gridWorld, m_clockWeather, m_view, m_dialogs, m_combat, m_events};
     STalkAndContainers m_talk{*this, m_place, m_clockWeather};
-    SPlayMonsterScreen m_monsterRules{*this};
-    SPlayWorldCommands m_worldCommands{*this};
-    SPlayScriptScreen m_scriptScreen{*this};
-    SPlayDialogView m_dialogView{*this};
-    SPlayPlayerScreen m_playerOutputs{*this};
     // The townspeople in view, and the one within reach.
     SPersonsInView m_persons{*this, m_place, m_gridWorld, m_monsters};
     SStealing m_stealing{*this, m_place, m_persons};

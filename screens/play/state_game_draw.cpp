@@ -5,7 +5,7 @@
 #include "screens/play/world_grid.h"
 
 void SStateGame::Draw() {
-    if (CoversScreen(m_subMode)) {
+    if (CoversScreen(m_frame.subMode)) {
         if (m_child != nullptr) m_child->Draw();
         return;
     }

@@ -18,7 +18,7 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
     }
     // A dialog over the whole screen holds the world still; it alone gets the tick, so that it
     // shows and runs its own animation.
-    if (CoversScreen(m_subMode)) {
+    if (CoversScreen(m_frame.subMode)) {
         if (m_child != nullptr) {
             m_child->OnTick(arg);
             if (m_child != nullptr) m_child->Draw();
@@ -26,10 +26,8 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
         return 0;
     }
 
-    const uint32_t fired =
-        m_clocks.Advance(platform::TickCount(), m_clockWeather.SkyDrifts(), m_forceCreatureFrame != 0);
+    const uint32_t fired = m_frame.clocks.Advance(platform::TickCount(), m_clockWeather.SkyDrifts());
     auto on = [fired](SPlayClock clock) { return (fired & SPlayClocks::Bit(clock)) != 0; };
-    if (on(SPlayClock::kCreatureFrame)) m_forceCreatureFrame = 0;
     const bool movementTick = on(SPlayClock::kMovement);
 
     m_view.ExpireFightWords(platform::TickCount());
@@ -47,7 +45,7 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
     if (!m_monsters.NoneActing()) m_monsters.Tick();
     m_time.PlayPendingThunder();
 
-    const bool stealing = m_subMode == SPlaySubMode::kStealQuestion;
+    const bool stealing = m_frame.subMode == SPlaySubMode::kStealQuestion;
     if (on(SPlayClock::kGround)) m_gridWorld.AnimateGround();
     if (on(SPlayClock::kNearbyCellsA) || on(SPlayClock::kNearbyCellsB))
         m_cellViews.UpdateNearbyCells(on(SPlayClock::kNearbyCellsA), on(SPlayClock::kNearbyCellsB));
@@ -58,16 +56,17 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
     if (movementTick) viewWork(turnOrStepEnded);
     if (on(SPlayClock::kPersons) && !stealing) m_persons.Tick();
 
-    if (m_subMode == SPlaySubMode::kTravelFade) m_travel.StepFade();
-    if (m_subMode == SPlaySubMode::kFree && m_child == nullptr && !m_combat.Queue().Empty()) m_combat.RunCombatRound();
+    if (m_frame.subMode == SPlaySubMode::kTravelFade) m_travel.StepFade();
+    if (m_frame.subMode == SPlaySubMode::kFree && m_child == nullptr && !m_combat.Queue().Empty())
+        m_combat.RunCombatRound();
 
     if (m_place.IsTurning() || m_place.IsMoving() || turnOrStepEnded) m_view.AutomapCtrl().SetDirty();
     Draw();
 
-    if (m_subMode == SPlaySubMode::kTravelFade) m_travel.CoverFade();
+    if (m_frame.subMode == SPlaySubMode::kTravelFade) m_travel.CoverFade();
     // A conversation or a scene that an event starts takes over once this frame is done.
     uint32_t next = kStay;
-    if (m_subMode == SPlaySubMode::kFree && m_child == nullptr && m_combat.Queue().Empty())
+    if (m_frame.subMode == SPlaySubMode::kFree && m_child == nullptr && m_combat.Queue().Empty())
         next = m_playEvents.HandleEvent(false);
     if (m_child != nullptr) {
         m_child->OnTick(arg);
@@ -80,15 +79,15 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
 void SStateGame::viewWork(bool turnOrStepEnded) {
     const bool still = !m_place.IsTurning() && !m_place.IsMoving();
     if (still) {
-        if (turnOrStepEnded || m_redrawRequest != 0 || m_redrawPending != 0) {
+        if (turnOrStepEnded || m_frame.redraw || m_frame.redrawWhenStill) {
             m_view.UpdateLookTarget();
             m_view.MarkStale();
         }
-        m_redrawPending = 0;
+        m_frame.redrawWhenStill = false;
     }
-    if (!still || m_redrawRequest != 0) {
+    if (!still || m_frame.redraw) {
         m_monsters.ScanRadius7();
-        m_redrawRequest = 0;
+        m_frame.redraw = false;
         m_view.MarkStale();
     }
 }

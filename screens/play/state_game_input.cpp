@@ -55,7 +55,7 @@ uint32_t SStateGame::handleMovementKey(uint32_t key) {
             m_moves.MoveTo(int(play_tables::kSideByQuarter[m_place.FacingSide() + uint32_t(quarter)]));
         if (m_place.IsMoving()) {
             m_moves.RebuildLeftCellView();
-            m_clocks.FireNext(SPlayClock::kMovement);
+            m_frame.clocks.FireNext(SPlayClock::kMovement);
         }
         return next;
     }
@@ -64,7 +64,7 @@ uint32_t SStateGame::handleMovementKey(uint32_t key) {
         case kActionTurnRight: {
             const int32_t sign = key == kActionTurnLeft ? 1 : -1;
             m_moves.StartTurn(int32_t(m_place.Heading()) + sign * kTurnDegrees, sign);
-            m_clocks.FireNext(SPlayClock::kMovement);
+            m_frame.clocks.FireNext(SPlayClock::kMovement);
             return 0;
         }
         case kActionAttack: return m_combat.Attack();
@@ -167,7 +167,7 @@ uint32_t SStateGame::handleDialogClosed(uint32_t id) {
     }
     // The embedded dialogs belong to the screen: closing one only lets go of it.
     ResetOpen();
-    m_subMode = SPlaySubMode::kFree;
+    m_frame.subMode = SPlaySubMode::kFree;
     switch (id) {
         case kCast: m_combat.CastChosenSpell(); break;
         case kDrink: m_actions.DrinkPotion(); break;
@@ -179,17 +179,17 @@ uint32_t SStateGame::handleDialogClosed(uint32_t id) {
         default: break;
     }
     SetDirty();
-    m_redrawRequest = 1;
+    m_frame.redraw = true;
     return 1;
 }
 
 uint32_t SStateGame::handleAnswer(uint32_t answer) {
-    const SPlaySubMode mode = m_subMode;
+    const SPlaySubMode mode = m_frame.subMode;
     if (mode < SPlaySubMode::kMessage || m_child == nullptr) return 0;
     const uint32_t buttons = m_dialogs.MessageButtons();
     const std::string choice = m_dialogs.ChosenText();
     closeChild();
-    m_subMode = SPlaySubMode::kFree;
+    m_frame.subMode = SPlaySubMode::kFree;
     SetDirty();
     switch (mode) {
         case SPlaySubMode::kMessage:

@@ -25,7 +25,7 @@ void SStateGame::ResetWorld() {
     m_prison.SetSentence({});
     // The panels may name creatures of the maps that go with the old world.
     m_view.ForgetTargets();
-    m_redrawRequest = m_redrawPending = 0;
+    m_frame.redraw = m_frame.redrawWhenStill = false;
     // Nothing may name a creature, a placed object, a type or a map of the old world: the tables
     // and the maps went with it. Its grid, with the types its cells point at, goes too.
     m_gridWorld.Forget();
@@ -34,7 +34,7 @@ void SStateGame::ResetWorld() {
     m_persons.Forget();
     m_stealing.Forget();
     closeChild();
-    m_subMode = SPlaySubMode::kFree;
+    m_frame.subMode = SPlaySubMode::kFree;
     m_events.Clear();
     m_combat.Queue().Reset();
     m_monsters.Reset();
@@ -53,7 +53,7 @@ void SStateGame::SerializeForSave(SArchive& archive, int version) {
     SWorldRecord record;
     m_place.SaveTo(record);
     m_clockWeather.SaveTo(record);
-    record.subMode = uint32_t(m_subMode);
+    record.subMode = uint32_t(m_frame.subMode);
     m_prison.SaveTo(record);
     record.Serialize(archive, version);
 }
@@ -70,7 +70,7 @@ bool SStateGame::SerializeForLoad(SArchive& archive, int version, SReadError& fa
     if (!readRecord(archive, version, record, fault)) return false;
     m_place.LoadFrom(record);
     m_clockWeather.LoadFrom(record);
-    m_subMode = SPlaySubMode::kFree;
+    m_frame.subMode = SPlaySubMode::kFree;
     m_events.Clear();
     m_prison.LoadFrom(record);
     return true;

@@ -37,7 +37,7 @@ TEST(PlayClocksTest, eachClockFiresByItsPeriodAtMostOnceAFrame) {
         uint32_t now = row.start;
         for (int frame = 0; frame < row.frames; ++frame) {
             now += row.interval;
-            clocks.Advance(now, row.skyDrifts, false);
+            clocks.Advance(now, row.skyDrifts);
         }
         for (int c = 0; c < SPlayClocks::kCount; ++c)
             EXPECT_EQ(clocks.Count(SPlayClock(c)), row.expected[size_t(c)]) << row.name << ", clock " << c;
@@ -48,18 +48,19 @@ TEST(PlayClocksTest, eachClockFiresByItsPeriodAtMostOnceAFrame) {
 TEST(PlayClocksTest, aLongPauseFiresEachClockOnceAndRestartsItsPeriod) {
     SPlayClocks clocks;
     clocks.Restart(500);
-    EXPECT_EQ(clocks.Advance(500 + 300'000, false, false),
+    EXPECT_EQ(clocks.Advance(500 + 300'000, false),
               ~SPlayClocks::Bit(SPlayClock::kSkyDrift) & ((1u << SPlayClocks::kCount) - 1));
-    EXPECT_EQ(clocks.Advance(500 + 300'020, false, false), 0u) << "exactly the period is not more than it";
-    EXPECT_EQ(clocks.Advance(500 + 300'021, false, false), SPlayClocks::Bit(SPlayClock::kMovement));
+    EXPECT_EQ(clocks.Advance(500 + 300'020, false), 0u) << "exactly the period is not more than it";
+    EXPECT_EQ(clocks.Advance(500 + 300'021, false), SPlayClocks::Bit(SPlayClock::kMovement));
 }
 
 TEST(PlayClocksTest, aForcedCreatureFrameFiresAtOnce) {
     SPlayClocks clocks;
     clocks.Restart(100);
-    EXPECT_EQ(clocks.Advance(101, false, true), SPlayClocks::Bit(SPlayClock::kCreatureFrame));
+    clocks.FireNext(SPlayClock::kCreatureFrame);
+    EXPECT_EQ(clocks.Advance(101, false), SPlayClocks::Bit(SPlayClock::kCreatureFrame));
     EXPECT_TRUE(clocks.FiredLast(SPlayClock::kCreatureFrame));
-    EXPECT_EQ(clocks.Advance(102, false, false), 0u);
+    EXPECT_EQ(clocks.Advance(102, false), 0u);
 }
 
 }  // namespace
