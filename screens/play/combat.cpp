@@ -21,8 +21,6 @@ SCombat::SCombat(SStateGame& screen, SPlayerPlace& place, SGridWorld& gridWorld,
       m_monsters(monsters),
       m_dialogs(dialogs) {}
 
-SGameData& SCombat::game() const { return *m_screen.m_game; }
-
 void SCombat::RunCombatRound() {
     for (size_t i = 0; i < m_queue.Count();) {
         SCombatAnim& anim = m_queue.At(i);
@@ -31,7 +29,7 @@ void SCombat::RunCombatRound() {
             continue;
         }
         // The thrown item leaves the pack here and nowhere else, once its missile has landed.
-        if (anim.kind == SCombatAnim::kMissile) game().Player().DeleteItemIfUsedUp(anim.thrownItem);
+        if (anim.kind == SCombatAnim::kMissile) m_screen.Game().Player().DeleteItemIfUsedUp(anim.thrownItem);
         m_queue.Finish(i);
     }
 }

@@ -100,7 +100,6 @@ public:
     void TellMonsterBlow(const SCreature& attacker, int32_t damage);
 
 private:
-    SGameData& game() const;
     void queuePlayerMissile(const SCombatAnim& stroke);
     void queueItemCast(SItem& item);
     // The stroke's blow lands on the cell faced; the missile's on (x, y).

@@ -131,7 +131,7 @@ bool SCombat::advanceMissile(SCombatAnim& anim) {
         } else if (attackerStands(anim)) {
             if (anim.cellX == m_place.X() && anim.cellY == m_place.Y()) {
                 if (std::optional<SMonsterContext> rules = m_monsters.Context(*anim.attackerMap))
-                    game().Player().TakeHit(*rules, *anim.attacker, attackSideOf(anim.side), true);
+                    m_screen.Game().Player().TakeHit(*rules, *anim.attacker, attackSideOf(anim.side), true);
             } else if (SMap* map = m_gridWorld.GetZoneMap(anim.cellX, anim.cellY)) {
                 missileHitsCreature(*map, anim.cellX, anim.cellY, *anim.attacker);
             }
@@ -259,8 +259,8 @@ bool SCombat::advanceHurt(SCombatAnim& anim) {
         }
         // The overlay's drawing mode is the damage: none for a harmless blow.
         if (anim.amount != 0)
-            m_view.Portrait().SetInterfaceOverlay(game().InterfacePicture(SInterfaceRole::kHurtPictures, anim.poison),
-                                                  anim.amount);
+            m_view.Portrait().SetInterfaceOverlay(
+                m_screen.Game().InterfacePicture(SInterfaceRole::kHurtPictures, anim.poison), anim.amount);
         ++anim.frame;
         return false;
     }
@@ -296,11 +296,11 @@ bool SCombat::advanceShieldRaise(SCombatAnim& anim) {
     const int a = fast ? 3 : 6, b = fast ? 5 : 10, c = fast ? 8 : 18, end = fast ? 12 : 26;
     const bool still = anim.frame < a || (anim.frame >= b && anim.frame <= c);
     if (!still) {
-        SFpsBlock& fps = game().PlayView().m_fps;
+        SFpsBlock& fps = m_screen.Game().PlayView().m_fps;
         const int32_t sign = anim.frame < c ? 2 : -1;  // up by the step, down by half of it
         fps.m_secondWidthPercent = uint16_t(std::clamp(fps.m_secondWidthPercent + sign * anim.stepX / 2, 0, 200));
         fps.m_secondHeightPercent = uint16_t(std::clamp(fps.m_secondHeightPercent + sign * anim.stepY / 2, 0, 200));
-        if (game().Services().render) game().Services().render->UpdateProjection();
+        if (m_screen.Game().Services().render) m_screen.Game().Services().render->UpdateProjection();
         m_view.MarkStale();
     }
     ++anim.frame;
@@ -317,11 +317,11 @@ void SCombat::QueueShieldRaise(int delay, int side) {
     anim->side = int8_t(side);
     const bool fast = m_screen.FastSteps();
     anim->startDelay = uint8_t(std::clamp(delay * (fast ? 2 : 1), 0, 255));
-    const SFpsBlock& fps = game().PlayView().m_fps;
+    const SFpsBlock& fps = m_screen.Game().PlayView().m_fps;
     const int32_t parts = fast ? 2 : 4;
     anim->stepX = (100 - int32_t(fps.m_secondWidthPercent)) / parts;
     anim->stepY = (100 - int32_t(fps.m_secondHeightPercent)) / parts;
-    anim->picture = handPicture(game().Player().EquippedItem(kSlotSecondHand));
+    anim->picture = handPicture(m_screen.Game().Player().EquippedItem(kSlotSecondHand));
     m_queue.Push(std::move(anim));
 }
 
@@ -376,7 +376,7 @@ void SCombat::QueueMonsterAttackAnim(int x, int y, int side, SMap& map, SCreatur
         anim->subX += sign * apart * kSideDx[across];
         anim->subY += sign * apart * kSideDy[across];
         const std::string suffixed = std::string(missile.m_name.Text()) + (sign > 0 ? "left" : "right");
-        if (const SFpsItem* own = game().Tables().items.FindFpsItem(suffixed.c_str())) anim->picture2 = own;
+        if (const SFpsItem* own = m_screen.Game().Tables().items.FindFpsItem(suffixed.c_str())) anim->picture2 = own;
     }
     m_queue.Push(std::move(anim));
 }

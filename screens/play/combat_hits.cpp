@@ -69,7 +69,7 @@ SCreature* SCombat::selectedCreature(int x, int y, int& slot) {
 }
 
 void SCombat::recordHitItems(int32_t damage) {
-    const SPlayer& player = game().Player();
+    const SPlayer& player = m_screen.Game().Player();
     SItem* weapon = player.EquippedItem(kSlotMainHand);
     SItem* second = nullptr;
     if (hand_items::FiresAmmunition(weapon))
@@ -80,7 +80,7 @@ void SCombat::recordHitItems(int32_t damage) {
     m_queue.HitValues().damage = damage;
     m_queue.HitValues().weapons[0] = weapon;
     m_queue.HitValues().weapons[1] = second;
-    if (SScriptContext* context = game().Services().scriptContext.get()) {
+    if (SScriptContext* context = m_screen.Game().Services().scriptContext.get()) {
         context->SetHitWeapons(weapon, second);
         context->SetDamage(damage);
     }
@@ -97,7 +97,7 @@ void SCombat::playStrokeSounds() {
 bool SCombat::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
     const SMapCell* cell = m_gridWorld.GetCell(x, y);
     if (cell == nullptr) return false;
-    SPlayer& player = game().Player();
+    SPlayer& player = m_screen.Game().Player();
     if (cell->creatures[0] != 0) {
         int slot = 0;
         SCreature* creature = selectedCreature(x, y, slot);
@@ -132,7 +132,7 @@ bool SCombat::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
     }
     int32_t least = 0, most = 0;
     player.GetDamageRange(least, most, false);
-    int32_t damage = least + int32_t(game().Services().random->Next(uint32_t(std::max(most - least + 1, 1))));
+    int32_t damage = least + int32_t(m_screen.Game().Services().random->Next(uint32_t(std::max(most - least + 1, 1))));
     damage -= damage * penalty / 100;
     recordHitItems(damage);
     bool taken = false;
@@ -205,7 +205,8 @@ void SCombat::missileHitsCreature(SMap& map, int x, int y, SCreature& attacker) 
     m_queue.HitValues() = {};
     m_queue.HitValues().damage = attacker.monster->RollDamage(*rules, attacker);
     rules->event = m_queue.HitValues();
-    if (SScriptContext* context = game().Services().scriptContext.get()) context->SetDamage(m_queue.HitValues().damage);
+    if (SScriptContext* context = m_screen.Game().Services().scriptContext.get())
+        context->SetDamage(m_queue.HitValues().damage);
     if (!target->IsPerson()) {
         target->monster->OnAttacked(*rules, *target);
         m_monsters.RemoveActive(*target);

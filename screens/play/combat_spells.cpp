@@ -70,12 +70,12 @@ void SCombat::spellOnCreature(const SSpellType& spell, int32_t strength, SMap& m
                               int slot) {
     if (creature.monster == nullptr) return;
     const uint8_t id = creature.id;
-    const SCreatureSpellTarget target(creature, map.Effects(), game().Tables().diseases);
+    const SCreatureSpellTarget target(creature, map.Effects(), m_screen.Game().Tables().diseases);
     m_queue.HitValues() = {};
     m_queue.HitValues().damage = spell.DamageAgainst(strength, &target);
     m_queue.HitValues().spell = spell.m_name.Text();
     m_queue.HitValues().spellLevel = strength;
-    if (SScriptContext* context = game().Services().scriptContext.get()) {
+    if (SScriptContext* context = m_screen.Game().Services().scriptContext.get()) {
         context->SetSpell(spell.m_name.Text(), strength);
         context->SetDamage(m_queue.HitValues().damage);
     }
@@ -83,7 +83,7 @@ void SCombat::spellOnCreature(const SSpellType& spell, int32_t strength, SMap& m
     const int32_t damage = m_queue.HitValues().damage;
     const SMonster* struck = creature.monster;
     const int32_t hpBefore = creature.hp;
-    const uint32_t xpBefore = game().Player().Xp();
+    const uint32_t xpBefore = m_screen.Game().Player().Xp();
     m_screen.ObjectEvents().SendObjectEvent(kEventSpellCast, where, x, y, -1);
     // A spell that heals, calms or curses leaves the hit points as they were: its cast said enough.
     const bool wounded = map.FindCreature(id) != &creature || creature.hp < hpBefore;
@@ -97,19 +97,19 @@ void SCombat::spellOnCreature(const SSpellType& spell, int32_t strength, SMap& m
     }
     // The player's spell is told as a blow is; a monster's spell on another creature is not.
     if (m_queue.PlayerCasts() && wounded)
-        tellBlow(struck, damage, killed, int64_t(game().Player().Xp()) - int64_t(xpBefore), shownName(spell));
+        tellBlow(struck, damage, killed, int64_t(m_screen.Game().Player().Xp()) - int64_t(xpBefore), shownName(spell));
 }
 
 void SCombat::SpellHitsCell(const SSpellType& spell, int32_t strength, SMap& map, int x, int y, int side, bool area) {
     const SMapCell* cell = m_gridWorld.GetCell(x, y);
     if (cell == nullptr) return;
     if (x == m_place.X() && y == m_place.Y()) {
-        game().Player().ApplySpell(spell, strength, m_queue.PlayerCasts(), side, false);
+        m_screen.Game().Player().ApplySpell(spell, strength, m_queue.PlayerCasts(), side, false);
         m_view.RefreshBars();
     } else if (cell->creatures[0] == 0) {
         m_queue.HitValues() = {};
         m_queue.HitValues().damage = spell.DamageAgainst(strength, nullptr);
-        if (SScriptContext* context = game().Services().scriptContext.get()) {
+        if (SScriptContext* context = m_screen.Game().Services().scriptContext.get()) {
             context->SetSpell(spell.m_name.Text(), strength);
             context->SetDamage(m_queue.HitValues().damage);
         }
@@ -142,7 +142,7 @@ void SCombat::spellHitsArea(const SSpellType& spell, int32_t strength, SMap& map
 
 void SCombat::spellHitsAreaCell(const SSpellType& spell, int32_t strength, SMap& map, int x, int y) {
     if (x == m_place.X() && y == m_place.Y()) {
-        game().Player().ApplySpell(spell, strength, m_queue.PlayerCasts(), -1, false);
+        m_screen.Game().Player().ApplySpell(spell, strength, m_queue.PlayerCasts(), -1, false);
         m_view.RefreshBars();
         return;
     }
@@ -157,13 +157,13 @@ void SCombat::spellHitsAreaCell(const SSpellType& spell, int32_t strength, SMap&
 
 std::unique_ptr<SCombatAnim> SCombat::cellEffect(const SSpellType& spell, int x, int y, int32_t subX, int32_t subY,
                                                  uint16_t size) {
-    const SSpellEffect* effect = game().Tables().spellEffects.Find(spell.m_strikeEffect.Text());
+    const SSpellEffect* effect = m_screen.Game().Tables().spellEffects.Find(spell.m_strikeEffect.Text());
     if (effect == nullptr || effect->m_frameSlots.empty() || !SGridWorld::IsOnGrid(x, y)) return nullptr;
     auto anim = std::make_unique<SCombatAnim>();
     anim->kind = SCombatAnim::kCellEffect;
     anim->spell = &spell;
     anim->effectAnim = effect;
-    anim->effectPalette = uint16_t(game().Tables().cache.FindPaletteSlot(spell.m_strikePalette.Text()));
+    anim->effectPalette = uint16_t(m_screen.Game().Tables().cache.FindPaletteSlot(spell.m_strikePalette.Text()));
     anim->cellX = uint16_t(x);
     anim->cellY = uint16_t(y);
     anim->subX = subX;
@@ -186,9 +186,9 @@ void SCombat::CastSpell(const SSpellType& spell, int32_t strength, bool adjacent
         if (!spell.m_castSound.IsEmpty()) m_screen.PlaySound(spell.m_castSound.Text(), kLoudestVolume);
     };
     if (spell.m_targetKind == kTargetSelf) {
-        game().Player().ApplySpell(spell, strength, true, -1, false);
+        m_screen.Game().Player().ApplySpell(spell, strength, true, -1, false);
         m_view.RefreshBars();
-        const SSpellEffect* effect = game().Tables().spellEffects.Find(spell.m_strikeEffect.Text());
+        const SSpellEffect* effect = m_screen.Game().Tables().spellEffects.Find(spell.m_strikeEffect.Text());
         if (effect == nullptr || effect->m_frameSlots.empty()) {
             playSpellSound();
             return;
@@ -197,7 +197,7 @@ void SCombat::CastSpell(const SSpellType& spell, int32_t strength, bool adjacent
         anim->kind = SCombatAnim::kSelfEffect;
         anim->spell = &spell;
         anim->effectAnim = effect;
-        anim->effectPalette = uint16_t(game().Tables().cache.FindPaletteSlot(spell.m_strikePalette.Text()));
+        anim->effectPalette = uint16_t(m_screen.Game().Tables().cache.FindPaletteSlot(spell.m_strikePalette.Text()));
         m_queue.Push(std::move(anim));
         return;
     }
@@ -226,7 +226,7 @@ void SCombat::CastSpell(const SSpellType& spell, int32_t strength, bool adjacent
             m_queue.Push(std::move(anim));
         return;
     }
-    const SSpellEffect* missile = game().Tables().spellEffects.Find(spell.m_castEffect.Text());
+    const SSpellEffect* missile = m_screen.Game().Tables().spellEffects.Find(spell.m_castEffect.Text());
     side = int(m_place.FacingSide());
     if (missile == nullptr || missile->m_frameSlots.empty()) {
         // Without its picture the spell still flies: it takes effect where the path stops.
@@ -245,7 +245,7 @@ void SCombat::CastSpell(const SSpellType& spell, int32_t strength, bool adjacent
     anim->spell = &spell;
     anim->strength = strength;
     anim->effectAnim = missile;
-    anim->effectPalette = uint16_t(game().Tables().cache.FindPaletteSlot(spell.m_castPalette.Text()));
+    anim->effectPalette = uint16_t(m_screen.Game().Tables().cache.FindPaletteSlot(spell.m_castPalette.Text()));
     m_queue.Push(std::move(anim));
 }
 
@@ -280,7 +280,7 @@ void SCombat::QueueMonsterSpell(int x, int y, int side, const SSpellType& spell,
         if (anim != nullptr) m_queue.Push(std::move(anim));
         return;
     }
-    const SSpellEffect* missile = game().Tables().spellEffects.Find(spell.m_castEffect.Text());
+    const SSpellEffect* missile = m_screen.Game().Tables().spellEffects.Find(spell.m_castEffect.Text());
     if (missile == nullptr || missile->m_frameSlots.empty()) {
         int endX = 0, endY = 0;
         const bool reaches = FindMissileTarget(x, y, side, endX, endY, true);
@@ -300,7 +300,7 @@ void SCombat::QueueMonsterSpell(int x, int y, int side, const SSpellType& spell,
     anim->spell = &spell;
     anim->strength = strength;
     anim->effectAnim = missile;
-    anim->effectPalette = uint16_t(game().Tables().cache.FindPaletteSlot(spell.m_castPalette.Text()));
+    anim->effectPalette = uint16_t(m_screen.Game().Tables().cache.FindPaletteSlot(spell.m_castPalette.Text()));
     anim->attacker = &caster;
     anim->attackerId = caster.id;
     anim->attackerMap = &map;
@@ -331,7 +331,7 @@ void SCombat::QueueSpellMissile(const SSpellType& spell, int32_t value) {
 }
 
 void SCombat::BeginCast(const SSpellType& spell, SItem* item) {
-    SPlayer& player = game().Player();
+    SPlayer& player = m_screen.Game().Player();
     if (player.IsParalyzed() && spell.m_targetKind != kTargetSelf) {
         m_screen.PlayEvents().QueueMessage("You can cast spells only on yourself when you're paralyzed.",
                                            message_buttons::kOk, nullptr);
@@ -340,7 +340,7 @@ void SCombat::BeginCast(const SSpellType& spell, SItem* item) {
     if (item != nullptr) {
         queueItemCast(*item);
     } else {
-        const int32_t cost = spell.GetCost(game().Tables().spells.Schools(), player);
+        const int32_t cost = spell.GetCost(m_screen.Game().Tables().spells.Schools(), player);
         if (cost > player.Mana()) {
             m_screen.PlayEvents().QueueMessage("You don't have enough mana.", message_buttons::kOk, nullptr);
             return;
@@ -348,7 +348,7 @@ void SCombat::BeginCast(const SSpellType& spell, SItem* item) {
         player.ChangeMana(-cost, false);
         m_view.RefreshBars();
         m_view.ManaBar().SetDirty();
-        const uint32_t skill = game().Tables().spells.Schools().Skill(spell.m_school);
+        const uint32_t skill = m_screen.Game().Tables().spells.Schools().Skill(spell.m_school);
         int32_t strength = 0;
         if (skill != 0 && player.IsSchoolAllowed(spell))
             strength = std::max(0, player.SkillValue(skill) + player.FortifySkillTotal(skill));
@@ -365,7 +365,7 @@ void SCombat::CastChosenSpell() {
     if (item != nullptr) {
         const SEffectList* effects = item->Effects();
         const SEffect* effect = effects != nullptr && effects->Count() > 0 ? effects->Get(0) : nullptr;
-        spell = effect ? game().Tables().spells.FindSpell(effect->m_target.Text()) : nullptr;
+        spell = effect ? m_screen.Game().Tables().spells.FindSpell(effect->m_target.Text()) : nullptr;
     }
     if (spell != nullptr) BeginCast(*spell, item);
 }

@@ -45,19 +45,19 @@ uint16_t percentStrokes(int32_t value) { return uint16_t(std::clamp(value, 0, 20
 
 const SFpsItem* SCombat::handPicture(const SItem* item) const {
     if (item == nullptr || item->m_type == nullptr) return nullptr;
-    const SEquipPicture* equipment = game().Tables().items.FindEquipPicture(item->m_type->m_equipName.Text());
-    return equipment ? game().Tables().items.FindFpsItem(equipment->m_spriteName.Text()) : nullptr;
+    const SEquipPicture* equipment = m_screen.Game().Tables().items.FindEquipPicture(item->m_type->m_equipName.Text());
+    return equipment ? m_screen.Game().Tables().items.FindFpsItem(equipment->m_spriteName.Text()) : nullptr;
 }
 
 uint16_t SCombat::itemPalette(const SItem* item) const {
     if (item == nullptr || item->m_type == nullptr || item->m_type->m_paletteName.IsEmpty()) return 0;
-    return uint16_t(game().Tables().cache.FindPaletteSlot(item->m_type->m_paletteName.Text()));
+    return uint16_t(m_screen.Game().Tables().cache.FindPaletteSlot(item->m_type->m_paletteName.Text()));
 }
 
 void SCombat::UpdateHandSprites(bool skipOffHand, bool skipWeapon) {
     if (m_screen.m_game == nullptr) return;
-    SFpsBlock& fps = game().PlayView().m_fps;
-    const SPlayer& player = game().Player();
+    SFpsBlock& fps = m_screen.Game().PlayView().m_fps;
+    const SPlayer& player = m_screen.Game().Player();
     const bool paralysed = player.IsParalyzed();
     const SItem* weapon = player.EquippedItem(kSlotMainHand);
     // The hand shows its rest frame: in the paralysed colours, or placed by its offsets.
@@ -66,14 +66,14 @@ void SCombat::UpdateHandSprites(bool skipOffHand, bool skipWeapon) {
         picture = palette = 0;
         if (!paralysed) across = up = 0;
         const bool bare = item == nullptr || hand_items::IsThrown(item);
-        const SFpsItem* record = bare ? game().Tables().items.FindFpsItem(kFist) : handPicture(item);
+        const SFpsItem* record = bare ? m_screen.Game().Tables().items.FindFpsItem(kFist) : handPicture(item);
         if (record == nullptr) return nullptr;
         const SHandPicture hand(record);
         picture = hand.Frame(hand.RestFrame());
         palette = bare ? uint16_t(0) : itemPalette(item);
         if (paralysed) {
             if (const char* name = hand.ParalysedPalette())
-                palette = uint16_t(game().Tables().cache.FindPaletteSlot(name));
+                palette = uint16_t(m_screen.Game().Tables().cache.FindPaletteSlot(name));
         } else {
             across = percentStrokes(base - hand.HorizontalOffset());
             up = percentStrokes(base - hand.VerticalOffset());
@@ -94,7 +94,7 @@ void SCombat::UpdateHandSprites(bool skipOffHand, bool skipWeapon) {
             fps.m_secondMirrored = off == nullptr || hand_items::IsShield(off) ? 1 : 0;
         }
     }
-    if (game().Services().render) game().Services().render->UpdateProjection();
+    if (m_screen.Game().Services().render) m_screen.Game().Services().render->UpdateProjection();
     m_view.MarkStale();
 }
 
@@ -113,7 +113,7 @@ uint32_t SCombat::Attack() {
 }
 
 void SCombat::QueueAttack() {
-    SPlayer& player = game().Player();
+    SPlayer& player = m_screen.Game().Player();
     auto anim = std::make_unique<SCombatAnim>();
     anim->side = int8_t(m_place.FacingSide());
     if (player.IsParalyzed()) {
@@ -151,16 +151,16 @@ void SCombat::QueueAttack() {
     anim->handActive = 1;
 
     if (weapon == nullptr) {
-        anim->picture = game().Tables().items.FindFpsItem(kFist);
+        anim->picture = m_screen.Game().Tables().items.FindFpsItem(kFist);
         anim->fullSequence = 1;
     } else if (anim->thrown != 0) {
-        anim->picture = game().Tables().items.FindFpsItem(kThrow);
+        anim->picture = m_screen.Game().Tables().items.FindFpsItem(kThrow);
     } else {
         anim->picture = handPicture(weapon);
         anim->palette = itemPalette(weapon);
         if (anim->firesAmmunition == 0) {
             const SHandPicture hand(anim->picture);
-            const bool either = hand.EitherWay() && game().Services().random->Next(100) < 50;
+            const bool either = hand.EitherWay() && m_screen.Game().Services().random->Next(100) < 50;
             anim->fullSequence = hand.StrikeFrame() == SHandPicture::kNoStrikeFrame || either ? 1 : 0;
             if (anim->fullSequence == 0) anim->frame = int8_t(hand.StrikeFrame());
         }
@@ -173,7 +173,7 @@ void SCombat::QueueAttack() {
     SItem* off = player.EquippedItem(kSlotSecondHand);
     anim->thrownItem = off;
     if (off == nullptr) {
-        anim->picture2 = game().Tables().items.FindFpsItem(kFist);
+        anim->picture2 = m_screen.Game().Tables().items.FindFpsItem(kFist);
         anim->offHandMode = SCombatAnim::kOffHandFollows;
         anim->offHandIsShield = 1;
     } else {
@@ -188,7 +188,7 @@ void SCombat::QueueAttack() {
             if (hand.StrikeFrame() == SHandPicture::kNoStrikeFrame)
                 anim->offHandFullSequence = 1;
             else if (hand.EitherWay() && anim->fullSequence == 0)
-                anim->offHandFullSequence = game().Services().random->Next(100) < 50 ? 1 : 0;
+                anim->offHandFullSequence = m_screen.Game().Services().random->Next(100) < 50 ? 1 : 0;
             if (anim->offHandFullSequence == 0) anim->offHandFrame = int8_t(hand.StrikeFrame());
         } else {
             anim->offHandMode = SCombatAnim::kOffHandFollows;
@@ -213,7 +213,7 @@ bool SCombat::advanceStroke(SCombatAnim& anim, uint32_t now) {
 }
 
 void SCombat::weaponFrame(SCombatAnim& anim) {
-    SFpsBlock& fps = game().PlayView().m_fps;
+    SFpsBlock& fps = m_screen.Game().PlayView().m_fps;
     const SHandPicture hand(anim.picture);
     const int count = hand.FrameCount();
     const bool single = anim.fullSequence == 0 && anim.thrown == 0 && anim.firesAmmunition == 0;
@@ -289,12 +289,12 @@ void SCombat::weaponFrame(SCombatAnim& anim) {
         fps.m_secondPalette = anim.palette2;
     }
     anim.frame = int8_t(f + (anim.returning != 0 ? -1 : 1));
-    if (game().Services().render) game().Services().render->UpdateProjection();
+    if (m_screen.Game().Services().render) m_screen.Game().Services().render->UpdateProjection();
     m_view.MarkStale();
 }
 
 void SCombat::advanceOffHand(SCombatAnim& anim, uint32_t) {
-    SFpsBlock& fps = game().PlayView().m_fps;
+    SFpsBlock& fps = m_screen.Game().PlayView().m_fps;
     const SHandPicture hand(anim.picture2);
     const int n = std::max(hand.FrameCount(), 1);
     const int f = anim.offHandFrame;
@@ -319,12 +319,12 @@ void SCombat::advanceOffHand(SCombatAnim& anim, uint32_t) {
     }
     fps.m_secondPalette = anim.palette2;
     anim.offHandFrame = int8_t(f + (anim.offHandReturning != 0 ? -1 : 1));
-    if (game().Services().render) game().Services().render->UpdateProjection();
+    if (m_screen.Game().Services().render) m_screen.Game().Services().render->UpdateProjection();
     m_view.MarkStale();
 }
 
 void SCombat::queuePlayerMissile(const SCombatAnim& stroke) {
-    SPlayer& player = game().Player();
+    SPlayer& player = m_screen.Game().Player();
     SItem* item = stroke.firesAmmunition != 0 ? player.EquippedItem(kSlotAmmunition) : stroke.item;
     if (item == nullptr) return;
     auto anim = std::make_unique<SCombatAnim>();
@@ -353,9 +353,9 @@ void SCombat::CastAnimation(const SSpellType& spell, int32_t strength) {
     anim->spell = &spell;
     anim->strength = strength;
     const int gesture = std::clamp<int>(spell.m_targetKind, kTargetSelf, kTargetRanged) - 1;
-    anim->picture2 = game().Tables().items.FindFpsItem(kGestures[gesture]);
+    anim->picture2 = m_screen.Game().Tables().items.FindFpsItem(kGestures[gesture]);
     anim->picture = anim->picture2;
-    SItem* weapon = game().Player().EquippedItem(kSlotMainHand);
+    SItem* weapon = m_screen.Game().Player().EquippedItem(kSlotMainHand);
     if (hand_items::IsStaff(weapon)) {
         anim->wieldedPicture = 1;
         anim->item = weapon;
@@ -368,9 +368,9 @@ void SCombat::CastAnimation(const SSpellType& spell, int32_t strength) {
 void SCombat::queueItemCast(SItem& item) {
     const SEffectList* effects = item.Effects();
     const SEffect* effect = effects != nullptr && effects->Count() > 0 ? effects->Get(0) : nullptr;
-    const SSpellType* spell = effect ? game().Tables().spells.FindSpell(effect->m_target.Text()) : nullptr;
+    const SSpellType* spell = effect ? m_screen.Game().Tables().spells.FindSpell(effect->m_target.Text()) : nullptr;
     if (spell == nullptr) return;
-    if (game().Player().IsParalyzed() && spell->m_targetKind != kTargetSelf) {
+    if (m_screen.Game().Player().IsParalyzed() && spell->m_targetKind != kTargetSelf) {
         auto lunge = std::make_unique<SCombatAnim>();
         lunge->kind = SCombatAnim::kParalysedLunge;
         lunge->side = int8_t(m_place.FacingSide());
@@ -406,7 +406,7 @@ bool SCombat::advanceGesture(SCombatAnim& anim) {
         UpdateHandSprites(false, false);
         return true;
     }
-    SFpsBlock& fps = game().PlayView().m_fps;
+    SFpsBlock& fps = m_screen.Game().PlayView().m_fps;
     const SHandPicture hand(anim.picture);
     const int last = std::max(hand.FrameCount() - 1, 0);
     fps.m_secondPicture = SHandPicture(anim.picture2).Frame(0);
@@ -420,7 +420,7 @@ bool SCombat::advanceGesture(SCombatAnim& anim) {
     fps.m_firstPalette = fps.m_secondPalette = 0;
     fps.m_secondWithFirst = fps.m_secondMirrored = 0;
     anim.frame = int8_t(anim.frame + (anim.returning != 0 ? -1 : 1));
-    if (game().Services().render) game().Services().render->UpdateProjection();
+    if (m_screen.Game().Services().render) m_screen.Game().Services().render->UpdateProjection();
     m_view.MarkStale();
     return false;
 }
@@ -433,7 +433,7 @@ void SCombat::spendSpellItem(SCombatAnim& anim) {
     if (subtype == kMagicWand) {
         if (anim.item->m_amount != 0) --anim.item->m_amount;
     } else if (subtype == kMagicScroll || subtype == kMagicBlankScroll) {
-        game().Player().RemoveOwnedItem(anim.item);
+        m_screen.Game().Player().RemoveOwnedItem(anim.item);
         anim.item = nullptr;
     }
 }

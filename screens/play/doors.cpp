@@ -47,10 +47,8 @@ constexpr STrapSpell kTrapSpells[8] = {
 SDoors::SDoors(SStateGame& screen, const SPlayerPlace& place, SEmbeddedDialogs& dialogs, SCombat& combat)
     : m_screen(screen), m_place(place), m_dialogs(dialogs), m_combat(combat) {}
 
-SGameData& SDoors::game() const { return *m_screen.m_game; }
-
 void SDoors::LoadPictures() {
-    const SMapObjectType* door = game().Tables().mapObjectTypes.Find("bres_doormain");
+    const SMapObjectType* door = m_screen.Game().Tables().mapObjectTypes.Find("bres_doormain");
     if (door == nullptr) return;
     for (int i = 0; i < 3; ++i) m_pictures[size_t(i)] = door->PictureId(i);
 }
@@ -81,10 +79,10 @@ void SDoors::openDoorFromChoice() {
 void SDoors::DisarmTrap() {
     SPlacedObject* object = m_doorChoice.object;
     if (object == nullptr || m_doorChoice.objectType == nullptr) return;
-    SPlayer& player = game().Player();
+    SPlayer& player = m_screen.Game().Player();
     const int32_t value = std::max(0, player.GetSkillValue(kSkillDisarm));
     const int level = trapLevel(*object);
-    SRandom* random = game().Services().random.get();
+    SRandom* random = m_screen.Game().Services().random.get();
     const int32_t roll = random != nullptr ? random->Next(value / 5) : 0;
     if (value * 9 / 10 + roll > level * 10) {
         const bool door = m_doorChoice.kind == grid_rules::kDoorCode ||
@@ -92,12 +90,12 @@ void SDoors::DisarmTrap() {
         SString text;
         text.Format("You have disarmed the %s.", door ? "door" : "object");
         m_screen.PlayEvents().AppendMessage(text.Text(), false);
-        game().PlaySound(kDisarmedSound, kLoudestVolume);
+        m_screen.Game().PlaySound(kDisarmedSound, kLoudestVolume);
         object->state = uint16_t(object->state & ~kTrapBits);
     } else {
         // Said in words too: a trap whose spell the world lacks springs with nothing to see.
         m_screen.PlayEvents().AppendMessage("You have failed to disarm the trap.", false);
-        game().PlaySound(kDisarmTrySound, kLoudestVolume);
+        m_screen.Game().PlaySound(kDisarmTrySound, kLoudestVolume);
         springTrap(*object, *m_doorChoice.objectType);
     }
     player.CountSkillUse(kSkillDisarm);
@@ -120,7 +118,7 @@ void SDoors::SpringDoorTrap() {
 void SDoors::springTrap(SPlacedObject& object, const SMapObjectType& type) {
     const STrapSpell& trap = kTrapSpells[(type.m_initialState >> kTrapShift4) & 7];
     if (trap.name == nullptr) return;
-    const SSpellType* spell = game().Tables().spells.FindSpell(trap.name);
+    const SSpellType* spell = m_screen.Game().Tables().spells.FindSpell(trap.name);
     if (spell == nullptr) return;
     m_combat.CastSpellOnPlayer(*spell, trapLevel(object) * 10 / trap.divisor);
 }

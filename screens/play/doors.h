@@ -44,7 +44,6 @@ public:
     void SpringDoorTrap();
 
 private:
-    SGameData& game() const;
     void openDoorFromChoice();
     void openLockpick();
     // The trap of the object's type casts its spell at the player, as strong as the object's trap.

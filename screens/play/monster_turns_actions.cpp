@@ -74,9 +74,9 @@ void SMonsterTurns::StartTurn(bool withStep, int x, int y) {
         x = m_place.X();
         y = m_place.Y();
     }
-    if (m_gridWorld.Grid() == nullptr || m_screen.m_game == nullptr || m_screen.m_game->Services().random == nullptr)
+    if (m_gridWorld.Grid() == nullptr || m_screen.m_game == nullptr || m_screen.Game().Services().random == nullptr)
         return;
-    SRandom& random = *m_screen.m_game->Services().random;
+    SRandom& random = *m_screen.Game().Services().random;
 
     // Each place's creatures join in a random order, the first places' before the second places'.
     std::vector<std::unique_ptr<SActingMonster>> bySlot[2];
@@ -133,7 +133,7 @@ void SMonsterTurns::DecideAction(SActingMonster& record, int px, int py) {
     record.action = SActingMonster::kStay;
     if (monster == nullptr || creature.IsPerson() || record.map->SumEffect(creature.id, kEffectParalyze) != 0) return;
     if (!creature.IsHostile()) return;
-    SRandom& random = *m_screen.m_game->Services().random;
+    SRandom& random = *m_screen.Game().Services().random;
     const int kind = monster->m_attackKind;
     const int x = record.startX, y = record.startY;
     const bool besideColumn = std::abs(x - px) == 1, besideRow = std::abs(y - py) == 1;
@@ -141,7 +141,7 @@ void SMonsterTurns::DecideAction(SActingMonster& record, int px, int py) {
 
     if (x != px && y != py) {
         const bool casts = kind == kAttackSpell || kind == kAttackMeleeWhenAdjacent;
-        if (casts && (besideColumn || besideRow) && monster->CanCastAtRange(m_screen.m_game->Tables().spells, 2)) {
+        if (casts && (besideColumn || besideRow) && monster->CanCastAtRange(m_screen.Game().Tables().spells, 2)) {
             // One step off the player's line: it may turn and shoot along it.
             const int side = besideColumn ? (y > py ? 0 : 2) : (x > px ? 3 : 1);
             m_screen.Combat().FindMissileTarget(x, y, side, endX, endY, false);
@@ -185,7 +185,7 @@ void SMonsterTurns::ChooseStep(SActingMonster& record, int px, int py) {
     record.targetY = record.startY;
     record.slotChoice = record.slot;
     if (!SActingMonster::Walks(record.action)) return;
-    SRandom& random = *m_screen.m_game->Services().random;
+    SRandom& random = *m_screen.Game().Services().random;
     const int x = record.startX, y = record.startY;
     int preference = 0;
     if (x == px || y == py) {
@@ -289,7 +289,7 @@ void SMonsterTurns::attackNow(SActingMonster& record) {
     if (const char* sound = monster_traits::AttackSound(creature.monster))
         m_screen.PlaySound(sound, std::clamp(10 - distance, 1, 10));
     const bool inLine = record.startX == m_place.X() || record.startY == m_place.Y();
-    const SPlayer& player = m_screen.m_game->Player();
+    const SPlayer& player = m_screen.Game().Player();
     const int faced = int((4 - m_place.Heading() / 90) % 4);
     if (record.action == SActingMonster::kStrike && inLine &&
         hand_items::IsShield(player.EquippedItem(kSlotSecondHand)) &&
@@ -304,13 +304,13 @@ void SMonsterTurns::attackNow(SActingMonster& record) {
 void SMonsterTurns::pickDrawnMonster() {
     choose({});
     for (const auto& record : Acting()) {
-        if (Chosen().map == nullptr || m_screen.m_game->Services().random->Next(100) >= 51)
+        if (Chosen().map == nullptr || m_screen.Game().Services().random->Next(100) >= 51)
             choose({record->map, record->creature->id, record->currentX, record->currentY});
     }
 }
 
 void SMonsterTurns::Tick() {
-    if (m_gridWorld.Grid() == nullptr || m_screen.m_game->Services().random == nullptr) return;
+    if (m_gridWorld.Grid() == nullptr || m_screen.Game().Services().random == nullptr) return;
     if (m_combat.Count() > 1 && !m_combat.Holds(SCombatAnim::kShieldRaise)) return;
     pickDrawnMonster();
     for (size_t i = 0; i < Acting().size();) {

@@ -64,15 +64,15 @@ void SMonsterTurns::animateCreature(SMap& map, SCreature& creature, SItemPileRec
             uint16_t((sprite.m_flags & ~kCreaturesFrameBits) | ((frame % kWalkFrames) << kCreaturesFrameShift));
     }
     SMonsterScreen* screen = m_screen.MonsterScreen();
-    if (creature.monster == nullptr || screen == nullptr || !m_screen.m_game->Services().random) return;
+    if (creature.monster == nullptr || screen == nullptr || !m_screen.Game().Services().random) return;
     SMonsterContext context{map,
                             *m_gridWorld.Grid(),
                             *screen,
-                            m_screen.m_game->Player(),
-                            *m_screen.m_game->Services().random,
-                            m_screen.m_game->Tables().spells,
-                            m_screen.m_game->Tables().items,
-                            m_screen.m_game->Tables().diseases};
+                            m_screen.Game().Player(),
+                            *m_screen.Game().Services().random,
+                            m_screen.Game().Tables().spells,
+                            m_screen.Game().Tables().items,
+                            m_screen.Game().Tables().diseases};
     if (strikes) creature.monster->Attack(context, creature);
     creature.monster->SelectSprite(context, creature, sprite);
 }

@@ -16,16 +16,16 @@
 #include "screens/play/state_game.h"
 
 std::optional<SMonsterContext> SMonsterTurns::Context(SMap& map) {
-    if (m_gridWorld.Grid() == nullptr || m_screen.m_game == nullptr || m_screen.m_game->Services().random == nullptr)
+    if (m_gridWorld.Grid() == nullptr || m_screen.m_game == nullptr || m_screen.Game().Services().random == nullptr)
         return std::nullopt;
     return SMonsterContext{map,
                            *m_gridWorld.Grid(),
                            m_screen.MonsterRules(),
-                           m_screen.m_game->Player(),
-                           *m_screen.m_game->Services().random,
-                           m_screen.m_game->Tables().spells,
-                           m_screen.m_game->Tables().items,
-                           m_screen.m_game->Tables().diseases,
+                           m_screen.Game().Player(),
+                           *m_screen.Game().Services().random,
+                           m_screen.Game().Tables().spells,
+                           m_screen.Game().Tables().items,
+                           m_screen.Game().Tables().diseases,
                            m_combat.HitValues()};
 }
 

@@ -64,7 +64,7 @@ uint32_t SObjectEvents::SendObjectEvent(uint32_t event, uint32_t where, int x, i
 }
 
 uint32_t SObjectEvents::tellCreature(uint32_t event, SMap& map, SCreature& creature, SPlacedObject* owner) {
-    SScriptContext* context = m_screen.m_game->Services().scriptContext.get();
+    SScriptContext* context = m_screen.Game().Services().scriptContext.get();
     if (context == nullptr) return 0;
     context->SetupForCreature(event, owner, &map, &creature, SScriptOutputMode::PlayScreen);
     m_pendingScreen = 0;
@@ -82,7 +82,7 @@ uint32_t SObjectEvents::tellCreature(uint32_t event, SMap& map, SCreature& creat
 
 uint32_t SObjectEvents::tellObject(uint32_t event, SMap& map, SMapCell& cell, SMapObjectType& type,
                                    SPlacedObject* object, const SGridPlace& place) {
-    SScriptContext* context = m_screen.m_game->Services().scriptContext.get();
+    SScriptContext* context = m_screen.Game().Services().scriptContext.get();
     if (context == nullptr) return 0;
     context->SetupForObjectNpc(event, object, &map, &cell, &type, place, SScriptOutputMode::PlayScreen);
     m_pendingScreen = 0;
@@ -102,7 +102,7 @@ uint32_t SObjectEvents::tellObject(uint32_t event, SMap& map, SMapCell& cell, SM
 void SObjectEvents::finishObjectEvent(SScriptContext& context) {
     context.RunObjectScript();
     m_screen.RedrawView();
-    if (m_screen.m_game->CurrentScreen() != &m_screen) return;
+    if (m_screen.Game().CurrentScreen() != &m_screen) return;
     m_cellViews.ApplyPendingCellChanges();
     m_screen.Draw();
 }

@@ -66,7 +66,7 @@ void SPersonsInView::UpdateInView() {
                     continue;
                 if (std::abs(x - m_place.X()) <= kNearReach && std::abs(y - m_place.Y()) <= kNearReach &&
                     (m_nearby.id == 0 ||
-                     (m_screen.m_game->Services().random && m_screen.m_game->Services().random->Next(100) > 50)))
+                     (m_screen.Game().Services().random && m_screen.Game().Services().random->Next(100) > 50)))
                     m_nearby = {creature->id, x, y};
                 SPerson* person = Find(*creature);
                 if (person == nullptr) {
@@ -172,13 +172,13 @@ void SPersonsInView::chooseMove(SPerson& person, SCreature& creature) {
     auto wait = [&](uint8_t state) {
         person.state = state;
         person.timer = kLookTime +
-                       (m_screen.m_game->Services().random ? m_screen.m_game->Services().random->Next(kLookTime) : 0);
+                       (m_screen.Game().Services().random ? m_screen.Game().Services().random->Next(kLookTime) : 0);
     };
     if (monster != nullptr && monster->m_baseType != nullptr && monster->m_baseType->StandsStill()) {
         wait(SPerson::kWaiting);
         return;
     }
-    const int roll = m_screen.m_game->Services().random ? m_screen.m_game->Services().random->Next(100) : 99;
+    const int roll = m_screen.Game().Services().random ? m_screen.Game().Services().random->Next(100) : 99;
     if (std::abs(x - m_place.X()) + std::abs(y - m_place.Y()) == 1) {
         if (roll < 30)
             TurnToPlayer(creature);
@@ -224,14 +224,13 @@ void SPersonsInView::turnTo(SPerson& person, const SCreature& creature, int side
     const int shown = FacingSideOf(creature);
     person.facing = int8_t(side);
     if ((side - shown + 4) % 4 != 2) return;
-    const bool clockwise = m_screen.m_game->Services().random ? m_screen.m_game->Services().random->Next(100) < 50
-                                                              : true;
+    const bool clockwise = m_screen.Game().Services().random ? m_screen.Game().Services().random->Next(100) < 50 : true;
     person.turnFacing = int8_t((shown + (clockwise ? 1 : 3)) % 4);
     person.turnCount = kTurnTicks;
 }
 
 void SPersonsInView::startWalk(SPerson& person, SCreature& creature) {
-    SRandom* random = m_screen.m_game->Services().random.get();
+    SRandom* random = m_screen.Game().Services().random.get();
     auto next = [&](int32_t n) { return random != nullptr ? random->Next(n) : 0; };
     person.state = SPerson::kWalking;
     person.targetX = person.cellX, person.targetY = person.cellY;
@@ -322,7 +321,7 @@ void SPersonsInView::TurnToPlayer(SCreature& creature) {
     if (person == nullptr) return;
     person->targetX = person->cellX, person->targetY = person->cellY;
     person->timer = kLookTime +
-                    (m_screen.m_game->Services().random ? m_screen.m_game->Services().random->Next(kLookTime) : 0);
+                    (m_screen.Game().Services().random ? m_screen.Game().Services().random->Next(kLookTime) : 0);
     person->state = SPerson::kWaiting;
     turnTo(*person, creature, int((m_place.FacingSide() + 2) % 4));
     creature.displayTimer = 0;

@@ -52,7 +52,7 @@ void SPlayEvents::QueueMessage(const char* text, uint32_t buttons, const char* s
     // Wrapped now, at the width the box will have, so that later paragraphs join below it. A box
     // holds one happening, not a list, so its text starts without a bullet.
     event.textCtrl->Attach(&m_screen);
-    event.textCtrl->m_w = uint16_t(game().PlayView().m_viewWidth * 4 / 5);
+    event.textCtrl->m_w = uint16_t(m_screen.Game().PlayView().m_viewWidth * 4 / 5);
     event.textCtrl->AddText(text, SScriptTextOutput::kPlainColour, 0);
     event.buttons = buttons;
     event.sound = sound ? sound : kClickSound;
@@ -122,7 +122,7 @@ uint32_t SPlayEvents::handle(SGameEvent& event) {
         case SGameEvent::kRecall:
             if (mapFlags & map_flags::kNoTeleport)
                 refuse(kTeleportDeniedText);
-            else if (!game().Player().HasMarkedPosition())
+            else if (!m_screen.Game().Player().HasMarkedPosition())
                 refuse("You haven't marked any positions to recall.");
             else
                 OpenMarkRecall(0);
@@ -163,20 +163,21 @@ uint32_t SPlayEvents::handle(SGameEvent& event) {
 }
 
 void SPlayEvents::showMessage(SGameEvent& event) {
-    m_screen.SetChild(&m_dialogs.OpenMessage(game(), std::move(event.textCtrl), event.buttons));
+    m_screen.SetChild(&m_dialogs.OpenMessage(m_screen.Game(), std::move(event.textCtrl), event.buttons));
     m_screen.SetSubMode(SPlaySubMode::kMessage);
-    if (!event.sound.empty()) game().PlaySound(event.sound.c_str(), kLoudestVolume);
+    if (!event.sound.empty()) m_screen.Game().PlaySound(event.sound.c_str(), kLoudestVolume);
 }
 
 uint32_t SPlayEvents::talkTo(const std::string& name) {
-    SNpcType* person = game().Tables().npcTypes.Find(name.c_str());
+    SNpcType* person = m_screen.Game().Tables().npcTypes.Find(name.c_str());
     if (person == nullptr) return kStay;
-    if (game().Services().scriptContext) game().Services().scriptContext->SetupForConversation(person);
+    if (m_screen.Game().Services().scriptContext)
+        m_screen.Game().Services().scriptContext->SetupForConversation(person);
     return m_screen.TalkAndContainers().TalkToPerson(m_gridWorld.CurrentMap(), *person, nullptr);
 }
 
 uint32_t SPlayEvents::startScene(const SGameEvent& event) {
-    SScene* scene = game().Tables().sceneTable.Find(event.name.c_str());
+    SScene* scene = m_screen.Game().Tables().sceneTable.Find(event.name.c_str());
     if (scene == nullptr) return kStay;
     m_screen.HandOn(SSceneEntry{SSceneEntry::kFromPlay, scene}.Words());
     m_screen.KeepOnStack(true);
@@ -187,8 +188,10 @@ void SPlayEvents::showCreatureInfo(const SCreatureRef& target, uint32_t knowledg
     const SCreature* creature = target.map != nullptr ? target.map->FindCreature(target.id) : nullptr;
     if (creature == nullptr) return;
     SString text;
-    FormatCreatureInfo(*target.map, *creature, knowledge,
-                       {game().Tables().skills, game().Tables().attributes, game().Tables().diseases}, text);
+    FormatCreatureInfo(
+        *target.map, *creature, knowledge,
+        {m_screen.Game().Tables().skills, m_screen.Game().Tables().attributes, m_screen.Game().Tables().diseases},
+        text);
     ShowMessage(text.Text(), kOk);
 }
 
@@ -202,7 +205,7 @@ void SPlayEvents::openTownPortal() {
 }
 
 void SPlayEvents::ResumeScript(uint32_t answer) {
-    SScriptContext* context = game().Services().scriptContext.get();
+    SScriptContext* context = m_screen.Game().Services().scriptContext.get();
     if (context == nullptr) return;
     context->SetAnswer(int32_t(answer));
     context->RunObjectScript();
@@ -212,13 +215,13 @@ void SPlayEvents::showChoiceMenu(SGameEvent& event) {
     if (event.list == nullptr) return;
     // The dialog is the list and 100 pixels of margin: on a narrow screen the list gives way.
     const int fitting = int(m_screen.m_display->m_width) - kDialogMargins;
-    m_screen.SetChild(&m_dialogs.OpenChoices(game(), std::move(event.list), fitting));
+    m_screen.SetChild(&m_dialogs.OpenChoices(m_screen.Game(), std::move(event.list), fitting));
     m_screen.SetSubMode(SPlaySubMode::kChoiceList);
     m_screen.SetDirty();
 }
 
 void SPlayEvents::AnswerChoice(const std::string& key) {
-    SScriptContext* context = game().Services().scriptContext.get();
+    SScriptContext* context = m_screen.Game().Services().scriptContext.get();
     if (context == nullptr) return;
     context->SetListResult(key.c_str());
     context->RunObjectScript();
@@ -238,5 +241,3 @@ void SPlayEvents::OpenShipTravel(const char* text, const char* destination) {
     m_dialogs.ShipTravel().Open(text, destination);
     m_screen.OpenEmbedded(m_dialogs.ShipTravel(), SPlaySubMode::kShipTravel);
 }
-
-SGameData& SPlayEvents::game() const { return *m_screen.m_game; }

@@ -67,7 +67,6 @@ private:
     void openTownPortal();
     // The play screen's own message for a refusal, with Ok.
     void refuse(const char* text) { QueueMessage(text, 0, nullptr); }
-    SGameData& game() const;
 
     SStateGame& m_screen;
     SWorldEventQueue& m_events;

@@ -32,16 +32,16 @@ const SMapCell* SPlayObjectScreen::PlayerCell() const {
 const SModule* SPlayObjectScreen::CurrentWorld() const { return m_play.GridWorld().Package(); }
 
 int32_t SPlayObjectScreen::Random(int32_t n) {
-    SRandom* random = m_play.m_game->Services().random.get();
+    SRandom* random = m_play.Game().Services().random.get();
     return random != nullptr ? random->Next(n) : 0;
 }
 
-void SPlayObjectScreen::PlaySound(const char* name, int volume) { m_play.m_game->PlaySound(name, volume); }
+void SPlayObjectScreen::PlaySound(const char* name, int volume) { m_play.Game().PlaySound(name, volume); }
 
 void SPlayObjectScreen::ShowMessage(const char* text) { m_play.PlayEvents().AppendMessage(text, false); }
 
 void SPlayObjectScreen::SubstituteText(SString& text) {
-    if (SScriptContext* context = m_play.m_game->Services().scriptContext.get()) context->SubstituteText(text);
+    if (SScriptContext* context = m_play.Game().Services().scriptContext.get()) context->SubstituteText(text);
 }
 
 bool SPlayObjectScreen::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapObjectType& type) {
@@ -104,33 +104,33 @@ void SPlayObjectScreen::OpenContainer(SMap* map, SPlacedObject* object) {
 }
 
 const SSpellType* SPlayObjectScreen::SpellBeingCast() const {
-    const SScriptContext* context = m_play.m_game->Services().scriptContext.get();
+    const SScriptContext* context = m_play.Game().Services().scriptContext.get();
     if (context == nullptr || context->SpellName().IsEmpty()) return nullptr;
-    return m_play.m_game->Tables().spells.FindSpell(context->SpellName().Text());
+    return m_play.Game().Tables().spells.FindSpell(context->SpellName().Text());
 }
 
 int32_t SPlayObjectScreen::CasterLevel() const {
-    const SScriptContext* context = m_play.m_game->Services().scriptContext.get();
+    const SScriptContext* context = m_play.Game().Services().scriptContext.get();
     return context != nullptr ? context->SpellValue() : 0;
 }
 
-int32_t SPlayObjectScreen::PlayerSkill(uint32_t skill) const { return m_play.m_game->Player().GetSkillValue(skill); }
+int32_t SPlayObjectScreen::PlayerSkill(uint32_t skill) const { return m_play.Game().Player().GetSkillValue(skill); }
 
 bool SPlayObjectScreen::PlayerOwnsItem(const char* itemType) const {
-    return m_play.m_game->Player().CountOwnedItemsByName(itemType) > 0;
+    return m_play.Game().Player().CountOwnedItemsByName(itemType) > 0;
 }
 
-bool SPlayObjectScreen::PlayerHasLockpick() const { return m_play.m_game->Player().HasLockpick(); }
+bool SPlayObjectScreen::PlayerHasLockpick() const { return m_play.Game().Player().HasLockpick(); }
 
-void SPlayObjectScreen::PlayerLoseItem(const char* itemType) { m_play.m_game->Player().RemoveItems(itemType, 1); }
+void SPlayObjectScreen::PlayerLoseItem(const char* itemType) { m_play.Game().Player().RemoveItems(itemType, 1); }
 
-int32_t SPlayObjectScreen::PlayerArmourClass() const { return m_play.m_game->Player().GetArmorClass(); }
+int32_t SPlayObjectScreen::PlayerArmourClass() const { return m_play.Game().Player().GetArmorClass(); }
 
-void SPlayObjectScreen::HurtPlayer(int32_t damage) { m_play.m_game->Player().ApplyTrapDamage(damage, -1); }
+void SPlayObjectScreen::HurtPlayer(int32_t damage) { m_play.Game().Player().ApplyTrapDamage(damage, -1); }
 
-void SPlayObjectScreen::AddPlayerCrime(int32_t amount) { m_play.m_game->Player().AddCrime(amount); }
+void SPlayObjectScreen::AddPlayerCrime(int32_t amount) { m_play.Game().Player().AddCrime(amount); }
 
-void SPlayObjectScreen::GiveItems(SItemType& type, int32_t count) { m_play.m_game->Player().AddItems(type, count); }
+void SPlayObjectScreen::GiveItems(SItemType& type, int32_t count) { m_play.Game().Player().AddItems(type, count); }
 
 void SPlayObjectScreen::AppendItemPhrase(const SItemType& type, uint32_t count, SString& text) {
     FormatItemPhrase(type, count, text);

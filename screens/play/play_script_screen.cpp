@@ -47,7 +47,7 @@ void SPlayScriptScreen::QueueScene(const char* name) {
 }
 
 void SPlayScriptScreen::QueueTalkNpc(const char* name) {
-    const SNpcType* person = m_screen.m_game->Tables().npcTypes.Find(name);
+    const SNpcType* person = m_screen.Game().Tables().npcTypes.Find(name);
     if (person == nullptr || person->topics == nullptr) {
         QueueMessage("No answer", message_buttons::kOk);
         return;

@@ -30,8 +30,6 @@ SPlayerActions::SPlayerActions(SStateGame& screen, const SPlayerPlace& place, SG
       m_combat(combat),
       m_events(events) {}
 
-SGameData& SPlayerActions::game() const { return *m_screen.m_game; }
-
 void SPlayerActions::refuse(const char* text) { m_screen.PlayEvents().QueueMessage(text, 0, nullptr); }
 
 uint32_t SPlayerActions::Interact(int side, uint32_t hand) {
@@ -65,8 +63,8 @@ void SPlayerActions::OpenSpellBook() {
     if (m_screen.IsBusy() || m_gridWorld.CurrentMap() == nullptr) return;
     if ((m_gridWorld.CurrentMap()->Flags() & map_flags::kNoMagic) != 0)
         return refuse("Magic is forbidden on this map.");
-    if (game().Player().IsMagicImmune()) return refuse("You have active magic immunity effect.");
-    game().PlaySound(kBookOpenSound, kLoudestVolume);
+    if (m_screen.Game().Player().IsMagicImmune()) return refuse("You have active magic immunity effect.");
+    m_screen.Game().PlaySound(kBookOpenSound, kLoudestVolume);
     SDialogSpellbook& book = m_dialogs.Spellbook();
     book.TurnToKnownSchool();
     book.Open();
@@ -78,12 +76,12 @@ void SPlayerActions::OpenPotions() {
     SDialogPotion& potions = m_dialogs.Potions();
     potions.Open();
     if (potions.m_list.RowCount() == 0) return refuse("You don't have any potions.");
-    game().PlaySound(kConfirmSound, kLoudestVolume);
+    m_screen.Game().PlaySound(kConfirmSound, kLoudestVolume);
     m_screen.OpenEmbedded(potions, SPlaySubMode::kPotions);
 }
 
 void SPlayerActions::DrinkPotion() {
-    SPlayer& player = game().Player();
+    SPlayer& player = m_screen.Game().Player();
     SItem* potion = m_dialogs.Potions().GetSelectedItem();
     if (potion == nullptr) return;
     const SEffectList* effects = potion->Effects();
@@ -92,10 +90,10 @@ void SPlayerActions::DrinkPotion() {
             return refuse("You cannot drink more potions with permanent effects until your level advances.");
         player.CountPermanentPotion();
     }
-    game().PlaySound(kDrinkSound, kLoudestVolume);
+    m_screen.Game().PlaySound(kDrinkSound, kLoudestVolume);
     // Named before the potion is gone; a healing potion's only other sign is the hp bar.
     SString name;
-    potion->m_type->GetDisplayName(potion, name, false, game().Tables().spells);
+    potion->m_type->GetDisplayName(potion, name, false, m_screen.Game().Tables().spells);
     SString words;
     words.Format("You drink the %s.", name.Text());
     m_view.ShowFightWords(words.Text(), false);
@@ -109,5 +107,5 @@ void SPlayerActions::OpenMapDialog() {
     if (m_place.IsMoving() || m_place.IsTurning() || !m_combat.Queue().Empty()) return;
     m_dialogs.Map().Open();
     m_screen.OpenEmbedded(m_dialogs.Map(), SPlaySubMode::kMap);
-    game().PlaySound(kLetterSound, kLoudestVolume);
+    m_screen.Game().PlaySound(kLetterSound, kLoudestVolume);
 }

@@ -42,7 +42,6 @@ public:
     void StartRest();
 
 private:
-    SGameData& game() const;
     // The play screen's own message for a refusal, with Ok.
     void refuse(const char* text);
 

@@ -17,7 +17,7 @@ constexpr uint32_t kRestHours = 8;
 
 void SPlayerActions::TryRest() {
     if (m_screen.IsBusy() || m_gridWorld.CurrentMap() == nullptr) return;
-    const SPlayer& player = game().Player();
+    const SPlayer& player = m_screen.Game().Player();
     if ((m_gridWorld.CurrentMap()->Flags() & map_flags::kNoRest) != 0) return refuse("You cannot rest here.");
     if (m_screen.MonsterTurns().AnyHostileNear()) return refuse("There are monsters around - you cannot rest here.");
     if (player.PoisonTotal() != 0) return refuse("You're poisoned - resting would be lethal.");
@@ -30,7 +30,7 @@ void SPlayerActions::TryRest() {
 }
 
 void SPlayerActions::StartRest() {
-    SPlayer& player = game().Player();
+    SPlayer& player = m_screen.Game().Player();
     const bool rainedAtStart = m_screen.OnSurface() && m_clockWeather.RainIntensity() > 0;
     m_screen.PlayEvents().OpenRestDialog();
     m_screen.Time().PassHours(kRestHours);

@@ -89,7 +89,7 @@ bool SPlayerMoves::isHeldByTrap() const {
 
 // Sets `use` when the step is a use of what stands in the target cell instead.
 bool SPlayerMoves::isStepBlocked(int side, int tx, int ty, bool& use) {
-    SPlayer& player = m_screen.m_game->Player();
+    SPlayer& player = m_screen.Game().Player();
     if (player.IsParalyzed()) return true;
     if (int64_t(player.SumItemWeights()) > int64_t(player.GetMaxCarryWeight()) * 3 / 2) {
         m_screen.PlayEvents().QueueMessage("You carry way too much - you can't move.", 0, nullptr);

@@ -34,13 +34,13 @@ void SPlayerMoves::PlayStepSound(bool second) {
         IsShown(m_gridWorld.FindObjectAt(m_place.X(), m_place.Y(), cell->centreId)))
         source = cell->centreType;
     const bool even = (m_place.X() + m_place.Y()) % 2 == 0;
-    const bool barefoot = m_screen.m_game->Player().EquippedItem(kSlotBoots) == nullptr;
+    const bool barefoot = m_screen.Game().Player().EquippedItem(kSlotBoots) == nullptr;
     const char* sound = nullptr;
     if (!HasCode(source, kAnimatedGroundCode) && barefoot)
         sound = even ? kBareStepRightSound : kBareStepLeftSound;
     else if (source != nullptr)
         sound = even ? secondStepSound(*source) : firstStepSound(*source);
-    if (sound != nullptr) m_screen.m_game->PlaySound(sound, second ? kSecondFootstepVolume : kFirstFootstepVolume);
+    if (sound != nullptr) m_screen.Game().PlaySound(sound, second ? kSecondFootstepVolume : kFirstFootstepVolume);
 }
 
 void SPlayerMoves::PlaySecondFootstep() { PlayStepSound(true); }
@@ -50,5 +50,5 @@ void SPlayerMoves::PlayFloorSoundFrom(int x, int y) {
     const char* sound = ground != nullptr ? ownSound(*ground) : nullptr;
     if (sound == nullptr) return;
     const int distance = std::abs(x - m_place.X()) + std::abs(y - m_place.Y());
-    m_screen.m_game->PlaySound(sound, std::clamp(kFirstFootstepVolume - distance, 1, kFirstFootstepVolume));
+    m_screen.Game().PlaySound(sound, std::clamp(kFirstFootstepVolume - distance, 1, kFirstFootstepVolume));
 }

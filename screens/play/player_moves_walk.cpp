@@ -77,8 +77,8 @@ void SPlayerMoves::shiftSection(int32_t dx, int32_t dy) {
     m_screen.Travel().EnterMap();
     m_place.ShiftWithGrid(dx, dy, SMap::kSectionCells);
     m_persons.UpdateInView();
-    if (m_screen.m_game->Services().scriptContext)
-        m_screen.m_game->Services().scriptContext->QueueCellEvent(m_gridWorld.CurrentMap(), {m_place.X(), m_place.Y()});
+    if (m_screen.Game().Services().scriptContext)
+        m_screen.Game().Services().scriptContext->QueueCellEvent(m_gridWorld.CurrentMap(), {m_place.X(), m_place.Y()});
 }
 
 void SPlayerMoves::endStep() {

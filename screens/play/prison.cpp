@@ -106,7 +106,7 @@ void SPrison::SendToPrison(const char* town) {
 }
 
 void SPrison::ServeSentence() {
-    SGameData& game = *m_screen.m_game;
+    SGameData& game = m_screen.Game();
     SPlayer& player = game.Player();
     ClearPrison();
     m_screen.Travel().TravelToPosition((m_sentence.name + "exit").c_str(), 0);

@@ -101,6 +101,8 @@ public:
 
     // The game's play screen; null while another kind of screen holds its place.
     static SStateGame* Of(const SGameData& game);
+    // The game the screen was started on, for the rooms that act on it.
+    SGameData& Game() const { return *m_game; }
 
     // What the frame does with the queued world events, and the messages it queues (play_events.h).
     SPlayEvents& PlayEvents() { return m_playEvents; }

@@ -55,7 +55,7 @@ int SStealing::countPersonsNear() const {
 }
 
 int SStealing::Chance(int peopleAround) const {
-    const SPlayer& player = m_screen.m_game->Player();
+    const SPlayer& player = m_screen.Game().Player();
     const SCreature* person = targetCreature();
     const SMonster* monster = person != nullptr ? person->monster : nullptr;
     const int difficulty = monster != nullptr ? monster->StealDifficulty() : 0;
@@ -83,11 +83,11 @@ void SStealing::Answer(uint32_t answer) {
 }
 
 void SStealing::steal() {
-    SPlayer& player = m_screen.m_game->Player();
+    SPlayer& player = m_screen.Game().Player();
     SCreature* person = targetCreature();
-    if (person == nullptr || !m_screen.m_game->Services().random) return;
+    if (person == nullptr || !m_screen.Game().Services().random) return;
     player.CountSkillUse(kStealth);
-    SRandom& random = *m_screen.m_game->Services().random;
+    SRandom& random = *m_screen.Game().Services().random;
     if (random.Next(100) >= m_target.chance) {
         m_screen.PlayEvents().QueueMessage("You failed!", SDialogMessage::kOk, nullptr);
         player.AddCrime(kCaughtCrime);

@@ -25,29 +25,27 @@ bool answersAtAll(const SNpcType& person) { return person.HasDialogue() || perso
 STalkAndContainers::STalkAndContainers(SStateGame& screen, const SPlayerPlace& place, const SClockWeather& clockWeather)
     : m_screen(screen), m_place(place), m_clockWeather(clockWeather) {}
 
-SGameData& STalkAndContainers::game() const { return *m_screen.m_game; }
-
 bool STalkAndContainers::keepsBuilding(const SNpcType& person) const {
-    return person.KeepsBuilding() && game().Tables().interiors.Find(person.BuildingName()) != nullptr;
+    return person.KeepsBuilding() && m_screen.Game().Tables().interiors.Find(person.BuildingName()) != nullptr;
 }
 
 void STalkAndContainers::TalkToCreature(SMap& map, SCreature& creature) {
     const SMonster* monster = creature.monster;
     SNpcType* person = monster != nullptr && !monster->m_talkText.IsEmpty()
-                           ? game().Tables().npcTypes.Find(monster->m_talkText.Text())
+                           ? m_screen.Game().Tables().npcTypes.Find(monster->m_talkText.Text())
                            : nullptr;
     if (person == nullptr || (!answersAtAll(*person) && !keepsBuilding(*person))) {
         m_screen.PlayEvents().QueueMessage("No answer", kNoButtons, nullptr);
         return;
     }
-    if (SScriptContext* context = game().Services().scriptContext.get())
+    if (SScriptContext* context = m_screen.Game().Services().scriptContext.get())
         context->SetupForCreature(kEventUse, map.FindObject(creature.ownerId), &map, &creature,
                                   SScriptOutputMode::Conversation);
     m_screen.ObjectEvents().SetPendingScreen(TalkToPerson(&map, *person, nullptr));
 }
 
 void STalkAndContainers::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapObjectType& type, bool& silent) {
-    SNpcType* person = object != nullptr ? game().Tables().npcTypes.Find(object->textA.Text()) : nullptr;
+    SNpcType* person = object != nullptr ? m_screen.Game().Tables().npcTypes.Find(object->textA.Text()) : nullptr;
     const auto refuse = [&](const char* text) {
         m_screen.PlayEvents().QueueMessage(text, kNoButtons, silent ? "" : nullptr);
     };
@@ -63,7 +61,7 @@ void STalkAndContainers::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapO
     // The object's own event made it the script context's target for the play screen; the talk's
     // scripts keep that target and write to the conversation, so that its choice lists, goodbye
     // and gonext reach the screen that asked.
-    if (SScriptContext* context = game().Services().scriptContext.get()) {
+    if (SScriptContext* context = m_screen.Game().Services().scriptContext.get()) {
         const SGridPlace place = context->Place();
         context->SetupForObjectNpc(context->Event(), object, map, context->Cell(), &type, place,
                                    SScriptOutputMode::Conversation);

@@ -48,7 +48,6 @@ public:
     void NotifyContainerClosed(SMap* map, const SPlacedObject* object, const SItemList& container);
 
 private:
-    SGameData& game() const;
     // The person keeps a building: talk opens the interior screen rather than the conversation.
     bool keepsBuilding(const SNpcType& person) const;
     // The inventory screen with the words (view, container, object, map), the play screen kept.

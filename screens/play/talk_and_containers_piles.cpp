@@ -14,8 +14,8 @@
 
 uint32_t STalkAndContainers::openInventoryOn(SContainerEntry::View view, SItemList* container, SPlacedObject* object,
                                              SMap* map) {
-    game().PlaySound(kBagOpenSound, kLoudestVolume);
-    if (SScriptContext* context = game().Services().scriptContext.get(); context != nullptr && map != nullptr)
+    m_screen.Game().PlaySound(kBagOpenSound, kLoudestVolume);
+    if (SScriptContext* context = m_screen.Game().Services().scriptContext.get(); context != nullptr && map != nullptr)
         context->QueueCellEvent(map, SGridPlace{m_place.X(), m_place.Y()});
     m_screen.HandOn(SContainerEntry{view, container, object, map}.Words());
     m_screen.KeepOnStack(true);
@@ -57,7 +57,7 @@ void STalkAndContainers::NotifyContainerClosed(SMap*, const SPlacedObject* objec
         m_screen.CellViews().BuildCellView(m_place.X(), m_place.Y());
     else
         m_screen.CellViews().FillPileDisplay(container);
-    const SScriptContext* context = game().Services().scriptContext.get();
+    const SScriptContext* context = m_screen.Game().Services().scriptContext.get();
     if (context == nullptr) return;
     const SGridPlace place = context->Place();
     m_screen.ObjectEvents().SendObjectEvent(kEventItemChange, SObjectEvents::kWhereCentre | SObjectEvents::kWhereSide,

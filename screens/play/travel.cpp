@@ -35,8 +35,6 @@ bool gridPlaceOf(const SMap& map, int32_t x, int32_t y, int32_t& gridX, int32_t&
 
 STravel::STravel(SStateGame& screen, SPlayerPlace& place) : m_screen(screen), m_place(place) {}
 
-SGameData& STravel::game() const { return *m_screen.m_game; }
-
 void STravel::TravelToPosition(const char* position, uint32_t kind) {
     if (kind != 0) {
         m_screen.Events().QueueTravelByName(position, kind);
@@ -55,12 +53,12 @@ void STravel::TravelToCoords(const STravelTarget& target, uint32_t kind) {
         return;
     }
     // Everything is checked before anything changes: a bad mark or script leaves the player be.
-    SModule* package = game().Packages().FindById(target.package.c_str());
+    SModule* package = m_screen.Game().Packages().FindById(target.package.c_str());
     SMap* map = package != nullptr ? package->FindMap(target.map.c_str()) : nullptr;
     int32_t gridX = 0, gridY = 0;
     if (map == nullptr || target.quarter > kLastQuarter || !gridPlaceOf(*map, target.x, target.y, gridX, gridY)) return;
     const bool mapChanged = map != m_screen.GridWorld().CurrentMap();
-    game().Packages().SetCurrent(package);
+    m_screen.Game().Packages().SetCurrent(package);
     package->SetCurrentMap(map);
     m_screen.GridWorld().SetPackage(package);
     m_screen.GridWorld().SetCurrentMap(map);
@@ -107,7 +105,7 @@ void STravel::settleAfterTravel(bool mapChanged) {
 }
 
 void STravel::freeParalysedPlayer() {
-    SPlayer& player = game().Player();
+    SPlayer& player = m_screen.Game().Player();
     if (!player.IsParalyzed()) return;
     m_screen.PlayEvents().QueueMessage("You're no longer paralyzed.", SDialogMessage::kOk, nullptr);
     player.RemoveTimedEffects(kEffectParalyze);
@@ -121,12 +119,12 @@ void STravel::StartFade(const STravelTarget& target, uint32_t kind) {
     }
     // No caller asks for another kind; one that did would fade for ever.
     if (!STravelFade::IsKind(kind)) return;
-    if (kind == STravelFade::kTeleport) game().PlaySound(kTeleportSound, kLoudestVolume);
-    const SPlayer& player = game().Player();
+    if (kind == STravelFade::kTeleport) m_screen.Game().PlaySound(kTeleportSound, kLoudestVolume);
+    const SPlayer& player = m_screen.Game().Player();
     const STravelFade::SWalker walker{player.IsMale(), player.EquippedItem(kSlotBoots) != nullptr};
-    if (const char* sound = STravelFade::SoundOf(kind, walker)) game().PlaySound(sound, kLoudestVolume);
+    if (const char* sound = STravelFade::SoundOf(kind, walker)) m_screen.Game().PlaySound(sound, kLoudestVolume);
     m_fadeTarget = target;
-    m_fade.Start(kind, game().PlayView());
+    m_fade.Start(kind, m_screen.Game().PlayView());
     m_screen.SetSubMode(SPlaySubMode::kTravelFade);
 }
 
@@ -139,7 +137,7 @@ void STravel::StepFade() {
         m_screen.SetSubMode(SPlaySubMode::kFree);
         return;
     }
-    m_fade.StepFog(game().PlayView());
+    m_fade.StepFog(m_screen.Game().PlayView());
     m_screen.View().MarkStale();
 }
 

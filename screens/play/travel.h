@@ -65,7 +65,6 @@ public:
     void Reset() { m_fade = {}, m_fadeTarget = {}, m_question = {}; }
 
 private:
-    SGameData& game() const;
     // The grid's part of a travel to a named position: the position object found in the current
     // world, its map entered, the player on its cell and facing as the cell says. False, changing
     // nothing, for an unknown name.

@@ -33,7 +33,7 @@ void STravel::EnterMap() {
 
 bool STravel::PlaceAtPosition(const char* position, bool& mapChanged) {
     m_positionTravels.emplace_back(position);
-    SModule* package = game().Packages().Current();
+    SModule* package = m_screen.Game().Packages().Current();
     const SFoundObject found = package != nullptr ? package->FindObject(position) : SFoundObject{};
     if (found.object == nullptr) return false;
     mapChanged = found.map != m_screen.GridWorld().CurrentMap();
@@ -64,8 +64,8 @@ void STravel::FaceByCell() {
 
 // A world without its start position still shows the play screen, empty, and says what is missing.
 void STravel::TravelToStartPosition() {
-    const char* start = game().StartPosition().c_str();
-    const SModule* package = game().Packages().Current();
+    const char* start = m_screen.Game().StartPosition().c_str();
+    const SModule* package = m_screen.Game().Packages().Current();
     if (package != nullptr && package->FindObject(start).object != nullptr) {
         TravelToPosition(start, 0);
         return;
@@ -74,6 +74,6 @@ void STravel::TravelToStartPosition() {
     m_screen.Persons().RemoveFromGrid(true);
     m_screen.GridWorld().ClearGrid();
     SString text;
-    text.Format("The start position \"%s\" is missing from the world.", game().StartPosition().c_str());
+    text.Format("The start position \"%s\" is missing from the world.", m_screen.Game().StartPosition().c_str());
     m_screen.PlayEvents().QueueMessage(text.Text(), 0, nullptr);
 }

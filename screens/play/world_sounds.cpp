@@ -46,12 +46,10 @@ SWorldSounds::SWorldSounds(SStateGame& screen, const SPlayerPlace& place, const 
                            const SClockWeather& clockWeather, SMonsterTurns& monsters)
     : m_screen(screen), m_place(place), m_gridWorld(gridWorld), m_clockWeather(clockWeather), m_monsters(monsters) {}
 
-SGameData& SWorldSounds::game() const { return *m_screen.m_game; }
-
 void SWorldSounds::StopAll(bool pauseMusic) {
     StopRainSound();
     if (pauseMusic) PauseMusic();
-    m_ambient.StopLoops(game().Services().sound.get());
+    m_ambient.StopLoops(m_screen.Game().Services().sound.get());
 }
 
 // The loops that still sound after the refresh go on where they are instead of starting again at
@@ -69,7 +67,7 @@ void SWorldSounds::RefreshArea() {
         for (int y = top; y <= bottom; ++y)
             for (int x = left; x <= right; ++x) scanAmbientCell(x, y);
     }
-    m_ambient.EndRefresh(game().Services().sound.get());
+    m_ambient.EndRefresh(m_screen.Game().Services().sound.get());
 }
 
 void SWorldSounds::scanAmbientCell(int x, int y) {
@@ -83,7 +81,7 @@ void SWorldSounds::scanAmbientCell(int x, int y) {
         // A later place replaces the one chosen before it half the time.
         if (voice != nullptr && voice->SoundsAt(m_clockWeather.IsDay()) &&
             (m_ambient.Voice().type == nullptr ||
-             (game().Services().random && game().Services().random->Next(100) >= 51)))
+             (m_screen.Game().Services().random && m_screen.Game().Services().random->Next(100) >= 51)))
             m_ambient.SetVoice({voice, x, y});
         if (centre->m_typeCode == kAmbientWallCode)
             for (const SMapCellSide& side : cell.sides)
@@ -104,10 +102,10 @@ void SWorldSounds::PlayLayerOneAmbient(const char* sound, int x, int y) { playAm
 void SWorldSounds::PlayLayerTwoAmbient(const char* sound, int x, int y) { playAmbient(sound, x, y, kLayerTwoQuieter); }
 
 void SWorldSounds::playAmbient(const char* name, int x, int y, int quieter) {
-    SSoundType* sound = game().Tables().soundTable.FindSound(name);
+    SSoundType* sound = m_screen.Game().Tables().soundTable.FindSound(name);
     if (sound == nullptr) return;
     const int volume = std::max(m_monsters.SoundVolumeAt(x, y) - quieter, 1);
-    m_ambient.Play(*sound, volume, game().Services().sound.get());
+    m_ambient.Play(*sound, volume, m_screen.Game().Services().sound.get());
 }
 
 const SMonster* SWorldSounds::chosenMonsterVoice(int& x, int& y) const {
@@ -130,7 +128,7 @@ void SWorldSounds::PlayAmbientVoice() {
     if (creature == nullptr && voice.type == nullptr) return;
     const uint32_t now = GetUnixTime();
     if (!m_ambient.VoiceRested(now, kVoicePauseSeconds)) return;
-    SRandom* random = game().Services().random.get();
+    SRandom* random = m_screen.Game().Services().random.get();
     // With both near, the creature speaks a little less than half the time.
     if (creature != nullptr && voice.type != nullptr && (random == nullptr || random->Next(100) <= 50))
         creature = nullptr;
@@ -151,12 +149,12 @@ void SWorldSounds::UpdateRainSound() {
     const bool heavy = m_clockWeather.RainIntensity() >= SRainWeather::kHeavy;
     if (m_ambient.RainPlays(heavy)) return;
     StopRainSound();
-    SSoundType* sound = game().Tables().soundTable.FindSound(heavy ? kHeavyRainSound : kRainSound);
-    const bool plays = sound != nullptr && game().Services().sound;
-    m_ambient.StartRain(heavy, plays ? game().Services().sound->PlayLooped(*sound, kLoudestVolume) : 0);
+    SSoundType* sound = m_screen.Game().Tables().soundTable.FindSound(heavy ? kHeavyRainSound : kRainSound);
+    const bool plays = sound != nullptr && m_screen.Game().Services().sound;
+    m_ambient.StartRain(heavy, plays ? m_screen.Game().Services().sound->PlayLooped(*sound, kLoudestVolume) : 0);
 }
 
-void SWorldSounds::StopRainSound() { m_ambient.StopRain(game().Services().sound.get()); }
+void SWorldSounds::StopRainSound() { m_ambient.StopRain(m_screen.Game().Services().sound.get()); }
 
 void SWorldSounds::UpdateFightState() {
     for (int y = m_place.Y() - 1; y <= m_place.Y() + 1; ++y) {
@@ -176,13 +174,13 @@ void SWorldSounds::UpdateFightState() {
 
 void SWorldSounds::UpdateMusic() {
     // Another screen on top chooses its own piece.
-    if (game().CurrentScreen() != nullptr && game().CurrentScreen() != &m_screen) return;
+    if (m_screen.Game().CurrentScreen() != nullptr && m_screen.Game().CurrentScreen() != &m_screen) return;
     const char* piece = m_monsters.FightTurns() != 0 ? "bmus_fight"
                         : !m_screen.OnSurface()      ? "bmus_dungeon"
                         : m_clockWeather.IsDay()     ? "bmus_surfaceday"
                                                      : "bmus_surfacenight";
-    game().Services().music.Play(piece);
+    m_screen.Game().Services().music.Play(piece);
 }
 
-void SWorldSounds::StopMusic() { game().Services().music.Stop(); }
-void SWorldSounds::PauseMusic() { game().Services().music.Pause(); }
+void SWorldSounds::StopMusic() { m_screen.Game().Services().music.Stop(); }
+void SWorldSounds::PauseMusic() { m_screen.Game().Services().music.Pause(); }

@@ -50,7 +50,6 @@ public:
     SAmbientSounds& Ambient() { return m_ambient; }
 
 private:
-    SGameData& game() const;
     void scanAmbientCell(int x, int y);
     void playAmbient(const char* name, int x, int y, int quieter);
     // The chosen monster while it still stands on the grid, has a voice and its map is still the

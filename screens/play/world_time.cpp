@@ -28,28 +28,26 @@ SWorldTime::SWorldTime(SStateGame& screen, SClockWeather& clockWeather, const SP
                        SGridWorld& gridWorld)
     : m_screen(screen), m_clockWeather(clockWeather), m_place(place), m_gridWorld(gridWorld) {}
 
-SGameData& SWorldTime::game() const { return *m_screen.m_game; }
-
 void SWorldTime::TickMinute() {
     const uint32_t day = m_clockWeather.Day();
     m_clockWeather.Advance(1);
-    SPlayer& player = game().Player();
+    SPlayer& player = m_screen.Game().Player();
     if (player.PoisonTotal() != 0) player.ApplyPoisonDamage();
     player.WearBoots();
     player.PassTimeEffects(1);
     PassCreatureTime(1);
     HourlyChecks();
     UpdateWeather(false);
-    if (m_clockWeather.Day() != day) game().Packages().ClearObjectMarks();
+    if (m_clockWeather.Day() != day) m_screen.Game().Packages().ClearObjectMarks();
 }
 
 void SWorldTime::PassTime(uint32_t days, uint32_t hours, uint32_t minutes) {
     const uint32_t day = m_clockWeather.Day();
     const uint32_t elapsed = (hours + days * 24) * 60 + minutes;
     m_clockWeather.Advance(elapsed);
-    game().Player().PassTimeEffects(int32_t(std::min<uint32_t>(elapsed, INT32_MAX)));
+    m_screen.Game().Player().PassTimeEffects(int32_t(std::min<uint32_t>(elapsed, INT32_MAX)));
     PassCreatureTime(elapsed);
-    if (m_clockWeather.Day() != day) game().Packages().ClearObjectMarks();
+    if (m_clockWeather.Day() != day) m_screen.Game().Packages().ClearObjectMarks();
     UpdateWeather(true);
     ShowTimeOfDay();
 }
@@ -59,10 +57,10 @@ void SWorldTime::PassHours(uint32_t hours) {
     const bool wasDay = m_clockWeather.IsDay();
     const uint32_t elapsed = hours * 60;
     m_clockWeather.Advance(elapsed);
-    game().Player().PassTimeEffects(int32_t(std::min<uint32_t>(elapsed, INT32_MAX)));
+    m_screen.Game().Player().PassTimeEffects(int32_t(std::min<uint32_t>(elapsed, INT32_MAX)));
     PassCreatureTime(elapsed);
     const bool newDay = m_clockWeather.Day() != day;
-    if (newDay) game().Packages().ClearObjectMarks();
+    if (newDay) m_screen.Game().Packages().ClearObjectMarks();
     UpdateWeather(true);
     if (!newDay && m_clockWeather.IsDay() == wasDay) return;
     ShowTimeOfDay();
@@ -101,7 +99,7 @@ void SWorldTime::HourlyChecks() {
     m_screen.Prison().ServeWhenDue();
     if (m_clockWeather.MinuteOfHour() != 0) return;
     const uint32_t hour = m_clockWeather.Hour();
-    if (hour == 0) game().Packages().ClearObjectMarks();
+    if (hour == 0) m_screen.Game().Packages().ClearObjectMarks();
     if (!changesSky(hour)) return;
     ShowTimeOfDay();
 }

@@ -58,7 +58,6 @@ public:
     void UpdateSkyAndFog(bool refresh);
 
 private:
-    SGameData& game() const;
     void thunder(uint32_t now);
     // The colour the renderer draws the rain in, by day or by night.
     uint16_t rainColour() const;

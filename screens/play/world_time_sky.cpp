@@ -23,13 +23,13 @@ void setDistances(SViewDescriptor& view, const SFogDistances& fog) {
 
 void SWorldTime::UpdateSkyAndFog(bool refresh) {
     if (m_gridWorld.CurrentMap() == nullptr) return;
-    SViewDescriptor& view = game().PlayView();
+    SViewDescriptor& view = m_screen.Game().PlayView();
     const bool surface = m_gridWorld.CurrentMap()->IsSurface();
     if (surface) {
         // A storm's sky first, then a script's; a script's sky the table does not know is dropped
         // for good, so the hour's sky shows from then on.
         SSkyView sky;
-        const SSkyTable& skies = game().Tables().skyTable;
+        const SSkyTable& skies = m_screen.Game().Tables().skyTable;
         SClockWeather& weather = m_clockWeather;
         const bool thunderSky = weather.Flashes() && skies.Get(kThunderSky, sky);
         if (!thunderSky && !weather.SkyOverride().empty() && !skies.Get(weather.SkyOverride().c_str(), sky))
@@ -52,11 +52,11 @@ void SWorldTime::UpdateSkyAndFog(bool refresh) {
         view.m_skyPalette = PaletteSlot(m_gridWorld.CurrentMap()->CeilingPalette());
     }
     setDistances(view, m_clockWeather.Fog());
-    SRender* render = game().Services().render.get();
+    SRender* render = m_screen.Game().Services().render.get();
     if (render != nullptr) {
         render->UpdateProjection();
-        if (surface && game().Services().random)
-            render->SetRainCount(m_clockWeather.RainIntensity(), rainColour(), *game().Services().random);
+        if (surface && m_screen.Game().Services().random)
+            render->SetRainCount(m_clockWeather.RainIntensity(), rainColour(), *m_screen.Game().Services().random);
     }
     m_screen.View().MarkStale();
     if (!refresh) return;

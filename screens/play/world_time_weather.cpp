@@ -23,7 +23,7 @@ constexpr uint16_t kNightRain = 0x6B4D;
 }  // namespace
 
 void SWorldTime::UpdateWeather(bool newRoll) {
-    SRandom* random = game().Services().random.get();
+    SRandom* random = m_screen.Game().Services().random.get();
     if (random == nullptr) return;
     if (newRoll) {
         RollWeather(random->Next(SClockWeather::kRolls));
@@ -42,14 +42,14 @@ void SWorldTime::UpdateWeather(bool newRoll) {
 }
 
 void SWorldTime::RollWeather(int32_t roll) {
-    if (game().Services().random == nullptr) return;
-    m_clockWeather.Roll(roll, *game().Services().random);
+    if (m_screen.Game().Services().random == nullptr) return;
+    m_clockWeather.Roll(roll, *m_screen.Game().Services().random);
     ApplyRain(m_clockWeather.RainIntensity() == 0);
     m_screen.Sounds().UpdateRainSound();
 }
 
 void SWorldTime::thunder(uint32_t now) {
-    const SClockWeather::Thunder flash = m_clockWeather.TryFlash(now, *game().Services().random);
+    const SClockWeather::Thunder flash = m_clockWeather.TryFlash(now, *m_screen.Game().Services().random);
     if (flash == SClockWeather::Thunder::kNone) return;
     if (flash == SClockWeather::Thunder::kClose) m_screen.PlaySound(kThunderCloseSound, kLoudestVolume);
     UpdateSkyAndFog(false);
@@ -63,8 +63,8 @@ void SWorldTime::PlayPendingThunder() {
 }
 
 void SWorldTime::ApplyRain(bool reset) {
-    SRender* render = game().Services().render.get();
-    SRandom* random = game().Services().random.get();
+    SRender* render = m_screen.Game().Services().render.get();
+    SRandom* random = m_screen.Game().Services().random.get();
     if (render == nullptr || random == nullptr) return;
     if (reset)
         render->ResetRain(m_clockWeather.RainIntensity(), rainColour(), *random);
@@ -81,8 +81,9 @@ int32_t SWorldTime::ScriptRain() const { return m_clockWeather.RainIntensity() /
 
 // A script's rain holds where it is set until its countdown runs out, then drifts as any rain.
 void SWorldTime::SetScriptRain(int32_t rain) {
-    if (game().Services().random == nullptr) return;
-    m_clockWeather.HoldRain(std::clamp(rain, 0, kMostScriptRain) * kScriptRainScale, *game().Services().random);
+    if (m_screen.Game().Services().random == nullptr) return;
+    m_clockWeather.HoldRain(std::clamp(rain, 0, kMostScriptRain) * kScriptRainScale,
+                            *m_screen.Game().Services().random);
     ApplyRain(m_clockWeather.RainIntensity() == 0);
     m_screen.Sounds().UpdateRainSound();
 }
