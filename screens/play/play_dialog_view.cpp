@@ -2,6 +2,8 @@
 // rooms that hold it.
 #include "screens/play/play_dialog_view.h"
 
+#include <utility>
+
 #include "screens/play/state_game.h"
 
 SModule* SPlayDialogView::CurrentWorld() const { return m_screen.GridWorld().Package(); }
@@ -24,7 +26,10 @@ int32_t SPlayDialogView::PlayerFractionY() const { return m_screen.Place().Fract
 
 SMapCell* SPlayDialogView::GetCell(int x, int y) const { return m_screen.GridWorld().GetCell(x, y); }
 
-const SAutomapCell* SPlayDialogView::GetAutomapCell(int x, int y) const { return m_screen.GridWorld().Automap(x, y); }
+const SAutomapCell* SPlayDialogView::GetAutomapCell(int x, int y) const {
+    // The automap is only read here.
+    return std::as_const(m_screen).GridWorld().Automap(x, y);
+}
 
 bool SPlayDialogView::IsCellExplored(int x, int y) const { return m_screen.GridWorld().IsCellExplored(x, y); }
 
