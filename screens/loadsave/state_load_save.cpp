@@ -32,6 +32,7 @@ uint32_t fileOf(int slot) { return uint32_t(slot) + 1; }
 void SStateLoadSave::Init(SGameData* game) {
     SState::Init(game);
     m_title.Attach(this);
+    m_listFrame.Attach(this);
     for (SSlotRow& row : m_rows) {
         row.frame.Attach(this);
         row.thumbnail.Attach(this);
@@ -69,10 +70,11 @@ void SStateLoadSave::build() {
     m_x = 0;
     m_y = 0;
     SetLayout(kLayout);
-    m_bgBitmap = nullptr;
+    // The page as the other menu pages have it, the rows on a dark panel in the screens' frame.
+    SetBackgroundBitmap(m_game->InterfacePicture(SInterfaceRole::kDialogBackground));
     m_bgColor = kDark;
-    m_bgOn = 1;
     const ScreenMode type = m_game->ScreenMode();
+    if (PlaceCtrl(m_listFrame, kListFrame)) m_listFrame.Setup(m_game->ScreenFrameSet(), 1, kDark, SBorderSides::kAll);
     if (PlaceCtrl(m_title, kTitle))
         m_title.SetTextEx(LoadMode() ? "Load a game" : "Save a game", STextAlign::kCentred | STextAlign::kMiddle, 2,
                           kLoadSaveTitleColour, kDark);

@@ -29,6 +29,7 @@ public:
     // Element ids, which are also the commands of the buttons placed at them.
     enum Element : uint32_t {
         kTitle = 16,
+        kListFrame = 19,  // the panel the four rows lie in
         kBack = 26,
         kAction = 94,  // load or save
         kRemove = 95,
@@ -83,6 +84,7 @@ public:
     const SSaveSlotInfo* Summary(int slot) const { return m_summaries[slot].get(); }
 
     STextCtrl m_title;
+    SBorderCtrl m_listFrame;
     SSlotRow m_rows[kSlots];
     SButtonCtrl m_action;
     SButtonCtrl m_remove;

@@ -21,8 +21,9 @@ using Death = SStateDeath;
 std::vector<uint16_t> ids(std::initializer_list<uint32_t> list) { return {list.begin(), list.end()}; }
 
 // Both screens cover the screen in every mode. A slot row's thumbnail (80 x 50, as saved) and its
-// text lie inside its frame and apart; the frames, the title and the buttons are clear of each
-// other; the death screen's five controls too.
+// text lie inside its frame and apart, and the row inside the rows' panel; the frames, the title
+// and the buttons are clear of each other, and the panel clear of the title and the buttons; the
+// death screen's five controls too.
 TEST(LoadSaveScreenLayoutsTest, everyScreenModeLaysOutBothScreensWithoutOverlaps) {
     for (const LayoutScreenMode& m : kLayoutScreenModes) {
         const std::vector<uint8_t> bytes = SLayoutRecord::Build(SampleLayout(m.squareOrLarge));
@@ -36,6 +37,10 @@ TEST(LoadSaveScreenLayoutsTest, everyScreenModeLaysOutBothScreensWithoutOverlaps
         }
         std::vector<uint16_t> apart = ids({LoadSave::kTitle, LoadSave::kBack, LoadSave::kAction, LoadSave::kRemove});
         std::vector<uint16_t> inner = apart;
+        std::vector<uint16_t> outer = apart;
+        outer.push_back(uint16_t(LoadSave::kListFrame));
+        const auto panel = layout.FindCtrl(m.mode, LoadSave::kLayout, LoadSave::kListFrame);
+        ASSERT_TRUE(panel) << name;
         for (int slot = 0; slot < LoadSave::kSlots; ++slot) {
             const uint16_t frameId = uint16_t(LoadSave::kFrames[slot]);
             const uint16_t thumbId = uint16_t(LoadSave::kThumbnails[slot]), textId = uint16_t(LoadSave::kTexts[slot]);
@@ -53,11 +58,17 @@ TEST(LoadSaveScreenLayoutsTest, everyScreenModeLaysOutBothScreensWithoutOverlaps
                 EXPECT_GE(part.x, frame->x) << name << " slot " << slot;
                 EXPECT_LE(part.x + part.width, frame->x + frame->width) << name << " slot " << slot;
             }
+            EXPECT_GE(frame->x, panel->x) << name << " slot " << slot;
+            EXPECT_GE(frame->y, panel->y) << name << " slot " << slot;
+            EXPECT_LE(frame->x + frame->width, panel->x + panel->width) << name << " slot " << slot;
+            EXPECT_LE(frame->y + frame->height, panel->y + panel->height) << name << " slot " << slot;
             EXPECT_GE(text->y, frame->y) << name << " slot " << slot;
             EXPECT_LE(text->y + text->height, frame->y + frame->height) << name << " slot " << slot;
         }
         ExpectControlsInside(layout, m.mode, LoadSave::kLayout, m.screenW, m.screenH, apart, name);
+        ExpectControlsInside(layout, m.mode, LoadSave::kLayout, m.screenW, m.screenH, outer, name);
         ExpectNoOverlaps(layout, m.mode, LoadSave::kLayout, apart, name + " load and save frames");
+        ExpectNoOverlaps(layout, m.mode, LoadSave::kLayout, outer, name + " the rows' panel");
         ExpectNoOverlaps(layout, m.mode, LoadSave::kLayout, inner, name + " load and save rows");
 
         const std::vector<uint16_t> death = ids(

@@ -7,6 +7,7 @@
 #include "game/saved_screens.h"
 #include "screens/death/state_death.h"
 #include "screens/loadsave/state_load_save.h"
+#include "tools/sampledata/interface_art.h"
 #include "tools/sampledata/layout_rows.h"
 #include "tools/sampledata/load_save_art.h"
 
@@ -33,25 +34,32 @@ SLayoutMode loadSaveLayout(ScreenMode mode, int width, int height) {
 
     // A row holds the thumbnail inside the frame and two lines of the rows' font beside it.
     const int textFont = DrawsLargestFont(mode) ? font2Height(mode) : font1Height(mode);
-    const int inset = 4, gap = 2;
-    const int wanted = std::max(kSaveThumbHeight, 2 * (textFont + 1)) + 2 * inset + gap;
+    const int inset = 4, rowGap = 2;
+    const int wanted = std::max(kSaveThumbHeight, 2 * (textFont + 1)) + 2 * inset + rowGap;
     const int top = margin / 2 + titleBand + 2;
     const int underRows = height - margin - button.height - margin;
-    // Too short for the buttons under the rows, they stand in a column at the right; the thumbnail
-    // then reaches over the frame's edges.
-    const bool buttonsBelow = (underRows - top) / LoadSave::kSlots >= kSaveThumbHeight + 2 * inset + gap;
-    const int rowsW = buttonsBelow ? width - 2 * margin : width - 3 * margin - button.width;
-    const int rowH = std::min(wanted, ((buttonsBelow ? underRows : height - margin) - top) / LoadSave::kSlots);
-    const int textX = margin + inset + kSaveThumbWidth + 6;
+    // The rows lie in a panel framed with the screens' frame set, a border's width inside it.
+    const int border = IsSmallScreen(mode) ? SmallFrameBorder() : LargeFrameBorder(largePictures);
+    // Too short for the buttons under the rows, they stand in a column at the right.
+    const bool buttonsBelow = (underRows - top - 2 * border) / LoadSave::kSlots >=
+                              kSaveThumbHeight + 2 * inset + rowGap;
+    // Beside the column the rows touch, so that each row's frame still holds its thumbnail.
+    const int gap = buttonsBelow ? rowGap : 0;
+    const int listW = buttonsBelow ? width - 2 * margin : width - 3 * margin - button.width;
+    const int rowH =
+        std::min(wanted, ((buttonsBelow ? underRows : height - margin) - top - 2 * border) / LoadSave::kSlots);
+    rows.push_back(ClampedRow(LoadSave::kListFrame, margin, top, listW, LoadSave::kSlots * rowH - gap + 2 * border));
+    const int rowX = margin + border, rowsW = listW - 2 * border, rowsTop = top + border;
+    const int textX = rowX + inset + kSaveThumbWidth + 6;
     // Beside the column of buttons the text is too narrow for the date on one line: it takes the
     // row's whole height, three lines.
     const int textInset = buttonsBelow ? inset : 1;
     for (int slot = 0; slot < LoadSave::kSlots; ++slot) {
-        const int y = top + slot * rowH, frameH = rowH - gap;
-        rows.push_back(ClampedRow(int(LoadSave::kFrames[slot]), margin, y, rowsW, frameH));
-        rows.push_back(ClampedRow(int(LoadSave::kThumbnails[slot]), margin + inset, y + (frameH - kSaveThumbHeight) / 2,
+        const int y = rowsTop + slot * rowH, frameH = rowH - gap;
+        rows.push_back(ClampedRow(int(LoadSave::kFrames[slot]), rowX, y, rowsW, frameH));
+        rows.push_back(ClampedRow(int(LoadSave::kThumbnails[slot]), rowX + inset, y + (frameH - kSaveThumbHeight) / 2,
                                   kSaveThumbWidth, kSaveThumbHeight));
-        rows.push_back(ClampedRow(int(LoadSave::kTexts[slot]), textX, y + textInset, margin + rowsW - inset - textX,
+        rows.push_back(ClampedRow(int(LoadSave::kTexts[slot]), textX, y + textInset, rowX + rowsW - inset - textX,
                                   frameH - 2 * textInset));
     }
     if (buttonsBelow) {

@@ -1,7 +1,9 @@
 #include "ui/widgets/compass_ctrl.h"
 
 #include <algorithm>
+#include <span>
 
+#include "engine/draw/decoded_picture.h"
 #include "engine/draw/display.h"
 #include "engine/draw/screen_mode.h"
 #include "engine/packages/resource_cache.h"
@@ -54,5 +56,32 @@ void SCompassCtrl::Draw() {
     if (m_leftCap && m_leftCap->data) m_display->BlitBlend(*m_leftCap, m_x, m_y, 0, m_capW, PictureHeight(m_leftCap));
     if (m_rightCap && m_rightCap->data)
         m_display->BlitBlend(*m_rightCap, m_x + m_w - m_capW, m_y, 0, m_capW, PictureHeight(m_rightCap));
-    if (m_overlay && m_overlay->data) drawWrapped(*m_overlay, true, sourceY, rows);
+    if (m_overlay && m_overlay->data) drawLetters(*m_overlay, sourceY, rows);
+}
+
+void SCompassCtrl::drawLetters(const SPictureEntry& overlay, int sourceY, int rows) {
+    if (m_stripW <= 0) return;
+    // A letter is a run of the overlay's columns with ink in them.
+    overlay.decoded.Update(overlay.picture, SColourSource::OwnTable);
+    const SDecodedPicture& pixels = overlay.decoded;
+    const std::span<const uint16_t> keyed = pixels.Keyed();
+    const int width = std::min(pixels.Width(), m_stripW), last = std::min(pixels.Height(), sourceY + rows);
+    const auto inked = [&](int column) {
+        for (int y = sourceY; y < last; ++y)
+            if (keyed[size_t(y) * size_t(pixels.Width()) + size_t(column)] != SPicture::kTransparent) return true;
+        return false;
+    };
+    int offset = StripOffset() % m_stripW;
+    if (offset < 0) offset += m_stripW;
+    for (int first = 0; first < width; ++first) {
+        if (!inked(first)) continue;
+        int end = first + 1;
+        while (end < width && inked(end)) ++end;
+        // Each copy of the letter the wrapping strip brings into the control, drawn only where all
+        // of it lies between the caps: cut by the strip's end, a letter read as another one.
+        for (int x = (first - offset + m_stripW) % m_stripW; x < m_w; x += m_stripW)
+            if (x >= m_capW && x + end - first <= m_w - m_capW)
+                m_display->BlitKeyedRect(overlay, m_x + x, m_y, first, sourceY, end - first, rows);
+        first = end;
+    }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // SCompassCtrl: a compass strip covering 360 degrees that scrolls with the play screen's heading,
-// with its two end caps blended over it and a keyed overlay (the letters) drawn the same way as the
-// strip. The strip wraps around, so there is no seam at north.
+// with its two end caps blended over it and a keyed overlay (the letters) that scrolls with it; a
+// letter shows only while the whole of it lies between the caps. The strip wraps around, so there
+// is no seam at north.
 #include <cstdint>
 
 #include "ui/ctrl.h"
@@ -29,4 +30,5 @@ public:
 private:
     // Columns from `StripOffset` on across the control, wrapping at the strip's ends.
     void drawWrapped(const SPictureEntry& picture, bool keyed, int sourceY, int rows);
+    void drawLetters(const SPictureEntry& overlay, int sourceY, int rows);
 };
