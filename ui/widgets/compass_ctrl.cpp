@@ -32,16 +32,13 @@ int32_t SCompassCtrl::StripOffset() const {
     return a / m_degreesPerPixel - m_w / 2 + m_offset;
 }
 
-void SCompassCtrl::drawWrapped(const SPictureEntry& picture, bool keyed, int sourceY, int rows) {
+void SCompassCtrl::drawWrapped(const SPictureEntry& picture, int sourceY, int rows) {
     if (m_stripW <= 0) return;
     int column = StripOffset() % m_stripW;
     if (column < 0) column += m_stripW;
     for (int x = 0; x < m_w;) {
         const int run = std::min<int>(m_w - x, m_stripW - column);
-        if (keyed)
-            m_display->BlitKeyedRect(picture, m_x + x, m_y, column, sourceY, run, rows);
-        else
-            m_display->BlitOpaqueRect(picture, m_x + x, m_y, column, sourceY, run, rows);
+        m_display->BlitOpaqueRect(picture, m_x + x, m_y, column, sourceY, run, rows);
         x += run;
         column = 0;
     }
@@ -52,7 +49,7 @@ void SCompassCtrl::Draw() {
     // The small screens leave out the strip's top and bottom rows.
     const bool small = IsSmallScreen(m_game->ScreenMode());
     const int sourceY = small ? 1 : 0, rows = small ? m_stripH - 2 : m_stripH;
-    drawWrapped(*m_strip, false, sourceY, rows);
+    drawWrapped(*m_strip, sourceY, rows);
     if (m_leftCap && m_leftCap->data) m_display->BlitBlend(*m_leftCap, m_x, m_y, 0, m_capW, PictureHeight(m_leftCap));
     if (m_rightCap && m_rightCap->data)
         m_display->BlitBlend(*m_rightCap, m_x + m_w - m_capW, m_y, 0, m_capW, PictureHeight(m_rightCap));

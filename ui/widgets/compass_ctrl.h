@@ -29,6 +29,6 @@ public:
 
 private:
     // Columns from `StripOffset` on across the control, wrapping at the strip's ends.
-    void drawWrapped(const SPictureEntry& picture, bool keyed, int sourceY, int rows);
+    void drawWrapped(const SPictureEntry& picture, int sourceY, int rows);
     void drawLetters(const SPictureEntry& overlay, int sourceY, int rows);
 };
