@@ -28,6 +28,16 @@ bool isMovement(uint32_t action) {
            action == kActionTurnRight || action == kActionStrafeLeft || action == kActionStrafeRight;
 }
 
+// What the desktop's keys that no device has do while no binding takes them: Escape refuses, Tab
+// and Shift+Tab move the key focus ring.
+uint32_t unboundDesktopAction(uint32_t virtualKey, bool shift) {
+    switch (virtualKey) {
+        case platform::kVkEscape: return kActionRefuse;
+        case platform::kVkTab: return shift ? kActionPreviousFocus : kActionNextFocus;
+        default: return 0;
+    }
+}
+
 // The virtual key of a bound character: letters are bound lower-case and pressed as capitals.
 uint32_t keyOfBinding(uint32_t character) {
     return character >= 'a' && character <= 'z' ? character - 'a' + 'A' : character;
@@ -205,7 +215,7 @@ void Feldmar2::OnKeyDown(uint32_t virtualKey) {
     // the keyboard layouts, would take the name half typed).
     if (KeyTypesText(virtualKey, held) && TextFieldOpen(*m_game)) return;
     uint32_t action = MapKey(virtualKey);
-    if (action == 0 && virtualKey == platform::kVkEscape) action = kActionRefuse;
+    if (action == 0) action = unboundDesktopAction(virtualKey, held.shift);
     const char typed = TypedCharacter(virtualKey, held);
     if (action == 0 && typed == 0) return;
     if (!m_keyboard) m_heldAction = isMovement(action) ? uint16_t(action) : 0;

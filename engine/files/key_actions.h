@@ -14,4 +14,8 @@ enum Action : uint16_t {
     kActionUse = 3006,
     // The dialogs' refuse key (Cancel, No); no device button sends it, Escape does on a desktop.
     kActionRefuse = 3007,
+    // The desktop's Tab and Shift+Tab, while no binding takes Tab: the key focus ring's next and
+    // previous control in reading order. No device button sends them either.
+    kActionNextFocus = 3008,
+    kActionPreviousFocus = 3009,
 };

@@ -280,10 +280,38 @@ TEST_F(Feldmar2Test, aFrameHandsBackWithoutSleepingAndTheWaitRunsToTheNextFrame)
     EXPECT_EQ(app.m_lastFrame, before + interval);
 }
 
-// No device button refuses; on a desktop Escape does, for the dialogs' Cancel and No.
-TEST_F(Feldmar2Test, escapeSendsTheRefuseKey) {
-    app.OnKeyDown(platform::kVkEscape);
-    EXPECT_EQ(sent(kActionRefuse), 1);
+struct DesktopKeyCase {
+    const char* name;
+    uint32_t key;
+    bool shift;
+    bool keyboard;
+    uint32_t action;
+};
+
+// No device button refuses or moves the focus ring; on a desktop Escape does the one, for the
+// dialogs' Cancel and No, and Tab the other (Shift+Tab backwards), unless a keyboard binds Tab.
+TEST_F(Feldmar2Test, theDesktopsOwnKeysSendTheirActionsWhileNoBindingTakesThem) {
+    constexpr DesktopKeyCase kCases[] = {
+        {"escape", platform::kVkEscape, false, false, kActionRefuse},
+        {"tab", platform::kVkTab, false, false, kActionNextFocus},
+        {"shiftTab", platform::kVkTab, true, false, kActionPreviousFocus},
+        {"tabOnAKeyboard", platform::kVkTab, false, true, kActionNextFocus},
+        {"shiftTabOnAKeyboard", platform::kVkTab, true, true, kActionPreviousFocus},
+    };
+    for (const DesktopKeyCase& c : kCases) {
+        app.m_keyboard = c.keyboard ? 1 : 0;
+        platform::headless::SetKeyDown(platform::kVkLeftShift, c.shift);
+        play->log.clear();
+        app.OnKeyDown(c.key);
+        platform::headless::SetKeyDown(platform::kVkLeftShift, false);
+        EXPECT_EQ(play->log, std::vector<std::string>{"key " + std::to_string(c.action)}) << c.name;
+    }
+    // A keyboard player who bound Tab keeps the binding.
+    app.m_keyboard = 1;
+    app.Game()->Settings().keys[4] = platform::kVkTab;
+    play->log.clear();
+    app.OnKeyDown(platform::kVkTab);
+    EXPECT_EQ(play->log, std::vector<std::string>{"key " + std::to_string(kActionUse)});
 }
 
 TEST_F(Feldmar2Test, aBoundLetterHeldOnAKeyboardRepeats) {
