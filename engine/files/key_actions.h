@@ -18,4 +18,7 @@ enum Action : uint16_t {
     // previous control in reading order. No device button sends them either.
     kActionNextFocus = 3008,
     kActionPreviousFocus = 3009,
+    // A desktop key that no binding names, Shift and Ctrl apart: the splash, which any key leaves,
+    // takes it; the other screens leave it alone.
+    kActionUnboundKey = 3010,
 };

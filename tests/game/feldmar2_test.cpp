@@ -289,7 +289,9 @@ struct DesktopKeyCase {
 };
 
 // No device button refuses or moves the focus ring; on a desktop Escape does the one, for the
-// dialogs' Cancel and No, and Tab the other (Shift+Tab backwards), unless a keyboard binds Tab.
+// dialogs' Cancel and No, and Tab the other (Shift+Tab backwards), unless a keyboard binds Tab. The
+// keys no binding names were dropped, so the splash, which any key should leave, stayed; they go
+// to the screens as such now, Shift and Ctrl alone apart.
 TEST_F(Feldmar2Test, theDesktopsOwnKeysSendTheirActionsWhileNoBindingTakesThem) {
     constexpr DesktopKeyCase kCases[] = {
         {"escape", platform::kVkEscape, false, false, kActionRefuse},
@@ -297,6 +299,11 @@ TEST_F(Feldmar2Test, theDesktopsOwnKeysSendTheirActionsWhileNoBindingTakesThem) 
         {"shiftTab", platform::kVkTab, true, false, kActionPreviousFocus},
         {"tabOnAKeyboard", platform::kVkTab, false, true, kActionNextFocus},
         {"shiftTabOnAKeyboard", platform::kVkTab, true, true, kActionPreviousFocus},
+        {"aLetterNoBindingNames", 'X', false, false, kActionUnboundKey},
+        {"aLetterNoBindingNamesOnAKeyboard", 'X', false, true, kActionUnboundKey},
+        {"backspace", platform::kVkBack, false, false, kActionUnboundKey},
+        {"shiftAloneIsNoPress", platform::kVkLeftShift, true, false, 0},
+        {"ctrlAloneIsNoPress", platform::kVkLeftControl, false, true, 0},
     };
     for (const DesktopKeyCase& c : kCases) {
         app.m_keyboard = c.keyboard ? 1 : 0;
@@ -304,7 +311,9 @@ TEST_F(Feldmar2Test, theDesktopsOwnKeysSendTheirActionsWhileNoBindingTakesThem) 
         play->log.clear();
         app.OnKeyDown(c.key);
         platform::headless::SetKeyDown(platform::kVkLeftShift, false);
-        EXPECT_EQ(play->log, std::vector<std::string>{"key " + std::to_string(c.action)}) << c.name;
+        EXPECT_EQ(play->log, c.action == 0 ? std::vector<std::string>{}
+                                           : std::vector<std::string>{"key " + std::to_string(c.action)})
+            << c.name;
     }
     // A keyboard player who bound Tab keeps the binding.
     app.m_keyboard = 1;
@@ -312,6 +321,15 @@ TEST_F(Feldmar2Test, theDesktopsOwnKeysSendTheirActionsWhileNoBindingTakesThem) 
     play->log.clear();
     app.OnKeyDown(platform::kVkTab);
     EXPECT_EQ(play->log, std::vector<std::string>{"key " + std::to_string(kActionUse)});
+}
+
+TEST_F(Feldmar2Test, aKeyNoBindingNamesLeavesAHeldStepRepeating) {
+    app.OnKeyDown(platform::kVkUp);
+    app.OnKeyDown('X');
+    EXPECT_EQ(sent(kActionUnboundKey), 1);
+    const int before = sent(kActionForward);
+    runFor(100);
+    EXPECT_GE(sent(kActionForward) - before, 2);
 }
 
 TEST_F(Feldmar2Test, aBoundLetterHeldOnAKeyboardRepeats) {
