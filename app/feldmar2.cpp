@@ -28,6 +28,19 @@ bool isMovement(uint32_t action) {
            action == kActionTurnRight || action == kActionStrafeLeft || action == kActionStrafeRight;
 }
 
+// What the desktop's keys do while no binding takes them: Escape refuses, Tab and Shift+Tab move
+// the key focus ring, and the rest are still keys pressed, for the screens any key leaves. Shift
+// and Ctrl alone are no press: they come before the key they change.
+uint32_t unboundDesktopAction(uint32_t virtualKey, bool shift) {
+    switch (virtualKey) {
+        case platform::kVkEscape: return kActionRefuse;
+        case platform::kVkTab: return shift ? kActionPreviousFocus : kActionNextFocus;
+        case platform::kVkLeftShift:
+        case platform::kVkLeftControl: return 0;
+        default: return kActionUnboundKey;
+    }
+}
+
 // The virtual key of a bound character: letters are bound lower-case and pressed as capitals.
 uint32_t keyOfBinding(uint32_t character) {
     return character >= 'a' && character <= 'z' ? character - 'a' + 'A' : character;
@@ -205,15 +218,18 @@ void Feldmar2::OnKeyDown(uint32_t virtualKey) {
     // the keyboard layouts, would take the name half typed).
     if (KeyTypesText(virtualKey, held) && TextFieldOpen(*m_game)) return;
     uint32_t action = MapKey(virtualKey);
-    if (action == 0 && virtualKey == platform::kVkEscape) action = kActionRefuse;
+    if (action == 0) action = unboundDesktopAction(virtualKey, held.shift);
     const char typed = TypedCharacter(virtualKey, held);
     if (action == 0 && typed == 0) return;
-    if (!m_keyboard) m_heldAction = isMovement(action) ? uint16_t(action) : 0;
+    // A key no binding names does nothing in play: it neither stops a held step's repeat nor
+    // hurries a tick.
+    const bool bound = action != kActionUnboundKey;
+    if (!m_keyboard && bound) m_heldAction = isMovement(action) ? uint16_t(action) : 0;
     m_lastKeyRepeat = HAL::GetTime();
     if (!m_game->Services().display || !m_game->Services().display->BeginFrame()) return;
     // An open text field takes what the desktop keyboard types before any binding does.
     if (!TypeIntoOpenField(*m_game, typed) && action != 0) m_game->OnKey(action);
-    tickIdlePlayScreen();
+    if (bound) tickIdlePlayScreen();
     m_game->Services().display->Present();
 }
 

@@ -18,6 +18,7 @@ constexpr SHelpKey kHelpKeys[] = {
     {"hit", kActionAttack, platform::kVkApp4, {platform::kVkReturn, 0}},
     {"spell book", kActionSpellBook, platform::kVkApp1, {'C', 0}},
     {"cancel, back, menu", kActionRefuse, platform::kVkEscape, {platform::kVkEscape, 0}},
+    {"next control", kActionNextFocus, platform::kVkTab, {platform::kVkTab, 0}},
 };
 
 std::string keyCapName(uint32_t virtualKey) {
@@ -29,6 +30,7 @@ std::string keyCapName(uint32_t virtualKey) {
         case platform::kVkReturn: return "Return";
         case platform::kVkSpace: return "Space";
         case platform::kVkEscape: return "Escape";
+        case platform::kVkTab: return "Tab";
         // F1 to F4 stand for the device's four application buttons.
         case platform::kVkApp1: return "F1";
         case platform::kVkApp2: return "F2";
@@ -58,5 +60,5 @@ std::string HelpKeysText() {
     return text +
            "In play Escape opens the main menu. Where a name is asked for, the keyboard types\n"
            "it and Return takes it. On character creation a yellow ring marks the control\n"
-           "the use key presses; the arrows move it.\n";
+           "the use key presses; the arrows move it, and Tab and Shift+Tab step through.\n";
 }

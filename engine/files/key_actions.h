@@ -14,4 +14,11 @@ enum Action : uint16_t {
     kActionUse = 3006,
     // The dialogs' refuse key (Cancel, No); no device button sends it, Escape does on a desktop.
     kActionRefuse = 3007,
+    // The desktop's Tab and Shift+Tab, while no binding takes Tab: the key focus ring's next and
+    // previous control in reading order. No device button sends them either.
+    kActionNextFocus = 3008,
+    kActionPreviousFocus = 3009,
+    // A desktop key that no binding names, Shift and Ctrl apart: the splash, which any key leaves,
+    // takes it; the other screens leave it alone.
+    kActionUnboundKey = 3010,
 };

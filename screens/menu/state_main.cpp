@@ -84,7 +84,7 @@ void SStateMain::Build() {
 }
 
 void SStateMain::lightChosenRow() {
-    if (m_keysInUse) m_list.SelectById(m_chosenRow);
+    if (m_game->KeysInUse()) m_list.SelectById(m_chosenRow);
 }
 
 void SStateMain::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
@@ -131,16 +131,10 @@ uint32_t SStateMain::OnCommand(uint32_t id) {
 }
 
 uint32_t SStateMain::OnKey(uint32_t key) {
-    m_keysInUse = true;
     // Down lights the first row when none is lit; the use key does the same there, rather than
     // choosing a row the player cannot see.
     if (key == kActionUse && m_child == nullptr && m_list.m_selected < 0) key = kActionBack;
     return SState::OnKey(key);
-}
-
-uint32_t SStateMain::OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) {
-    if (down != 0 && drag == 0) m_keysInUse = false;
-    return SState::OnPen(x, y, down, drag);
 }
 
 uint32_t SStateMain::chooseRow(uint32_t row) {

@@ -4,8 +4,9 @@
 // or the credits. The rows follow the game's state: Continue and Save only while a living player's
 // game runs. The screens it opens push it and come back through Resume, which builds it afresh.
 // A tap finds no row lit when the menu opens or comes back. A player at the keys finds one: once a
-// key was pressed here and no tap came after it, the menu opens on its first row and comes back on
-// the row that left it, and the use key with no row lit lights the first rather than doing nothing.
+// key was pressed on any screen (the one that left the splash too) and no tap came after it, the
+// menu opens on its first row and comes back on the row that left it, and the use key with no row
+// lit lights the first rather than doing nothing.
 #include <cstdint>
 
 #include "game/screen_id.h"
@@ -54,7 +55,6 @@ public:
     void Resume() override;
     uint32_t OnCommand(uint32_t id) override;
     uint32_t OnKey(uint32_t key) override;
-    uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) override;
 
     // Lays the screen out by layout 3 and fills the list with the rows the game's state allows,
     // none selected, or for a player at the keys the row last chosen (the first after Enter).
@@ -92,8 +92,6 @@ private:
     void lightChosenRow();
 
     SubMode m_subMode = kPlain;
-    // A key was pressed on the menu, and no tap came after it.
-    bool m_keysInUse = false;
     // The row last chosen since the menu was entered; 0 for none.
     uint32_t m_chosenRow = 0;
 };

@@ -209,7 +209,13 @@ uint32_t SStateScene::OnCommand(uint32_t id) {
     }
 }
 
-uint32_t SStateScene::OnKey(uint32_t) { return NextPage(); }
+// The text comes in a pixel at a time, so a page starts with one line, cut mid-sentence, under the
+// empty page; a key pressed then used to turn the page unread. It brings the whole text in first
+// (the page lasts as long as before), and the next key turns the page.
+uint32_t SStateScene::OnKey(uint32_t) {
+    if (m_page != nullptr && m_text.ShowWhole()) return kStay;
+    return NextPage();
+}
 
 uint32_t SStateScene::OnTick(uint32_t arg) {
     if (m_page == nullptr) return NextPage();

@@ -3,7 +3,8 @@
 // page's picture, its text scrolling up at a speed the player sets, and the page's script, run once
 // when the page shows. The intro of a new game (mode 0) goes on to character creation; a scene
 // from the play screen (mode 1) and the credits (mode 2) go back. A scene that is missing or has no
-// pages ends at the first tick.
+// pages ends at the first tick. A key brings a page's text in whole while it still comes in, and
+// turns the page once it stands.
 #include <array>
 #include <cstdint>
 #include <memory>

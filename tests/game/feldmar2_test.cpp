@@ -280,10 +280,56 @@ TEST_F(Feldmar2Test, aFrameHandsBackWithoutSleepingAndTheWaitRunsToTheNextFrame)
     EXPECT_EQ(app.m_lastFrame, before + interval);
 }
 
-// No device button refuses; on a desktop Escape does, for the dialogs' Cancel and No.
-TEST_F(Feldmar2Test, escapeSendsTheRefuseKey) {
-    app.OnKeyDown(platform::kVkEscape);
-    EXPECT_EQ(sent(kActionRefuse), 1);
+struct DesktopKeyCase {
+    const char* name;
+    uint32_t key;
+    bool shift;
+    bool keyboard;
+    uint32_t action;
+};
+
+// No device button refuses or moves the focus ring; on a desktop Escape does the one, for the
+// dialogs' Cancel and No, and Tab the other (Shift+Tab backwards), unless a keyboard binds Tab. The
+// keys no binding names were dropped, so the splash, which any key should leave, stayed; they go
+// to the screens as such now, Shift and Ctrl alone apart.
+TEST_F(Feldmar2Test, theDesktopsOwnKeysSendTheirActionsWhileNoBindingTakesThem) {
+    constexpr DesktopKeyCase kCases[] = {
+        {"escape", platform::kVkEscape, false, false, kActionRefuse},
+        {"tab", platform::kVkTab, false, false, kActionNextFocus},
+        {"shiftTab", platform::kVkTab, true, false, kActionPreviousFocus},
+        {"tabOnAKeyboard", platform::kVkTab, false, true, kActionNextFocus},
+        {"shiftTabOnAKeyboard", platform::kVkTab, true, true, kActionPreviousFocus},
+        {"aLetterNoBindingNames", 'X', false, false, kActionUnboundKey},
+        {"aLetterNoBindingNamesOnAKeyboard", 'X', false, true, kActionUnboundKey},
+        {"backspace", platform::kVkBack, false, false, kActionUnboundKey},
+        {"shiftAloneIsNoPress", platform::kVkLeftShift, true, false, 0},
+        {"ctrlAloneIsNoPress", platform::kVkLeftControl, false, true, 0},
+    };
+    for (const DesktopKeyCase& c : kCases) {
+        app.m_keyboard = c.keyboard ? 1 : 0;
+        platform::headless::SetKeyDown(platform::kVkLeftShift, c.shift);
+        play->log.clear();
+        app.OnKeyDown(c.key);
+        platform::headless::SetKeyDown(platform::kVkLeftShift, false);
+        EXPECT_EQ(play->log, c.action == 0 ? std::vector<std::string>{}
+                                           : std::vector<std::string>{"key " + std::to_string(c.action)})
+            << c.name;
+    }
+    // A keyboard player who bound Tab keeps the binding.
+    app.m_keyboard = 1;
+    app.Game()->Settings().keys[4] = platform::kVkTab;
+    play->log.clear();
+    app.OnKeyDown(platform::kVkTab);
+    EXPECT_EQ(play->log, std::vector<std::string>{"key " + std::to_string(kActionUse)});
+}
+
+TEST_F(Feldmar2Test, aKeyNoBindingNamesLeavesAHeldStepRepeating) {
+    app.OnKeyDown(platform::kVkUp);
+    app.OnKeyDown('X');
+    EXPECT_EQ(sent(kActionUnboundKey), 1);
+    const int before = sent(kActionForward);
+    runFor(100);
+    EXPECT_GE(sent(kActionForward) - before, 2);
 }
 
 TEST_F(Feldmar2Test, aBoundLetterHeldOnAKeyboardRepeats) {

@@ -5,7 +5,9 @@
 
 #include "data/player/character_choice.h"
 #include "engine/files/file_layer.h"
+#include "engine/files/key_actions.h"
 #include "game/screen_id.h"
+#include "screens/scene/state_scene.h"
 #include "support/step_counter.h"
 #include "support/ui_rig.h"
 #include "tools/sampledata/audio_packages.h"
@@ -45,6 +47,14 @@ protected:
         m_rig->Game().SwitchState(kPlayScreen);
         m_rig->Frame();
         ASSERT_EQ(Current(), m_rig->Game().Screen(kPlayScreen));
+    }
+    // Turns the scene screen's page by keys: a first key brings a text still coming in whole, and
+    // only the next turns the page.
+    void TurnScenePageByKeys() {
+        const auto& scene = static_cast<const SStateScene&>(*m_rig->Game().Screen(kSceneScreen));
+        const uint32_t page = scene.PageIndex();
+        for (int key = 0; key < 2 && Current() == &scene && scene.PageIndex() == page; ++key)
+            m_rig->Key(kActionForward);
     }
     // Taps the middle of a control.
     void TapOn(const SCtrl& ctrl) { m_rig->Tap(ctrl.m_x + ctrl.m_w / 2, ctrl.m_y + ctrl.m_h / 2); }

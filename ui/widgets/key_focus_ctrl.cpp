@@ -1,5 +1,6 @@
 #include "ui/widgets/key_focus_ctrl.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -52,15 +53,17 @@ void SKeyFocusCtrl::FocusOn(const SCtrl& ctrl) {
 }
 
 bool SKeyFocusCtrl::Move(uint32_t key) {
-    int dx = 0, dy = 0;
+    const SCtrl* next = nullptr;
     switch (key) {
-        case kActionForward: dy = -1; break;
-        case kActionBack: dy = 1; break;
-        case kActionTurnLeft: dx = -1; break;
-        case kActionTurnRight: dx = 1; break;
+        case kActionForward: next = nearest(0, -1); break;
+        case kActionBack: next = nearest(0, 1); break;
+        case kActionTurnLeft: next = nearest(-1, 0); break;
+        case kActionTurnRight: next = nearest(1, 0); break;
+        case kActionNextFocus: next = inReadingOrder(1); break;
+        case kActionPreviousFocus: next = inReadingOrder(-1); break;
         default: return false;
     }
-    if (const SCtrl* next = nearest(dx, dy)) {
+    if (next != nullptr) {
         m_game->PlaySound(kClickSound, 10);
         FocusOn(*next);
     }
@@ -94,6 +97,37 @@ const SCtrl* SKeyFocusCtrl::nearest(int dx, int dy) const {
         }
     }
     return best;
+}
+
+// A control joins the row above it when its middle lies within the height of that row's first
+// control: a button a few pixels lower than the label beside it still reads as on its line.
+std::vector<const SCtrl*> SKeyFocusCtrl::readingOrder() const {
+    std::vector<const SCtrl*> order;
+    const SPtrArray<SCtrl>& ctrls = m_owner->Ctrls();
+    for (int i = 0; i < ctrls.Count(); ++i)
+        if (takesFocus(*ctrls[i])) order.push_back(ctrls[i]);
+    // Doubled middles, so that they stay whole.
+    const auto middle = [](const SCtrl* ctrl) { return 2 * ctrl->m_y + ctrl->m_h; };
+    std::stable_sort(order.begin(), order.end(), [&](const SCtrl* a, const SCtrl* b) { return middle(a) < middle(b); });
+    for (auto row = order.begin(); row != order.end();) {
+        const int rowBottom = 2 * ((*row)->m_y + (*row)->m_h);
+        const auto rowEnd =
+            std::find_if(row + 1, order.end(), [&](const SCtrl* ctrl) { return middle(ctrl) >= rowBottom; });
+        std::stable_sort(row, rowEnd, [](const SCtrl* a, const SCtrl* b) { return a->m_x < b->m_x; });
+        row = rowEnd;
+    }
+    return order;
+}
+
+const SCtrl* SKeyFocusCtrl::inReadingOrder(int step) const {
+    const std::vector<const SCtrl*> order = readingOrder();
+    const auto at = std::find(order.begin(), order.end(), m_focused);
+    if (order.empty()) return nullptr;
+    // A focus on a control that took itself out (hidden, disabled) starts again from the first.
+    if (at == order.end()) return order.front();
+    const int count = int(order.size());
+    const SCtrl* next = order[size_t(((at - order.begin()) + step + count) % count)];
+    return next != m_focused ? next : nullptr;
 }
 
 uint32_t SKeyFocusCtrl::Command() const {

@@ -29,6 +29,7 @@ void SSceneTextCtrl::Start(const char* text) {
     m_finished = 0;
     m_holding = 0;
     m_holdStart = 0;
+    m_holdFor = kHoldMs;
     m_lines.Clear();
     selectFont(m_textColor);
     m_lineHeight = m_text->LineHeight() + 1;
@@ -63,7 +64,7 @@ uint32_t SSceneTextCtrl::OnTick(uint32_t) {
     if (!m_running) return 0;
     const uint32_t now = platform::TickCount();
     if (m_holding) {
-        if (now - m_holdStart >= kHoldMs) m_finished = 1;
+        if (now - m_holdStart >= m_holdFor) m_finished = 1;
         return 0;
     }
     // Reached or passed: an empty text starts beyond its total of 0, and must still hold and end.
@@ -81,6 +82,21 @@ uint32_t SSceneTextCtrl::OnTick(uint32_t) {
     ++m_offset;
     drawLines();
     return 0;
+}
+
+bool SSceneTextCtrl::ShowWhole() {
+    if (m_holding || m_offset >= m_total || m_total > int32_t(m_h)) return false;
+    const uint32_t stepsLeft = uint32_t(m_total - m_offset);
+    m_offset = m_total;
+    m_holding = 1;
+    m_holdStart = platform::TickCount();
+    m_holdFor = kHoldMs + stepsLeft * m_interval;
+    if (m_owner) {
+        m_owner->SetDirty();
+        m_owner->Draw();
+    }
+    drawLines();
+    return true;
 }
 
 uint32_t SSceneTextCtrl::fadedColor(int32_t part) const {

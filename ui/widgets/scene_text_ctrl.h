@@ -22,6 +22,10 @@ public:
     // Resuming goes on from the same offset, with a fresh step timer.
     void SetPaused(bool paused);
     bool IsFinished() const { return m_finished != 0; }
+    // Brings the lines still to come in at once and holds them for as long as the rest of the
+    // scroll would have taken, then the usual hold: a player who presses on reads the text whole.
+    // False, with nothing done, when it is all in already or taller than the rectangle.
+    bool ShowWhole();
 
     // A pen-down inside answers the control's id: the screen skips the scene with it.
     uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) override;
@@ -39,6 +43,7 @@ public:
     uint32_t m_finished = 0;
     uint32_t m_holding = 0;
     uint32_t m_holdStart = 0;
+    uint32_t m_holdFor = kHoldMs;
     uint32_t m_running = 1;
     SStringArray m_lines{4};
 

@@ -1,9 +1,11 @@
 // Character creation by keys alone. A newcomer at the keyboard found the screen dead: nothing was
 // highlighted and no key did anything, Escape included, so no character could be made without the
-// stylus. The arrows now move a ring from control to control, the use key presses what it rests
-// on, and Escape cancels; a key the player did not aim never starts the game.
+// stylus. The arrows now move a ring from control to control, Tab and Shift+Tab too in reading
+// order, the use key presses what it rests on, and Escape cancels; a key the player did not aim
+// never starts the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <queue>
 #include <set>
@@ -138,6 +140,47 @@ TEST_F(CreationKeysTest, theRingMovesWithTheFocusAndLeavesNothingBehind) {
     }
 }
 
+// Tab takes the ring through every control the stylus can press and back round to Rename, each
+// once, and Shift+Tab takes it back the same way; the ring follows and the old one goes.
+TEST_F(CreationKeysTest, tabVisitsEveryControlOnceAndShiftTabGoesBackTheSameWay) {
+    for (ScreenMode mode : {ScreenMode::k480x640, ScreenMode::k800x600}) {
+        SCOPED_TRACE(mode);
+        SStateGenerate& creation = Enter(mode);
+        std::vector<const SCtrl*> visited{Focused()};
+        for (int i = 0; i < 100; ++i) {
+            m_rig->Key(kActionNextFocus);
+            if (Focused() == &creation.m_rename) break;
+            visited.push_back(Focused());
+        }
+        ASSERT_EQ(Focused(), &creation.m_rename) << "Tab never came round";
+        EXPECT_EQ(std::set<const SCtrl*>(visited.begin(), visited.end()).size(), visited.size());
+        const SPtrArray<SCtrl>& ctrls = creation.Ctrls();
+        for (int i = 0; i < ctrls.Count(); ++i) {
+            const SCtrl& ctrl = *ctrls[i];
+            if (ctrl.TapCommand() != 0 && ctrl.IsShown() && ctrl.IsEnabled()) {
+                EXPECT_NE(std::find(visited.begin(), visited.end(), &ctrl), visited.end())
+                    << "command " << ctrl.TapCommand() << " out of Tab's reach";
+            }
+        }
+        // Reading order: each control stands lower than the one before it, or beside it further right.
+        for (size_t i = 1; i < visited.size(); ++i) {
+            const SCtrl &before = *visited[i - 1], &after = *visited[i];
+            EXPECT_TRUE(after.m_y >= before.m_y + before.m_h / 2 ||
+                        (after.m_x > before.m_x && after.m_y < before.m_y + before.m_h))
+                << "command " << after.TapCommand() << " after " << before.TapCommand();
+        }
+        for (auto back = visited.rbegin(); back != visited.rend(); ++back) {
+            m_rig->Key(kActionPreviousFocus);
+            ASSERT_EQ(Focused(), *back);
+        }
+        m_rig->Key(kActionNextFocus);
+        m_rig->Key(kActionNextFocus);
+        EXPECT_TRUE(RingAround(*Focused()));
+        EXPECT_TRUE(m_rig->MatchesFullRepaint());
+        m_rig->Shot("creation_focus_tabbed_mode" + std::to_string(ScreenModeNumber(mode)));
+    }
+}
+
 struct StrayKeyCase {
     const char* name;
     uint32_t key;
@@ -166,17 +209,18 @@ TEST_P(CreationStrayKeyTest, noSingleKeyStartsTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, CreationStrayKeyTest,
-    ::testing::Values(
-        StrayKeyCase{"use", kActionUse, kCharacterCreationScreen, SStateGenerate::kNaming},
-        StrayKeyCase{"escape", kActionRefuse, kMainMenuScreen, SStateGenerate::kPlain},
-        StrayKeyCase{"forward", kActionForward, kCharacterCreationScreen, SStateGenerate::kPlain},
-        StrayKeyCase{"back", kActionBack, kCharacterCreationScreen, SStateGenerate::kPlain},
-        StrayKeyCase{"turnLeft", kActionTurnLeft, kCharacterCreationScreen, SStateGenerate::kPlain},
-        StrayKeyCase{"turnRight", kActionTurnRight, kCharacterCreationScreen, SStateGenerate::kPlain},
-        StrayKeyCase{"attack", kActionAttack, kCharacterCreationScreen, SStateGenerate::kPlain},
-        StrayKeyCase{"spellBook", kActionSpellBook, kCharacterCreationScreen, SStateGenerate::kPlain},
-        StrayKeyCase{"strafeLeft", kActionStrafeLeft, kCharacterCreationScreen, SStateGenerate::kPlain},
-        StrayKeyCase{"strafeRight", kActionStrafeRight, kCharacterCreationScreen, SStateGenerate::kPlain}),
+    ::testing::Values(StrayKeyCase{"use", kActionUse, kCharacterCreationScreen, SStateGenerate::kNaming},
+                      StrayKeyCase{"escape", kActionRefuse, kMainMenuScreen, SStateGenerate::kPlain},
+                      StrayKeyCase{"forward", kActionForward, kCharacterCreationScreen, SStateGenerate::kPlain},
+                      StrayKeyCase{"back", kActionBack, kCharacterCreationScreen, SStateGenerate::kPlain},
+                      StrayKeyCase{"turnLeft", kActionTurnLeft, kCharacterCreationScreen, SStateGenerate::kPlain},
+                      StrayKeyCase{"turnRight", kActionTurnRight, kCharacterCreationScreen, SStateGenerate::kPlain},
+                      StrayKeyCase{"attack", kActionAttack, kCharacterCreationScreen, SStateGenerate::kPlain},
+                      StrayKeyCase{"spellBook", kActionSpellBook, kCharacterCreationScreen, SStateGenerate::kPlain},
+                      StrayKeyCase{"strafeLeft", kActionStrafeLeft, kCharacterCreationScreen, SStateGenerate::kPlain},
+                      StrayKeyCase{"strafeRight", kActionStrafeRight, kCharacterCreationScreen, SStateGenerate::kPlain},
+                      StrayKeyCase{"tab", kActionNextFocus, kCharacterCreationScreen, SStateGenerate::kPlain},
+                      StrayKeyCase{"shiftTab", kActionPreviousFocus, kCharacterCreationScreen, SStateGenerate::kPlain}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A whole character by keys: a name typed into the entry Rename opens, a gender, a race, a class,

@@ -52,6 +52,48 @@ TEST_F(MainMenuProgramTest, theMenusFirstFrameIsTheFrameOfTheTapOnTheSplash) {
     EXPECT_EQ(platform::headless::Screen(), shown) << "the tap's frame showed the whole menu";
 }
 
+struct SplashKeyCase {
+    const char* name;
+    uint32_t key;
+};
+
+void PrintTo(const SplashKeyCase& c, std::ostream* out) { *out << c.name; }
+
+class SplashKeyProgramTest : public MainMenuProgramTest, public ::testing::WithParamInterface<SplashKeyCase> {};
+
+// Newcomers found keys pressed on the splash dropped or counted differently: Space, a letter, Tab or
+// Backspace did nothing there, and which did depended on the device (Space left it on the keyboard
+// devices only); the key that did leave it was not counted as a key by the menu. Any key leaves it
+// now, with its first row lit for the keys, and nothing more: not the press, nor the key held down
+// afterwards, chooses a row.
+TEST_P(SplashKeyProgramTest, oneKeyPressLeavesTheSplashLightsTheFirstRowAndChoosesNothing) {
+    const uint32_t key = GetParam().key;
+    for (auto [width, height] : {std::pair{480, 640}, std::pair{800, 600}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Launch(width, height);
+        for (int frame = 0; frame < 20; ++frame) Frame();
+        m_app->OnKeyDown(key);
+        ASSERT_EQ(Current(), &Menu());
+        platform::headless::SetKeyDown(key, true);
+        for (int frame = 0; frame < 60; ++frame) Frame();
+        platform::headless::SetKeyDown(key, false);
+        m_app->OnKeyUp(key);
+        ASSERT_EQ(Current(), &Menu());
+        EXPECT_EQ(Menu().m_list.m_selected, 0);
+        EXPECT_EQ(Menu().CurrentSubMode(), SStateMain::kPlain);
+        EXPECT_EQ(Game().StackDepth(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SplashKeyProgramTest,
+    ::testing::Values(SplashKeyCase{"returnKey", platform::kVkReturn}, SplashKeyCase{"space", platform::kVkSpace},
+                      SplashKeyCase{"aLetter", 'X'}, SplashKeyCase{"aBoundLetter", 'W'},
+                      SplashKeyCase{"up", platform::kVkUp}, SplashKeyCase{"escape", platform::kVkEscape},
+                      SplashKeyCase{"tab", platform::kVkTab}, SplashKeyCase{"backspace", platform::kVkBack},
+                      SplashKeyCase{"anApplicationButton", platform::kVkApp1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MainMenuProgramTest, aGameLeftByExitIsOfferedAtTheNextStartAndResumesWhereThePlayerStood) {
     PlayAndExit();
     ASSERT_TRUE(std::filesystem::exists(Folder() + "BrimvaleSave0.pdb"));

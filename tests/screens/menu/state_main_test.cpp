@@ -18,16 +18,25 @@ namespace state_main_test {
 
 namespace {
 
+enum class SplashLeft { kByKey, kByTap, kByItsTimer };
+
 class MainMenuTest : public UiRigTest {
 protected:
-    // The rig with the menu entered from the splash screen, as at the first start, or while a game
-    // runs (the play screen set aside under the menu) with the player at the hit points given.
-    SStateMain& StartMenu(ScreenMode mode = ScreenMode::k240x320) {
+    // The rig with the menu entered from the splash screen, as at the first start (the splash left
+    // by a tap, unless the case says how), or while a game runs (the play screen set aside under
+    // the menu) with the player at the hit points given.
+    SStateMain& StartMenu(ScreenMode mode = ScreenMode::k240x320, SplashLeft left = SplashLeft::kByTap) {
         UiRig& rig = Start(mode);
         // The rig's play screen counts as a game; the first start has none.
         rig.Game().SetGameRunning(false);
         rig.Game().SwitchState(kSplashScreen);
-        rig.Key(3);
+        switch (left) {
+            case SplashLeft::kByKey: rig.Key(3); break;
+            case SplashLeft::kByTap: rig.Tap(1, 1); break;
+            case SplashLeft::kByItsTimer:
+                for (int frame = 0; frame < 1000 && !OnMenu(); ++frame) rig.Frame();
+                break;
+        }
         return Menu();
     }
     SStateMain& StartMenuInGame(int32_t hp, ScreenMode mode = ScreenMode::k240x320) {
@@ -206,10 +215,48 @@ TEST_F(MainMenuTest, theMenuOpensLitForTheKeysAndUnlitAfterATap) {
     EXPECT_EQ(Menu().m_list.m_selected, 0) << "entered again: the first row";
     TapRow("Settings");
     ASSERT_EQ(game.CurrentScreen(), game.Screen(kSettingsScreen));
-    m_rig->Key(kActionRefuse);
+    // Back as the stylus player goes: the settings' close button.
+    game.SwitchState(kGoBack);
+    m_rig->Frame();
     ASSERT_TRUE(OnMenu());
     EXPECT_EQ(Menu().m_list.m_selected, -1);
 }
+
+struct SplashLeftCase {
+    const char* name;
+    SplashLeft left;
+    int lit;  // the row lit when the menu opens; -1 for none
+};
+
+void PrintTo(const SplashLeftCase& c, std::ostream* out) { *out << c.name; }
+
+class MainMenuAfterTheSplashTest : public MainMenuTest, public ::testing::WithParamInterface<SplashLeftCase> {};
+
+// At the very first start the menu could not tell a key from a tap or the splash's own end, and lit
+// no row for a player at the keys. A key that left the splash lights the first row now, and
+// chooses nothing; a tap or the splash's timer leave the rows unlit as before.
+TEST_P(MainMenuAfterTheSplashTest, theFirstRowIsLitOnlyWhenAKeyLeftTheSplash) {
+    const SplashLeftCase& c = GetParam();
+    for (ScreenMode mode : {ScreenMode::k480x640, ScreenMode::k800x600}) {
+        SCOPED_TRACE(mode);
+        StartMenu(mode, c.left);
+        ASSERT_TRUE(OnMenu());
+        const SDialogListCtrl& list = Menu().m_list;
+        EXPECT_EQ(list.m_selected, c.lit);
+        EXPECT_EQ(Menu().CurrentSubMode(), SStateMain::kPlain);
+        EXPECT_EQ(m_rig->Game().StackDepth(), 0);
+        const uint16_t firstRowEnd = m_rig->Pixel(list.m_x + list.m_w - 1, list.m_y + int(list.m_rowHeight) / 2);
+        EXPECT_EQ(firstRowEnd == ColourWord565(list.m_highlightColor), c.lit == 0) << "the row drawn lit or not";
+        EXPECT_TRUE(m_rig->MatchesFullRepaint());
+        m_rig->Shot(std::string("menu_after_splash_") + c.name + "_mode" + std::to_string(ScreenModeNumber(mode)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MainMenuAfterTheSplashTest,
+                         ::testing::Values(SplashLeftCase{"byKey", SplashLeft::kByKey, 0},
+                                           SplashLeftCase{"byTap", SplashLeft::kByTap, -1},
+                                           SplashLeftCase{"byItsTimer", SplashLeft::kByItsTimer, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct PushCase {
     const char* row;

@@ -63,7 +63,7 @@ TEST_F(NewGameRoadTest, theCreditsPlayFromTheMenuAndComeBackToIt) {
     ASSERT_EQ(Current(), &Scene());
     ASSERT_NE(Scene().Scene(), nullptr) << "the music package start-up opened holds the credits";
     EXPECT_STREQ(Scene().Scene()->name.Text(), "bmus_credits");
-    for (int page = 0; page < Scene().Scene()->pages.Count(); ++page) m_rig->Key(kActionForward);
+    for (int page = 0; page < Scene().Scene()->pages.Count(); ++page) TurnScenePageByKeys();
     EXPECT_EQ(Current(), m_rig->Game().Screen(kMainMenuScreen));
     EXPECT_EQ(m_rig->Game().StackDepth(), 0);
 }
@@ -79,8 +79,8 @@ TEST_F(NewGameRoadTest, aNewGameGoesThroughTheIntroAndCreationToThePlayScreen) {
     m_rig->Frames(30);
     TapOn(Scene().m_picture);
     EXPECT_EQ(Scene().PageIndex(), 1u);
-    m_rig->Key(kActionForward);
-    m_rig->Key(kActionForward);
+    TurnScenePageByKeys();
+    TurnScenePageByKeys();
     ASSERT_EQ(Current(), &Creation());
     TapOn(Creation().m_ok);
     SGameData& game = m_rig->Game();

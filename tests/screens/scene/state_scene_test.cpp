@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/scenes/scene.h"
 #include "engine/audio/sound_names.h"
@@ -104,11 +105,11 @@ TEST_F(SceneScreenTest, theIntroIgnoresATapOnItsTextAndItsLastPageLeadsToCreatio
     };
     EXPECT_EQ(count("interface sound 1 10"), 1);
     EXPECT_EQ(count(SoundLog::Line(kThunderCloseSound, 10)), 1) << "the page's script";
-    rig.Key(kActionForward);
+    TurnScenePageByKeys();
     EXPECT_EQ(scene.PageIndex(), 2u);
     rig.Frames(10);
     EXPECT_EQ(count(SoundLog::Line(kThunderCloseSound, 10)), 1) << "run once";
-    rig.Key(kActionForward);
+    TurnScenePageByKeys();
     SState* creation = rig.Game().Screen(kCharacterCreationScreen);
     ASSERT_EQ(Current(), creation);
     for (uintptr_t word : creation->m_param) EXPECT_EQ(word, 0u);
@@ -160,6 +161,40 @@ TEST_F(SceneScreenTest, pauseHoldsTheTextWhereItStoodAndResumeGoesOnFromThere) {
     EXPECT_EQ(scene.PageIndex(), 0u);
 }
 
+// Newcomers saw the intro as one line, cut mid-sentence, under a large empty page: the text comes
+// in a pixel at a time from the bottom, and a key pressed then turned the page before the rest was
+// read. A key brings the page's whole text in at once, drawn as the scroll's end draws it; the page
+// then stands as long as it would have, and the next key turns it.
+TEST_F(SceneScreenTest, aKeyBringsTheWholeTextInAndOnlyTheNextKeyTurnsThePage) {
+    for (ScreenMode mode : {ScreenMode::k480x640, ScreenMode::k800x600}) {
+        SCOPED_TRACE(mode);
+        StartWithSampleWorld(mode);
+        SStateScene& scene = Play(SSceneEntry::kIntro, Named("bres_intro"));
+        ASSERT_TRUE(RunUntilHolding());
+        const std::vector<uint16_t> scrolledIn = m_rig->Capture();
+
+        Play(SSceneEntry::kIntro, Named("bres_intro"));
+        m_rig->Frames(20);
+        ASSERT_LT(scene.m_text.m_offset, scene.m_text.m_lineHeight * 2) << "one line in so far";
+        m_rig->Key(kActionForward);
+        EXPECT_EQ(scene.PageIndex(), 0u);
+        EXPECT_TRUE(m_rig->Capture() == scrolledIn) << "the whole text, as the scroll ends";
+        m_rig->Shot("scene_intro_whole_mode" + std::to_string(ScreenModeNumber(mode)));
+
+        // Longer than the hold alone: the page keeps the time its text would have taken to come in.
+        m_rig->AdvanceClock(SSceneTextCtrl::kHoldMs);
+        m_rig->Frame();
+        EXPECT_EQ(scene.PageIndex(), 0u);
+        EXPECT_TRUE(m_rig->Capture() == scrolledIn) << "the text stands still";
+        m_rig->Key(kActionForward);
+        EXPECT_EQ(scene.PageIndex(), 1u);
+        ASSERT_TRUE(RunUntilHolding());
+        m_rig->Frames(int(SSceneTextCtrl::kHoldMs / m_rig->FrameInterval()));
+        m_rig->Frame();
+        EXPECT_EQ(scene.PageIndex(), 2u) << "a page left to itself holds two seconds, as before";
+    }
+}
+
 TEST_F(SceneScreenTest, aSceneWithMusicSetsThePlayMusicAsideAndOneWithoutLeavesIt) {
     StartWithSampleWorld(ScreenMode::k240x320);
     SGameMusic& music = m_rig->Game().Services().music;
@@ -168,7 +203,7 @@ TEST_F(SceneScreenTest, aSceneWithMusicSetsThePlayMusicAsideAndOneWithoutLeavesI
     Play(SSceneEntry::kFromPlay, silent.get());
     EXPECT_EQ(music.Name(), "bmus_main");
     EXPECT_FALSE(music.Paused());
-    m_rig->Key(kActionForward);
+    TurnScenePageByKeys();
     ASSERT_NE(Current(), &Scene());
     Play(SSceneEntry::kFromPlay, Named("bres_intro"));
     EXPECT_EQ(music.Name(), "bmus_surfaceday");
@@ -198,7 +233,7 @@ TEST_F(SceneScreenTest, aPagePictureTheCacheLacksIsHiddenAndTheTextKeepsItsArea)
     EXPECT_FALSE(screen.m_picture.IsShown());
     EXPECT_EQ(screen.m_text.m_y, area->y);
     EXPECT_EQ(screen.m_text.m_h, area->height);
-    m_rig->Key(kActionForward);
+    TurnScenePageByKeys();
     EXPECT_TRUE(screen.m_picture.IsShown());
     EXPECT_GT(screen.m_text.m_y, area->y);
 }
@@ -214,7 +249,7 @@ TEST_F(SceneScreenTest, onTheWideSmallScreenTheTextStandsBesideThePictureOrTakes
     EXPECT_EQ(scene.m_text.m_y, text->y);
     rig.Frames(40);
     rig.Shot("scene_credits_640x240");
-    rig.Key(kActionForward);
+    TurnScenePageByKeys();
     ASSERT_FALSE(scene.m_picture.IsShown());
     EXPECT_EQ(scene.m_text.m_x, picture->x);
     EXPECT_EQ(scene.m_text.m_y, picture->y);

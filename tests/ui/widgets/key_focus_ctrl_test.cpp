@@ -1,5 +1,6 @@
-// The keyboard's focus among a dialog's buttons: which way each arrow goes on a small grid, what
-// it passes over, what the use key gives, and the ring it draws round the control it rests on.
+// The keyboard's focus among a dialog's buttons: which way each arrow goes on a small grid, where Tab
+// and Shift+Tab go in reading order, what they pass over, what the use key gives, and the ring it
+// draws round the control it rests on.
 #include "ui/widgets/key_focus_ctrl.h"
 
 #include <gtest/gtest.h>
@@ -88,15 +89,17 @@ struct MoveCase {
     uint32_t key;
     char to;
     char unavailable;  // a button disabled for the case, or 0
+    char lowered = 0;  // a button moved 4 pixels down for the case, still beside its neighbour; or 0
 };
 
 void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.name; }
 
 class KeyFocusMoveTest : public KeyFocusTest, public ::testing::WithParamInterface<MoveCase> {};
 
-TEST_P(KeyFocusMoveTest, theArrowGoesToTheNearestButtonThatWay) {
+TEST_P(KeyFocusMoveTest, theKeyGoesToTheNextButtonItsWay) {
     const MoveCase& c = GetParam();
     if (c.unavailable != 0) button(c.unavailable).Disable();
+    if (c.lowered != 0) button(c.lowered).m_y += 4;
     focus.FocusOn(button(c.from));
     EXPECT_TRUE(focus.Move(c.key));
     EXPECT_EQ(focused(), c.to);
@@ -114,7 +117,28 @@ INSTANTIATE_TEST_SUITE_P(Grid, KeyFocusMoveTest,
                                            MoveCase{"aDisabledButtonIsPassedOver", 'B', kActionBack, 'E', 'D'}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(KeyFocusTest, onlyTheDirectionKeysMoveIt) {
+// Reading order on the grid is A B C D E; Tab goes round from the last to the first.
+INSTANTIATE_TEST_SUITE_P(
+    ReadingOrder, KeyFocusMoveTest,
+    ::testing::Values(MoveCase{"nextAlongTheRow", 'A', kActionNextFocus, 'B', 0},
+                      MoveCase{"nextFromARowsEndGoesToTheNextRowsStart", 'B', kActionNextFocus, 'C', 0},
+                      MoveCase{"nextFromTheLastGoesRoundToTheFirst", 'E', kActionNextFocus, 'A', 0},
+                      MoveCase{"previousFromTheFirstGoesRoundToTheLast", 'A', kActionPreviousFocus, 'E', 0},
+                      MoveCase{"previousFromARowsStartGoesToTheRowAbovesEnd", 'C', kActionPreviousFocus, 'B', 0},
+                      MoveCase{"aDisabledButtonIsPassedOver", 'C', kActionNextFocus, 'E', 'D'},
+                      MoveCase{"aButtonSetALittleLowerStaysInItsRow", 'E', kActionNextFocus, 'A', 0, 'A'},
+                      MoveCase{"itsNeighbourStillFollowsIt", 'A', kActionNextFocus, 'B', 0, 'A'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeyFocusTest, tabWithNothingElseToGoToStays) {
+    for (char other : {'B', 'C', 'D', 'E'}) button(other).Disable();
+    EXPECT_TRUE(focus.Move(kActionNextFocus));
+    EXPECT_EQ(focused(), 'A');
+    EXPECT_TRUE(focus.Move(kActionPreviousFocus));
+    EXPECT_EQ(focused(), 'A');
+}
+
+TEST_F(KeyFocusTest, onlyTheDirectionAndFocusKeysMoveIt) {
     for (uint32_t key : {uint32_t(kActionUse), uint32_t(kActionAttack), uint32_t(kActionStrafeLeft),
                          uint32_t(kActionRefuse), uint32_t(kActionSpellBook)}) {
         EXPECT_FALSE(focus.Move(key)) << key;

@@ -81,6 +81,38 @@ TEST_F(SceneTextTest, anEmptyTextHoldsAndThenFinishes) {
     EXPECT_TRUE(scene.IsFinished());
 }
 
+struct WholeCase {
+    const char* name;
+    const char* text;
+    uint32_t stepsFirst;  // taken before the text is asked to show whole
+    bool shown;
+    uint32_t holdFor;  // milliseconds, when shown
+};
+
+// The text is 21 high in a rectangle 40 high and starts 3 in; steps of 50 ms. Nine words make a
+// text 63 high, which the rectangle cannot show whole.
+TEST_F(SceneTextTest, showWholeBringsTheRestInAndHoldsForItsStepsAndTwoSeconds) {
+    constexpr WholeCase kCases[] = {
+        {"atTheStart", "one two three", 0, true, 2000 + 18 * 50},
+        {"halfWay", "one two three", 8, true, 2000 + 10 * 50},
+        {"allInAlready", "one two three", 18, false, 0},
+        {"tallerThanTheRectangle", "one two three four five six seven eight nine", 0, false, 0},
+    };
+    for (const WholeCase& c : kCases) {
+        start(c.text);
+        for (uint32_t i = 0; i < c.stepsFirst; ++i) tickAfter(50);
+        const int32_t before = scene.m_offset;
+        EXPECT_EQ(scene.ShowWhole(), c.shown) << c.name;
+        EXPECT_EQ(scene.m_offset, c.shown ? scene.m_total : before) << c.name;
+        if (!c.shown) continue;
+        EXPECT_FALSE(scene.ShowWhole()) << c.name << ": a second time has nothing to bring";
+        tickAfter(c.holdFor - 1);
+        EXPECT_FALSE(scene.IsFinished()) << c.name;
+        tickAfter(1);
+        EXPECT_TRUE(scene.IsFinished()) << c.name;
+    }
+}
+
 TEST_F(SceneTextTest, drawAloneShowsNothingAndAStepFadesTheEnteringLineIn) {
     start("one two three");
     scene.Draw();
