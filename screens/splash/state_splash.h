@@ -2,8 +2,9 @@
 // SStateSplash: the splash screen (screen 6), the first after start-up. The Brim Vale logo grows
 // as fourteen dotted tracks, a dot per track and step with a sparkle at each growing end; then the
 // finished logo and the text under it stand for two seconds before the main menu. Any key or tap
-// goes to the menu at once, a desktop key that no binding names too, and does nothing more there. A step draws only its
-// dots and sparkles, straight on the surface, which keeps its pixels between frames.
+// goes to the menu at once, a desktop key that no binding names too, and does nothing more there.
+// A step draws only its dots and sparkles, straight on the surface, which keeps its pixels between
+// frames.
 #include <array>
 #include <cstdint>
 #include <memory>
