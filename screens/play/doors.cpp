@@ -128,10 +128,7 @@ void SStateGame::TickDoors() {
     constexpr int kDoorReach = 6;
     SWorldGrid* grid = m_gridWorld.OwnGrid();
     if (grid == nullptr || m_gridWorld.CurrentMap() == nullptr) return;
-    const int left = std::max(0, m_place.X() - kDoorReach),
-              right = std::min(SGridWorld::kGridSize - 1, m_place.X() + kDoorReach);
-    const int top = std::max(0, m_place.Y() - kDoorReach),
-              bottom = std::min(SGridWorld::kGridSize - 1, m_place.Y() + kDoorReach);
+    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), kDoorReach);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             SMapCell& cell = grid->Cell(x, y);

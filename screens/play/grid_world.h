@@ -9,6 +9,7 @@
 //
 // Of the screen it reads the game's packages, tables and random generator; of the player's place
 // the cell the player stands on and the side faced; of the clock the minute the maps fill at.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -78,6 +79,15 @@ public:
 
     // The cells (grid_world_cells.cpp). Outside the grid, or while there is none, a cell is null.
     static bool IsOnGrid(int x, int y) { return x >= 0 && y >= 0 && x < kGridSize && y < kGridSize; }
+    // The cells within reach of a cell along both axes, cut at the grid's edges; the bounds are
+    // inclusive.
+    struct SSquare {
+        int left, top, right, bottom;
+    };
+    static SSquare SquareAround(int x, int y, int reach) {
+        return {std::max(0, x - reach), std::max(0, y - reach), std::min(kGridSize - 1, x + reach),
+                std::min(kGridSize - 1, y + reach)};
+    }
     SMapCell* GetCell(int x, int y) const override;
     SMapCellShadow* GetShadowCell(int x, int y) const;
     // Whether the cell is the player's; with the player off the grid only a null cell is.

@@ -358,10 +358,9 @@ int SMonsterTurns::RemoveActive(const SCreature& creature) {
 
 bool SMonsterTurns::IsAnyMonsterBusyNear() const {
     constexpr int kBusyReach = 6;
-    for (int y = std::max(0, m_place.Y() - kBusyReach);
-         y <= std::min(SGridWorld::kGridSize - 1, m_place.Y() + kBusyReach); ++y)
-        for (int x = std::max(0, m_place.X() - kBusyReach);
-             x <= std::min(SGridWorld::kGridSize - 1, m_place.X() + kBusyReach); ++x)
+    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), kBusyReach);
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
             for (int slot = 0; slot < 2; ++slot) {
                 const SCreature* creature = m_gridWorld.CreatureInSlot(x, y, slot);
                 if (creature != nullptr && !creature->IsPerson() && creature->displayTimer > 1) return true;
@@ -370,10 +369,9 @@ bool SMonsterTurns::IsAnyMonsterBusyNear() const {
 }
 
 bool SMonsterTurns::AnyHostileNear() const {
-    for (int y = std::max(0, m_place.Y() - kActingReach);
-         y <= std::min(SGridWorld::kGridSize - 1, m_place.Y() + kActingReach); ++y)
-        for (int x = std::max(0, m_place.X() - kActingReach);
-             x <= std::min(SGridWorld::kGridSize - 1, m_place.X() + kActingReach); ++x)
+    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), kActingReach);
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
             for (int slot = 0; slot < 2; ++slot) {
                 const SCreature* creature = m_gridWorld.CreatureInSlot(x, y, slot);
                 if (creature != nullptr && creature->IsHostile() && m_gridWorld.CreatureShows(x, y, *creature))

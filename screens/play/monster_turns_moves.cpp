@@ -150,10 +150,7 @@ monster_steps::SSubCell SMonsterTurns::slotOffset(int x, int y, bool large, bool
 
 void SMonsterTurns::ScanRadius7() {
     if (m_gridWorld.Grid() == nullptr) return;
-    const int top = std::max(0, m_place.Y() - kScanReach),
-              bottom = std::min(SGridWorld::kGridSize - 1, m_place.Y() + kScanReach);
-    const int left = std::max(0, m_place.X() - kScanReach),
-              right = std::min(SGridWorld::kGridSize - 1, m_place.X() + kScanReach);
+    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), kScanReach);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             const bool shared = m_gridWorld.CreatureInSlot(x, y, 1) != nullptr;

@@ -26,10 +26,7 @@ constexpr int kWalkFrames = 4;
 
 void SMonsterTurns::AnimateCreatures(bool countDown, bool advance) {
     if (m_gridWorld.Grid() == nullptr) return;
-    const int left = std::max(0, m_place.X() - kAnimatedReach),
-              right = std::min(SGridWorld::kGridSize - 1, m_place.X() + kAnimatedReach);
-    const int top = std::max(0, m_place.Y() - kAnimatedReach),
-              bottom = std::min(SGridWorld::kGridSize - 1, m_place.Y() + kAnimatedReach);
+    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), kAnimatedReach);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             for (int slot = 0; slot < 2; ++slot) {

@@ -54,10 +54,7 @@ SItemPileRecord* SPersonsInView::spriteOf(const SCreature& creature) const {
 
 void SPersonsInView::UpdateInView() {
     beginScan();
-    const int left = std::max(0, m_place.X() - kViewReach),
-              right = std::min(SGridWorld::kGridSize - 1, m_place.X() + kViewReach);
-    const int top = std::max(0, m_place.Y() - kViewReach),
-              bottom = std::min(SGridWorld::kGridSize - 1, m_place.Y() + kViewReach);
+    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), kViewReach);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             for (int slot = 0; slot < 2; ++slot) {
