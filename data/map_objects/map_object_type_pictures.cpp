@@ -66,9 +66,9 @@ void SMapObjectType::countFrames() {
             m_frames = countUntilZero(m_pictureIds, 2, 4);
             m_frames2 = countUntilZero(m_pictureIds, 5, 7);
             break;
-        // The first picture is the teleport at rest; the others are its frames. With no picture at
-        // all it has no frames either.
-        case 25: m_frames = names > 0 ? framesOf(names - 1) : 0; break;
+        // The first picture is the teleport at rest; the others are its frames. One with no picture
+        // at all counts round to the most frames: unseen, it still glows and hums while on.
+        case 25: m_frames = names > 0 ? framesOf(names - 1) : kMostFrames; break;
         default: break;
     }
 }

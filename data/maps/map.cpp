@@ -177,7 +177,8 @@ void SMap::PassCreatureEffects(uint8_t creatureId, uint32_t elapsed, SMapGrid& g
     if (creature == nullptr || m_effects.Find(creatureId) == nullptr) return;
     const int poison = SumEffect(creatureId, kEffectPoison);
     if (poison > 0) {
-        creature->hp = creature->hp <= poison ? int16_t(1) : int16_t(creature->hp - poison);
+        // Poison stronger than the hit points left leaves one; as strong as them, it leaves none.
+        creature->hp = creature->hp < poison ? int16_t(1) : int16_t(creature->hp - poison);
         creature->state = uint8_t((creature->state & (SCreature::kScripted | SCreature::kProvoked |
                                                       SCreature::kAggressive | SCreature::kFacing)) |
                                   SCreature::kHit);

@@ -30,6 +30,9 @@ bool SMusicModule::Build(const SMusicSong& song, const SMusicBank* bank) {
                                 std::to_string(P) + " pattern slots of " + bankName);
     if (song.header[kSongLengthAt] >= kOrderEntries) return refuse(song, "its order table is full");
 
+    // The slots take the song's own pattern size, so that the image holds exactly its patterns and
+    // samples; the bank's pattern units say the same for well-made music, and a bank whose units
+    // were smaller would leave no room for the samples written behind the patterns.
     const size_t patternArea = P * S;
     size_t sampleBytes = 0;
     for (size_t j = 0; j < K; ++j) sampleBytes += bank->SampleBytes(int(j));

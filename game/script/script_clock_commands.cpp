@@ -40,16 +40,12 @@ std::optional<uint32_t> minuteOfDayOf(const char* text) {
 
 }  // namespace
 
-std::optional<uint32_t> SScriptContext::minutesSince(int64_t then) const {
-    const uint32_t now = m_playScreen ? m_playScreen->GameMinutes() : 0;
-    if (then > int64_t(now)) return std::nullopt;
-    return uint32_t(int64_t(now) - then);
-}
-
 bool SScriptContext::runClockCommand(uint32_t id, const SScriptValue& arg1, const SScriptValue& arg2,
                                      const SScriptValue& arg3, std::optional<SScriptValue>& result) {
     const uint32_t now = m_playScreen ? m_playScreen->GameMinutes() : 0;
     const uint32_t hour = now % kMinutesPerDay / kMinutesPerHour;
+    // A time a script keeps is the number "gettime" gave it, the clock's minutes read back unsigned.
+    const uint32_t then = uint32_t(arg1.Number());
     switch (id) {
         case kCommandIsDaylight:
             result = numberClockCommands(hour >= kFirstDaylightHour && hour <= kLastDaylightHour);
@@ -61,13 +57,13 @@ bool SScriptContext::runClockCommand(uint32_t id, const SScriptValue& arg1, cons
         case kCommandGetDay: result = numberClockCommands(now / kMinutesPerDay + 1); break;
         case kCommandGetHour: result = numberClockCommands(hour); break;
         case kCommandGetMinute: result = numberClockCommands(now % kMinutesPerHour); break;
-        case kCommandGetDayDiff:
-            result = numberClockCommands(minutesSince(arg1.Number()).value_or(0) / kMinutesPerDay);
-            break;
+        case kCommandGetDayDiff: result = numberClockCommands(m_playScreen ? m_playScreen->DaysSince(then) : 0); break;
         case kCommandGetHourDiff:
-            result = numberClockCommands(minutesSince(arg1.Number()).value_or(0) / kMinutesPerHour);
+            result = numberClockCommands(m_playScreen ? m_playScreen->HoursSince(then) : 0);
             break;
-        case kCommandGetMinuteDiff: result = numberClockCommands(minutesSince(arg1.Number()).value_or(0)); break;
+        case kCommandGetMinuteDiff:
+            result = numberClockCommands(m_playScreen ? m_playScreen->MinutesSince(then) : 0);
+            break;
         case kCommandPassTime:
             passTime(int64_t(arg1.Number()) * kMinutesPerDay + int64_t(arg2.Number()) * kMinutesPerHour +
                      arg3.Number());

@@ -8,7 +8,6 @@
 #include "data/monsters/monster.h"
 #include "data/package/module.h"
 #include "data/world/global_table.h"
-#include "engine/base/minutes_per_day.h"
 #include "game/script/script_context.h"
 #include "game/script/script_play_screen.h"
 
@@ -80,18 +79,21 @@ bool SScriptContext::IsCurrentWorld(const char* name) const {
     return world && name && world->Identifier().Equals(name);
 }
 
-std::optional<uint32_t> SScriptContext::minutesSinceGlobal(const char* name) const {
+std::optional<uint32_t> SScriptContext::timeInGlobal(const char* name) const {
     const SGlobalVar* global = m_world.globals && name ? m_world.globals->Find(name) : nullptr;
     if (global == nullptr) return std::nullopt;
-    return minutesSince(global->m_value.Number());
+    // Read back unsigned, as the clock's minutes were when a script stored them.
+    return uint32_t(global->m_value.Number());
 }
 
 int32_t SScriptContext::GetHourDiffOfGlobal(const char* name) const {
-    return int32_t(minutesSinceGlobal(name).value_or(0) / kMinutesPerHour);
+    const std::optional<uint32_t> then = timeInGlobal(name);
+    return then && m_playScreen ? int32_t(m_playScreen->HoursSince(*then)) : 0;
 }
 
 int32_t SScriptContext::GetDayDiffOfGlobal(const char* name) const {
-    return int32_t(minutesSinceGlobal(name).value_or(0) / kMinutesPerDay);
+    const std::optional<uint32_t> then = timeInGlobal(name);
+    return then && m_playScreen ? int32_t(m_playScreen->DaysSince(*then)) : 0;
 }
 
 const char* SScriptContext::GetPartnerFace() const {

@@ -253,10 +253,8 @@ private:
     // What the monster rules act on for a creature of the map; null without a play screen.
     std::optional<SMonsterContext> monsterContext(SMap& map);
     bool creaturePasses(const SMap& map, const SCreature& creature, SCreatureTest test) const;
-    // The game minutes from then up to now; nothing for a time ahead.
-    std::optional<uint32_t> minutesSince(int64_t then) const;
-    // The same from the time the global holds; nothing for a missing global.
-    std::optional<uint32_t> minutesSinceGlobal(const char* name) const;
+    // The game time the global holds; nothing for a missing global.
+    std::optional<uint32_t> timeInGlobal(const char* name) const;
 
     SScriptWorld m_world;
     SScript* m_script = nullptr;

@@ -28,6 +28,10 @@ public:
     virtual SMap* CurrentMap() const = 0;
     // Game minutes since the start.
     virtual uint32_t GameMinutes() const = 0;
+    // Since the clock stood at `then`: minutes, whole hours, whole days; 0 when `then` lies ahead.
+    virtual uint32_t MinutesSince(uint32_t then) const = 0;
+    virtual uint32_t HoursSince(uint32_t then) const = 0;
+    virtual uint32_t DaysSince(uint32_t then) const = 0;
     // Moves the clock on by that many minutes, with what the world does while time passes.
     virtual void PassTime(uint32_t minutes) = 0;
     // "Day 3, 7:05 pm".

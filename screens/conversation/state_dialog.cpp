@@ -206,10 +206,12 @@ void SStateDialog::rebuildTopics() {
             // A caption taller than the step (a large font) still keeps its rows apart.
             y = std::max(y + step, rowY);
         }
+        // The line starts 3 pixels above the end of the last service's row, in the room its caption
+        // leaves, and the topics follow 3 pixels below that end.
         if (large) {
-            m_serviceLine.SetRect(int16_t(m_area.x), int16_t(y + 3), uint16_t(std::max(m_area.w - 4, 0)), 4);
+            m_serviceLine.SetRect(int16_t(m_area.x), int16_t(y - 3), uint16_t(std::max(m_area.w - 4, 0)), 4);
             AddCtrl(&m_serviceLine);
-            y += 10;
+            y += 3;
         }
     }
     for (size_t i = 0; i < m_topics.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/minutes_per_day.h"
 #include "engine/base/random.h"
 #include "screens/play/game_clock.h"
 #include "screens/play/wall_clock.h"
@@ -50,6 +51,9 @@ uint32_t SClockWeather::Day() const { return ClockDay(m_minutes); }
 uint32_t SClockWeather::Hour() const { return ClockHour(m_minutes); }
 uint32_t SClockWeather::MinuteOfHour() const { return ClockMinuteOfHour(m_minutes); }
 bool SClockWeather::IsDay() const { return IsDayHour(Hour()); }
+uint32_t SClockWeather::MinutesSince(uint32_t then) const { return then > m_minutes ? 0 : m_minutes - then; }
+uint32_t SClockWeather::HoursSince(uint32_t then) const { return MinutesSince(then) / kMinutesPerHour; }
+uint32_t SClockWeather::DaysSince(uint32_t then) const { return MinutesSince(then) / kMinutesPerDay; }
 void SClockWeather::FormatTime(SString& out) const { FormatClockTime(out, m_minutes); }
 void SClockWeather::FormatDayTime(SString& out) const { FormatClockDayTime(out, m_minutes); }
 

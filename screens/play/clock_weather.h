@@ -34,6 +34,10 @@ public:
     uint32_t Hour() const;
     uint32_t MinuteOfHour() const;
     bool IsDay() const;
+    // Since the clock stood at `then`: minutes, whole hours, whole days; 0 when `then` lies ahead.
+    uint32_t MinutesSince(uint32_t then) const;
+    uint32_t HoursSince(uint32_t then) const;
+    uint32_t DaysSince(uint32_t then) const;
     void FormatTime(SString& out) const;
     void FormatDayTime(SString& out) const;
 

@@ -27,7 +27,7 @@ void FormatCreatureInfo(const SMap& map, const SCreature& creature, uint32_t kno
     const char* name = monster.m_displayName.Text() ? monster.m_displayName.Text() : "";
     if (creature.IsPerson()) {
         out.Format("%s\r", name);
-        if (knowledge > kPerception) out.AppendFormat("Perception: %u\r", unsigned(monster.m_perception));
+        if (knowledge > kPerception) out.AppendFormat("Perception: %u", unsigned(monster.m_perception));
         return;
     }
     const unsigned hp = unsigned(creature.hp > 0 ? creature.hp : 0);

@@ -15,6 +15,12 @@ SMap* SPlayScriptScreen::CurrentMap() const { return m_screen.GridWorld().Curren
 
 uint32_t SPlayScriptScreen::GameMinutes() const { return m_screen.ClockWeather().Minutes(); }
 
+uint32_t SPlayScriptScreen::MinutesSince(uint32_t then) const { return m_screen.ClockWeather().MinutesSince(then); }
+
+uint32_t SPlayScriptScreen::HoursSince(uint32_t then) const { return m_screen.ClockWeather().HoursSince(then); }
+
+uint32_t SPlayScriptScreen::DaysSince(uint32_t then) const { return m_screen.ClockWeather().DaysSince(then); }
+
 void SPlayScriptScreen::PassTime(uint32_t minutes) { m_screen.Time().PassTime(0, 0, minutes); }
 
 void SPlayScriptScreen::FormatDayTime(SString& out) const { m_screen.ClockWeather().FormatDayTime(out); }

@@ -16,6 +16,9 @@ public:
     SModule* CurrentWorld() const override;
     SMap* CurrentMap() const override;
     uint32_t GameMinutes() const override;
+    uint32_t MinutesSince(uint32_t then) const override;
+    uint32_t HoursSince(uint32_t then) const override;
+    uint32_t DaysSince(uint32_t then) const override;
     void PassTime(uint32_t minutes) override;
     void FormatDayTime(SString& out) const override;
     bool LocateObject(const SMap& map, const SPlacedObject& object, SGridPlace& place) const override;

@@ -6,9 +6,9 @@ namespace roof_models_test {
 
 namespace {
 
-// The two models the description gives: one slope from the north side, and the pyramid of an
-// isolated wall, whose flat top (305 to 719) is left open.
-TEST(RoofModelsTest, theGivenModelsComeOutOfTheirMasks) {
+// Two of the roof models: one slope from the north side, and the pyramid of an isolated wall,
+// whose flat top (305 to 719) is left open.
+TEST(RoofModelsTest, theNorthSlopeAndTheIsolatedPyramidComeOutOfTheirMasks) {
     const std::span<const SRoofFace> north = RoofModel(1);
     ASSERT_EQ(north.size(), 1u);
     const SRoofFace& slope = north[0];

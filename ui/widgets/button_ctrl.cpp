@@ -98,8 +98,9 @@ void SButtonCtrl::Draw() {
         m_text->SelectFont(int(m_font), m_textColor, m_blendColor);
     else
         m_text->SelectFont(int(m_font), m_textColorDown, m_blendColorDown);
-    // A pressed caption sinks with its button: two pixels right and one down.
+    // A pressed caption sinks with its button: its box loses two pixels on the left, so the centred
+    // text moves one pixel right, and drops one pixel.
     const int shiftX = IsPressed() ? 2 : 0, shiftY = IsPressed() ? 1 : 0;
-    const int top = m_y + (m_h - m_text->LineHeight()) / 2 + 2 + shiftY;
-    m_text->DrawText(m_x + shiftX, top, m_x + m_w + shiftX, top + m_h, m_caption.Text(), kTextCentred);
+    const int top = m_y + (m_h - m_text->LineHeight()) / 2 + 2;
+    m_text->DrawText(m_x + shiftX, top + shiftY, m_x + m_w, top + m_h, m_caption.Text(), kTextCentred);
 }

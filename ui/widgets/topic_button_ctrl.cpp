@@ -5,6 +5,14 @@
 #include "game/game_data.h"
 #include "ui/widgets/push_button.h"
 
+namespace {
+
+// Pixels between the bullet and the text: fewer on the small screens, as a control is set up.
+constexpr uint32_t kBulletGap = 4;
+constexpr uint32_t kSmallScreenBulletGap = 2;
+
+}  // namespace
+
 STopicButtonCtrl::STopicButtonCtrl() { m_input = SCtrlInput::kKeys | SCtrlInput::kPen; }
 
 void STopicButtonCtrl::Setup(const char* text, uint32_t command, int16_t x, int16_t y, uint16_t w, uint16_t h,
@@ -23,19 +31,17 @@ void STopicButtonCtrl::SetupSimple(const char* text, uint32_t command, uint32_t 
     m_blendColor = blendColor;
     m_hotkey = 0;
     m_font = 1;
-    measure();
+    measure(IsSmallScreen(m_game->ScreenMode()) ? kSmallScreenBulletGap : kBulletGap);
 }
 
 void STopicButtonCtrl::SetText(const char* text) {
     m_topic.Assign(text);
-    measure();
+    measure(kBulletGap);
 }
 
-void STopicButtonCtrl::measure() {
+void STopicButtonCtrl::measure(uint32_t gap) {
     m_text->SelectFont(int(m_font), m_textColor, m_blendColor);
-    // The same room for the bullet whether the topic was set up or changed, so that a new text
-    // never shifts sideways.
-    m_indent = uint32_t(m_text->GlyphWidth(uint8_t(kBullet[0])) + (IsSmallScreen(m_game->ScreenMode()) ? 2 : 4));
+    m_indent = uint32_t(m_text->GlyphWidth(uint8_t(kBullet[0]))) + gap;
     int widest = 0, lines = 0;
     m_text->Measure(m_topic.Text(), int(m_w) - int(m_indent), widest, lines);
     m_h = uint16_t(lines * (m_text->LineHeight() + 1));

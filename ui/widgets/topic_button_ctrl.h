@@ -20,7 +20,7 @@ public:
     // The same at the control's place and width, without a hotkey, with its own highlight.
     void SetupSimple(const char* text, uint32_t command, uint32_t textColor, uint32_t highlightColor,
                      uint32_t blendColor);
-    // A new text, measured again.
+    // A new text, measured again; the gap after the bullet is the large screens' on every screen.
     void SetText(const char* text);
 
     uint32_t OnKey(uint32_t key) override;
@@ -38,6 +38,7 @@ public:
     uint32_t m_blendColor = 0;
 
 private:
-    // Selects the font, leaves room for the bullet and fits the height to the wrapped text.
-    void measure();
+    // Selects the font, leaves room for the bullet and `gap` pixels after it, and fits the height
+    // to the wrapped text.
+    void measure(uint32_t gap);
 };

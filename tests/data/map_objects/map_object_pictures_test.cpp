@@ -56,8 +56,8 @@ TEST_F(MapObjectPicturesTest, eachCodeCountsItsFramesAndSaysWhetherItAnimates) {
         {"halfwindow", 10, {"a", "b", "c", nullptr, "e"}, nullptr, 1, 0, true},
         {"teleport", 25, {"a", "b", "c"}, nullptr, 2, 0, true},
         {"oneteleport", 25, {"a"}, nullptr, 0, 0, true},
-        // No picture, no frames: not 255 frames of a list that has none.
-        {"bareteleport", 25, {}, nullptr, 0, 0, true},
+        // With no picture the count runs round to 255 frames, of which none shows.
+        {"bareteleport", 25, {}, nullptr, 255, 0, true},
         {"fireblock", 7, {"a"}, "texture", 0, 0, true},
         {"block", 8, {"a"}, nullptr, 0, 0, false},
         {"door", 20, {"a", "b", "c"}, nullptr, 0, 0, true},

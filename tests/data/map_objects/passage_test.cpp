@@ -170,7 +170,7 @@ TEST_F(PassageTest, theSpikesRiseUnderThePlayerAndRest) {
 }
 
 // Through the frames and back: 3 frames swing 0 1 2 1 0 ...; off, the still picture; without
-// pictures, nothing and silence.
+// pictures nothing shows, but while on it glows and hums as any teleport does.
 TEST_F(PassageTest, aTeleportSwingsThroughItsFramesAndLights) {
     SPlacedObject gate;
     const int frames[] = {2, 3, 4, 3, 2, 3};
@@ -197,8 +197,13 @@ TEST_F(PassageTest, aTeleportSwingsThroughItsFramesAndLights) {
     EXPECT_STREQ(Type("teleport").GetAmbientSound(&gate, cell), "bsnd_hum");
 
     Type("bareteleport").m_param2 = "bsnd_hum";
-    EXPECT_EQ(Type("bareteleport").Frames(), 0);
+    EXPECT_EQ(Type("bareteleport").Frames(), 255);
+    screen.outdoor = false;
+    light = 256;
     EXPECT_EQ(Build("bareteleport", &gate, light).m_pictures[0], 0);
+    EXPECT_GE(light, 512);
+    EXPECT_STREQ(Type("bareteleport").GetAmbientSound(&gate, cell), "bsnd_hum");
+    gate.flags |= SPlacedObject::kClosed;
     EXPECT_EQ(Type("bareteleport").GetAmbientSound(&gate, cell), nullptr);
 }
 

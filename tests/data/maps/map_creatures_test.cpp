@@ -77,7 +77,7 @@ TEST_F(MapCreaturesTest, noCreatureAnswersToIdZero) {
     EXPECT_EQ(map->FindCreature(0), nullptr);
 }
 
-TEST_F(MapCreaturesTest, poisonWeakensACreatureWithoutKillingItAndMarksItsSprite) {
+TEST_F(MapCreaturesTest, poisonLeavesOneHpWhenStrongerThanTheHpLeftNoneWhenAsStrongAndMarksTheSprite) {
     SMap* map = OpenMap("creature base_rat 5 5 state=0x7E");
     ASSERT_NE(map, nullptr) << error;
     SCreature* creature = map->FindCreature(1);
@@ -88,8 +88,9 @@ TEST_F(MapCreaturesTest, poisonWeakensACreatureWithoutKillingItAndMarksItsSprite
         uint16_t flash;
     };
     // The flash grows by 2 a point past 10 and stops at 100 instead of overshooting to 148.
-    for (const Case& c : {Case{5, 10, 1, 50}, Case{10, 10, 1, 50}, Case{30, 11, 19, 52}, Case{30, 35, 1, 100},
-                          Case{30, 59, 1, 100}, Case{300, 60, 240, 100}}) {
+    for (const Case& c :
+         {Case{5, 10, 1, 50}, Case{9, 10, 1, 50}, Case{10, 10, 0, 50}, Case{11, 10, 1, 50}, Case{30, 11, 19, 52},
+          Case{30, 35, 1, 100}, Case{30, 30, 0, 90}, Case{30, 59, 1, 100}, Case{300, 60, 240, 100}}) {
         SCOPED_TRACE(c.poison);
         creature->hp = int16_t(c.hp);
         creature->state = 0x7E;

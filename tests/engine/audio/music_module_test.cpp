@@ -4,6 +4,7 @@
 
 #include "platform/sound_library.h"
 #include "support/sound_fixtures.h"
+#include "tools/sampledata/sample_music.h"
 
 namespace music_module_test {
 
@@ -104,6 +105,20 @@ TEST_F(MusicModuleTest, anImageOverSixteenMegabytesIsRefusedWithItsSize) {
     EXPECT_EQ(module.Error().Message(),
               "(song \"huge\"): over bank \"large\" it would take 16777471 bytes, more than the 16777216 a song may "
               "take");
+}
+
+// The game's own music: the bank's pattern units measure the songs' patterns, so the image is as
+// large whether its slots are sized by the one or by the other.
+TEST(SampleMusicModuleTest, theSampleSongsPatternsAreAsLargeAsTheBanksPatternUnits) {
+    const SMusicBank bank = SampleBank();
+    size_t samples = 0;
+    for (int j = 0; j < bank.sampleCount; ++j) samples += bank.SampleBytes(j);
+    for (const SMusicSong& song : SampleSongs()) {
+        SMusicModule module;
+        ASSERT_TRUE(module.Build(song, &bank)) << song.name;
+        EXPECT_EQ(song.patternSize, bank.patternUnits * 256u) << song.name;
+        EXPECT_EQ(module.Image().size(), kHeader + bank.patternSlots * bank.patternUnits * 256u + samples) << song.name;
+    }
 }
 
 struct RefusedCase {

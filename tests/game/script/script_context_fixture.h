@@ -24,6 +24,7 @@
 #include "game/script/script_conversation.h"
 #include "game/script/script_play_screen.h"
 #include "game/script/script_text_output.h"
+#include "screens/play/clock_weather.h"
 #include "script/script.h"
 #include "support/sound_log.h"
 #include "tools/sampledata/script_assembler.h"
@@ -36,6 +37,10 @@ public:
     SModule* CurrentWorld() const override { return world; }
     SMap* CurrentMap() const override { return map; }
     uint32_t GameMinutes() const override { return minutes; }
+    // The play screen's own clock answers the spans, set to the minutes.
+    uint32_t MinutesSince(uint32_t then) const override { return clock().MinutesSince(then); }
+    uint32_t HoursSince(uint32_t then) const override { return clock().HoursSince(then); }
+    uint32_t DaysSince(uint32_t then) const override { return clock().DaysSince(then); }
     void PassTime(uint32_t passing) override {
         minutes += passing;
         passed.push_back(passing);
@@ -113,6 +118,12 @@ public:
     std::vector<std::vector<SCellEvent>> applied;
 
 private:
+    SClockWeather clock() const {
+        SClockWeather clock;
+        clock.SetMinutes(minutes);
+        return clock;
+    }
+
     TestGrid& m_grid;
     RecordingMonsterScreen& m_monsters;
 };

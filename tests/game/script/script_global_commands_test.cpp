@@ -73,6 +73,9 @@ TEST_F(ScriptGlobalCommandsTest, theClockIsReadAsTimeDayHourAndMinute) {
         {3000, "getdaydiff ( 3001 )", 0},
         {3000, "gethourdiff ( 3001 )", 0},
         {3000, "getminutediff ( 3001 )", 0},
+        // A negative number is a time past the two billionth minute, far ahead of the clock.
+        {3000, "getminutediff ( -1 )", 0},
+        {3000, "getdaydiff ( -1 )", 0},
     };
     for (const auto& row : cases) {
         play.minutes = row.minutes;

@@ -20,7 +20,7 @@ uint16_t ChannelOracle(uint16_t texel, uint16_t fogColour, int factor) {
 }
 
 // Every texel colour over fogs that make each channel go up, down and stay, at every factor: the
-// fillers' blend, the description's spread-form blend and the per-channel rule agree exactly.
+// fillers' blend, the blend on the spread form and the per-channel rule agree exactly.
 TEST(FogBlendTest, equalsThePerChannelRuleForEveryFactor) {
     for (uint16_t fogColour : {0x0000, 0xFFFF, 0x8410, 0xF800, 0x07E0, 0x001F, 0x5AEB}) {
         const uint32_t spread = fog::Spread(fogColour);

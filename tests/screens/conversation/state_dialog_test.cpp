@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/sound_names.h"
@@ -11,6 +12,7 @@
 #include "screens/play/state_game.h"
 #include "script/script.h"
 #include "support/sound_log.h"
+#include "ui/colour_word.h"
 
 namespace state_dialog_test {
 
@@ -37,6 +39,36 @@ TEST_F(ConversationScreenTest, theGreetingComesFirstThenTheServicesInTheirOrderA
     Command(SStateDialog::kFirstTopic + 1);
     EXPECT_NE(Text().find("Eastbrook is quiet."), std::string::npos);
     EXPECT_EQ(Topics(), "Work|Town");
+}
+
+// On the large screens a line 4 pixels high, from 3 pixels above the end of the last service's row,
+// sets the services apart, and the topics start 3 pixels below that end; the small screens have none.
+TEST_F(ConversationScreenTest, onLargeScreensALineInTheLastServicesRowSetsTheTopicsApart) {
+    struct Row {
+        ScreenMode mode;
+        bool line;
+        int step, gap;
+    };
+    for (Row row : {Row{ScreenMode::k480x640, true, 22, 3}, Row{ScreenMode::k800x600, true, 22, 3},
+                    Row{ScreenMode::k240x320, false, 16, 0}}) {
+        SCOPED_TRACE(int(row.mode));
+        StartTalk(row.mode);
+        person.smallValues[3] = 0x01 | 0x02;
+        AddTopic("work", "Work", {"I shoe horses."});
+        SStateDialog& talk = Open();
+        ASSERT_EQ(Topics(), "Work");
+        const STopicButtonCtrl& training = talk.m_services[1];
+        const int rowEnd = training.m_y + std::max<int>(row.step, training.m_h);
+        EXPECT_EQ(talk.TopicButtons()[0]->m_y, rowEnd + row.gap);
+        EXPECT_EQ(talk.m_serviceLine.IsShown(), row.line);
+        if (!row.line) continue;
+        EXPECT_EQ(talk.m_serviceLine.m_y, rowEnd - 3);
+        EXPECT_EQ(talk.m_serviceLine.m_h, 4);
+        m_rig->Frame();
+        const int x = talk.m_serviceLine.m_x + talk.m_serviceLine.m_w / 2;
+        for (int y = rowEnd - 3; y <= rowEnd; ++y) EXPECT_EQ(m_rig->Pixel(x, y), ColourWord565(kDarkGrey)) << y;
+        EXPECT_NE(m_rig->Pixel(x, rowEnd + 1), ColourWord565(kDarkGrey));
+    }
 }
 
 TEST_F(ConversationScreenTest, aPersonWithABuildingShowsNoServicesAndBack) {

@@ -63,11 +63,12 @@ TEST_F(CreatureInfoTest, aStrongerSpellShowsMoreOfAMonster) {
     for (const auto& [knowledge, expected] : rows) EXPECT_EQ(info(knowledge), expected) << knowledge;
 }
 
+// The perception line ends the text, with no line break after it.
 TEST_F(CreatureInfoTest, aPersonShowsOnlyItsNameAndAbove20ItsPerception) {
     monster.m_kind = SMonsterBaseType::kKindPeople;
     EXPECT_EQ(info(20), "Cave Rat\r");
-    EXPECT_EQ(info(21), "Cave Rat\rPerception: 35\r");
-    EXPECT_EQ(info(255), "Cave Rat\rPerception: 35\r");
+    EXPECT_EQ(info(21), "Cave Rat\rPerception: 35");
+    EXPECT_EQ(info(255), "Cave Rat\rPerception: 35");
 }
 
 }  // namespace

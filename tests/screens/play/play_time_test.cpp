@@ -9,6 +9,7 @@
 #include "engine/audio/sound_names.h"
 #include "engine/base/string.h"
 #include "platform/headless/headless.h"
+#include "screens/play/play_script_screen.h"
 #include "screens/play/sample_world_play.h"
 
 namespace play_time_test {
@@ -90,6 +91,24 @@ TEST_F(PlayTimeTest, dayRunsFromSixUntilTenAtNightAndTheSpansSinceCountNothingBa
     EXPECT_EQ(Play().ClockWeather().Day(), 4u);
     EXPECT_EQ(Play().ClockWeather().Hour(), 1u);
     EXPECT_EQ(Play().ClockWeather().MinuteOfHour(), 30u);
+
+    // The spans since a time, as the clock and the scripts see them; a time ahead gives 0.
+    struct Span {
+        uint32_t then, minutes, hours, days;
+    };
+    for (const Span& span : {Span{3 * kDay, 90, 1, 0}, Span{kDay, 2 * kDay + 90, 49, 2}, Span{kDay - 1, 2971, 49, 2},
+                             Span{0, 3 * kDay + 90, 73, 3}, Span{3 * kDay + 90, 0, 0, 0}, Span{3 * kDay + 91, 0, 0, 0},
+                             Span{5 * kDay, 0, 0, 0}}) {
+        SCOPED_TRACE(span.then);
+        const SClockWeather& clock = Play().ClockWeather();
+        EXPECT_EQ(clock.MinutesSince(span.then), span.minutes);
+        EXPECT_EQ(clock.HoursSince(span.then), span.hours);
+        EXPECT_EQ(clock.DaysSince(span.then), span.days);
+        const SScriptPlayScreen& scripts = Play().ScriptScreen();
+        EXPECT_EQ(scripts.MinutesSince(span.then), span.minutes);
+        EXPECT_EQ(scripts.HoursSince(span.then), span.hours);
+        EXPECT_EQ(scripts.DaysSince(span.then), span.days);
+    }
 }
 
 TEST_F(PlayTimeTest, eachTickIsOneMinuteWithItsWeatherAndANewDayClearsTheMarksOnce) {

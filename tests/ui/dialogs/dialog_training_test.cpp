@@ -20,7 +20,8 @@ constexpr uint8_t kUndeadMagic = 12;
 constexpr uint8_t kAlchemy = 16;  // governed by Intelligence
 constexpr uint32_t kIntelligence = 4;
 
-// The Part's example curve: 50 at level 0 and 150 at level 10, then on in steps of 100.
+// A price curve with a point every ten levels: 50 at level 0, 150 at level 10, then on in steps of
+// 100 up to a steep last point at level 100.
 constexpr std::array<uint32_t, 11> kExampleCurve{50, 150, 250, 350, 450, 550, 650, 750, 850, 950, 2000};
 
 TEST(TrainingPriceTest, theCurveInterpolatesAndNeverReadsPastItsLastPoint) {

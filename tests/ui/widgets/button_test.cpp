@@ -152,18 +152,19 @@ TEST_F(ButtonTest, aPictureButtonShowsThePictureOfItsState) {
     }
 }
 
-TEST_F(ButtonTest, aPressedCaptionSinksTwoRightAndOneDown) {
+TEST_F(ButtonTest, aPressedCaptionSinksOneRightAndOneDown) {
     auto picture = SolidPicture(40, 16, 0x0010);
     SButtonCtrl button;
     place(button, 10, 10, 0, 0);
     button.SetupText({picture.get(), picture.get(), nullptr}, "ab", kCommand, 0);
     // Two blocks of 4 columns, 1 apart: 9 wide, centred in 40 at 10 + (40 - 9) / 2 = 25; the top
-    // is 10 + (16 - 6) / 2 + 2 = 17. Released captions are light grey, pressed ones white.
+    // is 10 + (16 - 6) / 2 + 2 = 17. Released captions are light grey, pressed ones white, centred
+    // in the 38 columns from 12: 12 + (38 - 9) / 2 = 26.
     button.Draw();
     EXPECT_EQ(boundsOf(ColourWord565(kLightGrey)), "25,17 9x6");
     button.SetPressed(true);
     button.Draw();
-    EXPECT_EQ(boundsOf(ColourWord565(kWhite)), "27,18 9x6");
+    EXPECT_EQ(boundsOf(ColourWord565(kWhite)), "26,18 9x6");
 }
 
 TEST_F(ButtonTest, aBarButtonDrawsItsReleasedOrPressedBarAndCaptionColours) {
@@ -196,11 +197,26 @@ TEST_F(TopicButtonTest, aTopicIsAsHighAsItsWrappedLinesPlusOneEach) {
     EXPECT_EQ(topic.m_h, 3 * (kBlockHeight + 1));
     topic.SetText("abc");
     EXPECT_EQ(topic.m_h, kBlockHeight + 1);
-    EXPECT_EQ(topic.m_indent, 6u) << "a new text keeps the bullet's room";
+}
 
-    game.SetScreenMode(ScreenMode::k480x640);
-    topic.SetText("abc def ghi jkl mno");
-    EXPECT_EQ(topic.m_indent, 8u) << "large screens leave 4";
+// The bullet is 4 wide; the gap after it is 2 on a small screen as the topic is set up, 4 on the
+// others and whenever its text changes.
+TEST_F(TopicButtonTest, theGapAfterTheBulletIsTwoOnlyOnSmallScreensAsTheTopicIsSetUp) {
+    struct Row {
+        ScreenMode mode;
+        bool textChanged;
+        uint32_t indent;
+    };
+    for (Row row : {Row{ScreenMode::k240x320, false, 6}, Row{ScreenMode::k240x320, true, 8},
+                    Row{ScreenMode::k480x640, false, 8}, Row{ScreenMode::k480x640, true, 8}}) {
+        SCOPED_TRACE(int(row.mode) * 10 + row.textChanged);
+        game.SetScreenMode(row.mode);
+        STopicButtonCtrl topic;
+        place(topic, 0, 0, 0, 0);
+        topic.Setup("abc def", kCommand, 5, 6, 44, 0, 0xFFFFFF, 0, 0);
+        if (row.textChanged) topic.SetText("ghi");
+        EXPECT_EQ(topic.m_indent, row.indent);
+    }
 }
 
 TEST_F(TopicButtonTest, aPressedOrCheckedTopicLightsUpUnlessDisabled) {

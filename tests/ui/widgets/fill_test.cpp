@@ -118,12 +118,17 @@ TEST_F(GradientTest, theMarkerStandsForTheValuesPlaceOnTheScale) {
         gradient.SetValue(row.value);
         EXPECT_EQ(gradient.MarkerX(), row.markerX) << row.value;
     }
-    // With the middle value at 20 the marker measures from there: 60 is halfway to 100.
+    // With the middle value at 20 the marker measures from there: 60 is halfway to 100. Measured
+    // from 0 instead, 10 would stand right of the middle and 99 past the bar's end.
     gradient.m_midValue = 20;
     gradient.SetValue(60);
     EXPECT_EQ(gradient.MarkerX(), 58 + 23);
     gradient.SetValue(-40);
     EXPECT_EQ(gradient.MarkerX(), 58 - 23);
+    gradient.SetValue(10);
+    EXPECT_EQ(gradient.MarkerX(), 58 - 3);
+    gradient.SetValue(99);
+    EXPECT_EQ(gradient.MarkerX(), 58 + 46);
 }
 
 TEST_F(GradientTest, itDrawsItsOutlineShadesAndMarkerOnlyWithFlagBit0) {
