@@ -225,6 +225,8 @@ void SStateCard::advanceFlights() {
         m_flights.erase(m_flights.begin() + std::ptrdiff_t(i));
         if (landed.play) land(landed);
     }
+    // A card that was flying to the ring's place has arrived: the ring frames it where it lies.
+    if (m_flights.empty()) keepFocus();
 }
 
 void SStateCard::land(const SCardFlight& flight) {

@@ -573,6 +573,10 @@ TEST_F(CardScreenTest, theTableAtTheKeys) {
     };
     ASSERT_EQ(table.m_keyFocus, &table.m_focus);
     EXPECT_EQ(focusedSlot(), 0) << "the first card is lit on entry";
+    const SCardCtrl& first = table.Side(kCardPlayer).hand[0];
+    EXPECT_TRUE(table.m_focus.m_x < first.m_x && table.m_focus.m_y < first.m_y &&
+                table.m_focus.m_x + table.m_focus.m_w > first.m_x + first.m_w)
+        << "the ring frames the card where it landed, not the pile it flew from";
     for (const Step& step : steps) {
         m_rig->Key(step.key);
         EXPECT_EQ(focusedSlot(), step.focusedSlot) << step.what;
