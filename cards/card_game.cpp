@@ -69,9 +69,15 @@ bool SCardGame::Land(uint32_t side, int32_t slot) {
     int32_t unused = 0;
     ResolveCard(*card, side, kCardPlayed, unused, nullptr, m);
     TickMarkers(side);
-    m_sides[side].hand[slot] = nullptr;
+    CloseUp(side, slot);
     m_paused = true;
     return true;
+}
+
+void SCardGame::CloseUp(uint32_t side, int32_t slot) {
+    const SCard** hand = m_sides[side].hand;
+    std::move(hand + slot + 1, hand + kHandSlots, hand + slot);
+    hand[kHandSlots - 1] = nullptr;
 }
 
 int32_t SCardGame::FinishPause() {

@@ -58,7 +58,8 @@ public:
     // each, nothing on the table, hands dealt; the player moves first.
     void Start();
     // The card in the side's hand slot lands on the table: it resolves, with the pending combo's
-    // multiplier when there is one, the side's markers tick, and the pause after a landing begins.
+    // multiplier when there is one, the side's markers tick, the cards after it in the hand move
+    // up one slot so that the hand keeps no gap, and the pause after a landing begins.
     // False, and nothing happens, when it is not that side's turn, during the pause, after the
     // game has ended or when the slot is empty.
     bool Land(uint32_t side, int32_t slot);
@@ -111,6 +112,8 @@ private:
     void RemoveMarkers(uint32_t side, int32_t m);
     void SetCombo(int32_t multiplier);
     void DealCard(uint32_t side, int32_t slot);
+    // The played slot's card leaves the hand; the ones after it move up, the last slot empties.
+    void CloseUp(uint32_t side, int32_t slot);
     bool HasCard(uint32_t side) const;
     bool IsFull(uint32_t side) const;
     void End(bool playerWon);

@@ -26,7 +26,7 @@ constexpr CardTemplate kTemplates[kCardDecks * kCardsPerDeck] = {
     {"Dual strike", 2, 1, 8, 0, 0, "Inflicts %u damage, half to the defense if apply."},
     {"Backstab", 3, 1, 5, 0, 0, "Inflicts %u damage, any kind of defense ignored."},
     {"Block", 1, 8, 50, 0, 2, "%u%% damage resistance. Turns:\v%u."},
-    {"War cry", 1, 1, 0, 0, 0, "Combo card, you can table another card which effect's doubled."},
+    {"War cry", 1, 1, 0, 0, 0, "Combo card: you can table another card, and its effect is doubled."},
     {"Tower shield", 2, 2, 20, 0, 8, "%u%% damage reduction per turn. Durability:\v%u\vHp."},
     {"Long sword", 3, 4, 20, 0, 5, "%u%% damage bonus per turn. Attacks:\v%u."},
     {"Kite shield", 3, 2, 25, 0, 12, "%u%% damage reduction per turn. Durability:\v%u\vHp."},
@@ -48,9 +48,9 @@ constexpr CardTemplate kTemplates[kCardDecks * kCardsPerDeck] = {
     {"Aura of air", 3, 8, 25, 0, 4, "Decreases the damage taken, by %u%% per turn. Turns:\v%u."},
     {"Death node", 3, 8, 25, 0, 4, "Increases the damage inflicted, by %u%% per turn. Turns:\v%u."},
     {"Aura of water", 2, 8, 33, 0, 4, "Decreases the damage taken, by %u%% per turn. Turns:\v%u."},
-    {"Moon node", 3, 8, 25, 0, 4, "Increases the damage infilcted, by %u%% per turn. Turns:\v%u."},
+    {"Moon node", 3, 8, 25, 0, 4, "Increases the damage inflicted, by %u%% per turn. Turns:\v%u."},
     {"Aura of fire", 3, 8, 25, 0, 4, "Reflects %u%% of suffered damage, per turn. Turns:\v%u."},
-    {"Sun node", 1, 8, 50, 0, 4, "Increases the infilicted damage, by %u%% per turn. Turns:\v%u."},
+    {"Sun node", 1, 8, 50, 0, 4, "Increases the inflicted damage, by %u%% per turn. Turns:\v%u."},
     {"Aura of earth", 1, 8, 50, 0, 4, "Decreases the damage taken, by %u%% per turn. Turns:\v%u."},
     {"Ice bolt", 3, 1, 4, 0, 0, "Inflicts %u damage to the enemy."},
     {"Chain lightning", 3, 1, 5, 0, 0, "Inflicts %u damage to the enemy."},
@@ -68,7 +68,7 @@ constexpr CardTemplate kTemplates[kCardDecks * kCardsPerDeck] = {
     {"Healing scroll", 2, 1, 7, 0, 0, "Heals %u points."},
     {"Bless", 1, 1, 15, 0, 0, "Heals %u points."},
     {"Mana explosion", 1, 16, 0, 0, 0, "Combo card, and heals half of the missing Hp."},
-    {"Mana storm", 1, 16, 0, 0, 0, "Combo card, you can table another card which effect's doubled."},
+    {"Mana storm", 1, 16, 0, 0, 0, "Combo card: you can table another card, and its effect is doubled."},
     // Necromancer.
     {"Blood chant", 3, 1, 4, 2, 0, "Inflicts %u damage for suffering %u damage."},
     {"Fang", 3, 1, 6, 3, 0, "Inflicts %u damage for suffering %u damage."},
@@ -94,7 +94,7 @@ constexpr CardTemplate kTemplates[kCardDecks * kCardsPerDeck] = {
     {"Unholy seal", 1, 8, 1, 0, 3, "Drains %u Hp per turn. Turns:\v%u."},
     {"Blood boil", 1, 8, 10, 0, 2, "Inflicts %u Hp damage per turn. Turns:\v%u."},
     {"Heart pile", 2, 16, 0, 0, 0, "Combo card, and heals half of the missing Hp."},
-    {"Soul pile", 1, 16, 0, 0, 0, "Combo card, you can table another card which effect's doubled."},
+    {"Soul pile", 1, 16, 0, 0, 0, "Combo card: you can table another card, and its effect is doubled."},
 };
 
 constexpr int kSwapAttempts = 100;

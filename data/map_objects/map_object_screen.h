@@ -87,8 +87,9 @@ public:
     virtual int32_t PlayerSkill(uint32_t skill) const = 0;
     virtual bool PlayerOwnsItem(const char* itemType) const = 0;
     virtual bool PlayerHasLockpick() const = 0;
-    // The player gives up one item of the type, and the player's messages say so.
-    virtual void PlayerLoseItem(const char* itemType) = 0;
+    // The player's key of the type opens a lock and stays in it: the player gives it up, and the
+    // player's messages say that the door took it.
+    virtual void PlayerLeaveKeyInLock(const char* keyType) = 0;
     virtual int32_t PlayerArmourClass() const = 0;
     // A trap strikes the player for `damage` hit points; the screen shows the blow.
     virtual void HurtPlayer(int32_t damage) = 0;

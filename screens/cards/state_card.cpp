@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "cards/card_landing.h"
 #include "data/persons/npc_type.h"
-#include "data/player/item_phrase.h"
 #include "engine/audio/sound_names.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/world_tables.h"
@@ -22,7 +23,7 @@ constexpr const char* kDeckNames[kCardDecks] = {"warrior", "sorcerer", "necroman
 void SStateCard::Init(SGameData* game) {
     SState::Init(game);
     for (SCtrl* ctrl : std::initializer_list<SCtrl*>{&m_background, &m_giveUp, &m_tableCard, &m_textFrame, &m_cardText,
-                                                     &m_questionText, &m_messageText})
+                                                     &m_logText, &m_focus, &m_questionText, &m_messageText})
         ctrl->Attach(this);
     for (SSideCtrls& side : m_sides) {
         for (SCtrl* ctrl : std::initializer_list<SCtrl*>{&side.pile, &side.portrait, &side.hp}) ctrl->Attach(this);
@@ -43,6 +44,8 @@ void SStateCard::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     m_pausing = false;
     m_over = false;
     m_stake = 0;
+    m_log.clear();
+    m_keyFocus = nullptr;
     if (SReadError fault; !loadPictures(fault)) {
         refuse(fault);
     } else {
@@ -65,6 +68,10 @@ void SStateCard::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
         intro.Format("You play as a %s, while your opponent plays as a %s.",
                      kDeckNames[m_rules->Side(kCardPlayer).deck], kDeckNames[m_rules->Side(kCardOpponent).deck]);
         showCardText("", intro.Text());
+        showLog();
+        // The ring waits on the first slot of the hand, where the first card is flying.
+        m_focus.Install();
+        m_focus.FocusOn(m_sides[kCardPlayer].hand[0]);
     }
     SetDirty();
     Draw();
@@ -131,6 +138,19 @@ uint32_t SStateCard::OnCommand(uint32_t id) {
     return kStay;
 }
 
+uint32_t SStateCard::OnKey(uint32_t key) { return SState::OnKey(key == kActionAttack ? uint32_t(kActionUse) : key); }
+
+uint32_t SStateCard::OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) {
+    if (m_child == nullptr && m_selected >= 0) {
+        const SCardCtrl& raised = m_sides[kCardPlayer].hand[size_t(m_selected)];
+        const bool below = x >= raised.m_x && x < raised.m_x + raised.m_w && y >= raised.m_y + raised.m_h &&
+                           y < raised.m_homeY + raised.m_h;
+        // The strip the card rose from is still the card to the player's finger.
+        if (below) y = raised.m_y + raised.m_h - 1;
+    }
+    return SState::OnPen(x, y, down, drag);
+}
+
 uint32_t SStateCard::handCommand(int32_t slot) {
     if (!CanPlay() || m_rules->Side(kCardPlayer).hand[slot] == nullptr) return kStay;
     m_game->PlaySound(kCardSelectSound, 10);
@@ -147,11 +167,13 @@ void SStateCard::select(int32_t slot) {
     m_selected = slot;
     for (int32_t i = 0; i < kHandSlots; ++i) m_sides[kCardPlayer].hand[size_t(i)].SetLifted(i == slot);
     showCard(*m_rules->Side(kCardPlayer).hand[slot], kNoShownCount);
+    keepFocus();
 }
 
 void SStateCard::lowerHand() {
     m_selected = -1;
     for (SCardCtrl& card : m_sides[kCardPlayer].hand) card.SetLifted(false);
+    keepFocus();
     SetDirty();
 }
 
@@ -203,20 +225,25 @@ void SStateCard::advanceFlights() {
         m_flights.erase(m_flights.begin() + std::ptrdiff_t(i));
         if (landed.play) land(landed);
     }
+    // A card that was flying to the ring's place has arrived: the ring frames it where it lies.
+    if (m_flights.empty()) keepFocus();
 }
 
 void SStateCard::land(const SCardFlight& flight) {
-    // The card now lies on the table card, which takes over showing it; its hand slot is empty.
+    // The card now lies on the table card, which takes over showing it; the hand closes up behind it.
     SCardCtrl& ctrl = *flight.ctrl;
     ctrl.SetPos(int16_t(ctrl.m_homeX), int16_t(ctrl.m_homeY));
     ctrl.SetLifted(false);
-    ctrl.SetCard(nullptr, nullptr, 0);
     m_tableShown = flight.card;
     m_tableCard.SetCard(flight.card, flight.card->picture.get(), 1);
     // The pause begins before the card resolves, so that a game it ends is not paused after.
     m_pausing = true;
     m_pauseStart = platform::TickCount();
+    const SCardTableLook before = SCardTableLook::Of(*m_rules);
     m_rules->Land(flight.side, flight.slot);
+    showHand(flight.side);
+    addToLog(DescribeLanding(*flight.card, flight.side, before, *m_rules));
+    keepFocus();
 }
 
 void SStateCard::endPause() {
@@ -280,15 +307,20 @@ void SStateCard::OnGameOver(bool playerWon) {
     m_pausing = false;
     SPlayer& player = m_game->Player();
     SString text;
+    // What the player is told is what the purse gained or lost since before the stake was taken.
     if (playerWon) {
-        // A stake is at most a person's 16-bit maximum, so twice it cannot wrap; the purse is
-        // still held at its cap.
-        const uint32_t winnings = 2 * m_stake;
-        player.ReceiveGold(winnings, false, false);
-        text.Format("You win! The bet is yours, %u%c.", winnings, kCoinSign);
-    } else {
+        // The stake comes back with as much again. A stake is at most a person's 16-bit maximum,
+        // so twice it cannot wrap; the purse is still held at its cap.
+        player.ReceiveGold(2 * m_stake, false, false);
+        if (m_stake > 0)
+            text.Format("You win %u gold.", m_stake);
+        else
+            text.Assign("You win the game.");
+    } else if (m_stake > 0) {
         // The stake went with Enter; it stays lost.
-        text.Format("You lost your bet, %u%c.", m_stake, kCoinSign);
+        text.Format("You lose %u gold.", m_stake);
+    } else {
+        text.Assign("You lose the game.");
     }
     if (SStateGame* play = SStateGame::Of(*m_game)) play->Time().PassTime(0, 0, kHourMinutes);
     showMessage(text.Text());

@@ -2,13 +2,17 @@
 // SStateCard: the card table (screen 12). It is entered with a stake and the opponent's person
 // record, takes the stake, deals both hands with flying cards and lets the player and the computer
 // opponent play in turns over the card rules (SCardGame): a tap selects a hand card, a second tap
-// plays it, the opponent answers after the pause that follows every landing. The end settles the
-// bet once in a message whose Ok goes back to the screen that opened the table. A stake is never
-// more than the person plays for or the player holds, and a table whose pictures are not all in
-// the interface package is not laid at all: a message says so and no gold changes hands.
+// plays it, the opponent answers after the pause that follows every landing. Each landing is told
+// in a log under the card text, and the hands close up behind a played card. The keys move a ring
+// over the cards, the table card, the markers and the give-up button; the use key (or Return) taps
+// what it rests on and Escape asks whether to give up. The end settles the bet once in a message
+// whose Ok goes back to the screen that opened the table. A stake is never more than the person
+// plays for or the player holds, and a table whose pictures are not all in the interface package is
+// not laid at all: a message says so and no gold changes hands.
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "cards/card_faces.h"
@@ -26,6 +30,7 @@
 #include "ui/widgets/dialog_text_ctrl.h"
 #include "ui/widgets/face_ctrl.h"
 #include "ui/widgets/fill_bmp_ctrl.h"
+#include "ui/widgets/key_focus_ctrl.h"
 #include "ui/widgets/name_text_ctrl.h"
 #include "ui/widgets/text_ctrl.h"
 
@@ -39,6 +44,10 @@ public:
     static constexpr int32_t kDealDelay = 6;  // ticks between two dealt cards
     static constexpr uint32_t kGiveUpKey = kActionRefuse;
     static constexpr uint32_t kHourMinutes = 60;
+    // The log keeps this many landings; the box shows the newest that fit.
+    static constexpr size_t kLogEntries = 12;
+    // Lines of the card text above the log, at most.
+    static constexpr int kCardTextLines = 4;
 
     // The layout elements, which are also the commands of the controls that send any.
     enum Element : uint32_t {
@@ -92,6 +101,10 @@ public:
     void Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) override;
     void Leave() override;
     uint32_t OnCommand(uint32_t id) override;
+    // Return, the keyboard's attack key, chooses here as the use key does: there is nothing to hit.
+    uint32_t OnKey(uint32_t key) override;
+    // A raised card takes a tap on the strip it rose from as well as on itself.
+    uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) override;
     uint32_t OnTick(uint32_t arg) override;
 
     // The game on the table; null before the first Enter and after a refused one.
@@ -106,12 +119,16 @@ public:
     // the hands full or a combo pending.
     bool CanPlay() const;
     const SSideCtrls& Side(uint32_t side) const { return m_sides[side]; }
+    // The landings told so far, oldest first.
+    const std::vector<std::string>& Log() const { return m_log; }
 
     SFillBmpCtrl m_background;
     SButtonCtrl m_giveUp;
     SCardCtrl m_tableCard;
     SBorderCtrl m_textFrame;
     SNameTextCtrl m_cardText;
+    STextCtrl m_logText;
+    SKeyFocusCtrl m_focus;
     SDialogTextCtrl m_questionText;
     SDialogMessage m_question;
     SDialogTextCtrl m_messageText;
@@ -141,6 +158,15 @@ private:
     void showPile(uint32_t side);
     void showCardText(const char* name, const char* text);
     void showCard(const SCard& card, uint32_t shownCount);
+    // Every hand control shows the card its slot holds now, at its resting place.
+    void showHand(uint32_t side);
+    // The card text's place is split: the text above, the log of landings below.
+    void placeTextAndLog();
+    void addToLog(const std::string& line);
+    void showLog();
+    // The ring stays on a control that can take it: a hand slot left empty passes it to the
+    // nearest card of the hand, and a raised or lowered card takes the ring with it.
+    void keepFocus();
     void clearMarks();
     // What a moving card uncovers and covers: the table's background is painted back over the
     // place it left, and every control there or over those is drawn again, so that a flight does
@@ -177,6 +203,7 @@ private:
     std::array<SSideCtrls, 2> m_sides;
     std::unique_ptr<SCardGame> m_rules;
     std::vector<SCardFlight> m_flights;
+    std::vector<std::string> m_log;
     const SNpcType* m_opponent = nullptr;
     uint32_t m_stake = 0;
     int32_t m_selected = -1;

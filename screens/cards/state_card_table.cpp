@@ -80,7 +80,7 @@ void SStateCard::placeCtrls() {
     }
     if (PlaceCtrl(m_textFrame, kTextFrame))
         m_textFrame.Setup(m_game->InterfaceSet<9>(SInterfaceRole::kSmallFrameSet), 1, 0, SBorderSides::kAll);
-    if (PlaceCtrl(m_cardText, kCardText)) m_cardText.SetDefaults();
+    placeTextAndLog();
     // The hands last: a flying card passes over everything else on the table.
     placeHand(kCardOpponent);
     placeHand(kCardPlayer);
@@ -118,7 +118,78 @@ void SStateCard::placeHand(uint32_t side) {
         card.SetPictures(m_faces);
         card.SetLift(uint32_t(card.m_h) / 5);
         card.SetCard(nullptr, nullptr, 0);
+        // The opponent's cards are not the player's to choose, by tap or by key.
+        if (side == kCardOpponent) card.Disable();
     }
+}
+
+void SStateCard::showHand(uint32_t side) {
+    const SCardSide& rules = m_rules->Side(side);
+    for (int32_t slot = 0; slot < kHandSlots; ++slot) {
+        SCardCtrl& ctrl = m_sides[side].hand[size_t(slot)];
+        const SCard* card = rules.hand[slot];
+        ctrl.SetPos(int16_t(ctrl.m_homeX), int16_t(ctrl.m_homeY));
+        ctrl.SetLifted(false);
+        // The player's cards show their faces, the opponent's their backs.
+        ctrl.SetCard(card, card ? card->picture.get() : nullptr, side == kCardPlayer ? 1 : 0);
+    }
+    SetDirty();
+}
+
+void SStateCard::placeTextAndLog() {
+    if (!PlaceCtrl(m_cardText, kCardText)) return;
+    m_cardText.SetDefaults();
+    m_text->SelectFont(int(m_cardText.m_font), kLightGrey, kInk);
+    const int line = std::max(1, m_text->LineHeight());
+    const int lines = m_cardText.m_h / line;
+    // The log needs two lines to be worth having; without them the card text keeps the whole box.
+    const int textLines = std::min(kCardTextLines, lines - lines / 2);
+    if (lines - textLines < 2) return;
+    const int textH = textLines * line;
+    m_logText.SetRect(int16_t(m_cardText.m_x), int16_t(m_cardText.m_y + textH), uint16_t(m_cardText.m_w),
+                      uint16_t(m_cardText.m_h - textH));
+    m_cardText.SetRect(int16_t(m_cardText.m_x), int16_t(m_cardText.m_y), uint16_t(m_cardText.m_w), uint16_t(textH));
+    m_logText.Activate();
+    AddCtrl(&m_logText);
+    m_logText.SetTextEx("", STextAlign::kLeft, m_cardText.m_font, kNameGrey, kInk);
+}
+
+void SStateCard::addToLog(const std::string& line) {
+    m_log.push_back(line);
+    if (m_log.size() > kLogEntries) m_log.erase(m_log.begin());
+    showLog();
+}
+
+void SStateCard::showLog() {
+    if (!m_logText.IsShown()) return;
+    // The newest landings that fit, oldest at the top, so that the last one is read at the bottom.
+    m_text->SelectFont(int(m_logText.m_font), m_logText.m_textColor, m_logText.m_blendColor);
+    const int most = m_logText.m_h / std::max(1, m_text->LineHeight());
+    std::string shown;
+    for (auto entry = m_log.rbegin(); entry != m_log.rend(); ++entry) {
+        const std::string joined = shown.empty() ? *entry : *entry + "\r" + shown;
+        int widest = 0, lines = 0;
+        m_text->Measure(joined.c_str(), m_logText.m_w, widest, lines);
+        if (lines > most) break;
+        shown = joined;
+    }
+    SString value;
+    value.Assign(shown.c_str());
+    ToDigitGlyphs(value);
+    m_logText.SetText(value.Text());
+    m_logText.Layout();
+    SetDirty();
+}
+
+void SStateCard::keepFocus() {
+    if (m_keyFocus != &m_focus || m_rules == nullptr || m_focus.Focused() == nullptr) return;
+    const SCtrl* focused = m_focus.Focused();
+    const std::array<SCardCtrl, kHandSlots>& hand = m_sides[kCardPlayer].hand;
+    int32_t slot = kHandSlots - 1;
+    while (slot >= 0 && focused != &hand[size_t(slot)]) --slot;
+    // An empty slot hands the ring to the nearest card before it.
+    while (slot > 0 && m_rules->Side(kCardPlayer).hand[slot] == nullptr) --slot;
+    m_focus.FocusOn(slot >= 0 ? hand[size_t(slot)] : *focused);
 }
 
 void SStateCard::showOpponentPortrait() {

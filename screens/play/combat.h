@@ -96,7 +96,9 @@ public:
     bool FindMissileTarget(int x, int y, int side, int& outX, int& outY, bool toPlayer) const;
     // The spell book's or the item's spell, paid for and cast.
     void BeginCast(const SSpellType& spell, SItem* item);
-    // A monster's blow on the player, in the fight's words.
+    // A monster's blow on the player, in the fight's words. An attacker out of the view is named
+    // only by the side it strikes from ("Something hits you from the left for 3!"), so that the
+    // player knows which way to turn.
     void TellMonsterBlow(const SCreature& attacker, int32_t damage);
 
 private:
@@ -117,6 +119,14 @@ private:
     void tellHitOrMiss(const char* hit, const char* miss, const char* name, int32_t damage);
     // The player's missile stopped or fell without striking anything.
     void tellShotLost();
+    // The player's spell flew past its reach without striking anything.
+    void tellSpellLost(const SSpellType& spell);
+    // A line of words on the player's spell, below those of its cast: `format` takes the spell's
+    // name and then `name`.
+    void tellSpellWords(const char* format, const SSpellType& spell, const char* name);
+    // Where the creature stands seen from the player: "the left", "the right" or "behind"; null
+    // for one in the view ahead, or one the grid does not hold.
+    const char* unseenSide(const SCreature& creature) const;
     // The combat queue's handlers, one per kind; each answers whether its record has finished.
     bool advanceStroke(SCombatAnim& anim, uint32_t now);
     void weaponFrame(SCombatAnim& anim);

@@ -170,7 +170,11 @@ bool SCombat::advanceSpellMissile(SCombatAnim& anim) {
     m_view.MarkStale();
     if (anim.hit != 0) return true;
     bool middle = false;
-    if (flyOn(anim, middle)) return true;
+    if (flyOn(anim, middle)) {
+        // The player's spell gone past its reach without striking anything would end unseen.
+        if (anim.byPlayer != 0 && anim.spell != nullptr) tellSpellLost(*anim.spell);
+        return true;
+    }
     if (middle) {
         int wallSide = -1;
         const bool blocks = CellBlocksMissile(anim.cellX, anim.cellY, anim.side, wallSide, true);

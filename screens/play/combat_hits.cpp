@@ -2,6 +2,7 @@
 // its damage, sounds and events; a monster's missile striking another creature; and which cells
 // stop missiles on their way.
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "data/items/fps_item.h"
@@ -174,8 +175,30 @@ void SCombat::tellBlow(const SMonster* monster, int32_t damage, bool killed, int
 }
 
 void SCombat::TellMonsterBlow(const SCreature& attacker, int32_t damage) {
-    if (attacker.monster != nullptr)
+    if (attacker.monster == nullptr) return;
+    if (const char* side = unseenSide(attacker))
+        tellHitOrMiss("Something hits you from %s for %ld!", "Something strikes at you from %s and misses.", side,
+                      damage);
+    else
         tellHitOrMiss("The %s hits you for %ld.", "The %s misses you.", ShownMonsterName(*attacker.monster), damage);
+}
+
+const char* SCombat::unseenSide(const SCreature& creature) const {
+    int x = 0, y = 0;
+    bool found = false;
+    for (const SMap* map : m_gridWorld.AllSections())
+        if (!found && map != nullptr && map->FindCreature(creature.id) == &creature)
+            found = m_monsters.Locate(*map, creature, x, y);
+    if (!found) return nullptr;
+    const int facing = int(m_place.FacingSide());
+    const int fx = play_tables::kSideDx[facing], fy = play_tables::kSideDy[facing];
+    const int dx = x - m_place.X(), dy = y - m_place.Y();
+    // Along the way the player faces, and across it to the right (the facing turned clockwise).
+    const int ahead = dx * fx + dy * fy, right = dx * -fy + dy * fx;
+    if (ahead > 0 && std::abs(right) <= ahead) return nullptr;
+    if (ahead == 0 && right == 0) return nullptr;
+    if (std::abs(right) >= std::abs(ahead)) return right < 0 ? "the left" : "the right";
+    return "behind";
 }
 
 // After the player's blow the monsters have their turn.

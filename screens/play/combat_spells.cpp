@@ -23,6 +23,7 @@
 #include "game/script/script_context.h"
 #include "game/world_tables.h"
 #include "screens/play/combat.h"
+#include "screens/play/creature_info.h"
 #include "screens/play/monster_steps.h"
 #include "screens/play/monster_traits.h"
 #include "screens/play/play_tables.h"
@@ -95,9 +96,20 @@ void SCombat::spellOnCreature(const SSpellType& spell, int32_t strength, SMap& m
         m_screen.ObjectEvents().SendObjectEvent(kEventKilled, where, x, y, -1);
         showDeath(std::move(death), map, &creature, id);
     }
-    // The player's spell is told as a blow is; a monster's spell on another creature is not.
+    // The player's spell is told as a blow is; a monster's spell on another creature is not. A
+    // harmful spell that left the creature whole says so, or it would look as if it never arrived.
     if (m_queue.PlayerCasts() && wounded)
         tellBlow(struck, damage, killed, int64_t(m_screen.Game().Player().Xp()) - int64_t(xpBefore), shownName(spell));
+    else if (m_queue.PlayerCasts() && damage > 0 && struck != nullptr)
+        tellSpellWords("Your %s does the %s no harm.", spell, ShownMonsterName(*struck));
+}
+
+void SCombat::tellSpellLost(const SSpellType& spell) { tellSpellWords("Your %s flies out of reach.", spell, nullptr); }
+
+void SCombat::tellSpellWords(const char* format, const SSpellType& spell, const char* name) {
+    SString words;
+    words.Format(format, shownName(spell), name);
+    m_view.ShowFightWords(words.Text(), true);
 }
 
 void SCombat::SpellHitsCell(const SSpellType& spell, int32_t strength, SMap& map, int x, int y, int side, bool area) {
@@ -207,8 +219,12 @@ void SCombat::CastSpell(const SSpellType& spell, int32_t strength, bool adjacent
             int wallSide = -1;
             side = int(m_place.FacingSide());
             if (m_gridWorld.GetFacingCell(side, facing) == nullptr ||
-                !CellBlocksMissile(facing.x, facing.y, side, wallSide, true))
+                !CellBlocksMissile(facing.x, facing.y, side, wallSide, true)) {
+                // A touch reaches only the cell ahead: open floor there takes nothing, and a foe
+                // farther off is out of reach, which the player must hear of as the mana is gone.
+                tellSpellWords("Nothing stands close enough for %s to touch.", spell, nullptr);
                 return;
+            }
             x = facing.x;
             y = facing.y;
         }

@@ -122,7 +122,17 @@ bool SPlayObjectScreen::PlayerOwnsItem(const char* itemType) const {
 
 bool SPlayObjectScreen::PlayerHasLockpick() const { return m_play.Game().Player().HasLockpick(); }
 
-void SPlayObjectScreen::PlayerLoseItem(const char* itemType) { m_play.Game().Player().RemoveItems(itemType, 1); }
+void SPlayObjectScreen::PlayerLeaveKeyInLock(const char* keyType) {
+    SPlayer& player = m_play.Game().Player();
+    const SItemType* type = m_play.Game().Tables().items.FindItemType(keyType);
+    if (type == nullptr || player.CountOwnedItemsByName(keyType) < 1) return;
+    player.RemoveOwnedItemsOfType(type, 1);
+    // "You have lost a key" read as if it had been dropped: the player is told where it went.
+    SString text("You unlock the door with ");
+    FormatItemPhrase(*type, 1, text);
+    text.Append("; it stays in the lock.");
+    ShowMessage(text.Text());
+}
 
 int32_t SPlayObjectScreen::PlayerArmourClass() const { return m_play.Game().Player().GetArmorClass(); }
 

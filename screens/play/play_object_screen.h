@@ -53,7 +53,7 @@ public:
     int32_t PlayerSkill(uint32_t skill) const override;
     bool PlayerOwnsItem(const char* itemType) const override;
     bool PlayerHasLockpick() const override;
-    void PlayerLoseItem(const char* itemType) override;
+    void PlayerLeaveKeyInLock(const char* keyType) override;
     int32_t PlayerArmourClass() const override;
     void HurtPlayer(int32_t damage) override;
     void AddPlayerCrime(int32_t amount) override;

@@ -2,6 +2,8 @@
 // travel with a transition shows before it arrives; and what every arrival does after it.
 #include "screens/play/travel.h"
 
+#include <string>
+
 #include "data/maps/map.h"
 #include "data/package/module.h"
 #include "data/player/equipment_slot.h"
@@ -133,8 +135,14 @@ void STravel::StepFade() {
     // the travel draws the place arrived at, and no frame shows the new sky over the old walls.
     if (m_fade.FramesLeft() == 0) {
         platform::Sleep(kFadeEndPauseMs);
+        const SMap* mapBefore = m_screen.GridWorld().CurrentMap();
+        const int32_t xBefore = m_place.X(), yBefore = m_place.Y();
         arrive(m_fadeTarget);
         m_screen.SetSubMode(SPlaySubMode::kFree);
+        // A travel whose target is not there leaves the player where they stood, and says nothing.
+        const bool moved = m_screen.GridWorld().CurrentMap() != mapBefore || m_place.X() != xBefore ||
+                           m_place.Y() != yBefore;
+        if (moved && m_fade.Kind() == STravelFade::kTeleport) tellTeleported();
         return;
     }
     m_fade.StepFog(m_screen.Game().PlayView());
@@ -155,6 +163,19 @@ void STravel::arrive(const STravelTarget& target) {
         TravelToCoords(target, 0);
     else
         TravelToPosition(target.position.c_str(), 0);
+}
+
+void STravel::tellTeleported() {
+    const SMap* map = m_screen.GridWorld().CurrentMap();
+    std::string place = map != nullptr ? map->Title().Text() : "";
+    // A title is written to stand alone ("The crossroads"); within the sentence its article is small.
+    if (place.rfind("The ", 0) == 0) place[0] = 't';
+    SString words;
+    if (place.empty())
+        words.Assign("The magic carries you away.");
+    else
+        words.Format("The magic carries you to %s.", place.c_str());
+    m_screen.View().ShowFightWords(words.Text(), false);
 }
 
 void STravel::AnswerQuestion(uint32_t answer) {

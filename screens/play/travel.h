@@ -75,6 +75,8 @@ private:
     // world package records the world position.
     void standAt(const SMap& map, int32_t gridX, int32_t gridY);
     void arrive(const STravelTarget& target);
+    // The words of a teleport that has carried the player, naming the map arrived at.
+    void tellTeleported();
     // What follows every arrival: the automap, the persons, the sound, the monsters and the view.
     void settleAfterTravel(bool mapChanged);
     void freeParalysedPlayer();

@@ -199,7 +199,7 @@ TEST_F(CardTurns, aBleedingCardTicksAsSoonAsItLands) {
     ASSERT_TRUE(m_game.Land(kPlayer, 2));
     EXPECT_EQ(Hp(kOpponent), 26);  // 1 through the defences, then 3 directly
     EXPECT_EQ(m_game.Side(kPlayer).markers[0].count, 2);
-    EXPECT_EQ(m_game.Side(kPlayer).hand[2], nullptr);
+    EXPECT_EQ(m_game.Side(kPlayer).hand[kHandSlots - 1], nullptr) << "the hand closed up";
 }
 
 TEST_F(CardTurns, noCardLandsDuringThePause) {
@@ -216,8 +216,8 @@ TEST_F(CardTurns, warCryDoublesThePlayersNextCard) {
     Give(kPlayer, 1, kWarrior, kSlash);
     Give(kPlayer, 2, kWarrior, kBleeding);
     ASSERT_TRUE(m_game.Land(kPlayer, 0));
-    ASSERT_EQ(m_game.FinishPause(), -1);  // the player plays again
-    ASSERT_TRUE(m_game.Land(kPlayer, 1));
+    ASSERT_EQ(m_game.FinishPause(), -1);   // the player plays again
+    ASSERT_TRUE(m_game.Land(kPlayer, 0));  // the slash, moved up into the war cry's place
     EXPECT_EQ(Hp(kOpponent), 26);
     EXPECT_FALSE(m_game.ComboPending());
 }
@@ -227,7 +227,7 @@ TEST_F(CardTurns, warCryDoublesTheTurnsOfAMarker) {
     Give(kPlayer, 1, kWarrior, kBleeding);
     ASSERT_TRUE(m_game.Land(kPlayer, 0));
     ASSERT_EQ(m_game.FinishPause(), -1);
-    ASSERT_TRUE(m_game.Land(kPlayer, 1));
+    ASSERT_TRUE(m_game.Land(kPlayer, 0));                 // the bleeding, moved up into the war cry's place
     EXPECT_EQ(m_game.Side(kPlayer).markers[0].count, 5);  // 3 + 3 placed, then its first tick
     EXPECT_EQ(Hp(kOpponent), 25);                         // 2 through the defences, then 3
 }

@@ -7,6 +7,7 @@
 #include "data/player/gold_rules.h"
 #include "engine/audio/sound_names.h"
 #include "engine/draw/digit_glyphs.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/choice_dialog.h"
@@ -21,8 +22,9 @@ uint32_t SDialogCardBet::StepFor(uint32_t maximum) {
 void SDialogCardBet::Init(SGameData* game) {
     SDialog::Init(game);
     for (SCtrl* ctrl : std::initializer_list<SCtrl*>{&m_frame, &m_title, &m_raise, &m_lower, &m_toMaximum, &m_toMinimum,
-                                                     &m_amount, &m_accept, &m_cancel})
+                                                     &m_amount, &m_accept, &m_cancel, &m_focus})
         ctrl->Attach(this);
+    m_refuseCommand = kCancel;
 }
 
 void SDialogCardBet::Show(const SNpcType& person) {
@@ -44,6 +46,9 @@ void SDialogCardBet::Show(const SNpcType& person) {
     // A person who plays for less than a step plays for what it does play for, never more.
     m_stake = floor();
     update();
+    // The stake the dialog offers is one a player may well take as it is.
+    m_focus.Install();
+    if (m_accept.IsShown()) m_focus.FocusOn(m_accept);
     SetDirty();
     ResetPenGate();
 }
@@ -67,6 +72,10 @@ void SDialogCardBet::update() {
     ToDigitGlyphs(amount);
     m_amount.SetText(amount.Text());
     m_amount.Layout();
+}
+
+uint32_t SDialogCardBet::OnKey(uint32_t key) {
+    return SDialog::OnKey(key == kActionAttack ? uint32_t(kActionUse) : key);
 }
 
 uint32_t SDialogCardBet::OnCommand(uint32_t id) {

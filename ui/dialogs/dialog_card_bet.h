@@ -3,12 +3,14 @@
 // person. Raise and lower move the stake by a step that grows with the person's maximum, maximum
 // and minimum jump to the ends; accept (25) and cancel (26) go to the owner, which reads the stake
 // and starts the game or closes the dialog. The stake never passes the person's maximum, also when
-// that maximum is below the step.
+// that maximum is below the step. At the keys a ring lights accept when the dialog opens; the arrows
+// and Tab move it, the use key (or Return) presses what it rests on and Escape cancels.
 #include <cstdint>
 
 #include "ui/dialog.h"
 #include "ui/widgets/border_ctrl.h"
 #include "ui/widgets/button_ctrl.h"
+#include "ui/widgets/key_focus_ctrl.h"
 #include "ui/widgets/text_ctrl.h"
 
 class SNpcType;
@@ -33,6 +35,8 @@ public:
     void Init(SGameData* game) override;
     void Show(const SNpcType& person);
     uint32_t OnCommand(uint32_t id) override;
+    // Return, the keyboard's attack key, chooses as the use key does: there is nothing to hit.
+    uint32_t OnKey(uint32_t key) override;
 
     uint32_t Stake() const { return m_stake; }
     uint32_t Maximum() const { return m_maximum; }
@@ -47,6 +51,7 @@ public:
     STextCtrl m_amount;
     SButtonCtrl m_accept;
     SButtonCtrl m_cancel;
+    SKeyFocusCtrl m_focus;
 
 private:
     // The lowest stake: the step, or the maximum when that is smaller.

@@ -21,6 +21,9 @@ public:
     // Up by the lift from the resting place, or back down to it.
     void SetLifted(bool on);
 
+    // A card that shows, face up or down, is there to be chosen by key as by tap; an empty place
+    // is not.
+    uint32_t TapCommand() const override { return m_picture != nullptr ? m_id : 0; }
     void Draw() override;
 
     const SCardFaces* m_pictures = nullptr;

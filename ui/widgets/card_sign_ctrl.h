@@ -18,6 +18,8 @@ public:
     void ShowSecond() { showMarks(0, 1); }
     void HideMarks() { showMarks(0, 0); }
 
+    // A sign with a card on it can be read by key as by tap; an empty place cannot.
+    uint32_t TapCommand() const override { return m_picture != nullptr ? m_id : 0; }
     void Draw() override;
 
     const SPictureEntry* m_picture = nullptr;   // drawn opaque

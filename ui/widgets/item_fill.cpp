@@ -95,6 +95,7 @@ SItemEntry* FindItemStack(const SItemEntries& entries, const SItemType* type, ui
         if (entry->flags & SItemEntryFlags::kNeverStacks) continue;
         const SItem& item = *entry->item;
         if (item.m_type != type || item.m_amount != amount) continue;
+        if (type->m_class == kItemPotion) return entry.get();
         const SEffectList* own = item.m_effects.get();
         if ((own == nullptr && effects == nullptr) || (own != nullptr && own->Equals(effects))) return entry.get();
     }

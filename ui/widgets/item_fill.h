@@ -34,7 +34,10 @@ uint32_t ShopPrice(uint32_t value, uint32_t amount, uint8_t kind, uint8_t subkin
 // A cell's price in the small digits with the gold glyph after it: billions as "3B", else the
 // short count ("950", "12K", "4M"); magic and special entries use the raised digits.
 void ItemPriceText(const SItemEntry& entry, SString& out);
-// The first entry an item of the type, amount and own effects stacks onto; null for none.
+// The first entry an item of the type, amount and own effects stacks onto; null for none. Potions
+// stack by their type alone: a brewed one carries its brewer's strength in a list of its own, yet
+// the player knows it by the same name as a bought one, and the potion list already counts them
+// as one.
 SItemEntry* FindItemStack(const SItemEntries& entries, const SItemType* type, uint32_t amount,
                           const SEffectList* effects);
 // Empties the entries and fills them from the list, sorted: by kind (potions before

@@ -91,7 +91,7 @@ void SMapObjectDoor::useClosed(SMap* map, SPlacedObject& object, int mode, int x
     }
     if (!object.textA.IsEmpty() && screen.PlayerOwnsItem(object.textA.Text())) {
         screen.PlaySound(kLockOpenSound, SMapObjectScreen::kLoudest);
-        screen.PlayerLoseItem(object.textA.Text());
+        screen.PlayerLeaveKeyInLock(object.textA.Text());
         Open(object, x, y);
         return;
     }

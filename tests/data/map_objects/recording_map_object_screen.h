@@ -79,7 +79,7 @@ public:
         return std::find(pack.begin(), pack.end(), itemType) != pack.end();
     }
     bool PlayerHasLockpick() const override { return hasLockpick; }
-    void PlayerLoseItem(const char* itemType) override {
+    void PlayerLeaveKeyInLock(const char* itemType) override {
         const auto item = std::find(pack.begin(), pack.end(), itemType);
         if (item != pack.end()) pack.erase(item);
         lost.emplace_back(itemType);

@@ -11,7 +11,9 @@
 #include "data/persons/face_table.h"
 #include "data/persons/npc_type.h"
 #include "engine/audio/sound_names.h"
+#include "engine/draw/digit_glyphs.h"
 #include "engine/draw/screen_mode.h"
+#include "engine/files/key_actions.h"
 #include "engine/files/pdb.h"
 #include "engine/files/pdb_writer.h"
 #include "screens/cards/card_table_driver.h"
@@ -22,8 +24,6 @@
 namespace state_card_test {
 
 namespace {
-
-constexpr uint32_t kCoin = 9;
 
 constexpr ScreenMode kEveryMode[] = {ScreenMode::k320x240, ScreenMode::k240x320, ScreenMode::k240x240,
                                      ScreenMode::k640x480, ScreenMode::k480x640, ScreenMode::k480x480,
@@ -66,9 +66,6 @@ protected:
         if (!button.IsShown()) ADD_FAILURE() << "no button " << bit << " shows";
         m_driver->TapCtrl(button);
     }
-    static std::string Gold(const char* before, uint32_t amount) {
-        return before + std::to_string(amount) + char(kCoin) + ".";
-    }
 
     SNpcType person;
     std::unique_ptr<CardTableDriver> m_driver;
@@ -96,7 +93,7 @@ TEST_F(CardScreenTest, thePlayerMovesFirstAndTheOpponentAnswersOnlyAfterTheLandi
     EXPECT_TRUE(table.IsFlying());
     ASSERT_TRUE(driver.RunFlights());
     EXPECT_EQ(table.m_tableCard.m_card, played);
-    EXPECT_EQ(Rules().Side(kCardPlayer).hand[2], nullptr);
+    EXPECT_EQ(Rules().Side(kCardPlayer).hand[4], nullptr) << "the hand closes up behind the played card";
     EXPECT_TRUE(table.IsPausing());
 
     // Frames of 40 ms: at 1000 ms the pause still runs, the frame after it the opponent plays.
@@ -139,7 +136,7 @@ TEST_F(CardScreenTest, tapsWhileCardsFlyInThePauseOnAnEmptySlotOrWithAHandNotFul
 }
 
 // A combo gives the player another play with the hand one short; the pause after the combo card
-// still holds every card back, and an empty slot stays empty.
+// still holds every card back, and the slot the closed-up hand left empty stays empty.
 TEST_F(CardScreenTest, aComboPlaysAgainAfterItsPauseAndNeverDuringIt) {
     CardTableDriver& driver = Start(ScreenMode::k240x320, 250, 1000);
     Open(50);
@@ -157,9 +154,9 @@ TEST_F(CardScreenTest, aComboPlaysAgainAfterItsPauseAndNeverDuringIt) {
     EXPECT_EQ(Rules().Turn(), kCardPlayer);
     EXPECT_FALSE(table.IsFlying()) << "the opponent waits";
     EXPECT_TRUE(table.CanPlay());
-    driver.TapHand(0);
-    EXPECT_EQ(table.Selected(), -1) << "the combo card's slot is empty";
-    ASSERT_TRUE(driver.Play(1));
+    driver.TapHand(4);
+    EXPECT_EQ(table.Selected(), -1) << "the last slot is empty";
+    ASSERT_TRUE(driver.Play(0));
     EXPECT_EQ(Rules().Side(kCardOpponent).hp, opponentHp - 4) << "the slash after the war cry deals double";
     driver.EndPause();
     EXPECT_EQ(Rules().Turn(), kCardOpponent);
@@ -173,9 +170,10 @@ TEST_F(CardScreenTest, aPlayerWithNothingLeftToPlayPassesTheTurn) {
     SStateCard& table = driver.Table();
     const SCard& warCry = Card(0, 8);
     GiveHand({&warCry, &warCry, &warCry, &warCry, &warCry});
-    for (int32_t slot = 0; slot < kHandSlots; ++slot) {
-        ASSERT_TRUE(table.CanPlay()) << "slot " << slot;
-        ASSERT_TRUE(driver.Play(slot));
+    // The hand closes up, so the first slot always holds the next card.
+    for (int32_t played = 0; played < kHandSlots; ++played) {
+        ASSERT_TRUE(table.CanPlay()) << "card " << played;
+        ASSERT_TRUE(driver.Play(0));
         driver.EndPause();
     }
     EXPECT_EQ(Rules().Turn(), kCardOpponent) << "the empty hand passes";
@@ -197,7 +195,7 @@ TEST_F(CardScreenTest, winningAStakeOf50LeavesThePlayer50AboveAndOkGoesBack) {
     ASSERT_TRUE(driver.Play(0));
     EXPECT_TRUE(table.IsOver());
     EXPECT_EQ(Gold(), 1050u);
-    EXPECT_EQ(driver.MessageText(), Gold("You win! The bet is yours, ", 100));
+    EXPECT_EQ(driver.MessageText(), "You win 50 gold.") << "what the purse gained since before the stake";
     EXPECT_EQ(Minutes(), minutes + 60);
     m_rig->Shot("card_table_mode7_won");
 
@@ -229,7 +227,7 @@ TEST_F(CardScreenTest, giveUpAsksAndNoChangesNothingWhileYesLosesTheStake) {
     ASSERT_EQ(table.m_child, &table.m_question);
     TapMessageButton(table.m_question, SDialogMessage::kYes);
     EXPECT_TRUE(table.IsOver());
-    EXPECT_EQ(driver.MessageText(), Gold("You lost your bet, ", 100));
+    EXPECT_EQ(driver.MessageText(), "You lose 100 gold.");
     EXPECT_EQ(Gold(), 900u) << "the stake taken on entering stays lost";
     EXPECT_EQ(Minutes(), minutes + 60);
     TapMessageButton(table.m_message, SDialogMessage::kOk);
@@ -272,7 +270,8 @@ TEST_F(CardScreenTest, theStakeNeverPassesThePersonsMaximumOrThePlayersGold) {
         EXPECT_EQ(Gold(), c.gold - c.stake) << c.what;
         m_rig->Key(SStateCard::kGiveUpKey);
         TapMessageButton(table.m_question, SDialogMessage::kYes);
-        EXPECT_EQ(driver.MessageText(), Gold("You lost your bet, ", c.stake)) << c.what;
+        const std::string lost = c.stake > 0 ? "You lose " + std::to_string(c.stake) + " gold." : "You lose the game.";
+        EXPECT_EQ(driver.MessageText(), lost) << c.what;
         EXPECT_EQ(Gold(), c.gold - c.stake) << c.what;
     }
 }
@@ -458,6 +457,163 @@ TEST_F(CardScreenTest, onEveryScreenModeEachHandCardShowsItsWholePictureOnItsFac
             EXPECT_EQ(wrong, 0) << "mode " << mode << " slot " << slot << ": " << card->name;
         }
     }
+}
+
+// The words of the log as the table draws them: its digits are the font's digit glyphs.
+std::string LogWords(const char* words) {
+    SString text;
+    text.Assign(words);
+    ToDigitGlyphs(text);
+    return text.Text();
+}
+
+// Every landing, the player's and the opponent's, is told in the log under the card text, the
+// newest at the bottom, and the log is drawn where the card text's box has room below the text.
+TEST_F(CardScreenTest, eachLandingIsToldInTheLogUnderTheCardText) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
+        CardTableDriver& driver = Start(mode, 250, 1000);
+        SStateCard& table = Open(50);
+        ASSERT_TRUE(table.m_logText.IsShown()) << "mode " << mode;
+        EXPECT_GE(table.m_logText.m_y, table.m_cardText.m_y + int(table.m_cardText.m_h)) << "mode " << mode;
+        const SCard& slash = Card(0, 0);
+        GiveHand({&slash, &slash, &slash, &slash, &slash});
+        ASSERT_TRUE(driver.Play(0));
+        ASSERT_EQ(table.Log().size(), 1u) << "mode " << mode;
+        EXPECT_EQ(table.Log().back().rfind("You play Slash: your opponent loses ", 0), 0u) << table.Log().back();
+        driver.EndPause();
+        ASSERT_TRUE(driver.RunFlights());
+        ASSERT_EQ(table.Log().size(), 2u) << "mode " << mode;
+        EXPECT_EQ(table.Log().back().rfind("Your opponent plays ", 0), 0u) << table.Log().back();
+        // The newest at the bottom; the large screen has room for both.
+        const std::string shown = table.m_logText.m_words.Text();
+        const std::string newest = LogWords(table.Log()[1].c_str());
+        EXPECT_EQ(shown.substr(shown.size() - std::min(shown.size(), newest.size())), newest) << "mode " << mode;
+        if (mode == ScreenMode::k480x640) {
+            EXPECT_EQ(shown, LogWords(table.Log()[0].c_str()) + "\r" + newest);
+        }
+        EXPECT_TRUE(m_rig->MatchesFullRepaint()) << "mode " << mode;
+        m_rig->Shot("card_table_log_mode" + std::to_string(ScreenModeNumber(mode)));
+    }
+}
+
+// A played card leaves no gap: the cards after it move up a place, on the screen as in the rules,
+// and the empty place is the last one.
+TEST_F(CardScreenTest, thePlayedCardsPlaceClosesUpOnTheScreen) {
+    CardTableDriver& driver = Start(ScreenMode::k480x640, 250, 1000);
+    SStateCard& table = Open(50);
+    std::vector<const SCard*> hand(Rules().Side(kCardPlayer).hand, Rules().Side(kCardPlayer).hand + kHandSlots);
+    for (const SCard* card : hand) ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(driver.Play(1));
+    for (int32_t slot = 0; slot < kHandSlots; ++slot) {
+        const SCardCtrl& ctrl = table.Side(kCardPlayer).hand[size_t(slot)];
+        const SCard* expected = slot < kHandSlots - 1 ? hand[size_t(slot < 1 ? slot : slot + 1)] : nullptr;
+        EXPECT_EQ(ctrl.m_card, expected) << "slot " << slot;
+        EXPECT_EQ(ctrl.m_y, ctrl.m_homeY) << "slot " << slot;
+    }
+    // The last place shows the table's cloth, not a card: its middle is the background's colour.
+    const SCardCtrl& last = table.Side(kCardPlayer).hand[kHandSlots - 1];
+    const SCardCtrl& first = table.Side(kCardPlayer).hand[0];
+    const int midX = last.m_w / 2, midY = last.m_h / 2;
+    EXPECT_NE(m_rig->Pixel(last.m_x + midX, last.m_y + midY), m_rig->Pixel(first.m_x + midX, first.m_y + midY));
+    EXPECT_TRUE(m_rig->MatchesFullRepaint());
+    m_rig->Shot("card_table_closed_up_mode10");
+}
+
+// A raised card stands a fifth of its height above its place; a tap on that strip, under the card
+// as drawn, plays it as a tap on the card does.
+TEST_F(CardScreenTest, aTapOnTheStripARaisedCardRoseFromPlaysIt) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
+        CardTableDriver& driver = Start(mode, 250, 1000);
+        SStateCard& table = Open(50);
+        driver.TapHand(2);
+        ASSERT_EQ(table.Selected(), 2);
+        const SCardCtrl& raised = table.Side(kCardPlayer).hand[2];
+        const int stripY = raised.m_homeY + raised.m_h - 2;
+        ASSERT_GE(stripY, raised.m_y + raised.m_h) << "the strip lies under the raised card";
+        m_rig->Tap(raised.m_x + raised.m_w / 2, stripY);
+        EXPECT_TRUE(table.IsFlying()) << "mode " << mode;
+        // And the card's own lower edge plays it too.
+        ASSERT_TRUE(driver.RunFlights());
+        driver.EndPause();
+        ASSERT_TRUE(driver.RunFlights());
+        driver.EndPause();
+        ASSERT_TRUE(driver.RunFlights());
+        ASSERT_TRUE(table.CanPlay()) << "mode " << mode;
+        driver.TapHand(0);
+        const SCardCtrl& again = table.Side(kCardPlayer).hand[0];
+        m_rig->Tap(again.m_x + again.m_w / 2, again.m_y + again.m_h - 1);
+        EXPECT_TRUE(table.IsFlying()) << "mode " << mode;
+    }
+}
+
+// The table at the keys: a ring on the first card of the hand, the arrows and Tab move it, the use
+// key (and Return, the keyboard's attack key) select and then play what it rests on, Escape asks
+// whether to give up.
+TEST_F(CardScreenTest, theTableAtTheKeys) {
+    struct Step {
+        const char* what;
+        uint32_t key;
+        int32_t focusedSlot;  // the hand slot the ring rests on afterwards, -1 for another control
+        int32_t selected;
+        bool flying;
+    };
+    const Step steps[] = {
+        {"Right moves to the second card", kActionTurnRight, 1, -1, false},
+        {"Tab to the third", kActionNextFocus, 2, -1, false},
+        {"Left back to the second", kActionTurnLeft, 1, -1, false},
+        {"the use key raises it", kActionUse, 1, 1, false},
+        {"Return plays it", kActionAttack, 1, -1, true},
+    };
+    CardTableDriver& driver = Start(ScreenMode::k480x640, 250, 1000);
+    SStateCard& table = Open(50);
+    const auto focusedSlot = [&]() -> int32_t {
+        for (int32_t slot = 0; slot < kHandSlots; ++slot)
+            if (table.m_focus.Focused() == &table.Side(kCardPlayer).hand[size_t(slot)]) return slot;
+        return -1;
+    };
+    ASSERT_EQ(table.m_keyFocus, &table.m_focus);
+    EXPECT_EQ(focusedSlot(), 0) << "the first card is lit on entry";
+    const SCardCtrl& first = table.Side(kCardPlayer).hand[0];
+    EXPECT_TRUE(table.m_focus.m_x < first.m_x && table.m_focus.m_y < first.m_y &&
+                table.m_focus.m_x + table.m_focus.m_w > first.m_x + first.m_w)
+        << "the ring frames the card where it landed, not the pile it flew from";
+    for (const Step& step : steps) {
+        m_rig->Key(step.key);
+        EXPECT_EQ(focusedSlot(), step.focusedSlot) << step.what;
+        EXPECT_EQ(table.Selected(), step.selected) << step.what;
+        EXPECT_EQ(table.IsFlying(), step.flying) << step.what;
+    }
+    ASSERT_TRUE(driver.RunFlights());
+    EXPECT_EQ(table.m_tableCard.m_card != nullptr, true);
+    // Up from the hand reaches the table's own row: the give-up button or a card lying there.
+    m_rig->Key(kActionForward);
+    EXPECT_EQ(focusedSlot(), -1) << "up leaves the hand";
+    EXPECT_NE(table.m_focus.Focused(), nullptr);
+    m_rig->Shot("card_table_keys_mode10");
+    EXPECT_TRUE(m_rig->MatchesFullRepaint());
+
+    // Escape asks; the use key answers Yes and the duel is given up.
+    m_rig->Key(kActionRefuse);
+    ASSERT_EQ(table.m_child, &table.m_question);
+    m_rig->Frame();
+    m_rig->Key(kActionUse);
+    EXPECT_TRUE(table.IsOver());
+    EXPECT_EQ(driver.MessageText(), "You lose 50 gold.");
+    m_rig->Frame();
+    m_rig->Key(kActionUse);
+    EXPECT_EQ(Game().CurrentScreen(), Game().Screen(kPlayScreen)) << "Ok goes back";
+}
+
+// Where the ring rests on the raised card it follows it up, so the ring frames what is chosen.
+TEST_F(CardScreenTest, theRingFollowsTheRaisedCard) {
+    Start(ScreenMode::k480x640, 250, 1000);
+    SStateCard& table = Open(50);
+    m_rig->Key(kActionUse);
+    ASSERT_EQ(table.Selected(), 0);
+    const SCardCtrl& raised = table.Side(kCardPlayer).hand[0];
+    EXPECT_LT(table.m_focus.m_y, raised.m_y);
+    EXPECT_GT(table.m_focus.m_y + int(table.m_focus.m_h), raised.m_y + int(raised.m_h));
+    EXPECT_LT(table.m_focus.m_y + int(table.m_focus.m_h), raised.m_homeY + int(raised.m_h) + 4);
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "data/items/wand_pricing.h"
 #include "engine/audio/sound_names.h"
 #include "engine/files/key_actions.h"
 #include "support/item_records.h"
 #include "ui/dialogs/tool_dialog_fixture.h"
+#include "ui/widgets/item_fill.h"
 
 namespace dialog_alchemy_test {
 
@@ -234,6 +236,43 @@ TEST_F(AlchemyTest, alchemyWithTwoIngredientsAndAPotionListLooksRight) {
         EXPECT_TRUE(rig.Shot(name));
         EXPECT_TRUE(rig.MatchesFullRepaint()) << name;
     }
+}
+
+// The regression: a brewed Healing potion took a cell of its own in the pack beside the bought
+// ones, for it carries its brewer's strength in a list of its own. Potions stack by their type.
+TEST_F(AlchemyTest, aBrewedPotionStacksWithTheBoughtOnesOfItsKind) {
+    open();
+    ASSERT_FALSE(HasFailure());
+    SItemType& healing = *Game().Tables().items.FindItemType("base_healing");
+    healing.m_effects = EffectListOf([] {
+        std::vector<std::unique_ptr<SEffect>> effects;
+        effects.push_back(ItemEffect(kEffectRestoreHp, 15, 0, "", kSourceOnUse));
+        return effects;
+    }());
+    for (int i = 0; i < 3; ++i) Give(healing);
+    recipe("heal", 0);
+    Give(*root);
+    show();
+    next(0);
+    create();
+    ASSERT_EQ(owned(&healing), 4);
+    const SItem* brewed = nullptr;
+    for (int i = 0; i < Player().Pack().Count(); ++i)
+        if (Player().Pack().At(i)->m_effects) brewed = Player().Pack().At(i);
+    ASSERT_NE(brewed, nullptr) << "the brewed potion keeps the strength its brewer gave it";
+
+    struct NoWands : SWandPricing {
+        uint32_t WandValue(const SEffectList&, uint32_t) const override { return 0; }
+    } wands;
+    SItemEntries cells;
+    FillItemEntries(cells, Player().Pack(), SItemFillRules{}, Game(), wands);
+    int potionCells = 0;
+    for (const auto& cell : cells)
+        if (cell->type == &healing) {
+            ++potionCells;
+            EXPECT_EQ(cell->count, 4);
+        }
+    EXPECT_EQ(potionCells, 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/persons/npc_type.h"
 #include "engine/audio/sound_names.h"
 #include "engine/draw/digit_glyphs.h"
+#include "engine/files/key_actions.h"
 #include "support/sound_log.h"
 #include "ui/dialogs/play_dialog_fixture.h"
 
@@ -160,6 +161,41 @@ TEST_F(CardBetTest, acceptAndCancelGoToTheOwnerWithTheHeavyClick) {
         EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>(2, SoundLog::Line(kConfirmSound, 10)));
         EXPECT_EQ(dialog.Stake(), 100u) << "the owner reads the stake after accept";
     }
+}
+
+// The bet at the keys alone: the ring lights accept on opening, the arrows and Tab move it, the use
+// key and Return press what it rests on, Escape cancels. Each row starts from a fresh dialog.
+TEST_F(CardBetTest, theKeysMoveARingAndPressWhatItRestsOn) {
+    struct Row {
+        const char* what;
+        std::vector<uint32_t> keys;
+        uint32_t stake;                  // after the keys
+        std::vector<uint32_t> commands;  // what reached the owner
+    };
+    const Row rows[] = {
+        {"the use key takes the stake offered", {kActionUse}, 50, {SDialogCardBet::kAccept}},
+        {"Return at a keyboard takes it too", {kActionAttack}, 50, {SDialogCardBet::kAccept}},
+        {"Escape cancels", {kActionRefuse}, 50, {SDialogCardBet::kCancel}},
+        {"up to the raise and press it twice", {kActionForward, kActionUse, kActionUse}, 150, {}},
+        {"Tab moves on to cancel", {kActionNextFocus, kActionUse}, 50, {SDialogCardBet::kCancel}},
+        {"right from accept is cancel as well", {kActionTurnRight, kActionUse}, 50, {SDialogCardBet::kCancel}},
+    };
+    ASSERT_TRUE(open(ScreenMode::k480x640));
+    for (const Row& row : rows) {
+        Play().m_commands.clear();
+        show(250);
+        EXPECT_EQ(dialog.m_keyFocus, &dialog.m_focus) << row.what;
+        EXPECT_EQ(dialog.m_focus.Focused(), &dialog.m_accept) << row.what << ": accept is lit on opening";
+        m_rig->Frame();  // the key that opened the dialog is past
+        for (uint32_t key : row.keys) m_rig->Key(key);
+        EXPECT_EQ(dialog.Stake(), row.stake) << row.what;
+        EXPECT_EQ(Play().m_commands, row.commands) << row.what;
+    }
+    show(250);
+    m_rig->Key(kActionForward);
+    EXPECT_EQ(dialog.m_focus.Focused(), &dialog.m_raise) << "up from accept is the raise above it";
+    EXPECT_TRUE(m_rig->MatchesFullRepaint());
+    m_rig->Shot("card_bet_keys_mode10");
 }
 
 }  // namespace

@@ -107,7 +107,18 @@ INSTANTIATE_TEST_SUITE_P(
                                    t.game.Player().EquipItem(t.give(sword), false);
                                },
                                {"1.2 x2 f8", "1.2 x1 f" + std::to_string(kWorn)}},
-                      StackRow{"potionsWithDifferentOwnEffects",
+                      StackRow{"magicItemsWithDifferentOwnEffects",
+                               [](ItemGridTest& t) {
+                                   SItemType& wand = t.addType("wand", kItemMagic, 1, 20);
+                                   t.give(wand)->m_effects = ownEffects(1);
+                                   t.give(wand)->m_effects = ownEffects(2);
+                                   t.give(wand)->m_effects = ownEffects(2);
+                                   t.give(wand);
+                               },
+                               {"9.1 x1 f0", "9.1 x2 f0", "9.1 x1 f0"}},
+                      // A potion is known by its name: a brewed one's own strength does not part it
+                      // from the bought ones.
+                      StackRow{"potionsWhateverTheirOwnEffects",
                                [](ItemGridTest& t) {
                                    SItemType& potion = t.addType("potion", kItemPotion, 1, 20);
                                    t.give(potion)->m_effects = ownEffects(1);
@@ -115,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    t.give(potion)->m_effects = ownEffects(2);
                                    t.give(potion);
                                },
-                               {"8.1 x1 f0", "8.1 x2 f0", "8.1 x1 f0"}},
+                               {"8.1 x4 f0"}},
                       StackRow{"anEmptyPack", [](ItemGridTest&) {}, {}}),
     [](const ::testing::TestParamInfo<StackRow>& info) { return std::string(info.param.name); });
 
