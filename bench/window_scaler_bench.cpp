@@ -63,8 +63,12 @@ void DrawWindow(benchmark::State& state, ScreenSize screen, int factor, bool byT
 [[maybe_unused]] const bool kRegistered = [] {
     for (const ScreenSize screen : kScreens)
         for (int factor = 1; factor <= 3; ++factor) {
-            const std::string suffix = "/" + std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x" +
-                                       std::to_string(factor);
+            const std::string suffix = std::string("/")
+                                           .append(std::to_string(screen.width))
+                                           .append("x")
+                                           .append(std::to_string(screen.height))
+                                           .append("x")
+                                           .append(std::to_string(factor));
             benchmark::RegisterBenchmark(("BM_WindowBytesMemcpy" + suffix).c_str(), MemcpyWindowBytes, screen, factor);
             benchmark::RegisterBenchmark(("BM_WindowScalerDraw" + suffix).c_str(), DrawWindow, screen, factor, false);
             benchmark::RegisterBenchmark(("BM_WindowScalerTable" + suffix).c_str(), DrawWindow, screen, factor, true);
