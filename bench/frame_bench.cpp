@@ -1,11 +1,13 @@
 // Whole frames of the 3-D view (setups/view_frames.h) at 800x600, 480x640 and 240x320, each
 // against a plain paletted copy of its whole view and a memset of the same bytes in the same run.
-// Read the ratios frame / paletted copy.
+// Read the ratios frame / paletted copy. Frames are drawn with the span loops the CPU runs best
+// (BM_Frame...) and with the plain ones (BM_FramePlainLoops...).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <string>
 
+#include "render/fill/span_loops.h"
 #include "setups/paletted_copy.h"
 #include "setups/view_frames.h"
 
@@ -38,12 +40,15 @@ void PalettedCopyView(benchmark::State& state, ViewSize size) {
     Finish(state, size);
 }
 
-void RunScene(benchmark::State& state, const ViewFrame& frame, ViewSize size) {
+void RunScene(benchmark::State& state, const ViewFrame& frame, ViewSize size, SSpanLoops loops) {
+    const SSpanLoops chosen = g_spanLoops;
+    g_spanLoops = loops;
     Scene scene(frame, size);
     for (auto _ : state) {
         scene.render->RenderFrame();
         benchmark::ClobberMemory();
     }
+    g_spanLoops = chosen;
     state.counters["polygons"] = scene.render->m_frame.polygonCount;
     Finish(state, size);
 }
@@ -54,9 +59,12 @@ void RunScene(benchmark::State& state, const ViewFrame& frame, ViewSize size) {
             std::string("/").append(std::to_string(size.width)).append("x").append(std::to_string(size.height));
         benchmark::RegisterBenchmark(("BM_MemsetViewFrame" + suffix).c_str(), MemsetView, size);
         benchmark::RegisterBenchmark(("BM_PalettedCopyViewFrame" + suffix).c_str(), PalettedCopyView, size);
-        for (const ViewFrame& frame : kViewFrames)
-            benchmark::RegisterBenchmark(("BM_Frame" + std::string(frame.name) + suffix).c_str(), RunScene, frame,
-                                         size);
+        for (const ViewFrame& frame : kViewFrames) {
+            benchmark::RegisterBenchmark(("BM_Frame" + std::string(frame.name) + suffix).c_str(), RunScene, frame, size,
+                                         BestSpanLoops());
+            benchmark::RegisterBenchmark(("BM_FramePlainLoops" + std::string(frame.name) + suffix).c_str(), RunScene,
+                                         frame, size, SSpanLoops::Plain);
+        }
     }
     return true;
 }();

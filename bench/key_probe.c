@@ -1,7 +1,9 @@
 // Presses a key in a window through the X test extension and times how long the window takes to
-// show a changed picture: the window's pixels are read again and again from the moment the key is
-// sent until a row of them differs. Used by bench/key_to_frame; it prints one time per press, in
-// milliseconds.
+// show a changed picture: once the view has stood still, the clock starts, the key is sent, and the
+// window's pixels are read again and again, a short pause apart so the reads do not crowd out the
+// game's own drawing on the same X server, until a row of them differs. Used by bench/key_to_frame;
+// it prints one time per press, in milliseconds, or "missed" for a press that changed nothing in
+// half a second, and then ends with status 1.
 //   key_probe WINDOW PRESSES KEY...   (KEY a keysym name; the presses go round the keys in turn)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -29,6 +31,21 @@ static int same(const XImage* a, const XImage* b) {
     return memcmp(a->data, b->data, (size_t)a->bytes_per_line * (size_t)a->height) == 0;
 }
 
+// The view as it stands once nothing in it has moved for 100 ms (animations of the world, a turn
+// still ending), so that a change after the press is the press's.
+static XImage* stillBand(Display* display, Window window, int width, int height) {
+    XImage* last = band(display, window, width, height);
+    double stillSince = nowMs();
+    while (nowMs() - stillSince < 100) {
+        usleep(10000);
+        XImage* next = band(display, window, width, height);
+        if (!same(last, next)) stillSince = nowMs();
+        XDestroyImage(last);
+        last = next;
+    }
+    return last;
+}
+
 int main(int argc, char** argv) {
     if (argc < 4) {
         fprintf(stderr, "usage: key_probe WINDOW PRESSES KEY...\n");
@@ -44,16 +61,18 @@ int main(int argc, char** argv) {
     XWindowAttributes attributes;
     XGetWindowAttributes(display, window, &attributes);
     srand(7);
+    int missed = 0;
     for (int i = 0; i < presses; ++i) {
         const KeyCode key = XKeysymToKeycode(display, XStringToKeysym(argv[3 + i % (argc - 3)]));
         // A random wait puts the press at any moment of the game's frame clock.
         usleep((useconds_t)(rand() % 60000));
-        XImage* before = band(display, window, attributes.width, attributes.height);
+        XImage* before = stillBand(display, window, attributes.width, attributes.height);
+        const double sent = nowMs();
         XTestFakeKeyEvent(display, key, True, 0);
         XFlush(display);
-        const double sent = nowMs();
         double shown = -1;
         while (nowMs() - sent < 500) {
+            usleep(250);
             XImage* after = band(display, window, attributes.width, attributes.height);
             const int changed = !same(before, after);
             XDestroyImage(after);
@@ -65,11 +84,16 @@ int main(int argc, char** argv) {
         XTestFakeKeyEvent(display, key, False, 0);
         XFlush(display);
         XDestroyImage(before);
-        printf("%.2f\n", shown);
+        if (shown < 0) {
+            ++missed;
+            printf("missed\n");
+        } else {
+            printf("%.2f\n", shown);
+        }
         fflush(stdout);
         // The turn or step runs to its end before the next press.
         usleep(900000);
     }
     XCloseDisplay(display);
-    return 0;
+    return missed > 0;
 }

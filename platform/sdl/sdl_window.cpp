@@ -36,6 +36,10 @@ struct Window {
     // The window's pixel for every RGB565 colour, made for the surface's format.
     std::vector<uint32_t> colours;
     uint32_t coloursFormat = SDL_PIXELFORMAT_UNKNOWN;
+    // Where 32-bit pixels with 8-bit channels keep them, so the scaler can widen RGB565 by
+    // arithmetic instead of the table; unset for other surfaces.
+    ChannelShifts shifts;
+    bool arithmeticShifts = false;
     // The last frame shown at the device's size: a frame that changes nothing is not shown again, so
     // an idle game costs the desktop almost nothing, and a resized window is drawn again from it.
     std::vector<uint16_t> shown;
@@ -82,6 +86,10 @@ void makeColours(Window* window) {
     const SDL_PixelFormat* format = window->surface->format;
     if (window->coloursFormat == format->format) return;
     window->coloursFormat = format->format;
+    window->arithmeticShifts = format->BytesPerPixel == 4 && format->Rloss == 0 && format->Gloss == 0 &&
+                               format->Bloss == 0 && format->Rshift % 8 == 0 && format->Gshift % 8 == 0 &&
+                               format->Bshift % 8 == 0;
+    window->shifts = {format->Rshift, format->Gshift, format->Bshift, format->Amask};
     window->colours.resize(0x10000);
     for (uint32_t c = 0; c < 0x10000; ++c) {
         const uint32_t red = c >> 11, green = (c >> 5) & 0x3F, blue = c & 0x1F;
@@ -94,8 +102,12 @@ void makeColours(Window* window) {
 SDL_Rect drawShown(Window* window, const Rect& update) {
     SDL_Surface* surface = window->surface;
     if (surface == nullptr || (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)) return {};
-    const WindowPixels pixels{static_cast<uint8_t*>(surface->pixels), surface->pitch, surface->format->BytesPerPixel,
-                              surface->w, surface->h};
+    const WindowPixels pixels{static_cast<uint8_t*>(surface->pixels),
+                              surface->pitch,
+                              surface->format->BytesPerPixel,
+                              surface->w,
+                              surface->h,
+                              window->arithmeticShifts ? &window->shifts : nullptr};
     const Rect drawn =
         window->scaler.Draw(window->shown.data(), window->width * 2, update, window->colours.data(), pixels);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);

@@ -30,11 +30,12 @@ void WindowScaler::Fit(int screenWidth, int screenHeight, int windowWidth, int w
     m_screenWidth = screenWidth;
     m_screenHeight = screenHeight;
     int width = 0, height = 0;
+    m_factor = 0;
     if (windowWidth >= screenWidth && windowHeight >= screenHeight) {
         // Whole factors keep the pixels crisp.
-        const int factor = std::min(windowWidth / screenWidth, windowHeight / screenHeight);
-        width = screenWidth * factor;
-        height = screenHeight * factor;
+        m_factor = std::min(windowWidth / screenWidth, windowHeight / screenHeight);
+        width = screenWidth * m_factor;
+        height = screenHeight * m_factor;
     } else if (int64_t(windowWidth) * screenHeight <= int64_t(windowHeight) * screenWidth) {
         // A window shrunk below the screen would show it cut off at factor 1: it shows it whole.
         width = windowWidth;
@@ -72,6 +73,9 @@ Rect WindowScaler::Draw(const uint16_t* screen, int screenPitchBytes, const Rect
     if (from >= to || first >= end) return {};
     const size_t rowBytes = size_t(to - from) * size_t(window.bytesPerPixel);
     uint8_t* origin = window.pixels + size_t(m_area.left) * size_t(window.bytesPerPixel);
+    // Enlarged by a whole factor, each changed screen column fills whole window columns.
+    const bool widen = window.shifts != nullptr && window.bytesPerPixel == 4 && m_factor > 0;
+    const VectorPath path = widen ? BestVectorPath(*window.shifts) : VectorPath::kPlain;
     int drawnSource = -1;
     for (int y = first; y < end; ++y) {
         const int source = int(int64_t(y) * m_screenHeight / height);
@@ -85,6 +89,11 @@ Rect WindowScaler::Draw(const uint16_t* screen, int screenPitchBytes, const Rect
         drawnSource = source;
         auto row = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(screen) +
                                                      size_t(source) * size_t(screenPitchBytes));
+        if (widen) {
+            WidenRow(row + from / m_factor, (to - from) / m_factor, m_factor, *window.shifts, path,
+                     reinterpret_cast<uint32_t*>(out) + from);
+            continue;
+        }
         switch (window.bytesPerPixel) {
             case 2: drawRow<uint16_t>(row, m_sourceColumn.data(), from, to, colours, out); break;
             case 3: drawRow24(row, m_sourceColumn.data(), from, to, colours, out); break;

@@ -1,10 +1,12 @@
 #pragma once
 // The device screen drawn into a desktop window's own pixels: enlarged by the largest whole factor
 // that fits and centred, or shrunk to fit a window smaller than the screen. The window's pixels may
-// be 2, 3 or 4 bytes deep; a table gives the window's pixel for every RGB565 colour.
+// be 2, 3 or 4 bytes deep; a table gives the window's pixel for every RGB565 colour, or, for the
+// usual 32-bit pixels enlarged by a whole factor, arithmetic in vector registers does.
 #include <cstdint>
 #include <vector>
 
+#include "platform/shared/rgb565_widen.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -15,6 +17,9 @@ struct WindowPixels {
     int bytesPerPixel = 4;
     int width = 0;
     int height = 0;
+    // Where 32-bit pixels with 8-bit channels keep them; null for any other kind, which the colour
+    // table serves.
+    const ChannelShifts* shifts = nullptr;
 };
 
 class WindowScaler {
@@ -34,6 +39,8 @@ private:
     int m_screenWidth = 0;
     int m_screenHeight = 0;
     Rect m_area;
+    // The whole factor the screen is enlarged by, or 0 when it is shrunk.
+    int m_factor = 0;
     // The screen column each window column of the area shows.
     std::vector<int> m_sourceColumn;
 };

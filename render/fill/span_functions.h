@@ -8,6 +8,7 @@
 
 #include "render/fill/fog_blend.h"
 #include "render/fill/render_texture.h"
+#include "render/fill/span_loops.h"
 #include "render/fill/span_state.h"
 #include "render/fill/texel_access.h"
 
@@ -157,7 +158,7 @@ void ReadChunk(Sampler& sampler, uint16_t* __restrict colours, int count) {
 // the pixel memory. The per-pixel loops are unrolled, since their own counting is a fair share of so
 // short a body.
 template <class Sampler, class Shade>
-void DrawSpan(const SSpanState& span) {
+void DrawSpanLoop(const SSpanState& span) {
     Sampler sampler(span);
     Shade shade(span);
     uint16_t* const first = span.m_first;
@@ -203,6 +204,22 @@ void DrawSpan(const SSpanState& span) {
             count = next;
         }
     }
+}
+
+#if defined(__x86_64__)
+// The same loop with everything it calls compiled for AVX2.
+template <class Sampler, class Shade>
+__attribute__((target("avx2"), flatten)) void DrawSpanLoopAvx2(const SSpanState& span) {
+    DrawSpanLoop<Sampler, Shade>(span);
+}
+#endif
+
+template <class Sampler, class Shade>
+void DrawSpan(const SSpanState& span) {
+#if defined(__x86_64__)
+    if (g_spanLoops == SSpanLoops::Avx2) return DrawSpanLoopAvx2<Sampler, Shade>(span);
+#endif
+    DrawSpanLoop<Sampler, Shade>(span);
 }
 
 // A filler's span functions for texel format 0, 1 or 2 (the texture's Drawable holds it to these).
