@@ -27,32 +27,43 @@ void plainRow(const uint16_t* screen, int count, int factor, const ChannelShifts
 
 // The vector paths work in 16-bit lanes, one per screen pixel: the window pixel's low half (byte 0
 // and green) and its high half (byte 2 and the alpha), which interleaved give the 32-bit pixels.
-// Always inlined, so each vector path compiles it for its own instructions. Built for AVX2 it hands
-// 256-bit values to the AVX2 helpers, which the compiler warns may pass differently in a call from
-// code built without AVX; it is never such a call.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
+// The operations hand their vectors by reference: code built without AVX may not pass 256-bit
+// values by value, and the AVX2 path inlines all of this into its own loop.
 template <typename Vector, typename Ops>
-__attribute__((always_inline)) inline void halves(const Vector& pixels, bool redLow, const Vector& alphaHigh,
-                                                  Vector& low, Vector& high) {
-    const Vector fiveBits = Ops::Set16(0x1F), sixBits = Ops::Set16(0x3F);
-    const Vector red = Ops::Right16(pixels, 11);
-    const Vector green = Ops::And(Ops::Right16(pixels, 5), sixBits);
-    const Vector blue = Ops::And(pixels, fiveBits);
-    const Vector red8 = Ops::Or(Ops::Left16(red, 3), Ops::Right16(red, 2));
-    const Vector green8 = Ops::Or(Ops::Left16(green, 2), Ops::Right16(green, 4));
-    const Vector blue8 = Ops::Or(Ops::Left16(blue, 3), Ops::Right16(blue, 2));
-    low = Ops::Or(Ops::Left16(green8, 8), redLow ? red8 : blue8);
-    high = Ops::Or(redLow ? blue8 : red8, alphaHigh);
+inline void halves(const Vector& pixels, bool redLow, const Vector& alphaHigh, Vector& low, Vector& high) {
+    Vector red, green, blue;
+    Ops::Widen(red, pixels, 11, 5);
+    Ops::Widen(green, pixels, 5, 6);
+    Ops::Widen(blue, pixels, 0, 5);
+    Ops::Join(low, green, redLow ? red : blue);
+    Ops::Or(high, redLow ? blue : red, alphaHigh);
 }
-#pragma GCC diagnostic pop
 
+// Widen: the channel of `bits` bits at `shift`, scaled to 8 bits by repeating its top bits.
+// Join: `upper` in the high byte of each lane, `lower` in the low one.
 struct Sse2Ops {
-    static __m128i Set16(int value) { return _mm_set1_epi16(short(value)); }
-    static __m128i Right16(__m128i v, int bits) { return _mm_srli_epi16(v, bits); }
-    static __m128i Left16(__m128i v, int bits) { return _mm_slli_epi16(v, bits); }
-    static __m128i And(__m128i a, __m128i b) { return _mm_and_si128(a, b); }
-    static __m128i Or(__m128i a, __m128i b) { return _mm_or_si128(a, b); }
+    static void Widen(__m128i& out, const __m128i& pixels, int shift, int bits) {
+        const __m128i channel = _mm_and_si128(_mm_srli_epi16(pixels, shift), _mm_set1_epi16(short((1 << bits) - 1)));
+        out = _mm_or_si128(_mm_slli_epi16(channel, 8 - bits), _mm_srli_epi16(channel, 2 * bits - 8));
+    }
+    static void Join(__m128i& out, const __m128i& upper, const __m128i& lower) {
+        out = _mm_or_si128(_mm_slli_epi16(upper, 8), lower);
+    }
+    static void Or(__m128i& out, const __m128i& a, const __m128i& b) { out = _mm_or_si128(a, b); }
+};
+
+struct Avx2Ops {
+    __attribute__((target("avx2"))) static void Widen(__m256i& out, const __m256i& pixels, int shift, int bits) {
+        const __m256i channel =
+            _mm256_and_si256(_mm256_srli_epi16(pixels, shift), _mm256_set1_epi16(short((1 << bits) - 1)));
+        out = _mm256_or_si256(_mm256_slli_epi16(channel, 8 - bits), _mm256_srli_epi16(channel, 2 * bits - 8));
+    }
+    __attribute__((target("avx2"))) static void Join(__m256i& out, const __m256i& upper, const __m256i& lower) {
+        out = _mm256_or_si256(_mm256_slli_epi16(upper, 8), lower);
+    }
+    __attribute__((target("avx2"))) static void Or(__m256i& out, const __m256i& a, const __m256i& b) {
+        out = _mm256_or_si256(a, b);
+    }
 };
 
 // Four window pixels, each `Factor` times: SSE2 shuffles take their order as a constant.
@@ -90,14 +101,6 @@ int sse2Row(const uint16_t* screen, int count, const ChannelShifts& shifts, uint
     }
     return i;
 }
-
-struct Avx2Ops {
-    __attribute__((target("avx2"))) static __m256i Set16(int value) { return _mm256_set1_epi16(short(value)); }
-    __attribute__((target("avx2"))) static __m256i Right16(__m256i v, int bits) { return _mm256_srli_epi16(v, bits); }
-    __attribute__((target("avx2"))) static __m256i Left16(__m256i v, int bits) { return _mm256_slli_epi16(v, bits); }
-    __attribute__((target("avx2"))) static __m256i And(__m256i a, __m256i b) { return _mm256_and_si256(a, b); }
-    __attribute__((target("avx2"))) static __m256i Or(__m256i a, __m256i b) { return _mm256_or_si256(a, b); }
-};
 
 // Sixteen pixels at a time. The 256-bit interleave works within each 128-bit half, so the screen
 // pixels' quarters are put in the order 0 2 1 3 first, and then the low interleave holds pixels 0-7
