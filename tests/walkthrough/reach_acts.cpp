@@ -120,7 +120,7 @@ Act PageThroughTheScene(ScreenId next) {
 
 Act BeginANewGame() {
     return [](WalkthroughTest& t) {
-        for (const Act& act : {ChooseMenuRow("Start new game"), ReadTheIntro(), AcceptTheCharacter()})
+        for (const Act& act : {ChooseMenuRow("Start new game"), ReadTheIntro(), AcceptTheCharacter(), ReadTheWaking()})
             if (std::string why = act(t); !why.empty()) return why;
         return std::string();
     };
