@@ -60,9 +60,7 @@ TEST_F(SampleWorldNewcomerTest, theStartingPileHoldsOnlyWhatANewCharacterCanUseO
         ASSERT_NE(type, nullptr);
         EXPECT_LE(type->m_weight, kHeaviest);
         switch (type->m_class) {
-            case kItemBook:
-                EXPECT_FALSE(type->m_firstText.IsEmpty()) << "opens on an empty page";
-                break;
+            case kItemBook: EXPECT_FALSE(type->m_firstText.IsEmpty()) << "opens on an empty page"; break;
             case kItemPotion:
             case kItemMagic:
                 if (type->m_class == kItemMagic && type->m_subtype == kMagicBlankScroll) break;  // the scribe writes it
@@ -136,9 +134,8 @@ TEST_F(SampleWorldNewcomerTest, everyPlaceOfTheSurfaceHasAWalkableWayOut) {
     }
     for (int y = 0; y < kCells; ++y)
         for (int x = 0; x < kCells; ++x)
-            EXPECT_NE(open[size_t(y * kCells + x)], 1)
-                << "base_s0" << x / kSide + 1 << "0" << y / kSide + 1 << " " << x % kSide << "," << y % kSide
-                << " is walled in";
+            EXPECT_NE(open[size_t(y * kCells + x)], 1) << "base_s0" << x / kSide + 1 << "0" << y / kSide + 1 << " "
+                                                       << x % kSide << "," << y % kSide << " is walled in";
 }
 
 }  // namespace

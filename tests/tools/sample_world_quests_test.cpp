@@ -265,9 +265,10 @@ TEST_F(SampleWorldQuestsTest, everyQuestAPersonSpeaksOfEntersTheJournal) {
                 EXPECT_TRUE(Gives(answer.script, quest)) << of.owner << " speaks of the " << thing << " (\""
                                                          << answer.text.Text() << "\") without giving " << quest;
             }
-            if (asked)
+            if (asked) {
                 EXPECT_TRUE(givenOnReply) << of.owner << " asks of the " << thing << " on \"" << topic.display.Text()
                                           << "\", and no reply gives " << quest;
+            }
         }
         EXPECT_GT(spoken, 0) << "someone tells of the " << thing;
     }

@@ -21,6 +21,6 @@ struct SAutomapMarkerName {
 };
 inline constexpr SAutomapMarkerName kAutomapMarkerNames[] = {
     {SAutomapMarker::kNotice, "SIGN"},    {SAutomapMarker::kInn, "INN"},     {SAutomapMarker::kGuardPost, "GUARD POST"},
-    {SAutomapMarker::kBell, "RAIN BELL"}, {SAutomapMarker::kFerry, "FERRY"},     {SAutomapMarker::kSignpost, "SIGNPOST"},
+    {SAutomapMarker::kBell, "RAIN BELL"}, {SAutomapMarker::kFerry, "FERRY"}, {SAutomapMarker::kSignpost, "SIGNPOST"},
     {SAutomapMarker::kScribe, "SCRIBE"},
 };

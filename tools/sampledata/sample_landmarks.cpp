@@ -119,38 +119,45 @@ void placeTown(std::string& level) {
 void AddSignpostScripts(SScriptTable& scripts) {
     AddWorldScript(
         scripts, "base_crossroadspost",
+        signpostScript(
+            {
+                {"east", "East: Eastbrook",
+                 "East along the road to the signpost where a lane turns south: the lane leads into Eastbrook."},
+                {"south", "South: the south road",
+                 "South: the south road, through the fields into the southern woods."},
+                {"north", "North: the north road", "North: the north road, into the northern woods."},
+                {"west", "West: the west road", "West: the west road, into the western woods."},
+                {"cellar", "The cellar",
+                 "The cellar's house stands on the east side of the road, just south of this post: its stairs go down "
+                 "on the house's south side."},
+            })
+            .c_str());
+    AddWorldScript(
+        scripts, "base_eastforkpost",
         signpostScript({
-            {"east", "East: Eastbrook",
-             "East along the road to the signpost where a lane turns south: the lane leads into Eastbrook."},
-            {"south", "South: the south road", "South: the south road, through the fields into the southern woods."},
-            {"north", "North: the north road", "North: the north road, into the northern woods."},
-            {"west", "West: the west road", "West: the west road, into the western woods."},
-            {"cellar", "The cellar",
-             "The cellar's house stands on the east side of the road, just south of this post: its stairs go down "
-             "on the house's south side."},
-        }).c_str());
-    AddWorldScript(scripts, "base_eastforkpost",
-                   signpostScript({
-                       {"town", "South: Eastbrook",
-                        "South down the lane: Eastbrook. The lane becomes the town's west street, which the north "
-                        "street crosses at the next signpost."},
-                       {"crossroads", "West: the crossroads",
-                        "West along the road: the crossroads, with the cellar's house beside them."},
-                   }).c_str());
+                           {"town", "South: Eastbrook",
+                            "South down the lane: Eastbrook. The lane becomes the town's west street, which the north "
+                            "street crosses at the next signpost."},
+                           {"crossroads", "West: the crossroads",
+                            "West along the road: the crossroads, with the cellar's house beside them."},
+                       })
+            .c_str());
     AddWorldScript(
         scripts, "base_townpost",
-        signpostScript({
-            {"north", "The north street",
-             "The north street runs east and west past this post: the rain bell at its west end, then the guard "
-             "post, Ilse's place on its north side halfway along (from six in the morning until ten at night), and "
-             "Orla the scribe's stall at its east end."},
-            {"square", "The square and the inn",
-             "The square lies south of the north street, a few steps east of here. From it the path runs south "
-             "past the counters: Tobin's first, then Hale's inn, the Sleeping Ox, then Wenna's."},
-            {"south", "South: the south street", "South down the west street: the south street and the locked house."},
-            {"road", "North: the east road",
-             "North up the lane: the east road, and west along it the crossroads."},
-        }).c_str());
+        signpostScript(
+            {
+                {"north", "The north street",
+                 "The north street runs east and west past this post: the rain bell at its west end, then the guard "
+                 "post, Ilse's place on its north side halfway along (from six in the morning until ten at night), and "
+                 "Orla the scribe's stall at its east end."},
+                {"square", "The square and the inn",
+                 "The square lies south of the north street, a few steps east of here. From it the path runs south "
+                 "past the counters: Tobin's first, then Hale's inn, the Sleeping Ox, then Wenna's."},
+                {"south", "South: the south street",
+                 "South down the west street: the south street and the locked house."},
+                {"road", "North: the east road", "North up the lane: the east road, and west along it the crossroads."},
+            })
+            .c_str());
 }
 
 void AddLandmarks(std::vector<SSampleMap>& maps) {

@@ -49,9 +49,13 @@ struct SCounterLook {
 const SCounterLook kCounterLooks[] = {
     {kSampleCounterType, "bres_counter", {ArtColour(110, 100, 90), ArtColour(60, 50, 40), 0, false, false}},
     // Tobin, the potion seller: a green coat and a brewer's leather apron.
-    {"base_counter-tobin", "bres_counter-tobin", {ArtColour(50, 120, 60), ArtColour(150, 90, 40), ArtColour(120, 80, 50), false, false}},
+    {"base_counter-tobin",
+     "bres_counter-tobin",
+     {ArtColour(50, 120, 60), ArtColour(150, 90, 40), ArtColour(120, 80, 50), false, false}},
     // Hale, the innkeeper: a brown jerkin, a white apron and a bald pate under a cap.
-    {"base_counter-hale", "bres_counter-hale", {ArtColour(120, 70, 40), ArtColour(90, 60, 40), ArtColour(235, 230, 215), true, false}},
+    {"base_counter-hale",
+     "bres_counter-hale",
+     {ArtColour(120, 70, 40), ArtColour(90, 60, 40), ArtColour(235, 230, 215), true, false}},
     // Wenna, the card player: a red dress and long black hair.
     {"base_counter-wenna", "bres_counter-wenna", {ArtColour(170, 40, 50), ArtColour(30, 25, 30), 0, false, true}},
     // Orla, the scribe: an ink-blue robe and grey hair.

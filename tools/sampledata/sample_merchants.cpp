@@ -26,8 +26,8 @@ const SSampleItemType kRing[] = {
 
 const std::string kAcceptRing = std::string("@player . addquest ( \"") + kSampleQuest + "\" ) ;";
 // A player who found the ring before Tobin asked for it hands it in all the same.
-const std::string kHandInRing =
-    kAcceptRing + QuestHandInScript(kSampleQuestItem, kSampleQuest, kSampleQuestGold, kSampleQuestXp);
+const std::string kHandInRing = kAcceptRing + "\n" +
+                                QuestHandInScript(kSampleQuestItem, kSampleQuest, kSampleQuestGold, kSampleQuestXp);
 
 uint16_t categories(std::initializer_list<int> classes) {
     uint16_t mask = 0;
@@ -78,8 +78,9 @@ void addTobin(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package) {
          {.text = "That is not my ring: mine is silver, not copper, and set with a small blue stone.",
           .script = kAcceptRing.c_str(),
           .tests = {{{kItemsOwnedTest, 1, "base_ring_copper", kAtLeast}}}},
-         {.text = "Silver, with a small blue stone. My mother's. It must lie on the south road, a few steps south "
-                  "of the crossroads, in the grass beside the sand. Bring it back, and I will make it worth your while.",
+         {.text =
+              "Silver, with a small blue stone. My mother's. It must lie on the south road, a few steps south "
+              "of the crossroads, in the grass beside the sand. Bring it back, and I will make it worth your while.",
           .script = kAcceptRing.c_str()}}));
 }
 

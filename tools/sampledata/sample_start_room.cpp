@@ -7,8 +7,8 @@ namespace {
 // corner and end pieces from the inside. The plate by the west wall teleports to the crossroads,
 // the stairs in the nook east of the start lead up beside them, those in the east wall down to the
 // dungeon, with rock behind them as behind every wall. Waking on the start tells the ways; the sign
-// tells them again and is marked on the automap, the banner asks. Every wall, door and stair has a wall in its second storey too, so that the
-// walls reach the ceiling; under it a door or a stair shows the ceiling.
+// tells them again and is marked on the automap, the banner asks. Every wall, door and stair has a wall in its second
+// storey too, so that the walls reach the ceiling; under it a door or a stair shows the ceiling.
 const char* const kCellar = R"(
 fog 0x0841
 view 100
