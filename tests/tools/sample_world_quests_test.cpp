@@ -258,6 +258,7 @@ TEST_F(SampleWorldQuestsTest, everyQuestAPersonSpeaksOfEntersTheJournal) {
                 if (KnowsQuest(answer, quest)) continue;
                 if (answer.HasChoices()) {
                     asked = asked || named;
+                    spoken += named ? 1 : 0;
                     continue;
                 }
                 if (!named && (IsReply(answer) || !Words(topic.display.Text()).count(thing))) continue;

@@ -124,29 +124,18 @@ const SSampleItemType kKitItems[] = {
     {"base_misc_anvil", "Anvil", kItemMiscellaneous, 1, 60, 0, 17000, nullptr},
 };
 
-// The chest holds one item of every class a new character can use or read, and two of one scroll
-// so that the spell book groups them.
+// The chest holds one item of every class a new character can use or read; the scrolls, two of
+// each so that the spell book groups them, lie in the casket beside it.
 constexpr const char* kChest[] = {
-    "base_weap_shortswordcheap",
-    "base_weap_shortbowcheap",
-    "base_quiver_cheap",
-    "base_mail_frayedleather",
-    "base_shield_smallwooden",
-    "base_ring_copper",
-    "base_ring_silver",
-    "base_book_blocking",
-    "base_spbookfeather",
-    "base_letter_welcome",
-    "base_map_cellar",
-    "base_alc_mortarbeginner",
-    "base_alc_powerberries",
-    "base_phealsmall",
-    "base_scrdisarm",
-    "base_scrdisarm",
-    "base_wand_sparks",
-    "base_money_100",
-    "base_key_lockpickbeginner",
-    "base_repair_hammerapprentice",
+    "base_weap_shortswordcheap", "base_weap_shortbowcheap",
+    "base_quiver_cheap",         "base_mail_frayedleather",
+    "base_shield_smallwooden",   "base_ring_copper",
+    "base_ring_silver",          "base_book_blocking",
+    "base_spbookfeather",        "base_letter_welcome",
+    "base_map_cellar",           "base_alc_mortarbeginner",
+    "base_alc_powerberries",     "base_phealsmall",
+    "base_wand_sparks",          "base_money_100",
+    "base_key_lockpickbeginner", "base_repair_hammerapprentice",
 };
 
 // Blocking is skill 1; the book raises it by 2.

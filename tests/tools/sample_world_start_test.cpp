@@ -21,11 +21,11 @@
 #include "tools/sampledata/sample_surface.h"
 #include "tools/sampledata/world_packages.h"
 
-namespace sample_world_newcomer_test {
+namespace sample_world_start_test {
 
 namespace {
 
-class SampleWorldNewcomerTest : public SampleWorldPackagesFixture {
+class SampleWorldStartTest : public SampleWorldPackagesFixture {
 protected:
     // The cellar's containers by their item types, as the level lists them: "loot=a,b*2,c".
     static std::vector<std::string> CellarPile() {
@@ -49,7 +49,7 @@ protected:
 // Everything that lies in the cellar a new character wakes in can be used, worn or read, and none
 // of it is too heavy to carry: a book or a letter that opens on an empty page, or a thing that is
 // only weight, teaches the player nothing but to leave the pile alone.
-TEST_F(SampleWorldNewcomerTest, theStartingPileHoldsOnlyWhatANewCharacterCanUseOrRead) {
+TEST_F(SampleWorldStartTest, theStartingPileHoldsOnlyWhatANewCharacterCanUseOrRead) {
     // Heavier than the heaviest armour of the kit, a new character's pack feels it at once.
     constexpr uint32_t kHeaviest = 2000;
     const std::vector<std::string> pile = CellarPile();
@@ -90,7 +90,7 @@ TEST_F(SampleWorldNewcomerTest, theStartingPileHoldsOnlyWhatANewCharacterCanUseO
 // The nine sections side by side on one grid of cells: where a player may stand (no wall, no tree,
 // a door counts as a way through), flooded from the position the cellar's plate arrives at. Every
 // place a player may stand is reached: no walled yard, ruin or house keeps a player in.
-TEST_F(SampleWorldNewcomerTest, everyPlaceOfTheSurfaceHasAWalkableWayOut) {
+TEST_F(SampleWorldStartTest, everyPlaceOfTheSurfaceHasAWalkableWayOut) {
     constexpr int kSide = SMap::kSectionCells;
     constexpr int kCells = kSurfaceSections * kSide;
     constexpr uint8_t kDoorCode = 20;
@@ -140,4 +140,4 @@ TEST_F(SampleWorldNewcomerTest, everyPlaceOfTheSurfaceHasAWalkableWayOut) {
 
 }  // namespace
 
-}  // namespace sample_world_newcomer_test
+}  // namespace sample_world_start_test
