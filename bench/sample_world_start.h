@@ -7,6 +7,7 @@
 
 #include "data/player/character_choice.h"
 #include "engine/files/file_layer.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "platform/headless/headless.h"
@@ -34,6 +35,12 @@ inline bool StartSampleWorld(PlayDriver& driver, ScreenMode screenMode, const ch
         return false;
     }
     driver.Play().Enter(1, 0, 0, 0);
+    driver.Frame();
+    // Waking in the cellar tells the ways out and gives its quest: the messages are put away.
+    for (int box = 0; box < 5 && driver.OpenDialogKind() == "message"; ++box) {
+        driver.Press(kActionUse);
+        driver.RunUntilIdle(40);
+    }
     driver.Play().Travel().TravelToPosition(position, 0);
     driver.Frames(3);
     return true;

@@ -62,6 +62,15 @@ public:
             error = "no play screen";
             return false;
         }
+        // Waking in the cellar tells the ways out in a message: put away with the use key, Return,
+        // or the space bar on the screens with a keyboard.
+        for (int box = 0; box < 8 && Play().IsBusy(); ++box) {
+            for (int i = 0; i < 3; ++i) NextFrame();
+            const uint32_t use = box % 2 == 0 ? platform::kVkReturn : platform::kVkSpace;
+            m_app->OnKeyDown(use);
+            m_app->OnKeyUp(use);
+            for (int i = 0; i < 3; ++i) NextFrame();
+        }
         if (!Settle()) {
             error = "the play screen never came to rest";
             return false;

@@ -88,6 +88,8 @@ void readerLine(const SItemType& type, const SDescribed& described, const SEffec
                 const SItemUser& reader, SString& out) {
     const SEffectList* effects = type.EffectsOf(described.item);
     if (type.m_class == kItemBook) {
+        // A letter or a map is read as often as it is opened: it has no lesson to have learnt.
+        if (type.m_subtype != kBookSubtypeBook) return;
         const SEffect* first = effects ? effects->Get(0) : nullptr;
         const char* name = type.m_name.Text();
         if (reader.HasReadBook(name)) return out.Append("You have already read this book.");

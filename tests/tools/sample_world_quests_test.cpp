@@ -4,6 +4,7 @@
 // the game loads it, so a quest or a hand-in that the writer changes is checked as written.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -12,6 +13,7 @@
 
 #include "data/dialogue/dialog_answer.h"
 #include "data/dialogue/dialog_topic.h"
+#include "data/dialogue/dialog_topic_set.h"
 #include "data/persons/npc_type.h"
 #include "data/quests/quest.h"
 #include "data/scripts/named_script.h"
@@ -20,6 +22,9 @@
 #include "game/world_tables.h"
 #include "script/script_tokens.h"
 #include "support/sample_world_packages.h"
+#include "tools/sampledata/sample_dialogue.h"
+#include "tools/sampledata/sample_merchants.h"
+#include "tools/sampledata/sample_village_quest.h"
 #include "tools/sampledata/world_packages.h"
 
 namespace sample_world_quests_test {
@@ -89,8 +94,67 @@ std::vector<SCall> CallsWithText(const std::vector<uint8_t>& image) {
     return calls;
 }
 
+// Whether the program gives the quest: `@player . addquest ( "base_x" )`.
+bool Gives(const std::vector<uint8_t>& program, const std::string& quest) {
+    for (const SCall& call : CallsWithText(program))
+        if (call.command == kAddQuest && call.text == quest) return true;
+    return false;
+}
+
+// The words of a text in lower case, split at everything but letters: "ring", not "bring".
+std::set<std::string> Words(const std::string& text) {
+    std::set<std::string> words;
+    std::string word;
+    for (char c : text + " ") {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            word += char(std::tolower(static_cast<unsigned char>(c)));
+        } else if (!word.empty()) {
+            words.insert(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+// The answer is given only to a player who holds or has solved the quest.
+bool KnowsQuest(const SDialogAnswer& answer, const std::string& quest) {
+    for (const auto& condition : answer.conditions)
+        if (condition && (condition->code == kQuestHeldTest || condition->code == kQuestSolvedTest) &&
+            condition->value == 1 && quest == condition->text.Text())
+            return true;
+    return false;
+}
+
+// The answer waits for a reply to the one before it.
+bool IsReply(const SDialogAnswer& answer) {
+    for (const auto& condition : answer.conditions)
+        if (condition && condition->code == kReplyCode) return true;
+    return false;
+}
+
 class SampleWorldQuestsTest : public SampleWorldPackagesFixture {
 protected:
+    // Every topic of the world and of every person, with whose it is for the failure's message.
+    struct STopicOf {
+        const SDialogTopic* topic;
+        std::string owner;
+    };
+    std::vector<STopicOf> Topics() const {
+        std::vector<STopicOf> topics;
+        auto add = [&](std::span<SDialogTopic* const> list, const std::string& owner) {
+            for (const SDialogTopic* topic : list) topics.push_back({topic, owner});
+        };
+        add(game.Tables().dialogue.Topics(), "the world");
+        add(game.Tables().dialogue.Greetings(), "the world");
+        for (int i = 0; i < game.Tables().npcTypes.Count(); ++i) {
+            const SNpcType* person = game.Tables().npcTypes.At(i);
+            if (person->topics == nullptr) continue;
+            add(person->topics->Topics(), person->name.Text());
+            add(person->topics->Greetings(), person->name.Text());
+        }
+        return topics;
+    }
+
     // Every program of the world: the named scripts, and the answers of the world's topics and of
     // every person's own.
     std::vector<const std::vector<uint8_t>*> Programs() const {
@@ -174,6 +238,41 @@ TEST_F(SampleWorldQuestsTest, everyQuestOfTheTableIsGiven) {
     const SPtrArray<SQuest>& quests = game.Tables().questTable.Quests();
     for (int i = 0; i < quests.Count(); ++i)
         EXPECT_TRUE(given.count(quests[i]->name.Text())) << quests[i]->name.Text() << " is never given";
+}
+
+// A quest's thing, as the persons call it. Any answer that speaks of it, on its topic or in its
+// words, and is given to a player who neither holds nor has solved the quest, gives the quest as it
+// speaks, so that the journal says where to go; or it asks the player, and a reply to it gives it.
+TEST_F(SampleWorldQuestsTest, everyQuestAPersonSpeaksOfEntersTheJournal) {
+    const std::map<std::string, std::string> things = {{kLocketQuest, "locket"}, {kSampleQuest, "ring"}};
+    for (const auto& [quest, thing] : things) {
+        ASSERT_NE(game.Tables().questTable.Find(quest.c_str()), nullptr) << quest;
+        int spoken = 0;
+        for (const STopicOf& of : Topics()) {
+            const SDialogTopic& topic = *of.topic;
+            bool asked = false, givenOnReply = false;
+            for (int i = 0; i < topic.answers.Count(); ++i) {
+                const SDialogAnswer& answer = *topic.answers[i];
+                const bool named = Words(answer.text.Text()).count(thing) > 0;
+                if (IsReply(answer) && Gives(answer.script, quest)) givenOnReply = true;
+                if (KnowsQuest(answer, quest)) continue;
+                if (answer.HasChoices()) {
+                    asked = asked || named;
+                    spoken += named ? 1 : 0;
+                    continue;
+                }
+                if (!named && (IsReply(answer) || !Words(topic.display.Text()).count(thing))) continue;
+                ++spoken;
+                EXPECT_TRUE(Gives(answer.script, quest)) << of.owner << " speaks of the " << thing << " (\""
+                                                         << answer.text.Text() << "\") without giving " << quest;
+            }
+            if (asked) {
+                EXPECT_TRUE(givenOnReply) << of.owner << " asks of the " << thing << " on \"" << topic.display.Text()
+                                          << "\", and no reply gives " << quest;
+            }
+        }
+        EXPECT_GT(spoken, 0) << "someone tells of the " << thing;
+    }
 }
 
 }  // namespace

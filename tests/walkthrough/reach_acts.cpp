@@ -118,9 +118,19 @@ Act PageThroughTheScene(ScreenId next) {
     };
 }
 
+Act ReadOnUntil(std::string dialog) {
+    return [dialog](WalkthroughTest& t) {
+        for (int i = 0; i < 400 && t.PlayDialog() != dialog; ++i) {
+            if (!t.MessageText().empty()) t.Act(kActionUse);
+            t.Frame();
+        }
+        return t.PlayDialog() == dialog ? std::string() : "the play screen never showed the " + dialog;
+    };
+}
+
 Act BeginANewGame() {
     return [](WalkthroughTest& t) {
-        for (const Act& act : {ChooseMenuRow("Start new game"), ReadTheIntro(), AcceptTheCharacter()})
+        for (const Act& act : {ChooseMenuRow("Start new game"), ReadTheIntro(), AcceptTheCharacter(), ReadTheWaking()})
             if (std::string why = act(t); !why.empty()) return why;
         return std::string();
     };

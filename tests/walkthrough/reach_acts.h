@@ -26,6 +26,9 @@ Act UseWhatIsAt(int x, int y);
 Act StepInto(int x, int y);
 // Frames until the play screen is idle again, whatever it waited on running its course.
 Act LetItPass();
+// Puts each message away with the use key until the play screen waits on that dialog (a travel's
+// fade the messages held back).
+Act ReadOnUntil(std::string dialog);
 // A tap on the lower part of the view: the pile the player stands on opens in the inventory.
 Act OpenThePileUnderfoot();
 // In the inventory's container view: the item of that type selected and taken into the pack.

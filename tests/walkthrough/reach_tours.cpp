@@ -111,6 +111,7 @@ std::vector<RouteStep> TheMenus() {
         {"keep it",                         TapControl(skillCancel),          {kCharacterCreationScreen}},
         {"accept the character",            TapControl(creationOk),           {}},
         {"wait for the game to begin",      WaitFor(kPlayScreen),             {kPlayScreen, "base_cellar"}},
+        {"read what waking tells",          ReadTheWaking(),                  {kPlayScreen, "base_cellar", "", ""}},
         {"open the main menu over it",      OpenTheMainMenu(),                {kMainMenuScreen}},
         {"choose Save Game",                ChooseMenuRow("Save Game"),       {kLoadSaveScreen}},
         {"save in the first slot",          UseSlot(1),                       {kLoadSaveScreen}},
@@ -201,7 +202,8 @@ std::vector<RouteStep> TheRoadToEastbrook() {
         {"spend a charge of the wand",      CastTheScroll("base_wand_embers"), {kPlayScreen}},
         {"let the embers fly",              LetItPass(),                      {kPlayScreen}},
         {"walk to the foot of the stairs",  WalkTo("base_cellar", 21, 19),    {kPlayScreen, "base_cellar"}},
-        {"climb them",                      StepInto(21, 18),                 {kPlayScreen, "", "", "travel fade"}},
+        {"climb them",                      StepInto(21, 18),                 {kPlayScreen, "", "has been solved", "message"}},
+        {"read that the way up solves the quest", ReadOnUntil("travel fade"), {kPlayScreen, "", "", "travel fade"}},
         {"come up at the crossroads",       LetItPass(),                      {kPlayScreen, "base_s0202"}},
         // Right after the climb the signpost does not answer a use; a step away and back, it does.
         {"step aside",                      WalkTo("base_s0202", 11, 16),     {kPlayScreen}},

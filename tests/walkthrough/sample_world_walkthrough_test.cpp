@@ -19,12 +19,15 @@ namespace {
 using namespace route;
 
 // clang-format off
-// From the menu of a fresh start through the cellar to Ilse's quest taken in Eastbrook.
+// From the menu of a fresh start, waking in the cellar to its quest, through the cellar to Ilse's
+// quest taken in Eastbrook.
 std::vector<RouteStep> ToTheQuest() {
     return {
         {"start a new game",                 ChooseMenuRow("Start new game"),  {kSceneScreen}},
         {"page through the intro",           ReadTheIntro(),                   {kCharacterCreationScreen}},
-        {"accept the character",             AcceptTheCharacter(),             {kPlayScreen, "base_cellar"}},
+        {"accept the character",             AcceptTheCharacter(),             {kPlayScreen, "base_cellar", "You wake"}},
+        {"read the ways out and of the quest", ReadTheWaking(),                {kPlayScreen, "base_cellar", "", ""}},
+        {"see the cellar's quest active",    CheckQuestActive("base_cellarquest"), {kPlayScreen}},
         {"walk to the chest beside the start", WalkTo("base_cellar", 16, 19),    {kPlayScreen, "base_cellar"}},
         {"look into it",                     OpenTheInventory(),               {kInventoryScreen}},
         {"take the mortar",                  Take("base_alc_mortarbeginner"),  {kInventoryScreen}},

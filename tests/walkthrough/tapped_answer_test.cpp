@@ -19,6 +19,7 @@ TEST_F(WalkthroughTest, aTapOnYesToRestStartsTheRestAndTouchesNoClosedBox) {
         {"start a new game",                 ChooseMenuRow("Start new game"),  {kSceneScreen}},
         {"page through the intro",           ReadTheIntro(),                   {kCharacterCreationScreen}},
         {"accept the character",             AcceptTheCharacter(),             {kPlayScreen, "base_cellar"}},
+        {"read what waking tells",           ReadTheWaking(),                  {kPlayScreen, "base_cellar", "", ""}},
         {"ask to rest",                      TapControl([](WalkthroughTest& t) -> const SCtrl& { return t.Play().View().ActionButton(3); }), {kPlayScreen, "", "", "rest question"}},
         {"tap Yes",                          AnswerWith(SDialogMessage::kYes), {kPlayScreen, "", "", "resting"}},
         {"rest till the report",             WaitUntilShown([](WalkthroughTest& t) -> const SCtrl& { return t.Play().Dialogs().Rest().m_continue; }), {kPlayScreen, "", "", "resting"}},

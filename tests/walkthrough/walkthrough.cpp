@@ -314,7 +314,18 @@ Act AcceptTheCharacter() {
     return [](WalkthroughTest& t) {
         auto& creation = static_cast<SStateGenerate&>(*t.Game().Screen(kCharacterCreationScreen));
         t.TapOn(creation.m_ok);
-        return t.FramesUntil(kPlayScreen, 100) ? t.Settle() : std::string("no game began");
+        if (!t.FramesUntil(kPlayScreen, 100)) return std::string("no game began");
+        // Waking tells the ways out in a message: the step's sight tells whether it was the one
+        // expected.
+        const std::string why = t.Settle();
+        return why.rfind("a message: ", 0) == 0 ? std::string() : why;
+    };
+}
+
+Act ReadTheWaking() {
+    return [](WalkthroughTest& t) {
+        for (int box = 0; box < 5 && !t.MessageText().empty(); ++box) AnswerOk()(t);
+        return t.MessageText().empty() ? std::string() : "the waking's messages do not end";
     };
 }
 

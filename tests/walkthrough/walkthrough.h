@@ -80,6 +80,8 @@ using Pick = std::function<const SCtrl&(WalkthroughTest&)>;
 Act ChooseMenuRow(std::string row);
 Act ReadTheIntro();
 Act AcceptTheCharacter();
+// Puts away the messages the player wakes to in the cellar.
+Act ReadTheWaking();
 Act WalkTo(std::string map, int x, int y);
 Act AnswerOk();
 Act OpenTheMainMenu();

@@ -1,6 +1,6 @@
 // How the sample world's creatures, traders and edges look, read from the packages scripts/run
 // writes, through the game's own loaders: each monster kind its own pictures, each trader a figure of
-// their own at the counter, and the surface block ringed by the thicket.
+// their own behind the counter, and the surface block ringed by the thicket.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,24 +84,25 @@ TEST_F(SampleWorldLooksTest, eachMonsterKindHasItsOwnPicturesForEveryPoseOfAFigh
     EXPECT_EQ(standing.size(), std::size(monsters));
 }
 
-// Tobin, Hale and Wenna stand at their counters each in the figure of their own portrait, which no
-// other counter shows.
-TEST_F(SampleWorldLooksTest, eachTraderShowsTheirOwnFaceAtTheirCounter) {
+// Tobin, Hale, Wenna and Orla stand behind their counters each as a whole figure of their own, in
+// a picture no other counter shows and that is not the square portrait of their conversation.
+TEST_F(SampleWorldLooksTest, eachTraderStandsBehindTheirCounterInAFigureOfTheirOwn) {
     struct Counter {
-        int y;
+        int x, y;
         const char* person;
     };
-    const Counter counters[] = {{13, "base_tobin"}, {15, "base_hale"}, {17, "base_cardplayer"}};
+    const Counter counters[] = {
+        {13, 13, "base_tobin"}, {13, 15, "base_hale"}, {13, 17, "base_cardplayer"}, {17, 3, "base_orla"}};
     Load("base_s0303");
     std::set<std::string> shown;
     for (const Counter& counter : counters) {
         SCOPED_TRACE(counter.person);
-        const SMapObjectType* type = grid.Cell(13, counter.y).sides[kWest].wallType;
+        const SMapObjectType* type = grid.Cell(counter.x, counter.y).sides[kWest].wallType;
         ASSERT_NE(type, nullptr);
         ASSERT_GT(type->PictureNameCount(), 0);
         const SNpcType* person = game.Tables().npcTypes.Find(counter.person);
         ASSERT_NE(person, nullptr);
-        EXPECT_STREQ(type->PictureName(0), person->FaceName());
+        EXPECT_STRNE(type->PictureName(0), person->FaceName()) << "a figure, not the portrait";
         EXPECT_NE(game.Tables().cache.FindPicture(type->PictureName(0)), nullptr);
         shown.insert(type->PictureName(0));
     }

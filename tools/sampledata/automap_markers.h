@@ -10,6 +10,8 @@ enum class SAutomapMarker : uint8_t {
     kGuardPost = 2,  // "G"
     kBell = 3,       // "B"
     kFerry = 4,      // "F"
+    kSignpost = 5,   // a post where ways meet: "+"
+    kScribe = 6,     // "S"
 };
 
 // What the world map's key calls each marker, in the order the key lists them.
@@ -19,5 +21,6 @@ struct SAutomapMarkerName {
 };
 inline constexpr SAutomapMarkerName kAutomapMarkerNames[] = {
     {SAutomapMarker::kNotice, "SIGN"},    {SAutomapMarker::kInn, "INN"},     {SAutomapMarker::kGuardPost, "GUARD POST"},
-    {SAutomapMarker::kBell, "RAIN BELL"}, {SAutomapMarker::kFerry, "FERRY"},
+    {SAutomapMarker::kBell, "RAIN BELL"}, {SAutomapMarker::kFerry, "FERRY"}, {SAutomapMarker::kSignpost, "SIGNPOST"},
+    {SAutomapMarker::kScribe, "SCRIBE"},
 };

@@ -273,9 +273,13 @@ SArtCanvas Marker(int index, int size) {
         uint16_t badge;
     };
     static const SLabel kLabels[] = {
-        {SAutomapMarker::kNotice, "?", ArtColour(40, 70, 150)},   {SAutomapMarker::kInn, "I", ArtColour(150, 50, 30)},
-        {SAutomapMarker::kGuardPost, "G", ArtColour(60, 60, 70)}, {SAutomapMarker::kBell, "B", ArtColour(120, 90, 20)},
+        {SAutomapMarker::kNotice, "?", ArtColour(40, 70, 150)},
+        {SAutomapMarker::kInn, "I", ArtColour(150, 50, 30)},
+        {SAutomapMarker::kGuardPost, "G", ArtColour(60, 60, 70)},
+        {SAutomapMarker::kBell, "B", ArtColour(120, 90, 20)},
         {SAutomapMarker::kFerry, "F", ArtColour(20, 100, 110)},
+        {SAutomapMarker::kSignpost, "+", ArtColour(30, 110, 40)},
+        {SAutomapMarker::kScribe, "S", ArtColour(110, 40, 120)},
     };
     for (const SLabel& label : kLabels) {
         if (int(label.place) != index) continue;

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int8_t kReplyCode = 2;  // a condition on the player's reply to the answer before
-
 std::unique_ptr<SCondition> condition(int8_t code, int16_t value, const char* text, uint8_t op, uint8_t flag = 0) {
     auto made = std::make_unique<SCondition>();
     made->code = code;

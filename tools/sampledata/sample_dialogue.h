@@ -18,6 +18,8 @@ struct SSamplePackage;
 // The dialogue's tests of a quest held, a quest solved and the items the player owns, and the
 // comparison "at least".
 constexpr int8_t kQuestHeldTest = 42;
+// The test of the player's reply to the answer before.
+constexpr int8_t kReplyCode = 2;
 constexpr int8_t kQuestSolvedTest = 43;
 constexpr int8_t kItemsOwnedTest = 18;
 constexpr uint8_t kAtLeast = 4;

@@ -25,6 +25,7 @@ enum class Shape {
     kBoots,
     kCape,
     kRing,
+    kStoneRing,
     kBook,
     kLetter,
     kMap,
@@ -104,7 +105,8 @@ const KitPicture kPictures[] = {
     {"base_misc_anvil", "bres_kit_misc_anvil", Shape::kAnvil, 90, 90, 100},
     {"base_scrblank", "bres_kit_scrblank", Shape::kScroll, 240, 236, 220},
     {"base_quest_silverlocket", "bres_kit_quest_silverlocket", Shape::kLocket, 200, 200, 215},
-    {"base_quest_silverring", "bres_kit_quest_silverring", Shape::kRing, 150, 170, 230},
+    // Tobin's ring alone carries a stone, so that it is told from the plain rings at a glance.
+    {"base_quest_silverring", "bres_kit_quest_silverring", Shape::kStoneRing, 200, 200, 215},
 };
 
 const SSampleItemType kKitItems[] = {
@@ -118,34 +120,22 @@ const SSampleItemType kKitItems[] = {
      "A room below ground, a door to the north, and a goblin drawn with a question mark."},
     {"base_wand_sparks", "Sparks", kItemMagic, kMagicWand, 120, 0, 50, nullptr},
     // Heavier than a new character can carry unburdened, but not so heavy that it cannot move with
-    // the rest of the chest.
+    // the rest of a pack. It lies nowhere a new character starts: nothing there may be too heavy to use.
     {"base_misc_anvil", "Anvil", kItemMiscellaneous, 1, 60, 0, 17000, nullptr},
 };
 
-// The chest holds one item of every class the pack knows, and two of one scroll so that the spell
-// book groups them.
+// The chest holds one item of every class a new character can use or read; the scrolls, two of
+// each so that the spell book groups them, lie in the casket beside it.
 constexpr const char* kChest[] = {
-    "base_weap_shortswordcheap",
-    "base_weap_shortbowcheap",
-    "base_quiver_cheap",
-    "base_mail_frayedleather",
-    "base_shield_smallwooden",
-    "base_ring_copper",
-    "base_ring_silver",
-    "base_book_blocking",
-    "base_spbookfeather",
-    "base_letter_welcome",
-    "base_map_cellar",
-    "base_alc_mortarbeginner",
-    "base_alc_powerberries",
-    "base_phealsmall",
-    "base_scrdisarm",
-    "base_scrdisarm",
-    "base_wand_sparks",
-    "base_money_100",
-    "base_key_lockpickbeginner",
-    "base_repair_hammerapprentice",
-    "base_misc_anvil",
+    "base_weap_shortswordcheap", "base_weap_shortbowcheap",
+    "base_quiver_cheap",         "base_mail_frayedleather",
+    "base_shield_smallwooden",   "base_ring_copper",
+    "base_ring_silver",          "base_book_blocking",
+    "base_spbookfeather",        "base_letter_welcome",
+    "base_map_cellar",           "base_alc_mortarbeginner",
+    "base_alc_powerberries",     "base_phealsmall",
+    "base_wand_sparks",          "base_money_100",
+    "base_key_lockpickbeginner", "base_repair_hammerapprentice",
 };
 
 // Blocking is skill 1; the book raises it by 2.
@@ -233,9 +223,10 @@ void drawShape(SArtCanvas& art, Shape shape, uint16_t colour) {
             break;
         case Shape::kCape: art.Triangle(25, 8, 8, 42, 42, 42, colour); break;
         case Shape::kRing:
+        case Shape::kStoneRing:
             art.Disc(25, 28, 12, colour);
             art.Disc(25, 28, 8, kGround);
-            art.Disc(25, 15, 4, ArtColour(120, 200, 230));
+            if (shape == Shape::kStoneRing) art.Disc(25, 15, 4, ArtColour(60, 110, 230));
             break;
         case Shape::kBook:
             art.Fill(12, 10, 26, 32, colour);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/map_objects/map_object_type_table.h"
-#include "tools/sampledata/interface_art_parts.h"
+#include "tools/sampledata/art_canvas.h"
 #include "tools/sampledata/sample_package.h"
 #include "tools/sampledata/section_cells.h"
 
@@ -32,19 +32,70 @@ container 1 255 0
 container 2 255 0
 )";
 
-// The counter's type by the person behind it. Each trader of the town shows at the counter the
-// face the conversation shows, so that the player tells the three apart from the street; any other
-// person behind a counter shows a stranger's face.
+// The counter's type by the person behind it. Each trader of the town stands behind the counter as
+// a whole figure, in the clothes and the hair of their own, so that the player tells them apart from
+// the street; any other person behind a counter is a stranger in a plain coat.
+struct STraderLook {
+    uint16_t clothes, hair, apron;  // no apron: 0
+    bool hat, longHair;
+};
+
 struct SCounterLook {
     const char* type;
     const char* picture;
+    STraderLook look;
 };
-constexpr SCounterLook kCounterLooks[] = {
-    {kSampleCounterType, "bres_counter"},
-    {"base_counter-tobin", "bres_tobin"},
-    {"base_counter-hale", "bres_hale"},
-    {"base_counter-wenna", "bres_cardplayer"},
+
+const SCounterLook kCounterLooks[] = {
+    {kSampleCounterType, "bres_counter", {ArtColour(110, 100, 90), ArtColour(60, 50, 40), 0, false, false}},
+    // Tobin, the potion seller: a green coat and a brewer's leather apron.
+    {"base_counter-tobin",
+     "bres_counter-tobin",
+     {ArtColour(50, 120, 60), ArtColour(150, 90, 40), ArtColour(120, 80, 50), false, false}},
+    // Hale, the innkeeper: a brown jerkin, a white apron and a bald pate under a cap.
+    {"base_counter-hale",
+     "bres_counter-hale",
+     {ArtColour(120, 70, 40), ArtColour(90, 60, 40), ArtColour(235, 230, 215), true, false}},
+    // Wenna, the card player: a red dress and long black hair.
+    {"base_counter-wenna", "bres_counter-wenna", {ArtColour(170, 40, 50), ArtColour(30, 25, 30), 0, false, true}},
+    // Orla, the scribe: an ink-blue robe and grey hair.
+    {"base_counter-orla", "bres_counter-orla", {ArtColour(50, 60, 130), ArtColour(170, 170, 175), 0, true, false}},
 };
+
+// A trader seen across the counter, on the wall's face: the dark room behind, the person from the
+// head to the waist with both hands on the counter, and the counter's boards across the lower part.
+SArtCanvas traderAtCounter(const STraderLook& look) {
+    constexpr int kSide = 64;
+    SArtCanvas art(kSide, kSide, ArtColour(44, 34, 28));
+    const uint16_t skin = ArtColour(225, 180, 145), eye = ArtColour(20, 20, 20);
+    const uint16_t wood = ArtColour(140, 96, 56), woodTop = ArtColour(176, 128, 80), woodDark = ArtColour(96, 64, 38);
+    // A shelf of jars behind, so that the room reads as a shop.
+    art.Fill(4, 14, 56, 2, woodDark);
+    for (int x = 6; x < 58; x += 8) art.Fill(x, 8, 5, 6, ArtShade(look.clothes, 70));
+    // The body: shoulders, the chest down behind the counter, the neck and the head.
+    art.Fill(18, 30, 28, 18, look.clothes);
+    art.Disc(20, 32, 4, look.clothes);
+    art.Disc(44, 32, 4, look.clothes);
+    if (look.apron != 0) art.Fill(23, 36, 18, 12, look.apron);
+    art.Fill(29, 25, 6, 6, skin);
+    if (look.longHair) art.Fill(22, 16, 20, 18, look.hair);
+    art.Disc(32, 19, 8, skin);
+    art.Disc(32, 14, 7, look.hair);
+    art.Fill(24, 15, 16, 3, skin);
+    if (look.hat) art.Fill(24, 9, 16, 5, ArtShade(look.clothes, 60));
+    art.Fill(28, 19, 2, 2, eye);
+    art.Fill(35, 19, 2, 2, eye);
+    // The arms come down to the hands resting on the counter.
+    art.Line(17, 33, 14, 46, 5, look.clothes);
+    art.Line(47, 33, 50, 46, 5, look.clothes);
+    art.Disc(14, 47, 3, skin);
+    art.Disc(50, 47, 3, skin);
+    // The counter.
+    art.Fill(0, 48, kSide, kSide - 48, wood);
+    art.Fill(0, 48, kSide, 3, woodTop);
+    for (int x = 0; x < kSide; x += 16) art.Fill(x, 51, 1, kSide - 51, woodDark);
+    return art;
+}
 
 struct SCounter {
     int y;
@@ -75,8 +126,8 @@ void AddSampleCounterType(SMapObjectTypeTable& types, SSamplePackage& world) {
         type->m_placeA = 16;
         type->m_placeB = 0;
         types.Add(std::move(type));
+        world.pictures.push_back({look.picture, traderAtCounter(look.look).Record()});
     }
-    world.pictures.push_back({"bres_counter", interface_art::Portrait(4).Record()});
 }
 
 void PlaceSampleMerchants(std::vector<SSampleMap>& maps) {

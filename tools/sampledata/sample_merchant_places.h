@@ -10,8 +10,8 @@ struct SSamplePackage;
 
 constexpr const char* kSampleCounterType = "base_counter";
 
-// The counter person's types and their pictures: one for each of the three traders of the town,
-// showing the trader's own face, and kSampleCounterType for anyone else.
+// The counter person's types and their pictures: one for each trader of the town, drawn as the
+// trader standing behind the counter, and kSampleCounterType for anyone else.
 void AddSampleCounterType(SMapObjectTypeTable& types, SSamplePackage& world);
 // Puts the counters, the path and the merchants' stock containers into Eastbrook's level text.
 void PlaceSampleMerchants(std::vector<SSampleMap>& maps);

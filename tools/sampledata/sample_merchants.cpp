@@ -25,7 +25,9 @@ const SSampleItemType kRing[] = {
 };
 
 const std::string kAcceptRing = std::string("@player . addquest ( \"") + kSampleQuest + "\" ) ;";
-const std::string kHandInRing = QuestHandInScript(kSampleQuestItem, kSampleQuest, kSampleQuestGold, kSampleQuestXp);
+// A player who found the ring before Tobin asked for it hands it in all the same.
+const std::string kHandInRing = kAcceptRing + "\n" +
+                                QuestHandInScript(kSampleQuestItem, kSampleQuest, kSampleQuestGold, kSampleQuestXp);
 
 uint16_t categories(std::initializer_list<int> classes) {
     uint16_t mask = 0;
@@ -46,14 +48,16 @@ void addTobin(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package) {
                                           {{"Potions, fresh from the brewer! Looking to buy or sell, %PCName%?"}}));
     // The first answer whose tests hold is given: thanks once solved, the hand-in while he has the
     // ring's quest and the player the ring, a reminder while only the quest, else the question.
+    // Asked of the ring itself he gives the quest as he tells of it, and a plain ring the player
+    // carries gets a word of how it differs from his.
     tobin.topics->AddTopic(SampleTopic(
         "base_tobinwork", "Work",
         {{.text = "You found my ring, and I still owe you a drink for it.",
           .tests = {{{kQuestSolvedTest, 1, kSampleQuest}}}},
          {.text = "Have you found my ring? Ask me about the ring when you have it.",
           .tests = {{{kQuestHeldTest, 1, kSampleQuest}}}},
-         {.text = "I lost my silver ring on the south road, south of the crossroads. Will you look for it? I cannot "
-                  "leave the stall while the brewer's cart is due.",
+         {.text = "I lost my silver ring on the south road, a few steps south of the crossroads. Will you look for "
+                  "it? I cannot leave the stall while the brewer's cart is due.",
           .choices = {"I will find it.", "Not now."}},
          {.text = "Thank you! Come back when you have it.", .script = kAcceptRing.c_str(), .reply = 1},
          {.text = "Another time, then.", .reply = 2}}));
@@ -63,9 +67,21 @@ void addTobin(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package) {
           .tests = {{{kQuestSolvedTest, 1, kSampleQuest}}}},
          {.text = "My ring! The blue stone and all. Here, take this for your trouble, and my thanks.",
           .script = kHandInRing.c_str(),
-          .tests = {{{kQuestHeldTest, 1, kSampleQuest}, {kItemsOwnedTest, 1, kSampleQuestItem, kAtLeast}}}},
-         {.text = "Silver, with a blue stone. My mother's. It must lie somewhere on the south road, in the grass "
-                  "beside it or on the sand."}}));
+          .tests = {{{kItemsOwnedTest, 1, kSampleQuestItem, kAtLeast}}}},
+         {.text = "That is not my ring: mine is silver, set with a small blue stone, and has a T scratched inside. "
+                  "It must lie on the south road, a few steps south of the crossroads.",
+          .script = kAcceptRing.c_str(),
+          .tests = {{{kItemsOwnedTest, 1, "base_ring_silver", kAtLeast}}}},
+         {.text = "That is not my ring: mine is silver, not gold, and set with a small blue stone.",
+          .script = kAcceptRing.c_str(),
+          .tests = {{{kItemsOwnedTest, 1, "base_ring_plaingold", kAtLeast}}}},
+         {.text = "That is not my ring: mine is silver, not copper, and set with a small blue stone.",
+          .script = kAcceptRing.c_str(),
+          .tests = {{{kItemsOwnedTest, 1, "base_ring_copper", kAtLeast}}}},
+         {.text =
+              "Silver, with a small blue stone. My mother's. It must lie on the south road, a few steps south "
+              "of the crossroads, in the grass beside the sand. Bring it back, and I will make it worth your while.",
+          .script = kAcceptRing.c_str()}}));
 }
 
 void addHale(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package) {

@@ -8,24 +8,47 @@
 #include "tools/sampledata/sample_package.h"
 #include "tools/sampledata/sample_village_quest.h"
 
-// Reading the sign gives the quest, so that the journal holds it before the way out solves it.
-const char* const kCellarSignScript = R"(if ( evtuse ( ) ) {
-    message ( "Mind the goblin: its bite poisons and festers. A cure lies where you woke. The glowing plate by the west wall leads outside. The stairs in the east wall go down to the dungeon, where a cave brute keeps the hall: go down only when you are ready." ) ;
-    if ( @player . hasquest ( "base_cellarquest" ) == 0 ) @player . addquest ( "base_cellarquest" ) ;
-})";
+namespace {
 
-// The plate solves the quest, the first time, then carries the player outside. A player who found
-// it without reading the sign takes the quest up there.
-std::string CellarPlateScript() {
-    return std::string(R"(if ( evtstepon ( ) ) {
-    if ( @player . isquestsolved ( "base_cellarquest" ) == 0 ) {
+// The quest solved and its experience paid, the first time the player leaves the cellar by either
+// way up; a player who left before anything gave it takes it up there.
+std::string solveCellarQuest() {
+    return std::string(R"(if ( @player . isquestsolved ( "base_cellarquest" ) == 0 ) {
         if ( @player . hasquest ( "base_cellarquest" ) == 0 ) @player . addquest ( "base_cellarquest" ) ;
         @player . solvequest ( "base_cellarquest" ) ;
         @player . addxp ( )") +
            std::to_string(kCellarQuestXp) + R"( ) ;
+    })";
+}
+
+}  // namespace
+
+// The first thing a new character hears, where they wake: what to do, where each way out leads,
+// and how to take what lies at their own feet (the use key reaches only the cell ahead).
+const char* const kCellarWakeScript = R"(if ( evtarrive ( ) ) {
+    if ( @player . hasquest ( "base_cellarquest" ) == 0 ) {
+        message ( "You wake on the cold floor of a cellar. Find the way out: the glowing plate by the west wall and the stairs in the nook to your right, east of you, both lead up to the crossroads. The stairs in the east wall go down to the dungeon." ) ;
+        message ( "Things lie at your feet and beside you. To take what lies where you stand, tap your portrait: your pack opens, and Take shows what lies here." ) ;
+        @player . addquest ( "base_cellarquest" ) ;
     }
-    @player . movemode ( "base_surface" , "teleport" ) ;
 })";
+
+// The sign tells the ways again, and gives the quest to a player who has not got it.
+const char* const kCellarSignScript = R"(if ( evtuse ( ) ) {
+    message ( "Mind the goblin: its bite poisons and festers. A cure lies where you woke. Two ways lead up to the crossroads: the glowing plate by the west wall, and the stairs in the nook south-east of here. The stairs in the east wall go down to the dungeon, where a cave brute keeps the hall: go down only when you are ready." ) ;
+    if ( @player . hasquest ( "base_cellarquest" ) == 0 ) @player . addquest ( "base_cellarquest" ) ;
+})";
+
+// The plate solves the quest, the first time, then carries the player outside.
+std::string CellarPlateScript() {
+    return "if ( evtstepon ( ) ) {\n" + solveCellarQuest() +
+           "\n    @player . movemode ( \"base_surface\" , \"teleport\" ) ;\n}";
+}
+
+// The stairs up solve it as well, then climb to the crossroads beside the cellar's house.
+std::string CellarStairsUpScript() {
+    return "if ( evtuse ( ) ) {\n" + solveCellarQuest() +
+           "\n    @player . movemode ( \"base_stairtop\" , \"stairup\" ) ;\n}";
 }
 
 void AddSampleQuests(SSamplePackage& world) {
@@ -35,7 +58,7 @@ void AddSampleQuests(SSamplePackage& world) {
     quest->title.Assign("Cellar Escape");
     quest->text.Assign(
         "You woke in a cellar with no memory of how you came there. Find the way out: the glowing plate by "
-        "the west wall of the cellar leads outside.");
+        "the west wall and the stairs in the nook east of where you woke both lead up to the crossroads.");
     quests.Add(std::move(quest));
     AddMerchantQuests(quests);
     AddLocketQuest(quests);

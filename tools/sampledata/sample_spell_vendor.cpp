@@ -39,11 +39,11 @@ constexpr const char* kWares[] = {
 // Letters 'f' to 'h' of the town's legend: the stall's brick, its counter facing west, and the
 // sand before it.
 const char* const kLegend = R"(cell f floor=base_grass centre=base_brick
-cell g floor=base_sand centre=base_brick wall-w=base_counter wall-w-id=20
+cell g floor=base_sand centre=base_brick wall-w=base_counter-orla wall-w-id=20
 cell h floor=base_sand)";
 
 // Her stock lies nowhere on the map, as the other traders' does.
-const char* const kObjects = R"(object 20 base_counter text-a=base_orla container=20
+const char* const kObjects = R"(object 20 base_counter-orla text-a=base_orla container=20
 container 20 255 0
 )";
 

@@ -6,9 +6,9 @@ namespace {
 // walls meet in the corners, and the wall that juts into the room east of the start shows the
 // corner and end pieces from the inside. The plate by the west wall teleports to the crossroads,
 // the stairs in the nook east of the start lead up beside them, those in the east wall down to the
-// dungeon, with rock behind them as behind every wall; the sign tells and is marked on the automap,
-// the banner asks. Every wall, door and stair has a wall in its second storey too, so that the
-// walls reach the ceiling; under it a door or a stair shows the ceiling.
+// dungeon, with rock behind them as behind every wall. Waking on the start tells the ways; the sign
+// tells them again and is marked on the automap, the banner asks. Every wall, door and stair has a wall in its second
+// storey too, so that the walls reach the ceiling; under it a door or a stair shows the ceiling.
 const char* const kCellar = R"(
 fog 0x0841
 view 100
@@ -40,7 +40,7 @@ end
 object 1 base_cellardoor flags=3
 object 2 base_cellarbanner text-a="The banner of Brim Vale." text-b=base_touchbanner
 object 3 base_cellarsign a=0 text-a="Mind the goblin." text-b=base_readsign
-object 4 base_start
+object 4 base_start text-b=base_wake
 object 5 base_cellarstairs text-a=base_stairtop text-b=base_stairsup
 object 6 base_cellarfoot
 object 7 base_cellarplate text-b=base_plate

@@ -1,21 +1,33 @@
 #include "tools/sampledata/sample_village_folk.h"
 
+#include <string>
+
 #include "data/dialogue/dialog_topic_set.h"
 #include "data/persons/npc_table.h"
 #include "tools/sampledata/sample_dialogue.h"
+#include "tools/sampledata/sample_village_quest.h"
+
+namespace {
+
+// Told of the locket, the player takes up the quest: the journal then says where Ilse waits.
+const std::string kTakeUpLocket = std::string("@player . addquest ( \"") + kLocketQuest + "\" ) ;";
+
+}  // namespace
 
 void AddVillageFolk(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package) {
     SNpcType& folk = AddSamplePerson(persons, faces, package, kVillagerTalk, "bres_villager", "Townsman", 3);
     folk.topics->AddGreeting(SampleTopic("base_villagerhello", "Hello", {{"Good day to you, %PCName%."}}));
     folk.topics->AddTopic(SampleTopic(
         "base_villagertown", "Eastbrook",
-        {{"Eastbrook is small, but the Sleeping Ox pours a fair ale, and the scribe by the north street sells "
-          "spells to anyone who can read."}}));
+        {{"Eastbrook is small, but the Sleeping Ox pours a fair ale, and Orla the scribe, at the east end of the "
+          "north street, sells spells to anyone who can read."}}));
     folk.topics->AddTopic(SampleTopic(
         "base_villagernews", "News",
         {{.text = "Have you heard about the widow's locket?", .choices = {"Tell me.", "No time."}},
-         {.text = "Ilse lost it in the dungeon below the cellar. By day she stands on the "
-                  "north street, between the rain bell and the scribe's stall, waiting for someone to bring it back.",
+         {.text = "Ilse lost it in the dungeon below the cellar. From six in the morning until ten at night she "
+                  "stands on the north side of the north street, halfway between the rain bell and the scribe's "
+                  "stall, waiting for someone to bring it back.",
+          .script = kTakeUpLocket.c_str(),
           .reply = 1},
          {.text = "Suit yourself.", .reply = 2}}));
     // The row chosen comes back to the next answer's script.
@@ -28,9 +40,9 @@ void AddVillageFolk(SNpcTable& persons, SFaceTable& faces, SSamplePackage& packa
             addobjecttolist ( "ilse" , "Ilse" ) ;
             addobjecttolist ( "tobin" , "Tobin" ) ;)"},
          {"Mind how you go.",
-          R"(if ( getobjectlistresult ( ) == "inn" ) message ( "The Sleeping Ox is down the path east of the square, at the second counter." ) ;
+          R"(if ( getobjectlistresult ( ) == "inn" ) message ( "The Sleeping Ox is down the path that runs south from the square, at the second counter." ) ;
             if ( getobjectlistresult ( ) == "scribe" ) message ( "Orla's stall stands at the east end of the north street." ) ;
             if ( getobjectlistresult ( ) == "bell" ) message ( "The rain bell hangs on its post at the west end of the north street." ) ;
-            if ( getobjectlistresult ( ) == "ilse" ) message ( "By day Ilse stands on the north street, between the rain bell and the scribe's stall. At night she stays at home." ) ;
-            if ( getobjectlistresult ( ) == "tobin" ) message ( "Tobin keeps the first counter on the path east of the square." ) ;)"}}));
+            if ( getobjectlistresult ( ) == "ilse" ) message ( "From six in the morning until ten at night Ilse stands on the north side of the north street, halfway between the rain bell and the scribe's stall. At night she stays at home." ) ;
+            if ( getobjectlistresult ( ) == "tobin" ) message ( "Tobin keeps the first counter on the path that runs south from the square." ) ;)"}}));
 }

@@ -33,8 +33,8 @@ void AddLocketQuest(SQuestTable& quests) {
     quest->title.Assign("Lost Locket");
     quest->text.Assign(
         "Ilse of Eastbrook lost her mother's silver locket in the dungeon below the cellar. Bring it "
-        "back to her: by day she stands on the north street of Eastbrook, between the rain bell and the scribe's "
-        "stall; at night she is at home.");
+        "back to her: from six in the morning until ten at night she stands on the north side of Eastbrook's north "
+        "street, halfway between the rain bell and the scribe's stall; at night she is at home.");
     quests.Add(std::move(quest));
 }
 
@@ -64,6 +64,6 @@ void AddLocketOwner(SNpcTable& persons, SFaceTable& faces, SSamplePackage& packa
          {.text = "Then I will pray that someone braver comes by.", .reply = 2}}));
     ilse.topics->AddTopic(SampleTopic("base_ilsewhere", "Where to find you",
                                       {{"From six in the morning until ten at night I stand here on the north street, "
-                                        "between the rain bell and the scribe's stall, "
+                                        "halfway between the rain bell and the scribe's stall, "
                                         "watching the road. At night I am at home with the shutters closed."}}));
 }

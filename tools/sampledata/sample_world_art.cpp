@@ -23,11 +23,10 @@ struct SSpritePicture {
     SSpriteArt art;
 };
 
-// The trees, banners and the plate carry no marks and serve the world as they are.
+// The banners and the plate carry no marks and serve the world as they are.
 const SSpritePicture kSpritePictures[] = {
     {"bres_banner", SSpriteArt::Banner},
     {"bres_banner-side", SSpriteArt::BannerSide},
-    {"bres_tree", SSpriteArt::Tree},
     {"bres_gate", SSpriteArt::Fireball},
 };
 
@@ -59,6 +58,7 @@ void AddWorldPictures(SSamplePackage& resources) {
     pictures.push_back({"bres_innsign", world_door_art::InnSign().Record(kSignFoot)});
     for (const SSpritePicture& picture : kSpritePictures)
         pictures.push_back({picture.name, SpriteArtPicture(picture.art)});
+    pictures.push_back({"bres_tree", WorldTreePicture()});
     int frame = 0;
     for (const char* name : kPortalFramePictures) pictures.push_back({name, portalGlow(frame++).Record()});
     AddMonsterKindPictures(resources);

@@ -7,6 +7,7 @@
 #include "tools/sampledata/game_script_commands.h"
 #include "tools/sampledata/sample_dungeon.h"
 #include "tools/sampledata/sample_ferry.h"
+#include "tools/sampledata/sample_landmarks.h"
 #include "tools/sampledata/sample_package.h"
 #include "tools/sampledata/sample_quests.h"
 #include "tools/sampledata/sample_village.h"
@@ -19,9 +20,10 @@ struct SSampleScript {
 };
 
 const SSampleScript kScripts[] = {
-    // The sign tells the way out, warns of the dungeon and gives the cellar's quest.
+    // Waking gives the cellar's quest and tells the ways out; the sign tells them again and warns
+    // of the dungeon.
+    {"base_wake", kCellarWakeScript},
     {"base_readsign", kCellarSignScript},
-    {"base_stairsup", R"(if ( evtuse ( ) ) @player . movemode ( "base_stairtop" , "stairup" ) ;)"},
     // A question's answer runs the script again with it: 1 for Yes, 2 for No.
     {"base_touchbanner", R"(if ( evtuse ( ) ) {
         if ( answer ( ) == 0 ) questionyesno ( "Take the banner of Brim Vale down?" ) ;
@@ -42,7 +44,7 @@ const SSampleScript kScripts[] = {
             showobjectlist ( ) ;
         } else {
             @(this) . setstate ( 0 ) ;
-            if ( getobjectlistresult ( ) == "east" ) message ( "Eastbrook lies south-east of the crossroads: follow the east road, then turn south across the fields to the town." ) ;
+            if ( getobjectlistresult ( ) == "east" ) message ( "Eastbrook lies south-east of the crossroads: follow the east road to the signpost where a lane turns south, and the lane leads into the town." ) ;
             if ( getobjectlistresult ( ) == "down" ) message ( "The stairs behind the post go down to the cellar." ) ;
         }
     })"},
@@ -69,9 +71,11 @@ void AddWorldScript(SScriptTable& scripts, const char* name, const char* listing
 void AddSampleWorldScripts(SSamplePackage& world) {
     SScriptTable scripts;
     for (const SSampleScript& sample : kScripts) AddWorldScript(scripts, sample.name, sample.listing);
-    // The plate carries the player up into the crossroads; the first time it solves the cellar's
-    // quest.
+    // The plate and the stairs up carry the player up to the crossroads; the first time either
+    // solves the cellar's quest.
     AddWorldScript(scripts, "base_plate", CellarPlateScript().c_str());
+    AddWorldScript(scripts, "base_stairsup", CellarStairsUpScript().c_str());
+    AddSignpostScripts(scripts);
     AddFerryScripts(scripts);
     AddDungeonScripts(scripts);
     world.tables[SModuleTable::Scripts] = scripts.Write(world.version);

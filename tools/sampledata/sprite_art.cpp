@@ -269,3 +269,5 @@ std::vector<uint8_t> SpriteArtPicture(SSpriteArt art) {
     }
     return {};
 }
+
+std::vector<uint8_t> WorldTreePicture() { return Tree().Enlarged(2, 1).Record(8); }

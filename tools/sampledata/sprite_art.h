@@ -75,3 +75,6 @@ inline constexpr SSpriteArtName kSpriteArts[] = {
 };
 
 std::vector<uint8_t> SpriteArtPicture(SSpriteArt art);
+// The sample world's tree: the tree drawn twice as large, so that it stands taller than a person
+// and a tree in the next cell looks as near as it is.
+std::vector<uint8_t> WorldTreePicture();

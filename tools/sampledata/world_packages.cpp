@@ -13,6 +13,7 @@
 #include "tools/sampledata/sample_first_person.h"
 #include "tools/sampledata/sample_item_types.h"
 #include "tools/sampledata/sample_kit.h"
+#include "tools/sampledata/sample_landmarks.h"
 #include "tools/sampledata/sample_merchant_places.h"
 #include "tools/sampledata/sample_merchants.h"
 #include "tools/sampledata/sample_package.h"
@@ -41,11 +42,22 @@ namespace {
 // with its head word last (or a plural: "Cheap arrows").
 // Weights are in hundredths: a sword 3.0, scale mail 15.0, a potion 0.3.
 const SSampleItemType kKitItems[] = {
-    {"base_race_rasvim_book", "The Rasvim", kItemBook, kBookSubtypeBook, 0, 0, 100},
-    {"base_race_etherim_book", "The Etherim", kItemBook, kBookSubtypeBook, 0, 0, 100},
-    {"base_race_seiry_book", "The Seiry", kItemBook, kBookSubtypeBook, 0, 0, 100},
-    {"base_race_derth_book", "The Derth", kItemBook, kBookSubtypeBook, 0, 0, 100},
-    {"base_race_nogur_book", "The Nogur", kItemBook, kBookSubtypeBook, 0, 0, 100},
+    // Each race's book, which a new character of it carries, tells of the race and its gift.
+    {"base_race_rasvim_book", "The Rasvim", kItemBook, kBookSubtypeBook, 0, 0, 100,
+     "The Rasvim walked out of the barrows long ago and never grew warm again. Their grave-cold blood "
+     "shrugs off half of any poison."},
+    {"base_race_etherim_book", "The Etherim", kItemBook, kBookSubtypeBook, 0, 0, 100,
+     "The Etherim are born of the ether that hangs over the high lakes. Magic comes easily to them: each "
+     "holds more mana than others of their strength."},
+    {"base_race_seiry_book", "The Seiry", kItemBook, kBookSubtypeBook, 0, 0, 100,
+     "The Seiry keep to the woods and the edges of towns. Their quiet feet make them better at stealth "
+     "than any other folk."},
+    {"base_race_derth_book", "The Derth", kItemBook, kBookSubtypeBook, 0, 0, 100,
+     "The Derth were hewn, the songs say, from the roots of the mountains. Their stone skin turns blows "
+     "that would cut another."},
+    {"base_race_nogur_book", "The Nogur", kItemBook, kBookSubtypeBook, 0, 0, 100,
+     "The Nogur of the marshes are hardy beyond reason. A fifth of any spell cast at them fails to take "
+     "hold."},
     {"base_phealsmall", "Healing", kItemPotion, 1, 20, 0, 30},
     {"base_punholysmall", "Unholy power", kItemPotion, 1, 20, 0, 30},
     {"base_pmanasmall", "Mana", kItemPotion, 1, 20, 0, 30},
@@ -130,6 +142,7 @@ SSamplePackage worldPackage() {
     AddAmbientPlaces(package.maps);
     PlaceSampleMerchants(package.maps);
     PlaceSpellVendor(package.maps);
+    AddLandmarks(package.maps);
     CloseWorldRim(package.maps);
     AddSamplePeople(package);
     package.valueA = kSurfaceSections;

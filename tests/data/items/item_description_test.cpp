@@ -80,6 +80,8 @@ struct Shop {
         book = MakeItemType("book_alchemy", kItemBook, kBookSubtypeBook);
         book->m_weight = 100;
         book->m_effects = ListOf(ItemEffect(1, 2, 16));
+        letter = MakeItemType("letter", kItemBook, 2);
+        letter->m_weight = 5;
 
         gold = MakeItemType("gold", kItemMoney);
         gold->m_weight = 1;
@@ -91,7 +93,7 @@ struct Shop {
     }
 
     std::unique_ptr<SItemType> sword, hammer, plate, quiver, ring, root, potion, wand, emptyWand, scroll, spellbook,
-        book, gold, bread, lockpick;
+        book, letter, gold, bread, lockpick;
 };
 
 struct DescriptionCase {
@@ -158,6 +160,8 @@ TEST(ItemDescriptionTest, everyClassInBothLayouts) {
          "Book\rWeight: 1.0\rTeaches Alchemy (+2)\rYou haven't read this book yet."},
         {"bookSmall", shop.book.get(), 0, ScreenMode::kUnpicked2, false,
          "Book, Weight: 1.0\rTeaches Alchemy (+2)\rYou haven't read this book yet."},
+        // A letter is read as often as it is opened: no word of having read it.
+        {"letter", shop.letter.get(), 0, ScreenMode::k640x480, false, "Letter\rWeight: 0.0\r"},
         {"moneyWeighsNothing", shop.gold.get(), 50, ScreenMode::k640x480, false, ""},
         {"food", shop.bread.get(), 0, ScreenMode::k640x480, false, "Comestible\rWeight: 0.3\r"},
         {"lockpickWears", shop.lockpick.get(), 80, ScreenMode::k640x480, false, "Weight: 0.2\rCondition: good\r"},

@@ -139,9 +139,10 @@ TEST_P(CharacterNewGameTest, theJournalFollowsTheQuestsAndTheAfflictionsThroughA
     SStateInventory& inventory = Inventory();
     OpenBag();
     Command(SStateInventory::kQuestsTab);
+    // Waking in the cellar gives its quest: all and active list it, solved and failed nothing.
     for (uint32_t filter = 0; filter < SQuestsPage::kFilters; ++filter) {
         Command(SQuestsPage::kFirstFilter + filter);
-        EXPECT_EQ(inventory.m_questsPage.m_list.m_list.RowCount(), 0) << filter;
+        EXPECT_EQ(inventory.m_questsPage.m_list.m_list.RowCount(), filter < 2 ? 1 : 0) << filter;
     }
     Command(SStateInventory::kCharacterTab);
     Command(SCharacterHeader::kTabs[SCharacterLists::kAbilities]);
@@ -149,7 +150,7 @@ TEST_P(CharacterNewGameTest, theJournalFollowsTheQuestsAndTheAfflictionsThroughA
     Command(SStateInventory::kClose);
     m_driver->Frame();
 
-    // The plate gives and solves the cellar's quest; Tobin's answer gives his.
+    // The plate solves the cellar's quest; Tobin's answer gives his.
     WalkOntoThePlate();
     player.AddQuest(kSampleQuest);
     player.InfectDisease(kCellarRot, false);

@@ -57,7 +57,7 @@ TEST_P(InventoryNewGameTest, theChestsItemsTakenIntoThePackSurviveASaveAndALoad)
     Command(SStateInventory::kTake);
     ASSERT_TRUE(inventory.ContainerView());
     const int chestItems = inventory.m_container->Count();
-    EXPECT_EQ(chestItems, 21) << "one item of every class, and a second scroll";
+    EXPECT_EQ(chestItems, 18) << "one item of every class a new character can use or read";
     m_rig->Shot("inventory_sample_chest_mode" + std::to_string(ScreenModeNumber(GetParam())));
     while (inventory.m_grid.EntryCount() > 0) {
         inventory.m_grid.Select(0);
@@ -68,7 +68,6 @@ TEST_P(InventoryNewGameTest, theChestsItemsTakenIntoThePackSurviveASaveAndALoad)
     for (const char* name : {"base_ring_copper", "base_ring_silver", "base_book_blocking", "base_wand_sparks",
                              "base_letter_welcome", "base_map_cellar", "base_repair_hammerapprentice"})
         EXPECT_EQ(taken.count(name), 1u) << name;
-    EXPECT_EQ(taken.count("base_scrdisarm"), 2u) << "a pair the spell book groups";
     for (int i = 0; i < Game().Player().ItemCount(); ++i)
         if (const SItem* item = Game().Player().Item(i);
             item->m_type->m_name.Text() == std::string("base_wand_sparks")) {

@@ -1,11 +1,12 @@
 // The inventory in a game of the sample world, played through the driver as a player plays it:
-// walk to the cellar's chest, tap its pile, take everything and close (the anvil in it is too
+// walk to the cellar's chest, tap its pile, take everything and close (an anvil laid in it is too
 // heavy, and closing says so); the portrait opens the bag beside the pile of the player's cell, the
 // anvil dropped there lies in the cell; a save and a load keep the pack, the emptied chest and the
 // pile; the anvil taken back warns again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -108,6 +109,10 @@ protected:
 
 TEST_P(InventoryPlayTest, theChestEmptiedAndTheAnvilDroppedStayThatWayThroughASaveAndALoad) {
     StartSampleWorld(GetParam());
+    // Nothing of the cellar is too heavy for a new character: the anvil is laid in the chest.
+    const SItemType* anvilType = Game().Tables().items.FindItemType(kAnvil);
+    ASSERT_NE(anvilType, nullptr);
+    Chest().Add(std::make_unique<SItem>(*anvilType));
     const uint32_t goldBefore = Game().Player().Gold();
     const std::multiset<std::string> kit = Pack();
     const std::multiset<std::string> chest = Names(&Chest());

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "data/map_objects/map_object_type.h"
+#include "data/maps/creature.h"
+#include "data/maps/map.h"
 #include "data/maps/map_cell.h"
 #include "screens/play/sample_world_play.h"
 #include "support/view_probe.h"
@@ -30,10 +32,19 @@ protected:
 
 TEST_F(DungeonPortalTest, thePortalGlowsThroughItsFramesWhileNoKeyIsPressed) {
     ASSERT_TRUE(GoDownToTheDungeon());
+    // No creature wanders into the view while it is watched: only the portal moves.
+    SMap& dungeon = *Play().GridWorld().CurrentMap();
+    for (int i = dungeon.Creatures().Count() - 1; i >= 0; --i) {
+        SCreature* creature = dungeon.Creatures()[i];
+        Play().RemoveCreatureFromCell(dungeon, *creature);
+        dungeon.RemoveCreature(creature->id);
+    }
     int x = 0, y = 0;
     ASSERT_TRUE(FindPortal(x, y));
     Play().Place().SetCell(x - 2, y);
     Play().Place().SetHeading(kFacingEast);
+    // The cells round the new place are built and take their light over the frames after it.
+    m_driver->Frames(7);
     const ViewShot first = RedrawView(*m_driver);
     first.Keep("dungeon-portal-0");
     // Four nearby updates of 200 ms each: the ping-pong over three frames shows every one.

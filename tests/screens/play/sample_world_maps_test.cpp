@@ -154,7 +154,7 @@ TEST_F(SampleWorldMapsTest, theAreaMapTellsEastbrooksGrassStreetAndStoneFloorApa
         const char* type;
         int x, y;
     };
-    const Ground grounds[] = {{"base_grass", 10 + 7, 9 + 7},
+    const Ground grounds[] = {{"base_grass", 8 + 7, 9 + 7},
                               {"base_sand", 10 + 7, 6 + 7},
                               {"base_stone", 3 + 7, 17 + 7}};
     const SGameMapCtrl& area = dialog.m_areaMap;

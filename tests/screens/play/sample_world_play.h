@@ -39,6 +39,11 @@ protected:
         EXPECT_TRUE(driver.Game().SaveNames().NewGame(loading, choice, fault)) << fault.Told();
         driver.Play().Enter(1, 0, 0, 0);
         driver.Frame();
+        // Waking in the cellar tells the ways out and gives its quest: the messages are put away.
+        for (int box = 0; box < 5 && driver.OpenDialogKind() == "message"; ++box) {
+            driver.Press(kActionUse);
+            driver.RunUntilIdle(40);
+        }
         return driver;
     }
     // A new game, then down the stairs in the cellar's east wall; true once the player stands in

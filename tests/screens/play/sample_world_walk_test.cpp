@@ -38,9 +38,17 @@ protected:
         AddToneSounds(game.Tables().soundTable, {kTeleportSound, kStairUpSound, kStairUpBareSound, kClickSound});
         play().Travel().TravelToPosition("base_start", 0);
         driver.Frame();
+        // Waking tells the ways out and gives the cellar's quest.
+        EXPECT_NE(driver.OpenMessageText().find("You wake"), std::string::npos) << driver.OpenMessageText();
+        DismissMessages();
         driver.Rig().Sounds().Clear();
     }
     SStateGame& play() { return m_driver->Play(); }
+    // Plays on, putting away every message, until play is idle.
+    void DismissMessages() {
+        for (int i = 0; i < 20 && !m_driver->RunUntilIdle(40); ++i)
+            if (m_driver->OpenDialogKind() == "message") m_driver->Press(kActionUse);
+    }
     std::string mapName() {
         return play().GridWorld().CurrentMap() != nullptr ? play().GridWorld().CurrentMap()->Name() : "";
     }
@@ -78,20 +86,19 @@ TEST_F(SampleWorldWalkTest, thePlateTeleportsToTheCrossroads) {
     EXPECT_EQ(place(), std::pair(10 + 7, 14 + 7));
 }
 
-// The sign tells the way and gives the cellar's quest, the banner asks and answers.
+// The sign tells the ways out, the banner asks and answers.
 TEST_F(SampleWorldWalkTest, theSignAndTheBannerSpeak) {
     PlayDriver& driver = *m_driver;
     StandAt(20, 15, kNorth);
     driver.Press(kActionUse);
     driver.Frames(2);
     EXPECT_EQ(driver.OpenMessageText(),
-              "Mind the goblin: its bite poisons and festers. A cure lies where you woke. The glowing plate by the "
-              "west wall leads outside. The stairs in the east wall go down to the dungeon, where a "
-              "cave brute keeps the hall: go down only when you are ready. You have a new quest: Cellar Escape.");
-    driver.Press(kActionUse);
-    driver.Frames(2);
-    driver.Press(kActionUse);
-    ASSERT_TRUE(driver.RunUntilIdle(5));
+              "Mind the goblin: its bite poisons and festers. A cure lies where you woke. Two ways lead up to the "
+              "crossroads: the glowing plate by the west wall, and the stairs in the nook south-east of here. The "
+              "stairs in the east wall go down to the dungeon, where a cave brute keeps the hall: go down only when "
+              "you are ready.");
+    DismissMessages();
+    ASSERT_EQ(driver.OpenDialogKind(), "");
 
     StandAt(16, 15, kNorth);
     driver.Press(kActionUse);
@@ -102,16 +109,18 @@ TEST_F(SampleWorldWalkTest, theSignAndTheBannerSpeak) {
     EXPECT_EQ(driver.OpenMessageText(), "It is nailed fast to the wall.");
 }
 
-// Walking into the stairs in the nook climbs them, through the stairs' fade, to the top beside
-// the crossroads; walking into those stairs goes back down to their foot.
+// Walking into the stairs in the nook solves the cellar's quest as the plate does, and climbs them,
+// through the stairs' fade, to the top beside the crossroads; walking into those stairs goes back
+// down to their foot.
 TEST_F(SampleWorldWalkTest, theStairsLeadUpAndDownAgain) {
     PlayDriver& driver = *m_driver;
     StandAt(21, 19, kNorth);
     driver.Press(kActionForward);
-    EXPECT_EQ(play().SubMode(), SPlaySubMode::kFree);
     driver.Frames(3);
-    EXPECT_EQ(play().SubMode(), SPlaySubMode::kTravelFade);
-    EXPECT_TRUE(driver.RunUntilIdle(60));
+    EXPECT_NE(driver.OpenMessageText().find("Cellar Escape quest has been solved"), std::string::npos)
+        << driver.OpenMessageText();
+    DismissMessages();
+    EXPECT_TRUE(driver.Game().Player().IsQuestSolved("base_cellarquest"));
     EXPECT_TRUE(Played(kStairUpBareSound));
     EXPECT_EQ(mapName(), "base_s0202");
     EXPECT_EQ(place(), std::pair(12 + 7, 16 + 7));
@@ -149,8 +158,8 @@ TEST_F(SampleWorldWalkTest, theSignpostAnswersTheChoiceMade) {
     play().OnCommand(SDialogList::kOk);
     driver.Frames(2);
     EXPECT_EQ(driver.OpenMessageText(),
-              "Eastbrook lies south-east of the crossroads: follow the east road, then turn south across the fields "
-              "to the town.");
+              "Eastbrook lies south-east of the crossroads: follow the east road to the signpost where a lane turns "
+              "south, and the lane leads into the town.");
 }
 
 }  // namespace

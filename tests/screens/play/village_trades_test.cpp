@@ -98,14 +98,25 @@ TEST_F(VillageTest, aTownsmanAnswersTheNewsQuestionAndPointsTheWayFromAList) {
     ASSERT_FALSE(AskAbout("News").empty());
     ASSERT_TRUE(Talk().m_answers[1].IsShown()) << "two replies: " << TalkText();
     Command(SStateDialog::kFirstAnswer);
-    EXPECT_NE(TalkText().find("By day she stands on the north street"), std::string::npos) << TalkText();
+    std::string news = TalkText();
+    for (int page = 0; page < 5 && Talk().m_continue.IsShown(); ++page) {
+        Command(SStateDialog::kContinue);
+        news.append(" ").append(TalkText());
+    }
+    EXPECT_NE(news.find("she stands on the north side of the north street"), std::string::npos) << news;
+    EXPECT_TRUE(Game().Player().HasQuest("base_silverlocket")) << "the tale gives the quest";
 
     ASSERT_FALSE(AskAbout("The way").empty());
     ASSERT_TRUE(Talk().ListOpen());
     ASSERT_EQ(Talk().m_list.RowCount(), 5) << "the inn, the scribe, the bell, Ilse and Tobin";
     Talk().m_list.Select(1);
     Command(SStateDialog::kListOk);
-    EXPECT_NE(TalkText().find("Orla's stall stands at the east end"), std::string::npos) << TalkText();
+    std::string told = TalkText();
+    for (int page = 0; page < 5 && Talk().m_continue.IsShown(); ++page) {
+        Command(SStateDialog::kContinue);
+        told.append(" ").append(TalkText());
+    }
+    EXPECT_NE(told.find("Orla's stall stands at the east end"), std::string::npos) << told;
 }
 
 }  // namespace
