@@ -133,8 +133,11 @@ void SStateSettings::collectRingRows() {
     offer(kMusicRow, m_musicCells[0]);
     offer(kOrientationRow, m_orientations[0]);
     offer(kViewSizeRow, m_viewSizeValue);
+    // Down follows the screen: Default keys stands beside the keys' label on the tall screens.
+    const bool defaultsFirst = m_defaultKeys.IsActive() && m_defaultKeys.m_y < m_rows[0].value.m_y;
+    if (defaultsFirst) offer(kDefaultKeysRow, m_defaultKeys);
     for (int r = 0; r < kKeyRows; ++r) offer(kFirstKeyRow + r, m_rows[r].value);
-    offer(kDefaultKeysRow, m_defaultKeys);
+    if (!defaultsFirst) offer(kDefaultKeysRow, m_defaultKeys);
     offer(kCloseRow, m_close);
     const auto at = std::find(m_ringRows.begin(), m_ringRows.end(), lit);
     m_ring = at != m_ringRows.end() ? size_t(at - m_ringRows.begin()) : 0;
@@ -148,10 +151,12 @@ void SStateSettings::showRing() {
     // The label with what it sets, so that the ring reads as a whole row.
     switch (row) {
         case kSoundRow:
-            m_focus.FocusOn(m_soundLabel.IsActive() ? m_soundLabel : m_soundCells[0], m_soundCells[kVolumeCells - 1]);
+            m_focus.FocusOn(m_soundLabel.IsActive() ? static_cast<const SCtrl&>(m_soundLabel) : m_soundCells[0],
+                            m_soundCells[kVolumeCells - 1]);
             break;
         case kMusicRow:
-            m_focus.FocusOn(m_musicLabel.IsActive() ? m_musicLabel : m_musicCells[0], m_musicCells[kVolumeCells - 1]);
+            m_focus.FocusOn(m_musicLabel.IsActive() ? static_cast<const SCtrl&>(m_musicLabel) : m_musicCells[0],
+                            m_musicCells[kVolumeCells - 1]);
             break;
         case kOrientationRow: m_focus.FocusOn(m_orientations[0], m_orientations[2]); break;
         case kViewSizeRow: m_focus.FocusOn(m_viewSizeUp, m_viewSizeDown); break;

@@ -146,7 +146,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFocusTest,
                                        {kActionUse},
                                        [](ScreenKeysTest& t) -> const SCtrl* {
                                            SStateDialog& talk = t.Talk();
-                                           return talk.m_continue.IsShown() ? &talk.m_continue : &talk.m_answers[0];
+                                           return talk.m_continue.IsShown()
+                                                      ? static_cast<const SCtrl*>(&talk.m_continue)
+                                                      : &talk.m_answers[0];
                                        }},
                              FocusCase{"settingsLightTheSoundVolume",
                                        Screen::kSettings,
@@ -226,7 +228,8 @@ TEST_F(ScreenKeysTest, settingsTurnTheVolumeAndRebindAKey) {
     // The pack's row: its letter stepped by the use key, which the play screen then answers to.
     for (int i = 0; i < 30 && Settings().RingRowNow() != SStateSettings::kFirstKeyRow + kBindingRows; ++i)
         m_rig->Key(kActionBack);
-    ASSERT_EQ(Settings().RingRowNow(), SStateSettings::kFirstKeyRow + kBindingRows);
+    ASSERT_EQ(Settings().RingRowNow(), SStateSettings::kFirstKeyRow + kBindingRows)
+        << Settings().m_rows[kBindingRows].value.IsActive() << " y " << Settings().m_rows[kBindingRows - 1].value.m_y;
     m_rig->Key(kActionUse);
     EXPECT_EQ(settings.playKeys[0], uint32_t('p'));
     EXPECT_EQ(PlayKeyAction(settings, 'P'), uint32_t(kActionPack));

@@ -89,9 +89,11 @@ void addViewSize(std::vector<SLayoutRow>& rows, Column& c, const Metrics& k) {
 }
 
 // The play keys' rows (pack, map, rest) follow the binding table's where the column has room for
-// them above `bottom`; the smallest screens leave them out.
-void addKeyRows(std::vector<SLayoutRow>& rows, Column& c, const Metrics& k, int bottom) {
-    rows.push_back(ClampedRow(Settings::kKeysLabel, c.x, c.Next(c.line), c.w, c.line));
+// them above `bottom`; the smallest screens leave them out. Answers the label's line.
+// `labelW` leaves room beside the label for Default keys.
+int addKeyRows(std::vector<SLayoutRow>& rows, Column& c, const Metrics& k, int bottom, int labelW) {
+    const int labelY = c.Next(c.line);
+    rows.push_back(ClampedRow(Settings::kKeysLabel, c.x, labelY, labelW, c.line));
     // "Messaging (F3):" needs half the column on the narrowest; the values' widest, "strafe
     // right", fits the other half between the buttons.
     const int nameW = c.w / 2;
@@ -102,6 +104,7 @@ void addKeyRows(std::vector<SLayoutRow>& rows, Column& c, const Metrics& k, int 
         addChoice(rows, c, k, y, c.x + nameW, Settings::kRowPrevious[r], Settings::kRowValues[r],
                   Settings::kRowNext[r]);
     }
+    return labelY;
 }
 
 // The title across the top with the close button at its right end; what is left of the screen
@@ -132,10 +135,14 @@ SLayoutMode settingsLayout(ScreenMode mode, int width, int height) {
     // The view size's label names the orientation ("Right landscape view size:"): the left column
     // of a wide screen is too narrow for it, so it goes above the keys there.
     if (IsLargeScreen(mode)) addViewSize(rows, twoColumns ? right : left, k);
-    // On tall screens Default keys takes a line under the key rows.
-    addKeyRows(rows, twoColumns ? right : left, k, height - k.margin - (twoColumns ? 0 : left.line));
-    // Under the key rows on tall screens, under the left column's controls on wide ones.
-    rows.push_back(ClampedRow(Settings::kDefaultKeys, left.x, left.Next(left.line), left.w, left.line));
+    const int keysLabelY =
+        addKeyRows(rows, twoColumns ? right : left, k, height - k.margin, twoColumns ? right.w : left.w / 2);
+    // On the keys' label line on tall screens, where the key rows take the column to its foot; under
+    // the left column's controls on wide ones.
+    if (twoColumns)
+        rows.push_back(ClampedRow(Settings::kDefaultKeys, left.x, left.Next(left.line), left.w, left.line));
+    else
+        rows.push_back(ClampedRow(Settings::kDefaultKeys, left.x + left.w / 2, keysLabelY, left.w / 2, left.line));
     return {mode, uint16_t(width), uint16_t(height), rows};
 }
 

@@ -4,7 +4,6 @@
 #include <bit>
 #include <string>
 
-#include "engine/audio/sound_names.h"
 #include "engine/draw/display.h"
 #include "engine/draw/screen_mode.h"
 #include "engine/draw/text.h"
@@ -22,6 +21,11 @@ constexpr const char* kCaptions[SDialogMessage::kButtonCount] = {"Ok",   "Cancel
 
 constexpr uint32_t kUse = kActionUse;
 constexpr uint32_t kRefuse = kActionRefuse;
+
+// The hint's ink on the light panel, shaded towards the panel; dark red once lit. Red in the
+// lowest byte.
+constexpr uint32_t kPanelTan = 0x90C8E8;
+constexpr uint32_t kHintLit = 0x1818B0;
 
 bool isMoveKey(uint32_t key) {
     return key == kActionForward || key == kActionBack || key == kActionTurnLeft || key == kActionTurnRight ||
@@ -157,7 +161,7 @@ void SDialogMessage::drawKeyHint() {
     }
     if (hint.empty()) return;
     // In the panel's foot, under the buttons; lit after a key that answered nothing.
-    m_text->SelectFont(0, m_strayKey ? kHighlightYellow : kLightGrey, kInk);
+    m_text->SelectFont(0, m_strayKey ? kHintLit : kDarkGrey, kPanelTan);
     const int lineH = m_text->LineHeight();
     const int bottom = m_y + m_h - (IsSmallScreen(m_game->ScreenMode()) ? 10 : 16);
     m_text->DrawText(m_x, bottom - lineH, m_x + m_w, bottom, hint.c_str(), kTextCentred);
@@ -220,12 +224,11 @@ uint32_t SDialogMessage::OnKey(uint32_t key) {
         // A box that only tells something has nothing to refuse: Escape puts it away as Ok does.
         if (showing(kOk)) return OnCommand(kOk);
     }
-    // Nothing answered: the hint lights up and a click says the key arrived.
+    // Nothing answered: the hint lights up to say the key arrived, and which keys answer.
     if (!m_strayKey) {
         m_strayKey = true;
-        m_game->PlaySound(kClickSound, 10);
+        Draw();
     }
-    Draw();
     return 0;
 }
 

@@ -88,8 +88,16 @@ void SKeyFocusCtrl::FocusOn(const SCtrl& first, const SCtrl& last) {
     const int left = std::min(first.m_x, last.m_x), top = std::min(first.m_y, last.m_y);
     const int right = std::max(first.m_x + first.m_w, last.m_x + last.m_w);
     const int bottom = std::max(first.m_y + first.m_h, last.m_y + last.m_h);
-    SetRect(int16_t(left - border), int16_t(top - border), uint16_t(right - left + 2 * border),
-            uint16_t(bottom - top + 2 * border));
+    // Kept within the owner (a control at the screen's edge, the pack's grid at 320x240): the ring
+    // then lies over the control's own edge rather than off the screen.
+    const int ringLeft = std::max(left - border, int(m_owner->m_x));
+    const int ringTop = std::max(top - border, int(m_owner->m_y));
+    const int ringRight = m_owner->m_w > 0 ? std::min(right + border, int(m_owner->m_x + m_owner->m_w))
+                                           : right + border;
+    const int ringBottom = m_owner->m_h > 0 ? std::min(bottom + border, int(m_owner->m_y + m_owner->m_h))
+                                            : bottom + border;
+    SetRect(int16_t(ringLeft), int16_t(ringTop), uint16_t(std::max(ringRight - ringLeft, 0)),
+            uint16_t(std::max(ringBottom - ringTop, 0)));
     // The old ring lies over whatever surrounds the control it left: only a repaint takes it away.
     m_owner->SetDirty();
 }

@@ -34,9 +34,10 @@ TEST(KeyChoicesTest, thePlayKeysLettersAreTheirsAlone) {
         for (const SKeyChoice& letter : RowChoices(row, false)) {
             if (letter.code == 0) continue;
             EXPECT_TRUE(letter.code >= 'a' && letter.code <= 'z') << letter.name;
-            for (int other = 0; other < kKeyRows; ++other)
-                if (other != row)
-                    EXPECT_EQ(FindChoice(RowChoices(other, true), letter.code), 0) << letter.name << " row " << other;
+            for (int other = 0; other < kKeyRows; ++other) {
+                if (other == row) continue;
+                EXPECT_EQ(FindChoice(RowChoices(other, true), letter.code), 0) << letter.name << " row " << other;
+            }
         }
 }
 
