@@ -191,6 +191,7 @@ uint32_t Feldmar2::heldKeyboardAction() const {
 uint32_t Feldmar2::MapKey(uint32_t virtualKey) const {
     if (!m_game) return 0;
     const SSettings& settings = m_game->Settings();
+    if (const uint32_t action = PlayKeyAction(settings, virtualKey); action != 0) return action;
     if (m_keyboard) {
         uint32_t lowered = virtualKey & 0xFF;
         if (lowered >= 'A' && lowered <= 'Z') lowered += 'a' - 'A';

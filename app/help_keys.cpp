@@ -19,6 +19,10 @@ constexpr SHelpKey kHelpKeys[] = {
     {"spell book", kActionSpellBook, platform::kVkApp1, {'C', 0}},
     {"cancel, back, menu", kActionRefuse, platform::kVkEscape, {platform::kVkEscape, 0}},
     {"next control", kActionNextFocus, platform::kVkTab, {platform::kVkTab, 0}},
+    // Letters on every device: the device reached these by tapping the panel.
+    {"pack (inventory)", kActionPack, 'I', {'I', 0}},
+    {"map", kActionMap, 'M', {'M', 0}},
+    {"rest", kActionRest, 'R', {'R', 0}},
 };
 
 std::string keyCapName(uint32_t virtualKey) {
@@ -59,6 +63,8 @@ std::string HelpKeysText() {
     }
     return text +
            "In play Escape opens the main menu. Where a name is asked for, the keyboard types\n"
-           "it and Return takes it. On character creation a yellow ring marks the control\n"
-           "the use key presses; the arrows move it, and Tab and Shift+Tab step through.\n";
+           "it and Return takes it. On the menus, creation, conversations, the cards, Settings\n"
+           "and the pack a yellow ring marks the control the use key presses; the arrows move\n"
+           "it, and Tab and Shift+Tab step through. In Settings Left and Right change the lit\n"
+           "row: a volume, the orientation, a key's binding.\n";
 }

@@ -47,6 +47,10 @@ public:
     // The command a tap on the control gives, which the keyboard's focus gives for it too; 0 for a
     // control that a tap does not command.
     virtual uint32_t TapCommand() const { return 0; }
+    // Whether the control moves its own selection with the direction keys and chooses with the use
+    // key (a list, the item grid): with the keyboard's focus on it, it is offered those keys before
+    // the focus moves.
+    virtual bool TakesArrows() const { return false; }
     // Paints the whole rectangle from the control's own state; the owner decides when.
     virtual void Draw();
 

@@ -54,6 +54,13 @@ uint32_t SDialog::OnKey(uint32_t key) {
     if (m_child) return m_child->OnKey(key);
     if (key == kActionRefuse && m_refuseCommand != 0) return runCommand(m_refuseCommand, true);
     if (m_keyFocus != nullptr) {
+        // Return, the keyboard layouts' hit key, chooses where a ring shows as the use key does: a
+        // screen with a ring has nothing to hit.
+        if (key == kActionAttack) key = kActionUse;
+        if (SCtrl* taker = m_keyFocus->KeyTaker();
+            taker != nullptr && key != kActionNextFocus && key != kActionPreviousFocus) {
+            if (const uint32_t id = taker->OnKey(key) & kCommandMask) return runCommand(id, true);
+        }
         if (key == kActionUse) return runCommand(m_keyFocus->Command(), true);
         if (m_keyFocus->Move(key)) return runCommand(0, false);
     }

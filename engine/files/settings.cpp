@@ -35,6 +35,14 @@ void listTable(std::vector<platform::RegistryValue>& values, const uint32_t (&ta
 
 constexpr uint32_t kMaxVolume = 10;
 
+constexpr const char* kPlayKeyNames[SSettings::kPlayKeyCount] = {"PackKey", "MapKey", "RestKey"};
+
+// A play key is a lower-case letter or none; anything else takes its default.
+uint32_t readPlayKey(int index) {
+    const uint32_t letter = RegGetDword(kPlayKeyNames[index], SSettings::kDefaultPlayKeys[index]);
+    return letter == 0 || (letter >= 'a' && letter <= 'z') ? letter : SSettings::kDefaultPlayKeys[index];
+}
+
 // A view size the viewport knows nothing of shows the whole view, as a new player has it.
 uint32_t readViewSize(const char* name) {
     const uint32_t size = RegGetDword(name, 0);
@@ -82,6 +90,39 @@ void SSettings::SetDefaults() {
     soundVolume = 10;
     musicVolume = 5;
     viewSize = leftViewSize = rightViewSize = 0;
+    std::copy(std::begin(kDefaultPlayKeys), std::end(kDefaultPlayKeys), playKeys);
+}
+
+std::string UseKeyName(const SSettings& settings, bool keyboard, uint32_t orientation) {
+    // The keyboard layouts bind a character to each action (use is the fifth); the devices with
+    // buttons bind an action to each button, whose desktop keys these are.
+    if (keyboard) {
+        switch (const uint32_t bound = settings.keys[4] & 0xFF) {
+            case 0: return {};
+            case ' ': return "Space";
+            case 13: return "Return";
+            case 9: return "Tab";
+            case 160: return "Shift";
+            case 162: return "Ctrl";
+            default: return std::string(1, char(bound >= 'a' && bound <= 'z' ? bound - 'a' + 'A' : bound));
+        }
+    }
+    static constexpr const char* kButtonKeys[9] = {"Up", "Down", "Left", "Right", "Return", "F1", "F2", "F3", "F4"};
+    const uint32_t* table = orientation == 1   ? settings.leftKeys
+                            : orientation == 2 ? settings.rightKeys
+                                               : settings.keys;
+    for (int i = 0; i < 9; ++i)
+        if (table[i] == kActionUse) return kButtonKeys[i];
+    return {};
+}
+
+uint32_t PlayKeyAction(const SSettings& settings, uint32_t virtualKey) {
+    // Letters arrive as their capitals' key codes.
+    if (virtualKey < 'A' || virtualKey > 'Z') return 0;
+    const uint32_t letter = virtualKey - 'A' + 'a';
+    for (int i = 0; i < SSettings::kPlayKeyCount; ++i)
+        if (settings.playKeys[i] == letter) return SSettings::kPlayKeyActions[i];
+    return 0;
 }
 
 uint32_t DisplayOrientationFor(const SSettings& settings, ScreenMode screenMode) {
@@ -103,6 +144,7 @@ std::string LoadSettings(SSettings& settings, ScreenMode screenMode) {
     settings.viewSize = readViewSize("ViewSize");
     settings.leftViewSize = readViewSize("LViewSize");
     settings.rightViewSize = readViewSize("RViewSize");
+    for (int i = 0; i < SSettings::kPlayKeyCount; ++i) settings.playKeys[i] = readPlayKey(i);
 
     const bool keyboard = IsKeyboardScreen(screenMode);
     settings.keys[SSettings::kMarkerEntry] = RegGetDword("Key12", 0);
@@ -155,6 +197,7 @@ std::vector<platform::RegistryValue> SettingsValues(const SSettings& settings) {
                                  {"ViewSize", settings.viewSize},
                                  {"LViewSize", settings.leftViewSize},
                                  {"RViewSize", settings.rightViewSize}});
+    for (int i = 0; i < SSettings::kPlayKeyCount; ++i) values.push_back({kPlayKeyNames[i], settings.playKeys[i]});
     return values;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/draw/screen_mode.h"
+#include "engine/files/key_actions.h"
 #include "platform/registry.h"
 
 // The player's settings, mirrored in the registry: read once at start-up, written back whole.
@@ -15,6 +16,10 @@ struct SSettings {
     // View sizes run from 0 (the whole view) to this, the smallest; the viewport arithmetic knows
     // no others, and a larger one would shrink the 3-D view past nothing.
     static constexpr uint32_t kSmallestViewSize = 2;
+    // The play keys: the pack, the map and rest, by letter on every device.
+    static constexpr int kPlayKeyCount = 3;
+    static constexpr uint32_t kPlayKeyActions[kPlayKeyCount] = {kActionPack, kActionMap, kActionRest};
+    static constexpr uint32_t kDefaultPlayKeys[kPlayKeyCount] = {'i', 'm', 'r'};
 
     uint32_t startMode;             // the display orientation: 0 normal, 1 left landscape, 2 right landscape
     uint32_t keys[kKeyCount];       // portrait: action per hardware key, or on keyboards a letter per action
@@ -25,6 +30,9 @@ struct SSettings {
     uint32_t viewSize;              // 0 .. kSmallestViewSize, per orientation
     uint32_t leftViewSize;
     uint32_t rightViewSize;
+    // The play keys' lower-case letters, 0 for none; the same in every orientation, since letters
+    // do not turn with the display.
+    uint32_t playKeys[kPlayKeyCount];
 
     SSettings() { SetDefaults(); }
     void SetDefaults();
@@ -38,6 +46,14 @@ uint32_t DisplayOrientationFor(const SSettings& settings, ScreenMode screenMode)
 // the nine actions, whatever the orientation; on other devices the action of each button, turned
 // with the orientation (0 portrait, 1 left landscape, 2 right landscape; others read as 0).
 std::span<const uint32_t, 9> DefaultBindings(uint32_t orientation, bool keyboard);
+
+// The name of the desktop key that sends the use action with the bindings of the orientation
+// (0 portrait, 1 left landscape, 2 right landscape) as they stand, for the hints the game shows:
+// "Return", "Space", "F1"; empty when no key sends it.
+std::string UseKeyName(const SSettings& settings, bool keyboard, uint32_t orientation);
+
+// The play key action of a desktop key: a letter bound to the pack, the map or rest; 0 otherwise.
+uint32_t PlayKeyAction(const SSettings& settings, uint32_t virtualKey);
 
 // Reads the settings for a screen mode over the defaults and writes the whole record back, so that
 // the markers and defaults are stored from the first run on. A value outside its range is never

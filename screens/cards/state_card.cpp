@@ -6,7 +6,6 @@
 #include "cards/card_landing.h"
 #include "data/persons/npc_type.h"
 #include "engine/audio/sound_names.h"
-#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/world_tables.h"
@@ -137,8 +136,6 @@ uint32_t SStateCard::OnCommand(uint32_t id) {
     showCard(*marker.card, uint32_t(std::max(marker.count, 0)));
     return kStay;
 }
-
-uint32_t SStateCard::OnKey(uint32_t key) { return SState::OnKey(key == kActionAttack ? uint32_t(kActionUse) : key); }
 
 uint32_t SStateCard::OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) {
     if (m_child == nullptr && m_selected >= 0) {

@@ -101,8 +101,6 @@ public:
     void Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) override;
     void Leave() override;
     uint32_t OnCommand(uint32_t id) override;
-    // Return, the keyboard's attack key, chooses here as the use key does: there is nothing to hit.
-    uint32_t OnKey(uint32_t key) override;
     // A raised card takes a tap on the strip it rose from as well as on itself.
     uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) override;
     uint32_t OnTick(uint32_t arg) override;

@@ -59,7 +59,7 @@ void SStateDialog::Init(SGameData* game) {
     for (SCtrl* ctrl :
          std::initializer_list<SCtrl*>{&m_portraitFrame, &m_textFrame, &m_nameFrame, &m_portrait, &m_name, &m_text,
                                        &m_goodbye, &m_serviceLine, &m_goodbyeLine, &m_continue, &m_list, &m_listUp,
-                                       &m_listDown, &m_listOk, &m_listCancel, &m_messageText})
+                                       &m_listDown, &m_listOk, &m_listCancel, &m_messageText, &m_focus})
         ctrl->Attach(this);
     for (STopicButtonCtrl& button : m_services) button.Attach(this);
     for (STopicButtonCtrl& button : m_answers) button.Attach(this);
@@ -250,6 +250,7 @@ void SStateDialog::placeGoodbyeButton() {
                     uint16_t(kGoodbyeKey));
     AddCtrl(&m_goodbye);
     SetDirty();
+    refocus();
 }
 
 void SStateDialog::updateButtons() {
@@ -263,6 +264,22 @@ void SStateDialog::updateButtons() {
     }
     m_goodbye.SetEnabled(true);
     SetDirty();
+    refocus();
+}
+
+void SStateDialog::refocus() {
+    const SCtrl* waiting = nullptr;
+    for (const STopicButtonCtrl& answer : m_answers)
+        if (waiting == nullptr && answer.IsShown()) waiting = &answer;
+    if (waiting == nullptr && m_continue.IsShown()) waiting = &m_continue;
+    if (waiting == nullptr && m_listOpen && m_list.IsShown()) waiting = &m_list;
+    // A topic list built anew keeps the ring on the topic of the same place, a service or Goodbye
+    // where it was; on entry and after an answer it lights the first topic, not the services above.
+    const uint32_t was = m_focus.LastCommand();
+    const bool onColumn = (was >= kFirstTopic && was < kFirstTopic + m_topicButtons.size()) ||
+                          (was >= kBuySell && was <= kGoodbye);
+    if (waiting == nullptr && !onColumn && !m_topicButtons.empty()) waiting = m_topicButtons.front().get();
+    m_focus.Reinstall(waiting);
 }
 
 void SStateDialog::disableButtons() {
@@ -300,7 +317,13 @@ uint32_t SStateDialog::onServiceDialogCommand(uint32_t id) {
 }
 
 uint32_t SStateDialog::OnKey(uint32_t key) {
-    if (key == kActionRefuse && m_child == nullptr && !m_listOpen && m_goodbye.IsShown()) key = kGoodbyeKey;
+    // The use key on the choice list takes its lit row, as Ok does.
+    const bool choose = key == kActionUse || key == kActionAttack;
+    if (choose && m_child == nullptr && m_listOpen && m_focus.Focused() == &m_list && m_list.m_selected >= 0) {
+        const uint32_t answer = onListChoice(true);
+        Draw();
+        return answer;
+    }
     return SState::OnKey(key);
 }
 

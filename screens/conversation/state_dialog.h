@@ -6,6 +6,11 @@
 // choice list, or move on to another answer of the topic. Services open dialogs over the screen,
 // or the shop and the card table, which come back here.
 //
+// At the keys a ring lights what the talk waits for: an answer to a question, Continue, the choice
+// list, else a topic (the first on entry). The arrows and Tab move it over the answers, the
+// services, the topics and Goodbye, the use key (or Return) chooses, Escape cancels a choice list
+// or says goodbye.
+//
 // A chain of answers that move on by themselves runs as a loop with a cap, so that a data script
 // that always asks to begin the topic again ends with the topics shown instead of freezing.
 #include <array>
@@ -31,6 +36,7 @@
 #include "ui/widgets/dialog_text_ctrl.h"
 #include "ui/widgets/face_ctrl.h"
 #include "ui/widgets/fill_color_ctrl.h"
+#include "ui/widgets/key_focus_ctrl.h"
 #include "ui/widgets/text_ctrl.h"
 #include "ui/widgets/topic_button_ctrl.h"
 
@@ -47,7 +53,8 @@ public:
     static constexpr int kMostChainedAnswers = 32;
     static constexpr uint32_t kAnswerPauseMs = 200;
     static constexpr uint32_t kContinueKey = kActionUse;
-    static constexpr uint32_t kGoodbyeKey = kActionBack;
+    // Escape says goodbye; the direction keys move the ring among the topics.
+    static constexpr uint32_t kGoodbyeKey = kActionRefuse;
 
     enum Element : uint32_t {
         kBackground = 19,
@@ -91,7 +98,7 @@ public:
     void Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) override;
     void Leave() override;
     uint32_t OnCommand(uint32_t id) override;
-    // Escape cancels an open choice list, else says goodbye as Goodbye (Back) does while it shows.
+    // The use key on the choice list chooses its lit row; the rest as every screen with a ring.
     uint32_t OnKey(uint32_t key) override;
     uint32_t OnTick(uint32_t arg) override;
 
@@ -138,6 +145,7 @@ public:
     SDialogCardBet m_cardBet;
     SDialogTextCtrl m_messageText;
     SDialogMessage m_message;
+    SKeyFocusCtrl m_focus;
 
 private:
     struct STopicArea {
@@ -146,6 +154,8 @@ private:
 
     void placeCtrls();
     void updateButtons();
+    // The ring over what the talk waits for (see the top), after the buttons changed.
+    void refocus();
     void disableButtons();
     void clearTopics();
     void rebuildTopics();

@@ -167,6 +167,7 @@ void SStateDialog::showAnswerButtons() {
         y += lines * lineH;
     }
     SetDirty();
+    refocus();
 }
 
 void SStateDialog::removeAnswerButtons() {
@@ -188,6 +189,7 @@ void SStateDialog::showContinueButton() {
     AddCtrl(&m_continue);
     disableButtons();
     SetDirty();
+    refocus();
 }
 
 uint32_t SStateDialog::onContinue() {
@@ -303,6 +305,7 @@ void SStateDialog::showChoiceList() {
         AddCtrl(button);
     }
     SetDirty();
+    refocus();
 }
 
 void SStateDialog::closeChoiceList() {

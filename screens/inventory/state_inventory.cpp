@@ -49,11 +49,11 @@ void SStateInventory::Init(SGameData* game) {
     SState::Init(game);
     m_playHost.Attach(game);
     game->SaveNames().SetInventory(this);
-    SCtrl* ctrls[] = {
-        &m_pageFrame,   &m_statusFrame, &m_secondFrame, &m_status,       &m_mainMenu, &m_close, &m_controlsFrame,
-        &m_dollFrame,   &m_gridFrame,   &m_infoFrame,   &m_grid,         &m_doll,     &m_info,  &m_descriptionView,
-        &m_compactView, &m_textUp,      &m_textDown,    &m_previousPage, &m_nextPage, &m_take,  &m_drop,
-        &m_use};
+    SCtrl* ctrls[] = {&m_pageFrame, &m_statusFrame,   &m_secondFrame,  &m_status,          &m_mainMenu,
+                      &m_close,     &m_controlsFrame, &m_dollFrame,    &m_gridFrame,       &m_infoFrame,
+                      &m_grid,      &m_doll,          &m_info,         &m_descriptionView, &m_compactView,
+                      &m_textUp,    &m_textDown,      &m_previousPage, &m_nextPage,        &m_take,
+                      &m_drop,      &m_use,           &m_focus};
     for (SCtrl* ctrl : ctrls) ctrl->Attach(this);
     for (SButtonCtrl& tab : m_pageTabButtons) tab.Attach(this);
     for (SButtonCtrl& tab : m_categoryTabs) tab.Attach(this);
@@ -91,6 +91,8 @@ void SStateInventory::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t 
     SetPos(0, 0);
     SetBackgroundBitmap(m_game->InterfacePicture(SInterfaceRole::kDialogBackground));
     Refresh();
+    m_focus.Install();
+    if (m_grid.IsShown()) m_focus.FocusOn(m_grid);
     Draw();
     m_game->ClearScreenChanged();
     m_openFrame = m_game->FrameCounter();
@@ -117,6 +119,8 @@ void SStateInventory::Refresh() {
     UpdateStatus();
     if (page == SInventoryPages::kItems) ReloadItemList(false);
     for (uint32_t tab = 0; tab < 4; ++tab) m_pageTabButtons[tab].SetChecked(tab == page);
+    // The ring stays on the tab or button that rebuilt the page.
+    m_focus.Reinstall();
     SetDirty();
 }
 
@@ -210,6 +214,12 @@ uint32_t SStateInventory::OnCommand(uint32_t id) {
         case SInventoryPages::kHandQuestion: OnHandChosen(id); return kStay;
         default: return kStay;
     }
+}
+
+uint32_t SStateInventory::OnKey(uint32_t key) {
+    // The key that opened the pack puts it away, as Close does.
+    if (key == kActionPack && m_child == nullptr) return OnCommand(kClose);
+    return SState::OnKey(key);
 }
 
 uint32_t SStateInventory::toMainMenu() {

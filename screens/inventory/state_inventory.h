@@ -11,6 +11,11 @@
 // are in state_inventory_actions.cpp. The character page (state_inventory_character.cpp) shows a
 // header over its sub-pages: the Main and Skills sheets and the lists of abilities, diseases and
 // active effects. The journal's pages list the quests and the spells.
+//
+// At the keys a ring lights the item grid on entry; Tab and Shift+Tab move it over the page tabs,
+// the buttons, the grid and the lists, the arrows too where the ring is not on the grid or a list
+// (which move their own selection), and the use key (or Return) presses what it rests on. The pack
+// key and Escape close the screen.
 #include <cstdint>
 
 #include "game/saved_screens.h"
@@ -36,6 +41,7 @@
 #include "ui/widgets/button_ctrl.h"
 #include "ui/widgets/dialog_text_ctrl.h"
 #include "ui/widgets/items_ctrl.h"
+#include "ui/widgets/key_focus_ctrl.h"
 #include "ui/widgets/player_equip_ctrl.h"
 #include "ui/widgets/text_ctrl.h"
 #include "ui/widgets/title_text_ctrl.h"
@@ -99,6 +105,7 @@ public:
 
     void Init(SGameData* game) override;
     uint32_t OnCommand(uint32_t id) override;
+    uint32_t OnKey(uint32_t key) override;
     uint32_t OnTick(uint32_t arg) override;
     // Entered with the words of an SContainerEntry.
     void Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) override;
@@ -178,6 +185,7 @@ public:
     SButtonCtrl m_mainMenu;
     SButtonCtrl m_close;
     SBorderCtrl m_controlsFrame;
+    SKeyFocusCtrl m_focus;
 
     // The items page.
     SBorderCtrl m_dollFrame;

@@ -70,6 +70,10 @@ uint32_t SStateGame::handleMovementKey(uint32_t key) {
         case kActionAttack: return m_combat.Attack();
         case kActionSpellBook: return OnCommand(kSpellBook);
         case kActionUse: return m_actions.Interact(-1, m_combat.ActiveHand());
+        // What the panel's portrait, map and rest buttons open, for a player at the keys.
+        case kActionPack: return OnCommand(kPortrait);
+        case kActionMap: return OnCommand(kAutomap);
+        case kActionRest: return OnCommand(kRest);
         // A desktop player's way out to save, load or leave, without the portrait and its MENU.
         case kActionRefuse: return openMainMenu();
         default: return 0;

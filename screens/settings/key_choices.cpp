@@ -28,19 +28,27 @@ constexpr SKeyChoice kSpellKeys[] = {{0, "none"},   {32, "space"},  {13, "return
 constexpr SKeyChoice kStrafeLeftKeys[] = {{0, "none"}, {97, "a"}, {113, "q"}, {37, "left arrow"}};
 constexpr SKeyChoice kStrafeRightKeys[] = {{0, "none"}, {100, "d"}, {101, "e"}, {39, "right arrow"}};
 
-// Forward, backward, turn left, turn right, use, spell, hit, strafe left, strafe right.
+// The play keys' letters, none of which another row offers, so that no two actions share a key.
+constexpr SKeyChoice kPackKeys[] = {{0, "none"}, {'i', "i"}, {'p', "p"}, {'b', "b"}};
+constexpr SKeyChoice kMapKeys[] = {{0, "none"}, {'m', "m"}, {'n', "n"}};
+constexpr SKeyChoice kRestKeys[] = {{0, "none"}, {'r', "r"}, {'z', "z"}};
+
+// Forward, backward, turn left, turn right, use, spell, hit, strafe left, strafe right; then the
+// play keys.
 constexpr std::span<const SKeyChoice> kRowKeys[kKeyRows] = {
-    kForwardKeys, kBackwardKeys, kTurnLeftKeys,   kTurnRightKeys,   kModifierKeys,
-    kSpellKeys,   kModifierKeys, kStrafeLeftKeys, kStrafeRightKeys,
+    kForwardKeys,  kBackwardKeys,   kTurnLeftKeys,    kTurnRightKeys, kModifierKeys, kSpellKeys,
+    kModifierKeys, kStrafeLeftKeys, kStrafeRightKeys, kPackKeys,      kMapKeys,      kRestKeys,
 };
 
-constexpr const char* kActionLabels[kKeyRows] = {"Forward:", "Backward:", "Turn left:",   "Turn right:",  "Use:",
-                                                 "Spell:",   "Hit:",      "Strafe left:", "Strafe right:"};
+constexpr const char* kActionLabels[kKeyRows] = {"Forward:",      "Backward:", "Turn left:", "Turn right:",
+                                                 "Use:",          "Spell:",    "Hit:",       "Strafe left:",
+                                                 "Strafe right:", "Pack:",     "Map:",       "Rest:"};
 // The device's Select button is Return on a desktop and its application buttons are F1 to F4: each
 // label names the key beside the button, or nobody at a desktop could tell which key a row binds.
-constexpr const char* kButtonLabels[kKeyRows] = {"Up arrow:",      "Down arrow:",      "Left arrow:",
-                                                 "Right arrow:",   "Select (Return):", "Calendar (F1):",
-                                                 "Contacts (F2):", "Messaging (F3):",  "Home (F4):"};
+constexpr const char* kButtonLabels[kKeyRows] = {
+    "Up arrow:",        "Down arrow:",    "Left arrow:",    "Right arrow:",
+    "Select (Return):", "Calendar (F1):", "Contacts (F2):", "Messaging (F3):",
+    "Home (F4):",       "Pack:",          "Map:",           "Rest:"};
 
 bool knownRow(int row) { return row >= 0 && row < kKeyRows; }
 
@@ -48,7 +56,7 @@ bool knownRow(int row) { return row >= 0 && row < kKeyRows; }
 
 std::span<const SKeyChoice> RowChoices(int row, bool keyboard) {
     if (!knownRow(row)) return {};
-    return keyboard ? kRowKeys[row] : std::span<const SKeyChoice>(kActions);
+    return keyboard || row >= kBindingRows ? kRowKeys[row] : std::span<const SKeyChoice>(kActions);
 }
 
 int FindChoice(std::span<const SKeyChoice> choices, uint32_t code) {

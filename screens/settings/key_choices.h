@@ -1,7 +1,9 @@
 #pragma once
-// What the settings screen's nine key rows offer. On keyboards a row is an action and its word the
-// key bound to it, chosen from the row's own keys; on other devices a row is a hardware button and
-// its word the action it triggers, one of the same ten actions for every row.
+// What the settings screen's key rows offer. In the first nine, the binding table's, on keyboards a
+// row is an action and its word the key bound to it, chosen from the row's own keys; on other
+// devices a row is a hardware button and its word the action it triggers, one of the same ten
+// actions for every row. The last three are the play keys (pack, map, rest): a letter on every
+// device, from letters no other row offers.
 #include <cstdint>
 #include <span>
 
@@ -10,9 +12,10 @@ struct SKeyChoice {
     const char* name;
 };
 
-inline constexpr int kKeyRows = 9;
+inline constexpr int kBindingRows = 9;
+inline constexpr int kKeyRows = kBindingRows + 3;
 
-// The choices of a row in the order the row steps through them, "none" first; empty past row 8.
+// The choices of a row in the order the row steps through them, "none" first; empty past row 11.
 std::span<const SKeyChoice> RowChoices(int row, bool keyboard);
 // Where the code stands among the choices: 0, the "none" choice, when it is not there, so that a
 // word no row knows shows and steps as "none".

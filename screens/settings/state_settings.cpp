@@ -1,5 +1,7 @@
 #include "screens/settings/state_settings.h"
 
+#include <algorithm>
+
 #include "engine/audio/sound.h"
 #include "engine/draw/display.h"
 #include "engine/files/key_actions.h"
@@ -40,7 +42,7 @@ void SStateSettings::Init(SGameData* game) {
     m_refuseCommand = kClose;
     SCtrl* ctrls[] = {&m_title,         &m_soundLabel,  &m_musicLabel,    &m_orientationLabel,
                       &m_viewSizeLabel, &m_viewSizeUp,  &m_viewSizeValue, &m_viewSizeDown,
-                      &m_keysLabel,     &m_defaultKeys, &m_close};
+                      &m_keysLabel,     &m_defaultKeys, &m_close,         &m_focus};
     for (SCtrl* ctrl : ctrls) ctrl->Attach(this);
     for (int i = 0; i < kVolumeCells; ++i) {
         m_soundCells[i].Attach(this);
@@ -67,10 +69,14 @@ uint32_t* SStateSettings::keyTable() const {
     return m_orientation == 1 ? settings.leftKeys : m_orientation == 2 ? settings.rightKeys : settings.keys;
 }
 
-uint32_t SStateSettings::GetKey(int row) const { return row >= 0 && row < kKeyRows ? keyTable()[row] : 0; }
+uint32_t SStateSettings::GetKey(int row) const {
+    if (row >= kBindingRows && row < kKeyRows) return m_game->Settings().playKeys[row - kBindingRows];
+    return row >= 0 && row < kBindingRows ? keyTable()[row] : 0;
+}
 
 void SStateSettings::SetKey(int row, uint32_t value) {
-    if (row >= 0 && row < kKeyRows) keyTable()[row] = value;
+    if (row >= kBindingRows && row < kKeyRows) m_game->Settings().playKeys[row - kBindingRows] = value;
+    if (row >= 0 && row < kBindingRows) keyTable()[row] = value;
 }
 
 void SStateSettings::playClick() {
@@ -89,6 +95,8 @@ void SStateSettings::save() {
 void SStateSettings::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     SState::Enter(p1, p2, p3, p4);
     m_writeFailureTold = false;
+    m_ring = 0;
+    m_ringRows.clear();
     // Keyboards bind keys in the one table they read, whatever the stored orientation.
     const int32_t orientation = m_display ? m_display->m_orientation : 0;
     m_orientation = !keyboard() && orientation >= 0 && orientation <= 2 ? uint32_t(orientation) : 0;
@@ -111,7 +119,138 @@ void SStateSettings::Build() {
     buildKeyRows();
     if (PlaceCtrl(m_close, kClose))
         m_close.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCloseButton), kClose, kActionUse);
+    collectRingRows();
     SetDirty();
+}
+
+void SStateSettings::collectRingRows() {
+    const int lit = m_ringRows.empty() ? kSoundRow : m_ringRows[m_ring];
+    m_ringRows.clear();
+    const auto offer = [this](int row, const SCtrl& ctrl) {
+        if (ctrl.IsActive()) m_ringRows.push_back(row);
+    };
+    offer(kSoundRow, m_soundCells[0]);
+    offer(kMusicRow, m_musicCells[0]);
+    offer(kOrientationRow, m_orientations[0]);
+    offer(kViewSizeRow, m_viewSizeValue);
+    // Down follows the screen: Default keys stands beside the keys' label on the tall screens.
+    const bool defaultsFirst = m_defaultKeys.IsActive() && m_defaultKeys.m_y < m_rows[0].value.m_y;
+    if (defaultsFirst) offer(kDefaultKeysRow, m_defaultKeys);
+    for (int r = 0; r < kKeyRows; ++r) offer(kFirstKeyRow + r, m_rows[r].value);
+    if (!defaultsFirst) offer(kDefaultKeysRow, m_defaultKeys);
+    offer(kCloseRow, m_close);
+    const auto at = std::find(m_ringRows.begin(), m_ringRows.end(), lit);
+    m_ring = at != m_ringRows.end() ? size_t(at - m_ringRows.begin()) : 0;
+    AddCtrl(&m_focus);
+    showRing();
+}
+
+void SStateSettings::showRing() {
+    if (m_ringRows.empty()) return;
+    const int row = m_ringRows[m_ring];
+    // The label with what it sets, so that the ring reads as a whole row.
+    switch (row) {
+        case kSoundRow:
+            m_focus.FocusOn(m_soundLabel.IsActive() ? static_cast<const SCtrl&>(m_soundLabel) : m_soundCells[0],
+                            m_soundCells[kVolumeCells - 1]);
+            break;
+        case kMusicRow:
+            m_focus.FocusOn(m_musicLabel.IsActive() ? static_cast<const SCtrl&>(m_musicLabel) : m_musicCells[0],
+                            m_musicCells[kVolumeCells - 1]);
+            break;
+        case kOrientationRow: m_focus.FocusOn(m_orientations[0], m_orientations[2]); break;
+        case kViewSizeRow: m_focus.FocusOn(m_viewSizeUp, m_viewSizeDown); break;
+        case kDefaultKeysRow: m_focus.FocusOn(m_defaultKeys); break;
+        case kCloseRow: m_focus.FocusOn(m_close); break;
+        default: {
+            const SKeyRow& keyRow = m_rows[row - kFirstKeyRow];
+            m_focus.FocusOn(keyRow.name.IsActive() ? static_cast<const SCtrl&>(keyRow.name) : keyRow.value,
+                            keyRow.next);
+        }
+    }
+}
+
+void SStateSettings::moveRing(int step) {
+    if (m_ringRows.empty()) return;
+    const size_t count = m_ringRows.size();
+    m_ring = size_t((int(m_ring) + step + int(count)) % int(count));
+    playClick();
+    showRing();
+}
+
+uint32_t SStateSettings::stepRingRow(int step) {
+    const SSettings& settings = m_game->Settings();
+    const int row = RingRowNow();
+    const auto within = [](uint32_t value, int by, uint32_t most) {
+        const int next = int(value) + by;
+        return next >= 0 && next <= int(most);
+    };
+    switch (row) {
+        case kSoundRow:
+            if (within(settings.soundVolume, step, kVolumeCells - 1))
+                SetSoundVolume(settings.soundVolume + uint32_t(step));
+            break;
+        case kMusicRow:
+            if (within(settings.musicVolume, step, kVolumeCells - 1))
+                SetMusicVolume(settings.musicVolume + uint32_t(step));
+            break;
+        case kOrientationRow:
+            if (within(m_orientation, step, 2)) SetOrientation(m_orientation + uint32_t(step));
+            break;
+        case kViewSizeRow:
+            // The left arrow is the smaller view, as on the screen.
+            if (within(viewSize(), -step, SSettings::kSmallestViewSize)) StepViewSize(-step);
+            break;
+        case kDefaultKeysRow:
+        case kCloseRow: break;
+        default: StepKey(row - kFirstKeyRow, step); break;
+    }
+    return kStay;
+}
+
+uint32_t SStateSettings::useRingRow() {
+    const int row = RingRowNow();
+    switch (row) {
+        case kSoundRow:
+        case kMusicRow:
+        case kViewSizeRow: return kStay;
+        case kOrientationRow: SetOrientation((m_orientation + 1) % 3); return kStay;
+        case kDefaultKeysRow: SetDefaultKeys(); return kStay;
+        case kCloseRow: return OnCommand(kClose);
+        default: {
+            // On to the next choice, and from the last round to the first.
+            const int keyRow = row - kFirstKeyRow;
+            const std::span<const SKeyChoice> choices = RowChoices(keyRow, keyboard());
+            if (FindChoice(choices, GetKey(keyRow)) + 1 < int(choices.size()))
+                StepKey(keyRow, +1);
+            else
+                StepKey(keyRow, -int(choices.size()));
+            return kStay;
+        }
+    }
+}
+
+uint32_t SStateSettings::OnKey(uint32_t key) {
+    if (m_child != nullptr) return SState::OnKey(key);
+    uint32_t answer = kStay;
+    switch (key) {
+        case kActionForward:
+        case kActionPreviousFocus: moveRing(-1); break;
+        case kActionBack:
+        case kActionNextFocus: moveRing(+1); break;
+        case kActionTurnLeft:
+        case kActionStrafeLeft: answer = stepRingRow(-1); break;
+        case kActionTurnRight:
+        case kActionStrafeRight: answer = stepRingRow(+1); break;
+        case kActionUse:
+        case kActionAttack: answer = useRingRow(); break;
+        default: return SState::OnKey(key);
+    }
+    if (answer == kStay) {
+        showRing();
+        Draw();
+    }
+    return answer;
 }
 
 void SStateSettings::buildVolumeBars() {
@@ -280,8 +419,8 @@ void SStateSettings::StepKey(int row, int step) {
     const std::span<const SKeyChoice> choices = RowChoices(row, keyboard());
     if (choices.empty()) return;
     playClick();
-    const int i = FindChoice(choices, GetKey(row)) + step;
-    if (i >= 0 && i < int(choices.size())) SetKey(row, choices[size_t(i)].code);
+    const int i = std::clamp(FindChoice(choices, GetKey(row)) + step, 0, int(choices.size()) - 1);
+    SetKey(row, choices[size_t(i)].code);
     // Saved at once, as every other setting is: a window closed over the screen must not lose it.
     save();
     updateKeyRows();
@@ -291,7 +430,8 @@ void SStateSettings::StepKey(int row, int step) {
 void SStateSettings::SetDefaultKeys() {
     playClick();
     const std::span<const uint32_t, 9> defaults = DefaultBindings(m_orientation, keyboard());
-    for (int r = 0; r < kKeyRows; ++r) SetKey(r, defaults[size_t(r)]);
+    for (int r = 0; r < kBindingRows; ++r) SetKey(r, defaults[size_t(r)]);
+    for (int i = 0; i < SSettings::kPlayKeyCount; ++i) SetKey(kBindingRows + i, SSettings::kDefaultPlayKeys[i]);
     save();
     updateKeyRows();
     SetDirty();

@@ -3,14 +3,22 @@
 // player sets the sound and music volume on two bars of eleven cells, turns the display on the
 // devices that can be turned, shrinks the 3-D view on the large screens, and binds nine keys or
 // buttons for the orientation shown. Every change but a key step is written to the registry at
-// once; key steps go with the next change that writes, at the latest when the screen closes.
+// once, key steps too.
+//
+// At the keys a ring lights one row at a time: each volume bar, the orientation, the view size, each
+// key row, Default keys and Close. Up, Down and Tab move it; Left and Right turn a volume up and
+// down and step the orientation, the view size or a key row's binding as the row's arrows do; the
+// use key (or Return) steps a key row or the orientation on, round to the first, and presses
+// Default keys and Close; Escape closes.
 #include <cstdint>
+#include <vector>
 
 #include "engine/draw/screen_mode.h"
 #include "screens/settings/key_choices.h"
 #include "ui/state.h"
 #include "ui/widgets/button_ctrl.h"
 #include "ui/widgets/fill_color_ctrl.h"
+#include "ui/widgets/key_focus_ctrl.h"
 #include "ui/widgets/text_ctrl.h"
 #include "ui/widgets/topic_button_ctrl.h"
 
@@ -40,10 +48,20 @@ public:
     static constexpr uint32_t kSoundCells[kVolumeCells] = {607, 596, 597, 598, 599, 600, 601, 602, 603, 604, 605};
     static constexpr uint32_t kMusicCells[kVolumeCells] = {618, 608, 609, 610, 611, 612, 613, 614, 615, 616, 617};
     static constexpr uint32_t kOrientationButtons[3] = {kPortrait, kLeftLandscape, kRightLandscape};
-    static constexpr uint32_t kRowNames[kKeyRows] = {623, 624, 625, 626, 152, 631, 632, 633, 634};
-    static constexpr uint32_t kRowValues[kKeyRows] = {627, 628, 629, 630, 656, 635, 636, 637, 638};
-    static constexpr uint32_t kRowPrevious[kKeyRows] = {639, 641, 642, 643, 657, 644, 645, 646, 647};
-    static constexpr uint32_t kRowNext[kKeyRows] = {640, 648, 649, 650, 658, 651, 652, 653, 654};
+    static constexpr uint32_t kRowNames[kKeyRows] = {623, 624, 625, 626, 152, 631, 632, 633, 634, 664, 665, 666};
+    static constexpr uint32_t kRowValues[kKeyRows] = {627, 628, 629, 630, 656, 635, 636, 637, 638, 667, 668, 669};
+    static constexpr uint32_t kRowPrevious[kKeyRows] = {639, 641, 642, 643, 657, 644, 645, 646, 647, 670, 671, 672};
+    static constexpr uint32_t kRowNext[kKeyRows] = {640, 648, 649, 650, 658, 651, 652, 653, 654, 673, 674, 675};
+    // The rows the ring lights, in the order Down goes; a key row is kFirstKeyRow plus its number.
+    enum RingRow : int {
+        kSoundRow,
+        kMusicRow,
+        kOrientationRow,
+        kViewSizeRow,
+        kDefaultKeysRow,
+        kCloseRow,
+        kFirstKeyRow = 10,
+    };
 
     struct SKeyRow {
         STextCtrl name;
@@ -55,6 +73,7 @@ public:
     void Init(SGameData* game) override;
     void Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) override;
     uint32_t OnCommand(uint32_t id) override;
+    uint32_t OnKey(uint32_t key) override;
 
     // Lays the screen out by layout 46 for the screen mode and the orientation being edited.
     void Build();
@@ -71,7 +90,10 @@ public:
 
     // The orientation whose view size and bindings the screen shows.
     uint32_t EditedOrientation() const { return m_orientation; }
-    // The binding word of a row in the edited orientation's table; 0 past row 8.
+    // The row the ring lights.
+    int RingRowNow() const { return m_ringRows.empty() ? kCloseRow : m_ringRows[size_t(m_ring)]; }
+    // The binding word of a row in the edited orientation's table, or a play key's letter; 0 past
+    // the last row.
     uint32_t GetKey(int row) const;
     void SetKey(int row, uint32_t value);
 
@@ -90,6 +112,7 @@ public:
     SKeyRow m_rows[kKeyRows];
     STopicButtonCtrl m_defaultKeys;
     SButtonCtrl m_close;
+    SKeyFocusCtrl m_focus;
 
 private:
     bool keyboard() const;
@@ -112,7 +135,16 @@ private:
     // The mode of the pair that draws the orientation: the landscape one unless it is portrait.
     // Presents the frame, recreates the display turned for the screen mode and begins a frame on it.
     void switchDisplay(ScreenMode screenMode);
+    // The rows the screen shows, and the ring round the lit one (the same row after a rebuild).
+    void collectRingRows();
+    void showRing();
+    void moveRing(int step);
+    // Left (-1) or right (+1) on the lit row; the use key on it.
+    uint32_t stepRingRow(int step);
+    uint32_t useRingRow();
 
+    std::vector<int> m_ringRows;
+    size_t m_ring = 0;
     uint32_t m_orientation = 0;
     // A failed write of the settings was told in this visit.
     bool m_writeFailureTold = false;

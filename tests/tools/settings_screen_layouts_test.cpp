@@ -29,10 +29,12 @@ std::vector<uint16_t> settingsControls(ScreenMode mode) {
                               Settings::kMusicLabel, Settings::kKeysLabel, Settings::kDefaultKeys};
     append(ids, Settings::kSoundCells);
     append(ids, Settings::kMusicCells);
-    append(ids, Settings::kRowNames);
-    append(ids, Settings::kRowPrevious);
-    append(ids, Settings::kRowValues);
-    append(ids, Settings::kRowNext);
+    // The small screens have no room for the play keys' rows (pack, map, rest).
+    const size_t keyRows = IsSmallScreen(mode) ? kBindingRows : kKeyRows;
+    append(ids, Settings::kRowNames, keyRows);
+    append(ids, Settings::kRowPrevious, keyRows);
+    append(ids, Settings::kRowValues, keyRows);
+    append(ids, Settings::kRowNext, keyRows);
     if (HasOrientationChoice(mode)) {
         ids.push_back(Settings::kOrientationLabel);
         append(ids, Settings::kOrientationButtons);

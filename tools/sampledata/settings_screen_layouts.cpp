@@ -88,17 +88,23 @@ void addViewSize(std::vector<SLayoutRow>& rows, Column& c, const Metrics& k) {
               Settings::kViewSizeDown);
 }
 
-void addKeyRows(std::vector<SLayoutRow>& rows, Column& c, const Metrics& k) {
-    rows.push_back(ClampedRow(Settings::kKeysLabel, c.x, c.Next(c.line), c.w, c.line));
+// The play keys' rows (pack, map, rest) follow the binding table's where the column has room for
+// them above `bottom`; the smallest screens leave them out. Answers the label's line.
+// `labelW` leaves room beside the label for Default keys.
+int addKeyRows(std::vector<SLayoutRow>& rows, Column& c, const Metrics& k, int bottom, int labelW) {
+    const int labelY = c.Next(c.line);
+    rows.push_back(ClampedRow(Settings::kKeysLabel, c.x, labelY, labelW, c.line));
     // "Messaging (F3):" needs half the column on the narrowest; the values' widest, "strafe
     // right", fits the other half between the buttons.
     const int nameW = c.w / 2;
-    for (int r = 0; r < kKeyRows; ++r) {
+    const bool playRowsFit = c.y + kKeyRows * c.line <= bottom;
+    for (int r = 0; r < (playRowsFit ? kKeyRows : kBindingRows); ++r) {
         const int y = c.Next(c.line);
         rows.push_back(ClampedRow(int(Settings::kRowNames[r]), c.x, y, nameW, c.line));
         addChoice(rows, c, k, y, c.x + nameW, Settings::kRowPrevious[r], Settings::kRowValues[r],
                   Settings::kRowNext[r]);
     }
+    return labelY;
 }
 
 // The title across the top with the close button at its right end; what is left of the screen
@@ -129,9 +135,14 @@ SLayoutMode settingsLayout(ScreenMode mode, int width, int height) {
     // The view size's label names the orientation ("Right landscape view size:"): the left column
     // of a wide screen is too narrow for it, so it goes above the keys there.
     if (IsLargeScreen(mode)) addViewSize(rows, twoColumns ? right : left, k);
-    addKeyRows(rows, twoColumns ? right : left, k);
-    // Under the key rows on tall screens, under the left column's controls on wide ones.
-    rows.push_back(ClampedRow(Settings::kDefaultKeys, left.x, left.Next(left.line), left.w, left.line));
+    const int keysLabelY =
+        addKeyRows(rows, twoColumns ? right : left, k, height - k.margin, twoColumns ? right.w : left.w / 2);
+    // On the keys' label line on tall screens, where the key rows take the column to its foot; under
+    // the left column's controls on wide ones.
+    if (twoColumns)
+        rows.push_back(ClampedRow(Settings::kDefaultKeys, left.x, left.Next(left.line), left.w, left.line));
+    else
+        rows.push_back(ClampedRow(Settings::kDefaultKeys, left.x + left.w / 2, keysLabelY, left.w / 2, left.line));
     return {mode, uint16_t(width), uint16_t(height), rows};
 }
 

@@ -7,7 +7,6 @@
 #include "data/player/gold_rules.h"
 #include "engine/audio/sound_names.h"
 #include "engine/draw/digit_glyphs.h"
-#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/choice_dialog.h"
@@ -72,10 +71,6 @@ void SDialogCardBet::update() {
     ToDigitGlyphs(amount);
     m_amount.SetText(amount.Text());
     m_amount.Layout();
-}
-
-uint32_t SDialogCardBet::OnKey(uint32_t key) {
-    return SDialog::OnKey(key == kActionAttack ? uint32_t(kActionUse) : key);
 }
 
 uint32_t SDialogCardBet::OnCommand(uint32_t id) {

@@ -35,8 +35,6 @@ public:
     void Init(SGameData* game) override;
     void Show(const SNpcType& person);
     uint32_t OnCommand(uint32_t id) override;
-    // Return, the keyboard's attack key, chooses as the use key does: there is nothing to hit.
-    uint32_t OnKey(uint32_t key) override;
 
     uint32_t Stake() const { return m_stake; }
     uint32_t Maximum() const { return m_maximum; }

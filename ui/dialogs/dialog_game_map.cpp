@@ -75,7 +75,7 @@ void SDialogGameMap::Open() {
 }
 
 uint32_t SDialogGameMap::OnKey(uint32_t key) {
-    if (key == kActionUse || key == kActionRefuse) return OnCommand(kClose);
+    if (key == kActionUse || key == kActionRefuse || key == kActionMap) return OnCommand(kClose);
     return SDialog::OnKey(key);
 }
 

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <bit>
+#include <string>
 
+#include "engine/draw/display.h"
 #include "engine/draw/screen_mode.h"
+#include "engine/draw/text.h"
 #include "engine/files/key_actions.h"
+#include "engine/files/settings.h"
 #include "game/game_data.h"
+#include "ui/colour_word.h"
 #include "ui/dialogs/message_panel.h"
 #include "ui/widgets/dialog_text_ctrl.h"
 
@@ -16,6 +21,16 @@ constexpr const char* kCaptions[SDialogMessage::kButtonCount] = {"Ok",   "Cancel
 
 constexpr uint32_t kUse = kActionUse;
 constexpr uint32_t kRefuse = kActionRefuse;
+
+// The hint's ink on the light panel, shaded towards the panel; dark red once lit. Red in the
+// lowest byte.
+constexpr uint32_t kPanelTan = 0x90C8E8;
+constexpr uint32_t kHintLit = 0x1818B0;
+
+bool isMoveKey(uint32_t key) {
+    return key == kActionForward || key == kActionBack || key == kActionTurnLeft || key == kActionTurnRight ||
+           key == kActionStrafeLeft || key == kActionStrafeRight;
+}
 
 bool isButtonBit(uint32_t bit) { return std::has_single_bit(bit) && bit < (1u << SDialogMessage::kButtonCount); }
 
@@ -79,6 +94,7 @@ void SDialogMessage::Show(SDialogTextCtrl* textCtrl, uint32_t buttonSet, bool ce
     m_textCtrl = textCtrl;
     m_buttonSet = buttonSet & 0xFFFF;
     m_paging = false;
+    m_strayKey = false;
     ClearCtrls();
     addSetButtons();
 
@@ -125,6 +141,30 @@ void SDialogMessage::Show(SDialogTextCtrl* textCtrl, uint32_t buttonSet, bool ce
 void SDialogMessage::drawPanelAndText() {
     DrawMessagePanel(*this);
     if (m_textCtrl) m_textCtrl->Draw();
+    drawKeyHint();
+}
+
+void SDialogMessage::drawKeyHint() {
+    if (m_text == nullptr || m_display == nullptr) return;
+    const SDisplay& display = *m_display;
+    const uint32_t orientation =
+        display.m_orientation >= 0 && display.m_orientation <= 2 ? uint32_t(display.m_orientation) : 0;
+    const std::string use = UseKeyName(m_game->Settings(), IsKeyboardScreen(m_game->ScreenMode()), orientation);
+    std::string hint;
+    if (m_ctrls.Count() == 0) {
+        hint = "Any key: close";
+    } else {
+        const char* yes = showing(kContinue) ? "Continue" : showing(kYes) ? "Yes" : showing(kOk) ? "Ok" : nullptr;
+        const char* no = showing(kCancel) ? "Cancel" : showing(kNo) ? "No" : nullptr;
+        if (yes != nullptr && !use.empty()) hint = use + ": " + yes;
+        if (no != nullptr) hint += (hint.empty() ? "" : "   ") + std::string("Escape: ") + no;
+    }
+    if (hint.empty()) return;
+    // In the panel's foot, under the buttons; lit after a key that answered nothing.
+    m_text->SelectFont(0, m_strayKey ? kHintLit : kDarkGrey, kPanelTan);
+    const int lineH = m_text->LineHeight();
+    const int bottom = m_y + m_h - (IsSmallScreen(m_game->ScreenMode()) ? 10 : 16);
+    m_text->DrawText(m_x, bottom - lineH, m_x + m_w, bottom, hint.c_str(), kTextCentred);
 }
 
 void SDialogMessage::Draw() {
@@ -175,7 +215,7 @@ uint32_t SDialogMessage::OnKey(uint32_t key) {
     // The attack key (Return on the keyboard screens, the desktop's key to go on) puts away a box
     // that only tells something; where there is a choice, only the use key says yes.
     const bool onlyTells = !showing(kYes) && !showing(kNo) && !showing(kCancel);
-    if (key == kUse || (key == kActionAttack && onlyTells)) {
+    if (key == kUse || (key == kActionAttack && onlyTells) || (isMoveKey(key) && onlyTells && !m_paging)) {
         for (uint32_t bit : kChoose)
             if (showing(bit)) return OnCommand(bit);
     } else if (key == kRefuse) {
@@ -183,6 +223,11 @@ uint32_t SDialogMessage::OnKey(uint32_t key) {
             if (showing(bit)) return OnCommand(bit);
         // A box that only tells something has nothing to refuse: Escape puts it away as Ok does.
         if (showing(kOk)) return OnCommand(kOk);
+    }
+    // Nothing answered: the hint lights up to say the key arrived, and which keys answer.
+    if (!m_strayKey) {
+        m_strayKey = true;
+        Draw();
     }
     return 0;
 }

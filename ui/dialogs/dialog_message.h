@@ -39,7 +39,9 @@ public:
     // Continue shows the next page and keeps the box open; any other id answers (see above).
     uint32_t OnCommand(uint32_t id) override;
     // Use chooses the first of Ok, Yes and Continue that shows, refuse the first of Cancel and No,
-    // or Ok when neither shows; with no button showing, any key closes the box with 0.
+    // or Ok when neither shows; with no button showing, any key closes the box with 0. A move key
+    // puts away a box that only tells something, as Ok does: the player means to go on. Where the
+    // box asks something it answers nothing, and the hint line lights up to say which keys do.
     uint32_t OnKey(uint32_t key) override;
     // The buttons take the stylus; with none showing, a release inside the box closes it with 0.
     uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) override;
@@ -57,8 +59,11 @@ private:
     // Side by side, centred as a row (Continue alone in the middle), on the row below the text.
     void placeButtons();
     void drawPanelAndText();
+    // The line at the foot of the box that names the keys that answer it ("Return: Ok").
+    void drawKeyHint();
     void playClick(bool first);
 
     int32_t m_buttonsTop = 0;  // the button row's offset below the box's top
     bool m_paging = false;     // Continue stands in for the set's buttons
+    bool m_strayKey = false;   // a key that answers nothing came: the hint is lit
 };

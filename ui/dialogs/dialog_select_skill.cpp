@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_names.h"
 #include "engine/draw/screen_mode.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "ui/colour_word.h"
@@ -10,7 +11,7 @@
 void SDialogSelectSkill::Init(SGameData* game) {
     SDialog::Init(game);
     for (SCtrl* ctrl : std::initializer_list<SCtrl*>{&m_outerFrame, &m_title, &m_listFrame, &m_descriptionLabel,
-                                                     &m_description, &m_ok, &m_cancel})
+                                                     &m_description, &m_ok, &m_cancel, &m_focus})
         ctrl->Attach(this);
     for (STopicButtonCtrl& entry : m_entries) entry.Attach(this);
 }
@@ -39,6 +40,8 @@ void SDialogSelectSkill::Open(uint32_t skill) {
 
     m_selected = skill <= uint32_t(kSkillCount) ? skill : 0;
     Select(m_entryIds[m_selected]);
+    m_focus.Install();
+    if (m_selected != 0 && m_entries[m_selected - 1].IsShown()) m_focus.FocusOn(m_entries[m_selected - 1]);
     SetDirty();
     ResetPenGate();
 }
@@ -73,4 +76,15 @@ uint32_t SDialogSelectSkill::OnCommand(uint32_t id) {
     }
     if (id == kChoiceOk || id == kChoiceCancel) return ForwardToParent(*this, id);
     return 0;
+}
+
+uint32_t SDialogSelectSkill::OnKey(uint32_t key) {
+    const uint32_t lit = m_focus.Command();
+    const bool onSkill = lit > kEntryBase && lit <= kEntryBase + kSkillCount;
+    if (m_child == nullptr && onSkill && (key == kActionUse || key == kActionAttack)) {
+        Select(lit);
+        Draw();
+        return ForwardToParent(*this, kChoiceOk);
+    }
+    return SDialog::OnKey(key);
 }

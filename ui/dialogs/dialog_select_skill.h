@@ -1,13 +1,16 @@
 #pragma once
 // SDialogSelectSkill: one of the twenty skills for a primary-skill slot of a new character. Every
 // skill is an entry (medium names on the small screen types); the chosen one is lit and its
-// description shown. OK (25) and Cancel (26) go to the parent, which reads `m_selected` on 25.
+// description shown. OK (25) and Cancel (26) go to the parent, which reads `m_selected` on 25. At
+// the keys a ring lights the chosen skill (the first when none is); the arrows and Tab move it, the
+// use key (or Return) on a skill takes it as a tap and OK do, and Escape cancels.
 #include <array>
 #include <cstdint>
 
 #include "ui/dialog.h"
 #include "ui/widgets/border_ctrl.h"
 #include "ui/widgets/button_ctrl.h"
+#include "ui/widgets/key_focus_ctrl.h"
 #include "ui/widgets/text_ctrl.h"
 #include "ui/widgets/topic_button_ctrl.h"
 
@@ -30,6 +33,7 @@ public:
     void Select(uint32_t command);
     void UpdateDescription();
     uint32_t OnCommand(uint32_t id) override;
+    uint32_t OnKey(uint32_t key) override;
 
     SBorderCtrl m_outerFrame;
     STextCtrl m_title;
@@ -39,6 +43,7 @@ public:
     STextCtrl m_description;
     SButtonCtrl m_ok;
     SButtonCtrl m_cancel;
+    SKeyFocusCtrl m_focus;
     std::array<uint32_t, kSkillCount + 1> m_entryIds{};  // 0 for no skill, then each skill's command
     uint32_t m_selected = 0;
 };

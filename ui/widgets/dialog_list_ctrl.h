@@ -62,6 +62,8 @@ public:
 
     // Forward moves up and back down, both wrapping; use chooses the selected row.
     uint32_t OnKey(uint32_t key) override;
+    uint32_t TapCommand() const override { return m_id; }
+    bool TakesArrows() const override { return true; }
     // A touch selects the row under it (dragging moves row by row); a release chooses it.
     uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) override;
     void Draw() override;

@@ -40,6 +40,8 @@ public:
     SItemEntry* Entry(int index) const;
 
     uint32_t OnKey(uint32_t key) override;
+    uint32_t TapCommand() const override { return m_id; }
+    bool TakesArrows() const override { return true; }
     uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) override;
     // Paints every pixel of the rectangle: what the drawn cells leave in the ground colour.
     void Draw() override;

@@ -28,26 +28,76 @@ int gapBetween(int from, int size, int otherFrom, int otherSize) {
 }  // namespace
 
 void SKeyFocusCtrl::Install() {
+    m_focusedCommand = 0;
+    Reinstall();
+}
+
+void SKeyFocusCtrl::Reinstall(const SCtrl* preferred) {
+    // Last of the owner's controls, so that the ring is drawn over those added since.
+    m_owner->m_ctrls.Remove(this);
     m_owner->AddCtrl(this);
     m_owner->m_keyFocus = this;
     m_focused = nullptr;
     const SPtrArray<SCtrl>& ctrls = m_owner->Ctrls();
-    for (int i = 0; i < ctrls.Count(); ++i)
-        if (takesFocus(*ctrls[i])) {
-            FocusOn(*ctrls[i]);
+    const SCtrl* first = nullptr;
+    const SCtrl* same = nullptr;
+    for (int i = 0; i < ctrls.Count(); ++i) {
+        const SCtrl& ctrl = *ctrls[i];
+        if (!takesFocus(ctrl)) continue;
+        if (&ctrl == preferred) {
+            FocusOn(ctrl);
             return;
         }
+        if (first == nullptr) first = &ctrl;
+        if (same == nullptr && m_focusedCommand != 0 && ctrl.TapCommand() == m_focusedCommand) same = &ctrl;
+    }
+    if (same != nullptr) first = same;
+    if (first != nullptr) FocusOn(*first);
+}
+
+const SCtrl* SKeyFocusCtrl::Focused() const {
+    if (m_focused == nullptr || m_owner == nullptr) return nullptr;
+    // A control the owner dropped (a topic list built anew) may be gone: it is only compared here.
+    const SPtrArray<SCtrl>& ctrls = m_owner->Ctrls();
+    for (int i = 0; i < ctrls.Count(); ++i)
+        if (ctrls[i] == m_focused) return m_focused;
+    return nullptr;
+}
+
+SCtrl* SKeyFocusCtrl::KeyTaker() const {
+    const SCtrl* focused = Focused();
+    if (focused == nullptr || !focused->TakesArrows() || !takesFocus(*focused)) return nullptr;
+    // The owner's own pointer to it, which it may hand keys to.
+    const SPtrArray<SCtrl>& ctrls = m_owner->Ctrls();
+    for (int i = 0; i < ctrls.Count(); ++i)
+        if (ctrls[i] == focused) return ctrls[i];
+    return nullptr;
 }
 
 bool SKeyFocusCtrl::takesFocus(const SCtrl& ctrl) {
     return ctrl.IsShown() && ctrl.IsEnabled() && ctrl.TapCommand() != 0;
 }
 
-void SKeyFocusCtrl::FocusOn(const SCtrl& ctrl) {
-    m_focused = &ctrl;
-    const int border = kRingGap + (IsSmallScreen(m_game->ScreenMode()) ? 1 : 2);
-    SetRect(int16_t(ctrl.m_x - border), int16_t(ctrl.m_y - border), uint16_t(ctrl.m_w + 2 * border),
-            uint16_t(ctrl.m_h + 2 * border));
+void SKeyFocusCtrl::FocusOn(const SCtrl& ctrl) { FocusOn(ctrl, ctrl); }
+
+void SKeyFocusCtrl::FocusOn(const SCtrl& first, const SCtrl& last) {
+    m_focused = &first;
+    m_focusedCommand = first.TapCommand();
+    m_thickness = IsSmallScreen(m_game->ScreenMode()) ? 1 : 2;
+    const int border = kRingGap + m_thickness;
+    const int left = std::min(first.m_x, last.m_x), top = std::min(first.m_y, last.m_y);
+    const int right = std::max(first.m_x + first.m_w, last.m_x + last.m_w);
+    const int bottom = std::max(first.m_y + first.m_h, last.m_y + last.m_h);
+    // Kept within the owner (a control at the screen's edge, the pack's grid at 320x240): the ring
+    // then lies over the control's own edge rather than off the screen.
+    const int ringLeft = std::max(left - border, int(m_owner->m_x));
+    const int ringTop = std::max(top - border, int(m_owner->m_y));
+    const int ringRight = m_owner->m_w > 0 ? std::min(right + border, int(m_owner->m_x + m_owner->m_w))
+                                           : right + border;
+    const int ringBottom = m_owner->m_h > 0 ? std::min(bottom + border, int(m_owner->m_y + m_owner->m_h))
+                                            : bottom + border;
+    SetRect(int16_t(ringLeft), int16_t(ringTop), uint16_t(std::max(ringRight - ringLeft, 0)),
+            uint16_t(std::max(ringBottom - ringTop, 0)));
     // The old ring lies over whatever surrounds the control it left: only a repaint takes it away.
     m_owner->SetDirty();
 }
@@ -74,7 +124,7 @@ bool SKeyFocusCtrl::Move(uint32_t key) {
 // stand aside of the focused control's row or column: down from the left of two buttons side by
 // side goes to what lies under it, not across to its neighbour.
 const SCtrl* SKeyFocusCtrl::nearest(int dx, int dy) const {
-    if (m_focused == nullptr) return nullptr;
+    if (Focused() == nullptr) return nullptr;
     const SCtrl& from = *m_focused;
     // Doubled centres, so that they stay whole.
     const int fromX = 2 * from.m_x + from.m_w, fromY = 2 * from.m_y + from.m_h;
@@ -131,12 +181,14 @@ const SCtrl* SKeyFocusCtrl::inReadingOrder(int step) const {
 }
 
 uint32_t SKeyFocusCtrl::Command() const {
-    return m_focused != nullptr && takesFocus(*m_focused) ? m_focused->TapCommand() : 0;
+    const SCtrl* focused = Focused();
+    return focused != nullptr && takesFocus(*focused) ? focused->TapCommand() : 0;
 }
 
 void SKeyFocusCtrl::Draw() {
-    if (m_focused == nullptr || !m_focused->IsShown()) return;
-    const int thickness = (m_w - m_focused->m_w) / 2 - kRingGap;
+    const SCtrl* focused = Focused();
+    if (focused == nullptr || !focused->IsShown()) return;
+    const int thickness = m_thickness;
     const uint16_t colour = ColourWord565(kHighlightYellow);
     m_display->FillRect(m_x, m_y, m_w, thickness, colour);
     m_display->FillRect(m_x, m_y + m_h - thickness, m_w, thickness, colour);

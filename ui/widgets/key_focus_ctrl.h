@@ -16,9 +16,23 @@ public:
     // the owner's keys and rests on the first control, in the order they were added, that a tap
     // commands and that is shown and enabled. The owner calls it once its controls are placed.
     void Install();
+    // Joins the owner's controls again, after those added since, for a screen that changes what it
+    // shows: rests on `preferred` when it takes the focus, else on the control that gives the
+    // command the ring's control gave (a topic of the same place in a list built anew), else on the
+    // first, as Install does.
+    void Reinstall(const SCtrl* preferred = nullptr);
     // Rests on the control, which moves the ring round it.
     void FocusOn(const SCtrl& ctrl);
-    const SCtrl* Focused() const { return m_focused; }
+    // Rests on `first` with the ring round it and `last` both: a row of several controls, as a
+    // volume bar's cells.
+    void FocusOn(const SCtrl& first, const SCtrl& last);
+    // The command of the control the ring last rested on, also when that control is gone.
+    uint32_t LastCommand() const { return m_focusedCommand; }
+    // The control the ring rests on while it is still one of the owner's, else null.
+    const SCtrl* Focused() const;
+    // The control the ring rests on when it takes the direction and use keys itself (a list, the
+    // item grid): the owner offers them to it before the ring moves.
+    SCtrl* KeyTaker() const;
     // A direction key (forward, back, turn left, turn right) moves the focus and answers true, also
     // when no control lies that way; so do the next and previous focus keys, which go round from
     // the last control to the first and back. Any other key answers false.
@@ -39,4 +53,8 @@ private:
     std::vector<const SCtrl*> readingOrder() const;
 
     const SCtrl* m_focused = nullptr;
+    // The command of the control the ring last rested on, kept for Reinstall: the control itself
+    // may be gone by then.
+    uint32_t m_focusedCommand = 0;
+    int m_thickness = 1;
 };

@@ -64,6 +64,9 @@ TEST_F(ConversationScreenTest, onLargeScreensALineInTheLastServicesRowSetsTheTop
         if (!row.line) continue;
         EXPECT_EQ(talk.m_serviceLine.m_y, rowEnd - 3);
         EXPECT_EQ(talk.m_serviceLine.m_h, 4);
+        // The ring lights the first topic, just under the line: it goes to Goodbye to show the line whole.
+        talk.m_focus.FocusOn(talk.m_goodbye);
+        talk.SetDirty();
         m_rig->Frame();
         const int x = talk.m_serviceLine.m_x + talk.m_serviceLine.m_w / 2;
         for (int y = rowEnd - 3; y <= rowEnd; ++y) EXPECT_EQ(m_rig->Pixel(x, y), ColourWord565(kDarkGrey)) << y;

@@ -192,8 +192,9 @@ void PrintTo(const StrayKeyCase& c, std::ostream* out) { *out << c.name; }
 
 class CreationStrayKeyTest : public CreationKeysTest, public ::testing::WithParamInterface<StrayKeyCase> {};
 
-// One key on a fresh screen: none starts the game. The use key presses Rename, where the ring
-// starts; Escape goes back to the menu as Cancel does; the rest change nothing but the focus.
+// One key on a fresh screen: none starts the game. The use key (and the hit key, Return on the
+// keyboards) presses Rename, where the ring starts; Escape goes back to the menu as Cancel does; the rest change
+// nothing but the focus.
 TEST_P(CreationStrayKeyTest, noSingleKeyStartsTheGame) {
     const StrayKeyCase& c = GetParam();
     for (ScreenMode mode : {ScreenMode::k480x640, ScreenMode::k800x600}) {
@@ -215,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StrayKeyCase{"back", kActionBack, kCharacterCreationScreen, SStateGenerate::kPlain},
                       StrayKeyCase{"turnLeft", kActionTurnLeft, kCharacterCreationScreen, SStateGenerate::kPlain},
                       StrayKeyCase{"turnRight", kActionTurnRight, kCharacterCreationScreen, SStateGenerate::kPlain},
-                      StrayKeyCase{"attack", kActionAttack, kCharacterCreationScreen, SStateGenerate::kPlain},
+                      // Return on the keyboard layouts: it chooses, as the use key does, where a ring shows.
+                      StrayKeyCase{"attack", kActionAttack, kCharacterCreationScreen, SStateGenerate::kNaming},
                       StrayKeyCase{"spellBook", kActionSpellBook, kCharacterCreationScreen, SStateGenerate::kPlain},
                       StrayKeyCase{"strafeLeft", kActionStrafeLeft, kCharacterCreationScreen, SStateGenerate::kPlain},
                       StrayKeyCase{"strafeRight", kActionStrafeRight, kCharacterCreationScreen, SStateGenerate::kPlain},

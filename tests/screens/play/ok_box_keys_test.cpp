@@ -44,8 +44,9 @@ TEST_P(OkBoxKeysTest, theBoxGoesOnlyWhenItHasNothingToAsk) {
         EXPECT_EQ(Play().SubMode(), SPlaySubMode::kFree);
         EXPECT_EQ(Difference(before, after).count, 0) << "the box left pixels behind";
     } else {
+        // The question stands; its hint line lights up to show that the key arrived.
         EXPECT_EQ(Play().SubMode(), SPlaySubMode::kMessage);
-        EXPECT_EQ(Difference(shown, after).count, 0) << "the question still stands as it was";
+        EXPECT_GT(Difference(shown, after).count, 0) << "the key vanished without a sign";
     }
 }
 

@@ -127,15 +127,17 @@ TEST_F(PlayFrameTest, withAMessageBoxOpenTheKeysGoToTheBox) {
     EXPECT_TRUE(driver.QueuedEventTypes().empty());
     driver.Frame();
 
-    for (uint32_t key : {kActionForward, kActionTurnLeft}) driver.Press(key);
+    // A key that is no answer stays with the box; a move key puts away a box that only tells
+    // something, as Ok does, and moves nothing.
+    driver.Press(kActionSpellBook);
     driver.Frames(3);
-    EXPECT_EQ(driver.OpenDialogKind(), "message") << "movement keys do not close the box";
-    EXPECT_FALSE(play().Place().IsTurning());
-    EXPECT_EQ(play().Place().Heading(), 270u);
-
-    driver.Press(kActionUse);
+    EXPECT_EQ(driver.OpenDialogKind(), "message");
+    driver.Press(kActionTurnLeft);
+    driver.Frame();
     EXPECT_EQ(driver.OpenDialogKind(), "");
     EXPECT_EQ(play().SubMode(), SPlaySubMode::kFree);
+    EXPECT_FALSE(play().Place().IsTurning());
+    EXPECT_EQ(play().Place().Heading(), 270u);
 }
 
 // The messages are shown one after the other, each once the one before it was answered.

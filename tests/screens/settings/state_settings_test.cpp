@@ -244,8 +244,9 @@ TEST_F(SettingsScreenTest, eachScreenModeShowsTheControlsItCanUse) {
         EXPECT_FALSE(settings.m_viewSizeDown.IsShown());
         EXPECT_EQ(settings.m_viewSizeValue.IsShown(), row.viewSize);
         EXPECT_EQ(std::string(settings.m_keysLabel.m_words.Text()), row.keysLabel);
-        for (const SStateSettings::SKeyRow& keyRow : settings.m_rows) {
-            EXPECT_TRUE(keyRow.name.IsShown() && keyRow.value.IsShown());
+        for (int r = 0; r < (IsSmallScreen(row.mode) ? kBindingRows : kKeyRows); ++r) {
+            const SStateSettings::SKeyRow& keyRow = settings.m_rows[r];
+            EXPECT_TRUE(keyRow.name.IsShown() && keyRow.value.IsShown()) << r;
             EXPECT_EQ(keyRow.previous.IsShown(), keyRow.previous.IsEnabled());
             EXPECT_EQ(keyRow.next.IsShown(), keyRow.next.IsEnabled());
         }
@@ -294,6 +295,8 @@ TEST_F(SettingsScreenTest, everyKeyChoiceFitsBetweenItsRowsButtons) {
     InEveryModeAndOrientation([&](ScreenMode mode, const std::string& name) {
         for (int r = 0; r < kKeyRows; ++r) {
             const STextCtrl& value = Settings().m_rows[r].value;
+            // A row the layout leaves out (the play keys' on the small screens) shows nothing.
+            if (!value.IsActive()) continue;
             for (const SKeyChoice& choice : RowChoices(r, IsKeyboardScreen(mode)))
                 EXPECT_LE(TextWidth(value, choice.name), int(value.m_w)) << name << ": \"" << choice.name << "\"";
         }
@@ -362,7 +365,8 @@ TEST_F(SettingsScreenTest, keyboardRowsAreActionsSteppingThroughKeys) {
     Open(ScreenMode::k800x480);
     EXPECT_EQ(std::string(Settings().m_rows[0].name.m_words.Text()), "Forward:");
     EXPECT_EQ(std::string(Settings().m_rows[8].name.m_words.Text()), "Strafe right:");
-    EXPECT_EQ(RowValues(), (std::vector<std::string>{"w", "s", "q", "e", "space", "c", "return", "a", "d"}));
+    EXPECT_EQ(RowValues(),
+              (std::vector<std::string>{"w", "s", "q", "e", "space", "c", "return", "a", "d", "i", "m", "r"}));
     // "w" is the row's last key: its right arrow is not drawn, and a tap where it would be does nothing.
     const SButtonCtrl& next = Settings().m_rows[0].next;
     EXPECT_FALSE(next.IsEnabled() || next.IsShown());
@@ -411,7 +415,8 @@ TEST_F(SettingsScreenTest, theViewSizeStepsWithinItsThreeSizes) {
 TEST_F(SettingsScreenTest, closingSavesAndGoesBackWithTheQuestionSound) {
     Open(ScreenMode::k240x320);
     Record().keys[2] = uint32_t(kActionAttack);
-    m_rig->Key(kActionUse);
+    // The use key acts on the lit row (the sound volume, on entry); Escape closes.
+    m_rig->Key(kActionRefuse);
     EXPECT_EQ(Game().CurrentScreen(), Game().Screen(kPlayScreen));
     EXPECT_EQ(RegGetDword("Key3", 0), uint32_t(kActionAttack));
     EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"interface sound 2 10"});

@@ -100,7 +100,8 @@ TEST_F(ItemReadTest, aResultBoxTakesEveryInputUntilItsOk) {
     rig.Frame();
     ASSERT_EQ(dialog.m_child, &dialog.m_resultBox);
     EXPECT_TRUE(rig.Shot("reading_result_mode7"));
-    rig.Key(kActionBack);
+    // A key that answers nothing (a move key would put the box away, as Ok does).
+    rig.Key(kActionSpellBook);
     rig.Tap(dialog.m_nextPage.m_x + 2, dialog.m_nextPage.m_y + 2);
     EXPECT_EQ(dialog.m_pageText.m_page, 0u);
     EXPECT_TRUE(Play().m_commands.empty());

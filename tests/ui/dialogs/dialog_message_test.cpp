@@ -301,7 +301,10 @@ TEST_F(MessageBoxTest, keysPickTheFirstButtonOfTheirKindThatShows) {
         {"attackOnAnOkOnlyBoxIsOk", Box::kOk, kActionAttack, Box::kOk},
         {"attackOnAQuestionIsNothing", Box::kYes | Box::kNo, kActionAttack, 0},
         {"attackBesideCancelIsNothing", Box::kOk | Box::kCancel, kActionAttack, 0},
-        {"anotherKey", Box::kOk, kActionForward, 0},
+        // A move key goes on from a box that asks nothing, and answers no question.
+        {"aMoveKeyOnAnOkOnlyBoxIsOk", Box::kOk, kActionForward, Box::kOk},
+        {"aMoveKeyOnAQuestionIsNothing", Box::kYes | Box::kNo, kActionForward, 0},
+        {"anotherKey", Box::kOk, kActionSpellBook, 0},
         {"anyKeyClosesABoxWithoutButtons", 0, kActionForward, 1},
         {"bitsPastTheTenAreNoButtons", 0x400, kActionUse, 1},
     };

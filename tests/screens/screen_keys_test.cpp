@@ -1,0 +1,282 @@
+// Every screen at the keys, in a new game of the sample world. A tester at the keyboard found the
+// conversation dead to Up, Tab and Return while Down closed it, so that no quest could be taken
+// without the stylus; Settings, the skill picker and the pack took no key, and no key opened the
+// pack, the map or rest from play. Each screen now lights a control with the ring, the keys move
+// it, and the use key chooses.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/maps/map.h"
+#include "data/maps/placed_object.h"
+#include "data/persons/npc_type.h"
+#include "engine/files/key_actions.h"
+#include "engine/files/settings.h"
+#include "game/screen_id.h"
+#include "game/script/script_context.h"
+#include "screens/conversation/state_dialog.h"
+#include "screens/creation/state_generate.h"
+#include "screens/inventory/state_inventory.h"
+#include "screens/new_game_rig.h"
+#include "screens/play/play_sub_mode.h"
+#include "screens/play/state_game.h"
+#include "screens/screen_entries.h"
+#include "screens/settings/state_settings.h"
+#include "support/golden_frame.h"
+#include "tools/sampledata/sample_merchants.h"
+
+namespace screen_keys_test {
+
+namespace {
+
+enum class Screen { kConversation, kSettings, kSkillPicker, kInventory };
+
+class ScreenKeysTest : public NewGameRigTest {
+public:
+    using NewGameRigTest::Current;
+    SGameData& Game() { return m_rig->Game(); }
+    // What the play screen does when the player uses Tobin's counter in Eastbrook.
+    void TalkToTobin() {
+        SMap* town = Game().Packages().Current()->FindMap("base_s0303");
+        ASSERT_NE(town, nullptr);
+        SPlacedObject* counter = nullptr;
+        for (int i = 0; i < town->Objects().Count(); ++i)
+            if (town->Objects()[i]->textA.Equals(kSampleMerchant)) counter = town->Objects()[i];
+        SNpcType* person = Game().Tables().npcTypes.Find(kSampleMerchant);
+        ASSERT_NE(person, nullptr);
+        Game().Services().scriptContext->SetupForConversation(person);
+        SState& play = *Current();
+        play.KeepOnStack(true);
+        play.HandOn(SPersonEntry{person, counter, town}.Words());
+        Game().SwitchState(kConversationScreen);
+        m_rig->Frames(2);
+    }
+    SStateDialog& Talk() { return static_cast<SStateDialog&>(*Game().Screen(kConversationScreen)); }
+    SStateSettings& Settings() { return static_cast<SStateSettings&>(*Game().Screen(kSettingsScreen)); }
+    SStateGenerate& Creation() { return static_cast<SStateGenerate&>(*Game().Screen(kCharacterCreationScreen)); }
+    SStateInventory& Pack() { return static_cast<SStateInventory&>(*Game().Screen(kInventoryScreen)); }
+
+    void Open(Screen screen, ScreenMode mode = ScreenMode::k480x640) {
+        switch (screen) {
+            case Screen::kConversation:
+                StartNewGame(mode);
+                TalkToTobin();
+                break;
+            case Screen::kSettings:
+                StartNewGame(mode);
+                Current()->KeepOnStack(true);
+                Game().SwitchState(kSettingsScreen);
+                m_rig->Frame();
+                break;
+            case Screen::kSkillPicker:
+                StartWithSampleWorld(mode);
+                for (uintptr_t& word : Current()->m_param) word = 0;
+                Game().SwitchState(kCharacterCreationScreen);
+                m_rig->Frame();
+                Creation().OnCommand(SStateGenerate::kFirstSlot);
+                m_rig->Frame();
+                break;
+            case Screen::kInventory:
+                StartNewGame(mode);
+                m_rig->Key(kActionPack);
+                break;
+        }
+    }
+    void Press(const std::vector<uint32_t>& keys) {
+        for (uint32_t key : keys) m_rig->Key(key);
+    }
+};
+
+// A screen, the keys pressed on it, and the control the ring then lights.
+struct FocusCase {
+    const char* name;
+    Screen screen;
+    std::vector<uint32_t> keys;
+    std::function<const SCtrl*(ScreenKeysTest&)> lit;
+};
+
+class ScreenFocusTest : public ScreenKeysTest, public ::testing::WithParamInterface<FocusCase> {
+public:
+    // The control each screen's ring rests on.
+    const SCtrl* Lit(Screen screen) {
+        switch (screen) {
+            case Screen::kConversation: return Talk().m_focus.Focused();
+            case Screen::kSettings: return Settings().m_focus.Focused();
+            case Screen::kSkillPicker: return Creation().m_skillChoice.m_focus.Focused();
+            case Screen::kInventory: return Pack().m_focus.Focused();
+        }
+        return nullptr;
+    }
+};
+
+const SCtrl* topic(ScreenKeysTest& t, size_t i);
+
+TEST_P(ScreenFocusTest, theKeysMoveTheRing) {
+    const FocusCase& c = GetParam();
+    Open(c.screen);
+    Press(c.keys);
+    const SCtrl* expected = c.lit(*this);
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(Lit(c.screen), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenFocusTest,
+                         ::testing::Values(
+                             // Tobin: Buy/sell, then the topics Work and Ring, then Goodbye.
+                             FocusCase{"conversationLightsTheFirstTopic",
+                                       Screen::kConversation,
+                                       {},
+                                       [](ScreenKeysTest& t) { return topic(t, 0); }},
+                             FocusCase{"downGoesToTheNextTopic",
+                                       Screen::kConversation,
+                                       {kActionBack},
+                                       [](ScreenKeysTest& t) { return topic(t, 1); }},
+                             FocusCase{"upGoesToTheService",
+                                       Screen::kConversation,
+                                       {kActionForward},
+                                       [](ScreenKeysTest& t) -> const SCtrl* { return &t.Talk().m_services[0]; }},
+                             FocusCase{"tabTwiceReachesGoodbye",
+                                       Screen::kConversation,
+                                       {kActionNextFocus, kActionNextFocus},
+                                       [](ScreenKeysTest& t) -> const SCtrl* { return &t.Talk().m_goodbye; }},
+                             FocusCase{"aQuestionLightsItsFirstAnswer",
+                                       Screen::kConversation,
+                                       {kActionUse},
+                                       [](ScreenKeysTest& t) -> const SCtrl* {
+                                           SStateDialog& talk = t.Talk();
+                                           return talk.m_continue.IsShown()
+                                                      ? static_cast<const SCtrl*>(&talk.m_continue)
+                                                      : &talk.m_answers[0];
+                                       }},
+                             FocusCase{"settingsLightTheSoundVolume",
+                                       Screen::kSettings,
+                                       {},
+                                       [](ScreenKeysTest& t) -> const SCtrl* {
+                                           SStateSettings& s = t.Settings();
+                                           return s.m_soundLabel.IsActive() ? static_cast<const SCtrl*>(&s.m_soundLabel)
+                                                                            : &s.m_soundCells[0];
+                                       }},
+                             FocusCase{"settingsDownGoesToTheMusic",
+                                       Screen::kSettings,
+                                       {kActionBack},
+                                       [](ScreenKeysTest& t) -> const SCtrl* { return &t.Settings().m_musicLabel; }},
+                             FocusCase{"settingsUpGoesRoundToClose",
+                                       Screen::kSettings,
+                                       {kActionForward},
+                                       [](ScreenKeysTest& t) -> const SCtrl* { return &t.Settings().m_close; }},
+                             FocusCase{"skillPickerLightsTheSlotsSkill",
+                                       Screen::kSkillPicker,
+                                       {},
+                                       [](ScreenKeysTest& t) -> const SCtrl* {
+                                           auto& picker = t.Creation().m_skillChoice;
+                                           return &picker.m_entries[picker.m_selected - 1];
+                                       }},
+                             FocusCase{"packLightsTheGrid",
+                                       Screen::kInventory,
+                                       {},
+                                       [](ScreenKeysTest& t) -> const SCtrl* { return &t.Pack().m_grid; }},
+                             FocusCase{"packTabLeavesTheGrid",
+                                       Screen::kInventory,
+                                       {kActionNextFocus},
+                                       [](ScreenKeysTest& t) -> const SCtrl* {
+                                           const SCtrl* lit = t.Pack().m_focus.Focused();
+                                           return lit != &t.Pack().m_grid ? lit : nullptr;
+                                       }}),
+                         [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
+
+const SCtrl* topic(ScreenKeysTest& t, size_t i) {
+    const auto& topics = t.Talk().TopicButtons();
+    return i < topics.size() ? topics[i].get() : nullptr;
+}
+
+// The quest by keys alone: Work, Continue while the answer runs on, "I will find it."
+TEST_F(ScreenKeysTest, tobinsQuestIsTakenAtTheKeys) {
+    Open(Screen::kConversation);
+    ASSERT_EQ(Talk().m_focus.Focused(), Talk().TopicButtons().front().get());
+    m_rig->Key(kActionUse);
+    for (int i = 0; i < 5 && Talk().m_continue.IsShown(); ++i) m_rig->Key(kActionUse);
+    ASSERT_TRUE(Talk().m_answers[0].IsShown());
+    ASSERT_EQ(Talk().m_focus.Focused(), &Talk().m_answers[0]);
+    ExpectGolden("keys_tobin_question_mode10", m_rig->Capture(), 480, 640);
+    m_rig->Key(kActionUse);
+    EXPECT_TRUE(Game().Player().HasQuest(kSampleQuest));
+    // Back among the topics, Down moves the ring and never leaves the talk; Escape does.
+    for (int i = 0; i < 6; ++i) m_rig->Key(kActionBack);
+    EXPECT_EQ(Current(), &Talk());
+    m_rig->Key(kActionRefuse);
+    EXPECT_EQ(Current(), Game().Screen(kPlayScreen));
+}
+
+TEST_F(ScreenKeysTest, settingsTurnTheVolumeAndRebindAKey) {
+    Open(Screen::kSettings);
+    SSettings& settings = Game().Settings();
+    const uint32_t sound = settings.soundVolume, music = settings.musicVolume;
+    m_rig->Key(kActionTurnLeft);
+    EXPECT_EQ(settings.soundVolume, sound - 1);
+    m_rig->Key(kActionBack);
+    m_rig->Key(kActionTurnRight);
+    EXPECT_EQ(settings.musicVolume, music + 1);
+    // On to the first key row (Up arrow), and its binding a step on.
+    for (int i = 0; i < 30 && Settings().RingRowNow() != SStateSettings::kFirstKeyRow; ++i) m_rig->Key(kActionBack);
+    const uint32_t before = Settings().GetKey(0);
+    m_rig->Key(kActionTurnRight);
+    EXPECT_NE(Settings().GetKey(0), before);
+    m_rig->Key(kActionTurnLeft);
+    EXPECT_EQ(Settings().GetKey(0), before);
+    // The pack's row: its letter stepped by the use key, which the play screen then answers to.
+    for (int i = 0; i < 30 && Settings().RingRowNow() != SStateSettings::kFirstKeyRow + kBindingRows; ++i)
+        m_rig->Key(kActionBack);
+    ASSERT_EQ(Settings().RingRowNow(), SStateSettings::kFirstKeyRow + kBindingRows)
+        << Settings().m_rows[kBindingRows].value.IsActive() << " y " << Settings().m_rows[kBindingRows - 1].value.m_y;
+    m_rig->Key(kActionUse);
+    EXPECT_EQ(settings.playKeys[0], uint32_t('p'));
+    EXPECT_EQ(PlayKeyAction(settings, 'P'), uint32_t(kActionPack));
+    EXPECT_EQ(PlayKeyAction(settings, 'I'), 0u);
+    m_rig->Key(kActionRefuse);
+    EXPECT_EQ(Current(), Game().Screen(kPlayScreen));
+}
+
+TEST_F(ScreenKeysTest, theSkillPickerTakesTheLitSkill) {
+    Open(Screen::kSkillPicker);
+    auto& picker = Creation().m_skillChoice;
+    ASSERT_EQ(Creation().Child(), &picker);
+    const uint32_t first = picker.m_selected;
+    m_rig->Key(kActionBack);
+    const SCtrl* lit = picker.m_focus.Focused();
+    ASSERT_NE(lit, &picker.m_entries[first - 1]);
+    m_rig->Key(kActionUse);
+    EXPECT_EQ(Creation().Child(), nullptr);
+    EXPECT_NE(picker.m_selected, first);
+    EXPECT_EQ(Creation().Choice().majorSkills[0], picker.m_selected);
+}
+
+struct PlayKeyCase {
+    const char* name;
+    uint32_t key;
+    std::function<bool(ScreenKeysTest&)> opened;
+};
+
+class PlayKeysTest : public ScreenKeysTest, public ::testing::WithParamInterface<PlayKeyCase> {};
+
+TEST_P(PlayKeysTest, aPlayKeyOpensWhatItsButtonOpens) {
+    StartNewGame(ScreenMode::k480x640);
+    m_rig->Key(GetParam().key);
+    EXPECT_TRUE(GetParam().opened(*this));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PlayKeysTest,
+    ::testing::Values(
+        PlayKeyCase{"pack", kActionPack,
+                    [](ScreenKeysTest& t) { return t.Current() == t.Game().Screen(kInventoryScreen); }},
+        PlayKeyCase{"map", kActionMap,
+                    [](ScreenKeysTest& t) { return SStateGame::Of(t.Game())->SubMode() == SPlaySubMode::kMap; }},
+        // Rest asks first, or says why not: either way a box is open.
+        PlayKeyCase{"rest", kActionRest, [](ScreenKeysTest& t) { return t.Current()->Child() != nullptr; }}),
+    [](const ::testing::TestParamInfo<PlayKeyCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+}  // namespace screen_keys_test
