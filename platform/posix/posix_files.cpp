@@ -273,10 +273,9 @@ std::string MoveToFreeName(const std::string& path, const std::string& suffix) {
         if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return to;
         if (errno == EEXIST) continue;
         // A file system that cannot refuse to replace: the name is looked at first instead.
-        if (errno == EINVAL && !PathIsTaken(to)) {
+        if (errno == EINVAL) {
+            if (PathIsTaken(to)) continue;
             if (std::rename(path.c_str(), to.c_str()) == 0) return to;
-        } else if (errno == EINVAL) {
-            continue;
         }
         failed(errno);
         return {};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -74,8 +75,13 @@ void CatchStopSignals() {
     struct sigaction noting = {};
     noting.sa_handler = noteStop;
     sigemptyset(&noting.sa_mask);
-    sigaction(SIGTERM, &noting, &g_windowTerminate);
-    sigaction(SIGINT, &noting, &g_windowInterrupt);
+    // A second call (a second window class) finds its own handler in place, which is not the
+    // window's to hand on to.
+    for (auto [signal, window] : {std::pair{SIGTERM, &g_windowTerminate}, std::pair{SIGINT, &g_windowInterrupt}}) {
+        struct sigaction previous = {};
+        sigaction(signal, &noting, &previous);
+        if (previous.sa_handler != noteStop) *window = previous;
+    }
     sigaction(SIGHUP, &noting, nullptr);
 }
 
