@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/files/pdb.h"
 #include "engine/files/unix_time.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
@@ -17,6 +18,16 @@
 #include "ui/state.h"
 
 namespace {
+
+// The files the game writes into the program folder, each through a temporary ".new" file beside
+// it: the saved games, and the packages the sample data writer puts there.
+std::vector<std::string> gameFileNames() {
+    std::vector<std::string> names{CompletePdbName(SModuleList::kInterfacePackage)};
+    for (const char* package : SModuleList::kGamePackages) names.push_back(CompletePdbName(package));
+    for (uint32_t slot = 0; slot <= SSaveNames::kLastSlot; ++slot)
+        names.push_back(CompletePdbName(SaveFileName(slot).c_str()));
+    return names;
+}
 
 // The interface package opened, but a record the start-up needs is missing or damaged.
 bool refuseInterfacePackage(SReadError& fault) {
@@ -51,8 +62,9 @@ bool SGameData::Init(::ScreenMode screenMode, platform::Window* window, uint32_t
     m_services.fileFolder = std::make_unique<SFileFolder>();
     // A save or a settings write killed before its rename left its temporary file; this process
     // holds the single-instance lock, so no other is writing one now.
-    platform::RemoveUnfinishedReplacements(m_services.fileFolder->ProgramFolder());
-    platform::RemoveUnfinishedReplacements(std::filesystem::path(platform::RegistryPath()).parent_path().string());
+    platform::RemoveUnfinishedReplacements(m_services.fileFolder->ProgramFolder(), gameFileNames());
+    const std::filesystem::path settings = platform::RegistryPath();
+    platform::RemoveUnfinishedReplacements(settings.parent_path().string(), {settings.filename().string()});
     m_services.random = std::make_unique<SRandom>();
     m_services.random->Seed(GetUnixTime());
 
@@ -66,7 +78,7 @@ bool SGameData::Init(::ScreenMode screenMode, platform::Window* window, uint32_t
     }
     m_services.dataPackage = std::make_unique<SPdb>();
     m_services.dataPackage->Attach(*m_services.fileFolder);
-    if (!m_services.dataPackage->Open("BrimvaleData")) {
+    if (!m_services.dataPackage->Open(SModuleList::kInterfacePackage)) {
         fault = m_services.dataPackage->Error();
         fault.refusal = "The game's interface package cannot be read";
         fault.advice = "It belongs in the folder " + m_services.fileFolder->ProgramFolder() + ".";

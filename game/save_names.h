@@ -30,6 +30,8 @@ class SSaveNames : public SPlayerSaveNames {
 public:
     // The version byte every save is written with.
     static constexpr uint8_t kSaveVersion = 116;
+    // Slot 0 is the auto-save, the others the player's.
+    static constexpr uint32_t kLastSlot = 4;
 
     SSaveNames() = default;
     SSaveNames(const SSaveNames&) = delete;

@@ -43,7 +43,8 @@ struct HeldModifiers {
 };
 HeldModifiers HeldModifierKeys();
 
-// A modal message with a caption and one OK button.
+// A modal message with a caption and one OK button; the standard error has it too. Once a stop signal
+// came (platform/stop_signals.h) it goes to the standard error alone, and nothing waits.
 void ShowMessageBox(Window* owner, const std::string& text, const std::string& caption);
 
 // Ends the process with the status, as std::exit does; the in-memory device notes the status and

@@ -14,12 +14,13 @@ bool RegistryGetDword(const std::string& keyPath, const std::string& valueName, 
 // Where registry.ini is kept, for messages that name it.
 std::string RegistryPath();
 // Empty when registry.ini reads cleanly or is not there yet; otherwise what is wrong with it (it
-// cannot be read, or a line is neither a "[key path]" nor a "Name=value" whose value is a 32-bit
-// decimal number), naming the file.
+// cannot be read, and why; it is cut short inside its last line; or a line is neither a "[key
+// path]" nor a "Name=value" whose value is a 32-bit decimal number), naming the file.
 std::string RegistryFault();
-// Moves registry.ini aside to registry.ini.damaged, over an older one, so that a fresh file written
-// in its place loses nothing the player may want back. The path it is kept at; empty when it could
-// not be moved.
+// Moves registry.ini aside to registry.ini.damaged (or, when that is taken by a file kept before,
+// registry.ini.damaged-2 and on), so that a fresh file written in its place loses nothing the player
+// may want back. The path it is kept at; empty, with LastFileFault() saying why, when it could not
+// be moved.
 std::string SetRegistryAside();
 
 struct RegistryValue {

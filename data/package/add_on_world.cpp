@@ -11,11 +11,9 @@ namespace {
 
 constexpr char kDataType[] = "DATA";
 constexpr char kPdbSuffix[] = ".pdb";
-// The interface package opens apart from the world's packages.
-constexpr const char* kInterfacePackage = "BrimvaleData";
 
 bool isGamePackage(const std::string& name) {
-    if (name == kInterfacePackage) return true;
+    if (name == SModuleList::kInterfacePackage) return true;
     for (const char* package : SModuleList::kGamePackages)
         if (name == package) return true;
     return false;

@@ -14,6 +14,8 @@ struct SModuleContext;
 
 class SModuleList {
 public:
+    // The interface package: opened at start-up, apart from the world's packages.
+    static constexpr const char* kInterfacePackage = "BrimvaleData";
     // The packages every game opens, in the order OpenAll opens them.
     // The music package also plays the menu's music before any game is chosen.
     static constexpr const char* kMusicPackage = "BrimvaleMusic";

@@ -5,6 +5,7 @@
 
 #include "engine/files/game_registry.h"
 #include "engine/files/key_actions.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -172,16 +173,22 @@ std::string LoadSettings(SSettings& settings, ScreenMode screenMode) {
 
     // A damaged file gives what can be read of it and the defaults for the rest, as a missing one
     // gives the defaults; but it is kept aside rather than written over, and the player is told.
+    // When it cannot be kept aside, it is not written over either: this run plays with what could be
+    // read, and the file stays for the player to look at.
     std::string notice;
+    bool leftAsItIs = false;
     if (!fault.empty()) {
         const std::string kept = platform::SetRegistryAside();
+        leftAsItIs = kept.empty();
         notice = fault + ": what could not be read starts from its defaults";
-        notice += kept.empty() ? "." : ", and the old file is kept as " + kept + ".";
+        notice += leftAsItIs ? " for this run, and the file is left as it is: " + platform::LastFileFault() + "."
+                             : ", and the old file is kept as " + kept + ".";
     }
     if (!mended.empty()) {
         if (!notice.empty()) notice += ' ';
         notice += platform::RegistryPath() + ": key bindings out of range set back to their defaults: " + mended + ".";
     }
+    if (leftAsItIs) return notice;
     if (const std::string failed = SaveSettings(settings); !failed.empty())
         notice += (notice.empty() ? "" : " ") + failed;
     return notice;

@@ -1,5 +1,6 @@
 // The headless back end: a device that lives in memory and that tests drive and read back.
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_hardware.h"
 #include "platform/library.h"
+#include "platform/stop_signals.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -117,6 +119,11 @@ bool IsKeyDown(uint32_t virtualKey) { return device().keysDown.count(virtualKey)
 // The in-memory device's keyboard has one Shift and one Ctrl, its left ones.
 HeldModifiers HeldModifierKeys() { return {IsKeyDown(kVkLeftShift), IsKeyDown(kVkLeftControl)}; }
 void ShowMessageBox(Window*, const std::string& text, const std::string& caption) {
+    // As on the desktop, a box after a stop signal waits for no one: the standard error has it.
+    if (StopAsked()) {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+        return;
+    }
     device().messageBoxes.push_back({text, caption});
 }
 void ExitProcess(int status) { device().exitStatus = status; }

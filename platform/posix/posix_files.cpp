@@ -1,6 +1,7 @@
 // Files on Linux, shared by both back ends: tests run against a temporary program folder.
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,12 +48,38 @@ bool failed(int error) {
     return false;
 }
 
-File* wrap(int fd) {
+// What stands under a name that is not a plain file, for a message.
+void notAFile(mode_t mode) { g_lastFault = S_ISDIR(mode) ? "a folder, not a file" : "not a regular file"; }
+
+// Opens `path` only when it is a regular file (or, with O_CREAT, when nothing stands there). A named
+// pipe, a device or a socket under a game file's name is refused before it can be read from or
+// written to: opening a pipe waits for its other end for ever, and a device is not the game's to
+// fill. The type is looked at before opening, and again on what was opened, with O_NONBLOCK so that
+// even a pipe that appears in between answers at once. -1, with the fault noted, when refused.
+int openRegularFile(const std::string& path, int flags) {
+    struct stat info;
+    if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        notAFile(info.st_mode);
+        return -1;
+    }
+    const int fd = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) {
         failed(errno);
-        return nullptr;
+        return -1;
     }
-    return new File{fd};
+    const bool looked = fstat(fd, &info) == 0;
+    if (!looked || !S_ISREG(info.st_mode)) {
+        const int error = errno;
+        close(fd);
+        if (looked)
+            notAFile(info.st_mode);
+        else
+            failed(error);
+        return -1;
+    }
+    // A regular file never blocks; the flag goes so that no read or write sees it.
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 // What a replacement's temporary file adds to the name of the file it replaces.
@@ -86,20 +113,45 @@ std::string ProgramFolderFault() {
     return "cannot be created: " + g_lastFault;
 }
 
-File* OpenFileForReading(const std::string& path) {
-    File* file = wrap(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::string RuntimeFolder() {
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) return runtime;
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const std::string folder = (cache && *cache ? std::string(cache) : UserHome() + "/.cache") + "/brimvale/runtime";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    // Only a folder of this user's, never a link to somewhere else: a lock or socket others can
+    // reach would let them hold the game off or talk to it.
     struct stat info;
-    // A folder opens for reading as a file would, and then reads as nothing.
-    if (file != nullptr && fstat(file->fd, &info) == 0 && !S_ISREG(info.st_mode)) {
-        CloseFile(file);
-        g_lastFault = S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a file";
-        return nullptr;
-    }
-    return file;
+    if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()) return {};
+    if ((info.st_mode & 0777) != 0700 && chmod(folder.c_str(), 0700) != 0) return {};
+    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    return folder;
+}
+
+FileLock LockFileForLife(const std::string& path) {
+    const int fd = openRegularFile(path, O_RDWR | O_CREAT);
+    if (fd < 0) return FileLock::Failed;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return FileLock::Taken;  // held open for good
+    const int error = errno;
+    close(fd);
+    return error == EWOULDBLOCK ? FileLock::HeldElsewhere : FileLock::Failed;
+}
+
+File* OpenFileForReading(const std::string& path) {
+    const int fd = openRegularFile(path, O_RDONLY);
+    return fd < 0 ? nullptr : new File{fd};
 }
 
 File* CreateFileForWriting(const std::string& path) {
-    return wrap(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    const int fd = openRegularFile(path, O_WRONLY | O_CREAT);
+    // Emptied only once it is known to be a file: a device's contents are not the game's to cut.
+    if (fd >= 0 && ftruncate(fd, 0) != 0) {
+        const int error = errno;
+        close(fd);
+        failed(error);
+        return nullptr;
+    }
+    return fd < 0 ? nullptr : new File{fd};
 }
 
 bool ReadFileAt(File* file, uint64_t offset, void* buffer, size_t size) {
@@ -163,7 +215,24 @@ bool PathIsTaken(const std::string& path) {
 }
 
 bool ReplaceFileContents(const std::string& path, const void* bytes, size_t size) {
+    // A pipe, a device or a socket under the name is not the game's to replace.
+    struct stat info;
+    if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        notAFile(info.st_mode);
+        return false;
+    }
     const std::string temporary = path + std::string(kReplacementSuffix);
+    // Whatever else stands under the temporary file's name (a link, a pipe, a folder) is not the
+    // game's: nothing is written through it, and nothing replaces it.
+    if (lstat(temporary.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        if (S_ISLNK(info.st_mode))
+            g_lastFault = "a link, not a file";
+        else
+            notAFile(info.st_mode);
+        g_lastFault = "the temporary file " + std::filesystem::path(temporary).filename().string() +
+                      " beside it is in the way: " + g_lastFault;
+        return false;
+    }
     File* file = CreateFileForWriting(temporary);
     if (file == nullptr) return false;
     // The first step that fails says why: a full disk shows in the write, the flush or the close.
@@ -188,14 +257,33 @@ bool ReplaceFileContents(const std::string& path, const void* bytes, size_t size
     return true;
 }
 
-void RemoveUnfinishedReplacements(const std::string& folder) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() > kReplacementSuffix.size() && name.ends_with(kReplacementSuffix) &&
-            entry.is_regular_file(error))
-            unlink(entry.path().c_str());
+void RemoveUnfinishedReplacements(const std::string& folder, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        const std::string temporary = folder + "/" + name + std::string(kReplacementSuffix);
+        // Only a plain file, never a link: a link under the name was not made by the game.
+        struct stat info;
+        if (lstat(temporary.c_str(), &info) == 0 && S_ISREG(info.st_mode)) unlink(temporary.c_str());
     }
+}
+
+std::string MoveToFreeName(const std::string& path, const std::string& suffix) {
+    constexpr int kLastNumber = 100;
+    for (int number = 1; number <= kLastNumber; ++number) {
+        const std::string to = path + suffix + (number == 1 ? "" : "-" + std::to_string(number));
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return to;
+        if (errno == EEXIST) continue;
+        // A file system that cannot refuse to replace: the name is looked at first instead.
+        if (errno == EINVAL) {
+            if (PathIsTaken(to)) continue;
+            if (std::rename(path.c_str(), to.c_str()) == 0) return to;
+        }
+        failed(errno);
+        return {};
+    }
+    const std::string name = std::filesystem::path(path).filename().string() + suffix;
+    g_lastFault = "no free name to keep it under (" + name + " to " + name + "-" + std::to_string(kLastNumber) +
+                  " are all taken)";
+    return {};
 }
 
 std::string LastFileFault() { return g_lastFault; }

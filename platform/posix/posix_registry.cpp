@@ -1,11 +1,13 @@
 // The registry as an INI-style text file: a "[key path]" line opens each key, "Name=value" lines
 // hold its values in decimal. Every change is written through at once, the whole file in one step,
 // so nothing is lost and nothing is left half-written when the program is ended.
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <string_view>
 
 #include "platform/files.h"
 #include "platform/registry.h"
@@ -40,34 +42,55 @@ struct SLoaded {
     std::string fault;
 };
 
-SLoaded loadChecked() {
+// The game writes an end of line after every line, so a last line without one was cut short where
+// the file ends: its value may have lost digits ("Key6=30" of "Key6=3000"), and is not taken.
+SLoaded parse(std::string_view text, const std::string& path) {
     SLoaded loaded;
-    const std::string path = RegistryPath();
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return loaded;
-    std::ifstream in(path);
-    if (!std::filesystem::is_regular_file(path, error) || !in) {
-        loaded.fault = path + " cannot be read";
-        return loaded;
-    }
-    std::string line, key;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string key;
+    int number = 1;
+    for (; !text.empty(); ++number) {
+        const size_t end = text.find('\n');
+        if (end == std::string_view::npos) {
+            loaded.fault = path + " is cut short at line " + std::to_string(number);
+            break;
+        }
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
             key = line.substr(1, line.size() - 2);
             continue;
         }
         uint32_t value = 0;
-        if (auto equals = line.find('='); equals != std::string::npos && !key.empty()) {
-            loaded.registry[key][line.substr(0, equals)] = line.substr(equals + 1);
-            if (parseDword(line.substr(equals + 1), value)) continue;
+        if (auto equals = line.find('='); equals != std::string_view::npos && !key.empty()) {
+            const std::string stored(line.substr(equals + 1));
+            loaded.registry[key][std::string(line.substr(0, equals))] = stored;
+            if (parseDword(stored, value)) continue;
         }
-        if (!line.empty() && loaded.fault.empty()) {
+        if (!line.empty() && loaded.fault.empty())
             loaded.fault = path + " is damaged at line " + std::to_string(number);
-        }
     }
-    if (in.bad()) loaded.fault = path + " cannot be read";
     return loaded;
+}
+
+// A settings file the game wrote holds a few hundred bytes; anything near this size is something
+// else, and is not read into memory whole.
+constexpr uint64_t kLargestRegistry = 1 << 20;
+
+SLoaded loadChecked() {
+    const std::string path = RegistryPath();
+    // Not there yet, or a link to nothing: the first write makes it.
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0 && errno == ENOENT) return {};
+    File* file = OpenFileForReading(path);
+    if (file == nullptr) return {{}, path + " cannot be read: " + LastFileFault()};
+    const uint64_t size = FileSizeOf(file);
+    std::string bytes(size <= kLargestRegistry ? size_t(size) : 0, '\0');
+    const bool read = size <= kLargestRegistry && ReadFileAt(file, 0, bytes.data(), bytes.size());
+    CloseFile(file);
+    if (size > kLargestRegistry) return {{}, path + " cannot be read: over 1 MiB, far larger than any settings file"};
+    if (!read) return {{}, path + " cannot be read"};
+    return parse(bytes, path);
 }
 
 Registry load() { return loadChecked().registry; }
@@ -98,13 +121,7 @@ std::string RegistryPath() { return registryFolder() + "/registry.ini"; }
 
 std::string RegistryFault() { return loadChecked().fault; }
 
-std::string SetRegistryAside() {
-    const std::string path = RegistryPath(), kept = path + ".damaged";
-    std::error_code error;
-    std::filesystem::remove_all(kept, error);
-    std::filesystem::rename(path, kept, error);
-    return error ? std::string() : kept;
-}
+std::string SetRegistryAside() { return MoveToFreeName(RegistryPath(), ".damaged"); }
 
 bool RegistrySetDwords(const std::string& keyPath, const std::vector<RegistryValue>& values) {
     Registry registry = load();

@@ -1,14 +1,12 @@
 // Device-wide services on the desktop.
 #include <SDL.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "platform/device.h"
+#include "platform/files.h"
 #include "platform/message_text.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_raise_request.h"
@@ -22,10 +20,11 @@ int g_screenWidth = 480;
 int g_screenHeight = 640;
 int g_screenOrientation = 0;
 
-// The lock file and the raise socket live in the runtime folder, which the session clears.
+// The raise socket, and the lock that goes with it, live in the runtime folder, which the session
+// clears.
 std::string runtimePath(const std::string& name, const char* suffix) {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    return std::string(runtime && *runtime ? runtime : "/tmp") + "/" + name + suffix;
+    const std::string runtime = RuntimeFolder();
+    return runtime.empty() ? std::string() : runtime + "/" + name + suffix;
 }
 }  // namespace
 
@@ -40,21 +39,25 @@ void SetDeviceScreen(int width, int height, int orientation) {
     g_screenOrientation = orientation;
 }
 
-// A lock file stands for the named mutex: the lock lives as long as the process, and the system
-// drops it when the process ends, however it ends.
+// Lock files stand for the named mutex: a lock lives as long as the process, and the system drops
+// it when the process ends, however it ends. One is in the program folder, so that two games never
+// play on the same saved games, whatever their runtime folders; one in the runtime folder beside
+// the raise socket, so that one game runs per session.
 NamedMutexResult CreateNamedMutex(const std::string& name) {
-    const std::string path = runtimePath(name, ".lock");
-    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return NamedMutexResult::Failed;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        close(fd);
-        return NamedMutexResult::AlreadyExists;
-    }
-    sdl::ListenForRaiseRequests(runtimePath(name, ".sock"));
-    return NamedMutexResult::Created;
+    const FileLock folder = LockFileForLife(ProgramFolder() + name + ".lock");
+    if (folder == FileLock::HeldElsewhere) return NamedMutexResult::AlreadyExists;
+    const std::string lock = runtimePath(name, ".lock");
+    const FileLock session = lock.empty() ? FileLock::Failed : LockFileForLife(lock);
+    if (session == FileLock::HeldElsewhere) return NamedMutexResult::AlreadyExists;
+    if (session == FileLock::Taken) sdl::ListenForRaiseRequests(runtimePath(name, ".sock"));
+    return folder == FileLock::Failed && session == FileLock::Failed ? NamedMutexResult::Failed
+                                                                     : NamedMutexResult::Created;
 }
 
-bool AskMutexHolderToRaise(const std::string& name) { return sdl::SendRaiseRequest(runtimePath(name, ".sock")); }
+bool AskMutexHolderToRaise(const std::string& name) {
+    const std::string socket = runtimePath(name, ".sock");
+    return !socket.empty() && sdl::SendRaiseRequest(socket);
+}
 
 void ResetIdleTimer() {
     // The desktop's screen saver is off for the whole run (see the window), nothing to do per call.
@@ -79,12 +82,13 @@ void ShowMessageBox(Window* owner, const std::string& text, const std::string& c
     // It also draws its text a little wider than it measures it, which cut the end off lines of 60.
     constexpr size_t kColumns = 48;
     const std::string wrapped = WrapMessageText(text, kColumns);
+    const StopSignalsDismissBox whileTheBoxShows;
     // A stop asked for before the box came up is not kept waiting behind it.
+    if (StopAsked()) return;
     if (SDL_WasInit(SDL_INIT_EVENTS)) {
         SDL_PumpEvents();
         if (SDL_HasEvent(SDL_QUIT)) return;
     }
-    const StopSignalsEndProcess whileTheBoxShows;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), wrapped.c_str(), sdl::NativeWindow(owner));
 }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -223,6 +224,32 @@ int scaleFor(int width, int height) {
     return std::max(1, std::min(bounds.w / width, bounds.h / height));
 }
 
+// Why no display of the desktop opened: each display the environment names, with what the desktop
+// library answers when asked to open that one alone; or that none is named.
+std::string whyNoDisplay() {
+    struct Display {
+        const char* variable;
+        const char* driver;
+    };
+    std::string why;
+    bool named = false;
+    for (const Display& display : {Display{"DISPLAY", "x11"}, Display{"WAYLAND_DISPLAY", "wayland"}}) {
+        const char* value = std::getenv(display.variable);
+        if (value == nullptr || *value == '\0') continue;
+        named = true;
+        SDL_ClearError();
+        if (SDL_VideoInit(display.driver) == 0) {
+            // It opened now: it had not a moment ago.
+            SDL_VideoQuit();
+            continue;
+        }
+        why += (why.empty() ? "" : "; ") + std::string(display.variable) + "=" + value +
+               " cannot be opened: " + SDL_GetError();
+    }
+    if (!named) return "DISPLAY and WAYLAND_DISPLAY are not set";
+    return why.empty() ? "the display came and went while the window was being opened" : why;
+}
+
 }  // namespace
 
 namespace sdl {
@@ -242,11 +269,11 @@ bool RegisterWindowClass(const std::string& className, WindowProcedure procedure
     const bool unseen = driver != nullptr &&
                         (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
     if (unseen && (asked == nullptr || *asked == '\0')) {
-        std::fprintf(stderr, "brimvale: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)\n");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        std::fprintf(stderr, "brimvale: no display to open the window on (%s)\n", whyNoDisplay().c_str());
         return false;
     }
-    StopOnHangUp();
+    CatchStopSignals();
     g_classes.push_back({className, procedure});
     return true;
 }

@@ -11,6 +11,7 @@
 #include "screens/screen_entries.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_placing.h"
+#include "ui/print_refusal.h"
 
 namespace {
 
@@ -324,7 +325,9 @@ uint32_t SStateGenerate::startGame() {
         // The tables went with the failed world: the portrait is looked up again, in what is left.
         showFace();
         m_subMode = kNewGameFailed;
-        m_game->ShowChildMessageBox(fault.Told().c_str(), SDialogMessage::kOk, m_messageText, m_message, *this);
+        const std::string told = fault.Told();
+        PrintRefusal(told);
+        m_game->ShowChildMessageBox(told.c_str(), SDialogMessage::kOk, m_messageText, m_message, *this);
         SetDirty();
         Draw();
         return kStay;

@@ -238,6 +238,7 @@ uint32_t SStateMain::loadAutoSave() {
 
 uint32_t SStateMain::refuseNewGame(const SReadError& damage) {
     const std::string message = DamagedPackageRefusal(damage).Told();
+    PrintRefusal(message);
     // Nothing of the packages read so far stays behind; the menu's music comes back, if its own
     // package is whole.
     m_game->ClearTables();

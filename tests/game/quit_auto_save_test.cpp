@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "app/feldmar2.h"
 #include "game/saved_game_fixture.h"
 #include "platform/headless/headless.h"
+#include "platform/stop_signals.h"
 
 namespace quit_auto_save_test {
 
@@ -44,6 +46,26 @@ TEST_F(QuitAutoSaveTest, closingTheWindowWhenTheAutoSaveFailsSaysSoInTheDesktops
     const platform::headless::MessageBoxRecord& told = platform::headless::MessageBoxes().back();
     EXPECT_EQ(told.caption, "Brim Vale");
     EXPECT_EQ(told.text, "The game could not be saved to " + PathOf("BrimvaleSave0.pdb") + ": a folder, not a file.");
+}
+
+// On SIGTERM with a full disk the game showed "could not be saved" and waited for an OK before it
+// ended. After a stop signal the standard error alone says so, and nothing waits.
+TEST_F(QuitAutoSaveTest, closingOnAStopSignalWhenTheAutoSaveFailsSaysSoOnTheStandardErrorAlone) {
+    std::filesystem::create_directories(PathOf("BrimvaleSave0.pdb/in the way"));
+    Feldmar2 app;
+    app.AdoptGame(std::move(ownedGame));
+    game.SetGameRunning(true);
+    EXPECT_EXIT(
+        {
+            signal(SIGTERM, [](int) {});  // the window's handling: a close message
+            platform::CatchStopSignals();
+            raise(SIGTERM);
+            const size_t before = platform::headless::MessageBoxes().size();
+            app.OnShutdown();
+            _exit(platform::headless::MessageBoxes().size() == before ? 0 : 1);
+        },
+        testing::ExitedWithCode(0),
+        "Brim Vale: The game could not be saved to .*BrimvaleSave0.pdb: a folder, not a file.");
 }
 
 TEST_F(QuitAutoSaveTest, aDeadPlayersGameIsNotKept) {

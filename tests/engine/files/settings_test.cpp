@@ -15,6 +15,8 @@
 
 #include "engine/files/game_registry.h"
 #include "engine/files/key_actions.h"
+#include "platform/files.h"
+#include "support/special_file.h"
 #include "support/temp_folder.h"
 
 namespace settings_test {
@@ -129,11 +131,25 @@ TEST_F(SettingsTest, aDamagedOrUnreadableRegistryFileIsKeptAsideAndSaysSo) {
         {"a value past 32 bits",
          [&] { std::ofstream(path) << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brimvale]\nSoundVolume=4294967296\n"; },
          " is damaged at line 2", 10},
-        {"a folder where the file belongs", [&] { std::filesystem::create_directory(path); }, " cannot be read", 10},
+        {"a folder where the file belongs", [&] { std::filesystem::create_directory(path); },
+         " cannot be read: a folder, not a file", 10},
+        // Taken as defaults without a word.
+        {"a link that leads round in a loop", [&] { std::filesystem::create_symlink("registry.ini", path); },
+         " cannot be read: a link that leads round in a loop", 10},
+        // Reading it waited for a writer for ever.
+        {"a named pipe", [&] { MakeSpecialFile(path, SpecialFile::kNamedPipe); }, " cannot be read: not a regular file",
+         10},
+        // The game ends every line it writes: "SoundVolume=1" was "SoundVolume=10" before the cut,
+        // and was taken as it stood.
+        {"cut inside a value",
+         [&] { std::ofstream(path) << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brimvale]\nMusicVolume=4\nSoundVolume=1"; },
+         " is cut short at line 3", 10},
+        {"larger than any settings file", [&] { std::ofstream(path) << std::string((1 << 20) + 1, '\n'); },
+         " cannot be read: over 1 MiB, far larger than any settings file", 10},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        std::filesystem::remove_all(path);
+        for (const std::string& name : {path, path + ".damaged"}) std::filesystem::remove_all(name);
         row.damage();
         SSettings settings;
         EXPECT_EQ(LoadSettings(settings, ScreenMode::k480x640),
@@ -142,11 +158,52 @@ TEST_F(SettingsTest, aDamagedOrUnreadableRegistryFileIsKeptAsideAndSaysSo) {
                       "file is kept as " +
                       path + ".damaged.");
         EXPECT_EQ(settings.soundVolume, row.soundVolume);
-        EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+        EXPECT_TRUE(platform::PathIsTaken(path + ".damaged"));
         EXPECT_TRUE(std::filesystem::is_regular_file(path)) << "a fresh file in its place";
         EXPECT_EQ(LoadSettings(settings, ScreenMode::k480x640), "") << "the fresh file reads cleanly";
         EXPECT_EQ(settings.soundVolume, row.soundVolume);
     }
+}
+
+// A second damaged settings file was kept over the first with remove_all: a folder of that name was
+// deleted with what it held. What was kept before stays; the new one takes the next free name.
+TEST_F(SettingsTest, aDamagedFileIsKeptUnderAFreeNameAndNothingKeptBeforeGoes) {
+    const std::string path = PathOf("registry.ini");
+    const std::string damaged = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brimvale]\n\x01garbage\n";
+    std::filesystem::create_directory(path + ".damaged");
+    std::ofstream(path + ".damaged/kept.txt") << "the player's";
+    std::filesystem::create_symlink("nowhere", path + ".damaged-2");
+    std::ofstream(path) << damaged;
+    SSettings settings;
+    EXPECT_EQ(
+        LoadSettings(settings, ScreenMode::k480x640),
+        path + " is damaged at line 2: what could not be read starts from its defaults, and the old file is kept as " +
+            path + ".damaged-3.");
+    EXPECT_TRUE(std::filesystem::exists(path + ".damaged/kept.txt"));
+    EXPECT_TRUE(std::filesystem::is_symlink(path + ".damaged-2"));
+    std::ifstream kept(path + ".damaged-3");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
+}
+
+// With every name taken the file cannot be kept aside: it is not written over either, and the
+// player is told.
+TEST_F(SettingsTest, aDamagedFileWithNoFreeNameBesideItIsLeftAsItIs) {
+    const std::string path = PathOf("registry.ini");
+    const std::string damaged = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brimvale]\nSoundVolume=3\n\x01garbage\n";
+    std::ofstream(path + ".damaged") << "kept before";
+    for (int number = 2; number <= 100; ++number) std::ofstream(path + ".damaged-" + std::to_string(number)) << "kept";
+    std::ofstream(path) << damaged;
+    SSettings settings;
+    EXPECT_EQ(
+        LoadSettings(settings, ScreenMode::k480x640),
+        path +
+            " is damaged at line 3: what could not be read starts from its defaults for this run, and the file is "
+            "left as it is: no free name to keep it under (registry.ini.damaged to registry.ini.damaged-100 are "
+            "all taken).");
+    EXPECT_EQ(settings.soundVolume, 3u);
+    std::ifstream left(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(left), {}), damaged);
+    EXPECT_FALSE(platform::PathIsTaken(path + ".damaged-101"));
 }
 
 // A binding outside every action (or past a character code on a keyboard) left its key, an arrow

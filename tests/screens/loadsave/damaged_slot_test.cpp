@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "screens/loadsave/load_save_fixture.h"
+#include "support/special_file.h"
 
 namespace damaged_slot_test {
 
@@ -42,6 +43,19 @@ const DamagedSlot kDamagedSlots[] = {
          std::filesystem::create_directory(file);
      },
      "a folder, not a file"},
+    // Opening either for reading waited for ever; listing the slots froze the menu.
+    {"aNamedPipe",
+     [](const auto& file) {
+         std::filesystem::remove(file);
+         MakeSpecialFile(file, SpecialFile::kNamedPipe);
+     },
+     "not a regular file"},
+    {"aSocket",
+     [](const auto& file) {
+         std::filesystem::remove(file);
+         MakeSpecialFile(file, SpecialFile::kSocket);
+     },
+     "not a regular file"},
     {"aLinkLoop",
      [](const auto& file) {
          std::filesystem::remove(file);

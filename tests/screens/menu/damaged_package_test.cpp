@@ -4,6 +4,7 @@
 // were. A missing or damaged music or sound package stops nothing: play goes on without it, and the
 // player is told once.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -26,7 +27,7 @@ namespace damaged_package_test {
 
 namespace {
 
-enum class Damage { kCutShort, kOneRecord, kMissing, kEmpty, kFolder };
+enum class Damage { kCutShort, kOneRecord, kMissing, kEmpty, kFolder, kNamedPipe };
 
 struct DamageCase {
     const char* package;
@@ -36,7 +37,13 @@ struct DamageCase {
     bool middleRecord;
 };
 
-const char* const kDamageNames[] = {"CutShort", "OneRecordDamaged", "Missing", "Empty", "AFolder"};
+const char* const kDamageNames[] = {"CutShort", "OneRecordDamaged", "Missing", "Empty", "AFolder", "ANamedPipe"};
+
+// What the refusal gives as the cause, without blanks.
+std::string CauseOf(Damage damage) {
+    if (damage == Damage::kMissing) return "notfound";
+    return damage == Damage::kNamedPipe ? "notaregularfile" : "record";
+}
 
 struct ScreenSize {
     const char* name;
@@ -86,6 +93,8 @@ void DamagePackage(const std::string& folder, const DamageCase& damage) {
     switch (damage.damage) {
         case Damage::kMissing: return;
         case Damage::kFolder: std::filesystem::create_directory(path); return;
+        // Opening one for reading waited for a writer for ever.
+        case Damage::kNamedPipe: ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); return;
         case Damage::kEmpty: bytes.clear(); break;
         case Damage::kCutShort: bytes.resize(bytes.size() / 2); break;
         case Damage::kOneRecord: bytes = WithRecordDamaged(bytes, damage.middleRecord); break;
@@ -126,15 +135,20 @@ TEST_P(DamagedPackageTest, isRefusedAtTheNewGameNamingFileAndRecordAndTheMenuSta
     DamagePackage(Folder(), Case());
 
     LaunchToMenu(Size().width, Size().height);
+    testing::internal::CaptureStderr();
     TapRow("Start new game");
+    const std::string printed = testing::internal::GetCapturedStderr();
     ASSERT_EQ(Current(), &Menu());
     EXPECT_EQ(Menu().CurrentSubMode(), SStateMain::kNewGameFailed);
     EXPECT_EQ(ControlsThatDoNotFit(Menu(), Size().width, Size().height), std::vector<std::string>{});
     std::string message;
     for (const std::string& line : MessageLines()) message += WithoutBlanks(line);
     EXPECT_NE(message.find(file), std::string::npos) << message;
-    const bool missing = Case().damage == Damage::kMissing;
-    EXPECT_NE(message.find(missing ? "notfound" : "record"), std::string::npos) << message;
+    EXPECT_NE(message.find(CauseOf(Case().damage)), std::string::npos) << message;
+    // As a refused load does, the refusal also goes to the standard error, on one line.
+    EXPECT_EQ(printed.rfind("brimvale: ", 0), 0u) << printed;
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+    EXPECT_NE(WithoutBlanks(printed).find(file + ":" + CauseOf(Case().damage)), std::string::npos) << printed;
     EXPECT_FALSE(Game().GameRunning());
 
     // Ok (after Continue through the pages a long path takes), and the menu works on: a second try
@@ -156,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(EveryPackage, DamagedPackageTest,
                                                               DamageCase{"Brimvale", Damage::kCutShort, true},
                                                               DamageCase{"Brimvale", Damage::kOneRecord, true},
                                                               DamageCase{"BrimvaleRes", Damage::kMissing, true},
-                                                              DamageCase{"Brimvale", Damage::kMissing, true}),
+                                                              DamageCase{"Brimvale", Damage::kMissing, true},
+                                                              DamageCase{"Brimvale", Damage::kNamedPipe, true}),
                                             ::testing::ValuesIn(kScreenSizes)),
                          Describe);
 
@@ -253,6 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionalCase{{"BrimvaleMusic", Damage::kEmpty, false}, "too short for a database header"},
                       OptionalCase{{"BrimvaleMusic", Damage::kCutShort, false}, ""},
                       OptionalCase{{"BrimvaleMusic", Damage::kFolder, false}, "a folder, not a file"},
+                      OptionalCase{{"BrimvaleMusic", Damage::kNamedPipe, false}, "not a regular file"},
                       OptionalCase{{"BrimvaleMusic", Damage::kOneRecord, false}, ""},
                       OptionalCase{{"BrimvaleSound", Damage::kMissing, true}, "not found"},
                       OptionalCase{{"BrimvaleSound", Damage::kEmpty, true}, "too short for a database header"},
