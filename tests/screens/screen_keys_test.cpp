@@ -58,14 +58,23 @@ public:
     SStateGenerate& Creation() { return static_cast<SStateGenerate&>(*Game().Screen(kCharacterCreationScreen)); }
     SStateInventory& Pack() { return static_cast<SStateInventory&>(*Game().Screen(kInventoryScreen)); }
 
+    // A new game with the waking's messages (the ways out, the cellar's quest) put away at the
+    // keys, as a player does before anything else.
+    void StartPlaying(ScreenMode mode) {
+        StartNewGame(mode);
+        SStateGame& play = *SStateGame::Of(Game());
+        for (int box = 0; box < 5 && play.Child() != nullptr; ++box) m_rig->Key(kActionUse);
+        ASSERT_EQ(play.Child(), nullptr) << "the waking's messages stay open";
+    }
+
     void Open(Screen screen, ScreenMode mode = ScreenMode::k480x640) {
         switch (screen) {
             case Screen::kConversation:
-                StartNewGame(mode);
+                StartPlaying(mode);
                 TalkToTobin();
                 break;
             case Screen::kSettings:
-                StartNewGame(mode);
+                StartPlaying(mode);
                 Current()->KeepOnStack(true);
                 Game().SwitchState(kSettingsScreen);
                 m_rig->Frame();
@@ -79,7 +88,7 @@ public:
                 m_rig->Frame();
                 break;
             case Screen::kInventory:
-                StartNewGame(mode);
+                StartPlaying(mode);
                 m_rig->Key(kActionPack);
                 break;
         }
@@ -261,7 +270,7 @@ struct PlayKeyCase {
 class PlayKeysTest : public ScreenKeysTest, public ::testing::WithParamInterface<PlayKeyCase> {};
 
 TEST_P(PlayKeysTest, aPlayKeyOpensWhatItsButtonOpens) {
-    StartNewGame(ScreenMode::k480x640);
+    StartPlaying(ScreenMode::k480x640);
     m_rig->Key(GetParam().key);
     EXPECT_TRUE(GetParam().opened(*this));
 }
