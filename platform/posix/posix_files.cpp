@@ -269,7 +269,8 @@ void RemoveUnfinishedReplacements(const std::string& folder, const std::vector<s
 std::string MoveToFreeName(const std::string& path, const std::string& suffix) {
     constexpr int kLastNumber = 100;
     for (int number = 1; number <= kLastNumber; ++number) {
-        const std::string to = path + suffix + (number == 1 ? "" : "-" + std::to_string(number));
+        std::string to = path + suffix;
+        if (number > 1) to.append("-").append(std::to_string(number));
         if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return to;
         if (errno == EEXIST) continue;
         // A file system that cannot refuse to replace: the name is looked at first instead.
