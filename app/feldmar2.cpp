@@ -237,9 +237,8 @@ void Feldmar2::OnKeyDown(uint32_t virtualKey) {
 
 void Feldmar2::OnChar(uint32_t codePoint) {
     if (!m_game || !TextFieldOpen(*m_game)) return;
-    const std::string typed = TypedText(codePoint);
-    if (typed.empty() || !m_game->Services().display || !m_game->Services().display->BeginFrame()) return;
-    for (char c : typed) TypeIntoOpenField(*m_game, c);
+    if (!m_game->Services().display || !m_game->Services().display->BeginFrame()) return;
+    TypeCodePointIntoOpenField(*m_game, codePoint);
     m_game->Services().display->Present();
 }
 
