@@ -2,6 +2,7 @@
 
 #include "engine/base/small_services.h"
 #include "engine/files/game_registry.h"
+#include "engine/files/turned_arrows.h"
 #include "framework/hal_clock.h"
 #include "game/game_data.h"
 #include "platform/device.h"
@@ -207,8 +208,9 @@ uint32_t Feldmar2::MapKey(uint32_t virtualKey) const {
     const uint32_t* table = orientation == 1   ? settings.leftKeys
                             : orientation == 2 ? settings.rightKeys
                                                : settings.keys;
+    const uint32_t button = TurnedArrow(virtualKey, uint32_t(orientation));
     for (int position = 0; position < 9; ++position)
-        if (kPositionKeys[position] == virtualKey) return table[position] & 0xFFFF;
+        if (kPositionKeys[position] == button) return table[position] & 0xFFFF;
     return 0;
 }
 
@@ -236,9 +238,8 @@ void Feldmar2::OnKeyDown(uint32_t virtualKey) {
 
 void Feldmar2::OnChar(uint32_t codePoint) {
     if (!m_game || !TextFieldOpen(*m_game)) return;
-    const std::string typed = TypedText(codePoint);
-    if (typed.empty() || !m_game->Services().display || !m_game->Services().display->BeginFrame()) return;
-    for (char c : typed) TypeIntoOpenField(*m_game, c);
+    if (!m_game->Services().display || !m_game->Services().display->BeginFrame()) return;
+    TypeCodePointIntoOpenField(*m_game, codePoint);
     m_game->Services().display->Present();
 }
 

@@ -51,7 +51,7 @@ std::span<const SHelpKey> HelpKeys() { return kHelpKeys; }
 std::string HelpKeysText() {
     std::string text =
         "Keys, until Settings binds others (keyboard: 800x480, 800x600 and 640x240;\n"
-        "buttons: the others, where turning the display in Settings turns the arrows too):\n"
+        "buttons: the others; the arrows keep their moves when Settings turns the display):\n"
         "                      buttons   keyboard\n";
     char line[80];
     for (const SHelpKey& key : HelpKeys()) {

@@ -8,24 +8,6 @@
 
 namespace {
 
-// The plain letter of each of the Latin-1 letters and those of Latin Extended-A, U+00C0 to U+017F:
-// '.' for a sign that is no letter (the multiplication and division signs), '*' for a letter
-// written with two (kTwoLetters). Only the bold and the smallest fonts lack the marked letters, but
-// a name stands in all of them.
-constexpr uint32_t kFirstMarked = 0xC0;
-constexpr char kPlainLetters[] =
-    "AAAAAA*CEEEEIIIIDNOOOOO.OUUUUY**aaaaaa*ceeeeiiiidnooooo.ouuuuy*y"
-    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIi**JjKkkLlLlLlLlLlNnNnNnnNnOoOoOo**RrRrRrSsSsSsSs"
-    "TtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
-constexpr uint32_t kLastMarked = kFirstMarked + sizeof(kPlainLetters) - 2;
-
-struct STwoLetters {
-    uint32_t codePoint;
-    const char* letters;
-};
-constexpr STwoLetters kTwoLetters[] = {{0xC6, "AE"},  {0xDE, "Th"},  {0xDF, "ss"},  {0xE6, "ae"}, {0xFE, "th"},
-                                       {0x132, "IJ"}, {0x133, "ij"}, {0x152, "OE"}, {0x153, "oe"}};
-
 bool isLetterOrDigit(uint32_t virtualKey) {
     return (virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9');
 }
@@ -49,16 +31,15 @@ bool KeyTypesText(uint32_t virtualKey, platform::HeldModifiers held) {
     return !held.shortcut && (isLetterOrDigit(virtualKey) || virtualKey == platform::kVkSpace);
 }
 
-std::string TypedText(uint32_t codePoint) {
+char NameCharacter(uint32_t codePoint) {
     const bool letter = (codePoint >= 'a' && codePoint <= 'z') || (codePoint >= 'A' && codePoint <= 'Z');
-    if (letter || (codePoint >= '0' && codePoint <= '9') || codePoint == ' ') return std::string(1, char(codePoint));
-    if (codePoint < kFirstMarked || codePoint > kLastMarked) return "";
-    const char plain = kPlainLetters[codePoint - kFirstMarked];
-    if (plain == '.') return "";
-    if (plain != '*') return std::string(1, plain);
-    for (const STwoLetters& two : kTwoLetters)
-        if (two.codePoint == codePoint) return two.letters;
-    return "";
+    const bool sign = codePoint == ' ' || codePoint == '-' || codePoint == '\'';
+    if (letter || sign || (codePoint >= '0' && codePoint <= '9')) return char(codePoint);
+    // Latin-1's letters, but its multiplication and division signs.
+    constexpr uint32_t kFirstAccented = 0xC0, kLastAccented = 0xFF, kTimes = 0xD7, kDivided = 0xF7;
+    if (codePoint < kFirstAccented || codePoint > kLastAccented || codePoint == kTimes || codePoint == kDivided)
+        return 0;
+    return char(uint8_t(codePoint));
 }
 
 bool TextFieldOpen(SGameData& game) { return dynamic_cast<SDialogTextEdit*>(innermostDialog(game)) != nullptr; }
@@ -76,5 +57,16 @@ bool TypeIntoOpenField(SGameData& game, char c) {
         field->Backspace();
     else
         field->TypeChar(c);
+    return true;
+}
+
+bool TypeCodePointIntoOpenField(SGameData& game, uint32_t codePoint) {
+    auto* field = dynamic_cast<SDialogTextEdit*>(innermostDialog(game));
+    if (field == nullptr) return false;
+    const char c = NameCharacter(codePoint);
+    if (c != 0)
+        field->TypeChar(c);
+    else
+        field->Refuse(kNameCharactersNotice);
     return true;
 }

@@ -4,7 +4,6 @@
 // the desktop makes of them (in their case, whatever the keyboard's layout), backspace and Return
 // as keys.
 #include <cstdint>
-#include <string>
 
 #include "platform/device.h"
 
@@ -16,12 +15,18 @@ char TypedCharacter(uint32_t virtualKey, platform::HeldModifiers held);
 // Whether the key types text that arrives as characters after it (a letter, a digit, the space),
 // rather than being pressed as a shortcut (Ctrl+A selects on a desktop, it does not type an "a").
 bool KeyTypesText(uint32_t virtualKey, platform::HeldModifiers held);
-// The characters of the game's text for a character the keyboard typed, as the on-screen keyboard
-// has them: a letter, a digit or the space as it is, a Latin letter with a mark as its plain letter
-// or letters (Å as A, ß as ss), which every font of the game draws; nothing for any other.
-std::string TypedText(uint32_t codePoint);
+// The byte of the game's text for a character the keyboard typed, where every font of the game
+// draws it: a letter (the accented letters of Latin-1 too, "\xC5" for Å), a digit, the space, the
+// hyphen and the apostrophe; 0 for any other, which a name cannot hold.
+char NameCharacter(uint32_t codePoint);
+// What the player is told at once of a character a name cannot hold.
+inline constexpr const char* kNameCharactersNotice =
+    "A name can hold letters A-Z and a-z, accented letters such as \xC5, \xE9 or \xF8, digits, spaces, ' and -.";
 // Whether the current screen's innermost dialog is a text field.
 bool TextFieldOpen(SGameData& game);
 // Types the character into the text field open on the current screen, its innermost dialog; '\r'
 // takes the text as the use key does. False, and nothing done, when none is open.
 bool TypeIntoOpenField(SGameData& game, char c);
+// What the keyboard typed into the open text field: the character, or, for one a name cannot
+// hold, the notice in a box over the field. False, and nothing done, when none is open.
+bool TypeCodePointIntoOpenField(SGameData& game, uint32_t codePoint);

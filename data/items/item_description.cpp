@@ -1,4 +1,6 @@
 // What an inventory or a shop tells of an item.
+#include <algorithm>
+
 #include "data/effects/effect_lookups.h"
 #include "data/items/item.h"
 #include "data/items/item_classes.h"
@@ -40,17 +42,28 @@ void classLine(const SItemType& type, const char* separator, SString& out) {
     }
 }
 
-void combatLine(const SItemType& type, const SDescribed& described, ScreenMode screenMode, const char* separator,
-                SString& out) {
+// The piece's or the weapon's own figure, then what it gives the reader by the rules the fight
+// uses (the skills, the attributes, the rest of what is worn), so that the card agrees with the
+// character page and the blows.
+void combatLine(const SItemType& type, const SDescribed& described, const SItemUser& reader, ScreenMode screenMode,
+                const char* separator, SString& out) {
     const SItem* item = described.item;
+    const bool narrow = IsNarrowScreen(screenMode);
     if (type.m_class == kItemHeavyArmour || type.m_class == kItemLightArmour) {
         out.AppendFormat("AC: %u%s", type.GetArmorClass(item), separator);
+        int32_t armorClass = 0;
+        if (reader.ArmorClassWith(described.Item(), armorClass))
+            out.AppendFormat(narrow ? "AC worn: %d%s" : "Your AC with it: %d%s", armorClass, separator);
     } else if (type.m_class == kItemWeapon) {
         // A quiver or a stack of throwing weapons tells how many it holds.
         if (type.IsAmmunition() && item)
             out.AppendFormat("Contains %u %s.\r", item->m_amount, item->m_amount == 1 ? "unit" : "units");
-        out.AppendFormat(IsNarrowScreen(screenMode) ? "Dam: %u-%u%s" : "Damage: %u-%u%s", type.GetMinDamage(item),
-                         type.GetMaxDamage(item), separator);
+        out.AppendFormat(narrow ? "Dam: %u-%u%s" : "Damage: %u-%u%s", type.GetMinDamage(item), type.GetMaxDamage(item),
+                         separator);
+        int32_t least = 0, most = 0;
+        if (reader.BlowRangeWith(described.Item(), least, most))
+            out.AppendFormat(narrow ? "Blow: %d-%d%s" : "Your blow: %d-%d%s", std::max(least, 0), std::max(most, 0),
+                             separator);
     }
 }
 
@@ -128,7 +141,7 @@ void SItemType::GetDescription(const SItem* item, const SEffectLookups& lookups,
     described.fresh.m_amount = IsWand() ? FullCharges(m_effects.get()) : m_maxCondition;
     out.Assign("");
     classLine(*this, separator, out);
-    combatLine(*this, described, screenMode, separator, out);
+    combatLine(*this, described, reader, screenMode, separator, out);
     if (m_class != kItemMoney) out.AppendFormat("Weight: %u.%u\r", m_weight / 100u, m_weight % 100u / 10u);
     if (isWorn(*this) && m_alignment == kAlignmentGood) out.Append("Requires good alignment\r");
     if (isWorn(*this) && m_alignment == kAlignmentEvil) out.Append("Requires evil alignment\r");

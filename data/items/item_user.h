@@ -23,4 +23,11 @@ public:
     // By the book's item-type name.
     virtual bool HasReadBook(const char* name) const = 0;
     virtual bool CanRaiseSkill(uint32_t skill) const = 0;
+
+    // What an item would give the user as its description tells it, by the rules the fight uses:
+    // the damage range of a blow with the weapon in the main hand (the second hand as it is), and
+    // the whole armour class with the piece worn in its slot. False where the user cannot say, or
+    // for what is no such weapon or piece.
+    virtual bool BlowRangeWith(const SItem& weapon, int32_t& min, int32_t& max) const = 0;
+    virtual bool ArmorClassWith(const SItem& piece, int32_t& armorClass) const = 0;
 };

@@ -247,6 +247,8 @@ public:
         return m_effects.Total(type, subId, name, found);
     }
     bool IsCursed() const override { return m_effects.Has(kPlayerCurse); }
+    bool BlowRangeWith(const SItem& weapon, int32_t& min, int32_t& max) const override;
+    bool ArmorClassWith(const SItem& piece, int32_t& armorClass) const override;
     bool IsParalyzed() const { return m_effects.Has(kPlayerParalysis); }
     bool IsMagicImmune() const { return m_effects.Has(kPlayerMagicImmunity); }
     int32_t PoisonTotal() const { return m_effects.Total(kPlayerPoison); }
@@ -432,6 +434,18 @@ public:
     bool ReadSaveRecord(SArchive& archive, int version, SPlayerSaveNames& names, SReadError& fault);
 
 private:
+    // A blow's range before the halving for an overloaded pack: the main hand's weapon with its
+    // ammunition and the attributes (what the weapon wears by), then a second weapon's own range.
+    struct SBlowRange {
+        int64_t mainLow = 0, mainHigh = 0;
+        int32_t secondMin = 0, secondMax = 0;
+        bool second = false;
+    };
+    SBlowRange blowRange(const SItem* weapon, const SItem* second) const;
+    // Halves the range while the pack weighs more than can be carried.
+    void halveWhenOverloaded(int64_t& low, int64_t& high) const;
+    // The armour class with `piece` in `slot` (none with kNoSlot) in place of what is worn there.
+    int32_t armorClass(bool& changed, uint32_t shieldFactor, uint32_t slot, const SItem* piece) const;
     // The character's own values, both directions, by the save's version.
     bool serializeCharacter(SArchive& archive, int version, SReadError& fault);
     // Values read that the rules could not handle refuse the record; values past their limits

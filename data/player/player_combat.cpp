@@ -7,6 +7,7 @@
 #include "data/items/item_type.h"
 #include "data/maps/creature.h"
 #include "data/monsters/monster.h"
+#include "data/player/equipment_slot.h"
 #include "data/player/player.h"
 #include "data/player/worn_weapon.h"
 #include "data/rules/character_ids.h"
@@ -34,10 +35,14 @@ int32_t clampToI32(int64_t value) { return int32_t(std::clamp<int64_t>(value, IN
 }  // namespace
 
 int32_t SPlayer::GetArmorClass(bool& changed, uint32_t shieldFactor) const {
+    return armorClass(changed, shieldFactor, kNoSlot, nullptr);
+}
+
+int32_t SPlayer::armorClass(bool& changed, uint32_t shieldFactor, uint32_t pieceSlot, const SItem* piece) const {
     int64_t heavy = 0;
     int64_t light = 0;
     for (uint32_t slot = kSlotHelm; slot <= kLastEquipmentSlot; ++slot) {
-        const SItem* item = m_equipment[slot];
+        const SItem* item = slot == pieceSlot ? piece : m_equipment[slot];
         if (!IsDressSlot(slot) || item == nullptr || item->m_type == nullptr) continue;
         const SItemType& type = *item->m_type;
         if (type.m_class != kItemHeavyArmour && type.m_class != kItemLightArmour) continue;
@@ -49,6 +54,20 @@ int32_t SPlayer::GetArmorClass(bool& changed, uint32_t shieldFactor) const {
     changed = fortified || Drunkenness() != 0;
     return clampToI32(scaledBySkill(heavy, GetSkillValue(kSkillHeavyArmor)) +
                       scaledBySkill(light, GetSkillValue(kSkillLightArmor)) + GetAttribute(kDexterity) / 10 + fortify);
+}
+
+bool SPlayer::ArmorClassWith(const SItem& piece, int32_t& armorClass) const {
+    if (piece.m_type == nullptr) return false;
+    const SItemType& type = *piece.m_type;
+    if (type.m_class != kItemHeavyArmour && type.m_class != kItemLightArmour) return false;
+    // A piece worn already counts where it is; another takes the place its kind is worn in.
+    uint32_t slot = EquipmentSlotFor(type, false);
+    for (uint32_t worn = kSlotHelm; worn <= kLastEquipmentSlot; ++worn)
+        if (m_equipment[worn] == &piece) slot = worn;
+    if (!IsDressSlot(slot)) return false;
+    bool changed = false;
+    armorClass = this->armorClass(changed, 1, slot, &piece);
+    return true;
 }
 
 int32_t SPlayer::GetArmorClass() const {
@@ -76,52 +95,75 @@ int32_t SPlayer::GetArmorClassWithBlock(bool shieldHit) {
     return GetArmorClass(changed, factor);
 }
 
-void SPlayer::GetDamageRange(int32_t& min, int32_t& max, bool wear) {
+SPlayer::SBlowRange SPlayer::blowRange(const SItem* weapon, const SItem* second) const {
     const int64_t strength = GetAttribute(kStrength);
     const int64_t dexterity = GetAttribute(kDexterity);
-    int64_t low = 0;
-    int64_t high = 0;
-    SItem* weapon = m_equipment[kSlotMainHand];
-    if (weapon && weapon->m_type) {
-        int32_t weaponMin = 0;
-        int32_t weaponMax = 0;
-        weapon->m_type->GetDamageRange(weapon, *this, false, weaponMin, weaponMax);
-        low = weaponMin;
-        high = weaponMax;
-        const bool shoots = ShootsAmmunition(weapon);
-        if (shoots) {
-            const SItem* ammunition = m_equipment[kSlotAmmunition];
-            if (ammunition && ammunition->m_type) {
-                low += ammunition->m_type->m_minDamage;
-                high += ammunition->m_type->m_maxDamage;
-            }
-            low += dexterity / 10;
-            high += dexterity / 8;
-        } else {
-            low += strength / 10 + dexterity / 10;
-            high += strength / 8 + dexterity / 8;
+    SBlowRange range;
+    if (weapon == nullptr || weapon->m_type == nullptr) {
+        range.mainLow = strength / 16 + dexterity / 16;
+        range.mainHigh = strength / 8 + dexterity / 8;
+        return range;
+    }
+    int32_t weaponMin = 0;
+    int32_t weaponMax = 0;
+    weapon->m_type->GetDamageRange(weapon, *this, false, weaponMin, weaponMax);
+    range.mainLow = weaponMin;
+    range.mainHigh = weaponMax;
+    const bool shoots = ShootsAmmunition(weapon);
+    if (shoots) {
+        const SItem* ammunition = m_equipment[kSlotAmmunition];
+        if (ammunition && ammunition->m_type) {
+            range.mainLow += ammunition->m_type->m_minDamage;
+            range.mainHigh += ammunition->m_type->m_maxDamage;
         }
-        if (wear && weapon->m_type->m_subtype != kWeaponThrowing)
-            BreakItem(weapon, rollWithin(m_rules.random, clampToI32(low), clampToI32(high)), SWearCause::Fighting);
-        SItem* second = m_equipment[kSlotSecondHand];
-        if (!shoots && IsWeapon(second)) {
-            int32_t secondMin = 0;
-            int32_t secondMax = 0;
-            second->m_type->GetDamageRange(second, *this, true, secondMin, secondMax);
-            low += secondMin;
-            high += secondMax;
-            if (wear) BreakItem(second, rollWithin(m_rules.random, secondMin, secondMax), SWearCause::Fighting);
-        }
+        range.mainLow += dexterity / 10;
+        range.mainHigh += dexterity / 8;
     } else {
-        low = strength / 16 + dexterity / 16;
-        high = strength / 8 + dexterity / 8;
+        range.mainLow += strength / 10 + dexterity / 10;
+        range.mainHigh += strength / 8 + dexterity / 8;
     }
-    if (SumItemWeights() > uint32_t(std::max(GetMaxCarryWeight(), 0))) {
-        low /= 2;
-        high /= 2;
+    if (!shoots && IsWeapon(second)) {
+        second->m_type->GetDamageRange(second, *this, true, range.secondMin, range.secondMax);
+        range.second = true;
     }
+    return range;
+}
+
+void SPlayer::halveWhenOverloaded(int64_t& low, int64_t& high) const {
+    if (SumItemWeights() <= uint32_t(std::max(GetMaxCarryWeight(), 0))) return;
+    low /= 2;
+    high /= 2;
+}
+
+void SPlayer::GetDamageRange(int32_t& min, int32_t& max, bool wear) {
+    SItem* weapon = m_equipment[kSlotMainHand];
+    SItem* second = m_equipment[kSlotSecondHand];
+    const SBlowRange range = blowRange(weapon, second);
+    // The weapons wear by what they dealt, the main one first, before the pack is weighed: a
+    // weapon that broke no longer weighs in it.
+    if (wear && weapon && weapon->m_type && weapon->m_type->m_subtype != kWeaponThrowing)
+        BreakItem(weapon, rollWithin(m_rules.random, clampToI32(range.mainLow), clampToI32(range.mainHigh)),
+                  SWearCause::Fighting);
+    if (wear && range.second)
+        BreakItem(second, rollWithin(m_rules.random, range.secondMin, range.secondMax), SWearCause::Fighting);
+    int64_t low = range.mainLow + range.secondMin;
+    int64_t high = range.mainHigh + range.secondMax;
+    halveWhenOverloaded(low, high);
     min = clampToI32(low);
     max = clampToI32(high);
+}
+
+bool SPlayer::BlowRangeWith(const SItem& weapon, int32_t& min, int32_t& max) const {
+    if (!IsWeapon(&weapon) || weapon.m_type->IsAmmunition()) return false;
+    const SItem* second = m_equipment[kSlotSecondHand];
+    if (second == &weapon) second = nullptr;
+    const SBlowRange range = blowRange(&weapon, second);
+    int64_t low = range.mainLow + range.secondMin;
+    int64_t high = range.mainHigh + range.secondMax;
+    halveWhenOverloaded(low, high);
+    min = clampToI32(low);
+    max = clampToI32(high);
+    return true;
 }
 
 int32_t SPlayer::RollDamage(bool wear) {

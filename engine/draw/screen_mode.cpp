@@ -31,6 +31,8 @@ bool IsLargeScreen(ScreenMode mode) {
     return DrawsLargestFont(mode) || mode == k480x480;
 }
 
+int AutomapCellSize(ScreenMode mode) { return IsLargeScreen(mode) ? 16 : IsSmallScreen(mode) ? 8 : 10; }
+
 bool DrawsLargestFont(ScreenMode mode) {
     using enum ScreenMode;
     return mode == k640x480 || mode == k480x640 || mode == k800x480 || mode == k800x600;

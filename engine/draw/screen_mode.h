@@ -32,6 +32,9 @@ bool IsSmallScreen(ScreenMode mode);
 // The large screens (640x480 and up, and 480x480): their own interface pictures, a shrinkable 3-D
 // view, bigger fonts. The modes in neither group (1, 3, 4) lie in between.
 bool IsLargeScreen(ScreenMode mode);
+// The side of one cell of the automap in pixels: 16 on the large screens, 8 on the small, 10
+// between.
+int AutomapCellSize(ScreenMode mode);
 // The large screens but 480x480, which draw every text in their largest font.
 bool DrawsLargestFont(ScreenMode mode);
 // The narrowest screens (240x240 and 5), which shorten labels and leave out what does not fit.

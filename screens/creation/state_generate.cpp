@@ -1,7 +1,6 @@
 #include "screens/creation/state_generate.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "data/rules/undead.h"
 #include "engine/audio/sound_names.h"
@@ -36,13 +35,6 @@ constexpr const char* kDefaultFace = "bres_head00_raceetherim";
 uint8_t skillForRace(uint8_t skill, uint32_t race) {
     if (race == kUndeadRace) return skill == SStateGenerate::kLivingSkill ? SStateGenerate::kUndeadSkill : skill;
     return skill == SStateGenerate::kUndeadSkill ? SStateGenerate::kLivingSkill : skill;
-}
-
-// The portrait a race's new character starts with: "bres_head00_race" and the race, lower case.
-std::string racePortrait(uint32_t race, const std::string& raceName) {
-    std::string name = "bres_head00_race" + (race == kUndeadRace ? std::string("undead") : raceName);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return name;
 }
 
 }  // namespace
@@ -195,10 +187,25 @@ void SStateGenerate::stepFace(int32_t delta) {
 }
 
 void SStateGenerate::setGender(uint8_t gender) {
+    // The face follows: the race's first face of the gender, where the world has one.
+    const bool changed = gender != m_choice.gender;
     m_choice.gender = gender;
+    if (changed) takeFirstPortrait();
     m_female.SetChecked(gender == 0);
     m_male.SetChecked(gender == 1);
     SetDirty();
+}
+
+void SStateGenerate::takeFirstPortrait() {
+    std::string name = FirstPortraitName(m_choice.race, m_raceName, m_choice.gender);
+    // A world without a woman's face for the race gives the race's first face.
+    if (std::find(m_faces.begin(), m_faces.end(), name) == m_faces.end())
+        name = FirstPortraitName(m_choice.race, m_raceName, 1);
+    m_choice.face = name;
+    const auto found = std::find(m_faces.begin(), m_faces.end(), name);
+    if (found != m_faces.end()) m_faceIndex = int32_t(found - m_faces.begin());
+    showFace();
+    updateFaceButtons();
 }
 
 void SStateGenerate::FixSkillsForRace() {
@@ -213,7 +220,28 @@ void SStateGenerate::UpdateSkillLabels() {
         const char* name = small ? m_game->Tables().skills.ShortName(skill) : m_game->Tables().skills.Name(skill);
         m_slots[size_t(i)].SetText(name ? name : "");
     }
+    showClass();
     SetDirty();
+}
+
+void SStateGenerate::showClass() {
+    // The class whose six skills the slots hold, in any order; none once a slot was changed by hand.
+    const char* chosen = nullptr;
+    auto sorted = [](std::array<uint8_t, 6> skills) {
+        std::sort(skills.begin(), skills.end());
+        return skills;
+    };
+    for (int id = 1; id <= SClassTable::kCount && chosen == nullptr; ++id) {
+        const SClassDef* entry = m_game->Tables().classes.Entry(id);
+        if (entry == nullptr || !entry->available || entry->displayName.IsEmpty()) continue;
+        std::array<uint8_t, 6> skills = entry->primarySkills;
+        for (uint8_t& skill : skills) skill = skillForRace(skill, m_choice.race);
+        if (sorted(skills) == sorted(m_choice.majorSkills)) chosen = entry->displayName.Text();
+    }
+    const bool small = IsSmallScreen(m_game->ScreenMode());
+    std::string line = small ? "Pick a class," : "Pick a class with Select,";
+    if (chosen != nullptr) line = std::string("Class: ") + chosen + ",";
+    m_classHint.SetText(line.c_str());
 }
 
 void SStateGenerate::SetPrimarySkill(uint8_t skill) {
@@ -256,7 +284,7 @@ uint32_t SStateGenerate::OnCommand(uint32_t id) {
             return kStay;
         case kChangeRace:
             m_game->PlaySound(kClickSound, 10);
-            m_raceChoice.Open(m_choice.race);
+            m_raceChoice.Open(m_choice.race, m_choice.gender);
             open(m_raceChoice, kChoosingRace);
             return kStay;
         case kSelectClass:
@@ -307,8 +335,7 @@ void SStateGenerate::takeRace(uint32_t race) {
     m_choice.race = race;
     m_raceName = entry->name.Text() ? entry->name.Text() : "";
     m_race.SetText(m_raceName.c_str());
-    m_choice.face = racePortrait(race, m_raceName);
-    showFace();
+    takeFirstPortrait();
     FixSkillsForRace();
     UpdateSkillLabels();
 }

@@ -135,6 +135,10 @@ public:
 
 private:
     void resetChoice();
+    // The class line: the class whose skills the slots hold, else the hint to pick one.
+    void showClass();
+    // The first face of the chosen race and gender.
+    void takeFirstPortrait();
     void build();
     void placeLabel(STextCtrl& label, uint32_t element, const char* text);
     void placeTextButton(SButtonCtrl& button, uint32_t element, const char* caption);

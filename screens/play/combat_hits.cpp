@@ -160,8 +160,17 @@ void SCombat::tellHitOrMiss(const char* hit, const char* miss, const char* name,
 void SCombat::tellBlow(const SMonster* monster, int32_t damage, bool killed, int64_t xpGained, const char* spellName) {
     const char* name = monster != nullptr ? ShownMonsterName(*monster) : "";
     SString text;
-    if (spellName == nullptr) {
+    // A blow is what the weapon dealt less the creature's armour: the words name the armour, so
+    // that a blow "for 1" from a sword of 2 to 5 is seen to be the armour's doing.
+    const int32_t armour = monster != nullptr ? monster->m_stats[kStatArmourClass] : 0;
+    if (spellName == nullptr && armour <= 0) {
         tellHitOrMiss("You hit the %s for %ld.", "You miss the %s.", name, damage);
+    } else if (spellName == nullptr) {
+        if (damage == 0)
+            text.Format("The %s's armour (%ld) stops your blow.", name, long(armour));
+        else
+            text.Format("You hit the %s for %ld (armour %ld).", name, long(damage), long(armour));
+        m_view.ShowFightWords(text.Text(), false);
     } else {
         text.Format("Your %s hits the %s for %ld.", spellName, name, long(damage));
         m_view.ShowFightWords(text.Text(), false);

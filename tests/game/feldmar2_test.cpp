@@ -190,15 +190,38 @@ protected:
 };
 
 TEST_F(Feldmar2Test, keysMapThroughTheTableOfTheOrientation) {
-    EXPECT_EQ(app.MapKey(platform::kVkUp), uint32_t(kActionForward));
     EXPECT_EQ(app.MapKey(platform::kVkReturn), uint32_t(kActionUse));
     EXPECT_EQ(app.MapKey(platform::kVkApp4), uint32_t(kActionAttack));
     EXPECT_EQ(app.MapKey('W'), 0u);
-    app.Game()->Services().display->SetOrientation(1);
-    EXPECT_EQ(app.MapKey(platform::kVkUp), uint32_t(kActionTurnLeft));
     app.Game()->Services().display->SetOrientation(2);
-    EXPECT_EQ(app.MapKey(platform::kVkUp), uint32_t(kActionTurnRight));
     EXPECT_EQ(app.MapKey(platform::kVkApp1), uint32_t(kActionAttack));
+}
+
+// The desktop's arrows do not turn with the display: in every orientation each moves the way the
+// upright picture shows, Up forward, whatever the turned table binds to the device's Up button.
+TEST_F(Feldmar2Test, theDesktopArrowsMoveAsThePictureShowsInEveryOrientation) {
+    struct Case {
+        int orientation;
+        uint32_t key;
+        uint32_t action;
+    };
+    const Case cases[] = {
+        {0, platform::kVkUp, kActionForward},    {0, platform::kVkDown, kActionBack},
+        {0, platform::kVkLeft, kActionTurnLeft}, {0, platform::kVkRight, kActionTurnRight},
+        {1, platform::kVkUp, kActionForward},    {1, platform::kVkDown, kActionBack},
+        {1, platform::kVkLeft, kActionTurnLeft}, {1, platform::kVkRight, kActionTurnRight},
+        {2, platform::kVkUp, kActionForward},    {2, platform::kVkDown, kActionBack},
+        {2, platform::kVkLeft, kActionTurnLeft}, {2, platform::kVkRight, kActionTurnRight},
+    };
+    for (const Case& c : cases) {
+        app.Game()->Services().display->SetOrientation(c.orientation);
+        EXPECT_EQ(app.MapKey(c.key), c.action) << "orientation " << c.orientation << ", key " << c.key;
+    }
+    // A binding changed for the left landscape follows its button: the button the desktop's Up
+    // stands for there is the device's Right, position 3 of the table.
+    app.Game()->Settings().leftKeys[3] = kActionStrafeLeft;
+    app.Game()->Services().display->SetOrientation(1);
+    EXPECT_EQ(app.MapKey(platform::kVkUp), uint32_t(kActionStrafeLeft));
 }
 
 TEST_F(Feldmar2Test, keyboardsMapLettersOfEitherCaseToThePositionsAction) {

@@ -80,6 +80,8 @@ public:
     bool IsSchoolAllowed(const SSpellType& spell) const override { return !barredSchools.count(spell.m_school); }
     bool KnowsSpell(const SSpellType& spell) const override { return knownSpells.count(spell.m_name.Text()) > 0; }
     bool CanUseWand(const SItem&) const override { return canUseWands; }
+    bool BlowRangeWith(const SItem&, int32_t&, int32_t&) const override { return false; }
+    bool ArmorClassWith(const SItem&, int32_t&) const override { return false; }
     bool CanReadScroll(const SItem&) const override { return canReadScrolls; }
     bool HasReadBook(const char* name) const override { return readBooks.count(name) > 0; }
     bool CanRaiseSkill(uint32_t skill) const override { return !maxedSkills.count(skill); }

@@ -185,6 +185,30 @@ TEST(FontStripTest, theNarrowSpaceIsBlankAndNarrowerThanTheBlank) {
     }
 }
 
+// A typed name keeps Latin-1's letters ("\xC5sa \xD8rn"): every strip, the bold and the largest
+// too, draws each with its mark, inked and unlike its plain letter. The bold and the largest had
+// none, and such a name drew blank gaps in them.
+TEST(FontStripTest, everyStripDrawsTheAccentedLettersOfANameWithTheirMarks) {
+    constexpr struct {
+        uint8_t accented, plain;
+    } kPairs[] = {{0xC5, 'A'}, {0xD8, 'O'}, {0xE9, 'e'}, {0xF1, 'n'}, {0xDF, 's'}};
+    for (auto strip : kStrips) {
+        std::string error;
+        const std::vector<SStripGlyph> glyphs = RenderStripGlyphs(strip.id, error);
+        auto find = [&](uint8_t code) {
+            return std::find_if(glyphs.begin(), glyphs.end(), [&](const SStripGlyph& g) { return g.code == code; });
+        };
+        for (auto pair : kPairs) {
+            const auto accented = find(pair.accented), plain = find(pair.plain);
+            ASSERT_NE(accented, glyphs.end()) << strip.id << " lacks " << int(pair.accented);
+            ASSERT_NE(plain, glyphs.end()) << strip.id;
+            EXPECT_GT(inkCount(accented->shades), 0) << strip.id << " " << int(pair.accented);
+            EXPECT_TRUE(accented->shades != plain->shades || accented->top != plain->top)
+                << strip.id << " " << int(pair.accented) << " looks as its plain letter";
+        }
+    }
+}
+
 TEST(FontStripTest, onlyFontStripRecordsAreDrawn) {
     std::string error;
     EXPECT_TRUE(RenderFontStrip(3015, error).empty());

@@ -4,6 +4,7 @@
 
 #include "engine/draw/picture.h"
 #include "engine/files/settings.h"
+#include "game/play_screen_controls.h"
 #include "tests/tools/layout_expectations.h"
 #include "tools/sampledata/interface_art.h"
 
@@ -71,6 +72,30 @@ TEST(InterfaceLayoutTest, theMenusScenesKeptInProportionStayInsideTheirElements)
             ASSERT_TRUE(row) << name << " element " << element;
             EXPECT_LE(scene.Height() * row->width / scene.Width(), row->height) << name << " element " << element;
         }
+    }
+}
+
+// The play screen's automap in every screen mode: whole cells, an odd number each way so that the
+// player's cell lies at the middle, inside the panel band; five rows and columns at least where
+// the screen is not small (the moves take the width there).
+TEST(InterfaceLayoutTest, thePlayScreensAutomapHoldsWholeCellsInEveryLayout) {
+    for (const LayoutScreenMode& screen : kLayoutScreenModes) {
+        const std::string name = "mode " + std::to_string(ScreenModeNumber(screen.mode));
+        const std::vector<uint8_t> bytes = SLayoutRecord::Build(SampleLayout(screen.squareOrLarge));
+        const SLayoutRecord layout(bytes);
+        const auto map = layout.FindCtrl(screen.mode, play_controls::kLayout, play_controls::kAutomap);
+        const auto panel = layout.FindCtrl(screen.mode, play_controls::kLayout, play_controls::kPanel);
+        ASSERT_TRUE(map && panel) << name;
+        const int cell = AutomapCellSize(screen.mode);
+        for (int side : {int(map->width), int(map->height)}) {
+            EXPECT_EQ(side % cell, 0) << name << ": " << side << " pixels";
+            EXPECT_EQ(side / cell % 2, 1) << name << ": " << side << " pixels";
+            EXPECT_GE(side / cell, IsSmallScreen(screen.mode) ? 3 : 5) << name << ": " << side << " pixels";
+        }
+        EXPECT_GE(map->x, panel->x) << name;
+        EXPECT_GE(map->y, panel->y) << name;
+        EXPECT_LE(map->x + map->width, panel->x + panel->width) << name;
+        EXPECT_LE(map->y + map->height, panel->y + panel->height) << name;
     }
 }
 

@@ -75,10 +75,10 @@ SArtCanvas rolePicture(SInterfaceRole role, int index, bool large) {
         // that the title band stays at the top; across, they tile. The band carries the books'
         // light gold title, which would not read on the page itself.
         case R::kBookPage:
-            return PageStrip(48, large ? 576 : 280, ArtColour(246, 236, 206), ArtColour(112, 78, 46), large ? 72 : 26,
+            return PageStrip(48, large ? 576 : 280, ArtColour(246, 236, 206), ArtColour(112, 78, 46), large ? 64 : 26,
                              11);
         case R::kSpellBookPage:
-            return PageStrip(48, large ? 576 : 280, ArtColour(226, 214, 236), ArtColour(74, 52, 104), large ? 72 : 26,
+            return PageStrip(48, large ? 576 : 280, ArtColour(226, 214, 236), ArtColour(74, 52, 104), large ? 64 : 26,
                              12);
         case R::kParchment: return PageStrip(48, large ? 576 : 280, parchment, parchment, 0, 13);
         case R::kRacePictures: return Portrait(index);

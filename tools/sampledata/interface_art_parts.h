@@ -32,7 +32,7 @@ SArtCanvas Button(int state, int width, int height, uint16_t face, Glyph glyph);
 SArtCanvas TextButton(int state, int width, int height, uint16_t face, const char* text);
 
 // A 50x50 head and shoulders; race 0 to 5 picks the skin and hair, -1 the default grey stranger.
-SArtCanvas Portrait(int race);
+SArtCanvas Portrait(int race, bool female = false);
 // A townsperson of the race: the same head in working clothes on a warm ground, told apart by
 // `person` (hair, clothes, a cap), and never the face of a player of that race.
 SArtCanvas TownsfolkPortrait(int race, int person);

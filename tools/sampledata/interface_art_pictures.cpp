@@ -41,10 +41,15 @@ RaceLook raceLook(int race) {
 
 namespace {
 
-// Head and shoulders of the look on its background, outlined.
-SArtCanvas face(const RaceLook& look, uint16_t shoulders, bool unknown) {
+// Head and shoulders of the look on its background, outlined; a woman's hair falls to her
+// shoulders either side of the face.
+SArtCanvas face(const RaceLook& look, uint16_t shoulders, bool unknown, bool female = false) {
     SArtCanvas face(50, 50, look.background);
     face.Disc(25, 58, 22, shoulders);
+    if (female) {
+        face.Fill(12, 17, 26, 22, look.hair);
+        face.Disc(25, 38, 10, look.hair);
+    }
     face.Disc(25, 17, 13, look.hair);
     face.Disc(25, 27, 11, look.skin);
     face.Disc(20.5, 26, 1.6, kOutline);
@@ -62,9 +67,10 @@ SArtCanvas face(const RaceLook& look, uint16_t shoulders, bool unknown) {
 
 }  // namespace
 
-SArtCanvas Portrait(int race) {
-    const RaceLook look = raceLook(race);
-    return face(look, ArtShade(look.background, 160), race < 0);
+SArtCanvas Portrait(int race, bool female) {
+    RaceLook look = raceLook(race);
+    if (female) look.beard = false;
+    return face(look, ArtShade(look.background, 160), race < 0, female);
 }
 
 SArtCanvas TownsfolkPortrait(int race, int person) {

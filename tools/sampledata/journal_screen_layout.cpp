@@ -112,12 +112,13 @@ Area framePage(SLayoutMode& layout, const Metrics& k, int width, int height) {
         if (row.id == Inv::kStatusText) statusH = row.height;
     }
     if (width > height) return {2 * k.margin, bandBottom + 2 * k.margin, statusX - 4 * k.margin, height - 2 * k.margin};
-    // The frame lies round the text by the same margin on every side, and on the screen.
+    // The frame lies round the text by the same margin on every side, and inside the page's frame
+    // (whose border is k.frame wide): laid over its corner, the two frames crossed.
     const int inset = (frameH - statusH) / 2;
-    const int statusY = height - statusH - inset;
+    const int statusY = height - k.frame - frameH + inset;
     for (SLayoutRow& row : layout.rows) {
-        if (row.id == Inv::kStatusText) row = ClampedRow(row.id, k.margin + inset, statusY, row.width, row.height);
-        if (row.id == Inv::kStatusFrame) row = ClampedRow(row.id, k.margin, statusY - inset, row.width, row.height);
+        if (row.id == Inv::kStatusText) row = ClampedRow(row.id, k.frame + inset, statusY, row.width, row.height);
+        if (row.id == Inv::kStatusFrame) row = ClampedRow(row.id, k.frame, statusY - inset, row.width, row.height);
     }
     return {2 * k.margin, bandBottom + 2 * k.margin, width - 4 * k.margin, statusY - 3 * k.margin};
 }

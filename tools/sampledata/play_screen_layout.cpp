@@ -75,6 +75,19 @@ uint16_t actionButton(int i) {
     return uint16_t(kActions[i]);
 }
 
+// The automap and its panel: the largest block of whole cells that fits the area, an odd number
+// each way with the player's cell at the middle, centred in the area. The map draws from its top
+// left by whole cells, so any rest of a larger control showed the map cut short on one side; in
+// the low band it was a strip of three rows over an empty one.
+void addAutomap(std::vector<SLayoutRow>& rows, const Rect& area, ScreenMode mode) {
+    const int cell = AutomapCellSize(mode);
+    auto oddCells = [cell](int pixels) { return std::max(1, (pixels / cell - 1) / 2 * 2 + 1) * cell; };
+    const int w = std::min(area.w, oddCells(area.w)), h = std::min(area.h, oddCells(area.h));
+    const Rect map{area.x + (area.w - w) / 2, area.y + (area.h - h) / 2, w, h};
+    rows.push_back(row(play_controls::kSecondPanel, map));
+    rows.push_back(row(play_controls::kAutomap, map));
+}
+
 // A band below the view too low for four rows of captions (the landscape screens, 320x240 and
 // 640x480) takes two: the portrait, square, and the bars; the action buttons two by two; the
 // compass over the six movement buttons in one row; the automap at the right end.
@@ -106,9 +119,9 @@ void addLowBand(std::vector<SLayoutRow>& rows, const Rect& band, ScreenMode mode
         rows.push_back(
             textButton(uint16_t(kMovesInARow[i]), cells(x + i * moveW, lower, moveW, band.y + band.h - lower), bar));
     x += 6 * moveW;
-    const Rect automap = cells(x, band.y, band.x + band.w - x, band.h);
-    rows.push_back(row(play_controls::kSecondPanel, automap));
-    rows.push_back(row(play_controls::kAutomap, automap));
+    // The automap takes the band's full height: inset like the cells, five rows of the large
+    // screens' cells no longer fitted 640x480's band.
+    addAutomap(rows, {x + 1, band.y, band.x + band.w - x - 2, band.h}, mode);
 }
 
 }  // namespace
@@ -142,8 +155,7 @@ SLayoutMode PlayScreenLayout(ScreenMode mode, int screenWidth, int screenHeight,
         addCompass(rows, moves.Cells(0, 0, 3, 2), mode, large);
         addMovement(rows, moves, 0, 2, 1, bar);
         const BandGrid automap({movesX + movesW, band.y, band.x + band.w - movesX - movesW, band.h}, 1, 1);
-        rows.push_back(row(play_controls::kSecondPanel, automap.Cells(0, 0, 1, 1)));
-        rows.push_back(row(play_controls::kAutomap, automap.Cells(0, 0, 1, 1)));
+        addAutomap(rows, automap.Cells(0, 0, 1, 1), mode);
     } else {
         // Six columns by twelve rows: portrait and bars, the action buttons (two by two, or one
         // a row where the large font's "Potions" needs the band's width), the compass, the
@@ -160,8 +172,7 @@ SLayoutMode PlayScreenLayout(ScreenMode mode, int screenWidth, int screenHeight,
         const int compassRow = 2 + actionRows;
         addCompass(rows, grid.Cells(0, compassRow, 6, 1), mode, large);
         addMovement(rows, grid, 0, compassRow + 1, 2, bar);
-        rows.push_back(row(play_controls::kSecondPanel, grid.Cells(0, compassRow + 3, 6, 9 - compassRow)));
-        rows.push_back(row(play_controls::kAutomap, grid.Cells(0, compassRow + 3, 6, 9 - compassRow)));
+        addAutomap(rows, grid.Cells(0, compassRow + 3, 6, 9 - compassRow), mode);
     }
     return layout;
 }

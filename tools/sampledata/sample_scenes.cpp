@@ -42,14 +42,25 @@ const PageText kCreditsPages[] = {
     {nullptr, "Thank you for playing.", nullptr},
 };
 
-// The portraits: the picture name and the race whose look it takes (-1 the grey stranger).
+// The portraits: the picture name, the race whose look it takes (-1 the grey stranger) and whether
+// it is a woman's (named as creation names a female character's first face).
 struct Portrait {
     const char* name;
     int race;
+    bool female = false;
 };
 const Portrait kPortraits[] = {
-    {"bres_head00_raceundead", 1}, {"bres_head00_raceetherim", 2}, {"bres_head00_raceseiry", 3},
-    {"bres_head00_racederth", 4},  {"bres_head00_racenogur", 5},   {"bres_head01_raceetherim", -1},
+    {"bres_head00_raceundead", 1},
+    {"bres_head00_raceetherim", 2},
+    {"bres_head00_raceseiry", 3},
+    {"bres_head00_racederth", 4},
+    {"bres_head00_racenogur", 5},
+    {"bres_head01_raceetherim", -1},
+    {"bres_head00_raceundead_female", 1, true},
+    {"bres_head00_raceetherim_female", 2, true},
+    {"bres_head00_raceseiry_female", 3, true},
+    {"bres_head00_racederth_female", 4, true},
+    {"bres_head00_racenogur_female", 5, true},
 };
 
 std::unique_ptr<SScene> scene(const char* name, const char* music, std::span<const PageText> texts) {
@@ -94,7 +105,7 @@ void AddSampleIntro(SSamplePackage& package) {
         face->name.Set(portrait.name);
         face->playerPortrait = 1;
         faces.Add(std::move(face));
-        package.pictures.push_back({portrait.name, interface_art::Portrait(portrait.race).Record()});
+        package.pictures.push_back({portrait.name, interface_art::Portrait(portrait.race, portrait.female).Record()});
     }
     package.tables[SModuleTable::Faces] =
         WriteOneRecord([&](SArchive& archive) { faces.Write(archive, package.version); });

@@ -5,6 +5,7 @@
 
 #include "data/items/item.h"
 #include "data/items/item_classes.h"
+#include "data/items/item_type.h"
 #include "engine/audio/sound_names.h"
 #include "engine/base/number_text.h"
 #include "engine/files/key_actions.h"

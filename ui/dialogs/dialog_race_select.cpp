@@ -1,5 +1,6 @@
 #include "ui/dialogs/dialog_race_select.h"
 
+#include "data/player/character_choice.h"
 #include "engine/audio/sound_names.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
@@ -22,7 +23,8 @@ void SDialogRaceSelect::Init(SGameData* game) {
         ctrl->Attach(this);
 }
 
-void SDialogRaceSelect::Open(uint32_t race) {
+void SDialogRaceSelect::Open(uint32_t race, uint8_t gender) {
+    m_gender = gender;
     OpenCentred(*this, kLayout);
     PlaceOuterFrame(*this, m_outerFrame);
     PlaceCtrl(m_title, kTitle);
@@ -50,8 +52,17 @@ void SDialogRaceSelect::Open(uint32_t race) {
 }
 
 void SDialogRaceSelect::Refresh() {
-    m_picture.SetPicture(m_game->InterfacePicture(SInterfaceRole::kRacePictures, int(m_race)), 0, 0, 1);
     const SRaceDef* race = m_game->Tables().races.Entry(int(m_race));
+    // The race as the character would look: its first face of the chosen gender where the world
+    // has it, else the race's own picture.
+    const SPictureEntry* picture = nullptr;
+    if (race != nullptr && !race->name.IsEmpty()) {
+        const std::string face = FirstPortraitName(m_race, race->name.Text(), m_gender);
+        SPictureEntry* entry = m_game->Tables().cache.FindPicture(face.c_str());
+        if (entry && (entry->data != nullptr || m_game->Tables().cache.LoadPicture(*entry))) picture = entry;
+    }
+    if (picture == nullptr) picture = m_game->InterfacePicture(SInterfaceRole::kRacePictures, int(m_race));
+    m_picture.SetPicture(picture, 0, 0, 1);
     if (race != nullptr && !race->name.IsEmpty()) m_name.SetText(race->name.Text());
     showAbility();
     SetDirty();

@@ -25,8 +25,9 @@ public:
     static constexpr uint32_t kAbilitySecond = 206;
 
     void Init(SGameData* game) override;
-    // Race 0, or one past the five, selects no row.
-    void Open(uint32_t race);
+    // Race 0, or one past the five, selects no row. The picture shows the race's first face of
+    // the gender (0 a woman's).
+    void Open(uint32_t race, uint8_t gender = 1);
     // Picture, name and ability of `m_race`.
     void Refresh();
     uint32_t OnCommand(uint32_t id) override;
@@ -43,6 +44,7 @@ public:
     SButtonCtrl m_ok;
     SButtonCtrl m_cancel;
     uint32_t m_race = 0;
+    uint8_t m_gender = 1;
 
 private:
     // The ability's first half of effects, and the rest; both empty when the race names none the

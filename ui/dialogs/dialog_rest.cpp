@@ -65,6 +65,8 @@ void SDialogRest::showHours() {
     text.Format("%u", m_hours);
     m_counter.SetText(text.Text());
     m_counter.Layout();
+    m_unit.SetText(m_hours == 1 ? "hour" : "hours");
+    m_unit.Layout();
 }
 
 void SDialogRest::wakeUp() {

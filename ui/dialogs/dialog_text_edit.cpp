@@ -67,6 +67,7 @@ void SDialogTextEdit::Init(SGameData* game) {
                                                      &m_cancel, &m_field, &m_fieldFrame, &m_shiftIndicator})
         ctrl->Attach(this);
     for (SButtonCtrl& button : m_keys) button.Attach(this);
+    m_notice.Init(game);
 }
 
 void SDialogTextEdit::Open() {
@@ -122,7 +123,11 @@ void SDialogTextEdit::setShiftMode(uint8_t mode) {
 
 void SDialogTextEdit::TypeChar(char c) {
     m_game->PlaySound(kKeyClickSound, 10);
-    if (m_shiftMode != kLowerCase && c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    // Latin-1 keeps its small accented letters 0x20 above their capitals, as ASCII does (but the
+    // division sign and the y with diaeresis, which have none there).
+    const uint8_t byte = uint8_t(c);
+    const bool smallAccented = byte >= 0xE0 && byte <= 0xFE && byte != 0xF7;
+    if (m_shiftMode != kLowerCase && ((c >= 'a' && c <= 'z') || smallAccented)) c = char(byte - 0x20);
     m_field.AddChar(c);
     // Whether or not the field kept the character: a space still starts a new word.
     if (c == ' ' && m_shiftMode != kCapsLock)
@@ -153,7 +158,19 @@ uint32_t SDialogTextEdit::OnKey(uint32_t key) {
     return 0;
 }
 
+void SDialogTextEdit::Refuse(const char* notice) {
+    m_refusing = true;
+    m_game->ShowChildMessageBox(notice, SDialogMessage::kOk, m_noticeText, m_notice, *this);
+}
+
 uint32_t SDialogTextEdit::OnCommand(uint32_t id) {
+    // The notice's Ok goes back to the field and its text, neither taken nor left.
+    if (m_refusing) {
+        m_refusing = false;
+        m_game->PlaySound(kConfirmSound, 10);
+        Reopen();
+        return 0;
+    }
     if (isLetterKey(id) || isDigitKey(id)) {
         TypeChar(keyCharacter(id));
         return 0;

@@ -9,8 +9,10 @@
 #include <cstdint>
 
 #include "ui/dialog.h"
+#include "ui/dialogs/dialog_message.h"
 #include "ui/widgets/border_ctrl.h"
 #include "ui/widgets/button_ctrl.h"
+#include "ui/widgets/dialog_text_ctrl.h"
 #include "ui/widgets/fill_bmp_ctrl.h"
 #include "ui/widgets/text_ctrl.h"
 #include "ui/widgets/text_cursor_ctrl.h"
@@ -47,6 +49,8 @@ public:
     const char* GetText() const { return m_field.Text(); }
 
     void TypeChar(char c);
+    // Tells the player at once, in a box over the field, why a character typed was not taken.
+    void Refuse(const char* notice);
     void Backspace();
     void CycleShift();
     uint32_t OnKey(uint32_t key) override;
@@ -62,6 +66,9 @@ public:
     SBorderCtrl m_fieldFrame;
     STextCtrl m_shiftIndicator;
     uint8_t m_shiftMode = kLowerCase;
+    SDialogTextCtrl m_noticeText;
+    SDialogMessage m_notice;
+    bool m_refusing = false;
 
 private:
     SButtonCtrl& key(uint32_t command) { return m_keys[command - kFirstKey]; }

@@ -51,7 +51,7 @@ SGameMapCtrl::SGameMapCtrl() { m_input = SCtrlInput::kPen; }
 
 void SGameMapCtrl::Setup() {
     const ScreenMode type = m_game->ScreenMode();
-    m_cell = IsLargeScreen(type) ? 16 : IsSmallScreen(type) ? 8 : 10;
+    m_cell = uint32_t(AutomapCellSize(type));
     // A control narrower than a cell shows the player's cell alone.
     m_halfX = uint32_t(std::max(0, (int(m_w) / int(m_cell) - 1) / 2));
     m_halfY = uint32_t(std::max(0, (int(m_h) / int(m_cell) - 1) / 2));

@@ -151,6 +151,42 @@ TEST_F(CreationScreenTest, aClassReplacesAllSixSlotsAndThenTheRaceRuleApplies) {
     EXPECT_EQ(creation.Choice().majorSkills, expected);
 }
 
+// The class line names the class whose six skills the slots hold, until a slot is changed by hand.
+TEST_F(CreationScreenTest, theClassLineNamesTheClassChosen) {
+    SStateGenerate& creation = Enter(ScreenMode::k480x640);
+    ChooseClass(3);
+    const SClassDef* mage = m_rig->Game().Tables().classes.Entry(3);
+    EXPECT_EQ(std::string(creation.m_classHint.m_words.Text()),
+              std::string("Class: ") + mage->displayName.Text() + ",");
+    uint8_t other = 1;
+    while (std::find(mage->primarySkills.begin(), mage->primarySkills.end(), other) != mage->primarySkills.end())
+        ++other;
+    ChooseSkill(0, other);
+    EXPECT_STREQ(creation.m_classHint.m_words.Text(), "Pick a class with Select,");
+}
+
+// Female shows a woman's face of the race, on the screen and in the race dialog, and male the
+// man's again; another race keeps the gender.
+TEST_F(CreationScreenTest, theFaceFollowsTheGender) {
+    SStateGenerate& creation = Enter();
+    EXPECT_EQ(creation.Choice().face, "bres_head00_raceetherim");
+    const SPictureEntry* male = creation.m_portrait.m_portrait;
+    TapOn(creation.m_female);
+    EXPECT_EQ(creation.Choice().gender, 0);
+    EXPECT_EQ(creation.Choice().face, "bres_head00_raceetherim_female");
+    EXPECT_NE(creation.m_portrait.m_portrait, nullptr);
+    EXPECT_NE(creation.m_portrait.m_portrait, male);
+    EXPECT_EQ(creation.Faces()[size_t(creation.FaceIndex())], creation.Choice().face);
+    ChooseRace(4);
+    EXPECT_EQ(creation.Choice().face, "bres_head00_racederth_female");
+    TapOn(creation.m_changeRace);
+    EXPECT_EQ(creation.m_raceChoice.m_picture.m_picture,
+              m_rig->Game().Tables().cache.FindPicture("bres_head00_racederth_female"));
+    TapOn(creation.m_raceChoice.m_cancel);
+    TapOn(creation.m_male);
+    EXPECT_EQ(creation.Choice().face, "bres_head00_racederth");
+}
+
 TEST_F(CreationScreenTest, aChoiceDialogClosedWithCancelChangesNothing) {
     SStateGenerate& creation = Enter();
     TapOn(creation.m_changeRace);

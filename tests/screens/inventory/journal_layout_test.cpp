@@ -25,6 +25,15 @@ protected:
             EXPECT_LE(ctrl->m_x + ctrl->m_w, m_rig->Width()) << where << ": control " << ctrl->m_id;
             EXPECT_LE(ctrl->m_y + ctrl->m_h, m_rig->Height()) << where << ": control " << ctrl->m_id;
         }
+        // Under the Quests and Spells pages on the screens that are not wide, the Gold/Pack box lies inside the page's
+        // frame, whose border is 14 pixels wide (3 on the small screens): laid over its corner,
+        // the two frames crossed.
+        const SCtrl& status = Inventory().m_statusFrame;
+        if (m_rig->Width() <= m_rig->Height() && (page == "quests" || page == "spells")) {
+            const int border = IsSmallScreen(GetParam()) ? 3 : 14;
+            EXPECT_GE(status.m_x, border) << where;
+            EXPECT_LE(status.m_y + status.m_h, m_rig->Height() - border) << where;
+        }
         m_rig->Frame();
         EXPECT_TRUE(m_rig->MatchesFullRepaint()) << where;
         m_rig->Shot("journal_" + page + "_mode" + std::to_string(ScreenModeNumber(GetParam())));

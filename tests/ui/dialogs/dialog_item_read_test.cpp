@@ -153,6 +153,29 @@ TEST_F(ItemReadTest, aBookPageAndALetterLookRight) {
     }
 }
 
+// The first line of a book's text lies whole below the title band, on every screen and both kinds
+// of book: its top row is page, not band (on the large screens the band reached into the line, and
+// "On Blocking" lost the tops of its first words).
+TEST_F(ItemReadTest, theFirstLineOfABookIsWholeBelowItsTitleBand) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640, ScreenMode::k800x600}) {
+        for (uint32_t kind : {SDialogItemRead::kBook, SDialogItemRead::kSpellbook}) {
+            UiRig& rig = open(mode);
+            ASSERT_FALSE(HasFailure());
+            show(kind, "On Blocking", "Hold the shield a hand's breadth from the body.");
+            const std::vector<uint16_t> frame = rig.Capture();
+            const STitleTextCtrl& text = dialog.m_pageText;
+            const int y = text.m_bodyTop;
+            int dark = 0, across = 0;
+            for (int x = text.m_x + 4; x < text.m_x + int(text.m_w) - 4; ++x, ++across) {
+                const uint16_t pixel = frame[size_t(y * rig.Width() + x)];
+                // The band is dark, the page light: its red channel tells them apart.
+                if ((pixel >> 11) < 20) ++dark;
+            }
+            EXPECT_LT(dark, across / 10) << "mode " << ScreenModeNumber(mode) << " kind " << kind;
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace dialog_item_read_test

@@ -44,6 +44,7 @@ TEST_F(RestTest, theCounterTakesAnHourASecondAndNoneForFasterTicks) {
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(dialog.m_hours, 1u);
     EXPECT_STREQ(dialog.m_counter.m_words.Text(), "1");
+    EXPECT_STREQ(dialog.m_unit.m_words.Text(), "hour");
     // 24 frames of 40 ms: 960 ms, not a second.
     rig.Frames(24);
     EXPECT_EQ(dialog.m_hours, 1u);
@@ -53,6 +54,7 @@ TEST_F(RestTest, theCounterTakesAnHourASecondAndNoneForFasterTicks) {
         rig.Frame();
         EXPECT_EQ(dialog.m_hours, hour);
         EXPECT_STREQ(dialog.m_counter.m_words.Text(), std::to_string(hour).c_str());
+        EXPECT_STREQ(dialog.m_unit.m_words.Text(), "hours");
     }
     EXPECT_TRUE(dialog.m_continue.IsShown());
     rig.AdvanceClock(5 * SDialogRest::kHourTime);

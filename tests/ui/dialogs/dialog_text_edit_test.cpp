@@ -9,6 +9,7 @@
 #include "engine/files/key_actions.h"
 #include "platform/messages.h"
 #include "support/sound_log.h"
+#include "support/text_ctrl_lines.h"
 #include "tools/sampledata/interface_layout.h"
 #include "ui/dialogs/play_dialog_fixture.h"
 #include "ui/typed_keys.h"
@@ -100,10 +101,9 @@ TEST_F(TextEditTest, typingGivesTextAndShiftMode) {
 TEST_F(TextEditTest, theDesktopKeyboardTypesIntoTheOpenField) {
     open(ScreenMode::k240x320, "");
     ASSERT_FALSE(HasFailure());
-    for (uint32_t c : {'a', 'n', 'n', ' ', 'O', 'x'})
-        for (char typed : TypedText(c)) EXPECT_TRUE(TypeIntoOpenField(Game(), typed));
+    for (uint32_t c : {'a', 'n', 'n', ' ', 'O', 'x'}) EXPECT_TRUE(TypeCodePointIntoOpenField(Game(), c));
     EXPECT_TRUE(TypeIntoOpenField(Game(), TypedCharacter(platform::kVkBack, {})));
-    for (char typed : TypedText('7')) EXPECT_TRUE(TypeIntoOpenField(Game(), typed));
+    EXPECT_TRUE(TypeCodePointIntoOpenField(Game(), '7'));
     EXPECT_STREQ(dialog.GetText(), "Ann O7");
     EXPECT_FALSE(TypeIntoOpenField(Game(), TypedCharacter(platform::kVkUp, {}))) << "an arrow types nothing";
     // Ctrl+Backspace deletes a word on a desktop: it is no backspace of the name's.
@@ -113,10 +113,10 @@ TEST_F(TextEditTest, theDesktopKeyboardTypesIntoTheOpenField) {
     EXPECT_FALSE(TypeIntoOpenField(Game(), 'a')) << "without a field the key goes to its binding";
 }
 
-// The regression: "Åsa Øre" typed on a desktop came out as "Sa Re", the marked letters lost. Each
-// comes as its plain letter, which every font draws, in the case it was typed, and the keyboard is
-// left in the case the typing leaves a name's: lower case within a word, caps lock where it was.
-TEST_F(TextEditTest, markedLettersTypeAsTheirPlainLettersInTheirCase) {
+// The regression: "Åsa Ørn-Čé" typed on a desktop came out as "Asa OrnCe", the marks and the
+// hyphen lost without a word. A name keeps Latin-1's letters, which every font draws, the hyphen
+// and the apostrophe, in the case typed or the one a word's start gives them.
+TEST_F(TextEditTest, aTypedNameKeepsAccentedLettersHyphensAndApostrophes) {
     struct Case {
         const char* keys;  // on-screen keys first
         std::u32string typed;
@@ -124,21 +124,63 @@ TEST_F(TextEditTest, markedLettersTypeAsTheirPlainLettersInTheirCase) {
         uint8_t mode;
     };
     const Case cases[] = {
-        {"", U"\u00C5sa \u00D8re", "Asa Ore", SDialogTextEdit::kLowerCase},
-        {"", U"\u00E5sa \u00F8re", "Asa Ore", SDialogTextEdit::kLowerCase},
-        {"^", U"\u00E5sa", "ASA", SDialogTextEdit::kCapsLock},
-        {"", U"Stra\u00DFe", "Strasse", SDialogTextEdit::kLowerCase},
-        {"", U"\u0141\u00F3d\u017A \u00C6r\u00F8", "Lodz AEro", SDialogTextEdit::kLowerCase},
-        {"", U"Zo\u00EB\u00D7\u20AC!", "Zoe", SDialogTextEdit::kLowerCase},
+        {"", U"\u00C5sa \u00D8rn-O'Neil", "\xC5sa \xD8rn-O'Neil", SDialogTextEdit::kLowerCase},
+        {"", U"\u00E5sa \u00F8rn", "\xC5sa \xD8rn", SDialogTextEdit::kLowerCase},
+        {"^", U"\u00E5sa", "\xC5SA", SDialogTextEdit::kCapsLock},
+        {"", U"Stra\u00DFe Zo\u00EB",
+         "Stra\xDF"
+         "e Zo\xEB",
+         SDialogTextEdit::kLowerCase},
+        {"", U"\u00FF\u00E6", "\xFF\xE6", SDialogTextEdit::kLowerCase},  // no capital ÿ in Latin-1
     };
     for (const Case& c : cases) {
         open(ScreenMode::k240x320, "");
         ASSERT_FALSE(HasFailure());
         type(c.keys);
-        for (char32_t point : c.typed)
-            for (char typed : TypedText(uint32_t(point))) TypeIntoOpenField(Game(), typed);
+        for (char32_t point : c.typed) EXPECT_TRUE(TypeCodePointIntoOpenField(Game(), uint32_t(point)));
         EXPECT_STREQ(dialog.GetText(), c.text) << c.text;
         EXPECT_EQ(dialog.m_shiftMode, c.mode) << c.text;
+        EXPECT_EQ(dialog.m_child, nullptr) << c.text << ": nothing refused";
+    }
+}
+
+// The accented name is drawn as typed on every screen: its field's pixels differ from those of the
+// same name without marks (a glyph the font lacked drew nothing, and so did a mark it lacked).
+TEST_F(TextEditTest, anAccentedNameDrawsItsMarksOnEveryScreen) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640, ScreenMode::k800x600}) {
+        std::vector<uint16_t> frames[2];
+        for (int marked = 0; marked < 2; ++marked) {
+            open(mode, "");
+            ASSERT_FALSE(HasFailure());
+            for (char32_t point : std::u32string(marked ? U"\u00C5sa \u00D8rn" : U"Asa Orn"))
+                TypeCodePointIntoOpenField(Game(), uint32_t(point));
+            m_rig->Frame();
+            frames[marked] = m_rig->Capture();
+        }
+        EXPECT_NE(frames[0], frames[1]) << mode;
+    }
+}
+
+// What no font draws (Latin Extended-A's Č, a sign, a euro) is refused at once: a box over the
+// field says what a name can hold, its Ok returns to the field with the text as it was, and the
+// typing goes on.
+TEST_F(TextEditTest, aCharacterNoFontDrawsIsRefusedAtOnceInPlainWords) {
+    for (char32_t refused : {U'\u010C', U'!', U'\u20AC', U'\u00D7'}) {
+        open(ScreenMode::k480x640, "");
+        ASSERT_FALSE(HasFailure());
+        for (char32_t point : std::u32string(U"\u00D8rn")) TypeCodePointIntoOpenField(Game(), uint32_t(point));
+        EXPECT_TRUE(TypeCodePointIntoOpenField(Game(), uint32_t(refused)));
+        ASSERT_EQ(dialog.m_child, &dialog.m_notice) << uint32_t(refused);
+        EXPECT_NE(TextCtrlLines(dialog.m_noticeText).find("A name can hold letters A-Z and a-z"), std::string::npos)
+            << TextCtrlLines(dialog.m_noticeText);
+        EXPECT_FALSE(TextFieldOpen(Game())) << "the box takes the keys";
+        m_rig->Frame();
+        Game().OnKey(kActionUse);
+        m_rig->Frame();
+        EXPECT_EQ(dialog.m_child, nullptr);
+        EXPECT_EQ(Game().CurrentScreen()->m_child, &dialog) << "the field is still open";
+        EXPECT_TRUE(TypeCodePointIntoOpenField(Game(), U'\u00E9'));
+        EXPECT_STREQ(dialog.GetText(), "\xD8rn\xE9");
     }
 }
 
@@ -208,7 +250,7 @@ TEST_F(TextEditTest, returnTakesTheNameWhateverItIsBoundTo) {
     ASSERT_FALSE(HasFailure());
     rig.Frame();
     Play().m_commands.clear();
-    EXPECT_TRUE(TypeIntoOpenField(Game(), TypedText(' ').front()));
+    EXPECT_TRUE(TypeCodePointIntoOpenField(Game(), ' '));
     EXPECT_TRUE(TypeIntoOpenField(Game(), TypedCharacter(platform::kVkReturn, {})));
     EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{25});
     EXPECT_STREQ(dialog.GetText(), "Ann ");
