@@ -25,8 +25,11 @@ constexpr uint32_t kKeyboardLetters[9] = {'w', 's', 'q', 'e', ' ', 'c', 13, 'a',
 
 std::string keyName(const char* prefix, int entry) { return prefix + std::to_string(entry + 1); }
 
-void readTable(uint32_t (&table)[SSettings::kKeyCount], const char* prefix, int count) {
-    for (int i = 0; i < count; ++i) table[i] = RegGetDword(keyName(prefix, i).c_str(), 0);
+// An entry the file does not hold (one cut off a damaged file) takes its default: 0 would leave its
+// key doing nothing, and be written back so in every later run.
+void readTable(uint32_t (&table)[SSettings::kKeyCount], const char* prefix, int count,
+               std::span<const uint32_t, 9> defaults) {
+    for (int i = 0; i < count; ++i) table[i] = RegGetDword(keyName(prefix, i).c_str(), i < 9 ? defaults[size_t(i)] : 0);
 }
 
 void listTable(std::vector<platform::RegistryValue>& values, const uint32_t (&table)[SSettings::kKeyCount],
@@ -150,8 +153,8 @@ std::string LoadSettings(SSettings& settings, ScreenMode screenMode) {
     const bool keyboard = IsKeyboardScreen(screenMode);
     settings.keys[SSettings::kMarkerEntry] = RegGetDword("Key12", 0);
     if (settings.keys[SSettings::kMarkerEntry] != 0) {
-        readTable(settings.keys, "Key", SSettings::kMarkerEntry);
-        readTable(settings.leftKeys, "LKey", SSettings::kKeyCount);
+        readTable(settings.keys, "Key", SSettings::kMarkerEntry, DefaultBindings(0, keyboard));
+        readTable(settings.leftKeys, "LKey", SSettings::kKeyCount, DefaultBindings(1, false));
     } else {
         settings.keys[SSettings::kMarkerEntry] = 1;
     }
@@ -166,7 +169,7 @@ std::string LoadSettings(SSettings& settings, ScreenMode screenMode) {
 
     settings.rightKeys[SSettings::kMarkerEntry] = RegGetDword("RKey12", 0);
     if (settings.rightKeys[SSettings::kMarkerEntry] != 0)
-        readTable(settings.rightKeys, "RKey", SSettings::kMarkerEntry);
+        readTable(settings.rightKeys, "RKey", SSettings::kMarkerEntry, DefaultBindings(2, false));
     else
         settings.rightKeys[SSettings::kMarkerEntry] = 1;
     mendTable(settings.rightKeys, "RKey", 2, false, mended);

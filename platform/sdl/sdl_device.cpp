@@ -21,10 +21,16 @@ int g_screenHeight = 640;
 int g_screenOrientation = 0;
 
 // The raise socket, and the lock that goes with it, live in the runtime folder, which the session
-// clears.
+// clears. Their names carry the program folder's, so that games on two folders each have their
+// own, and a second game on one folder raises the game playing there.
 std::string runtimePath(const std::string& name, const char* suffix) {
     const std::string runtime = RuntimeFolder();
-    return runtime.empty() ? std::string() : runtime + "/" + name + suffix;
+    if (runtime.empty()) return {};
+    uint32_t folderHash = 2166136261u;  // FNV-1a: the same name from every build
+    for (const char c : ProgramFolder()) folderHash = (folderHash ^ uint8_t(c)) * 16777619u;
+    char folderPart[16];
+    std::snprintf(folderPart, sizeof folderPart, "_%08X", folderHash);
+    return runtime + "/" + name + folderPart + suffix;
 }
 }  // namespace
 
@@ -42,7 +48,7 @@ void SetDeviceScreen(int width, int height, int orientation) {
 // Lock files stand for the named mutex: a lock lives as long as the process, and the system drops
 // it when the process ends, however it ends. One is in the program folder, so that two games never
 // play on the same saved games, whatever their runtime folders; one in the runtime folder beside
-// the raise socket, so that one game runs per session.
+// the raise socket, so that only the game that holds it listens there.
 NamedMutexResult CreateNamedMutex(const std::string& name) {
     const FileLock folder = LockFileForLife(ProgramFolder() + name + ".lock");
     if (folder == FileLock::HeldElsewhere) return NamedMutexResult::AlreadyExists;

@@ -91,7 +91,7 @@ TEST(InstanceLockTest, aSecondGameOnTheSameProgramFolderIsFoundWhateverItsRuntim
     EXPECT_EQ(sameFolder.answer, 1) << "another runtime folder, the same saved games";
     finish(sameFolder);
     const Game sameSession = start(otherHome.Path(), firstRuntime.Path().c_str(), nullptr, nullptr);
-    EXPECT_EQ(sameSession.answer, 1) << "one game per session, as before";
+    EXPECT_EQ(sameSession.answer, 0) << "another folder's saved games play beside it in the same session";
     finish(sameSession);
     const Game elsewhere = start(otherHome.Path(), secondRuntime.Path().c_str(), nullptr, nullptr);
     EXPECT_EQ(elsewhere.answer, 0) << "another folder and another session";
@@ -118,13 +118,23 @@ TEST(InstanceLockTest, withoutARuntimeFolderAFolderOfTheUsersOwnServes) {
     ASSERT_EQ(stat(runtime.c_str(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
     EXPECT_EQ(info.st_mode & 0777, 0700u) << "no one else's to enter";
-    EXPECT_TRUE(std::filesystem::is_socket(runtime + "/" + kName + ".sock"));
-    EXPECT_TRUE(std::filesystem::exists(runtime + "/" + kName + ".lock"));
+    int sockets = 0, locks = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(runtime)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(kName, 0) != 0) continue;
+        sockets += name.ends_with(".sock") && entry.is_socket();
+        locks += name.ends_with(".lock");
+    }
+    EXPECT_EQ(sockets, 1);
+    EXPECT_EQ(locks, 1);
 
-    Folder otherHome;
-    const Game second = start(otherHome.Path(), nullptr, cache.Path().c_str(), nullptr);
-    EXPECT_EQ(second.answer, 1);
+    const Game second = start(home.Path(), nullptr, cache.Path().c_str(), nullptr);
+    EXPECT_EQ(second.answer, 1) << "the same program folder";
     finish(second);
+    Folder otherHome;
+    const Game elsewhere = start(otherHome.Path(), nullptr, cache.Path().c_str(), nullptr);
+    EXPECT_EQ(elsewhere.answer, 0) << "another program folder";
+    finish(elsewhere);
     close(release[1]);
     finish(first);
     close(release[0]);

@@ -69,6 +69,21 @@ TEST_F(SettingsTest, aTableWithoutItsMarkerIsIgnoredAndOverwritten) {
     EXPECT_EQ(RegGetDword("RKey1", 0), uint32_t(kActionTurnRight));
 }
 
+// A file cut off inside the tables (its marker kept, the later entries gone) left those keys bound
+// to nothing, and wrote the zeros back so that every later run kept them dead.
+TEST_F(SettingsTest, tableEntriesAFileNoLongerHoldsTakeTheirDefaults) {
+    std::ofstream(PathOf("registry.ini"))
+        << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brimvale]\nKey1=" << kActionAttack << "\nKey12=1\nRKey12=1\nKey6=zz";
+    SSettings settings;
+    LoadSettings(settings, ScreenMode::k480x640);
+    EXPECT_EQ(settings.keys[0], uint32_t(kActionAttack)) << "what could be read is kept";
+    EXPECT_EQ(settings.keys[5], uint32_t(kActionSpellBook));
+    EXPECT_EQ(settings.keys[8], uint32_t(kActionAttack));
+    EXPECT_EQ(settings.leftKeys[0], uint32_t(kActionTurnLeft));
+    EXPECT_EQ(settings.rightKeys[2], uint32_t(kActionForward));
+    EXPECT_EQ(RegGetDword("Key6", 0), uint32_t(kActionSpellBook)) << "the defaults are what is written back";
+}
+
 TEST_F(SettingsTest, storedTablesAndLevelsSurviveARestart) {
     SSettings first;
     LoadSettings(first, ScreenMode::k480x640);

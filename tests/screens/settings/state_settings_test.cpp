@@ -464,13 +464,13 @@ TEST_F(SettingsScreenTest, aDamagedRegistryFileShowsSaneSettingsAndIsRepairedOnT
     EXPECT_EQ(std::string(settings.m_viewSizeValue.m_words.Text()), "largest");
     EXPECT_EQ(RowValues()[0], "forward") << "an action no key carries out gives the default";
     EXPECT_EQ(RowValues()[1], "back");
-    EXPECT_EQ(RowValues()[2], "none");
+    EXPECT_EQ(RowValues()[2], "turn left") << "an entry that cannot be read gives the default, not no key";
     EXPECT_TRUE(m_rig->MatchesFullRepaint());
 
     TapCtrl(settings.m_soundCells[10]);
     for (auto [name, value] : {std::pair{"SoundVolume", 10u}, std::pair{"MusicVolume", 10u}, std::pair{"StartMode", 0u},
                                std::pair{"ViewSize", 0u}, std::pair{"Key1", uint32_t(kActionForward)},
-                               std::pair{"Key2", uint32_t(kActionBack)}, std::pair{"Key3", 0u}})
+                               std::pair{"Key2", uint32_t(kActionBack)}, std::pair{"Key3", uint32_t(kActionTurnLeft)}})
         EXPECT_EQ(RegGetDword(name, 12345), value) << name;
 }
 
