@@ -6,6 +6,8 @@
 #include <immintrin.h>
 #endif
 
+#include "platform/cpu_features.h"
+
 namespace platform {
 
 namespace {
@@ -154,8 +156,7 @@ bool RunsVectorPath(VectorPath path, const ChannelShifts& shifts) {
 #if defined(__x86_64__)
     if (!usualLayout(shifts)) return false;
     if (path == VectorPath::kSse2) return true;
-    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
-    return hasAvx2;
+    return CpuHasAvx2();
 #else
     return false;
 #endif
