@@ -14,6 +14,7 @@
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_placing.h"
 #include "ui/dialogs/scene_frames.h"
+#include "ui/message_box.h"
 
 int32_t SDialogAlchemy::BrewThreshold(int32_t skill, int32_t level) {
     if (skill > level) return 100;
@@ -236,7 +237,7 @@ void SDialogAlchemy::refreshAfterBrew(const SRecipe* brewed) {
 }
 
 void SDialogAlchemy::ShowMessage(const char* text, uint32_t buttons) {
-    m_game->ShowChildMessageBox(text, buttons, m_messageText, m_message, *this);
+    ShowChildMessageBox(*m_game, text, buttons, m_messageText, m_message, *this);
 }
 
 bool SDialogAlchemy::slotStep(uint32_t id, int& slot, int32_t& step) const {
