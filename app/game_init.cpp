@@ -1,5 +1,4 @@
 // Start-up: the game object goes from freshly built to running, the splash screen current.
-#include <cstdio>
 #include <filesystem>
 
 #include "engine/files/pdb.h"
@@ -41,16 +40,6 @@ bool refuseInterfacePackage(SReadError& fault) {
 SGameData::SGameData() : m_tables(std::make_unique<SWorldTables>()) { m_tables->ReceivePackages(m_moduleContext); }
 
 SGameData::~SGameData() = default;
-
-void SGameData::LoadSettings() {
-    const std::string notice = ::LoadSettings(m_settings, m_screenMode);
-    if (!notice.empty()) std::fprintf(stderr, "brimvale: %s\n", notice.c_str());
-}
-
-void SGameData::InitTables() {
-    m_tables->Init();
-    m_moduleContext.cache = &m_tables->cache;
-}
 
 bool SGameData::Init(::ScreenMode screenMode, platform::Window* window, uint32_t screenWidth, uint32_t screenHeight,
                      SReadError& fault) {

@@ -1,5 +1,7 @@
 #include "game/game_data.h"
 
+#include <cstdio>
+
 #include "engine/base/string.h"
 #include "engine/draw/screen_mode.h"
 #include "game/script/script_context.h"
@@ -9,6 +11,16 @@
 SEffectLookups SGameData::EffectLookups() const {
     return {&m_tables->skills, &m_tables->attributes, &m_tables->diseases,
             &m_tables->spells, &m_tables->monsters,   &m_player};
+}
+
+void SGameData::LoadSettings() {
+    const std::string notice = ::LoadSettings(m_settings, m_screenMode);
+    if (!notice.empty()) std::fprintf(stderr, "brimvale: %s\n", notice.c_str());
+}
+
+void SGameData::InitTables() {
+    m_tables->Init();
+    m_moduleContext.cache = &m_tables->cache;
 }
 
 void SGameData::ClearTables() {

@@ -27,9 +27,6 @@
 #include "game/screen_id.h"
 #include "render/view_descriptor.h"
 
-class SDialog;
-class SDialogMessage;
-class SDialogTextCtrl;
 class SRender;
 class SPlayScreenView;
 class SScriptContext;
@@ -129,18 +126,6 @@ public:
     // Held apart, so that only the files that read the tables include them (game/world_tables.h).
     SWorldTables& Tables() { return *m_tables; }
     const SWorldTables& Tables() const { return *m_tables; }
-
-    // Fills the text control with the text (wrapped at four fifths of the 3-D view's width) and
-    // lays the message box out around it with the buttons of the set, centred on the screen. The
-    // owner becomes the box's parent, which its answers go to; an owner that reads the answers
-    // itself passes none. The owner then makes the box its child.
-    void ShowMessageBox(const char* text, uint32_t buttons, SDialogTextCtrl& textCtrl, SDialogMessage& box,
-                        SDialog* owner);
-    // The same around a text control that holds its text already, wrapped at that width.
-    void ShowFilledMessageBox(uint32_t buttons, SDialogTextCtrl& textCtrl, SDialogMessage& box, SDialog* owner);
-    // The same, and the box opens at once as the parent's modal child.
-    void ShowChildMessageBox(const char* text, uint32_t buttons, SDialogTextCtrl& textCtrl, SDialogMessage& box,
-                             SDialog& parent);
 
     // Plays the sound of that name at volume 0 .. 10 and answers its channel; a name the sound
     // table lacks plays nothing and answers 0.

@@ -28,7 +28,7 @@ void SRender::DrawCeiling(int32_t x, int32_t y) {
     else if (kinds != 3 && !(view.m_flags & SViewDescriptor::kSky))
         addCeiling(kLevels[4], view.m_skyPicture, view.m_skyPalette, SSortClass::Ceiling,
                    extra ? extra->m_light : cell->m_light);
-    if (upper && (upper->m_kind & 0xFF) == kCanopyKind)
+    if (upper && upper->Kind() == SObjectTypeRecord::kCanopy)
         addCeiling(kLevels[3], upper->m_pictures[0], upper->m_palettes[0], SSortClass::FirstLayer, cell->m_light);
 }
 

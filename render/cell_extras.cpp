@@ -41,7 +41,7 @@ void SRender::DrawCellMesh(int32_t x, int32_t y) {
     int32_t base = kLevels[3], light = cell->m_light;
     if (kinds == 1 && first->m_pictures[1]) {
         record = first;
-    } else if (second && (second->m_kind & 0xFF) == kCanopyKind) {
+    } else if (second && second->Kind() == SObjectTypeRecord::kCanopy) {
         record = second;
     } else if ((kinds & 2) && second->m_pictures[1]) {
         record = second, base = kLevels[4], light = extra->m_light;

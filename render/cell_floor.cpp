@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr uint16_t kFloorOverlayKind = 6;
-
 // Band 0 reaches from the floor down to level 1, band 1 on down to level 0; the light fades from
 // full at the floor's edge to none at the bottom.
 constexpr int32_t kBandLights[2][4] = {{0x10000, 0x10000, 50000, 50000}, {50000, 50000, 0, 0}};
@@ -44,7 +42,7 @@ void SRender::AddCellFloor(int32_t x, int32_t y) {
     if (count < 3) return;
 
     const SObjectTypeRecord* object = view.m_objectTypes.Find(cell->m_objectType);
-    const bool overlay = object && (object->m_kind & 0xFF) == kFloorOverlayKind;
+    const bool overlay = object && object->Kind() == SObjectTypeRecord::kFloorOverlay;
     SPolygonType type = SPolygonType::Floor;
     int pictures = 1, masks = 0;
     if (floor->m_pictures[2])
@@ -60,7 +58,7 @@ void SRender::AddCellFloor(int32_t x, int32_t y) {
     std::copy_n(floor->m_pictures, pictures, polygon->m_pictures);
     std::copy_n(floor->m_palettes, pictures, polygon->m_palettes);
     std::copy_n(floor->m_masks, masks, polygon->m_masks);
-    // The kind-6 overlay's picture comes after the floor's own.
+    // The floor overlay's picture comes after the floor's own.
     if (type == SPolygonType::FloorOverlay || type == SPolygonType::FloorOverlayMasked) {
         polygon->m_pictures[pictures] = object->m_pictures[0];
         polygon->m_palettes[pictures] = object->m_palettes[0];

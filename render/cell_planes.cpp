@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int32_t kWallTexelsAcross = SRender::kWallTexelsAcross;
-constexpr uint16_t kUpperPanelKind = 8;
 constexpr int kPanelExtras = 5;
 constexpr int32_t kCrossOffset = 312;
 constexpr int32_t kFullyOpen = 63;
@@ -162,7 +161,7 @@ void SRender::DrawCrossPicture(int32_t x, int32_t y, const SObjectTypeRecord& re
     if (!cell || !picture) return;
     // Moved off the cell's middle line along the view direction, so that the viewer sees it from
     // in front wherever it stands.
-    const bool alongY = record.m_kind & 0x100;
+    const bool alongY = record.m_kind & SObjectTypeRecord::kAlongY;
     const int32_t across = alongY ? SRender::kCellSize / 2 + ((m_camera.sine * kCrossOffset) >> 10)
                                   : SRender::kCellSize / 2 - ((m_camera.cosine * kCrossOffset) >> 10);
     const SCellPlane plane{alongY, across};
@@ -177,7 +176,7 @@ void SRender::DrawCrossPicture(int32_t x, int32_t y, const SObjectTypeRecord& re
 void SRender::DrawUpperPanel(int32_t x, int32_t y) {
     const SCellExtraRecord* extra = m_view->CellExtra(x, y);
     const SObjectTypeRecord* record = extra ? m_view->m_objectTypes.Find(extra->m_objectType) : nullptr;
-    if (!record || (record->m_kind & 0xFF) != kUpperPanelKind) return;
+    if (!record || record->Kind() != SObjectTypeRecord::kUpperPanel) return;
     const std::optional<SPicture> picture = findSprite(record->m_pictures[0], record->m_palettes[0]);
     if (!picture) return;
     const bool alongY = runsAlongY(x, y, 2);

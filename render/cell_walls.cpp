@@ -5,11 +5,9 @@
 
 namespace {
 
-constexpr uint16_t kWallKind = 2;
-
-bool IsKind(const SViewDescriptor& view, uint16_t objectType, uint16_t kind) {
+bool IsWall(const SViewDescriptor& view, uint16_t objectType) {
     const SObjectTypeRecord* record = view.m_objectTypes.Find(objectType);
-    return record && (record->m_kind & 0xFF) == kind;
+    return record && record->Kind() == SObjectTypeRecord::kWallBlock;
 }
 
 // What one storey's builder reads of a cell.
@@ -33,9 +31,8 @@ SLayerCell LayerCell(const SViewDescriptor& view, int32_t x, int32_t y, int laye
 int SRender::GetCellWallKinds(int32_t x, int32_t y) const {
     const SViewDescriptor& view = *m_view;
     int kinds = 0;
-    if (const SCellViewRecord* cell = view.Cell(x, y); cell && IsKind(view, cell->m_objectType, kWallKind)) kinds |= 1;
-    if (const SCellExtraRecord* extra = view.CellExtra(x, y); extra && IsKind(view, extra->m_objectType, kWallKind))
-        kinds |= 2;
+    if (const SCellViewRecord* cell = view.Cell(x, y); cell && IsWall(view, cell->m_objectType)) kinds |= 1;
+    if (const SCellExtraRecord* extra = view.CellExtra(x, y); extra && IsWall(view, extra->m_objectType)) kinds |= 2;
     return kinds;
 }
 

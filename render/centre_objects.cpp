@@ -60,17 +60,21 @@ void SRender::DrawCentreObject(int32_t x, int32_t y) {
     const SCellViewRecord* cell = m_view->Cell(x, y);
     const SObjectTypeRecord* record = cell ? m_view->m_objectTypes.Find(cell->m_objectType) : nullptr;
     if (!record) return;
-    switch (record->m_kind & 0xFF) {
-        case 1:
-        case 7: return DrawComposite(x, y, *record);
-        case 3: return DrawDoor(x, y, *record);
-        case 4: return DrawTurningPicture(x, y, *record);
-        case 5: return DrawPictureGroup(x, y, *record);
-        case 9: return DrawPanel(x, y, *record);
-        case 10: return DrawCrossPicture(x, y, *record);
-        case 12: return DrawLargePicture(x, y, *record);
-        case 13: return DrawPictureGroupRaised(x, y, *record);
-        default: return;  // walls, floor overlays, upper panels and canopies have builders of their own
+    switch (record->Kind()) {
+        case SObjectTypeRecord::kStandingPicture:
+        case SObjectTypeRecord::kHangingPicture: return DrawComposite(x, y, *record);
+        case SObjectTypeRecord::kFramedPicture: return DrawDoor(x, y, *record);
+        case SObjectTypeRecord::kTurningPicture: return DrawTurningPicture(x, y, *record);
+        case SObjectTypeRecord::kPictureGroup: return DrawPictureGroup(x, y, *record);
+        case SObjectTypeRecord::kDoorway: return DrawPanel(x, y, *record);
+        case SObjectTypeRecord::kCrossPicture: return DrawCrossPicture(x, y, *record);
+        case SObjectTypeRecord::kLargePicture: return DrawLargePicture(x, y, *record);
+        case SObjectTypeRecord::kRisingPictures: return DrawPictureGroupRaised(x, y, *record);
+        // Walls, floor overlays, upper panels and canopies have builders of their own.
+        case SObjectTypeRecord::kWallBlock:
+        case SObjectTypeRecord::kFloorOverlay:
+        case SObjectTypeRecord::kUpperPanel:
+        case SObjectTypeRecord::kCanopy: return;
     }
 }
 
@@ -80,9 +84,9 @@ void SRender::DrawComposite(int32_t x, int32_t y, const SObjectTypeRecord& recor
     const SCellExtraRecord* extra = m_view->CellExtra(x, y);
     const SObjectTypeRecord* upper = extra ? m_view->m_objectTypes.Find(extra->m_objectType) : nullptr;
     const bool underUpperWall = GetCellWallKinds(x, y) == 2;
-    const bool hanging = (record.m_kind & 0xFF) == 7;
+    const bool hanging = record.Kind() == SObjectTypeRecord::kHangingPicture;
     const int32_t height = !hanging ? HeightAboveFloor(record.m_height) : underUpperWall ? kLevels[3] : kLevels[4];
-    const bool noSplit = underUpperWall || (upper && (upper->m_kind & 0xFF) == kCanopyKind);
+    const bool noSplit = underUpperWall || (upper && upper->Kind() == SObjectTypeRecord::kCanopy);
     const int32_t cx = x - m_camera.eyeCellX, cy = y - m_camera.eyeCellY;
     const SPictureLook main{record.m_pictures[0], record.m_palettes[0], cell->m_light};
     SScreenPicture placed;

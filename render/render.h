@@ -53,7 +53,6 @@ public:
     static constexpr int32_t kWallTexelsAcross = 336;
     static constexpr int32_t kWallTexelsUp = 240;
     static constexpr int kFreeScaleShift = 10;
-    static constexpr uint16_t kCanopyKind = 11;  // a second-layer object kind: a canopy at level 3
     // A record's position inside a cell (65,536 per cell) in world units, and its height above the
     // floor (a fraction of a storey).
     static int32_t CellUnits(uint16_t position) { return position >> 6; }
@@ -245,20 +244,21 @@ public:
     // there.
     void DrawCell(int32_t x, int32_t y);
     // The floor of a cell without a first-layer wall: one textured polygon of the type the floor
-    // record and the cell's kind-6 overlay choose, or for a pit its side faces and fog bottom.
+    // record and the cell's floor overlay (kFloorOverlay) choose, or for a pit its side faces and
+    // fog bottom.
     void AddCellFloor(int32_t x, int32_t y);
     // The faces of a wall cell toward open neighbours, both storeys. A neighbour outside the grid
     // counts as open and lends no light or overlay: the face takes its own cell's light.
     void AddCellWalls(int32_t x, int32_t y);
     // The per-vertex lights of a pit side face of band 0 (from the floor down) or 1 (below it).
     void SetSideFaceLight(int band);
-    // Bit 0 a first-layer wall (object kind 2), bit 1 a second-layer one; 0 outside the grid.
+    // Bit 0 a first-layer wall (kWallBlock), bit 1 a second-layer one; 0 outside the grid.
     int GetCellWallKinds(int32_t x, int32_t y) const;
     // Whether the cell's floor is sunken; a cell without a floor record is not.
     bool GetCellFloorFlag(int32_t x, int32_t y) const;
     // The ceiling over a cell: under second-layer walls at level 3 with their ceiling picture, else
-    // on maps without a sky at level 4 with the descriptor's sky picture; and a canopy of
-    // second-layer kind 11.
+    // on maps without a sky at level 4 with the descriptor's sky picture; and a second-layer canopy
+    // (kCanopy).
     void DrawCeiling(int32_t x, int32_t y);
     void DrawOutsideCell(int32_t x, int32_t y);
 
@@ -268,7 +268,7 @@ public:
     void DrawCellMesh(int32_t x, int32_t y);
     // The first-layer object type record by its primitive kind; kinds without a builder draw none.
     void DrawCentreObject(int32_t x, int32_t y);
-    // A second-layer record of kind 8: a picture across the cell standing on level 3.
+    // A second-layer upper panel (kUpperPanel): a picture across the cell standing on level 3.
     void DrawUpperPanel(int32_t x, int32_t y);
     // The side-overlay record of a layer: free-standing pictures, pictures on the cell's sides with
     // their item stacks, and second free-standing pictures.

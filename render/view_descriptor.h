@@ -17,6 +17,11 @@ class SFloorComposites;
 struct SPictureEntry;
 struct SPaletteEntry;
 
+// Positions inside a cell, in the records and in the play screen's 16.16 grid coordinates: 65,536
+// to a cell; the middle of the cell is half of it.
+inline constexpr int32_t kPositionsPerCell = 0x10000;
+inline constexpr int32_t kCellMidPosition = kPositionsPerCell / 2;
+
 // A table the writing side owns: its first record and how many there are.
 template <typename Record>
 struct SViewTable {
@@ -71,8 +76,29 @@ struct SFloorRecord {
 // the centre draw record (word 0 the primitive kind, words 15 to 29 positions and placement words),
 // the play screen the cell geometry (word 0 the shape word, with the wall variant x 256 ORed in).
 struct SObjectTypeRecord {
-    // Word 0: low byte the primitive kind (2 wall, 6 floor overlay, ...); the high byte belongs to
-    // the kind (the mesh model, the door's opening and opening mode).
+    // The primitive kinds, in word 0's low byte; 0 and any other value draw nothing.
+    enum SKind : uint16_t {
+        kStandingPicture = 1,  // the main picture stands in the cell, extras beside it
+        kWallBlock = 2,        // a wall filling the cell; the high byte is its variant (the roof model)
+        kFramedPicture = 3,    // a door or a stair in its frame, with its extras placed across it
+        kTurningPicture = 4,   // copies of one picture that turn with the view
+        kPictureGroup = 5,     // copies of one picture at sub-positions of the cell
+        kFloorOverlay = 6,     // a picture laid over the floor's own
+        // The main picture hangs from the ceiling (from the level-3 line under an upper wall),
+        // extras beside it.
+        kHangingPicture = 7,
+        kUpperPanel = 8,       // a panel in the second layer
+        kDoorway = 9,          // a door's frame seen from the door's own cell
+        kCrossPicture = 10,    // one picture across the cell, along x (along y with kAlongY)
+        kCanopy = 11,          // a second-layer roof at level 3
+        kLargePicture = 12,    // one picture standing in the cell, drawn at the larger scale
+        kRisingPictures = 13,  // copies of one picture at their own places, raised by the height word
+    };
+    // With kCrossPicture: the picture runs along y instead.
+    static constexpr uint16_t kAlongY = 0x0100;
+
+    // Word 0: low byte the primitive kind; the high byte belongs to the kind (the mesh model, the
+    // door's opening and opening mode).
     uint16_t m_kind = 0;
     uint16_t m_pictures[7] = {};  // words 1 to 7: word 1 the main picture
     uint16_t m_palettes[7] = {};  // words 8 to 14, one per picture
@@ -82,6 +108,8 @@ struct SObjectTypeRecord {
     uint16_t m_y[7] = {};
     uint16_t m_height = 0;    // word 29: above the floor, as a fraction of a storey
     uint16_t m_drawCode = 0;  // word 30: the writer's own; the renderer does not read it
+
+    SKind Kind() const { return SKind(m_kind & 0xFF); }
 };
 
 // What stands on or against the four sides of a cell: nine arrays of four u16 words, entry e one

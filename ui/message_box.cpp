@@ -1,4 +1,5 @@
-// The message box the screens and dialogs open through the game object.
+#include "ui/message_box.h"
+
 #include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_message.h"
@@ -17,26 +18,27 @@ void setUpMessageText(SDialogTextCtrl& textCtrl, const SGameData& game) {
 
 }  // namespace
 
-void SGameData::ShowMessageBox(const char* text, uint32_t buttons, SDialogTextCtrl& textCtrl, SDialogMessage& box,
-                               SDialog* owner) {
-    textCtrl.m_w = uint16_t(PlayView().m_viewWidth * 4 / 5);
+void ShowMessageBox(SGameData& game, const char* text, uint32_t buttons, SDialogTextCtrl& textCtrl, SDialogMessage& box,
+                    SDialog* owner) {
+    textCtrl.m_w = uint16_t(game.PlayView().m_viewWidth * 4 / 5);
     textCtrl.Attach(&box);
     textCtrl.Clear();
     textCtrl.AddText(text, 1, 0);
-    ShowFilledMessageBox(buttons, textCtrl, box, owner);
+    ShowFilledMessageBox(game, buttons, textCtrl, box, owner);
 }
 
-void SGameData::ShowFilledMessageBox(uint32_t buttons, SDialogTextCtrl& textCtrl, SDialogMessage& box, SDialog* owner) {
+void ShowFilledMessageBox(SGameData& game, uint32_t buttons, SDialogTextCtrl& textCtrl, SDialogMessage& box,
+                          SDialog* owner) {
     textCtrl.Attach(&box);
-    setUpMessageText(textCtrl, *this);
+    setUpMessageText(textCtrl, game);
     box.m_parent = owner;
     box.Show(&textCtrl, buttons, true);
-    setUpMessageText(textCtrl, *this);
+    setUpMessageText(textCtrl, game);
 }
 
-void SGameData::ShowChildMessageBox(const char* text, uint32_t buttons, SDialogTextCtrl& textCtrl, SDialogMessage& box,
-                                    SDialog& parent) {
-    ShowMessageBox(text, buttons, textCtrl, box, &parent);
+void ShowChildMessageBox(SGameData& game, const char* text, uint32_t buttons, SDialogTextCtrl& textCtrl,
+                         SDialogMessage& box, SDialog& parent) {
+    ShowMessageBox(game, text, buttons, textCtrl, box, &parent);
     box.m_child = nullptr;
     parent.SetChild(&box);
 }

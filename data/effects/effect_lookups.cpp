@@ -2,6 +2,7 @@
 
 #include "data/monsters/monster_table.h"
 #include "data/rules/attribute_table.h"
+#include "data/rules/character_ids.h"
 #include "data/rules/skill_table.h"
 #include "data/spells/spell_table.h"
 
@@ -51,5 +52,5 @@ const char* SEffectLookups::CreatureClassName(int creatureClass) const {
 }
 
 int32_t SEffectLookups::Alchemy() const {
-    return player ? player->SkillValue(kAlchemySkill) + player->FortifySkillTotal(kAlchemySkill) : 0;
+    return player ? player->SkillValue(kSkillAlchemy) + player->FortifySkillTotal(kSkillAlchemy) : 0;
 }

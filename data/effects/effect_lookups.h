@@ -17,8 +17,6 @@ class SSpellType;
 enum class SSkillLabel { Name, ShortName, Abbreviation };
 
 struct SEffectLookups {
-    static constexpr uint32_t kAlchemySkill = 16;
-
     // Every name is "" when its table or its entry is missing.
     const char* SkillName(int skill, SSkillLabel label = SSkillLabel::Name) const;
     // Null outside the attributes 1..5 (they give no text at all), else the name, "" when unnamed.

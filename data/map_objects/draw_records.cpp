@@ -12,7 +12,8 @@ constexpr uint8_t kExtraAlongY = 0x01;
 
 void SetCrossPicture(SObjectTypeRecord& record, const SMapCell& cell, uint16_t drawCode) {
     const bool alongY = (cell.centreExtra & kExtraAlongY) != 0;
-    record.m_kind = alongY ? kCrossPicture | kAlongY : kCrossPicture;
+    record.m_kind = alongY ? SObjectTypeRecord::kCrossPicture | SObjectTypeRecord::kAlongY
+                           : SObjectTypeRecord::kCrossPicture;
     record.m_drawCode = alongY ? drawCode + 1 : drawCode;
 }
 
@@ -27,8 +28,8 @@ void SetPicture(SObjectTypeRecord& record, int k, uint16_t picture, const SPalet
 
 void SetCentredPicture(SObjectTypeRecord& record, uint16_t picture, const SPaletteEntry* palette) {
     SetPicture(record, 0, picture, palette);
-    record.m_x[0] = kCellMiddle;
-    record.m_y[0] = kCellMiddle;
+    record.m_x[0] = kCellMidPosition;
+    record.m_y[0] = kCellMidPosition;
 }
 
 void RaiseLight(uint16_t& light, uint16_t lit, int rise) {

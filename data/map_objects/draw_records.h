@@ -9,30 +9,10 @@ class SMapObjectType;
 struct SMapCell;
 struct SPaletteEntry;
 
-// The renderer's primitive kinds, in the low byte of a centre record's word 0.
-enum SDrawKind : uint16_t {
-    kStandingPicture = 1,  // the main picture stands in the cell, extras beside it
-    kWallBlock = 2,
-    kFramedPicture = 3,   // a door or a stair in its frame, with its extras placed across it
-    kTurningPicture = 4,  // copies of one picture that turn with the view
-    kPictureGroup = 5,    // copies of one picture at sub-positions of the cell
-    kFloorOverlay = 6,
-    kFlatPicture = 7,    // a picture lying on the floor
-    kUpperPanel = 8,     // a panel in the second layer
-    kDoorway = 9,        // a door's frame seen from the door's own cell
-    kCrossPicture = 10,  // one picture across the cell, along x
-    kCanopy = 11,
-    kSolidBlock = 12,
-    kRisingPictures = 13,  // copies of one picture at their own places, raised by the height word
-};
-// With kCrossPicture: the picture runs along y instead.
-constexpr uint16_t kAlongY = 0x0100;
 // Makes the record a cross picture, along y where the cell's centre extra byte has bit 0x01; the
 // draw code is `drawCode` along x and the next one along y.
 void SetCrossPicture(SObjectTypeRecord& record, const SMapCell& cell, uint16_t drawCode);
 
-// Positions in a cell run to 65,536; this is its middle.
-constexpr uint16_t kCellMiddle = 0x8000;
 // A cell's light when nothing lights it.
 constexpr uint16_t kPlainLight = 256;
 

@@ -34,9 +34,10 @@ public:
     static constexpr uint16_t kSolid = 0x0040;
     // Set by the table for the block classes (codes 7, 8 and 41).
     static constexpr uint16_t kBlockClass = 0x0200;
-    // How a block or a hole is drawn: raised (a block only), flat on the floor, or as a solid block.
+    // How a block or a hole is drawn: raised (a block only), hanging from the ceiling, or as one
+    // large picture (kDrawnSolid).
     static constexpr uint16_t kRaised = 0x0400;
-    static constexpr uint16_t kLiesFlat = 0x0800;
+    static constexpr uint16_t kHangs = 0x0800;
     static constexpr uint16_t kDrawnSolid = 0x8000;
     // A wall decoration stands out from its side instead of lying flat on it.
     static constexpr uint16_t kProjects = 0x1000;

@@ -35,10 +35,12 @@ struct SPdbRecord;
 
 class SMap {
 public:
-    // A map below ground fills the play screen's whole grid; a section of the surface is 21 x 21
-    // and the grid shows it with 7 cells of each neighbour.
+    // A map below ground fills the play screen's whole grid; a section of the surface is 21 x 21,
+    // one map's worth of the world grid on each axis, and the grid shows it with 7 cells of each
+    // neighbour (the border).
     static constexpr int kGridCells = 35;
     static constexpr int kSectionCells = 21;
+    static constexpr int kGridBorder = (kGridCells - kSectionCells) / 2;
     // A map restocks when more game minutes than this (seven days) passed since the last visit.
     static constexpr uint32_t kRestockMinutes = 7 * 24 * 60;
     static constexpr uint8_t kLastId = 255;

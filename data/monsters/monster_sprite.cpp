@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr uint16_t kMonsterSpriteCellMiddle = 0x8000;
 constexpr int kFrameShift = 8;
 constexpr uint16_t kFrameBits = 7 << kFrameShift;
 // A monster's winding up shows once this little of the pose is left.
@@ -73,8 +72,8 @@ SChosenPicture choosePersonPicture(const SCreature& creature, int heading, int& 
 void SMonster::PlaceSprite(SMonsterContext& context, const SCreature& creature, SItemPileRecord& sprite) const {
     const bool person = m_kind == SMonsterBaseType::kKindPeople;
     sprite.m_picture = m_baseType ? m_baseType->PictureSlot(person ? kPersonFront : kStand) : 0;
-    sprite.m_x = kMonsterSpriteCellMiddle;
-    sprite.m_y = kMonsterSpriteCellMiddle;
+    sprite.m_x = kCellMidPosition;
+    sprite.m_y = kCellMidPosition;
     const int size = m_baseType ? m_baseType->m_size : 0;
     sprite.m_height = uint16_t(std::min(size * 65536 / 31, 0xFFFF));
     sprite.m_palette = context.map.Effects().IsParalyzed(creature.id) ? m_paralysedPaletteSlot : m_paletteSlot;

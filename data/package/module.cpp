@@ -17,12 +17,9 @@ namespace {
 
 // The floor of a package whose maps record names none.
 constexpr char kDefaultFloorType[] = "base_water";
-// The play screen's grid starts its current section this many cells in, and world positions count
+// The play screen's grid starts its current section a border's width in, and world positions count
 // from the corner of section (1, 1); hence world = local + 21 X - 28.
-constexpr int kGridBorder = 7;
-constexpr int kWorldOffset = SModule::kMapCells + kGridBorder;
-// The play screen's grid: its current section and the border on each side.
-constexpr int kGridCells = SModule::kMapCells + 2 * kGridBorder;
+constexpr int kWorldOffset = SMap::kSectionCells + SMap::kGridBorder;
 // Map names number their grid places with two digits each.
 constexpr int kLastMapCoord = 99;
 
@@ -221,8 +218,8 @@ bool SModule::ParseMapCoords(const SMap& map, int& x, int& y) const {
 bool SModule::SetPosition(const SMap& map, int localX, int localY, int32_t facing) {
     int x = 0, y = 0;
     if (!ParseMapCoords(map, x, y)) return false;
-    m_worldX = localX + kMapCells * x - kWorldOffset;
-    m_worldY = localY + kMapCells * y - kWorldOffset;
+    m_worldX = localX + SMap::kSectionCells * x - kWorldOffset;
+    m_worldY = localY + SMap::kSectionCells * y - kWorldOffset;
     m_hasWorldPosition = true;
     m_facing = facing;
     return true;
@@ -242,13 +239,14 @@ SMap* SModule::FindNeighbourMap(int dx, int dy) const {
 }
 
 bool SModule::IsWorldCell(int64_t position) {
-    return position >= -kWorldOffset && position <= kLastMapCoord * kMapCells + (kGridCells - 1) - kWorldOffset;
+    return position >= -kWorldOffset &&
+           position <= kLastMapCoord * SMap::kSectionCells + (SMap::kGridCells - 1) - kWorldOffset;
 }
 
 SMap* SModule::FindPositionMap(int& x, int& y) const {
     // The inverse of SetPosition: a section's cells run from 21 (X - 1) to 21 (X - 1) + 20.
-    x = floorDiv(m_worldX, kMapCells) + 1;
-    y = floorDiv(m_worldY, kMapCells) + 1;
+    x = floorDiv(m_worldX, SMap::kSectionCells) + 1;
+    y = floorDiv(m_worldY, SMap::kSectionCells) + 1;
     return FindMapAt(x, y);
 }
 

@@ -36,9 +36,6 @@ struct SFoundObject {
 
 class SModule {
 public:
-    // A map covers this many cells of the world grid on each axis.
-    static constexpr int kMapCells = 21;
-
     explicit SModule(SModuleContext& context);
     ~SModule();
     SModule(const SModule&) = delete;

@@ -4,15 +4,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "data/maps/map.h"
 #include "data/player/player.h"
 #include "data/player/player_world.h"
 #include "data/scripts/script_command_ids.h"
 #include "data/world/direction_letter.h"
 
 namespace {
-
-// The surface maps' grid stands this many cells off the map's own.
-constexpr int32_t kSurfaceGridOffset = 7;
 
 SScriptValue number(int64_t value) { return SScriptValue(int32_t(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX))); }
 
@@ -22,7 +20,7 @@ SScriptValue truth(bool value) { return SScriptValue(int32_t(value ? 1 : 0)); }
 uint32_t goldAmount(const SScriptValue& value) { return uint32_t(std::max(value.Number(), 0)); }
 
 int32_t gridPosition(const SPlayerWorld& world, int32_t position) {
-    return (world.CurrentMapFlags() & SPlayerWorld::kSurfaceMapFlag) ? position - kSurfaceGridOffset : position;
+    return (world.CurrentMapFlags() & SPlayerWorld::kSurfaceMapFlag) ? position - SMap::kGridBorder : position;
 }
 
 // The requests that move the player or ask; false for any other command.

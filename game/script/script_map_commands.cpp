@@ -22,8 +22,6 @@ namespace {
 
 constexpr int32_t kFarthestFog = 100;
 constexpr size_t kColourDigits = 6;  // "RRGGBB"
-// A surface section starts 7 cells into the play screen's grid.
-constexpr int64_t kSectionOffset = 7;
 
 // The RGB565 colour of six hexadecimal digits, red, green and blue; 0 for a text of another length.
 uint16_t fogColourOf(const char* text) {
@@ -122,7 +120,7 @@ void SScriptContext::createMonsterAhead(const char* name, const char* direction,
     SMonster* monster = findMonster(name);
     if (!map || !player || !monster) return;
     const SMapCommandsStep step = stepTowards(direction);
-    const int64_t offset = map->IsSurface() ? kSectionOffset : 0;
+    const int64_t offset = map->IsSurface() ? SMap::kGridBorder : 0;
     addCreature(*map, *monster, player->PlayerGridX() + step.dx * distance - offset,
                 player->PlayerGridY() + step.dy * distance - offset, true);
 }

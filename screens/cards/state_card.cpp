@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "screens/play/state_game.h"
 #include "screens/screen_entries.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -274,14 +275,14 @@ uint32_t SStateCard::OnTick(uint32_t arg) {
 void SStateCard::askGiveUp() {
     m_game->PlaySound(kClickSound, 10);
     lowerHand();
-    m_game->ShowChildMessageBox("Do you want to give up?", SDialogMessage::kYes | SDialogMessage::kNo, m_questionText,
-                                m_question, *this);
+    ShowChildMessageBox(*m_game, "Do you want to give up?", SDialogMessage::kYes | SDialogMessage::kNo, m_questionText,
+                        m_question, *this);
 }
 
 void SStateCard::showMessage(const char* text) {
     // The table is drawn again first: the message may be smaller than the question it follows.
     Draw();
-    m_game->ShowChildMessageBox(text, SDialogMessage::kOk, m_messageText, m_message, *this);
+    ShowChildMessageBox(*m_game, text, SDialogMessage::kOk, m_messageText, m_message, *this);
     SetDirty();
 }
 

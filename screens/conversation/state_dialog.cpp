@@ -17,6 +17,7 @@
 #include "screens/screen_entries.h"
 #include "script/script.h"
 #include "ui/colour_word.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -297,7 +298,7 @@ void SStateDialog::Goodbye() {
 }
 
 void SStateDialog::showMessage(const char* text) {
-    m_game->ShowChildMessageBox(text, SDialogMessage::kOk, m_messageText, m_message, *this);
+    ShowChildMessageBox(*m_game, text, SDialogMessage::kOk, m_messageText, m_message, *this);
     SetDirty();
 }
 

@@ -10,6 +10,7 @@
 #include "screens/screen_entries.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_placing.h"
+#include "ui/message_box.h"
 #include "ui/print_refusal.h"
 
 namespace {
@@ -354,7 +355,7 @@ uint32_t SStateGenerate::startGame() {
         m_subMode = kNewGameFailed;
         const std::string told = fault.Told();
         PrintRefusal(told);
-        m_game->ShowChildMessageBox(told.c_str(), SDialogMessage::kOk, m_messageText, m_message, *this);
+        ShowChildMessageBox(*m_game, told.c_str(), SDialogMessage::kOk, m_messageText, m_message, *this);
         SetDirty();
         Draw();
         return kStay;

@@ -18,6 +18,7 @@
 #include "screens/play/state_game.h"
 #include "screens/screen_entries.h"
 #include "ui/colour_word.h"
+#include "ui/message_box.h"
 #include "ui/widgets/interior_animation.h"
 
 namespace {
@@ -160,7 +161,7 @@ uint32_t SStateDialogInterior::RoomPrice() const {
 }
 
 void SStateDialogInterior::showMessage(const char* text, uint32_t buttons) {
-    m_game->ShowChildMessageBox(text, buttons, m_messageText, m_message, *this);
+    ShowChildMessageBox(*m_game, text, buttons, m_messageText, m_message, *this);
     SetDirty();
 }
 

@@ -6,6 +6,7 @@
 #include "game/screen_id.h"
 #include "screens/inventory/state_inventory.h"
 #include "ui/dialogs/choice_dialog.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ void SStateInventory::OpenFaceSelect() {
 }
 
 void SStateInventory::ShowMessage(const char* text) {
-    m_game->ShowChildMessageBox(text, SDialogMessage::kOk, m_sheetText, m_sheetMessage, *this);
+    ShowChildMessageBox(*m_game, text, SDialogMessage::kOk, m_sheetText, m_sheetMessage, *this);
     m_openFrame = m_game->FrameCounter();
 }
 

@@ -17,6 +17,7 @@
 #include "screens/inventory/state_inventory.h"
 #include "screens/list_paging.h"
 #include "ui/colour_word.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -102,8 +103,8 @@ void SStateInventory::LayoutItemsPage() {
         button.m_hasDisabledPicture = 1;
     }
     UpdateCategoryTabs();
-    m_game->ShowMessageBox("On left or right hand?", SDialogMessage::kLeft | SDialogMessage::kRight, m_handText,
-                           m_handChooser, this);
+    ShowMessageBox(*m_game, "On left or right hand?", SDialogMessage::kLeft | SDialogMessage::kRight, m_handText,
+                   m_handChooser, this);
 }
 
 uint32_t SStateInventory::OnItemsCommand(uint32_t id) {

@@ -9,6 +9,7 @@
 #include "game/save_names.h"
 #include "screens/screen_entries.h"
 #include "ui/colour_word.h"
+#include "ui/message_box.h"
 #include "ui/print_refusal.h"
 
 namespace {
@@ -197,7 +198,7 @@ uint32_t SStateLoadSave::answer(uint32_t id) {
 
 void SStateLoadSave::tell(const char* text, uint32_t buttons, SubMode subMode) {
     m_subMode = subMode;
-    m_game->ShowChildMessageBox(text, buttons, m_messageText, m_message, *this);
+    ShowChildMessageBox(*m_game, text, buttons, m_messageText, m_message, *this);
     m_message.m_openFrame = m_game->FrameCounter();
 }
 

@@ -17,6 +17,7 @@
 #include "screens/loadsave/state_load_save.h"
 #include "screens/screen_entries.h"
 #include "ui/colour_word.h"
+#include "ui/message_box.h"
 #include "ui/print_refusal.h"
 
 namespace {
@@ -176,7 +177,7 @@ uint32_t SStateMain::pushTo(ScreenId screen, const SScreenWords& words) {
 void SStateMain::ask(const char* text, uint32_t buttons, SubMode subMode) {
     if (m_game->Services().sound) m_game->Services().sound->Play(m_game->Interface().sound2, 10);
     m_subMode = subMode;
-    m_game->ShowChildMessageBox(text, buttons, m_messageText, m_message, *this);
+    ShowChildMessageBox(*m_game, text, buttons, m_messageText, m_message, *this);
     m_message.m_openFrame = m_game->FrameCounter();
 }
 

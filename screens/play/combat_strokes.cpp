@@ -21,6 +21,7 @@
 #include "screens/play/combat.h"
 #include "screens/play/hand_items.h"
 #include "screens/play/hand_picture.h"
+#include "screens/play/map_flags.h"
 #include "screens/play/play_tables.h"
 #include "screens/play/state_game.h"
 
@@ -102,8 +103,7 @@ void SCombat::ChooseHandSprites() { UpdateHandSprites(false, false); }
 
 uint32_t SCombat::Attack() {
     if (m_screen.IsBusy()) return 0;
-    constexpr uint16_t kNoFighting = 0x4;
-    if (m_gridWorld.CurrentMap() != nullptr && (m_gridWorld.CurrentMap()->Flags() & kNoFighting) != 0) {
+    if (m_gridWorld.CurrentMap() != nullptr && (m_gridWorld.CurrentMap()->Flags() & map_flags::kNoAttack) != 0) {
         m_screen.PlayEvents().QueueMessage("Attack is forbidden on this map.", message_buttons::kOk, nullptr);
         return 0;
     }

@@ -6,6 +6,7 @@
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_list.h"
 #include "ui/dialogs/dialog_message.h"
+#include "ui/message_box.h"
 #include "ui/widgets/dialog_list_ctrl.h"
 #include "ui/widgets/dialog_text_ctrl.h"
 
@@ -34,7 +35,7 @@ SDialogMessage& SEmbeddedDialogs::OpenMessage(SGameData& game, std::unique_ptr<S
     m_messageButtons = buttons != 0 ? buttons : uint32_t(SDialogMessage::kOk);
     // Without a parent the box hands its answer back, and the screen's OnKey and OnPen turn it
     // into a command.
-    game.ShowFilledMessageBox(m_messageButtons, *m_messageText, *m_messageBox, nullptr);
+    ShowFilledMessageBox(game, m_messageButtons, *m_messageText, *m_messageBox, nullptr);
     m_messageBox->m_child = nullptr;
     return *m_messageBox;
 }

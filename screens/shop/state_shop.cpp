@@ -296,7 +296,7 @@ void SStateShop::buy() {
         showInfoMessage("You don't have enough gold.", kRefusalMs);
         return;
     }
-    player.CountSkillUse(kTradeSkill);
+    player.CountSkillUse(kSkillMercantile);
     player.RemoveGold(price, false);
     const SItemType& type = *entry->type;
     std::unique_ptr<SItem> item = m_stock->Take(entry->item);
@@ -341,7 +341,7 @@ void SStateShop::sell(bool forced) {
     // A shop opened without a stock (from a script) still buys; what it bought is gone with it.
     if (item && m_stock) m_stock->Add(std::move(item));
     player.ReceiveGold(paid, false, false);
-    player.CountSkillUse(kTradeSkill);
+    player.CountSkillUse(kSkillMercantile);
     afterTrade(type);
     m_game->PlaySound(kDropSound, 10);
     SString phrase;

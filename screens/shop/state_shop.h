@@ -29,7 +29,6 @@ class SStateShop : public SState {
 public:
     static constexpr uint32_t kLayout = 42;
     static constexpr uint32_t kBackKey = kActionRefuse;
-    static constexpr uint32_t kTradeSkill = 15;
     static constexpr uint32_t kModeSwitchMs = 500;
     static constexpr uint32_t kRefusalMs = 750;
     static constexpr uint32_t kTradeMs = 3000;

@@ -12,7 +12,7 @@ class CellWorldTest : public RenderTest {
 protected:
     static constexpr int kSide = 12;
     // Object types: 1 a first-layer wall, 2 a second-layer wall with its ceiling picture, 3 a
-    // floor overlay (kind 6), 4 a canopy (kind 11).
+    // floor overlay, 4 a canopy.
     static constexpr uint16_t kWall = 1, kUpperWall = 2, kOverlay = 3, kCanopy = 4;
     // Pictures: 1 to 6, each 8 x (4 + slot) texels.
     static constexpr uint16_t kPictureCount = 7;
@@ -24,11 +24,11 @@ protected:
         extras.assign(kSide * kSide, SCellExtraRecord{});
         for (SCellViewRecord& cell : cells) cell.m_light = 256;
         objectTypes.assign(5, SObjectTypeRecord{});
-        objectTypes[kWall].m_kind = 2, objectTypes[kWall].m_pictures[0] = 1;
-        objectTypes[kUpperWall].m_kind = 2, objectTypes[kUpperWall].m_pictures[0] = 2;
+        objectTypes[kWall].m_kind = SObjectTypeRecord::kWallBlock, objectTypes[kWall].m_pictures[0] = 1;
+        objectTypes[kUpperWall].m_kind = SObjectTypeRecord::kWallBlock, objectTypes[kUpperWall].m_pictures[0] = 2;
         objectTypes[kUpperWall].m_pictures[2] = 3;
-        objectTypes[kOverlay].m_kind = 6, objectTypes[kOverlay].m_pictures[0] = 4;
-        objectTypes[kCanopy].m_kind = 11, objectTypes[kCanopy].m_pictures[0] = 5;
+        objectTypes[kOverlay].m_kind = SObjectTypeRecord::kFloorOverlay, objectTypes[kOverlay].m_pictures[0] = 4;
+        objectTypes[kCanopy].m_kind = SObjectTypeRecord::kCanopy, objectTypes[kCanopy].m_pictures[0] = 5;
         floors.assign(4, SFloorRecord{});
         floors[1].m_pictures[0] = 6;
         floors[2] = floors[1];

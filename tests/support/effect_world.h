@@ -7,6 +7,7 @@
 #include "data/effects/effect_lookups.h"
 #include "data/monsters/monster_table.h"
 #include "data/rules/attribute_table.h"
+#include "data/rules/character_ids.h"
 #include "data/rules/skill_table.h"
 #include "data/spells/spell_table.h"
 #include "engine/base/string.h"
@@ -45,8 +46,8 @@ struct EffectWorld {
     }
 
     void SetAlchemy(int32_t skill, int32_t fortify) {
-        player.skills[SEffectLookups::kAlchemySkill] = skill;
-        player.fortify[SEffectLookups::kAlchemySkill] = fortify;
+        player.skills[kSkillAlchemy] = skill;
+        player.fortify[kSkillAlchemy] = fortify;
     }
 
     std::string Describe(const SEffect& effect, SEffectContext context, int32_t level = 0, bool shortLabel = false,

@@ -78,8 +78,8 @@ std::string RouteWalker::Face(int x, int y) {
 bool RouteWalker::worldPlace(const std::string& map, int x, int y, int& worldX, int& worldY) const {
     int sx = 0, sy = 0;
     if (!sectionOf(map, sx, sy)) return false;
-    worldX = sx * SModule::kMapCells + x;
-    worldY = sy * SModule::kMapCells + y;
+    worldX = sx * SMap::kSectionCells + x;
+    worldY = sy * SMap::kSectionCells + y;
     return true;
 }
 

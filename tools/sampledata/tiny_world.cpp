@@ -142,13 +142,13 @@ bool STinyWorld::legend(std::istringstream& values, std::string& error) {
         else if (key == "mask2")
             floor.m_masks[1] = slot;
         else if (key == "wall")
-            entry.cell.m_objectType = objectType(2, slot);
+            entry.cell.m_objectType = objectType(SObjectTypeRecord::kWallBlock, slot);
         else if (key == "overlay")
-            entry.cell.m_objectType = objectType(6, slot);
+            entry.cell.m_objectType = objectType(SObjectTypeRecord::kFloorOverlay, slot);
         else if (key == "upper")
-            entry.extra.m_objectType = objectType(2, slot);
+            entry.extra.m_objectType = objectType(SObjectTypeRecord::kWallBlock, slot);
         else if (key == "canopy")
-            entry.extra.m_objectType = objectType(11, slot);
+            entry.extra.m_objectType = objectType(SObjectTypeRecord::kCanopy, slot);
         else if (key == "vault" && entry.extra.m_objectType)
             m_objectTypes[entry.extra.m_objectType].m_pictures[2] = slot;
         else
@@ -222,5 +222,5 @@ bool STinyWorld::Blocks(int x, int y) const {
     const SCellViewRecord* cell = m_view.Cell(x, y);
     if (!cell) return true;
     const SObjectTypeRecord* type = m_view.m_objectTypes.Find(cell->m_objectType);
-    return type && (type->m_kind & 0xFF) == 2;
+    return type && type->Kind() == SObjectTypeRecord::kWallBlock;
 }

@@ -43,9 +43,18 @@ struct SCentreKind {
     const char* key;
     uint16_t kind;
 };
-constexpr SCentreKind kCentreKinds[] = {{"composite", 1}, {"hanging", 7}, {"door", 3},   {"turning", 4},
-                                        {"group", 5},     {"panel", 9},   {"cross", 10}, {"crossy", 10 | 0x100},
-                                        {"large", 12},    {"raised", 13}};
+constexpr SCentreKind kCentreKinds[] = {
+    {"composite", SObjectTypeRecord::kStandingPicture},
+    {"hanging", SObjectTypeRecord::kHangingPicture},
+    {"door", SObjectTypeRecord::kFramedPicture},
+    {"turning", SObjectTypeRecord::kTurningPicture},
+    {"group", SObjectTypeRecord::kPictureGroup},
+    {"panel", SObjectTypeRecord::kDoorway},
+    {"cross", SObjectTypeRecord::kCrossPicture},
+    {"crossy", SObjectTypeRecord::kCrossPicture | SObjectTypeRecord::kAlongY},
+    {"large", SObjectTypeRecord::kLargePicture},
+    {"raised", SObjectTypeRecord::kRisingPictures},
+};
 
 // Where a door's parts after the frame go: the leaf, the second leaf, the middle picture.
 constexpr int kDoorPictures[] = {0, 2, 1};
@@ -70,13 +79,13 @@ STinyWorld::SKey STinyWorld::objectKey(const std::string& key, const std::string
     if (key == "upperpanel") {
         const uint16_t slot = PictureSlot(value);
         if (!slot) return error = "no picture named '" + value + "'", SKey::Failed;
-        entry.extra.m_objectType = objectType(8, slot);
+        entry.extra.m_objectType = objectType(SObjectTypeRecord::kUpperPanel, slot);
         return SKey::Done;
     }
     if (key == "roof") {
         const uint16_t wall = object ? entry.cell.m_objectType : entry.extra.m_objectType;
         const uint16_t slot = PictureSlot(value);
-        if (!wall || (m_objectTypes[wall].m_kind & 0xFF) != 2 || !slot)
+        if (!wall || m_objectTypes[wall].Kind() != SObjectTypeRecord::kWallBlock || !slot)
             return error = "a roof needs a wall before it and a picture", SKey::Failed;
         m_objectTypes[wall].m_pictures[1] = slot;
         return SKey::Done;
@@ -127,8 +136,9 @@ STinyWorld::SKey STinyWorld::centreObject(uint16_t kind, const std::string& valu
     if (m_objectTypes.empty()) m_objectTypes.push_back({});
     SObjectTypeRecord record;
     record.m_kind = kind;
-    const uint16_t primitive = kind & 0xFF;
-    const bool door = primitive == 3, group = primitive == 5 || primitive == 13;
+    const SObjectTypeRecord::SKind primitive = record.Kind();
+    const bool door = primitive == SObjectTypeRecord::kFramedPicture;
+    const bool group = primitive == SObjectTypeRecord::kPictureGroup || primitive == SObjectTypeRecord::kRisingPictures;
     if (door && parts.size() > 4) return error = "a door has a frame and up to three pictures", SKey::Failed;
     for (size_t i = 0; i < parts.size(); ++i) {
         const uint16_t slot = PictureSlot(parts[i].name);
@@ -223,7 +233,9 @@ void STinyWorld::roofWalls() {
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 const uint16_t wall = walls[size_t(y * width + x)];
-                if (!wall || (m_objectTypes[wall].m_kind & 0xFF) != 2 || !m_objectTypes[wall].m_pictures[1]) continue;
+                if (!wall || m_objectTypes[wall].Kind() != SObjectTypeRecord::kWallBlock ||
+                    !m_objectTypes[wall].m_pictures[1])
+                    continue;
                 int mask = 0;
                 for (int n = 0; n < 8; ++n)
                     if (sameWall(x + kNeighbours[n][0], y + kNeighbours[n][1], wall)) mask |= 1 << n;
@@ -236,7 +248,7 @@ void STinyWorld::roofWalls() {
                 auto [found, added] = variants.try_emplace({wall, variant}, uint16_t(m_objectTypes.size()));
                 if (added) {
                     SObjectTypeRecord roofed = m_objectTypes[wall];
-                    roofed.m_kind = uint16_t(2 | variant << 8);
+                    roofed.m_kind = uint16_t(SObjectTypeRecord::kWallBlock | variant << 8);
                     m_objectTypes.push_back(roofed);
                 }
                 objectTypeOf(x, y) = found->second;

@@ -14,12 +14,7 @@
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_placing.h"
 #include "ui/dialogs/scene_frames.h"
-
-namespace {
-
-constexpr uint32_t kAlchemySkill = 16;
-
-}  // namespace
+#include "ui/message_box.h"
 
 int32_t SDialogAlchemy::BrewThreshold(int32_t skill, int32_t level) {
     if (skill > level) return 100;
@@ -87,7 +82,7 @@ void SDialogAlchemy::Open(const SItem* mortar) {
         m_close.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCloseButton), kClose, kActionRefuse);
     m_pending = kNothing;
 
-    m_skill = m_game->Player().GetSkillValue(kAlchemySkill);
+    m_skill = m_game->Player().GetSkillValue(kSkillAlchemy);
     CollectItems();
     m_mortarIndex = -1;
     for (size_t i = 0; i < m_mortars.size() && mortar != nullptr && m_mortarIndex < 0; ++i)
@@ -205,7 +200,7 @@ void SDialogAlchemy::Brew(bool confirmed) {
     for (const SItemType* type : match->ingredients)
         if (type && std::find(used.begin(), used.end(), type) == used.end()) used.push_back(type);
     for (const SItemType* type : used) player.RemoveOwnedItemsOfType(type, 1);
-    player.CountSkillUse(kAlchemySkill);
+    player.CountSkillUse(kSkillAlchemy);
 
     m_pending = kResult;
     std::unique_ptr<SItem> potion;
@@ -242,7 +237,7 @@ void SDialogAlchemy::refreshAfterBrew(const SRecipe* brewed) {
 }
 
 void SDialogAlchemy::ShowMessage(const char* text, uint32_t buttons) {
-    m_game->ShowChildMessageBox(text, buttons, m_messageText, m_message, *this);
+    ShowChildMessageBox(*m_game, text, buttons, m_messageText, m_message, *this);
 }
 
 bool SDialogAlchemy::slotStep(uint32_t id, int& slot, int32_t& step) const {

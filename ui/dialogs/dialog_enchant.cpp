@@ -12,6 +12,7 @@
 #include "game/game_data.h"
 #include "ui/dialogs/enchant_dialog_parts.h"
 #include "ui/dialogs/enchant_pricing.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -229,7 +230,7 @@ SDialogEnchant::Outcome SDialogEnchant::Apply() {
 }
 
 void SDialogEnchant::showMessage(const char* text) {
-    m_game->ShowChildMessageBox(text, SDialogMessage::kOk, m_messageText, m_message, *this);
+    ShowChildMessageBox(*m_game, text, SDialogMessage::kOk, m_messageText, m_message, *this);
     m_message.ResetPenGate();
     m_state = kMessage;
     Draw();

@@ -9,6 +9,7 @@
 #include "ui/dialogs/enchant_dialog_parts.h"
 #include "ui/dialogs/paged_list.h"
 #include "ui/dialogs/wand_charges.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ void SDialogEnchantItem::Select() {
 }
 
 void SDialogEnchantItem::showMessage(const char* text) {
-    m_game->ShowChildMessageBox(text, SDialogMessage::kOk, m_messageText, m_message, *this);
+    ShowChildMessageBox(*m_game, text, SDialogMessage::kOk, m_messageText, m_message, *this);
     m_message.ResetPenGate();
     m_state = kMessage;
     Draw();

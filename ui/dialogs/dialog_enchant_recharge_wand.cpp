@@ -10,6 +10,7 @@
 #include "ui/dialogs/enchant_dialog_parts.h"
 #include "ui/dialogs/enchant_pricing.h"
 #include "ui/dialogs/wand_charges.h"
+#include "ui/message_box.h"
 
 void SDialogEnchantRechargeWand::Init(SGameData* game) {
     SDialog::Init(game);
@@ -74,7 +75,7 @@ void SDialogEnchantRechargeWand::Recharge() {
 }
 
 void SDialogEnchantRechargeWand::showMessage(const char* text) {
-    m_game->ShowChildMessageBox(text, SDialogMessage::kOk, m_messageText, m_message, *this);
+    ShowChildMessageBox(*m_game, text, SDialogMessage::kOk, m_messageText, m_message, *this);
     m_message.ResetPenGate();
     m_state = kRefused;
     Draw();

@@ -7,6 +7,7 @@
 #include "ui/colour_word.h"
 #include "ui/dialogs/dialog_placing.h"
 #include "ui/dialogs/scene_frames.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void SDialogItemRead::UpdatePageArrows() {
 }
 
 void SDialogItemRead::ShowResult(const char* text) {
-    m_game->ShowChildMessageBox(text, SDialogMessage::kOk, m_resultText, m_resultBox, *this);
+    ShowChildMessageBox(*m_game, text, SDialogMessage::kOk, m_resultText, m_resultBox, *this);
 }
 
 void SDialogItemRead::turnPage(int32_t step) {

@@ -3,7 +3,7 @@
 // row of up to ten caption buttons. It sizes itself to its text and buttons by screen type,
 // centres itself on the screen or over the 3-D view, and shows a text longer than it holds page by
 // page behind a lone Continue button before the buttons asked for appear. The text control is the
-// caller's, prepared by SGameData::ShowMessageBox; ticks only draw the box.
+// caller's, prepared by ShowMessageBox (ui/message_box.h); ticks only draw the box.
 //
 // Its answer: the chosen button's bit (0 for a box without buttons). A box with a parent forwards
 // it to the parent's OnCommand and returns the parent's answer. A box without a parent returns the

@@ -5,6 +5,7 @@
 #include "game/game_data.h"
 #include "ui/colour_word.h"
 #include "ui/dialogs/choice_dialog.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ uint32_t SDialogTextEdit::OnKey(uint32_t key) {
 
 void SDialogTextEdit::Refuse(const char* notice) {
     m_refusing = true;
-    m_game->ShowChildMessageBox(notice, SDialogMessage::kOk, m_noticeText, m_notice, *this);
+    ShowChildMessageBox(*m_game, notice, SDialogMessage::kOk, m_noticeText, m_notice, *this);
 }
 
 uint32_t SDialogTextEdit::OnCommand(uint32_t id) {

@@ -74,12 +74,12 @@ void SMapObjectDoor::BuildCellRecord(SPlacedObject* object, SMapCell& cell, SObj
                                      uint16_t& light) {
     const bool closed = object == nullptr || (object->flags & SPlacedObject::kClosed) != 0;
     if (seenFromItsCell(cell)) {
-        record.m_kind = kDoorway;
+        record.m_kind = SObjectTypeRecord::kDoorway;
         SetPicture(record, 0, PictureId(2), cell.centrePalette);
     } else {
         // The leaves in the first three pictures, at their places in the frame, and the frame
         // around them in the fourth; a single door has one leaf.
-        record.m_kind = kFramedPicture;
+        record.m_kind = SObjectTypeRecord::kFramedPicture;
         const int leaves = m_typeCode == kDoubleDoorCode ? 3 : 1;
         for (int k = 0; k < leaves; ++k) {
             SetPicture(record, k, leafPicture(cell.upperType), cell.upperPalette);

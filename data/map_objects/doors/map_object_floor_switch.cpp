@@ -15,7 +15,7 @@ void SMapObjectFloorSwitch::InitInstance(SPlacedObject& object) { object.flags |
 
 void SMapObjectFloorSwitch::BuildCellRecord(SPlacedObject* object, SMapCell& cell, SObjectTypeRecord& record,
                                             uint16_t&) {
-    record.m_kind = kStandingPicture;
+    record.m_kind = SObjectTypeRecord::kStandingPicture;
     SetCentredPicture(record, PictureId(IsOff(object) ? 0 : 1), cell.centrePalette);
     record.m_drawCode = kFloorSwitchDrawCode;
 }

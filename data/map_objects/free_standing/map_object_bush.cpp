@@ -17,7 +17,7 @@ bool SMapObjectBush::IsBlocking(const SPlacedObject* object) const { return Bloc
 
 void SMapObjectBush::BuildCellRecord(SPlacedObject*, SMapCell& cell, SObjectTypeRecord& record, uint16_t&) {
     SMapObjectScreen* screen = Screen();
-    record.m_kind = kStandingPicture;
+    record.m_kind = SObjectTypeRecord::kStandingPicture;
     SetPicture(record, 0, PictureId(0), cell.centrePalette);
     record.m_x[0] = uint16_t(kLeftmost + (screen ? screen->Random(kSpread) : kSpread / 2));
     record.m_y[0] = uint16_t(kLeftmost + (screen ? screen->Random(kSpread) : kSpread / 2));

@@ -17,7 +17,7 @@ constexpr int kPickedPicture = 1;
 
 void SMapObjectFlower::BuildCellRecord(SPlacedObject* object, SMapCell& cell, SObjectTypeRecord& record, uint16_t&) {
     const bool showsPicked = PictureNameCount() > 1 && IsOff(object);
-    record.m_kind = kStandingPicture;
+    record.m_kind = SObjectTypeRecord::kStandingPicture;
     SetCentredPicture(record, PictureId(showsPicked ? kPickedPicture : 0), cell.centrePalette);
     record.m_drawCode = kFlowerDrawCode;
 }

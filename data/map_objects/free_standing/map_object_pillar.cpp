@@ -10,7 +10,7 @@ constexpr uint16_t kPillarDrawCode = 28;
 }  // namespace
 
 void SMapObjectPillar::BuildCellRecord(SPlacedObject*, SMapCell& cell, SObjectTypeRecord& record, uint16_t&) {
-    record.m_kind = kTurningPicture;
+    record.m_kind = SObjectTypeRecord::kTurningPicture;
     SetPicture(record, 0, PictureId(0), cell.centrePalette);
     record.m_drawCode = kPillarDrawCode;
 }

@@ -12,7 +12,7 @@ constexpr uint16_t kTreeDrawCode = 40;
 bool SMapObjectTree::IsBlocking(const SPlacedObject* object) const { return BlocksWhenSolid(object); }
 
 void SMapObjectTree::BuildCellRecord(SPlacedObject*, SMapCell& cell, SObjectTypeRecord& record, uint16_t&) {
-    record.m_kind = kStandingPicture;
+    record.m_kind = SObjectTypeRecord::kStandingPicture;
     SetCentredPicture(record, PictureId(0), cell.centrePalette);
     record.m_drawCode = kTreeDrawCode;
 }

@@ -12,7 +12,7 @@ constexpr uint16_t kStandDrawCode = 35;
 bool SMapObjectStand::IsBlocking(const SPlacedObject* object) const { return IsThere(object); }
 
 void SMapObjectStand::BuildCellRecord(SPlacedObject* object, SMapCell& cell, SObjectTypeRecord& record, uint16_t&) {
-    record.m_kind = kStandingPicture;
+    record.m_kind = SObjectTypeRecord::kStandingPicture;
     SetCentredPicture(record, PictureId(IsOff(object) ? 0 : 1), cell.centrePalette);
     record.m_drawCode = kStandDrawCode;
 }

@@ -15,7 +15,7 @@ constexpr uint16_t kTableDrawCode = 36;
 bool SMapObjectTable::IsBlocking(const SPlacedObject* object) const { return IsThere(object); }
 
 void SMapObjectTable::BuildCellRecord(SPlacedObject*, SMapCell& cell, SObjectTypeRecord& record, uint16_t&) {
-    record.m_kind = kStandingPicture;
+    record.m_kind = SObjectTypeRecord::kStandingPicture;
     SetCentredPicture(record, FirstPicture(cell.centreType), cell.centrePalette);
     record.m_drawCode = kTableDrawCode;
 }

@@ -18,12 +18,12 @@ void SMapObjectBlock::InitInstance(SPlacedObject& object) { object.state |= m_in
 
 void SMapObjectBlock::BuildCellRecord(SPlacedObject* object, SMapCell& cell, SObjectTypeRecord& record, uint16_t&) {
     if (m_flags & kDrawnSolid)
-        record.m_kind = kSolidBlock;
-    else if (m_flags & kLiesFlat)
-        record.m_kind = kFlatPicture;
+        record.m_kind = SObjectTypeRecord::kLargePicture;
+    else if (m_flags & kHangs)
+        record.m_kind = SObjectTypeRecord::kHangingPicture;
     else
-        record.m_kind = kStandingPicture;
-    if ((m_flags & (kDrawnSolid | kLiesFlat)) == 0 && (m_flags & kRaised)) record.m_height = kRaisedHeight;
+        record.m_kind = SObjectTypeRecord::kStandingPicture;
+    if ((m_flags & (kDrawnSolid | kHangs)) == 0 && (m_flags & kRaised)) record.m_height = kRaisedHeight;
     SetPicture(record, 0, FirstPicture(cell.centreType), cell.centrePalette);
     const SMapObjectType* upper = cell.upperType;
     if (upper != nullptr) {

@@ -11,7 +11,7 @@ constexpr uint16_t kBlockAnimDrawCode = 1;
 void SMapObjectBlockAnim::BuildCellRecord(SPlacedObject* object, SMapCell& cell, SObjectTypeRecord& record,
                                           uint16_t& light) {
     if (IsOff(object)) return;
-    record.m_kind = kStandingPicture;
+    record.m_kind = SObjectTypeRecord::kStandingPicture;
     BuildAnimatedCellRecord(object, cell, record, light);
     record.m_drawCode = kBlockAnimDrawCode;
 }

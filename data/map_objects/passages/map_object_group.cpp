@@ -46,7 +46,7 @@ template <typename PictureOf>
 void SMapObjectGroup::buildCopies(SMapCell& cell, SObjectTypeRecord& record, PictureOf pictureOf) const {
     const SMapObjectScreen* screen = Screen();
     if (screen == nullptr) return;
-    record.m_kind = kPictureGroup;
+    record.m_kind = SObjectTypeRecord::kPictureGroup;
     int copies = 0;
     for (int place = 0; place < kPlaces && copies < kMostCopies; ++place) {
         if ((cell.centreExtra & (1 << place)) == 0) continue;

@@ -16,12 +16,12 @@ constexpr int kAskFlag = 1;
 }  // namespace
 
 void SMapObjectHole::BuildCellRecord(SPlacedObject* object, SMapCell& cell, SObjectTypeRecord& record, uint16_t&) {
-    if (m_flags & kLiesFlat) {
-        record.m_kind = kFlatPicture;
+    if (m_flags & kHangs) {
+        record.m_kind = SObjectTypeRecord::kHangingPicture;
         SetCentredPicture(record, PictureId(0), cell.centrePalette);
         return;
     }
-    record.m_kind = kStandingPicture;
+    record.m_kind = SObjectTypeRecord::kStandingPicture;
     SetCentredPicture(record, PictureId(IsOff(object) ? 0 : 1), cell.centrePalette);
     record.m_drawCode = kHoleDrawCode;
 }

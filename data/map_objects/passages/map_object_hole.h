@@ -5,7 +5,7 @@
 
 class SMapObjectHole : public SMapObjectType {
 public:
-    // Lies flat (kLiesFlat) or stands, shut or gaping.
+    // Hangs from the ceiling (kHangs) or stands, shut or gaping.
     void BuildCellRecord(SPlacedObject* object, SMapCell& cell, SObjectTypeRecord& record, uint16_t& light) override;
     int OnEvent(uint32_t event, SMap* map, SPlacedObject* object, SMapCell* cell, int x, int y, bool& changed) override;
 };

@@ -30,7 +30,7 @@ bool SMapObjectStair::IsBlocking(const SPlacedObject*) const { return true; }
 
 void SMapObjectStair::BuildCellRecord(SPlacedObject* object, SMapCell& cell, SObjectTypeRecord& record,
                                       uint16_t& light) {
-    record.m_kind = kFramedPicture;
+    record.m_kind = SObjectTypeRecord::kFramedPicture;
     // The steps, in the arch that the type's first picture draws below them.
     SetPicture(record, 0, PictureId(goesDown(object) ? 2 : 1), cell.centrePalette);
     SetPicture(record, kStairFramePicture, PictureId(0), cell.centrePalette);

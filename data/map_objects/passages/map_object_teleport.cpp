@@ -31,7 +31,7 @@ void SMapObjectTeleport::BuildCellRecord(SPlacedObject* object, SMapCell& cell, 
 void SMapObjectTeleport::BuildAnimatedCellRecord(SPlacedObject* object, SMapCell& cell, SObjectTypeRecord& record,
                                                  uint16_t& light) {
     SMapObjectScreen* screen = Screen();
-    record.m_kind = kStandingPicture;
+    record.m_kind = SObjectTypeRecord::kStandingPicture;
     record.m_drawCode = kTeleportDrawCode;
     const int frames = Frames();
     if (IsOff(object) || frames == 0 || screen == nullptr) {

@@ -39,7 +39,7 @@ void SMapObjectTrap::BuildAnimatedCellRecord(SPlacedObject* object, SMapCell& ce
         return;
     }
     if (stage == 1) screen->PlaySound(kTrapResetSound, SMapObjectScreen::kLoudest);
-    record.m_kind = kRisingPictures;
+    record.m_kind = SObjectTypeRecord::kRisingPictures;
     for (int k = 0; k < kSpikes; ++k) {
         SetPicture(record, k, PictureId(1), cell.centrePalette);
         screen->SpikePosition(k, record.m_x[k], record.m_y[k]);

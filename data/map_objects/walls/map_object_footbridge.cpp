@@ -5,6 +5,6 @@
 
 void SMapObjectFootbridge::BuildShadowCellRecord(SPlacedObject*, SMapCellShadow& cell, SObjectTypeRecord& record,
                                                  uint16_t&) {
-    record.m_kind = kUpperPanel;
+    record.m_kind = SObjectTypeRecord::kUpperPanel;
     SetPicture(record, 0, FirstPicture(cell.centreType), cell.centrePalette);
 }

@@ -5,7 +5,7 @@
 
 void SMapObjectTexture::BuildShadowCellRecord(SPlacedObject*, SMapCellShadow& cell, SObjectTypeRecord& record,
                                               uint16_t&) {
-    record.m_kind = kCanopy;
+    record.m_kind = SObjectTypeRecord::kCanopy;
     SetPicture(record, 0, FirstPicture(cell.floorType), cell.floorPalette);
     SetPicture(record, 1, FirstPicture(cell.centreType), cell.centrePalette);
 }

@@ -21,7 +21,7 @@ bool SMapObjectTextureDecor::animates(const SPlacedObject* object) const { retur
 
 void SMapObjectTextureDecor::BuildCellRecord(SPlacedObject* object, SMapCell& cell, SObjectTypeRecord& record,
                                              uint16_t& light) {
-    record.m_kind = kFloorOverlay;
+    record.m_kind = SObjectTypeRecord::kFloorOverlay;
     BuildAnimatedCellRecord(object, cell, record, light);
     record.m_drawCode = kTextureDecorDrawCode;
 }

@@ -16,7 +16,7 @@ constexpr size_t kDefaultUpperEntry = 11;
 bool SMapObjectWall::IsBlocking(const SPlacedObject* object) const { return IsThere(object); }
 
 void SMapObjectWall::BuildCellRecord(SPlacedObject*, SMapCell& cell, SObjectTypeRecord& record, uint16_t&) {
-    record.m_kind = kWallBlock;
+    record.m_kind = SObjectTypeRecord::kWallBlock;
     SetPicture(record, 0, FirstPicture(cell.centreType), cell.centrePalette);
     if (cell.upperType) SetPicture(record, 1, FirstPicture(cell.upperType), cell.upperPalette);
     record.m_drawCode = kWallDrawCode;
@@ -24,7 +24,7 @@ void SMapObjectWall::BuildCellRecord(SPlacedObject*, SMapCell& cell, SObjectType
 
 void SMapObjectWall::BuildShadowCellRecord(SPlacedObject*, SMapCellShadow& cell, SObjectTypeRecord& record, uint16_t&) {
     if (cell.upperType == nullptr) cell.upperType = defaultUpperType();
-    record.m_kind = kWallBlock;
+    record.m_kind = SObjectTypeRecord::kWallBlock;
     SetPicture(record, 0, FirstPicture(cell.floorType), cell.floorPalette);
     SetPicture(record, 1, FirstPicture(cell.centreType), cell.centrePalette);
     SetPicture(record, 2, FirstPicture(cell.upperType), cell.upperPalette);

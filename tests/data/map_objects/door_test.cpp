@@ -8,6 +8,7 @@
 #include "data/map_objects/doors/map_object_door.h"
 #include "data/map_objects/map_object_play_fixture.h"
 #include "data/map_objects/object_events.h"
+#include "data/rules/character_ids.h"
 #include "data/scripts/script_command_ids.h"
 #include "data/spells/spell_type.h"
 #include "engine/audio/sound_names.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kDoorX = 3;
 constexpr int kDoorY = 4;
-constexpr uint32_t kDisarm = 19;
 
 class DoorTest : public MapObjectPlayTest {
 protected:
@@ -129,7 +129,7 @@ TEST_F(DoorTest, useGivesTheTextDialogAndSoundOfItsCase) {
         object.textA.Assign("base_key");
         if (row.ownsKey) screen.pack = {"base_key"};
         screen.hasLockpick = row.lockpick;
-        screen.skills[kDisarm] = row.disarm;
+        screen.skills[kSkillDisarm] = row.disarm;
         SetMode(row.mode);
 
         Fire(kUsed);

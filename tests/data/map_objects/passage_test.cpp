@@ -249,7 +249,7 @@ TEST_F(PassageTest, theStairsFireBurnsIndoorsAndByNight) {
     EXPECT_EQ(record.m_pictures[4], Picture(5)) << "the wall counts no frames";
 }
 
-TEST_F(PassageTest, holesLieFlatOrStandShutOrOpen) {
+TEST_F(PassageTest, holesHangOrStandShutOrOpen) {
     SPlacedObject hole;
     uint16_t light = 256;
     SObjectTypeRecord record = Build("hole", &hole, light);
@@ -258,7 +258,7 @@ TEST_F(PassageTest, holesLieFlatOrStandShutOrOpen) {
     EXPECT_EQ(record.m_drawCode, 19);
     hole.flags |= SPlacedObject::kClosed;
     EXPECT_EQ(Build("hole", &hole, light).m_pictures[0], Picture(1));
-    Type("hole").m_flags = SMapObjectType::kLiesFlat;
+    Type("hole").m_flags = SMapObjectType::kHangs;
     hole.flags = SPlacedObject::kVisible;
     record = Build("hole", &hole, light);
     EXPECT_EQ(record.m_kind, 7);
@@ -274,7 +274,7 @@ TEST_F(PassageTest, blocksAreDrawnByTheirFlags) {
     const Row rows[] = {
         {0, 1, 0},
         {SMapObjectType::kRaised, 1, 10000},
-        {SMapObjectType::kLiesFlat, 7, 0},
+        {SMapObjectType::kHangs, 7, 0},
         {SMapObjectType::kDrawnSolid, 12, 0},
     };
     cell = CentreCell("block");

@@ -8,15 +8,10 @@ namespace player_afflictions_test {
 
 namespace {
 
-constexpr uint8_t kFortifySkillKind = 1;
-constexpr uint8_t kFortifyAttributeKind = 2;
 constexpr uint8_t kCureDiseaseKind = 14;
 constexpr uint8_t kCastSpellKind = 31;
 constexpr uint8_t kInfectDiseaseKind = 32;
 constexpr uint8_t kCreateFoodKind = 52;
-constexpr uint32_t kStrength = 1;
-constexpr uint32_t kEndurance = 3;
-constexpr uint32_t kBlock = 1;
 
 // An effect of a disease or an ability.
 std::unique_ptr<SEffect> Entry(uint8_t kind, int16_t magnitude, uint8_t subTarget = 0, const char* target = "") {
@@ -29,9 +24,9 @@ protected:
         BaseGamePlayerTest::SetUp();
         spells.Add(MakeSpell("base_spellheal", kSchoolHeal));
         spells.Add(MakeSpell("base_spelldrain", kSchoolUndead));
-        AddDisease("base_dis_plague", "Plague", Entry(kFortifyAttributeKind, -3, kStrength));
-        AddDisease("base_dis_cough", "Cough", Entry(kFortifySkillKind, -2, kBlock));
-        AddAbility("base_abil_tough", "Toughness", Entry(kFortifyAttributeKind, 4, kEndurance));
+        AddDisease("base_dis_plague", "Plague", Entry(kEffectFortifyAttribute, -3, kStrength));
+        AddDisease("base_dis_cough", "Cough", Entry(kEffectFortifySkill, -2, kSkillBlock));
+        AddAbility("base_abil_tough", "Toughness", Entry(kEffectFortifyAttribute, 4, kEndurance));
     }
 
     void AddDisease(const char* name, const char* text, std::unique_ptr<SEffect> effect) {
@@ -86,7 +81,7 @@ TEST_F(PlayerAfflictionsTest, aDiseaseActsUntilItIsCured) {
 
 // The regression: a newcomer's cellar rot left "Hp 46/35" on the character page.
 TEST_F(PlayerAfflictionsTest, aDiseaseThatLowersTheMaximaLowersThePointsWithThem) {
-    AddDisease("base_dis_rot", "Rot", Entry(kFortifyAttributeKind, -5, kEndurance));
+    AddDisease("base_dis_rot", "Rot", Entry(kEffectFortifyAttribute, -5, kEndurance));
     player.SetFullHp(false);
     const int32_t fullHp = player.Hp();
     player.InfectDisease("base_dis_rot", false);
@@ -110,10 +105,10 @@ TEST_F(PlayerAfflictionsTest, curingOneDiseaseKeepsTheOthersEffects) {
     player.InfectDisease("base_dis_cough", false);
     player.CureDisease("base_dis_plague", false);
     EXPECT_EQ(player.GetAttribute(kStrength), 15);
-    EXPECT_EQ(player.GetSkillValue(kBlock), 8);
+    EXPECT_EQ(player.GetSkillValue(kSkillBlock), 8);
     // Rebuilding does not count a disease twice.
     player.ReapplyDiseases();
-    EXPECT_EQ(player.GetSkillValue(kBlock), 8);
+    EXPECT_EQ(player.GetSkillValue(kSkillBlock), 8);
 }
 
 TEST_F(PlayerAfflictionsTest, abilitiesAreGainedOnceAndLost) {

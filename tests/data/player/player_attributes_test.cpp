@@ -8,8 +8,6 @@ namespace player_attributes_test {
 
 namespace {
 
-constexpr uint32_t kFortifySkillKind = 1;
-constexpr uint32_t kFortifyAttributeKind = 2;
 constexpr uint32_t kFortifyHpKind = 5;
 constexpr uint32_t kFortifyUnholyKind = 8;
 constexpr uint32_t kFortifyManaKind = 10;
@@ -53,7 +51,7 @@ TEST_F(PlayerRulesTest, drunkennessStrengthensAndClumsies) {
 
 TEST_F(PlayerRulesTest, fortifiedEnduranceSobersTheHeavyDrinker) {
     player.AddTimedEffect(kFromUsedItem, &kSource, 140, 60, kAlcoholicKind, 0, nullptr);
-    player.AddTimedEffect(kFromSpell, &kSource, 10, 60, kFortifyAttributeKind, 3, nullptr);
+    player.AddTimedEffect(kFromSpell, &kSource, 10, 60, kEffectFortifyAttribute, 3, nullptr);
     EXPECT_FALSE(player.IsHeavilyDrunk());
     bool changed = false;
     uint32_t base = 0;
@@ -104,7 +102,7 @@ TEST_F(PlayerRulesTest, theExcludedSkillOfTheRaceStaysZero) {
 }
 
 TEST_F(PlayerRulesTest, skillValuesAddTheirFortifyEffects) {
-    player.AddTimedEffect(kFromSpell, &kSource, 7, 60, kFortifySkillKind, 15, nullptr);
+    player.AddTimedEffect(kFromSpell, &kSource, 7, 60, kEffectFortifySkill, 15, nullptr);
     int32_t bonus = 0;
     int32_t base = 0;
     EXPECT_EQ(player.GetSkillTotal(15, bonus, base), 17);
@@ -123,7 +121,7 @@ TEST_F(PlayerRulesTest, aSpellsCostCountsTheFortifySkillOnce) {
     spell.m_school = kSchoolAttack;
     spell.m_baseCost = 10;
     spell.m_costPercent = 100;
-    player.AddTimedEffect(kFromSpell, &kSource, 5, 60, kFortifySkillKind, schools.Skill(kSchoolAttack), nullptr);
+    player.AddTimedEffect(kFromSpell, &kSource, 5, 60, kEffectFortifySkill, schools.Skill(kSchoolAttack), nullptr);
     EXPECT_EQ(spell.GetCost(schools, player), 25);
 }
 
@@ -246,7 +244,7 @@ TEST_F(PlayerRulesTest, pricesMoveByTradeSkillsAndNeverWrap) {
     for (const Case& c : cases) {
         player.ClearEffects();
         if (c.mercantileFortify)
-            player.AddTimedEffect(kFromSpell, &kSource, c.mercantileFortify, 60, kFortifySkillKind, 15, nullptr);
+            player.AddTimedEffect(kFromSpell, &kSource, c.mercantileFortify, 60, kEffectFortifySkill, 15, nullptr);
         EXPECT_EQ(player.AdjustPrice(c.price, c.lower), c.result) << c.mercantileFortify << " " << c.price;
     }
 }

@@ -7,13 +7,7 @@ namespace player_combat_test {
 
 namespace {
 
-constexpr uint32_t kStrength = 1;
-constexpr uint32_t kDexterity = 2;
-constexpr uint32_t kBlock = 1;
 constexpr uint32_t kDualWield = 4;
-constexpr uint32_t kLightArmor = 5;
-constexpr uint32_t kHeavyArmor = 6;
-constexpr uint32_t kHeavyWeapon = 3;
 
 class PlayerCombatTest : public BaseGamePlayerTest {
 protected:
@@ -39,28 +33,28 @@ TEST_F(PlayerCombatTest, theArmourSkillsScaleTheWornPieces) {
         int32_t armorClass;
     } cases[] = {{0, 0}, {16, 9}, {33, 20}, {66, 30}};
     for (const auto& c : cases) {
-        player.SetBaseSkill(kHeavyArmor, c.heavyArmor);
+        player.SetBaseSkill(kSkillHeavyArmor, c.heavyArmor);
         EXPECT_EQ(player.GetArmorClass(), c.armorClass) << "Heavy Armor " << c.heavyArmor;
     }
     // Dexterity adds a tenth, and the light pieces go by their own skill.
     player.SetBaseAttribute(kDexterity, 25);
-    player.SetBaseSkill(kLightArmor, 33);
+    player.SetBaseSkill(kSkillLightArmor, 33);
     Wear("base_cap", kItemLightArmour, kArmourHelm, 4);
     EXPECT_EQ(player.GetArmorClass(), 30 + 4 + 2);
 }
 
 TEST_F(PlayerCombatTest, aBlockedShieldCountsTwiceOrThriceByTheBlockSkill) {
     ClumsyPlayer();
-    player.SetBaseSkill(kLightArmor, 33);
+    player.SetBaseSkill(kSkillLightArmor, 33);
     Wear("base_buckler", kItemLightArmour, kArmourShield, 10);
     EXPECT_EQ(player.GetArmorClassWithBlock(false), 10);
     for (uint16_t block : {20, 60}) {
         SCOPED_TRACE(block);
-        player.SetBaseSkill(kBlock, block);
+        player.SetBaseSkill(kSkillBlock, block);
         SRandom twin;
         twin.Seed(77);
         random.Seed(77);
-        const uint32_t usesBefore = player.UseCount(kBlock);
+        const uint32_t usesBefore = player.UseCount(kSkillBlock);
         int blocks = 0;
         for (int blow = 0; blow < 200; ++blow) {
             int factor = 1;
@@ -73,16 +67,16 @@ TEST_F(PlayerCombatTest, aBlockedShieldCountsTwiceOrThriceByTheBlockSkill) {
             blocks += factor > 1;
             ASSERT_EQ(player.GetArmorClassWithBlock(true), 10 * factor) << "blow " << blow;
         }
-        EXPECT_EQ(player.UseCount(kBlock), std::min<uint32_t>(usesBefore + blocks, 255));
+        EXPECT_EQ(player.UseCount(kSkillBlock), std::min<uint32_t>(usesBefore + blocks, 255));
     }
 }
 
 TEST_F(PlayerCombatTest, aWeaponInTheSecondHandIsNoShield) {
     ClumsyPlayer();
-    player.SetBaseSkill(kBlock, 100);
+    player.SetBaseSkill(kSkillBlock, 100);
     Wear("base_dagger", kItemWeapon, kWeaponShortSword, 3, true);
     EXPECT_EQ(player.GetArmorClassWithBlock(true), 0);
-    EXPECT_EQ(player.UseCount(kBlock), 0u);
+    EXPECT_EQ(player.UseCount(kSkillBlock), 0u);
 }
 
 TEST_F(PlayerCombatTest, fistsDealByStrengthAndDexterityAndHalfWhenOverloaded) {
@@ -112,10 +106,10 @@ TEST_F(PlayerCombatTest, weaponsWearByWhatTheyDealAndTrainTheirSkills) {
     EXPECT_LT(sword->m_amount, swordBefore);
     EXPECT_LT(dagger->m_amount, daggerBefore);
 
-    const uint32_t heavy = player.UseCount(kHeavyWeapon);
+    const uint32_t heavy = player.UseCount(kSkillHeavyWeapon);
     const uint32_t dual = player.UseCount(kDualWield);
     player.CountWeaponUse();
-    EXPECT_EQ(player.UseCount(kHeavyWeapon), heavy + 2);
+    EXPECT_EQ(player.UseCount(kSkillHeavyWeapon), heavy + 2);
     EXPECT_EQ(player.UseCount(kDualWield), dual + 1);
 }
 

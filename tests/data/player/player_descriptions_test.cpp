@@ -14,8 +14,6 @@ namespace player_descriptions_test {
 
 namespace {
 
-constexpr uint32_t kAlchemy = 16;
-
 class PlayerDescriptionsTest : public BaseGamePlayerTest {
 protected:
     void SetUp() override {
@@ -54,9 +52,9 @@ TEST_F(PlayerDescriptionsTest, anIngredientShowsAsMuchAsThePlayersAlchemyTells) 
     root.m_effects = std::make_unique<SEffectList>();
     root.m_effects->Add(ItemEffect(3, 10));
     root.m_effects->Add(ItemEffect(9, 10));
-    player.SetBaseSkill(kAlchemy, 29);
+    player.SetBaseSkill(kSkillAlchemy, 29);
     EXPECT_EQ(describe(root), "Alchemy ingredient\rWeight: 0.0\r\rEffects:\rRestore health\rUnknown effect\r");
-    player.SetBaseSkill(kAlchemy, 30);
+    player.SetBaseSkill(kSkillAlchemy, 30);
     EXPECT_EQ(describe(root), "Alchemy ingredient\rWeight: 0.0\r\rEffects:\rRestore health\rRestore mana\r");
 }
 

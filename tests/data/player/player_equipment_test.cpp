@@ -7,9 +7,7 @@ namespace player_equipment_test {
 
 namespace {
 
-constexpr uint8_t kFortifySkillKind = 1;
 constexpr uint8_t kFortifyOutfitKind = 58;
-constexpr uint32_t kLightWeaponSkill = 2;
 
 class PlayerEquipmentTest : public BaseGamePlayerTest {
 protected:
@@ -77,30 +75,30 @@ TEST_F(PlayerEquipmentTest, piecesThatAreNotWornStayOutOfTheSlots) {
 TEST_F(PlayerEquipmentTest, wornEffectsFollowTheDressSlots) {
     SItem* ring = Give("base_ring_skill", kItemAccessory, kAccessoryRing);
     std::vector<std::unique_ptr<SEffect>> entries;
-    entries.push_back(ItemEffect(kFortifySkillKind, 5, kLightWeaponSkill));
+    entries.push_back(ItemEffect(kEffectFortifySkill, 5, kSkillLightWeapon));
     // Only the worn (constant) entries act while worn.
-    entries.push_back(ItemEffect(kFortifySkillKind, 40, kLightWeaponSkill, "", kSourceOnUse));
+    entries.push_back(ItemEffect(kEffectFortifySkill, 40, kSkillLightWeapon, "", kSourceOnUse));
     items.FindItemType("base_ring_skill")->m_effects = EffectListOf(std::move(entries));
     SItem* quiver = Give("base_quiver", kItemWeapon, kWeaponQuiver);
     items.FindItemType("base_quiver")->m_effects = EffectListOf({});
-    items.FindItemType("base_quiver")->m_effects->Add(ItemEffect(kFortifySkillKind, 7, kLightWeaponSkill));
+    items.FindItemType("base_quiver")->m_effects->Add(ItemEffect(kEffectFortifySkill, 7, kSkillLightWeapon));
 
-    const int32_t base = player.GetSkillValue(kLightWeaponSkill);
+    const int32_t base = player.GetSkillValue(kSkillLightWeapon);
     player.EquipItem(quiver, false);
     EXPECT_EQ(player.EquippedItem(kSlotAmmunition), quiver);
-    EXPECT_EQ(player.GetSkillValue(kLightWeaponSkill), base);
+    EXPECT_EQ(player.GetSkillValue(kSkillLightWeapon), base);
     player.EquipItem(ring, false);
-    EXPECT_EQ(player.GetSkillValue(kLightWeaponSkill), base + 5);
+    EXPECT_EQ(player.GetSkillValue(kSkillLightWeapon), base + 5);
     // Refreshing again does not count the ring twice.
     player.EquipItem(ring, false);
-    EXPECT_EQ(player.GetSkillValue(kLightWeaponSkill), base + 5);
+    EXPECT_EQ(player.GetSkillValue(kSkillLightWeapon), base + 5);
     // An item's own list stands in for its type's.
     ring->m_effects = EffectListOf({});
-    ring->m_effects->Add(ItemEffect(kFortifySkillKind, 2, kLightWeaponSkill));
+    ring->m_effects->Add(ItemEffect(kEffectFortifySkill, 2, kSkillLightWeapon));
     player.EquipItem(ring, false);
-    EXPECT_EQ(player.GetSkillValue(kLightWeaponSkill), base + 2);
+    EXPECT_EQ(player.GetSkillValue(kSkillLightWeapon), base + 2);
     player.UnequipItem(ring);
-    EXPECT_EQ(player.GetSkillValue(kLightWeaponSkill), base);
+    EXPECT_EQ(player.GetSkillValue(kSkillLightWeapon), base);
 }
 
 TEST_F(PlayerEquipmentTest, aWeaponWornBelowATenthBreaksOutOfTheHand) {

@@ -10,9 +10,6 @@ namespace player_hit_test {
 
 namespace {
 
-constexpr uint32_t kDexterity = 2;
-constexpr uint32_t kBlock = 1;
-
 class PlayerHitTest : public MonsterTest {
 protected:
     PlayerHitTest() {
@@ -104,7 +101,7 @@ TEST_F(PlayerHitTest, aBlowTheArmourTakesWholeStillGrazesHalfTheTime) {
     EXPECT_LT(hits, 200);
     // Only the misses from the side of the shown attack are parried, each with its sound.
     EXPECT_GT(parried, 40);
-    EXPECT_EQ(player.UseCount(kBlock), uint32_t(std::min(parried, 255)));
+    EXPECT_EQ(player.UseCount(kSkillBlock), uint32_t(std::min(parried, 255)));
     EXPECT_EQ(screen.sounds.size() <= 1, true);
 }
 

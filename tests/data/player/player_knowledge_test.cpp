@@ -8,8 +8,6 @@ namespace player_knowledge_test {
 
 namespace {
 
-constexpr uint32_t kIntelligence = 4;
-
 class PlayerKnowledgeTest : public BaseGamePlayerTest {
 protected:
     void SetUp() override {

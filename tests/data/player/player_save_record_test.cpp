@@ -11,12 +11,6 @@ namespace player_save_record_test {
 
 namespace {
 
-constexpr uint8_t kFortifySkillKind = 1;
-constexpr uint8_t kFortifyAttributeKind = 2;
-constexpr uint32_t kStrength = 1;
-constexpr uint32_t kEndurance = 3;
-constexpr uint32_t kLightWeaponSkill = 2;
-
 // The saved game's tables as the player's record uses them: item types by name through the
 // database, spells in the order they are met; `forgotten` spells resolve to none, as if the data
 // had dropped them.
@@ -58,15 +52,15 @@ protected:
         quests.Add(std::move(quest));
         auto ability = std::make_unique<SAbility>();
         ability->m_name.Set("base_abil_tough");
-        ability->m_effects.Append(ItemEffect(kFortifyAttributeKind, 4, kEndurance).release());
+        ability->m_effects.Append(ItemEffect(kEffectFortifyAttribute, 4, kEndurance).release());
         abilities.Add(std::move(ability));
         auto disease = std::make_unique<SDisease>();
         disease->m_name.Set("base_dis_plague");
-        disease->m_effects.Append(ItemEffect(kFortifyAttributeKind, -3, kStrength).release());
+        disease->m_effects.Append(ItemEffect(kEffectFortifyAttribute, -3, kStrength).release());
         diseases.Add(std::move(disease));
         SItemType& sword = AddItemType("base_sword", kItemWeapon, kWeaponShortSword);
         sword.m_effects = EffectListOf({});
-        sword.m_effects->Add(ItemEffect(kFortifySkillKind, 5, kLightWeaponSkill));
+        sword.m_effects->Add(ItemEffect(kEffectFortifySkill, 5, kSkillLightWeapon));
         AddItemType("base_book_lore", kItemBook, kBookSubtypeBook);
         AddItemType("base_bread", kItemComestible, kComestibleFood);
     }
@@ -74,7 +68,7 @@ protected:
     // A player with something in every part of the record.
     void FillPlayer() {
         player.SetBaseAttribute(kStrength, 22);
-        player.SetBaseSkill(kLightWeaponSkill, 31);
+        player.SetBaseSkill(kSkillLightWeapon, 31);
         player.ReceiveGold(1234, false, false);
         player.AddItems(*items.FindItemType("base_bread"), 2);
         player.EquipItem(player.AddItems(*items.FindItemType("base_sword"), 1), false);
@@ -85,10 +79,10 @@ protected:
         player.InfectDisease("base_dis_plague", false);
         player.MarkBookRead("base_book_lore");
         player.UpdateMarkSlots();
-        player.AddTimedEffect(kFromUsedItem, items.FindItemType("base_bread"), 3, 30, kFortifySkillKind, 5, nullptr);
-        player.AddTimedEffect(kFromSpell, spells.FindSpell("base_spellcurse"), 7, 60, kFortifyAttributeKind, 2,
+        player.AddTimedEffect(kFromUsedItem, items.FindItemType("base_bread"), 3, 30, kEffectFortifySkill, 5, nullptr);
+        player.AddTimedEffect(kFromSpell, spells.FindSpell("base_spellcurse"), 7, 60, kEffectFortifyAttribute, 2,
                               nullptr);
-        player.AddTimedEffect(kFromMonster, nullptr, -2, 90, kFortifyAttributeKind, 4, nullptr);
+        player.AddTimedEffect(kFromMonster, nullptr, -2, 90, kEffectFortifyAttribute, 4, nullptr);
     }
 
     std::vector<uint8_t> Write(SPlayer& who, int version = 116) {
@@ -149,7 +143,7 @@ TEST_F(PlayerSaveRecordTest, wornDiseaseAndAbilityEffectsAreRebuiltNotRead) {
         EXPECT_EQ(EffectsFrom(restored, origin), EffectsFrom(player, origin)) << int(origin);
     }
     EXPECT_EQ(restored.GetAttribute(kEndurance), player.GetAttribute(kEndurance));
-    EXPECT_EQ(restored.GetSkillValue(kLightWeaponSkill), player.GetSkillValue(kLightWeaponSkill));
+    EXPECT_EQ(restored.GetSkillValue(kSkillLightWeapon), player.GetSkillValue(kSkillLightWeapon));
 }
 
 TEST_F(PlayerSaveRecordTest, whatTheDataNoLongerHasIsDroppedAndTheRestLoads) {
@@ -226,7 +220,7 @@ TEST_P(PlayerSaveVersionTest, olderVersionsReadTheirNarrowFieldsAndGatedParts) {
     EXPECT_EQ(std::count(saved.begin() + ptrdiff_t(character.size()), saved.end(), uint8_t('f')) > 0, version >= 90);
     ASSERT_TRUE(Read(saved, version)) << fault.Message();
     EXPECT_EQ(restored.BaseAttribute(kStrength), 15u);
-    EXPECT_EQ(restored.GetSkillValue(kLightWeaponSkill), 10);
+    EXPECT_EQ(restored.GetSkillValue(kSkillLightWeapon), 10);
     EXPECT_EQ(restored.ItemCount(), 1);
     EXPECT_EQ(restored.MarkCount(), version >= 90 ? player.MarkCount() : 0);
 }
@@ -283,7 +277,7 @@ TEST_F(PlayerSaveRecordTest, aTagOutOfPlaceRefusesTheRecordAndIsNamed) {
 }
 
 TEST_F(PlayerSaveRecordTest, anEffectOfATypeBeyondTheListsIsDropped) {
-    player.AddTimedEffect(kFromMonster, nullptr, -2, 90, kFortifyAttributeKind, 4, nullptr);
+    player.AddTimedEffect(kFromMonster, nullptr, -2, 90, kEffectFortifyAttribute, 4, nullptr);
     std::vector<uint8_t> saved = Write(player);
     // The monster group's one record is last: origin, type, aligned source, name, aligned
     // magnitude, duration and sub-id, 10 bytes from either parity.

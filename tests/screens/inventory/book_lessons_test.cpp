@@ -11,10 +11,6 @@ namespace book_lessons_test {
 
 namespace {
 
-constexpr uint32_t kBlock = 1;  // governed by Dexterity
-constexpr uint32_t kDexterity = 2;
-constexpr uint32_t kHealMagic = 8;
-constexpr uint32_t kUndeadMagic = 12;
 constexpr uint8_t kLivingRace = 3;
 
 class BookLessonsTest : public InventoryTest {
@@ -48,29 +44,29 @@ protected:
 };
 
 TEST_F(BookLessonsTest, aBookRaisesItsSkillOnceAndSaysBy) {
-    Player().SetBaseSkill(kBlock, 5);
-    const SItemType& book = Book("blockbook", kBlock, 3);
+    Player().SetBaseSkill(kSkillBlock, 5);
+    const SItemType& book = Book("blockbook", kSkillBlock, 3);
     EXPECT_EQ(Read(book), SBookLesson::kSkillRaised);
-    EXPECT_EQ(Skill(kBlock), 8);
+    EXPECT_EQ(Skill(kSkillBlock), 8);
     EXPECT_EQ(Text(), "Your Block skill has been increased by 3.");
     EXPECT_TRUE(Player().HasReadBook("blockbook"));
     EXPECT_EQ(Read(book), SBookLesson::kNone) << "read before";
-    EXPECT_EQ(Skill(kBlock), 8);
+    EXPECT_EQ(Skill(kSkillBlock), 8);
 }
 
 TEST_F(BookLessonsTest, aRaiseStopsAtTwiceTheGoverningAttributeAndANegativeAmountKeepsItsSign) {
-    Player().SetBaseSkill(kBlock, 19);
-    EXPECT_EQ(Read(Book("bigbook", kBlock, 30000)), SBookLesson::kSkillRaised);
-    EXPECT_EQ(Skill(kBlock), 20) << "twice Dexterity 10";
-    Player().SetBaseSkill(kBlock, 2);
-    EXPECT_EQ(Read(Book("cursedbook", kBlock, -5)), SBookLesson::kSkillRaised);
-    EXPECT_EQ(Skill(kBlock), 0) << "never below 0";
+    Player().SetBaseSkill(kSkillBlock, 19);
+    EXPECT_EQ(Read(Book("bigbook", kSkillBlock, 30000)), SBookLesson::kSkillRaised);
+    EXPECT_EQ(Skill(kSkillBlock), 20) << "twice Dexterity 10";
+    Player().SetBaseSkill(kSkillBlock, 2);
+    EXPECT_EQ(Read(Book("cursedbook", kSkillBlock, -5)), SBookLesson::kSkillRaised);
+    EXPECT_EQ(Skill(kSkillBlock), 0) << "never below 0";
     EXPECT_EQ(Text(), "Your Block skill has been increased by -5.");
 }
 
 TEST_F(BookLessonsTest, atTheLimitTheBookSaysWhyAndTeachesOnceTheAttributeRises) {
-    Player().SetBaseSkill(kBlock, 20);
-    const SItemType& book = Book("blockbook", kBlock, 2);
+    Player().SetBaseSkill(kSkillBlock, 20);
+    const SItemType& book = Book("blockbook", kSkillBlock, 2);
     EXPECT_EQ(Read(book), SBookLesson::kAtLimit);
     EXPECT_EQ(Text(),
               "You can't learn from this book.\rYour Block skill cannot be higher than the double of its governing "
@@ -78,15 +74,15 @@ TEST_F(BookLessonsTest, atTheLimitTheBookSaysWhyAndTeachesOnceTheAttributeRises)
     EXPECT_FALSE(Player().HasReadBook("blockbook"));
     Player().SetBaseAttribute(kDexterity, 11);
     EXPECT_EQ(Read(book), SBookLesson::kSkillRaised);
-    EXPECT_EQ(Skill(kBlock), 22);
+    EXPECT_EQ(Skill(kSkillBlock), 22);
 }
 
 TEST_F(BookLessonsTest, eachRaceIsBarredFromItsSchoolsSkill) {
     Player().SetRace(kUndeadRace);
-    EXPECT_EQ(Read(Book("healbook", kHealMagic, 1)), SBookLesson::kHealBarred);
+    EXPECT_EQ(Read(Book("healbook", kSkillHealMagic, 1)), SBookLesson::kHealBarred);
     EXPECT_EQ(Text(), "You can't learn Heal Magic, because you're undead.");
     Player().SetRace(kLivingRace);
-    EXPECT_EQ(Read(Book("undeadbook", kUndeadMagic, 1)), SBookLesson::kUndeadBarred);
+    EXPECT_EQ(Read(Book("undeadbook", kSkillUndeadMagic, 1)), SBookLesson::kUndeadBarred);
     EXPECT_EQ(Text(), "You can't learn Undead Magic, because you aren't undead.");
     EXPECT_FALSE(Player().HasReadBook("healbook"));
     EXPECT_FALSE(Player().HasReadBook("undeadbook"));

@@ -11,8 +11,6 @@
 
 class CharacterPageTest : public InventoryTest {
 protected:
-    static constexpr uint32_t kStrength = 1;
-    static constexpr uint32_t kEndurance = 3;
     static constexpr uint16_t kAttributeBase = 30;
 
     SStateInventory& OpenCharacterPage(ScreenMode mode) {

@@ -17,7 +17,6 @@ namespace {
 using Lists = SCharacterLists;
 
 // Effect kinds of the item and spell tables, and the player's types they become.
-constexpr uint32_t kFortifySkillKind = 1;
 constexpr uint32_t kResistPoisonKind = 15;
 
 class CharacterListsTest : public CharacterPageTest {
@@ -43,7 +42,7 @@ protected:
         return AddRecord<SAbility>(Game().Tables().abilities, name, title, kResistPoisonKind, 120);
     }
     SDisease& AddDisease(const char* name, const char* title) {
-        return AddRecord<SDisease>(Game().Tables().diseases, name, title, kFortifySkillKind, -5);
+        return AddRecord<SDisease>(Game().Tables().diseases, name, title, kEffectFortifySkill, -5);
     }
     SJournalList& Shown(uint32_t sheet) {
         Lists& lists = Inventory().m_characterLists;
@@ -161,8 +160,8 @@ TEST_F(CharacterListsTest, theFilterKeepsKindsWithAnEntryThatPassesIt) {
     SItemType& potion = AddItemType("base_potion_guard", kItemPotion, 1, "Guard");
     // Resist poison from a worn ring alone; Fortify skill from the ring and a potion.
     Player().AddTimedEffect(kFromWornItem, &ring, 120, 0, kResistPoisonKind, 0, nullptr);
-    Player().AddTimedEffect(kFromWornItem, &ring, 2, 0, kFortifySkillKind, 3, nullptr);
-    Player().AddTimedEffect(kFromUsedItem, &potion, 5, 2, kFortifySkillKind, 3, nullptr);
+    Player().AddTimedEffect(kFromWornItem, &ring, 2, 0, kEffectFortifySkill, 3, nullptr);
+    Player().AddTimedEffect(kFromUsedItem, &potion, 5, 2, kEffectFortifySkill, 3, nullptr);
     struct Row {
         uint32_t button;
         std::vector<std::string> rows;
@@ -278,7 +277,7 @@ TEST_F(CharacterListsTest, aLongDescriptionPagesWithItsButtons) {
     SStateInventory& inventory = OpenSheet(ScreenMode::k240x320, Lists::kEffects);
     Command(Lists::kFilterButtons[kAllEffects]);
     for (uint8_t skill = 1; skill <= 20; ++skill)
-        Player().AddTimedEffect(kFromSpell, nullptr, skill, 30, kFortifySkillKind, skill, nullptr);
+        Player().AddTimedEffect(kFromSpell, nullptr, skill, 30, kEffectFortifySkill, skill, nullptr);
     Command(SCharacterHeader::kTabs[Lists::kEffects]);
     SJournalList& effects = inventory.m_characterLists.m_effects;
     ASSERT_GT(effects.m_text.PageCount(), 1);

@@ -14,14 +14,12 @@ namespace state_inventory_test {
 
 namespace {
 
-constexpr uint32_t kStrengthAttribute = 1;
-
 class InventoryFrameTest : public InventoryTest {
 protected:
     void SetUp() override {
         InventoryTest::SetUp();
         StartInventory(ScreenMode::k240x320);
-        Player().SetBaseAttribute(kStrengthAttribute, 10);
+        Player().SetBaseAttribute(kStrength, 10);
         m_capacity = uint32_t(Player().GetMaxCarryWeight());
         ASSERT_GT(m_capacity, 1000u);
     }

@@ -22,7 +22,6 @@ namespace persons_test {
 namespace {
 
 constexpr uint32_t kNorth = 0;
-constexpr uint32_t kStealth = 20;
 
 // Open ground round the grid's middle; the player stands at (17, 17).
 class PersonsTest : public PlayWorldTest {
@@ -164,8 +163,8 @@ TEST_F(PersonsTest, theStealChanceFollowsTheSkillAgainstTheDifficultyAndThoseAro
         int chance;
     } rows[] = {{30, 1, 95}, {29, 1, 55}, {30, 3, 85}, {0, 2, 50}};
     for (const auto& row : rows) {
-        game.Player().AddSkillValue(kStealth, row.skill - game.Player().SkillValue(kStealth), false);
-        ASSERT_EQ(game.Player().SkillValue(kStealth), row.skill);
+        game.Player().AddSkillValue(kSkillStealth, row.skill - game.Player().SkillValue(kSkillStealth), false);
+        ASSERT_EQ(game.Player().SkillValue(kSkillStealth), row.skill);
         play.Stealing().Ask(*play.GridWorld().CurrentMap(), target);
         EXPECT_EQ(play.Stealing().Chance(row.around), row.chance) << row.skill << "/" << row.around;
         play.Events().Clear();
@@ -212,7 +211,7 @@ TEST_F(PersonsTest, aSuccessfulTryTakesAPieceOfThePersonsGoods) {
     target.containerId = goods->m_id;
     goods->Add(std::make_unique<SItem>(*bread));
     play.Persons().UpdateInView();
-    const uint32_t uses = game.Player().UseCount(kStealth);
+    const uint32_t uses = game.Player().UseCount(kSkillStealth);
     // Alone with the person and skilled enough, the chance is 95: a handful of tries succeeds.
     for (int tries = 0; tries < 20 && goods->Count() > 0; ++tries) {
         play.Events().Clear();
@@ -222,7 +221,7 @@ TEST_F(PersonsTest, aSuccessfulTryTakesAPieceOfThePersonsGoods) {
     EXPECT_EQ(goods->Count(), 0);
     EXPECT_EQ(openMessage(), "You have stolen a Bread roll.");
     EXPECT_EQ(game.Player().Pack().Count(), 1);
-    EXPECT_GT(game.Player().UseCount(kStealth), uses);
+    EXPECT_GT(game.Player().UseCount(kSkillStealth), uses);
 
     play.Events().Clear();
     for (int tries = 0; tries < 20 && openMessage() != "There's nothing to steal!"; ++tries) {

@@ -26,8 +26,6 @@ namespace player_actions_test {
 namespace {
 
 constexpr uint32_t kNorth = 0;
-constexpr uint32_t kDisarm = 19;
-constexpr uint8_t kPermanentAttribute = 56;
 
 class PlayerActionsTest : public PlayWorldTest {
 protected:
@@ -123,13 +121,13 @@ TEST_P(TrapDisarmTest, clearsTheTrapOnlyOnSuccess) {
     SPlacedObject door;
     door.state = uint16_t(row.trapLevel << 10 | 0x3);
     play.Doors().SetDoorChoice({play.GridWorld().CurrentMap(), &door, &type, &type, 20});
-    game.Player().SetBaseSkill(kDisarm, uint16_t(row.skill));
-    const uint32_t uses = game.Player().UseCount(kDisarm);
+    game.Player().SetBaseSkill(kSkillDisarm, uint16_t(row.skill));
+    const uint32_t uses = game.Player().UseCount(kSkillDisarm);
     play.Doors().DisarmTrap();
     EXPECT_EQ((door.state >> 10 & 15) == 0, row.disarmed || row.trapLevel == 0);
     EXPECT_EQ(door.state & 0x3FF, 0x3) << "the other bits stay";
     EXPECT_EQ(lastMessage(), row.disarmed ? "You have disarmed the door." : "You have failed to disarm the trap.");
-    EXPECT_EQ(game.Player().UseCount(kDisarm), uses + 1);
+    EXPECT_EQ(game.Player().UseCount(kSkillDisarm), uses + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrapDisarmTest,
@@ -191,7 +189,7 @@ TEST_F(PlayerActionsTest, aSecondPermanentPotionInOneLevelIsRefused) {
     auto potion = MakeItemType("base_potstrength", kItemPotion, 1, "Potion of Strength");
     potion->m_effects = EffectListOf([] {
         std::vector<std::unique_ptr<SEffect>> effects;
-        effects.push_back(ItemEffect(kPermanentAttribute, 1, 1));
+        effects.push_back(ItemEffect(kEffectPermanentAttribute, 1, 1));
         return effects;
     }());
     give(*potion);

@@ -17,7 +17,6 @@ namespace village_trades_test {
 namespace {
 
 constexpr uint32_t kEast = 270;
-constexpr uint32_t kAlchemySkill = 16;
 
 TEST_F(VillageTest, orlasStallSellsASpellbook) {
     PlayDriver& driver = StartInTown();
@@ -60,7 +59,7 @@ TEST_F(VillageTest, theMortarBrewsAHealingPotionFromPowerBerries) {
     PlayDriver& driver = StartInTown();
     SPlayer& player = Game().Player();
     // Above the recipe's level the brew never fails.
-    player.SetBaseSkill(kAlchemySkill, 10);
+    player.SetBaseSkill(kSkillAlchemy, 10);
     player.ReceiveItems("base_alc_mortarbeginner", 1, false);
     player.ReceiveItems("base_alc_powerberries", 2, false);
     const SItemType* mortarType = Game().Tables().items.FindItemType("base_alc_mortarbeginner");

@@ -18,8 +18,6 @@ namespace state_shop_test {
 
 namespace {
 
-constexpr uint32_t kMercantile = 15;
-
 struct PriceCase {
     const char* name;
     bool buying;
@@ -53,7 +51,7 @@ TEST_F(ShopScreenTest, pricesFollowModeClassLevelAndTheTradeSkill) {
     for (const PriceCase& row : kPrices) {
         SCOPED_TRACE(row.name);
         StartShop(ScreenMode::k240x320);
-        Player().SetBaseSkill(kMercantile, row.mercantile);
+        Player().SetBaseSkill(kSkillMercantile, row.mercantile);
         merchant.roomPrice = row.level;
         const SItemType& type = Type(row.name, row.itemClass, row.subtype, row.value);
         if (row.buying)
@@ -147,7 +145,7 @@ TEST_F(ShopScreenTest, buyingPaysTakesTheItemFromTheStockAndCountsTheTradeSkill)
     EXPECT_EQ(Player().CountOwnedItemsByName("potion"), 1);
     EXPECT_EQ(stock->Count(), 1);
     EXPECT_EQ(Entry(0)->count, 1) << "the cell stands for the rest of its stack";
-    EXPECT_EQ(Player().UseCount(kMercantile), 1u);
+    EXPECT_EQ(Player().UseCount(kSkillMercantile), 1u);
     EXPECT_EQ(m_rig->Sounds().Lines().back(), SoundLog::Line(kPickUpSound, 10));
     EXPECT_EQ(Info().rfind("You have purchased", 0), 0u) << Info();
     m_rig->Frame();
@@ -221,13 +219,13 @@ TEST_F(ShopScreenTest, sellingOneOfThreeLeavesTwoAndGoldStopsAtTheCap) {
 
 TEST_F(ShopScreenTest, theTradeCounterStopsAt255) {
     StartShop(ScreenMode::k240x320);
-    for (int i = 0; i < 300; ++i) Player().CountSkillUse(kMercantile);
-    ASSERT_EQ(Player().UseCount(kMercantile), 255u);
+    for (int i = 0; i < 300; ++i) Player().CountSkillUse(kSkillMercantile);
+    ASSERT_EQ(Player().UseCount(kSkillMercantile), 255u);
     Give(Type("ring", 4, 2, 10));
     Open();
     ToSellMode();
     Command(SStateShop::kSell);
-    EXPECT_EQ(Player().UseCount(kMercantile), 255u);
+    EXPECT_EQ(Player().UseCount(kSkillMercantile), 255u);
 }
 
 // The answers stand over the panel's foot (type 10), beside the panel (type 7) or in the status

@@ -17,9 +17,6 @@ namespace creation_choice_test {
 
 namespace {
 
-constexpr uint32_t kProtectionMagic = 9;
-constexpr uint32_t kHeavyWeapon = 3;
-
 class CreationChoiceTest : public PlayDialogTest {
 protected:
     template <class Dialog, class... Args>
@@ -56,7 +53,7 @@ protected:
 TEST_F(CreationChoiceTest, theSkillChoiceOpensOnNoSkillOrOnItsSkillAndKeepsItOnASecondTap) {
     StartPlay(ScreenMode::k240x320);
     ASSERT_FALSE(HasFailure());
-    Game().Tables().skills.Entry(int(kProtectionMagic))->furtherText.Assign("Wards against harm.");
+    Game().Tables().skills.Entry(int(kSkillProtectionMagic))->furtherText.Assign("Wards against harm.");
     SDialogSelectSkill dialog;
     show(dialog, 0u);
     EXPECT_TRUE(checkedSkills(dialog).empty());
@@ -65,15 +62,15 @@ TEST_F(CreationChoiceTest, theSkillChoiceOpensOnNoSkillOrOnItsSkillAndKeepsItOnA
     EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{25});
     EXPECT_EQ(dialog.m_selected, 0u) << "OK hands back no skill";
 
-    show(dialog, kProtectionMagic);
-    EXPECT_EQ(checkedSkills(dialog), std::vector<uint32_t>{kProtectionMagic});
+    show(dialog, kSkillProtectionMagic);
+    EXPECT_EQ(checkedSkills(dialog), std::vector<uint32_t>{kSkillProtectionMagic});
     EXPECT_STREQ(dialog.m_description.m_words.Text(), "Wards against harm.");
-    tap(dialog.m_entries[kProtectionMagic - 1]);
-    EXPECT_EQ(checkedSkills(dialog), std::vector<uint32_t>{kProtectionMagic});
+    tap(dialog.m_entries[kSkillProtectionMagic - 1]);
+    EXPECT_EQ(checkedSkills(dialog), std::vector<uint32_t>{kSkillProtectionMagic});
     EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kClickSound, 10)});
-    tap(dialog.m_entries[kHeavyWeapon - 1]);
-    EXPECT_EQ(checkedSkills(dialog), std::vector<uint32_t>{kHeavyWeapon});
-    EXPECT_EQ(dialog.m_selected, kHeavyWeapon);
+    tap(dialog.m_entries[kSkillHeavyWeapon - 1]);
+    EXPECT_EQ(checkedSkills(dialog), std::vector<uint32_t>{kSkillHeavyWeapon});
+    EXPECT_EQ(dialog.m_selected, kSkillHeavyWeapon);
     EXPECT_STREQ(dialog.m_description.m_words.Text(), "Wards against harm.") << "a skill without one keeps it";
     m_rig->Sounds().Clear();
     tap(dialog.m_cancel);
@@ -87,8 +84,8 @@ TEST_F(CreationChoiceTest, theSkillChoiceShowsMediumNamesOnSmallScreenTypes) {
         StartPlay(mode);
         ASSERT_FALSE(HasFailure());
         SDialogSelectSkill dialog;
-        show(dialog, kProtectionMagic);
-        EXPECT_STREQ(dialog.m_entries[kProtectionMagic - 1].m_topic.Text(), name) << mode;
+        show(dialog, kSkillProtectionMagic);
+        EXPECT_STREQ(dialog.m_entries[kSkillProtectionMagic - 1].m_topic.Text(), name) << mode;
         const std::string shot = "select_skill_mode" + std::to_string(ScreenModeNumber(mode));
         EXPECT_TRUE(m_rig->Shot(shot));
         EXPECT_TRUE(m_rig->MatchesFullRepaint()) << shot;

@@ -15,8 +15,6 @@ namespace dialog_alchemy_test {
 
 namespace {
 
-constexpr uint32_t kAlchemy = 16;
-
 // Of the rolls 0 to 99, those above the threshold fail: skill 30 against recipes of these levels.
 TEST(AlchemyThresholdTest, theRollsThatFailFollowTheGapToTheRecipesLevel) {
     struct Case {
@@ -38,7 +36,7 @@ protected:
         UiRig& rig = StartTools(mode);
         if (HasFailure()) return rig;
         dialog.Init(&Game());
-        Player().SetBaseSkill(kAlchemy, 30);
+        Player().SetBaseSkill(kSkillAlchemy, 30);
         root = &ingredient("base_root", "Healroot", 0x07E0, {kEffectRestoreHp});
         berry = &ingredient("base_berry", "Redberry", 0xF800, {kEffectRestoreHp, kEffectFortifyAttribute});
         AddItemType("base_healing", kItemPotion, 1, "Healing");
@@ -129,7 +127,7 @@ TEST_F(AlchemyTest, answeringNoConsumesNothingAndTheQuestionComesAgain) {
         rig.Key(kActionRefuse);
         EXPECT_EQ(dialog.m_child, nullptr);
         EXPECT_EQ(owned(root), 1);
-        EXPECT_EQ(Player().UseCount(kAlchemy), 0u);
+        EXPECT_EQ(Player().UseCount(kSkillAlchemy), 0u);
         EXPECT_TRUE(rig.MatchesFullRepaint());
     }
 }
@@ -153,7 +151,7 @@ TEST_F(AlchemyTest, everyAttemptConsumesTheIngredientsAndTrainsTheSkill) {
     EXPECT_TRUE(played(kBrewFailedSound));
     EXPECT_EQ(owned(root), 1) << "the recipe took one root";
     EXPECT_EQ(owned(berry), 1) << "and left the berry it did not use";
-    EXPECT_EQ(Player().UseCount(kAlchemy), 1u);
+    EXPECT_EQ(Player().UseCount(kSkillAlchemy), 1u);
     EXPECT_EQ(dialog.m_slots[0].picture.m_count, 1u);
     rig.Key(kActionUse);  // Ok
     EXPECT_EQ(dialog.m_child, nullptr);
@@ -187,7 +185,7 @@ TEST_F(AlchemyTest, aSuccessfulBrewGivesThePotionAndTheLastIngredientEmptiesItsS
 TEST_F(AlchemyTest, aSlotDescribesItsIngredientsEffectsOnOneLine) {
     open();
     ASSERT_FALSE(HasFailure());
-    Player().SetBaseSkill(kAlchemy, 20);
+    Player().SetBaseSkill(kSkillAlchemy, 20);
     Give(*berry);
     show();
     next(0);

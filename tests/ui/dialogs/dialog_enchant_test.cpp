@@ -8,7 +8,6 @@ namespace dialog_enchant_test {
 
 namespace {
 
-constexpr uint8_t kFortifySkill = 1;
 constexpr uint8_t kFortifyHp = 5;
 constexpr uint8_t kFortifyUnholy = 8;
 constexpr uint8_t kFortifyAc = 11;
@@ -86,7 +85,7 @@ TEST_F(EnchantDialogTest, modifyingPutsTheEntryBackAtItsPlace) {
     open();
     ASSERT_FALSE(HasFailure());
     show(&host, *ring, 200);
-    add(kFortifySkill, 5, 3);
+    add(kEffectFortifySkill, 5, 3);
     add(kFortifyHp, 2);
     add(kFortifyAc, 1);
     const std::vector<const SEffect*> before = entries();

@@ -15,8 +15,6 @@ namespace dialog_lockpick_test {
 
 namespace {
 
-constexpr uint32_t kLockpicking = 18;
-
 class LockpickTest : public ToolDialogTest {
 protected:
     UiRig& open(ScreenMode mode = ScreenMode::k240x320) {
@@ -61,7 +59,7 @@ TEST_F(LockpickTest, score52AgainstLevels4To8GivesTheChanceWordAndTheSuccesses) 
     for (const Case& c : cases) {
         open();
         ASSERT_FALSE(HasFailure());
-        Player().SetBaseSkill(kLockpicking, 50);
+        Player().SetBaseSkill(kSkillLockpick, 50);
         SItem& tool = pick(1200);
         lock(c.level);
         show();
@@ -90,7 +88,7 @@ TEST_F(LockpickTest, score52AgainstLevels4To8GivesTheChanceWordAndTheSuccesses) 
 TEST_F(LockpickTest, fromSkill100APickWears10To29) {
     open();
     ASSERT_FALSE(HasFailure());
-    Player().SetBaseSkill(kLockpicking, 100);
+    Player().SetBaseSkill(kSkillLockpick, 100);
     SItem& tool = pick(60000, 60000);
     lock(15);
     show();
@@ -148,7 +146,7 @@ TEST_F(LockpickTest, aFailedTryAtATrappedDoorGoesToTheParent) {
 TEST_F(LockpickTest, successClearsTheLockKeepsTheTrapAndTellsThePlayScreen) {
     UiRig& rig = open();
     ASSERT_FALSE(HasFailure());
-    Player().SetBaseSkill(kLockpicking, 60);
+    Player().SetBaseSkill(kSkillLockpick, 60);
     pick(1000);
     lock(1, 5);
     door.state |= 0x8021;  // the class's own bits stay too
@@ -197,7 +195,7 @@ TEST_F(LockpickTest, withoutAUsablePickTheChanceIsNoneAndTryDoesNothing) {
 TEST_F(LockpickTest, stepThroughThePicksWhileTheChanceStays) {
     open();
     ASSERT_FALSE(HasFailure());
-    Player().SetBaseSkill(kLockpicking, 30);
+    Player().SetBaseSkill(kSkillLockpick, 30);
     pick(250, 2000, "Bent pick");
     pick(2000, 2000, "Fine pick");
     lock(3, 1);
@@ -216,7 +214,7 @@ TEST_F(LockpickTest, lockPickingWithAPickLooksRight) {
     for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         UiRig& rig = open(mode);
         ASSERT_FALSE(HasFailure());
-        Player().SetBaseSkill(kLockpicking, 45);
+        Player().SetBaseSkill(kSkillLockpick, 45);
         pick(1500);
         pick(900, 2000, "Bent pick");
         lock(5);

@@ -13,7 +13,6 @@ namespace dialog_mark_recall_test {
 
 namespace {
 
-constexpr uint32_t kIntelligence = 4;
 constexpr uint32_t kMarkMode = 1;
 constexpr uint32_t kRecallMode = 0;
 

@@ -10,6 +10,7 @@
 
 #include "engine/files/key_actions.h"
 #include "support/ui_rig.h"
+#include "ui/message_box.h"
 #include "ui/recording_ui.h"
 #include "ui/widgets/dialog_text_ctrl.h"
 
@@ -54,7 +55,7 @@ protected:
         UiRig& rig = Start(mode);
         if (HasFailure()) return rig;
         box.Init(&rig.Game());
-        rig.Game().ShowMessageBox(text.c_str(), buttons, textCtrl, box, nullptr);
+        ShowMessageBox(rig.Game(), text.c_str(), buttons, textCtrl, box, nullptr);
         showOverThePlayScreen(rig);
         rig.Frame();
         return rig;
@@ -125,10 +126,10 @@ TEST_F(MessageBoxTest, theBoxStandsWhereItsScreenWantsIt) {
     UiRig& rig = Start(ScreenMode::k640x240);
     ASSERT_FALSE(HasFailure());
     box.Init(&rig.Game());
-    rig.Game().ShowMessageBox(kShort, Box::kOk, textCtrl, box, nullptr);
+    ShowMessageBox(rig.Game(), kShort, Box::kOk, textCtrl, box, nullptr);
     EXPECT_EQ(box.m_x, (640 - box.m_w) / 2);
     rig.Game().SwitchState(kMainMenuScreen);
-    rig.Game().ShowMessageBox(kShort, Box::kOk, textCtrl, box, nullptr);
+    ShowMessageBox(rig.Game(), kShort, Box::kOk, textCtrl, box, nullptr);
     EXPECT_EQ(box.m_x, (640 - box.m_w) / 2 + 160);
     EXPECT_EQ(box.m_y, (240 - box.m_h) / 2);
 
@@ -180,7 +181,7 @@ TEST_F(MessageBoxTest, everyLineOfAnyTextIsShown) {
                 }
                 const std::string name = "mode " + std::to_string(ScreenModeNumber(mode)) + ", " +
                                          std::to_string(count) + " lines" + (gap[0] == ' ' ? " wrapped" : "");
-                rig.Game().ShowMessageBox(text.c_str(), Box::kYes | Box::kNo, textCtrl, box, nullptr);
+                ShowMessageBox(rig.Game(), text.c_str(), Box::kYes | Box::kNo, textCtrl, box, nullptr);
                 showOverThePlayScreen(rig);
                 rig.Frame();
                 // The words of every line shown, each once.
@@ -218,7 +219,7 @@ TEST_F(MessageBoxTest, aLongPathBreaksIntoLinesAndTheBoxStaysOnTheScreen) {
         ASSERT_FALSE(HasFailure());
         const std::string name = "mode " + std::to_string(ScreenModeNumber(mode));
         box.Init(&rig.Game());
-        rig.Game().ShowMessageBox(text.c_str(), Box::kOk, textCtrl, box, nullptr);
+        ShowMessageBox(rig.Game(), text.c_str(), Box::kOk, textCtrl, box, nullptr);
         std::string joined;
         for (int i = 0; i < textCtrl.m_pending.Count(); ++i) {
             const char* line = textCtrl.m_pending[i].text.Text();
@@ -274,7 +275,7 @@ TEST_F(MessageBoxTest, theKeyOfTheOpeningFrameIsIgnored) {
     UiRig& rig = Start(ScreenMode::k240x320);
     ASSERT_FALSE(HasFailure());
     box.Init(&rig.Game());
-    rig.Game().ShowMessageBox(kShort, Box::kOk, textCtrl, box, nullptr);
+    ShowMessageBox(rig.Game(), kShort, Box::kOk, textCtrl, box, nullptr);
     EXPECT_EQ(box.OnKey(kActionUse), 0u);
     EXPECT_EQ(box.OnPen(box.m_x + 5, box.m_y + 5, 0, 0), 0u);
     rig.Frame();
@@ -339,7 +340,7 @@ TEST_F(MessageBoxTest, aChildBoxForwardsItsAnswerToItsParent) {
     parent.m_result = 77;
     parent.m_onCommand = [&parent] { parent.Reopen(); };
     box.Init(&rig.Game());
-    rig.Game().ShowChildMessageBox(kQuestion, Box::kYes | Box::kNo, textCtrl, box, parent);
+    ShowChildMessageBox(rig.Game(), kQuestion, Box::kYes | Box::kNo, textCtrl, box, parent);
     EXPECT_EQ(parent.m_child, &box);
     EXPECT_EQ(box.m_parent, &parent);
     rig.Frame();
@@ -351,7 +352,7 @@ TEST_F(MessageBoxTest, aChildBoxForwardsItsAnswerToItsParent) {
     EXPECT_TRUE(rig.PlayScreen().m_commands.empty());
     EXPECT_TRUE(rig.MatchesFullRepaint()) << "the parent repaints where the box was";
 
-    rig.Game().ShowChildMessageBox(kShort, 0, textCtrl, box, parent);
+    ShowChildMessageBox(rig.Game(), kShort, 0, textCtrl, box, parent);
     rig.Frame();
     EXPECT_EQ(box.OnKey(kActionBack), 77u);
     EXPECT_EQ(log.back(), "parent command 0");

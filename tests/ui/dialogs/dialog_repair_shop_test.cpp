@@ -12,8 +12,6 @@ namespace dialog_repair_shop_test {
 
 namespace {
 
-constexpr uint32_t kMercantile = 15;
-
 class RepairShopTest : public ToolDialogTest {
 protected:
     UiRig& open(ScreenMode mode = ScreenMode::k240x320) {
@@ -54,7 +52,7 @@ TEST_F(RepairShopTest, aRepairCostsTheMissingConditionAtTheFactorLessTheHaggling
     for (const Case& c : cases) {
         open();
         ASSERT_FALSE(HasFailure());
-        Player().SetBaseSkill(kMercantile, c.mercantile);
+        Player().SetBaseSkill(kSkillMercantile, c.mercantile);
         sword(700);
         show(c.factor);
         EXPECT_EQ(sides(), std::vector<std::string>{c.price})

@@ -13,8 +13,6 @@ namespace dialog_repair_test {
 
 namespace {
 
-constexpr uint32_t kRepair = 14;
-
 class SelfRepairTest : public ToolDialogTest {
 protected:
     UiRig& open(ScreenMode mode = ScreenMode::k240x320) {
@@ -49,7 +47,7 @@ protected:
 TEST_F(SelfRepairTest, atSkill40TheHammerWears40To79AndASuccessAdds95To189) {
     UiRig& rig = open();
     ASSERT_FALSE(HasFailure());
-    Player().SetBaseSkill(kRepair, 40);
+    Player().SetBaseSkill(kSkillRepair, 40);
     SItem& tool = hammer(60000, 60000);
     SItem& item = armour(0, 60000);
     show(&tool);
@@ -74,13 +72,13 @@ TEST_F(SelfRepairTest, atSkill40TheHammerWears40To79AndASuccessAdds95To189) {
     EXPECT_EQ(maxGain, 189);
     // 81 of the 100 rolls succeed.
     EXPECT_NEAR(successes, 243, 20);
-    EXPECT_EQ(Player().UseCount(kRepair), 255u) << "the use counter stops at 255";
+    EXPECT_EQ(Player().UseCount(kSkillRepair), 255u) << "the use counter stops at 255";
 }
 
 TEST_F(SelfRepairTest, fromSkill119TheHammerNeverWearsAndARepairStopsAtTheMaximum) {
     UiRig& rig = open();
     ASSERT_FALSE(HasFailure());
-    Player().SetBaseSkill(kRepair, 119);
+    Player().SetBaseSkill(kSkillRepair, 119);
     SItem& tool = hammer(500);
     SItem& item = armour(900);
     armour(100, 1000, "Plate");
@@ -97,7 +95,7 @@ TEST_F(SelfRepairTest, fromSkill119TheHammerNeverWearsAndARepairStopsAtTheMaximu
 TEST_F(SelfRepairTest, aHammerWornBelowATenthVanishesForTheNextOrTheNewLast) {
     UiRig& rig = open();
     ASSERT_FALSE(HasFailure());
-    Player().SetBaseSkill(kRepair, 40);
+    Player().SetBaseSkill(kSkillRepair, 40);
     hammer(90, 1000, "Worn");  // 9 per cent: never offered
     SItem& first = hammer(100, 1000, "Old");
     hammer(1000, 1000, "New");
@@ -137,7 +135,7 @@ TEST_F(SelfRepairTest, withoutAUsableHammerTheRepairDoesNothing) {
     rig.Sounds().Clear();
     rig.Key(kActionUse);
     EXPECT_EQ(item.m_amount, 500u);
-    EXPECT_EQ(Player().UseCount(kRepair), 0u);
+    EXPECT_EQ(Player().UseCount(kSkillRepair), 0u);
     EXPECT_TRUE(rig.Sounds().Lines().empty());
 }
 

@@ -12,7 +12,6 @@ namespace dialog_rest_test {
 
 namespace {
 
-constexpr uint32_t kEndurance = 3;
 constexpr uint32_t kFortifyHpKind = 5;
 
 class RestTest : public PlayDialogTest {

@@ -15,11 +15,6 @@ namespace dialog_training_test {
 
 namespace {
 
-constexpr uint8_t kHealMagic = 8;
-constexpr uint8_t kUndeadMagic = 12;
-constexpr uint8_t kAlchemy = 16;  // governed by Intelligence
-constexpr uint32_t kIntelligence = 4;
-
 // A price curve with a point every ten levels: 50 at level 0, 150 at level 10, then on in steps of
 // 100 up to a steep last point at level 100.
 constexpr std::array<uint32_t, 11> kExampleCurve{50, 150, 250, 350, 450, 550, 650, 750, 850, 950, 2000};
@@ -80,15 +75,16 @@ TEST_F(TrainingTest, refusesInOrderBarredLimitAttributeElseNamesThePrice) {
         uint16_t intelligence;
         std::string status;
     };
-    open(ScreenMode::k240x320, kAlchemy, 50);
+    open(ScreenMode::k240x320, kSkillAlchemy, 50);
     ASSERT_FALSE(HasFailure());
     const Case cases[] = {
-        {"undead magic is barred to the living, before the limit", 2, kUndeadMagic, 40, 10, 10,
+        {"undead magic is barred to the living, before the limit", 2, kSkillUndeadMagic, 40, 10, 10,
          "You cannot learn Undead Magic."},
-        {"the limit before the attribute", 2, kAlchemy, 50, 50, 10, "Marra cannot train you anymore."},
-        {"twice the base attribute is not enough", 2, kAlchemy, 40, 50, 20,
+        {"the limit before the attribute", 2, kSkillAlchemy, 50, 50, 10, "Marra cannot train you anymore."},
+        {"twice the base attribute is not enough", 2, kSkillAlchemy, 40, 50, 20,
          "You need higher Intelligence to learn Alchemy."},
-        {"one below twice", 2, kAlchemy, 39, 50, 20, "Cost for the next level: " + std::to_string(price(39)) + "\t"},
+        {"one below twice", 2, kSkillAlchemy, 39, 50, 20,
+         "Cost for the next level: " + std::to_string(price(39)) + "\t"},
     };
     for (const Case& c : cases) {
         Player().SetRace(c.race);
@@ -104,7 +100,7 @@ TEST_F(TrainingTest, refusesInOrderBarredLimitAttributeElseNamesThePrice) {
 }
 
 TEST_F(TrainingTest, aRaceOnePlayerAtAHealMagicTrainerSeesLevelZeroAndCannotLearnIt) {
-    open(ScreenMode::k240x320, kHealMagic, 100);
+    open(ScreenMode::k240x320, kSkillHealMagic, 100);
     ASSERT_FALSE(HasFailure());
     Player().SetRace(1);
     show();
@@ -115,17 +111,17 @@ TEST_F(TrainingTest, aRaceOnePlayerAtAHealMagicTrainerSeesLevelZeroAndCannotLear
 }
 
 TEST_F(TrainingTest, goldEqualToThePriceTrainsAndOneLessHidesTrain) {
-    open(ScreenMode::k240x320, kAlchemy, 22);
+    open(ScreenMode::k240x320, kSkillAlchemy, 22);
     ASSERT_FALSE(HasFailure());
     Player().SetRace(2);
     Player().SetBaseAttribute(kIntelligence, 50);
-    setSkill(kAlchemy, 20);
+    setSkill(kSkillAlchemy, 20);
     const uint32_t cost = price(20);
     setGold(cost - 1);
     show();
     EXPECT_FALSE(dialog.m_train.IsShown());
     dialog.OnCommand(SDialogTraining::kTrain);
-    EXPECT_EQ(Player().SkillValue(kAlchemy), 20) << "Train does nothing while the player cannot pay";
+    EXPECT_EQ(Player().SkillValue(kSkillAlchemy), 20) << "Train does nothing while the player cannot pay";
     EXPECT_EQ(Player().Gold(), cost - 1);
 
     setGold(cost + price(21));
@@ -134,12 +130,12 @@ TEST_F(TrainingTest, goldEqualToThePriceTrainsAndOneLessHidesTrain) {
               glyphs(("Your gold: " + std::to_string(cost + price(21)) + "\t").c_str()));
     ASSERT_TRUE(dialog.m_train.IsShown());
     m_rig->Tap(dialog.m_train.m_x + 2, dialog.m_train.m_y + 2);
-    EXPECT_EQ(Player().SkillValue(kAlchemy), 21);
+    EXPECT_EQ(Player().SkillValue(kSkillAlchemy), 21);
     EXPECT_EQ(Player().Gold(), price(21)) << "exactly the next price left";
     EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kConfirmSound, 10)});
     EXPECT_TRUE(dialog.m_train.IsShown()) << "gold equal to the price";
     dialog.OnCommand(SDialogTraining::kTrain);
-    EXPECT_EQ(Player().SkillValue(kAlchemy), 22);
+    EXPECT_EQ(Player().SkillValue(kSkillAlchemy), 22);
     EXPECT_EQ(Player().Gold(), 0u);
     EXPECT_STREQ(dialog.m_status.m_words.Text(), "Marra cannot train you anymore.");
     EXPECT_FALSE(dialog.m_train.IsShown());
@@ -150,11 +146,11 @@ TEST_F(TrainingTest, goldEqualToThePriceTrainsAndOneLessHidesTrain) {
 
 TEST_F(TrainingTest, aTrainerLooksRight) {
     for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
-        UiRig& rig = open(mode, kAlchemy, 60);
+        UiRig& rig = open(mode, kSkillAlchemy, 60);
         ASSERT_FALSE(HasFailure());
         Player().SetRace(2);
         Player().SetBaseAttribute(kIntelligence, 40);
-        setSkill(kAlchemy, 25);
+        setSkill(kSkillAlchemy, 25);
         setGold(5000);
         show();
         const std::string name = "training_mode" + std::to_string(ScreenModeNumber(mode));
