@@ -33,7 +33,9 @@ namespace {
 
 constexpr int kWest = 3;
 
-using PictureBytes = std::vector<uint8_t>;
+// Held as a string: an optimised GCC 12 build warns wrongly about the memcmp inside a set of byte
+// vectors, and strings compare the same bytes without it.
+using PictureBytes = std::string;
 
 class SampleWorldLooksTest : public SampleWorldPackagesFixture {
 protected:
@@ -48,7 +50,8 @@ protected:
         EXPECT_NE(entry, nullptr) << monster << " " << picture;
         // The picture runs from behind the record's prefix to the record's end.
         if (entry == nullptr || entry->data == nullptr || entry->record == nullptr) return {};
-        return PictureBytes(entry->data, entry->record->Data() + entry->record->Size());
+        return PictureBytes(reinterpret_cast<const char*>(entry->data),
+                            reinterpret_cast<const char*>(entry->record->Data() + entry->record->Size()));
     }
     // The cells of the map on a grid of the test's own.
     TestGrid& Load(const char* name) {
