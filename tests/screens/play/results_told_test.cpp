@@ -17,6 +17,7 @@
 #include "data/spells/spell_table.h"
 #include "screens/play/sample_world_play.h"
 #include "screens/play/travel_fade.h"
+#include "tools/sampledata/sample_afflictions.h"
 
 namespace results_told_test {
 
@@ -62,12 +63,18 @@ public:
     }
     void CastBurningHandAlongTheHall() { Cast("base_spellburninghand"); }
     void TouchTheEmptyHall() { Cast("base_spelldrainhealth"); }
-    void DrinkFromTheChooser() {
-        Give("base_phealsmall");
+    void Drink(const char* type) {
+        Give(type);
         Play().Actions().OpenPotions();
         Play().OnCommand(SStateGame::kDrink);
         m_driver->Frame();
     }
+    void DrinkFromTheChooser() { Drink("base_phealsmall"); }
+    void DrinkHealingWhenHurt() {
+        Game().Player().SetHp(2, false);
+        Drink("base_phealsmall");
+    }
+    void DrinkPurityWithNothingToCure() { Drink(kPurityPotion); }
     void TeleportToEastbrook() {
         Play().Travel().TravelToPosition("base_eastbrookarrival", STravelFade::kTeleport);
         m_driver->RunUntilIdle(600);
@@ -104,6 +111,10 @@ const ToldRow kTold[] = {
      &ResultsToldTest::TouchTheEmptyHall,
      {"You cast Drain health.", "Nothing stands close enough for Drain health to touch."}},
     {"aPotionFromTheChooser", &ResultsToldTest::DrinkFromTheChooser, {"You drink the Healing potion."}},
+    {"aPotionThatHeals", &ResultsToldTest::DrinkHealingWhenHurt, {"You drink the Healing potion.", "You feel better."}},
+    {"aPotionThatFindsNothingToDo",
+     &ResultsToldTest::DrinkPurityWithNothingToCure,
+     {"You drink the Purity potion.", "Nothing happens."}},
     {"aTeleport", &ResultsToldTest::TeleportToEastbrook, {"The magic carries you to Eastbrook."}},
     {"aKeyTheLockKeeps",
      &ResultsToldTest::OpenTheIronDoorWithItsKey,
