@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "data/maps/map.h"
+#include "data/maps/map_cell.h"
+#include "screens/play/grid_cell_rules.h"
 #include "screens/play/grid_world.h"
 #include "screens/play/play_tables.h"
 #include "screens/play/player_place.h"
@@ -38,6 +40,16 @@ void SGridWorld::setExplored(int x, int y) {
     if (GridToLocal(x, y, map, localX, localY)) map->SetExplored(localX, localY);
 }
 
+// A closed door hides what lies behind it as a wall does; an open one lets the look through.
+bool SGridWorld::stopsLook(int x, int y) const {
+    if (IsSolidWall(x, y)) return true;
+    const SMapCell* cell = GetCell(x, y);
+    const SMap* map = GetZoneMap(x, y);
+    return cell != nullptr && map != nullptr &&
+           (HasCode(cell->centreType, kDoorCode) || HasCode(cell->centreType, kSlidingDoorCode)) &&
+           IsCellBlocked(*map, *cell);
+}
+
 // A wall stops the look: straight ahead it closes the cone's row behind it (and in the first row
 // the whole cone), to the side it hides the column beyond it and lets one more cell through only
 // where that cell is seen past the wall's end, down the open column nearer the middle. Without
@@ -58,7 +70,7 @@ void SGridWorld::MarkExplored() {
             if (!IsOnGrid(x, y)) continue;
             setExplored(x, y);
             --budget[column];
-            if (!IsSolidWall(x, y)) continue;
+            if (!stopsLook(x, y)) continue;
             if (column == 0) {
                 budget[0] = 0;
                 if (row == 0) std::fill(budget + 1, budget + kConeColumns, 0);
@@ -69,7 +81,7 @@ void SGridWorld::MarkExplored() {
                 const int innerRight = step.right > 0 ? step.right - 1 : step.right + 1;
                 const int nextX = m_place.X() + (step.ahead + 1) * aheadX + innerRight * rightX;
                 const int nextY = m_place.Y() + (step.ahead + 1) * aheadY + innerRight * rightY;
-                const bool seenPast = budget[inner] > 0 && IsOnGrid(nextX, nextY) && !IsSolidWall(nextX, nextY);
+                const bool seenPast = budget[inner] > 0 && IsOnGrid(nextX, nextY) && !stopsLook(nextX, nextY);
                 budget[column] = seenPast ? 1 : 0;
                 if (column <= 2) budget[column + 2] = 0;
             }

@@ -123,6 +123,15 @@ protected:
         StandAt(kStartX, kStartY);
         return RedrawView(*m_driver);
     }
+    // The pixels of the potion's place that differ from the bare floor: the cave goblin ahead may
+    // stand in another pose after a load, so only the place is looked at.
+    int DrawnOnThePlace(const ViewShot& bare, const ViewShot& after) const {
+        int drawn = 0;
+        for (int y = m_place.top; y < m_place.bottom; ++y)
+            for (int x = m_place.left; x < m_place.right; ++x) drawn += bare.At(x, y) != after.At(x, y);
+        return drawn;
+    }
+    ViewArea m_place;
 };
 
 TEST_F(StartPileAfterSaveTest, theTakenPotionIsNotDrawnAfterASaveOrALoad) {
@@ -135,7 +144,9 @@ TEST_F(StartPileAfterSaveTest, theTakenPotionIsNotDrawnAfterASaveOrALoad) {
     const ViewShot bare = SeenOnTheStart();
     StartCell().containerId = pile;
     Play().CellViews().BuildCellView(kStartX, kStartY);
-    ASSERT_GT(Difference(bare, SeenOnTheStart()).count, 0) << "the potion is drawn at the feet";
+    const ViewDifference potion = Difference(bare, SeenOnTheStart());
+    ASSERT_GT(potion.count, 0) << "the potion is drawn at the feet";
+    m_place = potion.bounds;
 
     StandAt(kStartX, kStartY);
     SwitchTo(Play().TalkAndContainers().OpenPile(*Play().GridWorld().CurrentMap(), *StartPile()));
@@ -145,7 +156,7 @@ TEST_F(StartPileAfterSaveTest, theTakenPotionIsNotDrawnAfterASaveOrALoad) {
     Command(SStateInventory::kTake);
     Command(SStateInventory::kClose);
     ASSERT_EQ(Game().CurrentScreen(), &Play());
-    EXPECT_EQ(Difference(bare, SeenOnTheStart()).count, 0) << "taken";
+    EXPECT_EQ(DrawnOnThePlace(bare, SeenOnTheStart()), 0) << "taken";
 
     std::string error;
     ASSERT_TRUE(Game().SaveNames().SaveGame(1, error)) << error;
@@ -153,7 +164,7 @@ TEST_F(StartPileAfterSaveTest, theTakenPotionIsNotDrawnAfterASaveOrALoad) {
     m_driver->Frame();
     const ViewShot saved = SeenOnTheStart();
     saved.Keep("start_pile_after_save");
-    EXPECT_EQ(Difference(bare, saved).count, 0) << "played on after the save";
+    EXPECT_EQ(DrawnOnThePlace(bare, saved), 0) << "played on after the save";
 
     StepCounter loading;
     SReadError fault;
@@ -163,7 +174,7 @@ TEST_F(StartPileAfterSaveTest, theTakenPotionIsNotDrawnAfterASaveOrALoad) {
     ASSERT_EQ(Play().Place().X(), kStartX);
     const ViewShot loaded = SeenOnTheStart();
     loaded.Keep("start_pile_after_load");
-    EXPECT_EQ(Difference(bare, loaded).count, 0) << "loaded";
+    EXPECT_EQ(DrawnOnThePlace(bare, loaded), 0) << "loaded";
 }
 
 INSTANTIATE_TEST_SUITE_P(Takings, PileTakenDrawnTest, ::testing::ValuesIn(kTakings),

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "data/items/item.h"
+#include "data/items/item_classes.h"
+#include "data/items/item_list.h"
 #include "data/items/item_type.h"
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
 #include "data/monsters/monster.h"
+#include "data/player/player.h"
 #include "data/spells/spell_table.h"
 #include "screens/play/sample_world_play.h"
 #include "screens/play/travel_fade.h"
@@ -64,6 +67,10 @@ public:
     void CastBurningHandAlongTheHall() { Cast("base_spellburninghand"); }
     void TouchTheEmptyHall() { Cast("base_spelldrainhealth"); }
     void Drink(const char* type) {
+        // The chooser opens on its first row: the potion drunk is the only one carried.
+        SPlayer& player = Game().Player();
+        for (int i = player.Pack().Count() - 1; i >= 0; --i)
+            if (player.Pack().At(i)->m_type->m_class == kItemPotion) player.RemoveOwnedItem(player.Pack().At(i));
         Give(type);
         Play().Actions().OpenPotions();
         Play().OnCommand(SStateGame::kDrink);
