@@ -56,9 +56,8 @@ void AddLocketOwner(SNpcTable& persons, SFaceTable& faces, SSamplePackage& packa
          {.text = "My locket! The silver is black with the damp, but it is hers. Take this, and my thanks.",
           .script = kHandIn.c_str(),
           .tests = {{{kQuestHeldTest, 1, kLocketQuest}, {kItemsOwnedTest, 1, kLocketItem, kAtLeast}}}},
-         {.text = "It fell from my neck in the dungeon below the cellar, when the goblins chased me out, and they "
-                  "keep what they find in the chest of the deepest room: east along the hall, south through the "
-                  "iron door, and through the gate the lever opens. Please look for it.",
+         {.text = "The goblins keep what they find in the chest of the dungeon's deepest room, through the gate. "
+                  "Please look for it.",
           .tests = {{{kQuestHeldTest, 1, kLocketQuest}}}},
          {.text = "My mother's silver locket lies somewhere in the dungeon below the cellar. I dare not go back. "
                   "Will you bring it to me?",
