@@ -16,6 +16,7 @@
 #include "render/view_descriptor.h"
 #include "screens/play/sample_world_play.h"
 #include "support/route_walker.h"
+#include "support/view_probe.h"
 
 namespace newcomer_ways_test {
 
@@ -72,6 +73,7 @@ TEST_F(NewcomerWaysTest, tobinsRingLiesOnTheRoadWhereTheJournalSays) {
     const SCellViewRecord* ahead = Play().GridWorld().GetRenderCell(aheadX, aheadY);
     ASSERT_NE(ahead, nullptr);
     EXPECT_NE(ahead->m_floorItemStack, 0) << "and is drawn on the road ahead";
+    RedrawView(*m_driver).Keep("ring_on_the_road");
 }
 
 // The journal names each door of the way; with them open and the dungeon's creatures gone, the
