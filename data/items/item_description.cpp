@@ -30,7 +30,11 @@ struct SDescribed {
 void classLine(const SItemType& type, const char* separator, SString& out) {
     switch (type.m_class) {
         case kItemWeapon:
-            out.Append((type.m_flags & kItemLightWeapon) ? "Light weapon" : "Heavy weapon");
+            // Arrows are shot, not swung: a quiver called a heavy weapon misled a new player.
+            if (type.IsAmmunition())
+                out.Append("Ammunition");
+            else
+                out.Append((type.m_flags & kItemLightWeapon) ? "Light weapon" : "Heavy weapon");
             return out.Append(separator);
         case kItemHeavyArmour:
         case kItemLightArmour: out.Append(ItemClassName(type.m_class)); return out.Append(separator);

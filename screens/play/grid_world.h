@@ -196,6 +196,8 @@ private:
     void fillSurface();
     void setExplored(int x, int y);
     bool isCentrePresent(int x, int y, const SMapCell& cell) const;
+    // A wall, or a closed door: the look that marks the map stops there.
+    bool stopsLook(int x, int y) const;
 
     const SDialog& m_screen;
     const SPlayerPlace& m_place;

@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "data/maps/map.h"
+#include "data/maps/map_cell.h"
+#include "screens/play/grid_cell_rules.h"
 #include "screens/play/grid_world.h"
 #include "screens/play/play_tables.h"
 #include "screens/play/player_place.h"
@@ -38,8 +40,20 @@ void SGridWorld::setExplored(int x, int y) {
     if (GridToLocal(x, y, map, localX, localY)) map->SetExplored(localX, localY);
 }
 
+// A closed door hides what lies behind it as a wall does; an open one lets the look through.
+bool SGridWorld::stopsLook(int x, int y) const {
+    if (IsSolidWall(x, y)) return true;
+    const SMapCell* cell = GetCell(x, y);
+    const SMap* map = GetZoneMap(x, y);
+    return cell != nullptr && map != nullptr &&
+           (HasCode(cell->centreType, kDoorCode) || HasCode(cell->centreType, kSlidingDoorCode)) &&
+           IsCellBlocked(*map, *cell);
+}
+
 // A wall stops the look: straight ahead it closes the cone's row behind it (and in the first row
-// the whole cone), to the side it lets one more cell through and hides the column beyond it.
+// the whole cone), to the side it hides the column beyond it and lets one more cell through only
+// where that cell is seen past the wall's end, down the open column nearer the middle. Without
+// that last rule a room behind a closed door showed on the map as floor no way led to.
 void SGridWorld::MarkExplored() {
     setExplored(m_place.X(), m_place.Y());
     const uint32_t side = m_place.FacingSide();
@@ -56,13 +70,20 @@ void SGridWorld::MarkExplored() {
             if (!IsOnGrid(x, y)) continue;
             setExplored(x, y);
             --budget[column];
-            if (!IsSolidWall(x, y)) continue;
+            if (!stopsLook(x, y)) continue;
             if (column == 0) {
                 budget[0] = 0;
                 if (row == 0) std::fill(budget + 1, budget + kConeColumns, 0);
-            } else if (column <= 2) {
-                budget[column] = 1;
-                budget[column + 2] = 0;
+            } else {
+                // The next cell of the column nearer the middle: the straight one for the first
+                // side columns, the first side column for the outer ones.
+                const int inner = column <= 2 ? 0 : column - 2;
+                const int innerRight = step.right > 0 ? step.right - 1 : step.right + 1;
+                const int nextX = m_place.X() + (step.ahead + 1) * aheadX + innerRight * rightX;
+                const int nextY = m_place.Y() + (step.ahead + 1) * aheadY + innerRight * rightY;
+                const bool seenPast = budget[inner] > 0 && IsOnGrid(nextX, nextY) && !stopsLook(nextX, nextY);
+                budget[column] = seenPast ? 1 : 0;
+                if (column <= 2) budget[column + 2] = 0;
             }
         }
     }

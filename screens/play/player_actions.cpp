@@ -8,6 +8,7 @@
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
 #include "data/monsters/monster.h"
+#include "data/player/active_effect.h"
 #include "engine/audio/sound_names.h"
 #include "engine/audio/volume.h"
 #include "engine/base/string.h"
@@ -17,6 +18,36 @@
 #include "screens/play/map_flags.h"
 #include "screens/play/state_game.h"
 #include "screens/play/world_grid.h"
+
+namespace {
+
+// What a drink can change that the player feels: a potion's result is told from the difference.
+struct SDrinkFelt {
+    int32_t hp = 0, mana = 0;
+    size_t effects = 0;
+    int diseases = 0;
+    uint32_t attributes = 0;
+
+    explicit SDrinkFelt(const SPlayer& player)
+        : hp(player.Hp()), mana(player.Mana()), diseases(player.Diseases().Count()) {
+        for (int type = 0; type < kPlayerEffectTypes; ++type) effects += player.Effects().List(uint32_t(type)).size();
+        for (uint32_t attribute = 1; attribute < SPlayer::kAttributeCount; ++attribute)
+            attributes += player.BaseAttribute(attribute);
+    }
+};
+
+// The line told after "You drink the ...": what the potion did, or that it did nothing.
+const char* drinkFeltWords(const SDrinkFelt& before, const SDrinkFelt& after) {
+    if (after.diseases < before.diseases || after.effects < before.effects) return "You feel clean.";
+    if (after.attributes > before.attributes) return "You feel stronger for good.";
+    if (after.hp > before.hp) return "You feel better.";
+    if (after.hp < before.hp) return "It burns your throat.";
+    if (after.mana > before.mana) return "Your mind clears.";
+    if (after.effects > before.effects) return "You feel its power in you.";
+    return "Nothing happens.";
+}
+
+}  // namespace
 
 SPlayerActions::SPlayerActions(SStateGame& screen, const SPlayerPlace& place, SGridWorld& gridWorld,
                                SClockWeather& clockWeather, SViewAndPanels& view, SEmbeddedDialogs& dialogs,
@@ -97,7 +128,9 @@ void SPlayerActions::DrinkPotion() {
     SString words;
     words.Format("You drink the %s.", name.Text());
     m_view.ShowFightWords(words.Text(), false);
+    const SDrinkFelt before(player);
     player.ApplyItemEffects(*potion);
+    m_view.ShowFightWords(drinkFeltWords(before, SDrinkFelt(player)), true);
     player.RemoveOwnedItem(potion);
     m_view.RefreshBars();
     m_screen.MonsterTurns().RunPass();

@@ -95,8 +95,8 @@ std::vector<RouteStep> TheErrands() {
 std::vector<RouteStep> TobinsRing() {
     return {
         {"see his quest active",             CheckQuestActive("base_lostring"), {kPlayScreen}},
-        {"walk to the south road",           WalkTo("base_s0203", 10, 6),      {kPlayScreen, "base_s0203"}},
-        {"walk onto the ring in the grass",  WalkToThePileWith("base_quest_silverring"), {kPlayScreen, "base_s0203"}},
+        {"walk to the south road",           WalkTo("base_s0203", 10, 0),      {kPlayScreen, "base_s0203"}},
+        {"walk onto the ring on the road",   WalkToThePileWith("base_quest_silverring"), {kPlayScreen, "base_s0203"}},
         {"look at it",                       OpenTheInventory(),               {kInventoryScreen}},
         {"take the ring",                    Take("base_quest_silverring"),    {kInventoryScreen}},
         {"close the pile",                   TapControl(InventoryCloseButton), {kPlayScreen, "base_s0203"}},

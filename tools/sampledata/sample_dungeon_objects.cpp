@@ -57,7 +57,12 @@ const SDungeonScript kScripts[] = {
         }
     })"},
     {"base_woodsdown", R"(if ( evtuse ( ) ) @player . movemode ( "base_dungeonwoodsfoot" , "stairdown" ) ;)"},
-    {"base_woodsup", R"(if ( evtuse ( ) ) @player . movemode ( "base_woodsfoot" , "stairup" ) ;)"},
+    // The hall has two stairs up side by side: these say where they lead, that a player looking for
+    // the cellar takes the others.
+    {"base_woodsup", R"(if ( evtuse ( ) ) {
+        message ( "These stairs climb to a ruin in the north-west woods. The stairs to the cellar are the ones beside them, to the north." ) ;
+        @player . movemode ( "base_woodsfoot" , "stairup" ) ;
+    })"},
 };
 
 const uint16_t kIron = ArtColour(70, 70, 80);

@@ -56,8 +56,8 @@ void addTobin(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package) {
           .tests = {{{kQuestSolvedTest, 1, kSampleQuest}}}},
          {.text = "Have you found my ring? Ask me about the ring when you have it.",
           .tests = {{{kQuestHeldTest, 1, kSampleQuest}}}},
-         {.text = "I lost my silver ring on the south road, a few steps south of the crossroads. Will you look for "
-                  "it? I cannot leave the stall while the brewer's cart is due.",
+         {.text = "I lost my silver ring on the south road, on the sand of the road itself, two steps past the end "
+                  "of the crossroads. Will you look for it? I cannot leave the stall while the brewer's cart is due.",
           .choices = {"I will find it.", "Not now."}},
          {.text = "Thank you! Come back when you have it.", .script = kAcceptRing.c_str(), .reply = 1},
          {.text = "Another time, then.", .reply = 2}}));
@@ -69,7 +69,7 @@ void addTobin(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package) {
           .script = kHandInRing.c_str(),
           .tests = {{{kItemsOwnedTest, 1, kSampleQuestItem, kAtLeast}}}},
          {.text = "That is not my ring: mine is silver, set with a small blue stone, and has a T scratched inside. "
-                  "It must lie on the south road, a few steps south of the crossroads.",
+                  "It must lie on the road itself, two steps south of the crossroads' end.",
           .script = kAcceptRing.c_str(),
           .tests = {{{kItemsOwnedTest, 1, "base_ring_silver", kAtLeast}}}},
          {.text = "That is not my ring: mine is silver, not gold, and set with a small blue stone.",
@@ -79,8 +79,10 @@ void addTobin(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package) {
           .script = kAcceptRing.c_str(),
           .tests = {{{kItemsOwnedTest, 1, "base_ring_copper", kAtLeast}}}},
          {.text =
-              "Silver, with a small blue stone. My mother's. It must lie on the south road, a few steps south "
-              "of the crossroads, in the grass beside the sand. Bring it back, and I will make it worth your while.",
+              "Silver, with a small blue stone. My mother's. Walk south from the crossroads along the road, past "
+              "the cellar's house: two steps past the end of the crossroads, where the map names the place the south "
+              "road, it lies on the sand. "
+              "Bring it back, and I will make it worth your while.",
           .script = kAcceptRing.c_str()}}));
 }
 
@@ -166,8 +168,10 @@ void AddMerchantQuests(SQuestTable& quests) {
     quest->name.Set(kSampleQuest);
     quest->title.Assign("Silver Ring");
     quest->text.Assign(
-        "Tobin the trader of Eastbrook lost his silver ring, set with a blue stone, on the south road below the "
-        "crossroads. Find it and bring it back to his stall.");
+        "Tobin the trader of Eastbrook lost his silver ring, set with a blue stone, on the south road. Walk south "
+        "from the crossroads along the road, past the cellar's house: two steps past the end of the "
+        "crossroads, where the map names the place The south road, the ring lies on the sand of the road. Bring it "
+        "back to his stall in Eastbrook.");
     quests.Add(std::move(quest));
 }
 

@@ -28,14 +28,14 @@ std::string solveCellarQuest() {
 const char* const kCellarWakeScript = R"(if ( evtarrive ( ) ) {
     if ( @player . hasquest ( "base_cellarquest" ) == 0 ) {
         message ( "You wake on the cold floor of a cellar. Find the way out: the glowing plate by the west wall and the stairs in the nook to your right, east of you, both lead up to the crossroads. The stairs in the east wall go down to the dungeon." ) ;
-        message ( "Things lie at your feet and beside you. To take what lies where you stand, tap your portrait: your pack opens, and Take shows what lies here." ) ;
+        message ( "Things lie at your feet and beside you. To take what lies where you stand, press I or tap your portrait: your pack opens, and Take shows what lies here." ) ;
         @player . addquest ( "base_cellarquest" ) ;
     }
 })";
 
 // The sign tells the ways again, and gives the quest to a player who has not got it.
 const char* const kCellarSignScript = R"(if ( evtuse ( ) ) {
-    message ( "Mind the goblin: its bite poisons and festers. A cure lies where you woke. Two ways lead up to the crossroads: the glowing plate by the west wall, and the stairs in the nook south-east of here. The stairs in the east wall go down to the dungeon, where a cave brute keeps the hall: go down only when you are ready." ) ;
+    message ( "Mind the goblin: its bite poisons and festers. A cure lies where you woke. Two ways lead up to the crossroads: the glowing plate by the west wall, and the stairs in the nook south-east of here, east of where you woke. The stairs in the east wall go down to the dungeon, where a cave brute keeps the hall: go down only when you are ready." ) ;
     if ( @player . hasquest ( "base_cellarquest" ) == 0 ) @player . addquest ( "base_cellarquest" ) ;
 })";
 

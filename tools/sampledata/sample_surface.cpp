@@ -22,10 +22,11 @@ constexpr int kStairsY = 15;
 // The south-east section is a town, which the town portal takes the player to.
 constexpr int kTownX = 3;
 constexpr int kTownY = 3;
-// Tobin's lost ring lies in the grass beside the south road, a few steps south of the crossroads'
-// section, where a player walking the road sees it.
-constexpr int kRingX = kRoad + 1;
-constexpr int kRingY = 6;
+// Tobin's lost ring lies on the sand of the south road itself, two steps into the section south of
+// the crossroads: a player walking the road as his words say has it straight ahead. In the grass
+// beside the road it went unseen.
+constexpr int kRingX = kRoad;
+constexpr int kRingY = 1;
 
 const char* const kLegend = R"(surface
 floor base_grass
@@ -87,7 +88,6 @@ char cellAt(int sx, int sy, int x, int y) {
         if (x == kStairsX && y >= kStairsY && y <= kStairsY + 2) return "DQW"[y - kStairsY];
     }
     if (sx == kTownX && sy == kTownY && x == kRoad && y == kRoad) return 'R';
-    if (sx == kMiddle && sy == kBlock && x == kRingX && y == kRingY) return '.';
     if (road) return '=';
     const SRuin ruin(sx, sy);
     if (ruin.IsWall(x, y)) return '#';

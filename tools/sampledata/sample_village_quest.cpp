@@ -32,8 +32,13 @@ void AddLocketQuest(SQuestTable& quests) {
     quest->name.Set(kLocketQuest);
     quest->title.Assign("Lost Locket");
     quest->text.Assign(
-        "Ilse of Eastbrook lost her mother's silver locket in the dungeon below the cellar. Bring it "
-        "back to her: from six in the morning until ten at night she stands on the north side of Eastbrook's north "
+        "Ilse of Eastbrook lost her mother's silver locket in the dungeon below the cellar, and the goblins put "
+        "it in the chest of its deepest room. The stairs in the cellar's east wall go down to the dungeon's hall, "
+        "whose cave brute carries an iron key. The door at the hall's east end opens on the archer's room; the "
+        "iron door in its south wall opens with the key, and past the trapped door beyond it lies the lever room. "
+        "The lever in its west wall opens the gate in its south wall, and the chest stands against the south wall "
+        "of the room behind the gate. Bring the locket back to her: from six in the morning until ten at night she "
+        "stands on the north side of Eastbrook's north "
         "street, halfway between the rain bell and the scribe's stall; at night she is at home.");
     quests.Add(std::move(quest));
 }
@@ -51,8 +56,8 @@ void AddLocketOwner(SNpcTable& persons, SFaceTable& faces, SSamplePackage& packa
          {.text = "My locket! The silver is black with the damp, but it is hers. Take this, and my thanks.",
           .script = kHandIn.c_str(),
           .tests = {{{kQuestHeldTest, 1, kLocketQuest}, {kItemsOwnedTest, 1, kLocketItem, kAtLeast}}}},
-         {.text = "It fell from my neck in the dungeon below the cellar, when the goblins chased me out. Please "
-                  "look for it.",
+         {.text = "The goblins keep what they find in the chest of the dungeon's deepest room, through the gate. "
+                  "Please look for it.",
           .tests = {{{kQuestHeldTest, 1, kLocketQuest}}}},
          {.text = "My mother's silver locket lies somewhere in the dungeon below the cellar. I dare not go back. "
                   "Will you bring it to me?",

@@ -137,9 +137,9 @@ TEST(ItemDescriptionTest, everyClassInBothLayouts) {
          "Heavy armor\rAC: 20\rWeight: 10.0\rRequires good alignment\rOutfit: regular\rCondition: perfect\r"
          "+50% Poison resistance\r"},
         {"quiverCountsItsArrows", shop.quiver.get(), 20, ScreenMode::k640x480, false,
-         "Light weapon\rContains 20 units.\rDamage: 3-5\rWeight: 0.5\rRequires evil alignment\rUnenchantable\r"},
+         "Ammunition\rContains 20 units.\rDamage: 3-5\rWeight: 0.5\rRequires evil alignment\rUnenchantable\r"},
         {"quiverOfOne", shop.quiver.get(), 1, ScreenMode::kUnpicked2, false,
-         "Light weapon, Contains 1 unit.\rDamage: 3-5, Weight: 0.5\rRequires evil alignment\rUnenchantable\r"},
+         "Ammunition, Contains 1 unit.\rDamage: 3-5, Weight: 0.5\rRequires evil alignment\rUnenchantable\r"},
         {"ringNeverWears", shop.ring.get(), 0, ScreenMode::k640x480, false, "Weight: 0.1\rOutfit: swell\r+5 Block\r"},
         {"ingredient", shop.root.get(), 0, ScreenMode::k640x480, false,
          "Alchemy ingredient\rWeight: 0.1\r\rEffects:\rRestore health\rUnknown effect\rUnknown effect\r"},

@@ -441,7 +441,9 @@ TEST_F(DungeonRouteTest, theRuinInTheWoodsLeadsDownToTheHallAndBack) {
         // The hall's brute hears the steps and comes for the player, here as on the other way in.
         {"the brute walks up: fight it", SDo::Fight, 0, 0, "base_dungeonbrute", "dead base_dungeonbrute"},
         {"back to the stairs up", SDo::WalkTo, 10, 15, "", "at 10 15"},
-        {"up them", SDo::Step, kWest, 0, "", "map base_s0101"},
+        {"up them: they say where they lead", SDo::Step, kWest, 0, "",
+         "message These stairs climb to a ruin in the north-west woods."},
+        {"", SDo::Answer, SDialogMessage::kOk, 0, "", "map base_s0101"},
     };
     for (const SRouteStep& step : route) {
         Perform(step);

@@ -9,6 +9,7 @@
 
 #include "data/items/item_list.h"
 #include "data/maps/map_cell.h"
+#include "game/save_names.h"
 #include "game/script/script_context.h"
 #include "screens/inventory/state_inventory.h"
 #include "screens/play/village_play.h"
@@ -104,6 +105,76 @@ TEST_P(PileTakenDrawnTest, theFloorShowsWhatIsLeftOfThePile) {
         else
             EXPECT_EQ(drawn, 0) << "the taken items are still drawn";
     }
+}
+
+// The potion at the start's feet taken, the game saved, then played on (the menu's Continue) or
+// loaded: the floor the player stands on is drawn bare, as the pile now lies in the saved world.
+class StartPileAfterSaveTest : public VillageTest {
+protected:
+    static constexpr int kStartX = 18, kStartY = 19;
+    void StandAt(int x, int y) {
+        Play().Place().SetCell(x, y);
+        Play().Place().SetFraction(SStateGame::kCellCentre, SStateGame::kCellCentre);
+        Play().Place().SetHeading(kNorth);
+    }
+    SMapCell& StartCell() { return *Play().GridWorld().GetCell(kStartX, kStartY); }
+    SItemList* StartPile() { return Play().GridWorld().CurrentMap()->FindContainer(uint8_t(StartCell().containerId)); }
+    ViewShot SeenOnTheStart() {
+        StandAt(kStartX, kStartY);
+        return RedrawView(*m_driver);
+    }
+    // The pixels of the potion's place that differ from the bare floor: the cave goblin ahead may
+    // stand in another pose after a load, so only the place is looked at.
+    int DrawnOnThePlace(const ViewShot& bare, const ViewShot& after) const {
+        int drawn = 0;
+        for (int y = m_place.top; y < m_place.bottom; ++y)
+            for (int x = m_place.left; x < m_place.right; ++x) drawn += bare.At(x, y) != after.At(x, y);
+        return drawn;
+    }
+    ViewArea m_place;
+};
+
+TEST_F(StartPileAfterSaveTest, theTakenPotionIsNotDrawnAfterASaveOrALoad) {
+    StartSampleWorld();
+    ASSERT_NE(StartPile(), nullptr) << "the potion at the start's feet";
+    ASSERT_EQ(StartPile()->Count(), 1);
+    const uint16_t pile = StartCell().containerId;
+    StartCell().containerId = 0;
+    Play().CellViews().BuildCellView(kStartX, kStartY);
+    const ViewShot bare = SeenOnTheStart();
+    StartCell().containerId = pile;
+    Play().CellViews().BuildCellView(kStartX, kStartY);
+    const ViewDifference potion = Difference(bare, SeenOnTheStart());
+    ASSERT_GT(potion.count, 0) << "the potion is drawn at the feet";
+    m_place = potion.bounds;
+
+    StandAt(kStartX, kStartY);
+    SwitchTo(Play().TalkAndContainers().OpenPile(*Play().GridWorld().CurrentMap(), *StartPile()));
+    ASSERT_EQ(Game().CurrentScreen(), Game().Screen(kInventoryScreen));
+    auto& inventory = static_cast<SStateInventory&>(*Game().CurrentScreen());
+    inventory.m_grid.Select(0);
+    Command(SStateInventory::kTake);
+    Command(SStateInventory::kClose);
+    ASSERT_EQ(Game().CurrentScreen(), &Play());
+    EXPECT_EQ(DrawnOnThePlace(bare, SeenOnTheStart()), 0) << "taken";
+
+    std::string error;
+    ASSERT_TRUE(Game().SaveNames().SaveGame(1, error)) << error;
+    Play().Resume();
+    m_driver->Frame();
+    const ViewShot saved = SeenOnTheStart();
+    saved.Keep("start_pile_after_save");
+    EXPECT_EQ(DrawnOnThePlace(bare, saved), 0) << "played on after the save";
+
+    StepCounter loading;
+    SReadError fault;
+    ASSERT_TRUE(Game().SaveNames().LoadGame(1, loading, fault)) << fault.Told();
+    Play().Enter(0, 0, 0, 0);
+    m_driver->Frame();
+    ASSERT_EQ(Play().Place().X(), kStartX);
+    const ViewShot loaded = SeenOnTheStart();
+    loaded.Keep("start_pile_after_load");
+    EXPECT_EQ(DrawnOnThePlace(bare, loaded), 0) << "loaded";
 }
 
 INSTANTIATE_TEST_SUITE_P(Takings, PileTakenDrawnTest, ::testing::ValuesIn(kTakings),

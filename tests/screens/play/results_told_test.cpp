@@ -10,13 +10,17 @@
 #include <vector>
 
 #include "data/items/item.h"
+#include "data/items/item_classes.h"
+#include "data/items/item_list.h"
 #include "data/items/item_type.h"
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
 #include "data/monsters/monster.h"
+#include "data/player/player.h"
 #include "data/spells/spell_table.h"
 #include "screens/play/sample_world_play.h"
 #include "screens/play/travel_fade.h"
+#include "tools/sampledata/sample_afflictions.h"
 
 namespace results_told_test {
 
@@ -62,12 +66,22 @@ public:
     }
     void CastBurningHandAlongTheHall() { Cast("base_spellburninghand"); }
     void TouchTheEmptyHall() { Cast("base_spelldrainhealth"); }
-    void DrinkFromTheChooser() {
-        Give("base_phealsmall");
+    void Drink(const char* type) {
+        // The chooser opens on its first row: the potion drunk is the only one carried.
+        SPlayer& player = Game().Player();
+        for (int i = player.Pack().Count() - 1; i >= 0; --i)
+            if (player.Pack().At(i)->m_type->m_class == kItemPotion) player.RemoveOwnedItem(player.Pack().At(i));
+        Give(type);
         Play().Actions().OpenPotions();
         Play().OnCommand(SStateGame::kDrink);
         m_driver->Frame();
     }
+    void DrinkFromTheChooser() { Drink("base_phealsmall"); }
+    void DrinkHealingWhenHurt() {
+        Game().Player().SetHp(2, false);
+        Drink("base_phealsmall");
+    }
+    void DrinkPurityWithNothingToCure() { Drink(kPurityPotion); }
     void TeleportToEastbrook() {
         Play().Travel().TravelToPosition("base_eastbrookarrival", STravelFade::kTeleport);
         m_driver->RunUntilIdle(600);
@@ -104,6 +118,10 @@ const ToldRow kTold[] = {
      &ResultsToldTest::TouchTheEmptyHall,
      {"You cast Drain health.", "Nothing stands close enough for Drain health to touch."}},
     {"aPotionFromTheChooser", &ResultsToldTest::DrinkFromTheChooser, {"You drink the Healing potion."}},
+    {"aPotionThatHeals", &ResultsToldTest::DrinkHealingWhenHurt, {"You drink the Healing potion.", "You feel better."}},
+    {"aPotionThatFindsNothingToDo",
+     &ResultsToldTest::DrinkPurityWithNothingToCure,
+     {"You drink the Purity potion.", "Nothing happens."}},
     {"aTeleport", &ResultsToldTest::TeleportToEastbrook, {"The magic carries you to Eastbrook."}},
     {"aKeyTheLockKeeps",
      &ResultsToldTest::OpenTheIronDoorWithItsKey,
