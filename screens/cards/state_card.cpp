@@ -274,7 +274,7 @@ uint32_t SStateCard::OnTick(uint32_t arg) {
 void SStateCard::askGiveUp() {
     m_game->PlaySound(kClickSound, 10);
     lowerHand();
-    m_game->ShowChildMessageBox("Do you want to give up?", SDialogMessage::kYes | SDialogMessage::kNo, m_questionText,
+    m_game->ShowChildMessageBox("Give up this game?", SDialogMessage::kYes | SDialogMessage::kNo, m_questionText,
                                 m_question, *this);
 }
 
