@@ -29,6 +29,7 @@
 #include "screens/settings/state_settings.h"
 #include "screens/shop/state_shop.h"
 #include "support/golden_frame.h"
+#include "tools/sampledata/sample_afflictions.h"
 #include "tools/sampledata/sample_merchants.h"
 
 namespace screen_keys_test {
@@ -374,6 +375,24 @@ TEST_F(ScreenKeysTest, theInnsMenuIsWalkedAtTheKeys) {
     EXPECT_EQ(inn.SubModeNow(), uint32_t(SStateDialogInterior::kMenu));
     m_rig->Key(kActionRefuse);
     EXPECT_EQ(Current(), Game().Screen(kPlayScreen));
+}
+
+// A potion lit in the pack is drunk by the use key, as a double tap drinks it.
+TEST_F(ScreenKeysTest, theUseKeyDrinksTheLitPotion) {
+    StartPlaying(ScreenMode::k480x640);
+    SPlayer& player = Game().Player();
+    const SItemType* potion = Game().Tables().items.FindItemType(kPurityPotion);
+    ASSERT_NE(potion, nullptr);
+    player.AddItems(*potion, 2);
+    m_rig->Key(kActionPack);
+    SStateInventory& pack = Pack();
+    ASSERT_EQ(pack.m_focus.Focused(), &pack.m_grid);
+    for (int i = 0; i < pack.m_grid.EntryCount(); ++i)
+        if (pack.m_grid.Entry(i)->type == potion) pack.m_grid.Select(i);
+    m_rig->Key(kActionUse);
+    EXPECT_EQ(piecesOf(player, *potion), 1) << "the use key drank nothing";
+    EXPECT_EQ(Current(), &pack) << "the pack stays open";
+    ExpectGolden("keys_pack_potion_drunk_mode10", m_rig->Capture(), 480, 640);
 }
 
 struct PlayKeyCase {
