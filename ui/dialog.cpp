@@ -120,6 +120,13 @@ void SDialog::SetChild(SDialog* child) {
     if (child == nullptr) return;
     child->m_parent = this;
     child->SetDirty();
+    // The ring hides behind an open dialog, which has the keys and a ring of its own: a repaint at
+    // once takes the one drawn already away, as nothing else may repaint this dialog until the
+    // child closes.
+    if (m_keyFocus != nullptr) {
+        SetDirty();
+        Draw();
+    }
 }
 
 void SDialog::ResetPenGate() {

@@ -275,7 +275,7 @@ uint32_t SStateCard::OnTick(uint32_t arg) {
 void SStateCard::askGiveUp() {
     m_game->PlaySound(kClickSound, 10);
     lowerHand();
-    ShowChildMessageBox(*m_game, "Do you want to give up?", SDialogMessage::kYes | SDialogMessage::kNo, m_questionText,
+    ShowChildMessageBox(*m_game, "Give up this game?", SDialogMessage::kYes | SDialogMessage::kNo, m_questionText,
                         m_question, *this);
 }
 

@@ -54,7 +54,7 @@ constexpr SMenuService kMenuServices[] = {
 void SStateDialogInterior::Init(SGameData* game) {
     SState::Init(game);
     for (SCtrl* ctrl : std::initializer_list<SCtrl*>{&m_portraitFrame, &m_welcomeFrame, &m_picture, &m_portrait,
-                                                     &m_name, &m_welcome, &m_leave, &m_messageText})
+                                                     &m_name, &m_welcome, &m_leave, &m_messageText, &m_focus})
         ctrl->Attach(this);
     for (SButtonCtrl& button : m_menu) button.Attach(this);
     for (SDialog* dialog :
@@ -130,20 +130,20 @@ void SStateDialogInterior::placeCtrls() {
     placeMenu();
 }
 
-void SStateDialogInterior::placeMenuButton(SButtonCtrl& button, uint32_t element, const char* caption, uint32_t command,
-                                           uint16_t hotkey) {
+void SStateDialogInterior::placeMenuButton(SButtonCtrl& button, uint32_t element, const char* caption,
+                                           uint32_t command) {
     if (!PlaceCtrl(button, element)) return;
     const uint32_t font = IsLargeScreen(m_game->ScreenMode()) ? 2 : 1;
     button.SetupBar(m_game->InterfaceSet<3>(SInterfaceRole::kTextButtonBarDown),
                     m_game->InterfaceSet<3>(SInterfaceRole::kTextButtonBarUp), caption, command, font,
-                    kInteriorButtonInk, kInteriorButtonShade, kWhite, kInteriorButtonShade, hotkey);
+                    kInteriorButtonInk, kInteriorButtonShade, kWhite, kInteriorButtonShade, 0);
 }
 
 void SStateDialogInterior::placeMenu() {
     m_menuCommands.fill(0);
     int slot = 0;
     auto add = [&](const char* caption, uint32_t command) {
-        placeMenuButton(m_menu[size_t(slot)], kFirstMenuElement + uint32_t(slot), caption, command, 0);
+        placeMenuButton(m_menu[size_t(slot)], kFirstMenuElement + uint32_t(slot), caption, command);
         m_menuCommands[size_t(slot++)] = command;
     };
     add("Talk", kTalk);
@@ -152,7 +152,8 @@ void SStateDialogInterior::placeMenu() {
     // two buttons in one place.
     for (const SMenuService& service : kMenuServices)
         if ((services & service.bit) && slot < kMenuSlots) add(service.caption, service.command);
-    placeMenuButton(m_leave, kLeaveElement, "Leave", kLeave, uint16_t(kLeaveKey));
+    placeMenuButton(m_leave, kLeaveElement, "Leave", kLeave);
+    m_focus.Install();
 }
 
 uint32_t SStateDialogInterior::RoomPrice() const {

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/files/key_actions.h"
 #include "ui/dialogs/dialog_card_bet.h"
 #include "ui/dialogs/dialog_enchant_item.h"
 #include "ui/dialogs/dialog_message.h"
@@ -20,6 +19,7 @@
 #include "ui/widgets/button_ctrl.h"
 #include "ui/widgets/dialog_text_ctrl.h"
 #include "ui/widgets/face_ctrl.h"
+#include "ui/widgets/key_focus_ctrl.h"
 #include "ui/widgets/text_ctrl.h"
 
 class SInterior;
@@ -30,7 +30,6 @@ struct SPlacedObject;
 class SStateDialogInterior : public SState {
 public:
     static constexpr uint32_t kLayout = 30;
-    static constexpr uint32_t kLeaveKey = kActionBack;
     static constexpr uint32_t kSleepHours = 8;
     // The menu's places: slots 0 to 4 at these elements, Leave at its own.
     static constexpr uint32_t kFirstMenuElement = 296;
@@ -92,6 +91,9 @@ public:
     STextCtrl m_welcome;
     std::array<SButtonCtrl, kMenuSlots> m_menu;
     SButtonCtrl m_leave;
+    // Lights Talk on entry; the arrows go from button to button and Escape leaves, so that Down
+    // walks the menu rather than closing it.
+    SKeyFocusCtrl m_focus;
     SDialogRepairShop m_repair;
     SDialogRest m_rest;
     SDialogTraining m_training;
@@ -103,7 +105,7 @@ public:
 private:
     void placeCtrls();
     void placeMenu();
-    void placeMenuButton(SButtonCtrl& button, uint32_t element, const char* caption, uint32_t command, uint16_t hotkey);
+    void placeMenuButton(SButtonCtrl& button, uint32_t element, const char* caption, uint32_t command);
     void releaseBuilding();
     void showMessage(const char* text, uint32_t buttons);
     void rentRoom();

@@ -4,6 +4,7 @@
 // ambient sounds stopped on the way to the main menu, and the word that a container was closed.
 #include <cstdint>
 
+class SItem;
 class SItemList;
 class SMap;
 struct SPlacedObject;
@@ -18,6 +19,8 @@ public:
     // The player closed a container of the map, whose items may have changed: the placed object that
     // holds it, or null for a pile (whose cell's container object, if any, the host finds itself).
     virtual void ContainerClosed(SMap* map, SPlacedObject* object, const SItemList& container) = 0;
+    // Drinks a potion of the pack as the play screen's potion dialog does; false when refused.
+    virtual bool DrinkPotion(SItem& potion) = 0;
 
 protected:
     ~SInventoryHost() = default;

@@ -19,3 +19,8 @@ void SPlayScreenHost::ContainerClosed(SMap* map, SPlacedObject* object, const SI
     if (SStateGame* play = SStateGame::Of(*m_game))
         play->TalkAndContainers().NotifyContainerClosed(map, object, container);
 }
+
+bool SPlayScreenHost::DrinkPotion(SItem& potion) {
+    SStateGame* play = SStateGame::Of(*m_game);
+    return play != nullptr && play->Actions().Drink(potion);
+}

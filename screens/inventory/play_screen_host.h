@@ -14,6 +14,7 @@ public:
     void QueueMessage(const char* text, uint32_t buttons, const char* sound) override;
     void StopAmbientSounds() override;
     void ContainerClosed(SMap* map, SPlacedObject* object, const SItemList& container) override;
+    bool DrinkPotion(SItem& potion) override;
 
 private:
     SGameData* m_game = nullptr;

@@ -183,9 +183,17 @@ void SStateInventory::UseItem() {
         case kItemIngredient:
             if (unusable) refuse("You cannot eat this ingredient.");
             return;
-        case kItemPotion:
-            if (unusable) refuse("You cannot quaff this potion.");
-            return;
+        case kItemPotion: {
+            if (unusable) return refuse("You cannot quaff this potion.");
+            // Drunk as from the play screen's potion button, which the keys cannot reach: the
+            // same effects, words and monsters' turn.
+            SString name;
+            type.GetDisplayName(&item, name, false, m_game->Tables().spells);
+            if (!m_host->DrinkPotion(*entry->item)) return;
+            ReloadItemList(true);
+            text.Format("You drink the %s.", name.Text());
+            return ShowStatus(text.Text());
+        }
         case kItemMagic:
             if (subtype != kMagicSpellbook) return;
             if (threatened("You cannot read spellbooks when there might be immediate threat.")) return;

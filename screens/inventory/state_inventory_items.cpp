@@ -297,7 +297,10 @@ void SStateInventory::OnItemTapped() {
     const int index = m_grid.m_selected;
     const uint32_t now = platform::TickCount();
     const uint32_t since = now - m_lastTapTick;
-    if (index >= 0 && index == m_lastTapIndex && since >= 1 && since <= kDoubleTapMs) {
+    // The use key on a lit item does what a double tap does: drink, read, take. Only the key asks
+    // for a use; a tap asks nothing of the kind.
+    const bool useKey = m_grid.m_useRequest != 0 && index >= 0;
+    if (useKey || (index >= 0 && index == m_lastTapIndex && since >= 1 && since <= kDoubleTapMs)) {
         m_lastTapIndex = -1;
         if (m_containerView)
             PickUpItem();
@@ -309,7 +312,6 @@ void SStateInventory::OnItemTapped() {
     m_lastTapIndex = index;
     m_lastTapTick = now;
     RefreshItems();
-    if (!m_containerView && m_grid.m_useRequest && m_use.IsShown() && m_use.IsEnabled()) UseItem();
 }
 
 void SStateInventory::OnEquipSlot() {

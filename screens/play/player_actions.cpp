@@ -112,13 +112,18 @@ void SPlayerActions::OpenPotions() {
 }
 
 void SPlayerActions::DrinkPotion() {
+    if (SItem* potion = m_dialogs.Potions().GetSelectedItem()) Drink(*potion);
+}
+
+bool SPlayerActions::Drink(SItem& item) {
     SPlayer& player = m_screen.Game().Player();
-    SItem* potion = m_dialogs.Potions().GetSelectedItem();
-    if (potion == nullptr) return;
+    SItem* potion = &item;
     const SEffectList* effects = potion->Effects();
     if (effects && effects->HasPermanentAttribute()) {
-        if (player.PermanentPotions() > 0)
-            return refuse("You cannot drink more potions with permanent effects until your level advances.");
+        if (player.PermanentPotions() > 0) {
+            refuse("You cannot drink more potions with permanent effects until your level advances.");
+            return false;
+        }
         player.CountPermanentPotion();
     }
     m_screen.Game().PlaySound(kDrinkSound, kLoudestVolume);
@@ -134,6 +139,7 @@ void SPlayerActions::DrinkPotion() {
     player.RemoveOwnedItem(potion);
     m_view.RefreshBars();
     m_screen.MonsterTurns().RunPass();
+    return true;
 }
 
 void SPlayerActions::OpenMapDialog() {

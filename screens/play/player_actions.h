@@ -35,6 +35,9 @@ public:
     void OpenPotions();
     // The potion chosen in the potion dialog.
     void DrinkPotion();
+    // A potion of the pack: its effects, the words that tell it, and the monsters' turn. False when
+    // it was refused (a second permanent potion before the level rises), which is told.
+    bool Drink(SItem& potion);
     void OpenMapDialog();
     // Resting (player_actions_rest.cpp). Asks whether to rest here, unless something forbids it;
     // Yes starts the rest.

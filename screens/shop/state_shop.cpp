@@ -63,10 +63,11 @@ SItemGridGeometry SStateShop::GridGeometry(ScreenMode screenType) {
 
 void SStateShop::Init(SGameData* game) {
     SState::Init(game);
-    for (SCtrl* ctrl :
-         std::initializer_list<SCtrl*>{&m_gridFrame, &m_infoFrame, &m_nameFrame, &m_portraitFrame, &m_statusFrame,
-                                       &m_portrait, &m_name, &m_grid, &m_info, &m_status, &m_previousPage, &m_nextPage,
-                                       &m_textUp, &m_textDown, &m_back, &m_buy, &m_sell, &m_yes, &m_no})
+    for (SCtrl* ctrl : std::initializer_list<SCtrl*>{&m_gridFrame,   &m_infoFrame, &m_nameFrame,    &m_portraitFrame,
+                                                     &m_statusFrame, &m_portrait,  &m_name,         &m_grid,
+                                                     &m_info,        &m_status,    &m_previousPage, &m_nextPage,
+                                                     &m_textUp,      &m_textDown,  &m_back,         &m_buy,
+                                                     &m_sell,        &m_yes,       &m_no,           &m_focus})
         ctrl->Attach(this);
 }
 
@@ -147,6 +148,9 @@ void SStateShop::build() {
     RemoveCtrl(&m_yes);
     RemoveCtrl(&m_no);
     if (PlaceCtrl(m_status, kStatus)) m_status.SetTextEx("", IsNarrowScreen(type) ? 18 : 17, 1, kShopBodyColour, 0);
+    m_refuseCommand = 0;
+    m_focus.Install();
+    if (m_grid.IsShown()) m_focus.FocusOn(m_grid);
 }
 
 void SStateShop::placeTextButton(SButtonCtrl& button, uint32_t element, const char* caption) {
@@ -255,6 +259,9 @@ void SStateShop::askDeal(uint32_t maxPrice) {
     if (answersCoverStatus()) RemoveCtrl(&m_status);
     AddCtrl(&m_yes);
     AddCtrl(&m_no);
+    // The question is answered at the keys as by a tap: the ring on Yes, Escape says No.
+    m_focus.Reinstall(&m_yes);
+    m_refuseCommand = kNo;
 }
 
 void SStateShop::closeDeal() {
@@ -262,8 +269,10 @@ void SStateShop::closeDeal() {
         RemoveCtrl(&m_yes);
         RemoveCtrl(&m_no);
         if (answersCoverStatus()) AddCtrl(&m_status);
+        m_focus.Reinstall(&m_grid);
         SetDirty();
     }
+    m_refuseCommand = 0;
     m_dealOpen = false;
 }
 
@@ -408,6 +417,16 @@ uint32_t SStateShop::OnCommand(uint32_t id) {
         default: break;
     }
     return kStay;
+}
+
+uint32_t SStateShop::OnKey(uint32_t key) {
+    const bool choose = key == kActionUse || key == kActionAttack;
+    if (choose && m_child == nullptr && !m_dealOpen && m_focus.Focused() == &m_grid && selectedEntry() != nullptr) {
+        const uint32_t answer = OnCommand(m_mode == kBuyMode ? kBuy : kSell);
+        Draw();
+        return answer;
+    }
+    return SState::OnKey(key);
 }
 
 void SStateShop::Draw() {

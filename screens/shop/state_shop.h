@@ -16,6 +16,7 @@
 #include "ui/widgets/button_ctrl.h"
 #include "ui/widgets/face_ctrl.h"
 #include "ui/widgets/items_ctrl.h"
+#include "ui/widgets/key_focus_ctrl.h"
 #include "ui/widgets/text_ctrl.h"
 #include "ui/widgets/title_text_ctrl.h"
 
@@ -66,6 +67,9 @@ public:
     void Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) override;
     uint32_t OnCommand(uint32_t id) override;
     uint32_t OnTick(uint32_t arg) override;
+    // The use key (and Return) on the lit grid trades the lit item as Buy or Sell does in the mode
+    // shown: the arrows choose in the grid, so the trade is one key away, as the tap on the button is.
+    uint32_t OnKey(uint32_t key) override;
     // A full redraw fills the screen's ground only around the item grid, which paints every pixel
     // of its own rectangle anyway.
     void Draw() override;
@@ -96,6 +100,8 @@ public:
     SButtonCtrl m_sell;
     SButtonCtrl m_yes;
     SButtonCtrl m_no;
+    // Lights the grid on entry; Tab goes on to the buttons, and the deal's Yes while it is asked.
+    SKeyFocusCtrl m_focus;
 
 private:
     void build();

@@ -9,54 +9,63 @@
 #include <string>
 #include <vector>
 
+#include "data/items/item_list.h"
 #include "data/maps/map.h"
 #include "data/maps/placed_object.h"
 #include "data/persons/npc_type.h"
+#include "data/player/player.h"
 #include "engine/files/key_actions.h"
 #include "engine/files/settings.h"
 #include "game/screen_id.h"
 #include "game/script/script_context.h"
 #include "screens/conversation/state_dialog.h"
 #include "screens/creation/state_generate.h"
+#include "screens/interior/state_dialog_interior.h"
 #include "screens/inventory/state_inventory.h"
 #include "screens/new_game_rig.h"
 #include "screens/play/play_sub_mode.h"
 #include "screens/play/state_game.h"
 #include "screens/screen_entries.h"
 #include "screens/settings/state_settings.h"
+#include "screens/shop/state_shop.h"
 #include "support/golden_frame.h"
+#include "tools/sampledata/sample_afflictions.h"
 #include "tools/sampledata/sample_merchants.h"
 
 namespace screen_keys_test {
 
 namespace {
 
-enum class Screen { kConversation, kSettings, kSkillPicker, kInventory };
+enum class Screen { kConversation, kSettings, kSkillPicker, kInventory, kShop, kInn };
 
 class ScreenKeysTest : public NewGameRigTest {
 public:
     using NewGameRigTest::Current;
     SGameData& Game() { return m_rig->Game(); }
-    // What the play screen does when the player uses Tobin's counter in Eastbrook.
-    void TalkToTobin() {
+    // What the play screen does when the player uses Tobin's counter in Eastbrook (or Hale's,
+    // which opens the inn).
+    void TalkTo(const char* name, ScreenId screen) {
         SMap* town = Game().Packages().Current()->FindMap("base_s0303");
         ASSERT_NE(town, nullptr);
         SPlacedObject* counter = nullptr;
         for (int i = 0; i < town->Objects().Count(); ++i)
-            if (town->Objects()[i]->textA.Equals(kSampleMerchant)) counter = town->Objects()[i];
-        SNpcType* person = Game().Tables().npcTypes.Find(kSampleMerchant);
+            if (town->Objects()[i]->textA.Equals(name)) counter = town->Objects()[i];
+        SNpcType* person = Game().Tables().npcTypes.Find(name);
         ASSERT_NE(person, nullptr);
         Game().Services().scriptContext->SetupForConversation(person);
         SState& play = *Current();
         play.KeepOnStack(true);
         play.HandOn(SPersonEntry{person, counter, town}.Words());
-        Game().SwitchState(kConversationScreen);
+        Game().SwitchState(screen);
         m_rig->Frames(2);
     }
+    void TalkToTobin() { TalkTo(kSampleMerchant, kConversationScreen); }
     SStateDialog& Talk() { return static_cast<SStateDialog&>(*Game().Screen(kConversationScreen)); }
     SStateSettings& Settings() { return static_cast<SStateSettings&>(*Game().Screen(kSettingsScreen)); }
     SStateGenerate& Creation() { return static_cast<SStateGenerate&>(*Game().Screen(kCharacterCreationScreen)); }
     SStateInventory& Pack() { return static_cast<SStateInventory&>(*Game().Screen(kInventoryScreen)); }
+    SStateShop& Shop() { return static_cast<SStateShop&>(*Game().Screen(kShopScreen)); }
+    SStateDialogInterior& Inn() { return static_cast<SStateDialogInterior&>(*Game().Screen(kInteriorScreen)); }
 
     // A new game with the waking's messages (the ways out, the cellar's quest) put away at the
     // keys, as a player does before anything else.
@@ -91,6 +100,17 @@ public:
                 StartPlaying(mode);
                 m_rig->Key(kActionPack);
                 break;
+            case Screen::kShop:
+                // Tobin's Buy/sell, above his topics, at the keys.
+                Open(Screen::kConversation, mode);
+                Press({kActionForward, kActionUse});
+                ASSERT_EQ(Current(), &Shop());
+                break;
+            case Screen::kInn:
+                StartPlaying(mode);
+                TalkTo(kSampleInnKeeper, kInteriorScreen);
+                ASSERT_EQ(Current(), &Inn());
+                break;
         }
     }
     void Press(const std::vector<uint32_t>& keys) {
@@ -115,6 +135,8 @@ public:
             case Screen::kSettings: return Settings().m_focus.Focused();
             case Screen::kSkillPicker: return Creation().m_skillChoice.m_focus.Focused();
             case Screen::kInventory: return Pack().m_focus.Focused();
+            case Screen::kShop: return Shop().m_focus.Focused();
+            case Screen::kInn: return Inn().m_focus.Focused();
         }
         return nullptr;
     }
@@ -192,6 +214,33 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFocusTest,
                                        [](ScreenKeysTest& t) -> const SCtrl* {
                                            const SCtrl* lit = t.Pack().m_focus.Focused();
                                            return lit != &t.Pack().m_grid ? lit : nullptr;
+                                       }},
+                             FocusCase{"shopLightsTheGrid",
+                                       Screen::kShop,
+                                       {},
+                                       [](ScreenKeysTest& t) -> const SCtrl* { return &t.Shop().m_grid; }},
+                             // The arrows choose within the grid; Tab goes on to the buttons.
+                             FocusCase{"shopArrowsStayInTheGrid",
+                                       Screen::kShop,
+                                       {kActionTurnRight, kActionBack},
+                                       [](ScreenKeysTest& t) -> const SCtrl* { return &t.Shop().m_grid; }},
+                             FocusCase{"shopTabLeavesTheGrid",
+                                       Screen::kShop,
+                                       {kActionNextFocus},
+                                       [](ScreenKeysTest& t) -> const SCtrl* {
+                                           const SCtrl* lit = t.Shop().m_focus.Focused();
+                                           return lit != &t.Shop().m_grid ? lit : nullptr;
+                                       }},
+                             FocusCase{"innLightsTalk",
+                                       Screen::kInn,
+                                       {},
+                                       [](ScreenKeysTest& t) -> const SCtrl* { return &t.Inn().m_menu[0]; }},
+                             FocusCase{"innDownGoesToTheNextButton",
+                                       Screen::kInn,
+                                       {kActionBack},
+                                       [](ScreenKeysTest& t) -> const SCtrl* {
+                                           const SCtrl* lit = t.Inn().m_focus.Focused();
+                                           return lit != &t.Inn().m_menu[0] ? lit : nullptr;
                                        }}),
                          [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
 
@@ -259,6 +308,91 @@ TEST_F(ScreenKeysTest, theSkillPickerTakesTheLitSkill) {
     EXPECT_EQ(Creation().Child(), nullptr);
     EXPECT_NE(picker.m_selected, first);
     EXPECT_EQ(Creation().Choice().majorSkills[0], picker.m_selected);
+}
+
+// The pieces of the type in the pack (the amount of a piece is its wear or charges, not a count).
+int piecesOf(const SPlayer& player, const SItemType& type) {
+    int pieces = 0;
+    for (int i = 0; i < player.Pack().Count(); ++i) pieces += player.Pack().At(i)->m_type == &type ? 1 : 0;
+    return pieces;
+}
+
+// Buying and selling at the keys: the use key on the lit grid trades the lit item as the button
+// of the mode does; a price over the merchant's purse asks first, and Escape answers No.
+TEST_F(ScreenKeysTest, theShopBuysAndSellsTheLitItemAtTheKeys) {
+    Open(Screen::kShop);
+    SStateShop& shop = Shop();
+    SPlayer& player = Game().Player();
+    player.ReceiveGold(1000, false, false);
+    ASSERT_EQ(shop.ShopMode(), SStateShop::kBuyMode);
+    ASSERT_GT(shop.m_grid.EntryCount(), 0);
+    const uint32_t gold = player.Gold();
+    const SItemType* bought = shop.m_grid.Entry(shop.m_grid.m_selected)->type;
+    m_rig->Key(kActionUse);
+    EXPECT_LT(player.Gold(), gold) << "the use key bought nothing";
+    EXPECT_GT(piecesOf(player, *bought), 0);
+    ExpectGolden("keys_shop_bought_mode10", m_rig->Capture(), 480, 640);
+    // Tab to Sell, which switches the grid to the pack, then back to the grid and sell.
+    for (int i = 0; i < 12 && shop.m_focus.Focused() != &shop.m_sell; ++i) m_rig->Key(kActionNextFocus);
+    ASSERT_EQ(shop.m_focus.Focused(), &shop.m_sell);
+    m_rig->Key(kActionUse);
+    ASSERT_EQ(shop.ShopMode(), SStateShop::kSellMode);
+    for (int i = 0; i < 12 && shop.m_focus.Focused() != &shop.m_grid; ++i) m_rig->Key(kActionNextFocus);
+    ASSERT_EQ(shop.m_focus.Focused(), &shop.m_grid);
+    // The item just bought: Tobin pays at most his purse for it, or asks first.
+    for (int i = 0; i < shop.m_grid.EntryCount(); ++i)
+        if (shop.m_grid.Entry(i)->type == bought) shop.m_grid.Select(i);
+    const uint32_t before = player.Gold();
+    m_rig->Key(kActionUse);
+    if (shop.DealOpen()) {
+        EXPECT_EQ(shop.m_focus.Focused(), &shop.m_yes);
+        m_rig->Key(kActionRefuse);
+        EXPECT_FALSE(shop.DealOpen());
+        EXPECT_EQ(Current(), &shop) << "Escape on the question leaves the shop";
+        EXPECT_EQ(player.Gold(), before);
+        m_rig->Key(kActionUse);
+        ASSERT_TRUE(shop.DealOpen());
+        m_rig->Key(kActionUse);
+    }
+    EXPECT_GT(player.Gold(), before) << "the use key sold nothing";
+    m_rig->Key(kActionRefuse);
+    EXPECT_EQ(Current(), Game().Screen(kConversationScreen));
+}
+
+// The inn's menu at the keys: Down walks it and never leaves, the use key chooses, Escape leaves.
+TEST_F(ScreenKeysTest, theInnsMenuIsWalkedAtTheKeys) {
+    Open(Screen::kInn);
+    SStateDialogInterior& inn = Inn();
+    for (int i = 0; i < 8; ++i) m_rig->Key(kActionBack);
+    EXPECT_EQ(Current(), &inn) << "Down left the inn";
+    ExpectGolden("keys_inn_menu_mode10", m_rig->Capture(), 480, 640);
+    // Sleep asks for the room.
+    for (int i = 0; i < 8 && inn.m_focus.Command() != SStateDialogInterior::kSleep; ++i) m_rig->Key(kActionForward);
+    ASSERT_EQ(inn.m_focus.Command(), uint32_t(SStateDialogInterior::kSleep));
+    m_rig->Key(kActionUse);
+    EXPECT_EQ(inn.SubModeNow(), uint32_t(SStateDialogInterior::kRentQuestion));
+    m_rig->Key(kActionRefuse);
+    EXPECT_EQ(inn.SubModeNow(), uint32_t(SStateDialogInterior::kMenu));
+    m_rig->Key(kActionRefuse);
+    EXPECT_EQ(Current(), Game().Screen(kPlayScreen));
+}
+
+// A potion lit in the pack is drunk by the use key, as a double tap drinks it.
+TEST_F(ScreenKeysTest, theUseKeyDrinksTheLitPotion) {
+    StartPlaying(ScreenMode::k480x640);
+    SPlayer& player = Game().Player();
+    const SItemType* potion = Game().Tables().items.FindItemType(kPurityPotion);
+    ASSERT_NE(potion, nullptr);
+    player.AddItems(*potion, 2);
+    m_rig->Key(kActionPack);
+    SStateInventory& pack = Pack();
+    ASSERT_EQ(pack.m_focus.Focused(), &pack.m_grid);
+    for (int i = 0; i < pack.m_grid.EntryCount(); ++i)
+        if (pack.m_grid.Entry(i)->type == potion) pack.m_grid.Select(i);
+    m_rig->Key(kActionUse);
+    EXPECT_EQ(piecesOf(player, *potion), 1) << "the use key drank nothing";
+    EXPECT_EQ(Current(), &pack) << "the pack stays open";
+    ExpectGolden("keys_pack_potion_drunk_mode10", m_rig->Capture(), 480, 640);
 }
 
 struct PlayKeyCase {

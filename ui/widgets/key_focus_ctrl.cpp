@@ -187,7 +187,8 @@ uint32_t SKeyFocusCtrl::Command() const {
 
 void SKeyFocusCtrl::Draw() {
     const SCtrl* focused = Focused();
-    if (focused == nullptr || !focused->IsShown()) return;
+    // While a dialog is open over the owner the keys are the dialog's: one ring shows, its own.
+    if (focused == nullptr || !focused->IsShown() || m_owner->Child() != nullptr) return;
     const int thickness = m_thickness;
     const uint16_t colour = ColourWord565(kHighlightYellow);
     m_display->FillRect(m_x, m_y, m_w, thickness, colour);

@@ -215,6 +215,7 @@ TEST_F(CardScreenTest, giveUpAsksAndNoChangesNothingWhileYesLosesTheStake) {
     const uint32_t minutes = Minutes();
     m_rig->Key(SStateCard::kGiveUpKey);
     ASSERT_EQ(table.m_child, &table.m_question);
+    EXPECT_EQ(TextCtrlLines(table.m_questionText), "Give up this game?");
     EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kClickSound, 10)});
     TapMessageButton(table.m_question, SDialogMessage::kNo);
     EXPECT_EQ(table.m_child, nullptr);
@@ -224,7 +225,7 @@ TEST_F(CardScreenTest, giveUpAsksAndNoChangesNothingWhileYesLosesTheStake) {
     EXPECT_TRUE(m_rig->MatchesFullRepaint());
 
     driver.TapCtrl(table.m_giveUp);
-    ASSERT_EQ(table.m_child, &table.m_question);
+    ASSERT_EQ(table.m_child, &table.m_question) << "a tap on the button asks too";
     TapMessageButton(table.m_question, SDialogMessage::kYes);
     EXPECT_TRUE(table.IsOver());
     EXPECT_EQ(driver.MessageText(), "You lose 100 gold.");

@@ -30,12 +30,17 @@ public:
     void ContainerClosed(SMap* map, SPlacedObject* object, const SItemList&) override {
         closed.push_back({map, object});
     }
+    bool DrinkPotion(SItem&) override {
+        ++drunk;
+        return true;
+    }
 
     bool threat = false;
     std::vector<std::string> messages;
     std::vector<uint32_t> buttonSets;
     int ambientStops = 0;
     std::vector<Closed> closed;
+    int drunk = 0;
 };
 
 class InventoryTest : public ToolDialogTest {
