@@ -243,7 +243,7 @@ void SStateInventory::switchView(uint32_t containerView) {
     playSound(kConfirmSound);
     // Take and Drop also switch between the pack and what lies here; one grid looks like the other,
     // so the panel says which one shows.
-    ShowStatus(containerView ? "What lies here. Drop shows your pack; Take all takes what you can carry."
+    ShowStatus(containerView ? "What lies here. Drop shows your pack; ALL takes what you can carry."
                              : "Your pack. Take shows what lies here.");
 }
 

@@ -99,8 +99,8 @@ void SStateInventory::LayoutItemsPage() {
     if (PlaceCtrl(m_use, kUse)) m_use.Hide();
     if (PlaceCtrl(m_takeAll, kUse)) {
         m_takeAll.SetupBar(m_game->InterfaceSet<3>(SInterfaceRole::kTextButtonBarDown),
-                           m_game->InterfaceSet<3>(SInterfaceRole::kTextButtonBarUp), "Take all", kTakeAll, 1,
-                           kTakeAllInk, kTakeAllShade, kWhite, kTakeAllShade, 0);
+                           m_game->InterfaceSet<3>(SInterfaceRole::kTextButtonBarUp), "ALL", kTakeAll, 1, kTakeAllInk,
+                           kTakeAllShade, kWhite, kTakeAllShade, 0);
         m_takeAll.SetVisible(m_containerView != 0);
     }
     const SPictureSet tabs = m_game->InterfaceSet<3>(SInterfaceRole::kInventoryCategoryTab);

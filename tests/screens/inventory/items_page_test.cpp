@@ -4,6 +4,7 @@
 
 #include "engine/audio/sound_names.h"
 #include "engine/draw/digit_glyphs.h"
+#include "engine/files/key_actions.h"
 #include "support/sound_log.h"
 #include "tests/screens/inventory/inventory_fixture.h"
 
@@ -139,7 +140,7 @@ TEST_F(ItemsPageTest, switchingBetweenPackAndContainerKeepsTheFilterAndSelectsTh
     Command(SStateInventory::kTake);
     EXPECT_TRUE(inventory.ContainerView());
     // The two grids look alike: the panel says which one shows.
-    EXPECT_EQ(PanelBody(), "What lies here. Drop shows your pack; Take all takes what you can carry.");
+    EXPECT_EQ(PanelBody(), "What lies here. Drop shows your pack; ALL takes what you can carry.");
     EXPECT_EQ(inventory.m_pages.itemFilter, 1u);
     EXPECT_EQ(inventory.m_grid.m_selected, 0);
     EXPECT_EQ(inventory.SelectedEntry()->item, m_pile.At(0));
@@ -235,7 +236,10 @@ TEST_P(TakeAllTest, takesWhatTheLoadAllowsAndSaysWhatStayed) {
     ASSERT_TRUE(inventory.m_takeAll.IsShown());
     EXPECT_FALSE(inventory.m_use.IsShown());
     const uint32_t gold = Player().Gold();
-    Command(SStateInventory::kTakeAll);
+    // At the keys: Tab round the ring to it, then the use key.
+    for (int i = 0; i < 40 && inventory.m_focus.Focused() != &inventory.m_takeAll; ++i) m_rig->Key(kActionNextFocus);
+    ASSERT_EQ(inventory.m_focus.Focused(), &inventory.m_takeAll);
+    m_rig->Key(kActionUse);
     EXPECT_EQ(Player().ItemCount(), c.taken);
     EXPECT_EQ(m_pile.Count(), int(c.weights.size()) - c.taken - (Player().Gold() - gold) / 50);
     SString told(c.told);
