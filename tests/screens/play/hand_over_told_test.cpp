@@ -50,6 +50,7 @@ TEST_P(HandOverToldTest, theAnswerThatTakesTheThingSaysWhoWasGivenIt) {
     ASSERT_EQ(Game().CurrentScreen(), &Talk());
 
     const std::string heard = AskAbout(c.topic);
+    m_driver->Rig().Shot(std::string("hand_over_") + c.name);
     EXPECT_TRUE(player.IsQuestSolved(c.quest)) << heard;
     EXPECT_EQ(player.CountOwnedItemsByName(c.item), 0);
     EXPECT_NE(heard.find(c.told), std::string::npos) << heard;

@@ -126,6 +126,19 @@ protected:
         StandAt(kStartX, kStartY);
         return RedrawView(*m_driver);
     }
+    // The start seen with its floor built bare, and the potion's place where the two differ.
+    ViewShot BareStart() {
+        const uint16_t pile = StartCell().containerId;
+        StartCell().containerId = 0;
+        Play().CellViews().BuildCellView(kStartX, kStartY);
+        const ViewShot bare = SeenOnTheStart();
+        StartCell().containerId = pile;
+        Play().CellViews().BuildCellView(kStartX, kStartY);
+        const ViewDifference potion = Difference(bare, SeenOnTheStart());
+        EXPECT_GT(potion.count, 0) << "the potion is drawn at the feet";
+        m_place = potion.bounds;
+        return bare;
+    }
     // The pixels of the potion's place that differ from the bare floor: the cave goblin ahead may
     // stand in another pose after a load, so only the place is looked at.
     int DrawnOnThePlace(const ViewShot& bare, const ViewShot& after) const {
@@ -141,15 +154,8 @@ TEST_F(StartPileAfterSaveTest, theTakenPotionIsNotDrawnAfterASaveOrALoad) {
     StartSampleWorld();
     ASSERT_NE(StartPile(), nullptr) << "the potion at the start's feet";
     ASSERT_EQ(StartPile()->Count(), 1);
-    const uint16_t pile = StartCell().containerId;
-    StartCell().containerId = 0;
-    Play().CellViews().BuildCellView(kStartX, kStartY);
-    const ViewShot bare = SeenOnTheStart();
-    StartCell().containerId = pile;
-    Play().CellViews().BuildCellView(kStartX, kStartY);
-    const ViewDifference potion = Difference(bare, SeenOnTheStart());
-    ASSERT_GT(potion.count, 0) << "the potion is drawn at the feet";
-    m_place = potion.bounds;
+    const ViewShot bare = BareStart();
+    ASSERT_FALSE(HasFailure());
 
     StandAt(kStartX, kStartY);
     SwitchTo(Play().TalkAndContainers().OpenPile(*Play().GridWorld().CurrentMap(), *StartPile()));
@@ -186,15 +192,8 @@ TEST_F(StartPileAfterSaveTest, theTakenPotionIsNotDrawnAfterASaveOrALoad) {
 TEST_F(StartPileAfterSaveTest, theTakenPotionIsNotDrawnAfterTheMenusSaveAndContinue) {
     StartSampleWorld();
     ASSERT_NE(StartPile(), nullptr);
-    const uint16_t pile = StartCell().containerId;
-    StartCell().containerId = 0;
-    Play().CellViews().BuildCellView(kStartX, kStartY);
-    const ViewShot bare = SeenOnTheStart();
-    StartCell().containerId = pile;
-    Play().CellViews().BuildCellView(kStartX, kStartY);
-    const ViewDifference potion = Difference(bare, SeenOnTheStart());
-    ASSERT_GT(potion.count, 0) << "the potion is drawn at the feet";
-    m_place = potion.bounds;
+    const ViewShot bare = BareStart();
+    ASSERT_FALSE(HasFailure());
 
     PlayDriver& driver = *m_driver;
     const auto frames = [&] { driver.Frames(20); };
