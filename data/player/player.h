@@ -302,6 +302,8 @@ public:
     // By item-type name, with their messages; an unknown type, n below 1 or too few owned items
     // do nothing and say nothing.
     void RemoveItems(const char* name, int32_t n);
+    // The same taken by the person the player talks with: "You give the Silver locket to Ilse."
+    void HandItemsTo(const char* name, int32_t n, const char* person);
     void ReceiveItems(const char* name, int32_t n, bool announce);
     void FindItems(const char* name, int32_t n, bool announce);
     int CountOwnedItemsByName(const char* name) const;
@@ -458,6 +460,8 @@ private:
     // Four items each of a food and a drink the race starts with, drawn from the world's.
     bool giveStartingFood();
     void show(const char* text) const;
+    // Out of the pack by type name; null when the pack holds fewer than n (or n is below 1).
+    const SItemType* removeNamedItems(const char* name, int32_t n);
     // "Your <what> has been increased by 3." (or decreased), for attribute and skill changes.
     void announceChange(const std::string& what, int32_t delta) const;
     void queue(const char* text, const char* sound) const;

@@ -1,5 +1,6 @@
 // The player's pack: items coming and going with their messages, weights, charges and gold.
 #include <algorithm>
+#include <cstring>
 
 #include "data/items/item_classes.h"
 #include "data/items/item_database.h"
@@ -59,13 +60,36 @@ void SPlayer::RemoveOwnedItemsOfType(const SItemType* type, int32_t n) {
     }
 }
 
-void SPlayer::RemoveItems(const char* name, int32_t n) {
+const SItemType* SPlayer::removeNamedItems(const char* name, int32_t n) {
     const SItemType* type = m_rules.items && name ? m_rules.items->FindItemType(name) : nullptr;
-    if (type == nullptr || n < 1 || m_pack.CountOfType(type) < n) return;
+    if (type == nullptr || n < 1 || m_pack.CountOfType(type) < n) return nullptr;
     RemoveOwnedItemsOfType(type, n);
+    return type;
+}
+
+void SPlayer::RemoveItems(const char* name, int32_t n) {
+    const SItemType* type = removeNamedItems(name, n);
+    if (type == nullptr) return;
     SString text("You have lost ");
     FormatItemPhrase(*type, uint32_t(n), text);
     text.Append(".");
+    show(text.Text());
+}
+
+void SPlayer::HandItemsTo(const char* name, int32_t n, const char* person) {
+    const SItemType* type = removeNamedItems(name, n);
+    if (type == nullptr) return;
+    // The person asked for this very thing: "the Silver locket", not "a Silver locket".
+    SString phrase;
+    FormatItemPhrase(*type, uint32_t(n), phrase);
+    const char* words = phrase.Text();
+    if (std::strncmp(words, "a ", 2) == 0)
+        words += 2;
+    else if (std::strncmp(words, "an ", 3) == 0)
+        words += 3;
+    const bool definite = words != phrase.Text();
+    SString text;
+    text.Format("You give %s%s to %s.", definite ? "the " : "", words, person);
     show(text.Text());
 }
 

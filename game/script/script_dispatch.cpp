@@ -6,6 +6,7 @@
 #include "data/monsters/monster.h"
 #include "data/monsters/monster_context.h"
 #include "data/package/module.h"
+#include "data/persons/npc_type.h"
 #include "data/player/player.h"
 #include "data/scripts/script_command_ids.h"
 #include "engine/base/c_string.h"
@@ -42,6 +43,11 @@ int SScriptContext::CallCommand(const char* target, uint8_t id, const SScriptVal
         case SScriptTarget::Kind::Player: {
             SPlayerWorld* world = m_playScreen ? m_playScreen->PlayerWorld() : nullptr;
             if (m_world.player == nullptr || world == nullptr) return kScriptOk;
+            // An item a conversation's answer takes from the player is handed to the person asked.
+            if (id == kRemoveItem && m_npc && m_outputMode == SScriptOutputMode::Conversation) {
+                m_world.player->HandItemsTo(arg1.Text(), arg2.Number(), m_npc->DisplayName());
+                return kScriptOk;
+            }
             return int(m_world.player->ExecuteScriptCommand(*world, id, arg1, arg2, arg3, result));
         }
     }

@@ -1,5 +1,8 @@
 #include "screens/inventory/inventory_status.h"
 
+#include <algorithm>
+
+#include "data/player/player.h"
 #include "engine/base/format_count.h"
 #include "engine/base/string.h"
 
@@ -52,3 +55,5 @@ const char* LoadWarningText(SLoadWarning warning) {
     }
     return "";
 }
+
+uint32_t CarryCapacity(const SPlayer& player) { return uint32_t(std::max<int32_t>(player.GetMaxCarryWeight(), 0)); }

@@ -5,6 +5,7 @@
 
 #include "engine/draw/screen_mode.h"
 
+class SPlayer;
 class SString;
 
 // The weights are in hundredths and are shown with one decimal; the text is before the rewriting
@@ -15,3 +16,6 @@ void FormatInventoryStatus(ScreenMode screenType, uint32_t gold, uint32_t weight
 enum class SLoadWarning { kNone, kTooMuch, kWayTooMuch };
 SLoadWarning LoadWarningFor(uint32_t weight, uint32_t capacity);
 const char* LoadWarningText(SLoadWarning warning);
+
+// What the player can carry, in hundredths as the pack's weight; never below 0.
+uint32_t CarryCapacity(const SPlayer& player);

@@ -38,9 +38,6 @@ uint32_t statusFrameSides(ScreenMode type) {
     }
 }
 
-// In hundredths, as the pack's weight.
-uint32_t capacityOf(const SPlayer& player) { return uint32_t(std::max<int32_t>(player.GetMaxCarryWeight(), 0)); }
-
 }  // namespace
 
 SStateInventory::SStateInventory() { m_host = &m_playHost; }
@@ -49,11 +46,11 @@ void SStateInventory::Init(SGameData* game) {
     SState::Init(game);
     m_playHost.Attach(game);
     game->SaveNames().SetInventory(this);
-    SCtrl* ctrls[] = {&m_pageFrame, &m_statusFrame,   &m_secondFrame,  &m_status,          &m_mainMenu,
-                      &m_close,     &m_controlsFrame, &m_dollFrame,    &m_gridFrame,       &m_infoFrame,
-                      &m_grid,      &m_doll,          &m_info,         &m_descriptionView, &m_compactView,
-                      &m_textUp,    &m_textDown,      &m_previousPage, &m_nextPage,        &m_take,
-                      &m_drop,      &m_use,           &m_focus};
+    SCtrl* ctrls[] = {
+        &m_pageFrame,   &m_statusFrame, &m_secondFrame, &m_status,       &m_mainMenu, &m_close, &m_controlsFrame,
+        &m_dollFrame,   &m_gridFrame,   &m_infoFrame,   &m_grid,         &m_doll,     &m_info,  &m_descriptionView,
+        &m_compactView, &m_textUp,      &m_textDown,    &m_previousPage, &m_nextPage, &m_take,  &m_drop,
+        &m_use,         &m_takeAll,     &m_focus};
     for (SCtrl* ctrl : ctrls) ctrl->Attach(this);
     for (SButtonCtrl& tab : m_pageTabButtons) tab.Attach(this);
     for (SButtonCtrl& tab : m_categoryTabs) tab.Attach(this);
@@ -173,7 +170,7 @@ void SStateInventory::placeFrame() {
 void SStateInventory::UpdateStatus() {
     const SPlayer& player = m_game->Player();
     SString text;
-    FormatInventoryStatus(m_game->ScreenMode(), player.Gold(), player.SumItemWeights(), capacityOf(player), text);
+    FormatInventoryStatus(m_game->ScreenMode(), player.Gold(), player.SumItemWeights(), CarryCapacity(player), text);
     ToDigitGlyphs(text);
     m_status.SetText(text.Text());
     m_status.Layout();
@@ -236,7 +233,7 @@ uint32_t SStateInventory::closeScreen() {
     playSound(kBagCloseSound);
     if (m_container) m_host->ContainerClosed(m_map, m_containerObject, *m_container);
     const SPlayer& player = m_game->Player();
-    const SLoadWarning warning = LoadWarningFor(player.SumItemWeights(), capacityOf(player));
+    const SLoadWarning warning = LoadWarningFor(player.SumItemWeights(), CarryCapacity(player));
     if (warning != SLoadWarning::kNone) m_host->QueueMessage(LoadWarningText(warning), SDialogMessage::kOk, "");
     return kGoBack;
 }

@@ -95,6 +95,9 @@ public:
         kDollFrame = 557,
         kInfoFrame = 562,
     };
+    // The floor view's Take all stands where Use does, which the floor view never shows; its
+    // command is its own.
+    static constexpr uint32_t kTakeAll = 600;
     static constexpr int kCategoryTabs = 9;
 
     // The commands the items page's dialogs close with.
@@ -157,6 +160,8 @@ public:
     void UseItem();
     void DropItem();
     void PickUpItem();
+    // Everything lying here that the load allows, lightest first; what would overload it stays.
+    void PickUpAll();
     void OpenReading(const SItemType& type);
     void OpenAlchemy(const SItem& tool);
     void OpenRepair(const SItem& tool);
@@ -203,6 +208,7 @@ public:
     SButtonCtrl m_take;
     SButtonCtrl m_drop;
     SButtonCtrl m_use;
+    SButtonCtrl m_takeAll;
     SButtonCtrl m_categoryTabs[kCategoryTabs];
 
     // The items page's dialogs and its question.

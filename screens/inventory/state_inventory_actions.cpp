@@ -16,6 +16,7 @@
 #include "game/world_tables.h"
 #include "screens/inventory/book_lessons.h"
 #include "screens/inventory/equip_side.h"
+#include "screens/inventory/inventory_status.h"
 #include "screens/inventory/item_page_rules.h"
 #include "screens/inventory/state_inventory.h"
 
@@ -236,12 +237,14 @@ void SStateInventory::OpenRepair(const SItem& tool) {
 
 void SStateInventory::switchView(uint32_t containerView) {
     m_containerView = containerView;
+    m_takeAll.SetVisible(containerView != 0);
     refillGrid(false);
     afterGridChange();
     playSound(kConfirmSound);
     // Take and Drop also switch between the pack and what lies here; one grid looks like the other,
     // so the panel says which one shows.
-    ShowStatus(containerView ? "What lies here. Drop shows your pack." : "Your pack. Take shows what lies here.");
+    ShowStatus(containerView ? "What lies here. Drop shows your pack; ALL takes what you can carry."
+                             : "Your pack. Take shows what lies here.");
 }
 
 void SStateInventory::DropItem() {
@@ -287,6 +290,65 @@ void SStateInventory::PickUpItem() {
     }
     ToDigitGlyphs(text);
     refillGrid(true);
+    UpdateStatus();
+    afterGridChange();
+    ShowStatus(text.Text());
+}
+
+void SStateInventory::PickUpAll() {
+    if (m_container == nullptr || !m_containerView) return;
+    SPlayer& player = m_game->Player();
+    const uint32_t capacity = CarryCapacity(player);
+    int taken = 0, left = 0;
+    uint64_t gold = 0;
+    const SItemType* lastTaken = nullptr;
+    const SItemType* lastLeft = nullptr;
+    // In the pile's order; a thing the load cannot bear stays, and a lighter one after it may go.
+    for (int i = 0; i < m_container->Count();) {
+        SItem* item = m_container->At(i);
+        const SItemType* type = item->m_type;
+        if (type == nullptr) {
+            ++i;
+            continue;
+        }
+        if (type->m_class == kItemMoney) {
+            gold += type->m_baseValue;
+            player.ReceiveGold(ClampGold(type->m_baseValue), false, false);
+            m_container->Take(item);
+            continue;
+        }
+        if (uint64_t(player.SumItemWeights()) + type->m_weight > capacity) {
+            ++left;
+            lastLeft = type;
+            ++i;
+            continue;
+        }
+        player.AddOwnedItem(m_container->Take(item));
+        ++taken;
+        lastTaken = type;
+    }
+    SString text;
+    if (taken == 0 && gold == 0 && left == 0) {
+        text.Assign("Nothing lies here.");
+    } else if (taken + (gold ? 1 : 0) > 0) {
+        text.Assign("You take ");
+        if (taken == 1)
+            FormatItemPhrase(*lastTaken, 1, text);
+        else if (taken > 1)
+            text.AppendFormat("%d things", taken);
+        if (gold) text.AppendFormat("%s%u gold", taken ? " and " : "", unsigned(gold));
+        text.Append(".");
+    }
+    if (left == 1) {
+        text.Append(text.IsEmpty() ? "Too heavy to carry: " : " Too heavy to carry: ");
+        FormatItemPhrase(*lastLeft, 1, text);
+        text.Append(".");
+    } else if (left > 1) {
+        text.AppendFormat("%s%d things are too heavy to carry.", text.IsEmpty() ? "" : " ", left);
+    }
+    playSound(gold && !taken ? kMoneySound : kPickUpSound);
+    ToDigitGlyphs(text);
+    refillGrid(false);
     UpdateStatus();
     afterGridChange();
     ShowStatus(text.Text());

@@ -25,6 +25,8 @@ constexpr uint32_t kInventoryItemsBodyColour = kLightGrey;
 constexpr uint32_t kEnchantedColour = kEnchantedBlue;
 constexpr uint32_t kSpecialColour = kValueYellow;
 constexpr uint8_t kTypeSpecial = 4;
+constexpr uint32_t kTakeAllInk = kLightGrey;
+constexpr uint32_t kTakeAllShade = kDarkGrey;
 constexpr const char* kCategoryNames[SStateInventory::kCategoryTabs] = {"All", "Wpn", "Arm", "Acc", "Bk",
                                                                         "Alc", "Pot", "Mag", "Etc"};
 
@@ -95,6 +97,12 @@ void SStateInventory::LayoutItemsPage() {
         m_drop.Hide();
     }
     if (PlaceCtrl(m_use, kUse)) m_use.Hide();
+    if (PlaceCtrl(m_takeAll, kUse)) {
+        m_takeAll.SetupBar(m_game->InterfaceSet<3>(SInterfaceRole::kTextButtonBarDown),
+                           m_game->InterfaceSet<3>(SInterfaceRole::kTextButtonBarUp), "ALL", kTakeAll, 1, kTakeAllInk,
+                           kTakeAllShade, kWhite, kTakeAllShade, 0);
+        m_takeAll.SetVisible(m_containerView != 0);
+    }
     const SPictureSet tabs = m_game->InterfaceSet<3>(SInterfaceRole::kInventoryCategoryTab);
     for (int tab = 0; tab < kCategoryTabs; ++tab) {
         SButtonCtrl& button = m_categoryTabs[tab];
@@ -116,6 +124,7 @@ uint32_t SStateInventory::OnItemsCommand(uint32_t id) {
     switch (id) {
         case kItemGrid: OnItemTapped(); break;
         case kTake: PickUpItem(); break;
+        case kTakeAll: PickUpAll(); break;
         case kDrop: DropItem(); break;
         case kPaperDoll:
             playSound(kClickSound);

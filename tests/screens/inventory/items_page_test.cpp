@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/sound_names.h"
+#include "engine/draw/digit_glyphs.h"
+#include "engine/files/key_actions.h"
 #include "support/sound_log.h"
 #include "tests/screens/inventory/inventory_fixture.h"
 
@@ -138,7 +140,7 @@ TEST_F(ItemsPageTest, switchingBetweenPackAndContainerKeepsTheFilterAndSelectsTh
     Command(SStateInventory::kTake);
     EXPECT_TRUE(inventory.ContainerView());
     // The two grids look alike: the panel says which one shows.
-    EXPECT_EQ(PanelBody(), "What lies here. Drop shows your pack.");
+    EXPECT_EQ(PanelBody(), "What lies here. Drop shows your pack; ALL takes what you can carry.");
     EXPECT_EQ(inventory.m_pages.itemFilter, 1u);
     EXPECT_EQ(inventory.m_grid.m_selected, 0);
     EXPECT_EQ(inventory.SelectedEntry()->item, m_pile.At(0));
@@ -195,6 +197,68 @@ TEST_F(ItemsPageTest, anItemWithoutATypeIsNeverShown) {
     m_rig->Frame();
     EXPECT_TRUE(m_rig->MatchesFullRepaint());
 }
+
+// Take all, in the floor view where Use would stand, takes what the load allows and says what
+// stayed behind and why.
+struct TakeAllCase {
+    const char* name;
+    std::vector<uint32_t> weights;  // hundredths; 0 for a purse of 50 gold, kHeavy for more than the capacity
+    int taken;
+    const char* told;
+};
+
+constexpr uint32_t kHeavy = UINT32_MAX;
+
+class TakeAllTest : public ItemsPageTest, public ::testing::WithParamInterface<TakeAllCase> {};
+
+TEST_P(TakeAllTest, takesWhatTheLoadAllowsAndSaysWhatStayed) {
+    const TakeAllCase& c = GetParam();
+    Player().SetBaseAttribute(kStrength, 20);
+    const uint32_t capacity = uint32_t(Player().GetMaxCarryWeight());
+    int types = 0;
+    for (uint32_t weight : c.weights) {
+        const std::string name = "thing" + std::to_string(types++);
+        SItemType& type = Type(name.c_str(),
+                               weight == 0        ? kItemMoney
+                               : weight == kHeavy ? kItemMiscellaneous
+                                                  : kItemGem,
+                               1,
+                               weight == kHeavy ? "Anvil"
+                               : weight == 0    ? "Gold"
+                                                : "Ruby");
+        if (weight == 0) type.m_baseValue = 50;
+        type.m_weight = weight == kHeavy ? capacity + 1 : weight;
+        Put(m_pile, type);
+    }
+    SStateInventory& inventory = OpenBag(&m_pile);
+    EXPECT_FALSE(inventory.m_takeAll.IsShown()) << "the pack's view takes nothing";
+    Command(SStateInventory::kTake);
+    ASSERT_TRUE(inventory.m_takeAll.IsShown());
+    EXPECT_FALSE(inventory.m_use.IsShown());
+    const uint32_t gold = Player().Gold();
+    // At the keys: Tab round the ring to it, then the use key.
+    for (int i = 0; i < 40 && inventory.m_focus.Focused() != &inventory.m_takeAll; ++i) m_rig->Key(kActionNextFocus);
+    ASSERT_EQ(inventory.m_focus.Focused(), &inventory.m_takeAll);
+    m_rig->Key(kActionUse);
+    EXPECT_EQ(Player().ItemCount(), c.taken);
+    EXPECT_EQ(m_pile.Count(), int(c.weights.size()) - c.taken - (Player().Gold() - gold) / 50);
+    SString told(c.told);
+    ToDigitGlyphs(told);  // the panel writes its digits small
+    EXPECT_EQ(PanelBody(), told.Text());
+    EXPECT_TRUE(inventory.ContainerView()) << "the pile stays in view";
+}
+
+const TakeAllCase kTakeAllCases[] = {
+    {"nothing", {}, 0, "Nothing lies here."},
+    {"one", {100}, 1, "You take a Ruby gem."},
+    {"three", {100, 100, 100}, 3, "You take 3 things."},
+    {"goldToo", {100, 0, 100}, 2, "You take 2 things and 50 gold."},
+    {"heavyStays", {100, kHeavy, 100}, 2, "You take 2 things. Too heavy to carry: an Anvil."},
+    {"onlyHeavy", {kHeavy, kHeavy}, 0, "2 things are too heavy to carry."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Piles, TakeAllTest, ::testing::ValuesIn(kTakeAllCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -9,9 +9,12 @@
 
 #include "data/items/item_list.h"
 #include "data/maps/map_cell.h"
+#include "engine/files/key_actions.h"
 #include "game/save_names.h"
 #include "game/script/script_context.h"
 #include "screens/inventory/state_inventory.h"
+#include "screens/loadsave/state_load_save.h"
+#include "screens/menu/state_main.h"
 #include "screens/play/village_play.h"
 #include "support/view_probe.h"
 
@@ -123,6 +126,19 @@ protected:
         StandAt(kStartX, kStartY);
         return RedrawView(*m_driver);
     }
+    // The start seen with its floor built bare, and the potion's place where the two differ.
+    ViewShot BareStart() {
+        const uint16_t pile = StartCell().containerId;
+        StartCell().containerId = 0;
+        Play().CellViews().BuildCellView(kStartX, kStartY);
+        const ViewShot bare = SeenOnTheStart();
+        StartCell().containerId = pile;
+        Play().CellViews().BuildCellView(kStartX, kStartY);
+        const ViewDifference potion = Difference(bare, SeenOnTheStart());
+        EXPECT_GT(potion.count, 0) << "the potion is drawn at the feet";
+        m_place = potion.bounds;
+        return bare;
+    }
     // The pixels of the potion's place that differ from the bare floor: the cave goblin ahead may
     // stand in another pose after a load, so only the place is looked at.
     int DrawnOnThePlace(const ViewShot& bare, const ViewShot& after) const {
@@ -138,15 +154,8 @@ TEST_F(StartPileAfterSaveTest, theTakenPotionIsNotDrawnAfterASaveOrALoad) {
     StartSampleWorld();
     ASSERT_NE(StartPile(), nullptr) << "the potion at the start's feet";
     ASSERT_EQ(StartPile()->Count(), 1);
-    const uint16_t pile = StartCell().containerId;
-    StartCell().containerId = 0;
-    Play().CellViews().BuildCellView(kStartX, kStartY);
-    const ViewShot bare = SeenOnTheStart();
-    StartCell().containerId = pile;
-    Play().CellViews().BuildCellView(kStartX, kStartY);
-    const ViewDifference potion = Difference(bare, SeenOnTheStart());
-    ASSERT_GT(potion.count, 0) << "the potion is drawn at the feet";
-    m_place = potion.bounds;
+    const ViewShot bare = BareStart();
+    ASSERT_FALSE(HasFailure());
 
     StandAt(kStartX, kStartY);
     SwitchTo(Play().TalkAndContainers().OpenPile(*Play().GridWorld().CurrentMap(), *StartPile()));
@@ -175,6 +184,67 @@ TEST_F(StartPileAfterSaveTest, theTakenPotionIsNotDrawnAfterASaveOrALoad) {
     const ViewShot loaded = SeenOnTheStart();
     loaded.Keep("start_pile_after_load");
     EXPECT_EQ(DrawnOnThePlace(bare, loaded), 0) << "loaded";
+}
+
+// The player's own route, by keys and taps as the window gets them: the pack key, Take to the
+// floor, the use key on the potion, Escape out of the pack and again to the menu, Save Game in the
+// first slot, back, Continue. The view as the frames left it, not drawn afresh, shows a bare floor.
+TEST_F(StartPileAfterSaveTest, theTakenPotionIsNotDrawnAfterTheMenusSaveAndContinue) {
+    StartSampleWorld();
+    ASSERT_NE(StartPile(), nullptr);
+    const ViewShot bare = BareStart();
+    ASSERT_FALSE(HasFailure());
+
+    PlayDriver& driver = *m_driver;
+    const auto frames = [&] { driver.Frames(20); };
+    driver.Press(kActionPack);
+    frames();
+    ASSERT_EQ(Game().CurrentScreen(), Game().Screen(kInventoryScreen));
+    auto& inventory = static_cast<SStateInventory&>(*Game().CurrentScreen());
+    for (int i = 0; i < 40 && inventory.m_focus.Focused() != &inventory.m_take; ++i) driver.Press(kActionNextFocus);
+    driver.Press(kActionUse);
+    ASSERT_TRUE(inventory.ContainerView());
+    driver.Press(kActionUse);
+    EXPECT_EQ(StartPile() ? StartPile()->Count() : 0, 0) << "the potion taken";
+    driver.Press(kActionRefuse);
+    frames();
+    ASSERT_EQ(Game().CurrentScreen(), &Play());
+    EXPECT_EQ(DrawnOnThePlace(bare, ShootView(driver)), 0) << "taken";
+    driver.Press(kActionRefuse);
+    frames();
+    auto& menu = static_cast<SStateMain&>(*Game().Screen(kMainMenuScreen));
+    ASSERT_EQ(Game().CurrentScreen(), &menu);
+    const auto tapRow = [&](const char* text) {
+        const SDialogListCtrl& list = menu.m_list;
+        for (int i = 0; i < list.RowCount(); ++i)
+            if (std::string(list.Row(i).text.Text()) == text) {
+                const int rowHeight = int(list.m_rowHeight);
+                driver.Tap(list.m_x + 10, list.m_y + rowHeight * (i - list.m_top) + rowHeight / 2);
+                frames();
+                return;
+            }
+        ADD_FAILURE() << "no row " << text;
+    };
+    const auto tapOn = [&](const SCtrl& ctrl) {
+        driver.Tap(ctrl.m_x + ctrl.m_w / 2, ctrl.m_y + ctrl.m_h / 2);
+        frames();
+    };
+    tapRow("Save Game");
+    auto& saves = static_cast<SStateLoadSave&>(*Game().Screen(kLoadSaveScreen));
+    ASSERT_EQ(Game().CurrentScreen(), &saves);
+    tapOn(saves.m_rows[0].text);
+    tapOn(saves.m_action);
+    EXPECT_EQ(saves.CurrentSubMode(), SStateLoadSave::kSaved) << "the game saved in the first slot";
+    for (int i = 0; i < 5 && Game().CurrentScreen() == &saves; ++i) {
+        driver.Press(kActionRefuse);
+        frames();
+    }
+    ASSERT_EQ(Game().CurrentScreen(), &menu);
+    tapRow("Continue game");
+    ASSERT_EQ(Game().CurrentScreen(), &Play());
+    const ViewShot continued = ShootView(driver);
+    continued.Keep("start_pile_after_menu_save");
+    EXPECT_EQ(DrawnOnThePlace(bare, continued), 0) << "played on after the menu's save";
 }
 
 INSTANTIATE_TEST_SUITE_P(Takings, PileTakenDrawnTest, ::testing::ValuesIn(kTakings),
