@@ -45,6 +45,7 @@ void SStateGenerate::Init(SGameData* game) {
     for (SBorderCtrl& frame : m_frames) frame.Attach(this);
     for (STopicButtonCtrl& slot : m_slots) slot.Attach(this);
     m_refuseCommand = kCancel;
+    m_focus.m_rowsInReadingOrder = true;
     for (SCtrl* ctrl :
          std::initializer_list<SCtrl*>{&m_title,       &m_nameLabel, &m_nameFrame,   &m_name,         &m_rename,
                                        &m_genderLabel, &m_female,    &m_male,        &m_raceLabel,    &m_race,

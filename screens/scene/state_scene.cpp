@@ -4,12 +4,14 @@
 
 #include "data/scenes/scene.h"
 #include "engine/draw/screen_mode.h"
+#include "engine/files/key_actions.h"
 #include "engine/packages/data_picture.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/script/script_context.h"
 #include "game/world_tables.h"
 #include "screens/play/state_game.h"
+#include "ui/colour_word.h"
 
 namespace {
 
@@ -27,8 +29,8 @@ constexpr ScreenMode kSideBySideMode = ScreenMode::k640x240;
 
 void SStateScene::Init(SGameData* game) {
     SState::Init(game);
-    for (SCtrl* ctrl :
-         std::initializer_list<SCtrl*>{&m_background, &m_picture, &m_text, &m_faster, &m_slower, &m_pause})
+    for (SCtrl* ctrl : std::initializer_list<SCtrl*>{&m_background, &m_picture, &m_text, &m_faster, &m_slower, &m_pause,
+                                                     &m_pageHint, &m_focus})
         ctrl->Attach(this);
 }
 
@@ -56,6 +58,9 @@ void SStateScene::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) 
     if (PlaceCtrl(m_faster, kFaster)) m_faster.SetupPicture(pair(kFasterPair), kFaster, 0);
     if (PlaceCtrl(m_slower, kSlower)) m_slower.SetupPicture(pair(kSlowerPair), kSlower, 0);
     if (PlaceCtrl(m_pause, kPause)) m_pause.SetupPicture(pair(kRunningPair), kPause, 0);
+    placePageHint();
+    m_focus.Install();
+    if (m_pause.IsActive()) m_focus.FocusOn(m_pause);
 
     m_running = true;
     m_text.SetPaused(false);
@@ -70,6 +75,20 @@ void SStateScene::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) 
     Draw();
     m_game->ClearScreenChanged();
     m_openFrame = m_game->FrameCounter();
+}
+
+// Left of the buttons' row, from where the text starts: the buttons stand at the right end of the
+// frame on every screen type.
+void SStateScene::placePageHint() {
+    const std::optional<SLayoutRow> text = m_game->GetLayoutCtrl(kLayout, kText);
+    if (!waitsForKey() || !text || !m_slower.IsActive()) return;
+    const int left = text->x;
+    const int right = std::min({int(m_slower.m_x), int(m_faster.m_x), int(m_pause.m_x)}) - 4;
+    if (right - left < 40) return;
+    AddCtrl(&m_pageHint);
+    m_pageHint.SetRect(int16_t(left), m_pause.m_y, uint16_t(right - left), m_pause.m_h);
+    // Down turns the page on every device; the use key presses the lit button.
+    m_pageHint.SetTextEx("Down: next page", STextAlign::kLeft | STextAlign::kMiddle, 1, kInk, kParchmentColour);
 }
 
 void SStateScene::loadPictures() {
@@ -212,7 +231,16 @@ uint32_t SStateScene::OnCommand(uint32_t id) {
 // The text comes in a pixel at a time, so a page starts with one line, cut mid-sentence, under the
 // empty page; a key pressed then used to turn the page unread. It brings the whole text in first
 // (the page lasts as long as before), and the next key turns the page.
-uint32_t SStateScene::OnKey(uint32_t) {
+uint32_t SStateScene::OnKey(uint32_t key) {
+    switch (key) {
+        case kActionTurnLeft:
+        case kActionTurnRight:
+        case kActionNextFocus:
+        case kActionPreviousFocus: m_focus.Move(key); return kStay;
+        case kActionUse:
+        case kActionAttack: return m_focus.Command() != 0 ? OnCommand(m_focus.Command()) : kStay;
+        default: break;
+    }
     if (m_page != nullptr && m_text.ShowWhole()) return kStay;
     return NextPage();
 }
@@ -221,7 +249,7 @@ uint32_t SStateScene::OnTick(uint32_t arg) {
     if (m_page == nullptr) return NextPage();
     const uint32_t result = SDialog::OnTick(arg);
     if (result != kStay) return result;
-    return m_text.IsFinished() ? NextPage() : kStay;
+    return m_text.IsFinished() && !waitsForKey() ? NextPage() : kStay;
 }
 
 uint32_t SStateScene::NextPage() {

@@ -4,7 +4,10 @@
 // when the page shows. The intro of a new game (mode 0) goes on to character creation; a scene
 // from the play screen (mode 1) and the credits (mode 2) go back. A scene that is missing or has no
 // pages ends at the first tick. A key brings a page's text in whole while it still comes in, and
-// turns the page once it stands.
+// turns the page once it stands. A page of a story (the intro, a scene from play) waits for that
+// key once its text stands, and says which key it is; the credits roll on by themselves. The ring
+// lights the pause button on entry: Left, Right and Tab walk the three buttons, the use key presses
+// the lit one, and the other keys are the page's.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -15,8 +18,10 @@
 #include "ui/state.h"
 #include "ui/widgets/button_ctrl.h"
 #include "ui/widgets/fill_bmp_ctrl.h"
+#include "ui/widgets/key_focus_ctrl.h"
 #include "ui/widgets/pic_ctrl.h"
 #include "ui/widgets/scene_text_ctrl.h"
+#include "ui/widgets/text_ctrl.h"
 
 struct SScene;
 struct SScenePage;
@@ -65,6 +70,9 @@ public:
     SButtonCtrl m_faster;
     SButtonCtrl m_slower;
     SButtonCtrl m_pause;
+    // "Down: next page", beside the buttons, on the pages that wait for it.
+    STextCtrl m_pageHint;
+    SKeyFocusCtrl m_focus;
 
 private:
     // The records of the interface package: nine background pieces, then the slower, faster,
@@ -92,6 +100,9 @@ private:
     void startMusic();
     uint32_t pageCount() const;
     void clickSound();
+    // Whether the page stands once its text is in until a key turns it.
+    bool waitsForKey() const { return !m_credits; }
+    void placePageHint();
 
     std::array<std::unique_ptr<SPictureEntry>, kCount> m_pictures;
     const SScene* m_scene = nullptr;

@@ -5,6 +5,8 @@
 // it, and the use key chooses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -308,6 +310,45 @@ TEST_F(ScreenKeysTest, theSkillPickerTakesTheLitSkill) {
     EXPECT_EQ(Creation().Child(), nullptr);
     EXPECT_NE(picker.m_selected, first);
     EXPECT_EQ(Creation().Choice().majorSkills[0], picker.m_selected);
+}
+
+// Creation's form read row by row: Down from the first control reaches every control of the form,
+// the Race's Change and the face buttons among them, which Down down a column passed over.
+TEST_F(ScreenKeysTest, downWalksEveryControlOfCreation) {
+    Open(Screen::kSkillPicker);
+    m_rig->Key(kActionRefuse);
+    SStateGenerate& creation = Creation();
+    ASSERT_EQ(creation.Child(), nullptr);
+    std::vector<const SCtrl*> reached;
+    for (int i = 0; i < 20; ++i) {
+        reached.push_back(creation.m_focus.Focused());
+        m_rig->Key(kActionBack);
+    }
+    for (const SCtrl* ctrl :
+         std::initializer_list<const SCtrl*>{&creation.m_rename, &creation.m_female, &creation.m_male,
+                                             &creation.m_changeRace, &creation.m_previousFace, &creation.m_nextFace,
+                                             &creation.m_selectClass, &creation.m_ok})
+        EXPECT_NE(std::find(reached.begin(), reached.end(), ctrl), reached.end()) << "a control Down never reaches";
+}
+
+// The class list lit on entry with its first class; Down moves on, the use key takes the lit class.
+TEST_F(ScreenKeysTest, theClassListIsLitOnEntryAndTheUseKeyTakesTheLitClass) {
+    Open(Screen::kSkillPicker);
+    m_rig->Key(kActionRefuse);
+    SStateGenerate& creation = Creation();
+    creation.OnCommand(SStateGenerate::kSelectClass);
+    m_rig->Frame();
+    auto& classes = creation.m_classChoice;
+    ASSERT_EQ(creation.Child(), &classes);
+    EXPECT_EQ(classes.m_focus.Focused(), &classes.m_list);
+    EXPECT_EQ(classes.m_list.m_selected, 0);
+    ExpectGolden("keys_class_list_mode10", m_rig->Capture(), 480, 640);
+    m_rig->Key(kActionBack);
+    EXPECT_EQ(classes.m_selected, 2u);
+    const std::array<uint32_t, SDialogSelectClass::kPrimarySkills> skills = classes.m_skillIds;
+    m_rig->Key(kActionUse);
+    EXPECT_EQ(creation.Child(), nullptr);
+    EXPECT_EQ(creation.Choice().majorSkills[0], skills[0]);
 }
 
 // The pieces of the type in the pack (the amount of a piece is its wear or charges, not a count).

@@ -300,9 +300,9 @@ Act ChooseMenuRow(std::string row) {
 
 Act ReadTheIntro() {
     return [](WalkthroughTest& t) {
-        // The intro's pages turn by a key each, and its last one leads on to the new character.
+        // Down turns the intro's pages, as each page says, and its last one leads on to the new character.
         for (int page = 0; page < 40 && t.Current() == t.Game().Screen(kSceneScreen); ++page) {
-            t.Press(platform::kVkReturn);
+            t.Press(platform::kVkDown);
             t.Frame();
             t.Frame();
         }

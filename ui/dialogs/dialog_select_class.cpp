@@ -9,7 +9,7 @@
 void SDialogSelectClass::Init(SGameData* game) {
     SDialog::Init(game);
     for (SCtrl* ctrl : std::initializer_list<SCtrl*>{&m_outerFrame, &m_title, &m_listFrame, &m_skillsFrame, &m_list,
-                                                     &m_skillsLabel, &m_ok, &m_cancel})
+                                                     &m_skillsLabel, &m_ok, &m_cancel, &m_focus})
         ctrl->Attach(this);
     for (STextCtrl& name : m_skillNames) name.Attach(this);
 }
@@ -38,7 +38,9 @@ void SDialogSelectClass::Open() {
         m_list.AddRowId(uint32_t(c), entry->displayName.Text());
     }
     m_list.Layout(false);
+    m_list.Select(0);
     m_selected = 1;
+    m_focus.Install();
     RefreshSkills();
     ResetPenGate();
 }
@@ -59,7 +61,8 @@ uint32_t SDialogSelectClass::OnCommand(uint32_t id) {
             m_game->PlaySound(kClickSound, 10);
             m_selected = m_list.GetSelectedId();
             RefreshSkills();
-            return 0;
+            // The use key on the lit class (a tap only moves to a row).
+            return m_list.m_action == 1 ? ForwardToParent(*this, kChoiceOk) : 0;
         case kChoiceOk:
         case kChoiceCancel: return ForwardToParent(*this, id);
         default: return 0;

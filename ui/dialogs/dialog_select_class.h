@@ -2,6 +2,8 @@
 // SDialogSelectClass: a class preset for a new character: the six classes in a list and beside it
 // the primary skills of the class under the cursor, which follow every move of the list. OK (25)
 // and Cancel (26) go to the parent, which reads `m_selected` on 25 (0 when no row is selected).
+// At the keys the ring lights the list on entry with the first class chosen; Up and Down move
+// through the classes, the use key takes the lit one as OK does, and Tab goes on to the buttons.
 #include <array>
 #include <cstdint>
 
@@ -9,6 +11,7 @@
 #include "ui/widgets/border_ctrl.h"
 #include "ui/widgets/button_ctrl.h"
 #include "ui/widgets/dialog_list_ctrl.h"
+#include "ui/widgets/key_focus_ctrl.h"
 #include "ui/widgets/text_ctrl.h"
 
 class SDialogSelectClass : public SDialog {
@@ -38,6 +41,7 @@ public:
     std::array<STextCtrl, kPrimarySkills> m_skillNames;
     SButtonCtrl m_ok;
     SButtonCtrl m_cancel;
+    SKeyFocusCtrl m_focus;
     std::array<uint32_t, kPrimarySkills> m_skillIds{};
     uint32_t m_selected = 0;
 };

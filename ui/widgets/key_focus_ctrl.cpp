@@ -105,8 +105,8 @@ void SKeyFocusCtrl::FocusOn(const SCtrl& first, const SCtrl& last) {
 bool SKeyFocusCtrl::Move(uint32_t key) {
     const SCtrl* next = nullptr;
     switch (key) {
-        case kActionForward: next = nearest(0, -1); break;
-        case kActionBack: next = nearest(0, 1); break;
+        case kActionForward: next = m_rowsInReadingOrder ? inReadingOrder(-1) : nearest(0, -1); break;
+        case kActionBack: next = m_rowsInReadingOrder ? inReadingOrder(1) : nearest(0, 1); break;
         case kActionTurnLeft: next = nearest(-1, 0); break;
         case kActionTurnRight: next = nearest(1, 0); break;
         case kActionNextFocus: next = inReadingOrder(1); break;

@@ -41,6 +41,11 @@ public:
     uint32_t Command() const;
     void Draw() override;
 
+    // Up and Down step to the previous and next control in reading order, as Shift+Tab and Tab do,
+    // on a form whose rows do not line up in columns (creation): the nearest control below would
+    // pass over a short row beside a long one, and some controls could then never be reached.
+    bool m_rowsInReadingOrder = false;
+
 private:
     // Whether the focus may rest on the control.
     static bool takesFocus(const SCtrl& ctrl);

@@ -17,6 +17,7 @@
 #include "game/screen_id.h"
 #include "game/world_tables.h"
 #include "screens/new_game_rig.h"
+#include "support/golden_frame.h"
 #include "support/sound_log.h"
 #include "ui/colour_word.h"
 
@@ -189,10 +190,37 @@ TEST_F(SceneScreenTest, aKeyBringsTheWholeTextInAndOnlyTheNextKeyTurnsThePage) {
         m_rig->Key(kActionForward);
         EXPECT_EQ(scene.PageIndex(), 1u);
         ASSERT_TRUE(RunUntilHolding());
-        m_rig->Frames(int(SSceneTextCtrl::kHoldMs / m_rig->FrameInterval()));
-        m_rig->Frame();
-        EXPECT_EQ(scene.PageIndex(), 2u) << "a page left to itself holds two seconds, as before";
+        m_rig->Frames(int(3 * SSceneTextCtrl::kHoldMs / m_rig->FrameInterval()));
+        EXPECT_EQ(scene.PageIndex(), 1u) << "a page of the intro waits for the key, however long it is read";
+        m_rig->Key(kActionBack);
+        EXPECT_EQ(scene.PageIndex(), 2u);
     }
+}
+
+// The ring lights the pause button on entry; Left, Right and Tab walk the three buttons and the use
+// key presses the lit one, while the page says which key turns it. The page's keys stay its own.
+TEST_F(SceneScreenTest, theRingLightsPauseOnEntryAndTheUseKeyPressesTheLitButton) {
+    StartWithSampleWorld(ScreenMode::k480x640);
+    SStateScene& scene = Play(SSceneEntry::kIntro, Named("bres_intro"));
+    ASSERT_EQ(scene.m_focus.Focused(), &scene.m_pause);
+    ASSERT_TRUE(scene.m_pageHint.IsShown());
+    EXPECT_EQ(std::string(scene.m_pageHint.m_words.Text()), "Down: next page");
+    m_rig->Key(kActionUse);
+    EXPECT_FALSE(scene.IsRunning()) << "the use key pressed pause";
+    m_rig->Key(kActionAttack);
+    EXPECT_TRUE(scene.IsRunning()) << "Return presses it too";
+    const uint32_t speed = scene.Speed();
+    m_rig->Key(kActionTurnLeft);
+    ASSERT_EQ(scene.m_focus.Focused(), &scene.m_faster);
+    m_rig->Key(kActionTurnLeft);
+    ASSERT_EQ(scene.m_focus.Focused(), &scene.m_slower);
+    m_rig->Key(kActionUse);
+    EXPECT_EQ(scene.Speed(), speed + SStateScene::kSpeedStep);
+    EXPECT_EQ(scene.PageIndex(), 0u) << "the ring's keys turn no page";
+    m_rig->Frames(20);
+    ExpectGolden("scene_intro_ring_mode10", m_rig->Capture(), 480, 640);
+    TurnScenePageByKeys();
+    EXPECT_EQ(scene.PageIndex(), 1u);
 }
 
 TEST_F(SceneScreenTest, aSceneWithMusicSetsThePlayMusicAsideAndOneWithoutLeavesIt) {
