@@ -27,7 +27,7 @@ std::string solveCellarQuest() {
 // and how to take what lies at their own feet (the use key reaches only the cell ahead).
 const char* const kCellarWakeScript = R"(if ( evtarrive ( ) ) {
     if ( @player . hasquest ( "base_cellarquest" ) == 0 ) {
-        message ( "You wake on the cold floor of a cellar. Find the way out: the glowing plate by the west wall and the stairs in the nook to your right, east of you, both lead up to the crossroads. The stairs in the east wall go down to the dungeon." ) ;
+        message ( "You wake on the cold floor of a cellar. Find the way out: the glowing plate by the west wall, and the stairs three steps to your right (east of you), in the north wall at the end of that nook, both lead up to the crossroads. The stairs in the east wall go down to the dungeon." ) ;
         message ( "Things lie at your feet and beside you. To take what lies where you stand, press I or tap your portrait: your pack opens, and Take shows what lies here." ) ;
         @player . addquest ( "base_cellarquest" ) ;
     }
