@@ -132,6 +132,9 @@ uint32_t SStateMain::OnCommand(uint32_t id) {
 }
 
 uint32_t SStateMain::OnKey(uint32_t key) {
+    // Return is the keyboard layouts' hit key; the menu has nothing to hit, and a newcomer presses
+    // Return first to choose a row.
+    if (key == kActionAttack) key = kActionUse;
     // Down lights the first row when none is lit; the use key does the same there, rather than
     // choosing a row the player cannot see.
     if (key == kActionUse && m_child == nullptr && m_list.m_selected < 0) key = kActionBack;

@@ -202,6 +202,18 @@ TEST_F(MainMenuTest, theUseKeyWithNoRowLitLightsTheFirst) {
     EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"interface sound 1 10"});
 }
 
+// Return, the hit key on the keyboard layouts, chooses the lit row as the use key does: a newcomer
+// at 800x600 pressed Return on "Start new game" and nothing happened.
+TEST_F(MainMenuTest, theHitKeyChoosesTheLitRowAsTheUseKeyDoes) {
+    StartMenuInGame(30);
+    m_rig->Key(kActionAttack);
+    ASSERT_EQ(Menu().m_list.m_selected, 0) << "the first key lights the first row";
+    for (int i = 0; i < 8 && Menu().m_list.GetSelectedId() != SStateMain::kSaveGame; ++i) m_rig->Key(kActionBack);
+    m_rig->Key(kActionAttack);
+    SGameData& game = m_rig->Game();
+    EXPECT_EQ(game.CurrentScreen(), game.Screen(kLoadSaveScreen));
+}
+
 // Once the keys are in use, the menu opens on its first row; a tap after them gives the stylus
 // player the menu as before, with no row lit when it comes back.
 TEST_F(MainMenuTest, theMenuOpensLitForTheKeysAndUnlitAfterATap) {
