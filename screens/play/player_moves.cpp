@@ -128,6 +128,14 @@ bool SPlayerMoves::crowdBlocks(SMap& map, int x, int y) {
         if (creature != nullptr &&
             (creature->monster == nullptr || creature->monster->m_kind != SMonsterBaseType::kKindPeople))
             return true;
+    // One who keeps her place (a quest-giver waiting where the world says she stands) turns to the
+    // player instead: stepping aside, she walked off from every newcomer who came to talk to her.
+    for (SCreature* person : creatures) {
+        if (person != nullptr && person->monster->m_baseType != nullptr && person->monster->m_baseType->StandsStill()) {
+            m_persons.TurnToPlayer(*person);
+            return true;
+        }
+    }
     for (SCreature* person : creatures)
         if (person != nullptr) m_persons.MoveAside(map, *person);
     return false;

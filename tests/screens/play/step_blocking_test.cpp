@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "data/map_objects/map_object_type_table.h"
+#include "data/monsters/monster.h"
+#include "data/monsters/monster_base_type.h"
 #include "screens/play/play_world_fixture.h"
 
 namespace step_blocking_test {
@@ -44,6 +46,21 @@ TEST_F(StepBlockingTest, aMonsterBlocksAndAPersonStepsAside) {
     EXPECT_TRUE(play.Place().IsMoving());
     EXPECT_FALSE(play.Place().Step().IsBump());
     EXPECT_EQ(play.Place().Step().StepY(), SStepMotion::kWalkStep);
+}
+
+// A person who keeps her place (the quest-giver who stands where the world says) does not step
+// aside: she walked off from every newcomer who came to talk to her. The step bumps, and she stays.
+TEST_F(StepBlockingTest, aPersonWhoKeepsHerPlaceBlocksAndStays) {
+    SMonsterBaseType keepsHerPlace;
+    keepsHerPlace.m_copied[0] |= SMonsterBaseType::kStandsStill;
+    SMonster* townsman = monsters.FindMonster("base_townsman");
+    ASSERT_NE(townsman, nullptr);
+    townsman->m_baseType = &keepsHerPlace;
+    PutCreature(10, 11, 0, 2);
+    play.PlayerMoves().MoveTo(kSouth);
+    EXPECT_TRUE(play.Place().Step().IsBump());
+    EXPECT_EQ(play.GridWorld().GetCell(10, 11)->creatures[0], 2);
+    townsman->m_baseType = nullptr;
 }
 
 // A trap whose top four state bits are set holds the player in its cell: no step, no bump, no
