@@ -115,10 +115,9 @@ void SPlayerActions::DrinkPotion() {
     if (SItem* potion = m_dialogs.Potions().GetSelectedItem()) Drink(*potion);
 }
 
-bool SPlayerActions::Drink(SItem& item) {
+bool SPlayerActions::Drink(SItem& potion) {
     SPlayer& player = m_screen.Game().Player();
-    SItem* potion = &item;
-    const SEffectList* effects = potion->Effects();
+    const SEffectList* effects = potion.Effects();
     if (effects && effects->HasPermanentAttribute()) {
         if (player.PermanentPotions() > 0) {
             refuse("You cannot drink more potions with permanent effects until your level advances.");
@@ -129,14 +128,14 @@ bool SPlayerActions::Drink(SItem& item) {
     m_screen.Game().PlaySound(kDrinkSound, kLoudestVolume);
     // Named before the potion is gone; a healing potion's only other sign is the hp bar.
     SString name;
-    potion->m_type->GetDisplayName(potion, name, false, m_screen.Game().Tables().spells);
+    potion.m_type->GetDisplayName(&potion, name, false, m_screen.Game().Tables().spells);
     SString words;
     words.Format("You drink the %s.", name.Text());
     m_view.ShowFightWords(words.Text(), false);
     const SDrinkFelt before(player);
-    player.ApplyItemEffects(*potion);
+    player.ApplyItemEffects(potion);
     m_view.ShowFightWords(drinkFeltWords(before, SDrinkFelt(player)), true);
-    player.RemoveOwnedItem(potion);
+    player.RemoveOwnedItem(&potion);
     m_view.RefreshBars();
     m_screen.MonsterTurns().RunPass();
     return true;

@@ -146,6 +146,12 @@ public:
 
 const SCtrl* topic(ScreenKeysTest& t, size_t i);
 
+// The control the ring lights when it is any but the grid (null while the grid keeps it).
+const SCtrl* litBesides(const SKeyFocusCtrl& focus, const SCtrl& grid) {
+    const SCtrl* lit = focus.Focused();
+    return lit != &grid ? lit : nullptr;
+}
+
 TEST_P(ScreenFocusTest, theKeysMoveTheRing) {
     const FocusCase& c = GetParam();
     Open(c.screen);
@@ -213,10 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFocusTest,
                              FocusCase{"packTabLeavesTheGrid",
                                        Screen::kInventory,
                                        {kActionNextFocus},
-                                       [](ScreenKeysTest& t) -> const SCtrl* {
-                                           const SCtrl* lit = t.Pack().m_focus.Focused();
-                                           return lit != &t.Pack().m_grid ? lit : nullptr;
-                                       }},
+                                       [](ScreenKeysTest& t) { return litBesides(t.Pack().m_focus, t.Pack().m_grid); }},
                              FocusCase{"shopLightsTheGrid",
                                        Screen::kShop,
                                        {},
@@ -229,10 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFocusTest,
                              FocusCase{"shopTabLeavesTheGrid",
                                        Screen::kShop,
                                        {kActionNextFocus},
-                                       [](ScreenKeysTest& t) -> const SCtrl* {
-                                           const SCtrl* lit = t.Shop().m_focus.Focused();
-                                           return lit != &t.Shop().m_grid ? lit : nullptr;
-                                       }},
+                                       [](ScreenKeysTest& t) { return litBesides(t.Shop().m_focus, t.Shop().m_grid); }},
                              FocusCase{"innLightsTalk",
                                        Screen::kInn,
                                        {},
