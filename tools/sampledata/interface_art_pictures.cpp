@@ -42,15 +42,23 @@ RaceLook raceLook(int race) {
 namespace {
 
 // Head and shoulders of the look on its background, outlined; a woman's hair falls to her
-// shoulders either side of the face.
-SArtCanvas face(const RaceLook& look, uint16_t shoulders, bool unknown, bool female = false) {
+// shoulders either side of the face, and a shawl (`headCloth`, 0 for none) covers the head and
+// the shoulders instead of the hair.
+SArtCanvas face(const RaceLook& look, uint16_t shoulders, bool unknown, bool female = false, uint16_t headCloth = 0) {
     SArtCanvas face(50, 50, look.background);
     face.Disc(25, 58, 22, shoulders);
-    if (female) {
-        face.Fill(12, 17, 26, 22, look.hair);
-        face.Disc(25, 38, 10, look.hair);
+    if (headCloth != 0) {
+        face.Triangle(25, 4, 4, 50, 46, 50, headCloth);
+        face.Disc(25, 19, 15, headCloth);
+        // The dress shows where the shawl parts below the chin.
+        face.Triangle(19, 41, 31, 41, 25, 50, shoulders);
+    } else {
+        if (female) {
+            face.Fill(12, 17, 26, 22, look.hair);
+            face.Disc(25, 38, 10, look.hair);
+        }
+        face.Disc(25, 17, 13, look.hair);
     }
-    face.Disc(25, 17, 13, look.hair);
     face.Disc(25, 27, 11, look.skin);
     face.Disc(20.5, 26, 1.6, kOutline);
     face.Disc(29.5, 26, 1.6, kOutline);
@@ -89,6 +97,10 @@ SArtCanvas TownsfolkPortrait(int race, int person) {
         portrait.Fill(10, 12, 30, 3, ArtShade(kClothes[(person + 1) % 4], 70));
     }
     return portrait;
+}
+
+SArtCanvas PersonPortrait(const SPersonLook& look, uint16_t ground) {
+    return face({ground, look.skin, look.hair, false}, look.clothes, false, look.longHair, look.headCloth);
 }
 
 SArtCanvas Landscape(int w, int h, int timeOfDay) {
