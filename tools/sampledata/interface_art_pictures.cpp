@@ -41,21 +41,31 @@ RaceLook raceLook(int race) {
 
 namespace {
 
-// Head and shoulders of the look on its background, outlined; a woman's hair falls to her
-// shoulders either side of the face, and a shawl (`headCloth`, 0 for none) covers the head and
-// the shoulders instead of the hair.
-SArtCanvas face(const RaceLook& look, uint16_t shoulders, bool unknown, bool female = false, uint16_t headCloth = 0) {
+// How the hair of a face falls besides the crown: a woman's to her shoulders round the chin, long
+// hair straight down both sides onto the shoulders, or under a shawl over the head and shoulders.
+struct SHairFall {
+    bool toShoulders = false;
+    bool downTheSides = false;
+    uint16_t headCloth = 0;  // 0 for none
+};
+
+// Head and shoulders of the look on its background, outlined.
+SArtCanvas face(const RaceLook& look, uint16_t shoulders, bool unknown, const SHairFall& fall = {}) {
     SArtCanvas face(50, 50, look.background);
     face.Disc(25, 58, 22, shoulders);
-    if (headCloth != 0) {
-        face.Triangle(25, 4, 4, 50, 46, 50, headCloth);
-        face.Disc(25, 19, 15, headCloth);
+    if (fall.headCloth != 0) {
+        face.Triangle(25, 4, 4, 50, 46, 50, fall.headCloth);
+        face.Disc(25, 19, 15, fall.headCloth);
         // The dress shows where the shawl parts below the chin.
         face.Triangle(19, 41, 31, 41, 25, 50, shoulders);
     } else {
-        if (female) {
+        if (fall.toShoulders) {
             face.Fill(12, 17, 26, 22, look.hair);
             face.Disc(25, 38, 10, look.hair);
+        }
+        if (fall.downTheSides) {
+            face.Fill(10, 15, 8, 31, look.hair);
+            face.Fill(32, 15, 8, 31, look.hair);
         }
         face.Disc(25, 17, 13, look.hair);
     }
@@ -78,7 +88,7 @@ SArtCanvas face(const RaceLook& look, uint16_t shoulders, bool unknown, bool fem
 SArtCanvas Portrait(int race, bool female) {
     RaceLook look = raceLook(race);
     if (female) look.beard = false;
-    return face(look, ArtShade(look.background, 160), race < 0, female);
+    return face(look, ArtShade(look.background, 160), race < 0, {.toShoulders = female});
 }
 
 SArtCanvas TownsfolkPortrait(int race, int person) {
@@ -100,7 +110,8 @@ SArtCanvas TownsfolkPortrait(int race, int person) {
 }
 
 SArtCanvas PersonPortrait(const SPersonLook& look, uint16_t ground) {
-    return face({ground, look.skin, look.hair, false}, look.clothes, false, look.longHair, look.headCloth);
+    return face({ground, look.skin, look.hair, false}, look.clothes, false,
+                {.downTheSides = look.longHair, .headCloth = look.headCloth});
 }
 
 SArtCanvas Landscape(int w, int h, int timeOfDay) {

@@ -3,11 +3,15 @@
 // night says when it opens, and the jail says how the sentence is served.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/player/player.h"
 #include "engine/files/key_actions.h"
 #include "screens/play/village_play.h"
+#include "tools/sampledata/art_canvas.h"
+#include "tools/sampledata/sample_person_looks.h"
 #include "ui/dialogs/dialog_message.h"
 
 namespace newcomer_words_test {
@@ -25,6 +29,11 @@ protected:
         driver.RunUntilIdle(50);
         StandInTown(x, y, heading);
         return driver;
+    }
+    // The pixels of the colour on the whole screen.
+    long PixelsOf(uint16_t colour) {
+        const std::vector<uint16_t> screen = m_driver->Rig().Capture();
+        return long(std::count(screen.begin(), screen.end(), colour));
     }
     // What the box the play screen shows says once the frames have run.
     std::string UseAhead(PlayDriver& driver) {
@@ -90,6 +99,56 @@ TEST_F(NewcomerWordsTest, theJailSaysHowTheSentenceIsServedAndTheStepsItNamesSer
     PlayOnThroughMessages(driver);
     EXPECT_FALSE(Play().Prison().IsInPrison());
     EXPECT_STREQ(Play().GridWorld().CurrentMap()->Name(), "base_s0303");
+}
+
+// The regression: on the area map the marker of the inn's sign, which shows in the cell in front
+// of it, covered the arrow of a player standing there. The arrow is drawn over every marker.
+TEST_F(NewcomerWordsTest, theAreaMapDrawsThePlayersArrowOverTheMarkerOfTheSignInFront) {
+    PlayDriver& driver = StartInTown();
+    const uint16_t arrow = ArtColour(250, 220, 60);
+    const auto arrowPixels = [&](int x, const char* shot) {
+        StandInTown(x, 14, kEast);
+        Play().Actions().OpenMapDialog();
+        driver.Frames(2);
+        driver.Rig().Shot(shot);
+        const std::vector<uint16_t> screen = driver.Rig().Capture();
+        const long count = std::count(screen.begin(), screen.end(), arrow);
+        Play().OnCommand(SStateGame::kMapClosed);
+        driver.Frames(2);
+        return count;
+    };
+    const long plain = arrowPixels(11, "area-map-plain");
+    ASSERT_GT(plain, 10) << "the arrow shows where no marker is";
+    // Cell (12, 14) faces the inn's sign on the west side of (13, 14): its marker lies there.
+    EXPECT_GE(arrowPixels(12, "area-map-by-the-inn-sign"), plain);
+}
+
+// The regression: Wenna's face in the conversation was a stranger's, in neither her red dress nor
+// her long black hair, and Ilse's wore no shawl. Each face wears what the figure the player used
+// wears, and the play screen before shows none of it.
+TEST_F(NewcomerWordsTest, wennasFaceWearsHerDressAndHair) {
+    PlayDriver& driver = StandAt("base_s0303townportal", 12, 17, kEast);
+    ASSERT_EQ(PixelsOf(kWennaLook.clothes), 0);
+    SwitchTo(Play().Actions().Interact(-1, 0));
+    driver.Frames(2);
+    ASSERT_EQ(Game().CurrentScreen(), Game().Screen(kConversationScreen));
+    driver.Rig().Shot("wenna-talks");
+    EXPECT_GT(PixelsOf(kWennaLook.clothes), 100) << "her dress";
+    EXPECT_GT(PixelsOf(kWennaLook.hair), 100) << "her long black hair";
+}
+
+TEST_F(NewcomerWordsTest, ilsesFaceWearsHerShawlAndDress) {
+    PlayDriver& driver = StartInTown();
+    SCreature* ilse = TownCreature("base_widow");
+    ASSERT_NE(ilse, nullptr);
+    ASSERT_EQ(PixelsOf(kIlseLook.headCloth), 0);
+    Play().TalkAndContainers().TalkToCreature(*Play().GridWorld().CurrentMap(), *ilse);
+    SwitchTo(Play().ObjectEvents().TakePendingScreen());
+    driver.Frames(2);
+    ASSERT_EQ(Game().CurrentScreen(), Game().Screen(kConversationScreen));
+    driver.Rig().Shot("ilse-talks");
+    EXPECT_GT(PixelsOf(kIlseLook.headCloth), 100) << "her shawl";
+    EXPECT_GT(PixelsOf(kIlseLook.clothes), 10) << "her plum dress";
 }
 
 }  // namespace
