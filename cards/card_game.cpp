@@ -205,6 +205,8 @@ void SCardGame::Play(const SCard& card, uint32_t side, int32_t m) {
             Heal(v1, side);
             break;
     }
+    m_landedMultiplier = m;
+    for (uint32_t s : {kCardOpponent, kCardPlayer}) m_hpAfterCard[s] = m_sides[s].hp;
 }
 
 void SCardGame::OnTurn(const SCard& card, uint32_t side) {

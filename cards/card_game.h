@@ -97,6 +97,11 @@ public:
     bool ComboPending() const { return m_comboPending; }
     bool IsOver() const { return m_over; }
     bool PlayerWon() const { return m_playerWon; }
+    // Of the last card played: each side's hp once the card itself had resolved (before the
+    // markers of a landing ticked), and the multiplier the card resolved with; so that what the card did and what the
+    // cards on the table did with it can be told apart.
+    int32_t HpAfterCard(uint32_t side) const { return m_hpAfterCard[side]; }
+    int32_t LandedMultiplier() const { return m_landedMultiplier; }
 
 private:
     // Fills the empty hand slots from the piles, slot by slot, the player's before the opponent's.
@@ -128,4 +133,6 @@ private:
     bool m_paused = false;          // no card can land in the pause after a landing
     bool m_over = false;
     bool m_playerWon = false;
+    int32_t m_hpAfterCard[2] = {};
+    int32_t m_landedMultiplier = 1;
 };

@@ -20,6 +20,37 @@ void tellHp(uint32_t side, int32_t change, std::vector<std::string>& parts) {
     parts.push_back(std::string(whom(side)) + verb + number(change < 0 ? -change : change) + " hp");
 }
 
+// The damage the card's text names to the enemy, or 0 where its text names none or splits it.
+int32_t namedDamage(const SCard& card, int32_t multiplier) {
+    switch (CardRule(card.deck, card.index).play) {
+        case SCardPlay::Strike:
+        case SCardPlay::StrikeAndMark:
+        case SCardPlay::Assault:
+        case SCardPlay::Backstab:
+        case SCardPlay::StrikeSuffer1:
+        case SCardPlay::StrikeSuffer2:
+        case SCardPlay::Drain: return card.value1 * multiplier;
+        default: return 0;
+    }
+}
+
+// The weapons, shields and curses on the table change a blow as it passes: a loss that is not
+// the card's own number says so, so that "inflicts 4" and "loses 5" do not read as a fault.
+void tellChangedBlow(int32_t named, int32_t lost, int32_t hpLeft, std::vector<std::string>& parts) {
+    if (named <= 0 || lost == named || parts.empty() || (hpLeft == 0 && lost < named)) return;
+    parts.back() += " (the card's " + number(named) + (lost > named ? ", raised" : ", lowered") +
+                    " by the cards on the table)";
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) text += i + 1 == parts.size() ? " and " : ", ";
+        text += parts[i];
+    }
+    return text;
+}
+
 bool staysOnTable(const SCard& card) {
     const SCardPlay play = CardRule(card.deck, card.index).play;
     return play == SCardPlay::StrikeAndMark || play == SCardPlay::Mark || play == SCardPlay::HealAndMark;
@@ -48,12 +79,17 @@ SCardTableLook SCardTableLook::Of(const SCardGame& game) {
 std::string DescribeLanding(const SCard& card, uint32_t side, const SCardTableLook& before, const SCardGame& after) {
     const SCardTableLook now = SCardTableLook::Of(after);
     const uint32_t enemy = 1 - side;
-    std::vector<std::string> parts;
-    // The enemy first: what a card does to the other side is what the player looks for.
+    std::vector<std::string> parts, ticked;
+    // The enemy first: what a card does to the other side is what the player looks for. What the
+    // card did comes apart from what the side's markers did on its turn after it.
     for (uint32_t s : {enemy, side}) {
-        tellHp(s, now.hp[s] - before.hp[s], parts);
+        const int32_t byCard = after.HpAfterCard(s) - before.hp[s];
+        tellHp(s, byCard, parts);
+        if (s == enemy && byCard < 0)
+            tellChangedBlow(namedDamage(card, after.LandedMultiplier()), -byCard, after.HpAfterCard(s), parts);
         if (now.maxHp[s] != before.maxHp[s])
             parts.push_back(std::string(whose(s)) + " hp can rise to " + number(now.maxHp[s]));
+        tellHp(s, now.hp[s] - after.HpAfterCard(s), ticked);
     }
     if (staysOnTable(card)) parts.push_back("it stays on the table");
     tellCardsGone(enemy, before.markers[enemy] - now.markers[enemy], parts);
@@ -63,10 +99,7 @@ std::string DescribeLanding(const SCard& card, uint32_t side, const SCardTableLo
     std::string text = side == kCardPlayer ? "You play " : "Your opponent plays ";
     text += card.name != nullptr ? card.name : "a card";
     text += ": ";
-    if (parts.empty()) return text + "nothing happens.";
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) text += i + 1 == parts.size() ? " and " : ", ";
-        text += parts[i];
-    }
+    text += parts.empty() ? "nothing happens" : joined(parts);
+    if (!ticked.empty()) text += "; then the cards on the table: " + joined(ticked);
     return text + ".";
 }

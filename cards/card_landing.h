@@ -1,7 +1,8 @@
 #pragma once
 // What a card did when it landed, in the player's words: the table is looked at before the card
 // lands and again after, and the difference is told ("You play Slash: your opponent loses 6 hp.").
-// The markers that tick with the landing count in it, as the player sees them act together.
+// What the markers did as they ticked after the card is told after it, and a blow the cards on the
+// table raised or lowered names the card's own number, so that the log agrees with the card's text.
 #include <cstdint>
 #include <string>
 

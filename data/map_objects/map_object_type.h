@@ -189,6 +189,9 @@ protected:
     // Sends the player to the target of a travel text: "target", or "question#target" asked first;
     // nothing for an empty text or one that begins with '#'.
     void TravelTo(const char* travelText, const STravelKinds& kinds) const;
+    // The words an object gives to read (a sign's, a table's), the script markers in them replaced,
+    // as a line of the play screen's messages.
+    void ShowObjectText(const SString& text) const;
     // The picture of the side's wall type standing out from side `side` (0 to 3), placed by
     // m_placeA and m_placeB; no second picture, no draw code.
     SSidePicture MountedPicture(const SMapCellSide& cellSide, int side) const;

@@ -44,6 +44,14 @@ const char* SMapObjectType::AmbientParam() const {
     return m_param2 != nullptr && m_param2[0] != '\0' ? m_param2 : nullptr;
 }
 
+void SMapObjectType::ShowObjectText(const SString& text) const {
+    SMapObjectScreen* screen = Screen();
+    if (screen == nullptr) return;
+    SString shown(text);
+    screen->SubstituteText(shown);
+    screen->ShowMessage(shown.Text());
+}
+
 void SMapObjectType::TravelTo(const char* travelText, const STravelKinds& kinds) const {
     SMapObjectScreen* screen = Screen();
     SString before, after;

@@ -243,8 +243,14 @@ void SStateInventory::switchView(uint32_t containerView) {
     playSound(kConfirmSound);
     // Take and Drop also switch between the pack and what lies here; one grid looks like the other,
     // so the panel says which one shows.
-    ShowStatus(containerView ? "What lies here. Drop shows your pack; ALL takes what you can carry."
-                             : "Your pack. Take shows what lies here.");
+    // Only the cell the player stands in is taken from: with nothing there, the player is told how
+    // to reach what the view shows a step ahead.
+    if (!containerView)
+        ShowStatus("Your pack. Take shows what lies here.");
+    else if (m_container->Count() == 0)
+        ShowStatus("Nothing lies where you stand. To take what lies ahead, step onto it.");
+    else
+        ShowStatus("What lies here. Drop shows your pack; ALL takes what you can carry.");
 }
 
 void SStateInventory::DropItem() {

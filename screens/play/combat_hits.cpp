@@ -217,7 +217,7 @@ void SCombat::resolveHitAhead(const SCombatAnim& stroke) {
     const bool struck = m_gridWorld.GetFacingCell(-1, facing) != nullptr && facing.map != nullptr &&
                         ResolveHit(*facing.map, facing.x, facing.y, int(facing.oppositeSide), 0);
     // A swing at empty air or a bare wall would otherwise look like a blow that did nothing.
-    if (!struck) m_view.ShowFightWords("There is nothing to hit.", false);
+    if (!struck) m_view.ShowFightAside("There is nothing to hit.");
     m_monsters.RequestPass();
 }
 
@@ -228,7 +228,7 @@ void SCombat::resolveHitAt(int x, int y, int penalty, const SCombatAnim& missile
     m_monsters.RequestPass();
 }
 
-void SCombat::tellShotLost() { m_view.ShowFightWords("Your shot hits nothing.", false); }
+void SCombat::tellShotLost() { m_view.ShowFightAside("Your shot hits nothing."); }
 
 void SCombat::missileHitsCreature(SMap& map, int x, int y, SCreature& attacker) {
     SCreature* target = m_gridWorld.CreatureInSlot(x, y, 0);

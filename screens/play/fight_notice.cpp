@@ -21,6 +21,15 @@ void SFightNotice::AddLine(const std::string& text, uint32_t now) {
     m_until = now + kShownTicks;
 }
 
+void SFightNotice::AddAside(const std::string& text, uint32_t now) {
+    const size_t lastLine = m_text.rfind('\r');
+    const bool repeated = m_text.compare(lastLine == std::string::npos ? 0 : lastLine + 1, std::string::npos, text) ==
+                          0;
+    if (!repeated) return AddLine(text, now);
+    m_shownAt = now;
+    m_until = now + kShownTicks;
+}
+
 bool SFightNotice::Expire(uint32_t now) {
     // Compared as a difference, so that the tick count's wrap does not end the words early.
     if (m_text.empty() || int32_t(now - m_until) < 0) return false;

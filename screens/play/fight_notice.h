@@ -17,6 +17,10 @@ public:
     // A line below what is shown, which then stands as long as from `now` on; the oldest line goes
     // beyond the most lines.
     void AddLine(const std::string& text, uint32_t now);
+    // Words that tell of no result (a swing at empty air): they join below what is still shown
+    // rather than replace it, so that a kill read a moment ago is not wiped by the next press, and
+    // a press repeated adds no second copy of them.
+    void AddAside(const std::string& text, uint32_t now);
     // True once, at the first tick after the words ran out: the view is to be drawn without them.
     bool Expire(uint32_t now);
     bool Shown() const { return !m_text.empty(); }

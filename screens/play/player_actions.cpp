@@ -4,9 +4,11 @@
 
 #include "data/effects/effect_list.h"
 #include "data/items/item.h"
+#include "data/items/item_list.h"
 #include "data/items/item_type.h"
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
+#include "data/maps/map_cell.h"
 #include "data/monsters/monster.h"
 #include "data/player/active_effect.h"
 #include "engine/audio/sound_names.h"
@@ -17,6 +19,7 @@
 #include "game/world_tables.h"
 #include "screens/play/map_flags.h"
 #include "screens/play/state_game.h"
+#include "screens/play/view_and_panels.h"
 #include "screens/play/world_grid.h"
 
 namespace {
@@ -81,13 +84,27 @@ uint32_t SPlayerActions::Interact(int side, uint32_t hand) {
         }
     }
     SGridWorld::SFacingCell facing;
-    if (m_screen.GridWorld().GetFacingCell(side, facing) == nullptr) return 0;
+    const SMapCell* ahead = m_screen.GridWorld().GetFacingCell(side, facing);
+    if (ahead == nullptr) return 0;
     const uint32_t where = hand != 0 ? SObjectEvents::kWhereAll
                                      : SObjectEvents::kWhereAll & ~SObjectEvents::kWhereSecondCreature;
+    bool answers = false;
+    m_screen.ObjectEvents().SendObjectEvent(kEventUse, where, facing.x, facing.y, int(facing.oppositeSide), &answers);
+    // Things are taken only from the cell the player stands in, as its pile is the one the pack
+    // opens on: a use of things seen lying a step ahead says how to reach them.
+    if (!answers && holdsItems(facing.x, facing.y, *ahead)) {
+        m_view.ShowFightAside("That lies a step ahead: step onto it to pick it up.");
+        return 0;
+    }
     const uint32_t next =
         m_screen.ObjectEvents().SendObjectEvent(kEventUse, where, facing.x, facing.y, int(facing.oppositeSide));
     if (next == 0 && m_screen.Child() != nullptr) m_screen.Child()->Draw();
     return next;
+}
+
+bool SPlayerActions::holdsItems(int x, int y, const SMapCell& cell) const {
+    const SItemList* pile = m_gridWorld.FindItemListAt(x, y, uint8_t(cell.containerId));
+    return cell.containerId != 0 && pile != nullptr && pile->Count() > 0;
 }
 
 void SPlayerActions::OpenSpellBook() {

@@ -17,6 +17,7 @@ class SCombat;
 class SEmbeddedDialogs;
 class SGameData;
 class SGridWorld;
+struct SMapCell;
 class SPlayerPlace;
 class SStateGame;
 class SViewAndPanels;
@@ -29,7 +30,8 @@ public:
 
     // Uses what lies on the side (-1: the side faced) with the hand (0 left, 1 right): a person in
     // the half of the player's own cell ahead, else the neighbouring cell, where the right hand
-    // reaches both creatures and the left only the first. Answers the screen to switch to.
+    // reaches both creatures and the left only the first; things lying there alone are told to be
+    // out of reach. Answers the screen to switch to.
     uint32_t Interact(int side, uint32_t hand);
     void OpenSpellBook();
     void OpenPotions();
@@ -47,6 +49,8 @@ public:
 private:
     // The play screen's own message for a refusal, with Ok.
     void refuse(const char* text);
+    // The grid cell (x, y) has a pile with something in it.
+    bool holdsItems(int x, int y, const SMapCell& cell) const;
 
     SStateGame& m_screen;
     const SPlayerPlace& m_place;

@@ -102,8 +102,18 @@ void SPrison::SendToPrison(const char* town) {
     }
     m_sentence.name = prison;
     SetPrison();
+    // Nothing in the cell says how to get out: the time served is counted in the minutes the
+    // player's steps pass, and resting does not count them.
+    SString text;
+    text.Format(
+        "To serve your sentence, walk about the cell: each step passes a minute, and after %u minutes you are "
+        "let out with %u %s gone.",
+        kSentenceMinutes, sentenceDays(), sentenceDays() == 1 ? "day" : "days");
+    m_screen.PlayEvents().AppendMessage(text.Text(), true);
     m_screen.Travel().TravelToPosition(entry.c_str(), STravelFade::kFall);
 }
+
+uint32_t SPrison::sentenceDays() const { return std::max(1u, m_screen.Game().Player().Crime() / 10); }
 
 void SPrison::ServeSentence() {
     SGameData& game = m_screen.Game();
@@ -111,7 +121,7 @@ void SPrison::ServeSentence() {
     ClearPrison();
     m_screen.Travel().TravelToPosition((m_sentence.name + "exit").c_str(), 0);
     m_screen.Draw();
-    const uint32_t days = std::max(1u, player.Crime() / 10);
+    const uint32_t days = sentenceDays();
     m_screen.Time().PassTime(days, 0, 0);
     const uint32_t lowered = days < 10 ? 1 : days < 20 ? 2 : 3;
 

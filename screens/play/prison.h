@@ -47,6 +47,9 @@ public:
     void ServeWhenDue();
 
 private:
+    // The days that pass while the sentence is served: one for every ten points of crime.
+    uint32_t sentenceDays() const;
+
     SStateGame& m_screen;
     SGridWorld& m_gridWorld;
     SClockWeather& m_clockWeather;

@@ -8,17 +8,25 @@
 #include "data/maps/placed_object.h"
 #include "data/monsters/monster.h"
 #include "data/rules/day_hours.h"
+#include "engine/base/string.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
 #include "game/world_tables.h"
+#include "screens/play/game_clock.h"
 #include "screens/play/state_game.h"
 
 namespace {
 
 constexpr uint32_t kNoButtons = 0;
-// By day the shops keep the hours from 6 to 21.
 
 bool answersAtAll(const SNpcType& person) { return person.HasDialogue() || person.HasGreeting(); }
+
+// "It's closed in the night-time. It opens at 6:00 am."
+void closedUntil(SString& out, const char* closed, uint32_t openingHour) {
+    SString time;
+    FormatClockTime(time, openingHour * 60);
+    out.Format("%s It opens at %s.", closed, time.Text());
+}
 
 }  // namespace
 
@@ -51,11 +59,14 @@ void STalkAndContainers::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapO
     };
     if (person == nullptr || (!answersAtAll(*person) && !keepsBuilding(*person))) return refuse("No answer");
     if (keepsBuilding(*person)) {
-        const uint32_t hour = m_clockWeather.Hour();
-        const bool day = hour >= kFirstDayHour && hour <= kLastDayHour;
+        const bool day = IsDayHour(m_clockWeather.Hour());
+        // A closed door says when it opens, so that the player knows how long to wait.
+        SString closed;
         if (!day && (person->OpeningHours() & SNpcType::kOpenByNight) == 0)
-            return refuse("It's closed in the night-time.");
-        if (day && (person->OpeningHours() & SNpcType::kOpenByDay) == 0) return refuse("It's closed in the day-time.");
+            closedUntil(closed, "It's closed in the night-time.", kFirstDayHour);
+        if (day && (person->OpeningHours() & SNpcType::kOpenByDay) == 0)
+            closedUntil(closed, "It's closed in the day-time.", kLastDayHour + 1);
+        if (!closed.IsEmpty()) return refuse(closed.Text());
     }
     silent = false;
     // The object's own event made it the script context's target for the play screen; the talk's

@@ -120,6 +120,8 @@ public:
     // The fight's words shown from now on, in place of what stood (or below it), drawn with the
     // view of the blow's frame.
     void ShowFightWords(const std::string& text, bool addLine);
+    // Words of no result, joined below those still shown (SFightNotice::AddAside).
+    void ShowFightAside(const std::string& text);
     // Words that ran out by `now` leave the view.
     void ExpireFightWords(uint32_t now);
     const SFightNotice& FightNotice() const { return m_fightNotice; }

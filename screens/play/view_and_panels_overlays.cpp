@@ -113,6 +113,11 @@ void SViewAndPanels::ShowFightWords(const std::string& text, bool addLine) {
     m_viewStale = 1;
 }
 
+void SViewAndPanels::ShowFightAside(const std::string& text) {
+    m_fightNotice.AddAside(text, platform::TickCount());
+    m_viewStale = 1;
+}
+
 void SViewAndPanels::ExpireFightWords(uint32_t now) {
     if (m_fightNotice.Expire(now)) m_viewStale = 1;
 }

@@ -14,8 +14,11 @@ namespace {
 constexpr uint32_t kPlayer = kCardPlayer;
 constexpr uint32_t kOpponent = kCardOpponent;
 constexpr uint32_t kWarrior = 0, kSorcerer = 1;
-constexpr uint32_t kSlash = 0, kAssault = 4, kBlock = 7, kWarCry = 8, kRemedy = 15, kHeroicRemedy = 18, kFosse = 20;
+constexpr uint32_t kSlash = 0, kCrush = 1, kAssault = 4, kBlock = 7, kWarCry = 8, kRemedy = 15, kHeroicRemedy = 18,
+                   kFosse = 20;
 constexpr uint32_t kStarfall = 13;
+constexpr uint32_t kLongSword = 10, kArrowStorm = 19;
+constexpr int kNone = -1;
 
 struct LandingCase {
     const char* name;
@@ -23,6 +26,7 @@ struct LandingCase {
     uint32_t deck, index;
     int opponentMarkers;  // blocks laid on the opponent's side first
     const char* told;
+    int ownMarker = kNone;  // a warrior's card lying on the side's own table first
 };
 
 const LandingCase kCases[] = {
@@ -38,6 +42,13 @@ const LandingCase kCases[] = {
      "You play Starfall: 2 cards of your opponent's leave the table."},
     {"aCombo", kPlayer, kWarrior, kWarCry, 0, "You play War cry: you play again."},
     {"nothingToRemove", kPlayer, kWarrior, kFosse, 0, "You play Fosse: nothing happens."},
+    // The regression: the log's number differed from the card's with no word why.
+    {"aStrikeTheSwordRaises", kPlayer, kWarrior, kSlash, 0,
+     "You play Slash: your opponent loses 3 hp (the card's 2, raised by the cards on the table).", kLongSword},
+    {"aStrikeTheBlockLowers", kPlayer, kWarrior, kCrush, 1,
+     "You play Crush: your opponent loses 2 hp (the card's 3, lowered by the cards on the table)."},
+    {"aStrikeAndTheStormAfterIt", kPlayer, kWarrior, kSlash, 0,
+     "You play Slash: your opponent loses 2 hp; then the cards on the table: your opponent loses 3 hp.", kArrowStorm},
 };
 
 class CardLandingTest : public CardGameTest, public ::testing::WithParamInterface<LandingCase> {};
@@ -45,6 +56,7 @@ class CardLandingTest : public CardGameTest, public ::testing::WithParamInterfac
 TEST_P(CardLandingTest, eachLandingIsToldInThePlayersWords) {
     const LandingCase& row = GetParam();
     for (int slot = 0; slot < row.opponentMarkers; ++slot) Put(kOpponent, slot, kWarrior, kBlock);
+    if (row.ownMarker != kNone) Put(row.side, 0, kWarrior, uint32_t(row.ownMarker));
     const SCardTableLook before = SCardTableLook::Of(m_game);
     const SCard& card = Card(row.deck, row.index);
     if (row.side == kPlayer) {

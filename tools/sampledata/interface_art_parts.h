@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/sampledata/art_canvas.h"
+#include "tools/sampledata/sample_person_looks.h"
 
 namespace interface_art {
 
@@ -36,6 +37,8 @@ SArtCanvas Portrait(int race, bool female = false);
 // A townsperson of the race: the same head in working clothes on a warm ground, told apart by
 // `person` (hair, clothes, a cap), and never the face of a player of that race.
 SArtCanvas TownsfolkPortrait(int race, int person);
+// A named person's head and shoulders in the look the 3-D view gives the figure, on `ground`.
+SArtCanvas PersonPortrait(const SPersonLook& look, uint16_t ground);
 // A landscape of `w` x `h` at one of four times of day.
 SArtCanvas Landscape(int w, int h, int timeOfDay);
 SArtCanvas Ship(int w, int h);

@@ -41,16 +41,34 @@ RaceLook raceLook(int race) {
 
 namespace {
 
-// Head and shoulders of the look on its background, outlined; a woman's hair falls to her
-// shoulders either side of the face.
-SArtCanvas face(const RaceLook& look, uint16_t shoulders, bool unknown, bool female = false) {
+// How the hair of a face falls besides the crown: a woman's to her shoulders round the chin, long
+// hair straight down both sides onto the shoulders, or under a shawl over the head and shoulders.
+struct SHairFall {
+    bool toShoulders = false;
+    bool downTheSides = false;
+    uint16_t headCloth = 0;  // 0 for none
+};
+
+// Head and shoulders of the look on its background, outlined.
+SArtCanvas face(const RaceLook& look, uint16_t shoulders, bool unknown, const SHairFall& fall = {}) {
     SArtCanvas face(50, 50, look.background);
     face.Disc(25, 58, 22, shoulders);
-    if (female) {
-        face.Fill(12, 17, 26, 22, look.hair);
-        face.Disc(25, 38, 10, look.hair);
+    if (fall.headCloth != 0) {
+        face.Triangle(25, 4, 4, 50, 46, 50, fall.headCloth);
+        face.Disc(25, 19, 15, fall.headCloth);
+        // The dress shows where the shawl parts below the chin.
+        face.Triangle(19, 41, 31, 41, 25, 50, shoulders);
+    } else {
+        if (fall.toShoulders) {
+            face.Fill(12, 17, 26, 22, look.hair);
+            face.Disc(25, 38, 10, look.hair);
+        }
+        if (fall.downTheSides) {
+            face.Fill(10, 15, 8, 31, look.hair);
+            face.Fill(32, 15, 8, 31, look.hair);
+        }
+        face.Disc(25, 17, 13, look.hair);
     }
-    face.Disc(25, 17, 13, look.hair);
     face.Disc(25, 27, 11, look.skin);
     face.Disc(20.5, 26, 1.6, kOutline);
     face.Disc(29.5, 26, 1.6, kOutline);
@@ -70,7 +88,7 @@ SArtCanvas face(const RaceLook& look, uint16_t shoulders, bool unknown, bool fem
 SArtCanvas Portrait(int race, bool female) {
     RaceLook look = raceLook(race);
     if (female) look.beard = false;
-    return face(look, ArtShade(look.background, 160), race < 0, female);
+    return face(look, ArtShade(look.background, 160), race < 0, {.toShoulders = female});
 }
 
 SArtCanvas TownsfolkPortrait(int race, int person) {
@@ -89,6 +107,11 @@ SArtCanvas TownsfolkPortrait(int race, int person) {
         portrait.Fill(10, 12, 30, 3, ArtShade(kClothes[(person + 1) % 4], 70));
     }
     return portrait;
+}
+
+SArtCanvas PersonPortrait(const SPersonLook& look, uint16_t ground) {
+    return face({ground, look.skin, look.hair, false}, look.clothes, false,
+                {.downTheSides = look.longHair, .headCloth = look.headCloth});
 }
 
 SArtCanvas Landscape(int w, int h, int timeOfDay) {

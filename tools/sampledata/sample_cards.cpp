@@ -6,11 +6,11 @@
 #include "data/persons/npc_table.h"
 #include "tools/sampledata/interface_art_parts.h"
 #include "tools/sampledata/sample_package.h"
+#include "tools/sampledata/sample_person_looks.h"
 
 namespace {
 
 constexpr const char* kFace = "bres_cardplayer";
-// Of a race without a beard: the portraits give every Seiry one.
 constexpr int kRace = 5;
 
 }  // namespace
@@ -28,5 +28,6 @@ void AddSampleCardPlayer(SNpcTable& persons, SFaceTable& faces, SSamplePackage& 
     player->signedValue = int16_t(kSampleCardPlayerStake);
     persons.Add(std::move(player));
 
-    package.pictures.push_back({kFace, interface_art::TownsfolkPortrait(kRace, faces.Count()).Record()});
+    // Her face is the woman the view shows behind her counter.
+    package.pictures.push_back({kFace, interface_art::PersonPortrait(kWennaLook, kNamedPersonGround).Record()});
 }

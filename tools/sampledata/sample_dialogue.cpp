@@ -46,13 +46,15 @@ std::unique_ptr<SDialogTopic> SampleTopic(const char* name, const char* display,
 }
 
 SNpcType& AddSamplePerson(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package, const char* name,
-                          const char* face, const char* display, int race) {
+                          const char* face, const char* display, int race, const SPersonLook* look) {
     // Each person of the table looks different, and like no face a player can choose.
-    const int look = faces.Count();
+    const int townsfolk = faces.Count();
     auto record = std::make_unique<SFaceType>();
     record->name.Set(face);
     faces.Add(std::move(record));
-    package.pictures.push_back({face, interface_art::TownsfolkPortrait(race, look).Record()});
+    package.pictures.push_back({face, look != nullptr
+                                          ? interface_art::PersonPortrait(*look, kNamedPersonGround).Record()
+                                          : interface_art::TownsfolkPortrait(race, townsfolk).Record()});
     auto person = std::make_unique<SNpcType>();
     person->name.Set(name);
     person->texts[0].Assign(display);

@@ -13,6 +13,7 @@
 class SFaceTable;
 class SNpcTable;
 class SNpcType;
+struct SPersonLook;
 struct SSamplePackage;
 
 // The dialogue's tests of a quest held, a quest solved and the items the player owns, and the
@@ -45,11 +46,11 @@ struct SSampleAnswer {
 std::unique_ptr<SDialogTopic> SampleTopic(const char* name, const char* display,
                                           std::initializer_list<SSampleAnswer> answers);
 
-// Adds the person and a face of the race's look, under the face's name, to the tables and the
-// face's picture to the package. Names are literals: the package keeps the pointers until it is
-// written.
+// Adds the person and a face of the race's look (or, for a person the view shows in a figure of
+// their own, of that figure's `look`), under the face's name, to the tables and the face's picture
+// to the package. Names are literals: the package keeps the pointers until it is written.
 SNpcType& AddSamplePerson(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package, const char* name,
-                          const char* face, const char* display, int race);
+                          const char* face, const char* display, int race, const SPersonLook* look = nullptr);
 
 // The script of the answer that takes a quest's item back: the item leaves the pack, the quest is
 // solved, and the gold and the experience are paid.

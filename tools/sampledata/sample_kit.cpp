@@ -115,7 +115,9 @@ const SSampleItemType kKitItems[] = {
     {"base_book_blocking", "On Blocking", kItemBook, kBookSubtypeBook, 30, 0, 100,
      "Hold the shield a hand's breadth from the body, and meet the blow before it lands."},
     {"base_letter_welcome", "Letter", kItemBook, 2, 1, 0, 5,
-     "Friend, the cellar door sticks. Push, then lift. The chest is yours. - M."},
+     "Friend, what lies two steps west of where you woke is yours, and the scrolls beside it. Mind the goblin: its "
+     "bite festers, and the cure lies where you woke. The plate by the west wall and the stairs in the nook east of "
+     "where you woke lead up to the crossroads. - M."},
     {"base_map_cellar", "Cellar map", kItemBook, 3, 5, 0, 5,
      "A room below ground, a door to the north, and a goblin drawn with a question mark."},
     {"base_wand_sparks", "Sparks", kItemMagic, kMagicWand, 120, 0, 50, nullptr},
@@ -124,8 +126,9 @@ const SSampleItemType kKitItems[] = {
     {"base_misc_anvil", "Anvil", kItemMiscellaneous, 1, 60, 0, 17000, nullptr},
 };
 
-// The chest holds one item of every class a new character can use or read; the scrolls, two of
-// each so that the spell book groups them, lie in the casket beside it.
+// The pile two steps west of the start holds one item of every class a new character can use or
+// read (the welcome letter among them tells where it lies); the scrolls, two of each so that the
+// spell book groups them, lie in the casket beside it.
 constexpr const char* kChest[] = {
     "base_weap_shortswordcheap", "base_weap_shortbowcheap",
     "base_quiver_cheap",         "base_mail_frayedleather",

@@ -5,6 +5,7 @@
 #include "data/map_objects/map_object_type_table.h"
 #include "tools/sampledata/art_canvas.h"
 #include "tools/sampledata/sample_package.h"
+#include "tools/sampledata/sample_person_looks.h"
 #include "tools/sampledata/section_cells.h"
 
 namespace {
@@ -25,7 +26,7 @@ cell j floor=base_grass centre=base_brick wall-w=base_innsign wall-w-id=14)";
 // Tobin and the card player keep their stock in a container that lies nowhere on the map. The inn's
 // sign carries the inn's automap marker (tools/sampledata/automap_markers.h).
 const char* const kObjects = R"(object 11 base_counter-tobin text-a=base_tobin container=1
-object 14 base_innsign a=1
+object 14 base_innsign a=1 text-a="The Sleeping Ox, Hale's inn: a bed for the night. Open from six in the morning until ten at night; Hale's counter is the next one south, on your right."
 object 12 base_counter-hale text-a=base_hale
 object 13 base_counter-wenna text-a=base_cardplayer container=2
 container 1 255 0
@@ -56,8 +57,8 @@ const SCounterLook kCounterLooks[] = {
     {"base_counter-hale",
      "bres_counter-hale",
      {ArtColour(120, 70, 40), ArtColour(90, 60, 40), ArtColour(235, 230, 215), true, false}},
-    // Wenna, the card player: a red dress and long black hair.
-    {"base_counter-wenna", "bres_counter-wenna", {ArtColour(170, 40, 50), ArtColour(30, 25, 30), 0, false, true}},
+    // Wenna, the card player, as her face in the conversation shows her.
+    {"base_counter-wenna", "bres_counter-wenna", {kWennaLook.clothes, kWennaLook.hair, 0, false, kWennaLook.longHair}},
     // Orla, the scribe: an ink-blue robe and grey hair.
     {"base_counter-orla", "bres_counter-orla", {ArtColour(50, 60, 130), ArtColour(170, 170, 175), 0, true, false}},
 };

@@ -9,6 +9,7 @@
 #include "data/monsters/monster_base_type.h"
 #include "data/monsters/monster_table.h"
 #include "tools/sampledata/art_canvas.h"
+#include "tools/sampledata/sample_person_looks.h"
 #include "tools/sampledata/sample_village_folk.h"
 #include "tools/sampledata/sample_village_quest.h"
 #include "tools/sampledata/section_cells.h"
@@ -124,7 +125,7 @@ SArtCanvas townsman(int view, int pose) {
 // seen and stepping as the townsman is, so that the player tells her from the men in the street.
 SArtCanvas widow(int view, int pose) {
     SArtCanvas canvas(40, 72);
-    const uint16_t skin = ArtColour(235, 195, 165), shawl = ArtColour(60, 55, 70), dress = ArtColour(110, 45, 80);
+    const uint16_t skin = kIlseLook.skin, shawl = kIlseLook.headCloth, dress = kIlseLook.clothes;
     const uint16_t shoes = ArtColour(50, 40, 35), eye = ArtColour(20, 20, 20);
     const int swing = pose == 0 ? 0 : pose == 1 ? 4 : -4;
     // The dress flares from the waist down to the ankles.

@@ -10,6 +10,7 @@
 #include "tools/sampledata/sample_abilities.h"
 #include "tools/sampledata/sample_dialogue.h"
 #include "tools/sampledata/sample_item_types.h"
+#include "tools/sampledata/sample_person_looks.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void AddLocketQuest(SQuestTable& quests) {
 }
 
 void AddLocketOwner(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package) {
-    SNpcType& ilse = AddSamplePerson(persons, faces, package, kLocketOwner, "bres_ilse", "Ilse", 2);
+    SNpcType& ilse = AddSamplePerson(persons, faces, package, kLocketOwner, "bres_ilse", "Ilse", 2, &kIlseLook);
     ilse.topics->AddGreeting(
         SampleTopic("base_ilsehello", "Hello", {{"Oh - a stranger. Forgive me, I have been crying all morning."}}));
     // The first answer whose tests hold is given: thanks once solved, the hand-in while she has the

@@ -138,6 +138,11 @@ void SGameMapCtrl::drawCells(const SPlayScreenView& play) {
         BlitClipped(*m_display, m_game->InterfacePicture(SInterfaceRole::kAutomapMarkers, int(marker.picture)),
                     marker.x, marker.y, clip, true);
     m_markers.clear();
+    // The player's arrow last, so that no marker of a neighbouring sign covers it.
+    if (m_dragMode && play.GetAutomapCell(px, py) != nullptr)
+        BlitClipped(*m_display,
+                    m_game->InterfacePicture(SInterfaceRole::kPlayerArrow, int(play.PlayerHeading() % 360) / 90),
+                    m_centerX + ox, m_centerY + oy, clip, true);
 }
 
 void SGameMapCtrl::drawCell(const SPlayScreenView& play, int cx, int cy, int x, int y, const SClipRect& clip) {
@@ -158,8 +163,6 @@ void SGameMapCtrl::drawCell(const SPlayScreenView& play, int cx, int cy, int x, 
         const int piece = borderPiece(cx, cy);
         if (play.ShowsSectionBorder() && piece >= 0) draw(SInterfaceRole::kSectionBorders, piece, true);
     }
-    if (shown != nullptr && m_dragMode && cx == play.PlayerGridX() && cy == play.PlayerGridY())
-        draw(SInterfaceRole::kPlayerArrow, int(play.PlayerHeading() % 360) / 90, true);
 }
 
 void SGameMapCtrl::collectMarkers(const SPlayScreenView& play, int cx, int cy, int x, int y) {

@@ -21,10 +21,6 @@ void SMapObjectTable::BuildCellRecord(SPlacedObject*, SMapCell& cell, SObjectTyp
 }
 
 int SMapObjectTable::OnEvent(uint32_t event, SMap*, SPlacedObject* object, SMapCell*, int, int, bool&) {
-    SMapObjectScreen* screen = Screen();
-    if (event != kUsed || object == nullptr || object->textA.IsEmpty() || screen == nullptr) return 0;
-    SString text(object->textA);
-    screen->SubstituteText(text);
-    screen->ShowMessage(text.Text());
+    if (event == kUsed && object != nullptr && !object->textA.IsEmpty()) ShowObjectText(object->textA);
     return 0;
 }

@@ -73,13 +73,7 @@ void SMapObjectWallDecor::buildAnimatedSide(SMapObjectScreen& screen, const SMap
                     cellSide.wallPalette, uint16_t(kWallDecorDrawCode + side)});
 }
 
-void SMapObjectWallDecor::showText(const SString& text) {
-    SMapObjectScreen* screen = Screen();
-    if (screen == nullptr) return;
-    SString shown(text);
-    screen->SubstituteText(shown);
-    screen->ShowMessage(shown.Text());
-}
+void SMapObjectWallDecor::showText(const SString& text) { ShowObjectText(text); }
 
 bool SMapObjectWallDecor::isAsleep(const SPlacedObject* object, const SMapObjectType& wall) const {
     const SMapObjectScreen* screen = Screen();

@@ -107,6 +107,30 @@ protected:
     }
 };
 
+// The regression: a newcomer facing the pile the view showed a step ahead pressed Use and Take and
+// was told nothing. Only the cell stood in is taken from, and both say how to reach the rest.
+TEST_P(InventoryPlayTest, thingsSeenAStepAheadAreToldToBeSteppedOnto) {
+    StartSampleWorld(GetParam());
+    Walk({kActionTurnLeft, kActionForward});
+    ASSERT_TRUE(Place(17, 19));
+    ASSERT_EQ(PileAt(17, 19), nullptr);
+    ASSERT_NE(PileAt(16, 19), nullptr);
+    m_driver->Press(kActionUse);
+    m_driver->Frame();
+    EXPECT_EQ(Play().View().FightNotice().Text(), "That lies a step ahead: step onto it to pick it up.");
+    TapPortrait();
+    TapOn(Inventory().m_take);
+    std::string panel;
+    for (const SString& page : Inventory().m_info.m_pages) panel += page.Text() != nullptr ? page.Text() : "";
+    std::replace(panel.begin(), panel.end(), '\r', ' ');
+    EXPECT_NE(panel.find("Nothing lies where you stand. To take what lies ahead, step onto it."), std::string::npos)
+        << panel;
+    Close();
+    Walk({kActionForward});
+    TapPileUnderfoot();
+    EXPECT_GT(Inventory().m_grid.EntryCount(), 0) << "one step on, the pile opens";
+}
+
 TEST_P(InventoryPlayTest, theChestEmptiedAndTheAnvilDroppedStayThatWayThroughASaveAndALoad) {
     StartSampleWorld(GetParam());
     // Nothing of the cellar is too heavy for a new character: the anvil is laid in the chest.

@@ -16,6 +16,7 @@
 #include "data/spells/spell_table.h"
 #include "game/screen_id.h"
 #include "game/world_tables.h"
+#include "platform/clock.h"
 #include "screens/play/sample_world_play.h"
 #include "support/view_probe.h"
 
@@ -223,6 +224,33 @@ TEST_F(DungeonFightTest, aSwingAtNothingSaysSoInTheViewTheMomentItLands) {
     const ViewShot landed = ShootView(driver).Top(12);
     landed.Keep("swing_at_nothing");
     EXPECT_GT(Difference(before, landed).count, 50) << "the words show in the frame of the blow";
+}
+
+// The regression: the kill's words were wiped by "There is nothing to hit." when the player swung
+// again a moment after, before they had been read. A swing at nothing joins the words still shown.
+TEST_F(DungeonFightTest, aSwingAtNothingRightAfterAKillLeavesTheKillToRead) {
+    SCreature* brute = BruteWalkedUp();
+    ASSERT_NE(brute, nullptr) << "the brute walked up";
+    PlayDriver& driver = *m_driver;
+    driver.RunUntilIdle(200);
+    brute->hp = 1;
+    driver.Press(kActionAttack);
+    const auto words = [&] { return Play().View().FightNotice().Text(); };
+    for (int frame = 0; frame < 400 && words().find("is dead.") == std::string::npos; ++frame) driver.Frame();
+    ASSERT_NE(words().find("The Cave brute is dead."), std::string::npos) << words();
+    // Past the moment in which words join of themselves, yet well before the kill's words go.
+    const uint32_t killed = platform::TickCount();
+    for (int frame = 0; frame < 2000 && platform::TickCount() - killed < SFightNotice::kFreshTicks + 100; ++frame)
+        driver.Frame();
+    ASSERT_TRUE(Play().View().FightNotice().Shown());
+    for (int swing = 0; swing < 2; ++swing) {
+        driver.Press(kActionAttack);
+        for (int frame = 0; frame < 400 && words().find("nothing to hit") == std::string::npos; ++frame) driver.Frame();
+    }
+    EXPECT_EQ(words().find("The Cave brute is dead."), 0u) << words();
+    const std::string nothing = "There is nothing to hit.";
+    EXPECT_EQ(words().rfind(nothing), words().size() - nothing.size()) << words();
+    EXPECT_EQ(words().find(nothing), words().rfind(nothing)) << "a second swing adds no second line: " << words();
 }
 
 // The regression: a spell that struck a monster said nothing, and a kill by Burning hand passed

@@ -38,6 +38,19 @@ TEST(FightNoticeTest, theOldestLinesMakeRoomAndTheWordsGoInTime) {
     EXPECT_FALSE(notice.Shown());
 }
 
+TEST(FightNoticeTest, wordsOfNoResultJoinThoseShownOnceAndNeverReplaceThem) {
+    SFightNotice notice;
+    notice.Show("The Cave brute is dead.", kStart);
+    notice.AddAside("There is nothing to hit.", kStart + SFightNotice::kFreshTicks + 1);
+    notice.AddAside("There is nothing to hit.", kStart + SFightNotice::kFreshTicks + 2);
+    EXPECT_EQ(notice.Text(), "The Cave brute is dead.\rThere is nothing to hit.");
+    EXPECT_FALSE(notice.Expire(kStart + SFightNotice::kFreshTicks + 2 + SFightNotice::kShownTicks - 1))
+        << "the repeat holds the words up";
+    EXPECT_TRUE(notice.Expire(kStart + SFightNotice::kFreshTicks + 2 + SFightNotice::kShownTicks));
+    notice.AddAside("There is nothing to hit.", kStart + 10000);
+    EXPECT_EQ(notice.Text(), "There is nothing to hit.") << "alone once the others have gone";
+}
+
 }  // namespace
 
 }  // namespace fight_notice_test

@@ -255,9 +255,11 @@ TEST_P(BuildingHoursTest, aBuildingLetsThePlayerInOnlyInItsHours) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BuildingHoursTest,
-    ::testing::Values(HoursCase{12, 1, ""}, HoursCase{23, 1, "It's closed in the night-time."}, HoursCase{23, 2, ""},
-                      HoursCase{5, 3, ""}, HoursCase{6, 2, "It's closed in the day-time."},
-                      HoursCase{21, 0, "It's closed in the day-time."}),
+    // A closed house says when it opens: at the first hour of the day, or at the first of the night.
+    ::testing::Values(HoursCase{12, 1, ""}, HoursCase{23, 1, "It's closed in the night-time. It opens at 6:00 am."},
+                      HoursCase{3, 1, "It's closed in the night-time. It opens at 6:00 am."}, HoursCase{23, 2, ""},
+                      HoursCase{5, 3, ""}, HoursCase{6, 2, "It's closed in the day-time. It opens at 10:00 pm."},
+                      HoursCase{21, 0, "It's closed in the day-time. It opens at 10:00 pm."}),
     [](const auto& info) {
         return "hour" + std::to_string(info.param.hour) + "open" + std::to_string(info.param.opening);
     });
