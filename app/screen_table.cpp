@@ -65,15 +65,12 @@ uint32_t SGameData::OnTimer() {
 
 void SGameData::OnKey(uint32_t action) {
     if (!m_services.display || !m_currentScreen) return;
-    // Before the screen answers, so that the screen the key opens knows it.
-    m_keysInUse = true;
     const uint32_t answer = m_currentScreen->OnKey(action);
     if (answer != kStay) SwitchState(ScreenId(answer));
 }
 
 void SGameData::OnStylus(int32_t x, int32_t y, uint32_t pressed, uint32_t moved) {
     if (!m_services.display || !m_currentScreen) return;
-    if (pressed != 0 && moved == 0) m_keysInUse = false;
     // The position is the screen's; the drawing reaches the screen turned by the framework, so the
     // position is turned back the same number of quarter turns.
     const int32_t width = m_services.display->m_width, height = m_services.display->m_height;

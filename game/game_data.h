@@ -115,9 +115,6 @@ public:
     bool ScreenChanged() const { return m_screenChanged; }
     void MarkScreenChanged() { m_screenChanged = true; }
     void ClearScreenChanged() { m_screenChanged = false; }
-    // A player at the keys: a key reached the screens and no tap came after it, whichever screen
-    // took them. The main menu lights a row for such a player, also when a key left the splash.
-    bool KeysInUse() const { return m_keysInUse; }
 
     // Empties the world tables before a new game or a load: the packages close, the resource cache
     // forgets its entries, sounds stop. Harmless when run twice.
@@ -187,7 +184,6 @@ private:
     std::array<std::unique_ptr<SState>, kScreenTableSize> m_screens;
     SState* m_currentScreen = nullptr;
     bool m_screenChanged = false;  // set when a screen was entered or left, cleared on resume
-    bool m_keysInUse = false;
     bool m_gameRunning = false;
     std::string m_startPosition;
     ::ScreenMode m_screenMode{};

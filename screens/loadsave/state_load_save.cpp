@@ -53,10 +53,20 @@ void SStateLoadSave::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p
     m_subMode = kList;
     for (int slot = 0; slot < kSlots; ++slot) readSummary(slot);
     build();
-    SelectSlot(-1);
+    SelectSlot(firstRow());
     Draw();
     m_game->ClearScreenChanged();
     m_openFrame = m_game->FrameCounter();
+}
+
+int SStateLoadSave::firstRow() const {
+    // Loading, the first game that loads; saving, the first empty row, so that the use key at once
+    // neither replaces a game nor asks first.
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const SSaveSlotInfo* summary = m_summaries[slot].get();
+        if (LoadMode() ? summary != nullptr && summary->damage.empty() : summary == nullptr) return slot;
+    }
+    return 0;
 }
 
 void SStateLoadSave::Leave() {

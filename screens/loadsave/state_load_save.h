@@ -66,8 +66,9 @@ public:
     void Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) override;
     void Leave() override;
     uint32_t OnCommand(uint32_t id) override;
-    // Up and down (the forward and back actions) move among the rows, wrapping, as a tap on a row
-    // selects it; the use key loads or saves as the action button does, Escape goes back.
+    // A row is lit on entry: loading, the first game that loads, saving, the first empty row (else
+    // the first). Up and down (the forward and back actions) move among the rows, wrapping, as a
+    // tap on a row selects it; the use key loads or saves as the action button does, Escape goes back.
     uint32_t OnKey(uint32_t key) override;
     uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) override;
 
@@ -96,6 +97,8 @@ public:
 private:
     void build();
     void readSummary(int slot);
+    // The row lit on entry, so that a player at the keys sees at once what the use key acts on.
+    int firstRow() const;
     // Shows a box with the text and the buttons over the screen.
     void tell(const char* text, uint32_t buttons, SubMode subMode);
     uint32_t answer(uint32_t id);

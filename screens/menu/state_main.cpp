@@ -84,9 +84,7 @@ void SStateMain::Build() {
         m_version.SetTextEx((std::string("v") + kVersion).c_str(), 4, 1, kMainYellow, 0);
 }
 
-void SStateMain::lightChosenRow() {
-    if (m_game->KeysInUse()) m_list.SelectById(m_chosenRow);
-}
+void SStateMain::lightChosenRow() { m_list.SelectById(m_chosenRow); }
 
 void SStateMain::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     SState::Enter(p1, p2, p3, p4);

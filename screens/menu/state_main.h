@@ -3,10 +3,10 @@
 // here the player continues or starts a game, loads or saves, opens the settings, the add-on worlds
 // or the credits. The rows follow the game's state: Continue and Save only while a living player's
 // game runs. The screens it opens push it and come back through Resume, which builds it afresh.
-// A tap finds no row lit when the menu opens or comes back. A player at the keys finds one: once a
-// key was pressed on any screen (the one that left the splash too) and no tap came after it, the
-// menu opens on its first row and comes back on the row that left it, and the use key with no row
-// lit lights the first rather than doing nothing.
+// The menu opens on its first row lit and comes back on the row that left it, so that a player at
+// the keys sees at once what the use key chooses; a tap lights the row it lands on. The use key
+// with no row lit (the auto-save question put the list away) lights the first rather than doing
+// nothing.
 #include <cstdint>
 
 #include "game/screen_id.h"
@@ -57,7 +57,7 @@ public:
     uint32_t OnKey(uint32_t key) override;
 
     // Lays the screen out by layout 3 and fills the list with the rows the game's state allows,
-    // none selected, or for a player at the keys the row last chosen (the first after Enter).
+    // the row last chosen lit (the first after Enter).
     void Build();
     // Leaves for the scene screen with the intro; first opens the four packages of every game,
     // unless a game's packages are open already. A damaged package, or a world without its start
@@ -88,7 +88,7 @@ private:
     // Sets the four words and the keep flag, so that the screen opened comes back here.
     uint32_t pushTo(ScreenId screen, const SScreenWords& words);
 
-    // For a player at the keys, lights the row last chosen, or the first when it is not offered.
+    // Lights the row last chosen, or the first when it is not offered.
     void lightChosenRow();
 
     SubMode m_subMode = kPlain;

@@ -203,7 +203,13 @@ uint32_t SStateSettings::stepRingRow(int step) {
             break;
         case kDefaultKeysRow:
         case kCloseRow: break;
-        default: StepKey(row - kFirstKeyRow, step); break;
+        default: {
+            // The arrows choose among the keys and never clear a binding: Left on the first key
+            // left a player's action with no key at all. "none" is for the row's own buttons.
+            const int keyRow = row - kFirstKeyRow;
+            if (FindChoice(RowChoices(keyRow, keyboard()), GetKey(keyRow)) + step >= 1) StepKey(keyRow, step);
+            break;
+        }
     }
     return kStay;
 }

@@ -28,6 +28,7 @@
 #include "screens/play/play_sub_mode.h"
 #include "screens/play/state_game.h"
 #include "screens/screen_entries.h"
+#include "screens/settings/key_choices.h"
 #include "screens/settings/state_settings.h"
 #include "screens/shop/state_shop.h"
 #include "support/golden_frame.h"
@@ -285,6 +286,9 @@ TEST_F(ScreenKeysTest, settingsTurnTheVolumeAndRebindAKey) {
     EXPECT_NE(Settings().GetKey(0), before);
     m_rig->Key(kActionTurnLeft);
     EXPECT_EQ(Settings().GetKey(0), before);
+    ASSERT_EQ(FindChoice(RowChoices(0, false), before), 1) << "the first row starts on its first key";
+    m_rig->Key(kActionTurnLeft);
+    EXPECT_EQ(Settings().GetKey(0), before) << "Left on the first key cleared the binding";
     // The pack's row: its letter stepped by the use key, which the play screen then answers to.
     for (int i = 0; i < 30 && Settings().RingRowNow() != SStateSettings::kFirstKeyRow + kBindingRows; ++i)
         m_rig->Key(kActionBack);

@@ -24,6 +24,10 @@ void SDialogCardBet::Init(SGameData* game) {
                                                      &m_amount, &m_accept, &m_cancel, &m_focus})
         ctrl->Attach(this);
     m_refuseCommand = kCancel;
+    // Every arrow walks the box as it reads: the stake buttons, then Ok and Cancel. Down from the
+    // raise button otherwise reached Cancel, and Left from there the raise button again.
+    m_focus.m_rowsInReadingOrder = true;
+    m_focus.m_sidewaysInReadingOrder = true;
 }
 
 void SDialogCardBet::Show(const SNpcType& person) {

@@ -4,7 +4,8 @@
 // and minimum jump to the ends; accept (25) and cancel (26) go to the owner, which reads the stake
 // and starts the game or closes the dialog. The stake never passes the person's maximum, also when
 // that maximum is below the step. At the keys a ring lights accept when the dialog opens; the arrows
-// and Tab move it, the use key (or Return) presses what it rests on and Escape cancels.
+// and Tab move it in reading order and never change the stake, the use key (or Return) presses
+// what it rests on and Escape cancels.
 #include <cstdint>
 
 #include "ui/dialog.h"

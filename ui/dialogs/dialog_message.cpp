@@ -32,6 +32,8 @@ bool isMoveKey(uint32_t key) {
            key == kActionStrafeLeft || key == kActionStrafeRight;
 }
 
+constexpr uint32_t kChoose[] = {SDialogMessage::kOk, SDialogMessage::kYes, SDialogMessage::kContinue};
+
 bool isButtonBit(uint32_t bit) { return std::has_single_bit(bit) && bit < (1u << SDialogMessage::kButtonCount); }
 
 // The most lines a page shows: 6 on the narrow screens, 8 on the other small ones, 10 on
@@ -48,6 +50,9 @@ void SDialogMessage::Init(SGameData* game) {
     // The panel is the box's background.
     NoBackground();
     for (SCtrlMessageButton& b : m_buttons) b.Attach(this);
+    m_ring.Attach(this);
+    // One row of buttons: Up and Down go along it as Left and Right do.
+    m_ring.m_rowsInReadingOrder = true;
 }
 
 SCtrlMessageButton& SDialogMessage::button(uint32_t bit) { return m_buttons[std::countr_zero(bit)]; }
@@ -88,6 +93,13 @@ void SDialogMessage::placeButtons() {
         b.SetPos(int16_t(m_x + cursor), int16_t(m_y + m_buttonsTop));
         cursor += b.m_w + gap;
     }
+    lightDefault();
+}
+
+void SDialogMessage::lightDefault() {
+    for (uint32_t bit : kChoose)
+        if (showing(bit)) return m_ring.FocusOn(button(bit));
+    if (m_ctrls.Count() > 0) m_ring.FocusOn(*m_ctrls[0]);
 }
 
 void SDialogMessage::Show(SDialogTextCtrl* textCtrl, uint32_t buttonSet, bool centreOnScreen) {
@@ -184,9 +196,10 @@ void SDialogMessage::Draw() {
         placeButtons();
         drawPanelAndText();
     }
-    // Every control over the panel.
+    // Every control over the panel, and the ring over them.
     SetDirty();
     DrawSelf();
+    if (m_ctrls.Count() > 0) m_ring.Draw();
 }
 
 void SDialogMessage::playClick(bool first) {
@@ -210,11 +223,15 @@ uint32_t SDialogMessage::OnKey(uint32_t key) {
     // The key that opened the box must not also close it.
     if (IsOpenFrame()) return 0;
     if (m_ctrls.Count() == 0) return OnCommand(0);
-    static constexpr uint32_t kChoose[] = {kOk, kYes, kContinue};
     static constexpr uint32_t kDecline[] = {kCancel, kNo};
     // The attack key (Return on the keyboard screens, the desktop's key to go on) puts away a box
     // that only tells something; where there is a choice, only the use key says yes.
     const bool onlyTells = !showing(kYes) && !showing(kNo) && !showing(kCancel);
+    if (key == kUse && m_ring.Command() != 0) return OnCommand(m_ring.Command());
+    if (!onlyTells && m_ring.Move(key)) {
+        Draw();
+        return 0;
+    }
     if (key == kUse || (key == kActionAttack && onlyTells) || (isMoveKey(key) && onlyTells && !m_paging)) {
         for (uint32_t bit : kChoose)
             if (showing(bit)) return OnCommand(bit);

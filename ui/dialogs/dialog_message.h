@@ -15,6 +15,7 @@
 #include "engine/base/message_buttons.h"
 #include "ui/dialog.h"
 #include "ui/widgets/ctrl_message_button.h"
+#include "ui/widgets/key_focus_ctrl.h"
 
 class SDialogTextCtrl;
 
@@ -38,10 +39,11 @@ public:
     void Draw() override;
     // Continue shows the next page and keeps the box open; any other id answers (see above).
     uint32_t OnCommand(uint32_t id) override;
-    // Use chooses the first of Ok, Yes and Continue that shows, refuse the first of Cancel and No,
-    // or Ok when neither shows; with no button showing, any key closes the box with 0. A move key
-    // puts away a box that only tells something, as Ok does: the player means to go on. Where the
-    // box asks something it answers nothing, and the hint line lights up to say which keys do.
+    // A ring lights the first of Ok, Yes and Continue that shows. Use chooses the lit button,
+    // refuse the first of Cancel and No, or Ok when neither shows; with no button showing, any key
+    // closes the box with 0. A move key puts away a box that only tells something, as Ok does: the
+    // player means to go on. Where the box asks something the arrows and Tab move the ring among
+    // its buttons; a key that answers nothing lights the hint line up to say which keys do.
     uint32_t OnKey(uint32_t key) override;
     // The buttons take the stylus; with none showing, a release inside the box closes it with 0.
     uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) override;
@@ -49,6 +51,8 @@ public:
     SDialogTextCtrl* m_textCtrl = nullptr;
     uint32_t m_buttonSet = 0;
     SCtrlMessageButton m_buttons[kButtonCount];
+    // Not among the controls, which are the button row alone: the box draws it over the row.
+    SKeyFocusCtrl m_ring;
 
 private:
     SCtrlMessageButton& button(uint32_t bit);
@@ -58,6 +62,8 @@ private:
     int buttonsWidth() const;
     // Side by side, centred as a row (Continue alone in the middle), on the row below the text.
     void placeButtons();
+    // Rings the first of Ok, Yes and Continue that shows, else the first button.
+    void lightDefault();
     void drawPanelAndText();
     // The line at the foot of the box that names the keys that answer it ("Return: Ok").
     void drawKeyHint();

@@ -19,12 +19,14 @@ constexpr uint32_t kCentredMiddle = STextAlign::kCentred | STextAlign::kMiddle;
 void SDialogRest::Init(SGameData* game) {
     SDialog::Init(game);
     for (SCtrl* ctrl : std::initializer_list<SCtrl*>{&m_outerFrame, &m_innerFrame, &m_title, &m_counter, &m_unit,
-                                                     &m_report, &m_continue, &m_fire})
+                                                     &m_report, &m_continue, &m_fire, &m_ring})
         ctrl->Attach(this);
 }
 
 void SDialogRest::Open(const char* host) {
     ClearCtrls();
+    // The keys go to the controls until the report rings Continue.
+    m_keyFocus = nullptr;
     SetLayout(kLayout);
     SetBackgroundBitmap(m_game->InterfacePicture(SInterfaceRole::kDialogBackground));
 
@@ -91,6 +93,9 @@ void SDialogRest::wakeUp() {
     m_report.SetText(report.Text());
     m_report.Layout();
     m_continue.SetVisible(true);
+    // Ringed as soon as it shows: the one thing the keys can do here.
+    m_ring.Install();
+    m_ring.FocusOn(m_continue);
 }
 
 uint32_t SDialogRest::OnTick(uint32_t arg) {

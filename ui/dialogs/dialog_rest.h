@@ -1,7 +1,7 @@
 #pragma once
 // SDialogRest: the scene shown while the player sleeps: a fire with its crackling loop, "Resting..."
 // and an hour counter running from 1 to 8, an hour a second, then a wake-up report and Continue
-// (command 5, handed to the parent). The play screen opens it without a host and restores the
+// (command 5, handed to the parent), lit by the ring. The play screen opens it without a host and restores the
 // player itself; an inn opens it with the inn keeper as host, and the dialog then grants the inn's
 // bonus when the counter ends.
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "ui/widgets/anim_ctrl.h"
 #include "ui/widgets/border_ctrl.h"
 #include "ui/widgets/button_ctrl.h"
+#include "ui/widgets/key_focus_ctrl.h"
 #include "ui/widgets/text_ctrl.h"
 
 class SDialogRest : public SDialog {
@@ -55,6 +56,7 @@ public:
     STextCtrl m_report;
     SButtonCtrl m_continue;
     SAnimCtrl m_fire;
+    SKeyFocusCtrl m_ring;
     SString m_host;  // empty for a rest in the open
     uint32_t m_hours = 1;
     uint32_t m_lastStep = 0;

@@ -17,6 +17,7 @@ public:
     void SetupDefault(const char* caption, uint32_t command);
 
     uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) override;
+    uint32_t TapCommand() const override { return m_command; }
     void Draw() override;
 
     SBarSet m_barDown{};

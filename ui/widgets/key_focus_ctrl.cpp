@@ -107,8 +107,8 @@ bool SKeyFocusCtrl::Move(uint32_t key) {
     switch (key) {
         case kActionForward: next = m_rowsInReadingOrder ? inReadingOrder(-1) : nearest(0, -1); break;
         case kActionBack: next = m_rowsInReadingOrder ? inReadingOrder(1) : nearest(0, 1); break;
-        case kActionTurnLeft: next = nearest(-1, 0); break;
-        case kActionTurnRight: next = nearest(1, 0); break;
+        case kActionTurnLeft: next = m_sidewaysInReadingOrder ? inReadingOrder(-1) : nearest(-1, 0); break;
+        case kActionTurnRight: next = m_sidewaysInReadingOrder ? inReadingOrder(1) : nearest(1, 0); break;
         case kActionNextFocus: next = inReadingOrder(1); break;
         case kActionPreviousFocus: next = inReadingOrder(-1); break;
         default: return false;

@@ -45,6 +45,10 @@ public:
     // on a form whose rows do not line up in columns (creation): the nearest control below would
     // pass over a short row beside a long one, and some controls could then never be reached.
     bool m_rowsInReadingOrder = false;
+    // Left and Right too, on a small box whose rows hold buttons at both ends (the bet's stake
+    // buttons over Ok and Cancel): the nearest control across the box may lie on another row, and
+    // the ring would jump past the one the player reads next.
+    bool m_sidewaysInReadingOrder = false;
 
 private:
     // Whether the focus may rest on the control.

@@ -36,7 +36,8 @@ TEST_F(LoadSaveTest, theRowsLieOnAFramedPanelOnTheTiledPage) {
         const int middle = panel.m_y + int(panel.m_h) / 2;
         EXPECT_NE(m_driver->Rig().Pixel(panel.m_x, middle), dark) << "the panel's left edge";
         EXPECT_NE(m_driver->Rig().Pixel(panel.m_x + panel.m_w - 1, middle), dark) << "the panel's right edge";
-        const SCtrl& text = screen.m_rows[0].text;
+        // The last row: the first is lit on entry.
+        const SCtrl& text = screen.m_rows[SStateLoadSave::kSlots - 1].text;
         EXPECT_EQ(m_driver->Rig().Pixel(text.m_x + text.m_w - 2, text.m_y + 1), dark) << "inside the panel";
     }
 }

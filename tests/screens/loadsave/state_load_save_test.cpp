@@ -22,7 +22,9 @@ TEST_F(LoadSaveTest, inSaveModeAnEmptySlotIsWrittenAtOnceAndTheBoxClosesTheScree
         EXPECT_EQ(RowText(slot), "- empty -");
         EXPECT_FALSE(screen.m_rows[slot].thumbnail.IsShown());
     }
-    EXPECT_FALSE(screen.m_action.IsShown()) << "nothing is selected";
+    // The first empty row is lit on entry, so that the use key saves at once.
+    EXPECT_EQ(screen.Selected(), 0);
+    EXPECT_TRUE(screen.m_action.IsShown());
     EXPECT_FALSE(screen.m_remove.IsShown());
 
     TapRow(1);
@@ -85,7 +87,8 @@ TEST_F(LoadSaveTest, theAutoSaveIsNeverListedAndRowIStandsForSavedGameIPlus1) {
     EXPECT_TRUE(screen.m_remove.IsShown());
 }
 
-// The rows took only taps: a player on a keyboard could not reach a saved game at all.
+// The rows took only taps: a player on a keyboard could not reach a saved game at all. The load
+// lights the first game that loads on entry, and up and down go round from there.
 TEST_F(LoadSaveTest, upAndDownMoveAmongTheRowsTheUseKeyLoadsAndEscapeGoesBack) {
     StartSampleWorld();
     ASSERT_TRUE(Saved(2));
@@ -93,7 +96,8 @@ TEST_F(LoadSaveTest, upAndDownMoveAmongTheRowsTheUseKeyLoadsAndEscapeGoesBack) {
     const struct {
         uint32_t key;
         int selected;
-    } moves[] = {{kActionBack, 0}, {kActionBack, 1}, {kActionForward, 0}, {kActionForward, 3}, {kActionBack, 0}};
+    } moves[] = {{kActionBack, 2}, {kActionBack, 3}, {kActionForward, 2}, {kActionBack, 3}, {kActionBack, 0}};
+    ASSERT_EQ(screen.Selected(), 1) << "saved game 2 is lit on entry";
     for (const auto& move : moves) {
         m_driver->Rig().Key(move.key);
         EXPECT_EQ(screen.Selected(), move.selected) << "after key " << move.key;
@@ -108,9 +112,6 @@ TEST_F(LoadSaveTest, upAndDownMoveAmongTheRowsTheUseKeyLoadsAndEscapeGoesBack) {
     EXPECT_EQ(Game().CurrentScreen(), &Play()) << "Escape goes back as Back does";
 
     Open(Screen::kLoadMode);
-    m_driver->Rig().Key(kActionForward);
-    m_driver->Rig().Key(kActionForward);
-    m_driver->Rig().Key(kActionForward);
     ASSERT_EQ(screen.Selected(), 1);
     m_driver->Rig().Key(kActionUse);
     EXPECT_EQ(Game().CurrentScreen(), &Play()) << "the use key loads as the Load button does";

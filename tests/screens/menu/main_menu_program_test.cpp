@@ -209,7 +209,7 @@ TEST_F(MainMenuProgramTest, aDeadCharactersGameIsNotAutoSaved) {
 // of the menu shows.
 TEST_F(MainMenuProgramTest, theArrowKeysLeaveOnlyTheChosenRowHighlighted) {
     LaunchToMenu();
-    for (uint32_t key : {platform::kVkDown, platform::kVkDown, platform::kVkUp, platform::kVkUp}) {
+    for (uint32_t key : {platform::kVkDown, platform::kVkDown, platform::kVkUp, platform::kVkUp, platform::kVkUp}) {
         Press(key);
         Frame();
     }

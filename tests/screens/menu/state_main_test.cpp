@@ -72,7 +72,7 @@ TEST_F(MainMenuTest, theFirstStartOffersSixRows) {
     ASSERT_TRUE(OnMenu());
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Start new game", "Load Game", "Settings", "Additional worlds",
                                                 "Credits", "Exit"}));
-    EXPECT_EQ(Menu().m_list.m_selected, -1);
+    EXPECT_EQ(Menu().m_list.m_selected, 0) << "the first row is lit as the menu opens";
     EXPECT_EQ(std::string(Menu().m_version.m_words.Text()), "v1.01");
     m_rig->Shot("menu_first_start_240x320");
 }
@@ -137,7 +137,7 @@ TEST_F(MainMenuTest, movingTheSelectionOnlyClicks) {
     m_rig->Sounds().Clear();
     m_rig->Key(kActionBack);
     EXPECT_TRUE(OnMenu());
-    EXPECT_EQ(Menu().m_list.m_selected, 0);
+    EXPECT_EQ(Menu().m_list.m_selected, 1);
     EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"interface sound 1 10"});
     EXPECT_EQ(m_rig->Game().StackDepth(), 0);
 }
@@ -161,7 +161,7 @@ TEST_P(MainMenuKeyRoundTest, theRowChosenByKeysIsLitWhenItsScreenComesBack) {
         const std::vector<std::string> rows = Rows();
         const auto at = std::find(rows.begin(), rows.end(), GetParam().row);
         ASSERT_NE(at, rows.end());
-        for (auto steps = at - rows.begin(); steps >= 0; --steps) m_rig->Key(kActionBack);
+        for (auto steps = at - rows.begin(); steps > 0; --steps) m_rig->Key(kActionBack);
         ASSERT_EQ(Menu().m_list.GetSelectedText(), std::string(GetParam().row));
         m_rig->Key(kActionUse);
         SGameData& game = m_rig->Game();
@@ -190,33 +190,19 @@ INSTANTIATE_TEST_SUITE_P(Rows, MainMenuKeyRoundTest,
                              return name;
                          });
 
-// The use key with no row lit used to do nothing at all; it lights the first row, as down does,
-// and chooses nothing.
-TEST_F(MainMenuTest, theUseKeyWithNoRowLitLightsTheFirst) {
-    StartMenu(ScreenMode::k480x640);
-    m_rig->Sounds().Clear();
-    m_rig->Key(kActionUse);
-    EXPECT_TRUE(OnMenu());
-    EXPECT_EQ(Menu().m_list.m_selected, 0);
-    EXPECT_EQ(m_rig->Game().StackDepth(), 0);
-    EXPECT_EQ(m_rig->Sounds().Lines(), std::vector<std::string>{"interface sound 1 10"});
-}
-
 // Return, the hit key on the keyboard layouts, chooses the lit row as the use key does: a newcomer
 // at 800x600 pressed Return on "Start new game" and nothing happened.
 TEST_F(MainMenuTest, theHitKeyChoosesTheLitRowAsTheUseKeyDoes) {
     StartMenuInGame(30);
-    m_rig->Key(kActionAttack);
-    ASSERT_EQ(Menu().m_list.m_selected, 0) << "the first key lights the first row";
+    ASSERT_EQ(Menu().m_list.m_selected, 0) << "the first row is lit on entry";
     for (int i = 0; i < 8 && Menu().m_list.GetSelectedId() != SStateMain::kSaveGame; ++i) m_rig->Key(kActionBack);
     m_rig->Key(kActionAttack);
     SGameData& game = m_rig->Game();
     EXPECT_EQ(game.CurrentScreen(), game.Screen(kLoadSaveScreen));
 }
 
-// Once the keys are in use, the menu opens on its first row; a tap after them gives the stylus
-// player the menu as before, with no row lit when it comes back.
-TEST_F(MainMenuTest, theMenuOpensLitForTheKeysAndUnlitAfterATap) {
+// The menu opens on its first row, and comes back on the row that left it also when a tap chose it.
+TEST_F(MainMenuTest, theMenuOpensLitAndComesBackOnTheRowATapChose) {
     StartMenu(ScreenMode::k480x640);
     m_rig->Key(kActionBack);
     m_rig->Key(kActionBack);
@@ -231,7 +217,7 @@ TEST_F(MainMenuTest, theMenuOpensLitForTheKeysAndUnlitAfterATap) {
     game.SwitchState(kGoBack);
     m_rig->Frame();
     ASSERT_TRUE(OnMenu());
-    EXPECT_EQ(Menu().m_list.m_selected, -1);
+    EXPECT_EQ(Menu().m_list.GetSelectedText(), std::string("Settings"));
 }
 
 struct SplashLeftCase {
@@ -244,10 +230,9 @@ void PrintTo(const SplashLeftCase& c, std::ostream* out) { *out << c.name; }
 
 class MainMenuAfterTheSplashTest : public MainMenuTest, public ::testing::WithParamInterface<SplashLeftCase> {};
 
-// At the very first start the menu could not tell a key from a tap or the splash's own end, and lit
-// no row for a player at the keys. A key that left the splash lights the first row now, and
-// chooses nothing; a tap or the splash's timer leave the rows unlit as before.
-TEST_P(MainMenuAfterTheSplashTest, theFirstRowIsLitOnlyWhenAKeyLeftTheSplash) {
+// At the very first start a player at the keys found no row lit when a tap or the splash's own end
+// had left the splash. However the splash is left, the first row is lit and nothing is chosen.
+TEST_P(MainMenuAfterTheSplashTest, theFirstRowIsLitHoweverTheSplashWasLeft) {
     const SplashLeftCase& c = GetParam();
     for (ScreenMode mode : {ScreenMode::k480x640, ScreenMode::k800x600}) {
         SCOPED_TRACE(mode);
@@ -266,8 +251,8 @@ TEST_P(MainMenuAfterTheSplashTest, theFirstRowIsLitOnlyWhenAKeyLeftTheSplash) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, MainMenuAfterTheSplashTest,
                          ::testing::Values(SplashLeftCase{"byKey", SplashLeft::kByKey, 0},
-                                           SplashLeftCase{"byTap", SplashLeft::kByTap, -1},
-                                           SplashLeftCase{"byItsTimer", SplashLeft::kByItsTimer, -1}),
+                                           SplashLeftCase{"byTap", SplashLeft::kByTap, 0},
+                                           SplashLeftCase{"byItsTimer", SplashLeft::kByItsTimer, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct PushCase {
@@ -278,7 +263,7 @@ struct PushCase {
 
 class MainMenuPushTest : public MainMenuTest, public ::testing::WithParamInterface<PushCase> {};
 
-// Each comes back to the menu through Resume, with no row selected.
+// Each comes back to the menu through Resume, on the row that opened it.
 TEST_P(MainMenuPushTest, aRowOpensItsScreenAndComesBackToTheMenu) {
     StartMenu();
     TapRow(GetParam().row);
@@ -289,7 +274,7 @@ TEST_P(MainMenuPushTest, aRowOpensItsScreenAndComesBackToTheMenu) {
     game.SwitchState(kGoBack);
     m_rig->Frame();
     ASSERT_TRUE(OnMenu());
-    EXPECT_EQ(Menu().m_list.m_selected, -1);
+    EXPECT_EQ(Menu().m_list.GetSelectedText(), std::string(GetParam().row));
     EXPECT_EQ(Menu().m_list.RowCount(), 6);
     EXPECT_TRUE(m_rig->MatchesFullRepaint());
 }

@@ -163,8 +163,11 @@ TEST_F(CardBetTest, acceptAndCancelGoToTheOwnerWithTheHeavyClick) {
     }
 }
 
-// The bet at the keys alone: the ring lights accept on opening, the arrows and Tab move it, the use
-// key and Return press what it rests on, Escape cancels. Each row starts from a fresh dialog.
+// The bet at the keys alone: the ring lights accept on opening, the arrows and Tab move it in
+// reading order (raise, maximum, accept, cancel while the stake is at its floor) and never change
+// the stake, the use key and Return press what it rests on, Escape cancels. Each row starts from a
+// fresh dialog. Down from the raise once went to cancel and Left from there back to the raise, so
+// that a player walking to Ok raised the stake.
 TEST_F(CardBetTest, theKeysMoveARingAndPressWhatItRestsOn) {
     struct Row {
         const char* what;
@@ -176,9 +179,21 @@ TEST_F(CardBetTest, theKeysMoveARingAndPressWhatItRestsOn) {
         {"the use key takes the stake offered", {kActionUse}, 50, {SDialogCardBet::kAccept}},
         {"Return at a keyboard takes it too", {kActionAttack}, 50, {SDialogCardBet::kAccept}},
         {"Escape cancels", {kActionRefuse}, 50, {SDialogCardBet::kCancel}},
-        {"up to the raise and press it twice", {kActionForward, kActionUse, kActionUse}, 150, {}},
+        {"up from accept is the maximum", {kActionForward, kActionUse}, 250, {}},
+        {"up twice is the raise, pressed twice", {kActionForward, kActionForward, kActionUse, kActionUse}, 150, {}},
         {"Tab moves on to cancel", {kActionNextFocus, kActionUse}, 50, {SDialogCardBet::kCancel}},
         {"right from accept is cancel as well", {kActionTurnRight, kActionUse}, 50, {SDialogCardBet::kCancel}},
+        {"down from the raise is the maximum", {kActionForward, kActionForward, kActionBack}, 50, {}},
+        {"left from cancel is accept", {kActionNextFocus, kActionTurnLeft, kActionUse}, 50, {SDialogCardBet::kAccept}},
+        {"left from the raise goes round to cancel",
+         {kActionForward, kActionForward, kActionTurnLeft, kActionUse},
+         50,
+         {SDialogCardBet::kCancel}},
+        {"no walk of move keys changes the stake",
+         {kActionForward, kActionTurnLeft, kActionBack, kActionBack, kActionTurnRight, kActionForward, kActionForward,
+          kActionTurnLeft, kActionNextFocus, kActionPreviousFocus, kActionBack},
+         50,
+         {}},
     };
     ASSERT_TRUE(open(ScreenMode::k480x640));
     for (const Row& row : rows) {
@@ -193,7 +208,11 @@ TEST_F(CardBetTest, theKeysMoveARingAndPressWhatItRestsOn) {
     }
     show(250);
     m_rig->Key(kActionForward);
-    EXPECT_EQ(dialog.m_focus.Focused(), &dialog.m_raise) << "up from accept is the raise above it";
+    EXPECT_EQ(dialog.m_focus.Focused(), &dialog.m_toMaximum) << "up from accept is the maximum before it";
+    m_rig->Key(kActionForward);
+    EXPECT_EQ(dialog.m_focus.Focused(), &dialog.m_raise);
+    m_rig->Key(kActionBack);
+    EXPECT_EQ(dialog.m_focus.Focused(), &dialog.m_toMaximum) << "down from the raise is the maximum after it";
     EXPECT_TRUE(m_rig->MatchesFullRepaint());
     m_rig->Shot("card_bet_keys_mode10");
 }

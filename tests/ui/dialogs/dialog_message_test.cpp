@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/files/key_actions.h"
+#include "support/golden_frame.h"
 #include "support/ui_rig.h"
 #include "ui/message_box.h"
 #include "ui/recording_ui.h"
@@ -294,7 +295,8 @@ TEST_F(MessageBoxTest, keysPickTheFirstButtonOfTheirKindThatShows) {
         {"refuseIsCancel", Box::kOk | Box::kCancel, kActionRefuse, Box::kCancel},
         {"useIsYes", Box::kYes | Box::kNo, kActionUse, Box::kYes},
         {"refuseIsNo", Box::kYes | Box::kNo, kActionRefuse, Box::kNo},
-        {"useWithoutOkOrYes", Box::kCancel | Box::kLeft, kActionUse, 0},
+        // Without Ok or Yes the ring lights the first button, which the use key presses.
+        {"useWithoutOkOrYesIsTheFirst", Box::kCancel | Box::kLeft, kActionUse, Box::kCancel},
         {"refuseWithoutCancelOrNo", Box::kLeft | Box::kRight, kActionRefuse, 0},
         // A box that only tells something: Escape puts it away as Ok does.
         {"refuseOnAnOkOnlyBoxIsOk", Box::kOk, kActionRefuse, Box::kOk},
@@ -317,6 +319,32 @@ TEST_F(MessageBoxTest, keysPickTheFirstButtonOfTheirKindThatShows) {
         EXPECT_EQ(rig.Sounds().Lines(),
                   closing ? std::vector<std::string>{"interface sound 2 10"} : std::vector<std::string>{})
             << row.name;
+    }
+}
+
+// A question at the keys: the ring lights Yes as the box opens (Down once only lit the hint), the
+// arrows and Tab move it along the row, and the use key answers what it lights.
+TEST_F(MessageBoxTest, theRingLightsYesAndTheKeysMoveItAlongTheRow) {
+    struct Row {
+        const char* name;
+        std::vector<uint32_t> keys;  // before the use key
+        uint32_t answer;
+    };
+    const Row rows[] = {
+        {"yesOnOpening", {}, Box::kYes},
+        {"downToNo", {kActionBack}, Box::kNo},
+        {"rightToNo", {kActionTurnRight}, Box::kNo},
+        {"tabToNo", {kActionNextFocus}, Box::kNo},
+        {"roundToYes", {kActionBack, kActionBack}, Box::kYes},
+        {"upFromNoIsYes", {kActionBack, kActionForward}, Box::kYes},
+    };
+    for (const Row& row : rows) {
+        UiRig& rig = open(ScreenMode::k240x320, kShort, Box::kYes | Box::kNo);
+        ASSERT_FALSE(HasFailure());
+        EXPECT_EQ(box.m_ring.Focused(), &box.m_buttons[2]) << row.name;
+        for (uint32_t key : row.keys) EXPECT_EQ(box.OnKey(key), 0u) << row.name;
+        EXPECT_EQ(box.OnKey(kActionUse), row.answer) << row.name;
+        if (row.keys.empty()) ExpectGolden("message_question_ring_mode7", rig.Capture(), 240, 320);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "data/player/active_effect.h"
 #include "engine/audio/sound_names.h"
 #include "engine/files/key_actions.h"
+#include "support/golden_frame.h"
 #include "support/sound_log.h"
 #include "ui/dialogs/play_dialog_fixture.h"
 
@@ -56,10 +57,14 @@ TEST_F(RestTest, theCounterTakesAnHourASecondAndNoneForFasterTicks) {
         EXPECT_STREQ(dialog.m_unit.m_words.Text(), "hours");
     }
     EXPECT_TRUE(dialog.m_continue.IsShown());
+    // The report rings Continue, the one thing the keys can do there.
+    EXPECT_EQ(dialog.m_ring.Focused(), &dialog.m_continue);
     rig.AdvanceClock(5 * SDialogRest::kHourTime);
     rig.Frame();
     EXPECT_EQ(dialog.m_hours, SDialogRest::kLastHour);
     EXPECT_TRUE(rig.MatchesFullRepaint());
+    ExpectGolden("rest_report_ring_mode" + std::to_string(ScreenModeNumber(rig.Game().ScreenMode())), rig.Capture(),
+                 rig.Width(), rig.Height());
 }
 
 // The steps compare tick differences: a tick count that wraps past 0 goes on counting.
