@@ -146,6 +146,8 @@ void SDialog::Reopen() {
 
 bool SDialog::IsOpenFrame() const { return m_game->FrameCounter() == m_openFrame; }
 
+uint32_t SDialog::FramesOpen() const { return m_game->FrameCounter() - m_openFrame; }
+
 bool SDialog::PenBlocked(uint32_t down, uint32_t drag) {
     if (IsOpenFrame()) return true;
     if (down != 0 && drag == 0) {

@@ -57,6 +57,8 @@ public:
     void ResetOpen();
     void Reopen();
     bool IsOpenFrame() const;
+    // The frames since the dialog was last opened.
+    uint32_t FramesOpen() const;
     // False for an event the dialog may act on. A pen-down after the opening frame arms the gate,
     // so a drag or release of a press made before the dialog opened never reaches it.
     bool PenBlocked(uint32_t down, uint32_t drag);

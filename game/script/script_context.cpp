@@ -72,6 +72,10 @@ void SScriptContext::SetupForCreature(uint32_t event, SPlacedObject* source, SMa
         m_cell = &m_playScreen->Grid()->Cell(place->x, place->y);
     }
     m_npc = source && m_world.npcs ? m_world.npcs->Find(source->textA.Text()) : nullptr;
+    // A person met in the street has no placed object naming them: their creature's talk does, so
+    // that what the player hands them in conversation is told as given to them.
+    if (m_npc == nullptr && creature && creature->monster && m_world.npcs && !creature->monster->m_talkText.IsEmpty())
+        m_npc = m_world.npcs->Find(creature->monster->m_talkText.Text());
 }
 
 void SScriptContext::SetupForObjectNpc(uint32_t event, SPlacedObject* source, SMap* map, SMapCell* cell,

@@ -66,6 +66,8 @@ private:
     void crossCell(int32_t dx, int32_t dy);
     void shiftSection(int32_t dx, int32_t dy);
     void endStep();
+    // Names what lies where the step ended, and how to take it.
+    void tellPileUnderfoot();
 
     SStateGame& m_screen;
     SPlayerPlace& m_place;

@@ -1,13 +1,18 @@
 // A step under way, one movement tick at a time: the walk into the next cell (on the surface across
 // the edge of the middle section, where the grid moves on by a section), the bump and its turn
 // back, the hands' bob, and what the end of a step brings.
+#include "data/items/item.h"
+#include "data/items/item_list.h"
 #include "data/maps/map.h"
+#include "data/maps/map_cell.h"
 #include "data/package/module.h"
+#include "data/player/item_phrase.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
 #include "screens/play/grid_cell_rules.h"
 #include "screens/play/player_moves.h"
 #include "screens/play/state_game.h"
+#include "screens/play/view_and_panels.h"
 
 using namespace grid_rules;
 
@@ -89,12 +94,30 @@ void SPlayerMoves::endStep() {
     if (cell != nullptr && ShowsOtherwiseFromInside(cell->centreType))
         m_cellViews.BuildCellView(m_place.X(), m_place.Y());
     m_objectEvents.SendStepOnEvent();
+    tellPileUnderfoot();
     if (m_screen.OnSurface())
         m_gridWorld.Package()->SetPosition(*m_gridWorld.CurrentMap(), m_place.X(), m_place.Y(),
                                            int32_t(m_place.Heading()));
     m_monsters.RunPass();
     m_persons.UpdateInView();
     m_sounds.RefreshArea();
+}
+
+// What lies where the player stands is below the view: a newcomer who walked onto the key a
+// monster dropped saw it vanish and went on without it.
+void SPlayerMoves::tellPileUnderfoot() {
+    const SMapCell* cell = m_gridWorld.GetCell(m_place.X(), m_place.Y());
+    if (cell == nullptr || cell->containerId == 0) return;
+    const SItemList* pile = m_gridWorld.FindItemListAt(m_place.X(), m_place.Y(), uint8_t(cell->containerId));
+    if (pile == nullptr || pile->Count() == 0) return;
+    SString text("Here lies ");
+    if (pile->Count() == 1 && pile->At(0)->m_type != nullptr)
+        FormatItemPhrase(*pile->At(0)->m_type, 1, text);
+    else
+        text.AppendFormat("%d things", pile->Count());
+    text.Append(": press I or tap your portrait to take ");
+    text.Append(pile->Count() == 1 ? "it." : "them.");
+    m_view.ShowFightAside(text.Text());
 }
 
 // A door or a web seen from its own cell is built as the player saw it from inside. The cell a

@@ -16,6 +16,7 @@
 #include "tools/sampledata/sample_dialogue.h"
 #include "tools/sampledata/sample_item_types.h"
 #include "tools/sampledata/sample_package.h"
+#include "tools/sampledata/sample_village_quest.h"
 
 namespace {
 
@@ -25,9 +26,26 @@ const SSampleItemType kRing[] = {
 };
 
 const std::string kAcceptRing = std::string("@player . addquest ( \"") + kSampleQuest + "\" ) ;";
-// A player who found the ring before Tobin asked for it hands it in all the same.
+// A player who found the ring before Tobin asked for it hands it in all the same. With the ring
+// back he sends the player on to Ilse, whose locket is the world's third quest: newcomers who
+// never met a townsman willing to talk never heard of it.
 const std::string kHandInRing = kAcceptRing + "\n" +
-                                QuestHandInScript(kSampleQuestItem, kSampleQuest, kSampleQuestGold, kSampleQuestXp);
+                                QuestHandInScript(kSampleQuestItem, kSampleQuest, kSampleQuestGold, kSampleQuestXp) +
+                                "\n" + TakeUpLocketScript();
+const std::string kTellOfIlse = std::string("Ilse the widow lost her mother's locket in the dungeon. ") +
+                                kWhereIlseStands;
+const std::string kTakeUpLocket = TakeUpLocketScript();
+const std::string kMoreWork = "You found my ring, and I still owe you a drink for it. If you want more work: " +
+                              kTellOfIlse;
+// The rumour of the locket puts its quest in the journal, so that the player has where Ilse stands
+// in writing.
+const std::string kHaleTells =
+    std::string(R"(if ( getobjectlistresult ( ) == "goblin" ) message ( "A goblin lurks under the crossroads." ) ;
+            if ( getobjectlistresult ( ) == "road" ) message ( "The east road is safe by day." ) ;
+            if ( getobjectlistresult ( ) == "locket" ) message ( ")") +
+    kTellOfIlse + R"(" ) ;
+            if ( getobjectlistresult ( ) == "locket" ) )" +
+    kTakeUpLocket;
 
 uint16_t categories(std::initializer_list<int> classes) {
     uint16_t mask = 0;
@@ -52,8 +70,7 @@ void addTobin(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package) {
     // carries gets a word of how it differs from his.
     tobin.topics->AddTopic(SampleTopic(
         "base_tobinwork", "Work",
-        {{.text = "You found my ring, and I still owe you a drink for it.",
-          .tests = {{{kQuestSolvedTest, 1, kSampleQuest}}}},
+        {{.text = kMoreWork.c_str(), .script = kTakeUpLocket.c_str(), .tests = {{{kQuestSolvedTest, 1, kSampleQuest}}}},
          {.text = "Have you found my ring? Ask me about the ring when you have it.",
           .tests = {{{kQuestHeldTest, 1, kSampleQuest}}}},
          {.text = "I lost my silver ring on the south road, on the sand of the road itself, two steps past the end "
@@ -65,7 +82,8 @@ void addTobin(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package) {
         "base_tobinring", "Ring",
         {{.text = "It is back on my finger, where it belongs. Thank you again.",
           .tests = {{{kQuestSolvedTest, 1, kSampleQuest}}}},
-         {.text = "My ring! The blue stone and all. Here, take this for your trouble, and my thanks.",
+         {.text = "My ring! The blue stone and all. Here, take this for your trouble, and my thanks. Ilse the widow "
+                  "lost something too: she waits on the north street, between the rain bell and the scribe's stall.",
           .script = kHandInRing.c_str(),
           .tests = {{{kItemsOwnedTest, 1, kSampleQuestItem, kAtLeast}}}},
          {.text = "That is not my ring: mine is silver, set with a small blue stone, and has a T scratched inside. "
@@ -94,14 +112,12 @@ void addHale(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package) {
     hale.roomPrice = 4;
     hale.smallValues = {1, 20, 0, SNpcType::kTraining | SNpcType::kRepair | SNpcType::kSleep};
     hale.topics->AddGreeting(SampleTopic("base_halehello", "Hello", {{"Sit down, sit down."}}));
-    hale.topics->AddTopic(
-        SampleTopic("base_halerumours", "Rumours",
-                    {{"Which tale do you want?", R"(createobjectlist ( "Rumours" ) ;
+    hale.topics->AddTopic(SampleTopic("base_halerumours", "Rumours",
+                                      {{"Which tale do you want?", R"(createobjectlist ( "Rumours" ) ;
             addobjecttolist ( "goblin" , "The cellar goblin" ) ;
-            addobjecttolist ( "road" , "The east road" ) ;)"},
-                     {"This is what they say in the common room:",
-                      R"(if ( getobjectlistresult ( ) == "goblin" ) message ( "A goblin lurks under the crossroads." ) ;
-            if ( getobjectlistresult ( ) == "road" ) message ( "The east road is safe by day." ) ;)"}}));
+            addobjecttolist ( "road" , "The east road" ) ;
+            addobjecttolist ( "locket" , "The widow's locket" ) ;)"},
+                                       {"This is what they say in the common room:", kHaleTells.c_str()}}));
 }
 
 void extendCardPlayer(SNpcTable& persons) {

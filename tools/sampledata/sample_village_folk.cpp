@@ -10,7 +10,7 @@
 namespace {
 
 // Told of the locket, the player takes up the quest: the journal then says where Ilse waits.
-const std::string kTakeUpLocket = std::string("@player . addquest ( \"") + kLocketQuest + "\" ) ;";
+const std::string kTakeUpLocket = TakeUpLocketScript();
 
 }  // namespace
 

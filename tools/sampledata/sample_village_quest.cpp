@@ -22,9 +22,11 @@ const SSampleItemType kLocket[] = {
 // The answer that takes the locket back runs this.
 const std::string kHandIn = QuestHandInScript(kLocketItem, kLocketQuest, kLocketGold, kLocketXp) +
                             "@player . addability ( \"" + kIlsesBlessing + "\" ) ;";
-const std::string kAccept = std::string("@player . addquest ( \"") + kLocketQuest + "\" ) ;";
+const std::string kAccept = TakeUpLocketScript();
 
 }  // namespace
+
+std::string TakeUpLocketScript() { return std::string("@player . addquest ( \"") + kLocketQuest + "\" ) ;"; }
 
 void AddLocketItem(SItemDatabase& items) { AddSampleItemTypes(items, kLocket); }
 

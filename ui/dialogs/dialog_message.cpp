@@ -34,6 +34,11 @@ bool isMoveKey(uint32_t key) {
 
 constexpr uint32_t kChoose[] = {SDialogMessage::kOk, SDialogMessage::kYes, SDialogMessage::kContinue};
 
+// A move key puts a box away only once it has stood this long (about half a second): a player
+// walking into the cellar's stairs kept pressing forward and lost "The quest has been solved."
+// unread in the frame it opened.
+constexpr uint32_t kReadingFrames = 12;
+
 bool isButtonBit(uint32_t bit) { return std::has_single_bit(bit) && bit < (1u << SDialogMessage::kButtonCount); }
 
 // The most lines a page shows: 6 on the narrow screens, 8 on the other small ones, 10 on
@@ -232,7 +237,8 @@ uint32_t SDialogMessage::OnKey(uint32_t key) {
         Draw();
         return 0;
     }
-    if (key == kUse || (key == kActionAttack && onlyTells) || (isMoveKey(key) && onlyTells && !m_paging)) {
+    const bool walksOn = isMoveKey(key) && onlyTells && !m_paging && FramesOpen() >= kReadingFrames;
+    if (key == kUse || (key == kActionAttack && onlyTells) || walksOn) {
         for (uint32_t bit : kChoose)
             if (showing(bit)) return OnCommand(bit);
     } else if (key == kRefuse) {

@@ -56,7 +56,7 @@ TEST_F(CounterTalkTest, theInnKeepersRumoursOpenTheirListAfterTalkInTheInn) {
     auto& talk = static_cast<SStateDialog&>(*Current());
     Command(SStateDialog::kFirstTopic);
     ASSERT_TRUE(talk.ListOpen());
-    EXPECT_EQ(talk.m_list.RowCount(), 2);
+    EXPECT_EQ(talk.m_list.RowCount(), 3) << "the goblin, the east road and the widow's locket";
 }
 
 }  // namespace

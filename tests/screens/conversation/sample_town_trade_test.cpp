@@ -143,7 +143,7 @@ TEST_F(SampleTownTradeTest, theInnKeepersRumoursComeFromAListAndTheCardPlayersTa
     ASSERT_EQ(talk.TopicButtons().size(), 1u);
     Command(SStateDialog::kFirstTopic);
     ASSERT_TRUE(talk.ListOpen());
-    ASSERT_EQ(talk.m_list.RowCount(), 2);
+    ASSERT_EQ(talk.m_list.RowCount(), 3) << "the goblin, the east road and the widow's locket";
     m_rig->Shot("sample_hale_mode7_rumours");
     talk.m_list.Select(0);
     Command(SStateDialog::kListOk);

@@ -25,12 +25,15 @@ struct SHandOver {
     const char* item;
     const char* topic;
     const char* told;
+    // The creature the player meets the person as in the street, talked to as the play screen
+    // does; null for a person at a counter.
+    const char* creature;
 };
 
 const SHandOver kHandOvers[] = {
     {"ring", kSampleMerchant, kSampleQuest, kSampleQuestItem, "Ring",
-     "You give Tobin's silver ring to Tobin the trader."},
-    {"locket", kLocketOwner, kLocketQuest, kLocketItem, "Locket", "You give the Silver locket to Ilse."},
+     "You give Tobin's silver ring to Tobin the trader.", nullptr},
+    {"locket", kLocketOwner, kLocketQuest, kLocketItem, "Locket", "You give the Silver locket to Ilse.", "base_widow"},
 };
 
 class HandOverToldTest : public VillageTest, public ::testing::WithParamInterface<SHandOver> {};
@@ -44,8 +47,15 @@ TEST_P(HandOverToldTest, theAnswerThatTakesTheThingSaysWhoWasGivenIt) {
     SNpcType* person = Game().Tables().npcTypes.Find(c.person);
     ASSERT_NE(person, nullptr);
     // What the play screen does when the player speaks to the person.
-    Game().Services().scriptContext->SetupForConversation(person);
-    SwitchTo(Play().TalkAndContainers().TalkToPerson(Play().GridWorld().CurrentMap(), *person, nullptr));
+    if (c.creature != nullptr) {
+        SCreature* creature = TownCreature(c.creature);
+        ASSERT_NE(creature, nullptr) << c.creature;
+        Play().TalkAndContainers().TalkToCreature(*Play().GridWorld().CurrentMap(), *creature);
+        SwitchTo(Play().ObjectEvents().TakePendingScreen());
+    } else {
+        Game().Services().scriptContext->SetupForConversation(person);
+        SwitchTo(Play().TalkAndContainers().TalkToPerson(Play().GridWorld().CurrentMap(), *person, nullptr));
+    }
     if (Game().CurrentScreen() != &Talk()) SwitchTo(kConversationScreen);
     ASSERT_EQ(Game().CurrentScreen(), &Talk());
 

@@ -76,6 +76,23 @@ TEST_F(NewcomerWaysTest, tobinsRingLiesOnTheRoadWhereTheJournalSays) {
     RedrawView(*m_driver).Keep("ring_on_the_road");
 }
 
+// What lies underfoot is below the view: a newcomer walked onto the key a monster dropped, saw it
+// vanish and went on without it. The step that ends on a thing names it and how to take it.
+TEST_F(NewcomerWaysTest, aStepOntoAThingNamesItAndHowToTakeIt) {
+    StartSampleWorld();
+    Play().Travel().TravelToPosition("base_surface", 0);
+    m_driver->RunUntilIdle(200);
+    ASSERT_EQ(Walker().WalkTo("base_s0203", 10, 0), "");
+    Play().Place().SetHeading(kSouth);
+    m_driver->Frame();
+    m_driver->Press(kActionForward);
+    ASSERT_EQ(settle(), "");
+    const std::string told = Play().View().FightNotice().Text();
+    EXPECT_NE(told.find("Here lies Tobin's silver ring: press I or tap your portrait to take it."), std::string::npos)
+        << told;
+    RedrawView(*m_driver).Keep("ring_underfoot");
+}
+
 // The journal names each door of the way; with them open and the dungeon's creatures gone, the
 // route walker goes from the foot of the cellar's stairs to the locket's chest and back.
 TEST_F(NewcomerWaysTest, theDungeonWayLeadsToTheLocketAndBack) {

@@ -127,11 +127,16 @@ TEST_F(PlayFrameTest, withAMessageBoxOpenTheKeysGoToTheBox) {
     EXPECT_TRUE(driver.QueuedEventTypes().empty());
     driver.Frame();
 
-    // A key that is no answer stays with the box; a move key puts away a box that only tells
-    // something, as Ok does, and moves nothing.
+    // A key that is no answer stays with the box, and so does a move key in the box's first half
+    // second: a player walking on would lose the words unread. Later a move key puts away a box
+    // that only tells something, as Ok does, and moves nothing.
     driver.Press(kActionSpellBook);
     driver.Frames(3);
     EXPECT_EQ(driver.OpenDialogKind(), "message");
+    driver.Press(kActionForward);
+    driver.Frame();
+    EXPECT_EQ(driver.OpenDialogKind(), "message") << "put away before it could be read";
+    driver.Frames(8);
     driver.Press(kActionTurnLeft);
     driver.Frame();
     EXPECT_EQ(driver.OpenDialogKind(), "");

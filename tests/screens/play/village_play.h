@@ -71,6 +71,8 @@ protected:
                 Command(SStateDialog::kContinue);
                 heard.append(" ").append(TalkText());
             }
+            // A sentence that runs on to the next page reads whole.
+            for (size_t mark; (mark = heard.find(" ... ")) != std::string::npos;) heard.replace(mark, 5, " ");
             return heard;
         }
         return "";

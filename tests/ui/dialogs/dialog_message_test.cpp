@@ -314,6 +314,8 @@ TEST_F(MessageBoxTest, keysPickTheFirstButtonOfTheirKindThatShows) {
     for (const Row& row : rows) {
         UiRig& rig = open(ScreenMode::k240x320, kShort, row.buttons);
         ASSERT_FALSE(HasFailure());
+        // The box has stood long enough to be read.
+        rig.Frames(12);
         EXPECT_EQ(box.OnKey(row.key), row.answer) << row.name;
         const bool closing = row.answer != 0;
         EXPECT_EQ(rig.Sounds().Lines(),
