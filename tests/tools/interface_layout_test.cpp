@@ -76,7 +76,7 @@ TEST(InterfaceLayoutTest, theMenusScenesKeptInProportionStayInsideTheirElements)
 }
 
 // The play screen's automap in every screen mode: whole cells, an odd number each way so that the
-// player's cell lies at the middle, inside the panel band; five rows and columns at least where
+// player's cell lies at the middle, inside the panel band's frame; five rows and columns at least where
 // the screen is not small (the moves take the width there).
 TEST(InterfaceLayoutTest, thePlayScreensAutomapHoldsWholeCellsInEveryLayout) {
     for (const LayoutScreenMode& screen : kLayoutScreenModes) {
@@ -92,10 +92,13 @@ TEST(InterfaceLayoutTest, thePlayScreensAutomapHoldsWholeCellsInEveryLayout) {
             EXPECT_EQ(side / cell % 2, 1) << name << ": " << side << " pixels";
             EXPECT_GE(side / cell, IsSmallScreen(screen.mode) ? 3 : 5) << name << ": " << side << " pixels";
         }
-        EXPECT_GE(map->x, panel->x) << name;
-        EXPECT_GE(map->y, panel->y) << name;
-        EXPECT_LE(map->x + map->width, panel->x + panel->width) << name;
-        EXPECT_LE(map->y + map->height, panel->y + panel->height) << name;
+        // Inside the frame the panel draws over its edge, but where the map fills the low band's
+        // height in whole cells.
+        const int edge = map->height == panel->height ? 0 : SmallFrameBorder();
+        EXPECT_GE(map->x, panel->x + edge) << name;
+        EXPECT_GE(map->y, panel->y + edge) << name;
+        EXPECT_LE(map->x + map->width + edge, panel->x + panel->width) << name;
+        EXPECT_LE(map->y + map->height + edge, panel->y + panel->height) << name;
     }
 }
 

@@ -88,6 +88,18 @@ void addAutomap(std::vector<SLayoutRow>& rows, const Rect& area, ScreenMode mode
     rows.push_back(row(play_controls::kAutomap, map));
 }
 
+// The part of a panel's cells inside the frame the panel draws over its edge: a map laid over the
+// frame ran its last row of cells into it at the screen's bottom and read as cut off (800x600's
+// side panel). The low band has no rows to spare for that, and its map takes the band's height in
+// whole cells.
+Rect insideFrame(const Rect& cells, const Rect& panel) {
+    const int edge = SmallFrameBorder();
+    const int x0 = std::max(cells.x, panel.x + edge), y0 = std::max(cells.y, panel.y + edge);
+    const int x1 = std::min(cells.x + cells.w, panel.x + panel.w - edge),
+              y1 = std::min(cells.y + cells.h, panel.y + panel.h - edge);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // A band below the view too low for four rows of captions (the landscape screens, 320x240 and
 // 640x480) takes two: the portrait, square, and the bars; the action buttons two by two; the
 // compass over the six movement buttons in one row; the automap at the right end.
@@ -155,7 +167,7 @@ SLayoutMode PlayScreenLayout(ScreenMode mode, int screenWidth, int screenHeight,
         addCompass(rows, moves.Cells(0, 0, 3, 2), mode, large);
         addMovement(rows, moves, 0, 2, 1, bar);
         const BandGrid automap({movesX + movesW, band.y, band.x + band.w - movesX - movesW, band.h}, 1, 1);
-        addAutomap(rows, automap.Cells(0, 0, 1, 1), mode);
+        addAutomap(rows, insideFrame(automap.Cells(0, 0, 1, 1), band), mode);
     } else {
         // Six columns by twelve rows: portrait and bars, the action buttons (two by two, or one
         // a row where the large font's "Potions" needs the band's width), the compass, the
@@ -172,7 +184,7 @@ SLayoutMode PlayScreenLayout(ScreenMode mode, int screenWidth, int screenHeight,
         const int compassRow = 2 + actionRows;
         addCompass(rows, grid.Cells(0, compassRow, 6, 1), mode, large);
         addMovement(rows, grid, 0, compassRow + 1, 2, bar);
-        addAutomap(rows, grid.Cells(0, compassRow + 3, 6, 9 - compassRow), mode);
+        addAutomap(rows, insideFrame(grid.Cells(0, compassRow + 3, 6, 9 - compassRow), band), mode);
     }
     return layout;
 }

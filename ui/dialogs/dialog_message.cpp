@@ -124,6 +124,12 @@ void SDialogMessage::Show(SDialogTextCtrl* textCtrl, uint32_t buttonSet, bool ce
 
     const int inset = small ? 40 : 48;
     m_w = std::max((wide ? 20 : 0) + inset + std::max(textWidth, rowWidth + (small ? 10 : 30)), 180);
+    // The key hint in the foot reads inside the frame: on a narrow screen "Return: Yes   Escape:
+    // No" was wider than the box and ran over the frame's sides.
+    if (m_text != nullptr) {
+        m_text->SelectFont(0, kDarkGrey, kPanelTan);
+        m_w = std::min(std::max(m_w, m_text->TextWidth(keyHint().c_str()) + inset / 2), view.m_screenWidth);
+    }
     const int margin = small ? 34 : wide ? 50 : 41;
     const int lineHeight = int(textCtrl->m_fontHeight) + 1;
     const bool hasButtons = m_buttonSet != 0;
@@ -161,21 +167,24 @@ void SDialogMessage::drawPanelAndText() {
     drawKeyHint();
 }
 
-void SDialogMessage::drawKeyHint() {
-    if (m_text == nullptr || m_display == nullptr) return;
+std::string SDialogMessage::keyHint() const {
+    if (m_display == nullptr) return "";
     const SDisplay& display = *m_display;
     const uint32_t orientation =
         display.m_orientation >= 0 && display.m_orientation <= 2 ? uint32_t(display.m_orientation) : 0;
     const std::string use = UseKeyName(m_game->Settings(), IsKeyboardScreen(m_game->ScreenMode()), orientation);
+    if (m_ctrls.Count() == 0) return "Any key: close";
     std::string hint;
-    if (m_ctrls.Count() == 0) {
-        hint = "Any key: close";
-    } else {
-        const char* yes = showing(kContinue) ? "Continue" : showing(kYes) ? "Yes" : showing(kOk) ? "Ok" : nullptr;
-        const char* no = showing(kCancel) ? "Cancel" : showing(kNo) ? "No" : nullptr;
-        if (yes != nullptr && !use.empty()) hint = use + ": " + yes;
-        if (no != nullptr) hint += (hint.empty() ? "" : "   ") + std::string("Escape: ") + no;
-    }
+    const char* yes = showing(kContinue) ? "Continue" : showing(kYes) ? "Yes" : showing(kOk) ? "Ok" : nullptr;
+    const char* no = showing(kCancel) ? "Cancel" : showing(kNo) ? "No" : nullptr;
+    if (yes != nullptr && !use.empty()) hint = use + ": " + yes;
+    if (no != nullptr) hint += (hint.empty() ? "" : "   ") + std::string("Escape: ") + no;
+    return hint;
+}
+
+void SDialogMessage::drawKeyHint() {
+    if (m_text == nullptr) return;
+    const std::string hint = keyHint();
     if (hint.empty()) return;
     // In the panel's foot, under the buttons; lit after a key that answered nothing.
     m_text->SelectFont(0, m_strayKey ? kHintLit : kDarkGrey, kPanelTan);

@@ -66,6 +66,8 @@ private:
     void lightDefault();
     void drawPanelAndText();
     // The line at the foot of the box that names the keys that answer it ("Return: Ok").
+    // What the foot of the box says answers it, or "".
+    std::string keyHint() const;
     void drawKeyHint();
     void playClick(bool first);
 
