@@ -65,8 +65,7 @@ private:
     // Rings the first of Ok, Yes and Continue that shows, else the first button.
     void lightDefault();
     void drawPanelAndText();
-    // The line at the foot of the box that names the keys that answer it ("Return: Ok").
-    // What the foot of the box says answers it, or "".
+    // The line at the foot of the box that names the keys that answer it ("Return: Ok"), or "".
     std::string keyHint() const;
     void drawKeyHint();
     void playClick(bool first);
