@@ -75,6 +75,11 @@ void SPlayerMoves::shiftSection(int32_t dx, int32_t dy) {
     SMap* next = leaves && m_gridWorld.Package() != nullptr ? m_gridWorld.Package()->FindNeighbourMap(dx, dy) : nullptr;
     if (next == nullptr) return;
     m_persons.RemoveFromGrid(false);
+    // The map's title names the place in a corner; a newcomer walked past the crossroads twice
+    // without seeing it change. A new place is told as it is entered.
+    const SMap* left = m_gridWorld.CurrentMap();
+    if (!next->Title().IsEmpty() && (left == nullptr || !left->Title().Equals(next->Title().Text())))
+        m_view.ShowFightAside(next->Title().Text());
     m_gridWorld.Package()->SetCurrentMap(next);
     // The player enters the new middle section on its near edge.
     m_place.SetCell(dx != 0 ? (dx > 0 ? kFirstMiddleCell : kLastMiddleCell) : m_place.X(),

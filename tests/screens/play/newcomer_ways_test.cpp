@@ -77,12 +77,15 @@ TEST_F(NewcomerWaysTest, tobinsRingLiesOnTheRoadWhereTheJournalSays) {
 }
 
 // What lies underfoot is below the view: a newcomer walked onto the key a monster dropped, saw it
-// vanish and went on without it. The step that ends on a thing names it and how to take it.
+// vanish and went on without it. The step that ends on a thing names it and how to take it; and
+// the road's new section is named as the player enters it (newcomers walked past the crossroads).
 TEST_F(NewcomerWaysTest, aStepOntoAThingNamesItAndHowToTakeIt) {
     StartSampleWorld();
     Play().Travel().TravelToPosition("base_surface", 0);
     m_driver->RunUntilIdle(200);
     ASSERT_EQ(Walker().WalkTo("base_s0203", 10, 0), "");
+    EXPECT_NE(Play().View().FightNotice().Text().find("The south road"), std::string::npos)
+        << "the place entered is named: " << Play().View().FightNotice().Text();
     Play().Place().SetHeading(kSouth);
     m_driver->Frame();
     m_driver->Press(kActionForward);
