@@ -9,6 +9,8 @@ namespace {
 // "you" and "your opponent" from the player's side of the table.
 const char* whom(uint32_t side) { return side == kCardPlayer ? "you" : "your opponent"; }
 const char* whose(uint32_t side) { return side == kCardPlayer ? "your" : "your opponent's"; }
+// "a card of yours", "a card of your opponent's".
+const char* ownedBy(uint32_t side) { return side == kCardPlayer ? "yours" : "your opponent's"; }
 bool isPlural(uint32_t side) { return side == kCardPlayer; }
 
 std::string number(int32_t n) { return std::to_string(n); }
@@ -58,7 +60,7 @@ bool staysOnTable(const SCard& card) {
 
 void tellCardsGone(uint32_t side, int32_t gone, std::vector<std::string>& parts) {
     if (gone <= 0) return;
-    parts.push_back((gone == 1 ? std::string("a card") : number(gone) + " cards") + " of " + whose(side) +
+    parts.push_back((gone == 1 ? std::string("a card") : number(gone) + " cards") + " of " + ownedBy(side) +
                     (gone == 1 ? " leaves" : " leave") + " the table");
 }
 

@@ -24,7 +24,7 @@ struct LandingCase {
     const char* name;
     uint32_t side;
     uint32_t deck, index;
-    int opponentMarkers;  // blocks laid on the opponent's side first
+    int opponentMarkers;  // blocks laid first on the side the card is played against
     const char* told;
     int ownMarker = kNone;  // a warrior's card lying on the side's own table first
 };
@@ -38,6 +38,8 @@ const LandingCase kCases[] = {
     {"aMarker", kPlayer, kWarrior, kBlock, 0, "You play Block: it stays on the table."},
     {"aMarkerRemovedAndAStrike", kPlayer, kWarrior, kAssault, 1,
      "You play Assault: your opponent loses 2 hp and a card of your opponent's leaves the table."},
+    {"theOpponentClearsACardOfYours", kOpponent, kWarrior, kAssault, 1,
+     "Your opponent plays Assault: you lose 2 hp and a card of yours leaves the table."},
     {"allMarkersCleared", kPlayer, kSorcerer, kStarfall, 2,
      "You play Starfall: 2 cards of your opponent's leave the table."},
     {"aCombo", kPlayer, kWarrior, kWarCry, 0, "You play War cry: you play again."},
@@ -55,7 +57,7 @@ class CardLandingTest : public CardGameTest, public ::testing::WithParamInterfac
 
 TEST_P(CardLandingTest, eachLandingIsToldInThePlayersWords) {
     const LandingCase& row = GetParam();
-    for (int slot = 0; slot < row.opponentMarkers; ++slot) Put(kOpponent, slot, kWarrior, kBlock);
+    for (int slot = 0; slot < row.opponentMarkers; ++slot) Put(1 - row.side, slot, kWarrior, kBlock);
     if (row.ownMarker != kNone) Put(row.side, 0, kWarrior, uint32_t(row.ownMarker));
     const SCardTableLook before = SCardTableLook::Of(m_game);
     const SCard& card = Card(row.deck, row.index);

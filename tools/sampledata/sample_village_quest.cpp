@@ -49,7 +49,10 @@ void AddLocketQuest(SQuestTable& quests) {
 void AddLocketOwner(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package) {
     SNpcType& ilse = AddSamplePerson(persons, faces, package, kLocketOwner, "bres_ilse", "Ilse", 2, &kIlseLook);
     ilse.topics->AddGreeting(
-        SampleTopic("base_ilsehello", "Hello", {{"Oh - a stranger. Forgive me, I have been crying all morning."}}));
+        SampleTopic("base_ilsehello", "Hello",
+                    {{.text = "You again, friend! The locket hangs by my door now, where I see it every morning.",
+                      .tests = {{{kQuestSolvedTest, 1, kLocketQuest}}}},
+                     {.text = "Oh - a stranger. Forgive me, I have been crying all morning."}}));
     // The first answer whose tests hold is given: thanks once solved, the hand-in while she has the
     // locket's quest and the player the locket, a reminder while only the quest, else the question.
     ilse.topics->AddTopic(SampleTopic(

@@ -65,6 +65,14 @@ TEST_P(HandOverToldTest, theAnswerThatTakesTheThingSaysWhoWasGivenIt) {
     EXPECT_EQ(player.CountOwnedItemsByName(c.item), 0);
     EXPECT_NE(heard.find(c.told), std::string::npos) << heard;
     EXPECT_EQ(heard.find("You have lost"), std::string::npos) << heard;
+    // Met again, the person knows the player.
+    if (c.creature != nullptr) {
+        Command(SStateDialog::kGoodbye);
+        Play().TalkAndContainers().TalkToCreature(*Play().GridWorld().CurrentMap(), *TownCreature(c.creature));
+        SwitchTo(Play().ObjectEvents().TakePendingScreen());
+        EXPECT_EQ(TalkText().find("a stranger"), std::string::npos) << TalkText();
+        EXPECT_NE(TalkText().find("You again, friend!"), std::string::npos) << TalkText();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(QuestThings, HandOverToldTest, ::testing::ValuesIn(kHandOvers),
