@@ -462,7 +462,10 @@ INSTANTIATE_TEST_SUITE_P(
         PlayKeyCase{"map", kActionMap,
                     [](ScreenKeysTest& t) { return SStateGame::Of(t.Game())->SubMode() == SPlaySubMode::kMap; }},
         // Rest asks first, or says why not: either way a box is open.
-        PlayKeyCase{"rest", kActionRest, [](ScreenKeysTest& t) { return t.Current()->Child() != nullptr; }}),
+        PlayKeyCase{"rest", kActionRest, [](ScreenKeysTest& t) { return t.Current()->Child() != nullptr; }},
+        // The potion the player wakes with is offered.
+        PlayKeyCase{"potions", kActionPotions,
+                    [](ScreenKeysTest& t) { return SStateGame::Of(t.Game())->SubMode() == SPlaySubMode::kPotions; }}),
     [](const ::testing::TestParamInfo<PlayKeyCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
