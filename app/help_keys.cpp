@@ -23,6 +23,7 @@ constexpr SHelpKey kHelpKeys[] = {
     {"pack (inventory)", kActionPack, 'I', {'I', 0}},
     {"map", kActionMap, 'M', {'M', 0}},
     {"rest", kActionRest, 'R', {'R', 0}},
+    {"potions", kActionPotions, 'O', {'O', 0}},
 };
 
 std::string keyCapName(uint32_t virtualKey) {

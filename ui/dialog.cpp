@@ -216,9 +216,15 @@ void SDialog::DrawSelf() {
             m_display->FillRect(m_x, m_y, m_w, m_h, ColourWord565(m_bgColor));
     }
     // First added first, so that the control offered input first is the one drawn on top.
+    const SCtrl* ringed = m_keyFocus != nullptr ? m_keyFocus->Focused() : nullptr;
+    bool ringedDrawn = false;
     for (int i = 0; i < m_ctrls.Count(); ++i) {
         SCtrl* ctrl = m_ctrls[i];
-        if (!ctrl->IsShown() || !(dirty || ctrl->IsDirty())) continue;
+        // A lit control that drew itself again (a list whose row was chosen anew) painted over its
+        // ring: the ring is drawn again too.
+        const bool ringCovered = ctrl == m_keyFocus && ringedDrawn;
+        if (!ctrl->IsShown() || !(dirty || ctrl->IsDirty() || ringCovered)) continue;
+        if (ctrl == ringed) ringedDrawn = true;
         ctrl->Draw();
         ctrl->ClearDirty();
     }

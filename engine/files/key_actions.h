@@ -21,9 +21,10 @@ enum Action : uint16_t {
     // A desktop key that no binding names, Shift and Ctrl apart: the splash, which any key leaves,
     // takes it; the other screens leave it alone.
     kActionUnboundKey = 3010,
-    // The play screen's pack (the inventory), map and rest, which the device reached by tapping
-    // their buttons: desktop letters that Settings binds, no device button.
+    // The play screen's pack (the inventory), map, rest and potion chooser, which the device reached
+    // by tapping their buttons: desktop letters that Settings binds, no device button.
     kActionPack = 3011,
     kActionMap = 3012,
     kActionRest = 3013,
+    kActionPotions = 3014,
 };

@@ -39,7 +39,7 @@ void listTable(std::vector<platform::RegistryValue>& values, const uint32_t (&ta
 
 constexpr uint32_t kMaxVolume = 10;
 
-constexpr const char* kPlayKeyNames[SSettings::kPlayKeyCount] = {"PackKey", "MapKey", "RestKey"};
+constexpr const char* kPlayKeyNames[SSettings::kPlayKeyCount] = {"PackKey", "MapKey", "RestKey", "PotionsKey"};
 
 // A play key is a lower-case letter or none; anything else takes its default.
 uint32_t readPlayKey(int index) {

@@ -16,10 +16,10 @@ struct SSettings {
     // View sizes run from 0 (the whole view) to this, the smallest; the viewport arithmetic knows
     // no others, and a larger one would shrink the 3-D view past nothing.
     static constexpr uint32_t kSmallestViewSize = 2;
-    // The play keys: the pack, the map and rest, by letter on every device.
-    static constexpr int kPlayKeyCount = 3;
-    static constexpr uint32_t kPlayKeyActions[kPlayKeyCount] = {kActionPack, kActionMap, kActionRest};
-    static constexpr uint32_t kDefaultPlayKeys[kPlayKeyCount] = {'i', 'm', 'r'};
+    // The play keys: the pack, the map, rest and the potions, by letter on every device.
+    static constexpr int kPlayKeyCount = 4;
+    static constexpr uint32_t kPlayKeyActions[kPlayKeyCount] = {kActionPack, kActionMap, kActionRest, kActionPotions};
+    static constexpr uint32_t kDefaultPlayKeys[kPlayKeyCount] = {'i', 'm', 'r', 'o'};
 
     uint32_t startMode;             // the display orientation: 0 normal, 1 left landscape, 2 right landscape
     uint32_t keys[kKeyCount];       // portrait: action per hardware key, or on keyboards a letter per action
@@ -52,7 +52,8 @@ std::span<const uint32_t, 9> DefaultBindings(uint32_t orientation, bool keyboard
 // "Return", "Space", "F1"; empty when no key sends it.
 std::string UseKeyName(const SSettings& settings, bool keyboard, uint32_t orientation);
 
-// The play key action of a desktop key: a letter bound to the pack, the map or rest; 0 otherwise.
+// The play key action of a desktop key: a letter bound to the pack, the map, rest or the potions;
+// 0 otherwise.
 uint32_t PlayKeyAction(const SSettings& settings, uint32_t virtualKey);
 
 // Reads the settings for a screen mode over the defaults and writes the whole record back, so that

@@ -70,10 +70,11 @@ uint32_t SStateGame::handleMovementKey(uint32_t key) {
         case kActionAttack: return m_combat.Attack();
         case kActionSpellBook: return OnCommand(kSpellBook);
         case kActionUse: return m_actions.Interact(-1, m_combat.ActiveHand());
-        // What the panel's portrait, map and rest buttons open, for a player at the keys.
+        // What the panel's portrait, map, rest and potion buttons open, for a player at the keys.
         case kActionPack: return OnCommand(kPortrait);
         case kActionMap: return OnCommand(kAutomap);
         case kActionRest: return OnCommand(kRest);
+        case kActionPotions: return OnCommand(kPotions);
         // A desktop player's way out to save, load or leave, without the portrait and its MENU.
         case kActionRefuse: return openMainMenu();
         default: return 0;

@@ -39,7 +39,7 @@ namespace screen_keys_test {
 
 namespace {
 
-enum class Screen { kConversation, kSettings, kSkillPicker, kInventory, kShop, kInn };
+enum class Screen { kConversation, kSettings, kSkillPicker, kInventory, kQuests, kShop, kInn };
 
 class ScreenKeysTest : public NewGameRigTest {
 public:
@@ -103,6 +103,13 @@ public:
                 StartPlaying(mode);
                 m_rig->Key(kActionPack);
                 break;
+            case Screen::kQuests:
+                // The pack's Quests tab, chosen at the keys, with the cellar's quest the waking gave.
+                Open(Screen::kInventory, mode);
+                for (int i = 0; i < 30 && Pack().m_focus.Focused() != &Pack().m_pageTabButtons[2]; ++i)
+                    m_rig->Key(kActionNextFocus);
+                m_rig->Key(kActionUse);
+                break;
             case Screen::kShop:
                 // Tobin's Buy/sell, above his topics, at the keys.
                 Open(Screen::kConversation, mode);
@@ -137,7 +144,8 @@ public:
             case Screen::kConversation: return Talk().m_focus.Focused();
             case Screen::kSettings: return Settings().m_focus.Focused();
             case Screen::kSkillPicker: return Creation().m_skillChoice.m_focus.Focused();
-            case Screen::kInventory: return Pack().m_focus.Focused();
+            case Screen::kInventory:
+            case Screen::kQuests: return Pack().m_focus.Focused();
             case Screen::kShop: return Shop().m_focus.Focused();
             case Screen::kInn: return Inn().m_focus.Focused();
         }
@@ -422,6 +430,18 @@ TEST_F(ScreenKeysTest, theInnsMenuIsWalkedAtTheKeys) {
     EXPECT_EQ(Current(), Game().Screen(kPlayScreen));
 }
 
+// The quest list lit, then Down on its last quest: the list draws its row again, and the ring
+// round it must be drawn again over it, or it vanishes while the list keeps the keys.
+TEST_F(ScreenKeysTest, theQuestListKeepsItsRingAfterDown) {
+    Open(Screen::kQuests);
+    for (int i = 0; i < 6 && Pack().m_focus.Focused() != &Pack().m_questsPage.m_list.m_list; ++i)
+        m_rig->Key(kActionBack);
+    ASSERT_EQ(Pack().m_focus.Focused(), &Pack().m_questsPage.m_list.m_list);
+    m_rig->Key(kActionBack);
+    ASSERT_EQ(Pack().m_focus.Focused(), &Pack().m_questsPage.m_list.m_list);
+    ExpectGolden("keys_quests_down_mode10", m_rig->Capture(), 480, 640);
+}
+
 // A potion lit in the pack is drunk by the use key, as a double tap drinks it.
 TEST_F(ScreenKeysTest, theUseKeyDrinksTheLitPotion) {
     StartPlaying(ScreenMode::k480x640);
@@ -462,7 +482,10 @@ INSTANTIATE_TEST_SUITE_P(
         PlayKeyCase{"map", kActionMap,
                     [](ScreenKeysTest& t) { return SStateGame::Of(t.Game())->SubMode() == SPlaySubMode::kMap; }},
         // Rest asks first, or says why not: either way a box is open.
-        PlayKeyCase{"rest", kActionRest, [](ScreenKeysTest& t) { return t.Current()->Child() != nullptr; }}),
+        PlayKeyCase{"rest", kActionRest, [](ScreenKeysTest& t) { return t.Current()->Child() != nullptr; }},
+        // The potion the player wakes with is offered.
+        PlayKeyCase{"potions", kActionPotions,
+                    [](ScreenKeysTest& t) { return SStateGame::Of(t.Game())->SubMode() == SPlaySubMode::kPotions; }}),
     [](const ::testing::TestParamInfo<PlayKeyCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/draw/picture.h"
 #include "game/interface_pictures.h"
+#include "tools/sampledata/interface_art_parts.h"
 
 namespace interface_art_test {
 
@@ -86,6 +87,20 @@ TEST(InterfaceArtTest, aButtonsNormalPressedAndDisabledLooksDifferAndCarryAGlyph
     auto colourAt = [](const SPicture& p, int x, int y) { return p.Colour(p.Texels()[y * p.Width() + x]); };
     // The cross's centre is ink, a point between its arms is face.
     EXPECT_NE(colourAt(looks[0], 12, 12), colourAt(looks[0], 12, 6));
+}
+
+// A woman's face of every race shows the dress under the chin, where the bearded race's man has
+// his beard: hair that fell round the chin read as a beard in the race dialog.
+TEST(InterfaceArtTest, noWomansFaceHasHairUnderTheChin) {
+    const auto underChin = [](const SArtCanvas& face) { return face.At(25, 42); };
+    const auto dress = [](const SArtCanvas& face) { return face.At(25, 48); };
+    for (int race = 0; race <= 5; ++race) {
+        const SArtCanvas woman = interface_art::Portrait(race, true);
+        EXPECT_EQ(underChin(woman), dress(woman)) << "race " << race;
+        EXPECT_NE(woman.At(12, 30), woman.At(2, 30)) << "race " << race << ": no hair down the cheek";
+    }
+    const SArtCanvas bearded = interface_art::Portrait(3, false);
+    EXPECT_NE(underChin(bearded), dress(bearded));
 }
 
 // A record the small and the large screens share is written once; its role must draw it the same

@@ -41,7 +41,7 @@ RaceLook raceLook(int race) {
 
 namespace {
 
-// How the hair of a face falls besides the crown: a woman's to her shoulders round the chin, long
+// How the hair of a face falls besides the crown: a woman's down her cheeks to the shoulders, long
 // hair straight down both sides onto the shoulders, or under a shawl over the head and shoulders.
 struct SHairFall {
     bool toShoulders = false;
@@ -60,8 +60,13 @@ SArtCanvas face(const RaceLook& look, uint16_t shoulders, bool unknown, const SH
         face.Triangle(19, 41, 31, 41, 25, 50, shoulders);
     } else {
         if (fall.toShoulders) {
-            face.Fill(12, 17, 26, 22, look.hair);
-            face.Disc(25, 38, 10, look.hair);
+            // Locks down both cheeks that end in curls on the shoulders, and nothing under the chin:
+            // hair there reads as a beard at this size.
+            face.Fill(12, 17, 26, 16, look.hair);
+            face.Fill(11, 24, 7, 15, look.hair);
+            face.Fill(32, 24, 7, 15, look.hair);
+            face.Disc(14.5, 39, 4, look.hair);
+            face.Disc(35.5, 39, 4, look.hair);
         }
         if (fall.downTheSides) {
             face.Fill(10, 15, 8, 31, look.hair);

@@ -28,8 +28,8 @@ std::vector<std::string> allValueNames() {
     std::vector<std::string> names{"StartMode"};
     for (const char* prefix : {"Key", "LKey", "RKey"})
         for (int i = 1; i <= 12; ++i) names.push_back(prefix + std::to_string(i));
-    for (const char* name :
-         {"SoundVolume", "MusicVolume", "ViewSize", "LViewSize", "RViewSize", "PackKey", "MapKey", "RestKey"})
+    for (const char* name : {"SoundVolume", "MusicVolume", "ViewSize", "LViewSize", "RViewSize", "PackKey", "MapKey",
+                             "RestKey", "PotionsKey"})
         names.push_back(name);
     return names;
 }
@@ -43,7 +43,7 @@ TEST_F(SettingsTest, aFirstRunStoresEveryValueWithItsDefault) {
     LoadSettings(settings, ScreenMode::k480x640);
 
     const std::vector<std::string> names = allValueNames();
-    ASSERT_EQ(names.size(), 45u);
+    ASSERT_EQ(names.size(), 46u);
     EXPECT_EQ(RegGetDword("PackKey", 0), uint32_t('i'));
     for (const std::string& name : names) EXPECT_NE(RegGetDword(name.c_str(), kMissing), kMissing) << name;
     EXPECT_EQ(RegGetDword("Key12", 0), 1u);
@@ -322,7 +322,7 @@ TEST_F(SettingsTest, onlyTurnableDevicesTakeTheStoredOrientation) {
         EXPECT_EQ(DisplayOrientationFor(settings, mode), 0u) << mode;
 }
 
-// Saving was 42 rewrites (45 values now) of the registry file, one per value, so a kill during a save left old and
+// Saving was 42 rewrites (46 values now) of the registry file, one per value, so a kill during a save left old and
 // new values mixed. A child saves two different settings in turn, telling the parent over a pipe
 // after each save; the parent kills it either at a random moment during a later save or while it
 // waits between two, and the file must then hold every value of one of them. Killing on the child's
@@ -340,7 +340,8 @@ TEST_F(SettingsTest, aSaveKilledAtAnyMomentLeavesAllOldOrAllNewValues) {
     after.viewSize = after.leftViewSize = after.rightViewSize = 1;
     for (uint32_t& letter : after.playKeys) letter = 'z';
     const std::vector<platform::RegistryValue> oldValues = SettingsValues(before), newValues = SettingsValues(after);
-    ASSERT_EQ(oldValues.size(), 45u);
+    constexpr int kValues = 46;
+    ASSERT_EQ(oldValues.size(), size_t(kValues));
     for (size_t i = 0; i < oldValues.size(); ++i)
         ASSERT_NE(oldValues[i].value, newValues[i].value) << oldValues[i].name;
     SaveSettings(before);
@@ -383,12 +384,12 @@ TEST_F(SettingsTest, aSaveKilledAtAnyMomentLeavesAllOldOrAllNewValues) {
             oldCount += value == oldValues[i].value;
             newCount += value == newValues[i].value;
         }
-        ASSERT_TRUE(oldCount == 45 || newCount == 45)
+        ASSERT_TRUE(oldCount == kValues || newCount == kValues)
             << "after kill " << kill << ": " << oldCount << " old and " << newCount << " new values";
         if (!duringASave) {
-            EXPECT_EQ(newCount == 45, last == 'n') << "after kill " << kill;
+            EXPECT_EQ(newCount == kValues, last == 'n') << "after kill " << kill;
         }
-        (oldCount == 45 ? oldSeen : newSeen)++;
+        (oldCount == kValues ? oldSeen : newSeen)++;
     }
     EXPECT_GT(newSeen, 0);
     EXPECT_GT(oldSeen, 0);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/player/character_choice.h"
 #include "engine/audio/sound_names.h"
 #include "engine/files/key_actions.h"
 #include "game/game_data.h"
@@ -18,6 +19,7 @@
 #include "game/world_tables.h"
 #include "screens/new_game_rig.h"
 #include "screens/play/state_game.h"
+#include "support/golden_frame.h"
 #include "support/sound_log.h"
 
 namespace state_generate_test {
@@ -185,6 +187,34 @@ TEST_F(CreationScreenTest, theFaceFollowsTheGender) {
     TapOn(creation.m_raceChoice.m_cancel);
     TapOn(creation.m_male);
     EXPECT_EQ(creation.Choice().face, "bres_head00_racederth");
+}
+
+// Every race in both genders: the race dialog and the screen show the face of the chosen gender,
+// never a man's in its place, and each is a picture of its own.
+TEST_F(CreationScreenTest, everyRaceShowsTheFaceOfTheChosenGender) {
+    SStateGenerate& creation = Enter(ScreenMode::k480x640);
+    auto& cache = m_rig->Game().Tables().cache;
+    std::vector<const SPictureEntry*> seen;
+    for (const uint8_t gender : {uint8_t(0), uint8_t(1)}) {
+        TapOn(gender == 0 ? creation.m_female : creation.m_male);
+        for (uint32_t race = 1; race <= 5; ++race) {
+            SCOPED_TRACE(testing::Message() << "gender " << int(gender) << " race " << race);
+            ChooseRace(race);
+            const std::string name =
+                FirstPortraitName(race, m_rig->Game().Tables().races.Entry(int(race))->name.Text(), gender);
+            const SPictureEntry* face = cache.FindPicture(name.c_str());
+            ASSERT_NE(face, nullptr) << name;
+            EXPECT_EQ(creation.Choice().face, name);
+            EXPECT_EQ(creation.m_portrait.m_portrait, face);
+            TapOn(creation.m_changeRace);
+            EXPECT_EQ(creation.m_raceChoice.m_picture.m_picture, face);
+            // The race whose men wear beards, in the dialog: the woman's face has none.
+            if (gender == 0 && race == 3) ExpectGolden("creation_race_seiry_woman_mode10", m_rig->Capture(), 480, 640);
+            TapOn(creation.m_raceChoice.m_cancel);
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), face), 0);
+            seen.push_back(face);
+        }
+    }
 }
 
 TEST_F(CreationScreenTest, aChoiceDialogClosedWithCancelChangesNothing) {

@@ -22,8 +22,9 @@ TEST(KeyChoicesTest, everyDefaultBindingIsAChoiceOfItsRow) {
                 EXPECT_GT(FindChoice(choices, defaults[size_t(row)]), 0)
                     << (keyboard ? "keyboard" : "buttons") << " orientation " << orientation << " row " << row;
             }
-            for (int i = 0; i < SSettings::kPlayKeyCount; ++i)
-                EXPECT_GT(FindChoice(RowChoices(kBindingRows + i, keyboard), SSettings::kDefaultPlayKeys[i]), 0) << i;
+            for (int row = kBindingRows; row < kKeyRows; ++row)
+                EXPECT_GT(FindChoice(RowChoices(row, keyboard), SSettings::kDefaultPlayKeys[row - kBindingRows]), 0)
+                    << row;
         }
 }
 
