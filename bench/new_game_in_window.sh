@@ -30,12 +30,12 @@ if [ -n "${BRIMVALE_MUSIC_VOLUME:-}" ]; then
     printf '[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brimvale]\nMusicVolume=%s\n' "$BRIMVALE_MUSIC_VOLUME" >"$scratch/registry.ini"
 fi
 # Where the pointer taps at each size: the menu's picture (which does nothing), the menu's first row
-# (Start new game), a spot that turns the intro's pages, and creation's tick; and how many taps the
+# (Start new game), a spot on the intro's picture (a tap there turns the page), and creation's tick; and how many taps the
 # intro takes at most. On a display of this size the window is the device's screen at a factor of one,
 # so a pointer position in the window is a position on the device's screen.
 case "$screen" in
     480x640) taps=(240 60 87 399 120 100 211 610) pages=40 ;;
-    800x600) taps=(200 100 487 179 400 300 180 555) pages=60 ;;
+    800x600) taps=(200 100 487 179 400 130 180 555) pages=60 ;;
     *) echo "BENCH_SCREEN: 480x640 or 800x600, not $screen" >&2; exit 1 ;;
 esac
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &

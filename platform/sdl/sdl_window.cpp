@@ -17,6 +17,7 @@
 #include "platform/device.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_raise_request.h"
+#include "platform/shared/changed_bands.h"
 #include "platform/shared/window_scaler.h"
 #include "platform/stop_signals.h"
 #include "platform/window.h"
@@ -46,6 +47,9 @@ struct Window {
     std::vector<uint16_t> shown;
     // The frame memory drivers may write into (GetWindowFrame); made on first request.
     std::vector<uint16_t> frame;
+    // What the present in progress changed, kept to spare an allocation a frame.
+    std::vector<Rect> changedBands;
+    std::vector<SDL_Rect> drawnBands;
     // The socket the window's events arrive on (X11 only, else -1).
     int desktopConnection = -1;
 };
@@ -405,20 +409,18 @@ void PresentFrame(Window* window, const uint16_t* pixels, int pitchBytes, int wi
     int right = std::min({update.right, width, window->width});
     int bottom = std::min({update.bottom, height, window->height});
     if (right <= left || bottom <= top) return;
-    // Only the rows that changed are drawn and sent to the desktop.
-    int firstChanged = bottom, endChanged = top;
-    for (int y = top; y < bottom; ++y) {
-        auto row = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(pixels) + size_t(y) * pitchBytes);
-        uint16_t* kept = window->shown.data() + size_t(y) * window->width;
-        if (std::equal(row + left, row + right, kept + left)) continue;
-        std::copy(row + left, row + right, kept + left);
-        firstChanged = std::min(firstChanged, y);
-        endChanged = y + 1;
-    }
-    if (endChanged <= firstChanged) return;
+    // Only what changed is drawn and sent to the desktop.
+    TakeChangedBands(pixels, pitchBytes, window->shown.data(), window->width, {left, top, right, bottom},
+                     window->changedBands);
+    if (window->changedBands.empty()) return;
     spokeToDesktop();
-    const SDL_Rect drawn = drawShown(window, {left, firstChanged, right, endChanged});
-    if (drawn.w > 0 && drawn.h > 0) SDL_UpdateWindowSurfaceRects(window->native, &drawn, 1);
+    window->drawnBands.clear();
+    for (const Rect& band : window->changedBands) {
+        const SDL_Rect drawn = drawShown(window, band);
+        if (drawn.w > 0 && drawn.h > 0) window->drawnBands.push_back(drawn);
+    }
+    if (!window->drawnBands.empty())
+        SDL_UpdateWindowSurfaceRects(window->native, window->drawnBands.data(), int(window->drawnBands.size()));
     endAfterFirstFrameWhenTimed();
 }
 
