@@ -28,7 +28,9 @@ class AlternateFrames {
 public:
     explicit AlternateFrames(int changedRows) {
         for (size_t i = 0; i < kPixels; ++i) m_frames[0][i] = m_frames[1][i] = uint16_t(i * 7);
-        for (int y = 0; y < changedRows; ++y) m_frames[1][size_t(y) * kWidth + kWidth / 2] ^= 0xFFFF;
+        // Whole rows change, as in a turn of the view: a present sends only as much of a row as changed.
+        for (int y = 0; y < changedRows; ++y)
+            for (int x = 0; x < kWidth; ++x) m_frames[1][size_t(y) * kWidth + x] ^= 0xFFFF;
     }
     // The other frame presented, and the window's messages taken as the main loop takes them.
     void PresentNext(platform::Window* window) {
