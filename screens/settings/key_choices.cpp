@@ -32,23 +32,24 @@ constexpr SKeyChoice kStrafeRightKeys[] = {{0, "none"}, {100, "d"}, {101, "e"}, 
 constexpr SKeyChoice kPackKeys[] = {{0, "none"}, {'i', "i"}, {'p', "p"}, {'b', "b"}};
 constexpr SKeyChoice kMapKeys[] = {{0, "none"}, {'m', "m"}, {'n', "n"}};
 constexpr SKeyChoice kRestKeys[] = {{0, "none"}, {'r', "r"}, {'z', "z"}};
+constexpr SKeyChoice kPotionsKeys[] = {{0, "none"}, {'o', "o"}, {'h', "h"}};
 
 // Forward, backward, turn left, turn right, use, spell, hit, strafe left, strafe right; then the
 // play keys.
 constexpr std::span<const SKeyChoice> kRowKeys[kKeyRows] = {
-    kForwardKeys,  kBackwardKeys,   kTurnLeftKeys,    kTurnRightKeys, kModifierKeys, kSpellKeys,
-    kModifierKeys, kStrafeLeftKeys, kStrafeRightKeys, kPackKeys,      kMapKeys,      kRestKeys,
+    kForwardKeys,    kBackwardKeys,    kTurnLeftKeys, kTurnRightKeys, kModifierKeys, kSpellKeys,   kModifierKeys,
+    kStrafeLeftKeys, kStrafeRightKeys, kPackKeys,     kMapKeys,       kRestKeys,     kPotionsKeys,
 };
 
-constexpr const char* kActionLabels[kKeyRows] = {"Forward:",      "Backward:", "Turn left:", "Turn right:",
-                                                 "Use:",          "Spell:",    "Hit:",       "Strafe left:",
-                                                 "Strafe right:", "Pack:",     "Map:",       "Rest:"};
+constexpr const char* kActionLabels[kKeyRows] = {"Forward:", "Backward:", "Turn left:",   "Turn right:",   "Use:",
+                                                 "Spell:",   "Hit:",      "Strafe left:", "Strafe right:", "Pack:",
+                                                 "Map:",     "Rest:",     "Potions:"};
 // The device's Select button is Return on a desktop and its application buttons are F1 to F4: each
 // label names the key beside the button, or nobody at a desktop could tell which key a row binds.
 constexpr const char* kButtonLabels[kKeyRows] = {
-    "Up arrow:",        "Down arrow:",    "Left arrow:",    "Right arrow:",
-    "Select (Return):", "Calendar (F1):", "Contacts (F2):", "Messaging (F3):",
-    "Home (F4):",       "Pack:",          "Map:",           "Rest:"};
+    "Up arrow:",      "Down arrow:",    "Left arrow:",     "Right arrow:", "Select (Return):",
+    "Calendar (F1):", "Contacts (F2):", "Messaging (F3):", "Home (F4):",   "Pack:",
+    "Map:",           "Rest:",          "Potions:"};
 
 bool knownRow(int row) { return row >= 0 && row < kKeyRows; }
 

@@ -2,7 +2,7 @@
 // What the settings screen's key rows offer. In the first nine, the binding table's, on keyboards a
 // row is an action and its word the key bound to it, chosen from the row's own keys; on other
 // devices a row is a hardware button and its word the action it triggers, one of the same ten
-// actions for every row. The last three are the play keys (pack, map, rest): a letter on every
+// actions for every row. The last four are the play keys (pack, map, rest, potions): a letter on every
 // device, from letters no other row offers.
 #include <cstdint>
 #include <span>
@@ -13,9 +13,10 @@ struct SKeyChoice {
 };
 
 inline constexpr int kBindingRows = 9;
-inline constexpr int kKeyRows = kBindingRows + 3;
+inline constexpr int kKeyRows = kBindingRows + 4;
 
-// The choices of a row in the order the row steps through them, "none" first; empty past row 11.
+// The choices of a row in the order the row steps through them, "none" first; empty past the
+// last row.
 std::span<const SKeyChoice> RowChoices(int row, bool keyboard);
 // Where the code stands among the choices: 0, the "none" choice, when it is not there, so that a
 // word no row knows shows and steps as "none".

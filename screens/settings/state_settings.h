@@ -48,10 +48,11 @@ public:
     static constexpr uint32_t kSoundCells[kVolumeCells] = {607, 596, 597, 598, 599, 600, 601, 602, 603, 604, 605};
     static constexpr uint32_t kMusicCells[kVolumeCells] = {618, 608, 609, 610, 611, 612, 613, 614, 615, 616, 617};
     static constexpr uint32_t kOrientationButtons[3] = {kPortrait, kLeftLandscape, kRightLandscape};
-    static constexpr uint32_t kRowNames[kKeyRows] = {623, 624, 625, 626, 152, 631, 632, 633, 634, 664, 665, 666};
-    static constexpr uint32_t kRowValues[kKeyRows] = {627, 628, 629, 630, 656, 635, 636, 637, 638, 667, 668, 669};
-    static constexpr uint32_t kRowPrevious[kKeyRows] = {639, 641, 642, 643, 657, 644, 645, 646, 647, 670, 671, 672};
-    static constexpr uint32_t kRowNext[kKeyRows] = {640, 648, 649, 650, 658, 651, 652, 653, 654, 673, 674, 675};
+    static constexpr uint32_t kRowNames[kKeyRows] = {623, 624, 625, 626, 152, 631, 632, 633, 634, 664, 665, 666, 676};
+    static constexpr uint32_t kRowValues[kKeyRows] = {627, 628, 629, 630, 656, 635, 636, 637, 638, 667, 668, 669, 677};
+    static constexpr uint32_t kRowPrevious[kKeyRows] = {639, 641, 642, 643, 657, 644, 645,
+                                                        646, 647, 670, 671, 672, 678};
+    static constexpr uint32_t kRowNext[kKeyRows] = {640, 648, 649, 650, 658, 651, 652, 653, 654, 673, 674, 675, 679};
     // The rows the ring lights, in the order Down goes; a key row is kFirstKeyRow plus its number.
     enum RingRow : int {
         kSoundRow,

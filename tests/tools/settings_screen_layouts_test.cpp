@@ -8,6 +8,7 @@
 #include "engine/files/settings.h"
 #include "screens/addons/state_add_worlds.h"
 #include "screens/settings/state_settings.h"
+#include "support/settings_key_rows.h"
 #include "tools/layout_expectations.h"
 #include "tools/sampledata/interface_layout.h"
 
@@ -29,8 +30,7 @@ std::vector<uint16_t> settingsControls(ScreenMode mode) {
                               Settings::kMusicLabel, Settings::kKeysLabel, Settings::kDefaultKeys};
     append(ids, Settings::kSoundCells);
     append(ids, Settings::kMusicCells);
-    // The small screens have no room for the play keys' rows (pack, map, rest).
-    const size_t keyRows = IsSmallScreen(mode) ? kBindingRows : kKeyRows;
+    const size_t keyRows = size_t(KeyRowsLaidOut(mode));
     append(ids, Settings::kRowNames, keyRows);
     append(ids, Settings::kRowPrevious, keyRows);
     append(ids, Settings::kRowValues, keyRows);

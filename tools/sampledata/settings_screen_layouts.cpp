@@ -13,6 +13,10 @@ namespace {
 using Settings = SStateSettings;
 using Worlds = SStateAddWorlds;
 
+// The narrowest column whose five eighths hold "Right landscape view size:", the choice's arrows
+// and "smallest" in the rest.
+constexpr int kBesideLabelWidth = 432;
+
 // What the screens are built around on a screen mode, in pixels: the heights of fonts 1 and 2 (as
 // the text service picks them) and the sample pictures' sizes (as interface_art.cpp draws them).
 struct Metrics {
@@ -82,14 +86,19 @@ void addOrientation(std::vector<SLayoutRow>& rows, Column& c) {
         rows.push_back(ClampedRow(int(button), c.x + setIn, c.Next(c.line), c.w - setIn, c.line));
 }
 
+// Beside its label, as a key row is, where the column is wide enough: the line saved leaves room
+// below for every play key's row.
 void addViewSize(std::vector<SLayoutRow>& rows, Column& c, const Metrics& k) {
-    rows.push_back(ClampedRow(Settings::kViewSizeLabel, c.x, c.Next(c.line), c.w, c.line));
-    addChoice(rows, c, k, c.Next(c.line), c.x + c.w / 4, Settings::kViewSizeUp, Settings::kViewSizeValue,
-              Settings::kViewSizeDown);
+    const bool beside = c.w >= kBesideLabelWidth;
+    const int labelY = c.Next(c.line);
+    const int labelW = beside ? c.w * 5 / 8 : c.w;
+    rows.push_back(ClampedRow(Settings::kViewSizeLabel, c.x, labelY, labelW, c.line));
+    addChoice(rows, c, k, beside ? labelY : c.Next(c.line), beside ? c.x + labelW : c.x + c.w / 4,
+              Settings::kViewSizeUp, Settings::kViewSizeValue, Settings::kViewSizeDown);
 }
 
-// The play keys' rows (pack, map, rest) follow the binding table's where the column has room for
-// them above `bottom`; the smallest screens leave them out. Answers the label's line.
+// The play keys' rows (pack, map, rest, potions) follow the binding table's where the column has
+// room for them above `bottom`; the smallest screens leave them out. Answers the label's line.
 // `labelW` leaves room beside the label for Default keys.
 int addKeyRows(std::vector<SLayoutRow>& rows, Column& c, const Metrics& k, int bottom, int labelW) {
     const int labelY = c.Next(c.line);
@@ -97,8 +106,9 @@ int addKeyRows(std::vector<SLayoutRow>& rows, Column& c, const Metrics& k, int b
     // "Messaging (F3):" needs half the column on the narrowest; the values' widest, "strafe
     // right", fits the other half between the buttons.
     const int nameW = c.w / 2;
-    const bool playRowsFit = c.y + kKeyRows * c.line <= bottom;
-    for (int r = 0; r < (playRowsFit ? kKeyRows : kBindingRows); ++r) {
+    // The play keys' rows that fit: on a screen with room for some but not all, those come first.
+    const int shown = std::clamp((bottom - c.y) / c.line, kBindingRows, kKeyRows);
+    for (int r = 0; r < shown; ++r) {
         const int y = c.Next(c.line);
         rows.push_back(ClampedRow(int(Settings::kRowNames[r]), c.x, y, nameW, c.line));
         addChoice(rows, c, k, y, c.x + nameW, Settings::kRowPrevious[r], Settings::kRowValues[r],

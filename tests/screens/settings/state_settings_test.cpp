@@ -18,6 +18,7 @@
 #include "platform/registry.h"
 #include "screens/settings/key_choices.h"
 #include "support/png_writer.h"
+#include "support/settings_key_rows.h"
 #include "support/ui_rig.h"
 #include "ui/colour_word.h"
 
@@ -244,7 +245,7 @@ TEST_F(SettingsScreenTest, eachScreenModeShowsTheControlsItCanUse) {
         EXPECT_FALSE(settings.m_viewSizeDown.IsShown());
         EXPECT_EQ(settings.m_viewSizeValue.IsShown(), row.viewSize);
         EXPECT_EQ(std::string(settings.m_keysLabel.m_words.Text()), row.keysLabel);
-        for (int r = 0; r < (IsSmallScreen(row.mode) ? kBindingRows : kKeyRows); ++r) {
+        for (int r = 0; r < KeyRowsLaidOut(row.mode); ++r) {
             const SStateSettings::SKeyRow& keyRow = settings.m_rows[r];
             EXPECT_TRUE(keyRow.name.IsShown() && keyRow.value.IsShown()) << r;
             EXPECT_EQ(keyRow.previous.IsShown(), keyRow.previous.IsEnabled());
@@ -366,7 +367,7 @@ TEST_F(SettingsScreenTest, keyboardRowsAreActionsSteppingThroughKeys) {
     EXPECT_EQ(std::string(Settings().m_rows[0].name.m_words.Text()), "Forward:");
     EXPECT_EQ(std::string(Settings().m_rows[8].name.m_words.Text()), "Strafe right:");
     EXPECT_EQ(RowValues(),
-              (std::vector<std::string>{"w", "s", "q", "e", "space", "c", "return", "a", "d", "i", "m", "r"}));
+              (std::vector<std::string>{"w", "s", "q", "e", "space", "c", "return", "a", "d", "i", "m", "r", "o"}));
     // "w" is the row's last key: its right arrow is not drawn, and a tap where it would be does nothing.
     const SButtonCtrl& next = Settings().m_rows[0].next;
     EXPECT_FALSE(next.IsEnabled() || next.IsShown());
