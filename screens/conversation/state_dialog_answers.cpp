@@ -272,7 +272,8 @@ void SStateDialog::showChoiceList() {
     const int minimumW = int(m_text.m_w) * 2 / 3;
     if (int(m_list.m_w) < minimumW) m_list.m_w = uint16_t(minimumW);
     m_list.Layout(false);
-    m_list.Select(-1);
+    // The first row lit, so that the use key takes it at once, as Ok would.
+    m_list.Select(m_list.RowCount() > 0 ? 0 : -1);
     const int rows = int(m_list.m_rowsPerPage);
     m_text.AddBlankLines(rows + 1);
     const int lineH = int(m_text.m_fontHeight) + 1;

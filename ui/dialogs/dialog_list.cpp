@@ -71,6 +71,9 @@ void SDialogList::Open(SDialogListCtrl& list) {
     m_ok.SetPos(int16_t(okX), int16_t(buttonsY));
     m_cancel.SetPos(int16_t(okX + m_ok.m_w + gap), int16_t(buttonsY));
     for (SCtrl* ctrl : std::initializer_list<SCtrl*>{&list, &m_title, &m_ok, &m_cancel}) AddCtrl(ctrl);
+    // The first row lit, so that the use key at once takes what Ok would: with none lit, a player
+    // at the keys pressed Return on a signpost's list and nothing happened.
+    if (list.m_selected < 0 && list.RowCount() > 0) list.Select(0);
 
     if (list.RowCount() > 8) {
         m_paged = 1;

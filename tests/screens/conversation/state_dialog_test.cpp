@@ -220,7 +220,7 @@ TEST_F(ConversationScreenTest, choicesThatDoNotFitShowContinueFirst) {
     EXPECT_TRUE(talk.m_answers[0].IsShown());
 }
 
-TEST_F(ConversationScreenTest, theChoiceListTakesARowAndOkWithNoRowDoesNothing) {
+TEST_F(ConversationScreenTest, theChoiceListOpensOnItsFirstRowAndOkTakesTheRowLit) {
     StartTalk(ScreenMode::k480x640);
     SDialogTopic& trip = AddTopic("trip", "Travel", {"Where to?", "Off we go."});
     Script(AnswerOf(trip, 0), [](SStateDialog& talk) {
@@ -240,8 +240,7 @@ TEST_F(ConversationScreenTest, theChoiceListTakesARowAndOkWithNoRowDoesNothing) 
     EXPECT_EQ(talk.m_list.RowCount(), 2);
     m_rig->Frame();
     m_rig->Shot("conversation_mode10_list");
-    Command(SStateDialog::kListOk);
-    EXPECT_TRUE(talk.ListOpen()) << "Ok with no row chosen";
+    EXPECT_EQ(std::string(talk.m_list.GetSelectedKey()), "base_north") << "the first row lit, for the use key";
     talk.m_list.Select(1);
     Command(SStateDialog::kListOk);
     EXPECT_FALSE(talk.ListOpen());

@@ -625,7 +625,7 @@ TEST_F(PlayEventsTest, aChoiceMenusKeyRunsTheWaitingScriptAgainWithIt) {
     EXPECT_EQ(menu->m_list->RowCount(), 2);
     EXPECT_EQ(menu->m_list->m_w, 140) << "340 wide, less the dialog's margins on a 240 wide screen";
     EXPECT_LE(menu->m_x + menu->m_w, 240);
-    EXPECT_EQ(menu->m_list->GetSelectedKey(), std::string()) << "nothing is chosen at first";
+    EXPECT_EQ(menu->m_list->GetSelectedKey(), std::string("base_left")) << "the first row is lit at first";
     driver.Rig().Shot("play-choice-menu");
     // Cancel answers nothing...
     driver.Press(kActionRefuse);
