@@ -1,5 +1,6 @@
 #include "app/feldmar2.h"
 
+#include "app/start_game.h"
 #include "engine/base/small_services.h"
 #include "engine/files/game_registry.h"
 #include "engine/files/turned_arrows.h"
@@ -8,6 +9,7 @@
 #include "platform/device.h"
 #include "platform/messages.h"
 #include "screens/play/state_game.h"
+#include "ui/state.h"
 #include "ui/typed_keys.h"
 
 namespace {
@@ -119,7 +121,7 @@ bool Feldmar2::OnInitialize() {
 
     auto game = std::make_unique<SGameData>();
     SReadError fault;
-    if (!game->Init(choice.screenMode, m_window, m_screenWidth, m_screenHeight, fault)) {
+    if (!StartGame(*game, choice.screenMode, m_window, m_screenWidth, m_screenHeight, fault)) {
         platform::ShowMessageBox(m_windowCopy, fault.Told(), "Brim Vale");
         return false;
     }
@@ -133,7 +135,7 @@ bool Feldmar2::playScreenIdle() const {
 }
 
 void Feldmar2::tickIdlePlayScreen() {
-    SState* play = m_game->Screen(kPlayScreen);
+    SState* play = StateOf(*m_game, kPlayScreen);
     if (play != nullptr && m_game->CurrentScreen() == play && play->Child() == nullptr) m_game->OnTimer();
 }
 

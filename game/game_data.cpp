@@ -8,6 +8,10 @@
 #include "game/world_tables.h"
 #include "render/render.h"
 
+SGameData::SGameData() : m_tables(std::make_unique<SWorldTables>()) { m_tables->ReceivePackages(m_moduleContext); }
+
+SGameData::~SGameData() = default;
+
 SEffectLookups SGameData::EffectLookups() const {
     return {&m_tables->skills, &m_tables->attributes, &m_tables->diseases,
             &m_tables->spells, &m_tables->monsters,   &m_player};

@@ -21,6 +21,7 @@
 #include "engine/draw/digit_glyphs.h"
 #include "engine/draw/screen_mode.h"
 #include "engine/files/settings.h"
+#include "game/game_screen.h"
 #include "game/game_services.h"
 #include "game/interface_resources.h"
 #include "game/save_names.h"
@@ -30,7 +31,6 @@
 class SRender;
 class SPlayScreenView;
 class SScriptContext;
-class SState;
 class SString;
 struct SWorldTables;
 
@@ -41,12 +41,6 @@ public:
     SGameData(const SGameData&) = delete;
     SGameData& operator=(const SGameData&) = delete;
 
-    // The whole start-up for a screen mode: opens the interface package, reads the settings, makes
-    // the display, sound and fonts, shows the "Starting" frame, creates every screen and makes the
-    // splash screen current. False, with the refusal naming the file or record, when the interface
-    // package or one of its records is missing.
-    bool Init(::ScreenMode screenMode, platform::Window* window, uint32_t screenWidth, uint32_t screenHeight,
-              SReadError& fault);
     // The world's tables with their built-in entries, and the resource cache they take pictures from,
     // ready for packages to open: the part of Init that needs no window, package or sound.
     void InitTables();
@@ -91,8 +85,14 @@ public:
     std::string SaveSettings() const { return ::SaveSettings(m_settings); }
 
     // The screens by id (game/screen_id.h).
-    SState* Screen(ScreenId id) const { return id < kScreenTableSize ? m_screens[id].get() : nullptr; }
-    void SetScreen(ScreenId id, std::unique_ptr<SState> screen);
+    SGameScreen* Screen(ScreenId id) const { return id < kScreenTableSize ? m_screens[id].get() : nullptr; }
+    void SetScreen(ScreenId id, std::unique_ptr<SGameScreen> screen);
+    // How to find what a play screen lends the game; until it is told, a play screen lends nothing.
+    // The links are taken again whenever the play screen is replaced.
+    void SetPlayScreenLinksOf(SPlayScreenLinksOf linksOf);
+    // Hands the play screen's links to the player, the scripts and the dialogs: whenever the play
+    // screen is replaced, and again once the script context is made.
+    void LinkPlayScreen();
     // The play screen as the dialogs and widgets over it see it; null while there is none.
     SPlayScreenView* PlayScreenView() const { return m_playScreenView; }
     // Leaves (or sets aside, when its keep flag is set) the current screen and enters the next one:
@@ -107,10 +107,10 @@ public:
     void PopStatesAboveFirst();
     int StackDepth() const { return m_stateStack.Count(); }
     // The screen that gets the ticks, keys and stylus events; null before the first switch.
-    SState* CurrentScreen() const { return m_currentScreen; }
+    SGameScreen* CurrentScreen() const { return m_currentScreen; }
     // Makes a screen current as it stands, without leaving the old one or entering the new: for a
     // screen that was set up by hand.
-    void MakeCurrentWithoutEntering(SState* screen) { m_currentScreen = screen; }
+    void MakeCurrentWithoutEntering(SGameScreen* screen) { m_currentScreen = screen; }
     // Screens set the flag when they are entered or left and clear it once they settled again.
     bool ScreenChanged() const { return m_screenChanged; }
     void MarkScreenChanged() { m_screenChanged = true; }
@@ -174,15 +174,12 @@ public:
     const SGameServices& Services() const { return m_services; }
 
 private:
-    // The player's rules, the scripts and the dialogs reach the current play screen, never one
-    // replaced.
-    void bindPlayScreen();
-
     // Made first and destroyed last: the screens, tables and player hold on to the services.
     SGameServices m_services;
-    SPtrArray<SState> m_stateStack{4, false};
-    std::array<std::unique_ptr<SState>, kScreenTableSize> m_screens;
-    SState* m_currentScreen = nullptr;
+    SPtrArray<SGameScreen> m_stateStack{4, false};
+    std::array<std::unique_ptr<SGameScreen>, kScreenTableSize> m_screens;
+    SGameScreen* m_currentScreen = nullptr;
+    SPlayScreenLinksOf m_playScreenLinksOf = nullptr;
     bool m_screenChanged = false;  // set when a screen was entered or left, cleared on resume
     bool m_gameRunning = false;
     std::string m_startPosition;

@@ -34,3 +34,12 @@ std::unique_ptr<SState> MakeScreen(ScreenId id) {
         default: return std::make_unique<SState>();
     }
 }
+
+SPlayScreenLinks PlayScreenLinksOf(SGameScreen& screen) {
+    auto* play = dynamic_cast<SStateGame*>(&screen);
+    if (play == nullptr) return {};
+    return {.view = &play->DialogView(),
+            .playerOutputs = &play->PlayerOutputs(),
+            .scripts = &play->ScriptScreen(),
+            .scriptText = &play->ScriptScreen()};
+}

@@ -44,7 +44,7 @@ uint32_t SDialog::runCommand(uint32_t id, bool redrawAfter) {
     SGameData* game = m_game;
     SDialog* parent = m_parent;
     const uint32_t result = OnCommand(id);
-    const SDialog* current = game->CurrentScreen();
+    const SDialog* current = CurrentState(*game);
     const bool stillShown = current != nullptr && (current == this || (current == parent && parent->m_child == this));
     if (redrawAfter && stillShown) Draw();
     return result;

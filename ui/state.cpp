@@ -1,8 +1,5 @@
 #include "ui/state.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "game/game_data.h"
 
 void SState::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
@@ -20,13 +17,13 @@ void SState::Leave() {
     ClearCtrls();
 }
 
-SScreenWords SState::Words() const { return {m_param[0], m_param[1], m_param[2], m_param[3]}; }
-
-void SState::HandOn(const SScreenWords& words) { std::copy(words.begin(), words.end(), std::begin(m_param)); }
-
 void SState::Resume() {
     m_game->ClearScreenChanged();
     SetDirty();
     Draw();
     ResetPenGate();
 }
+
+SState* CurrentState(const SGameData& game) { return dynamic_cast<SState*>(game.CurrentScreen()); }
+
+SState* StateOf(const SGameData& game, ScreenId id) { return dynamic_cast<SState*>(game.Screen(id)); }

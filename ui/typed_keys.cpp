@@ -13,7 +13,7 @@ bool isLetterOrDigit(uint32_t virtualKey) {
 }
 
 SDialog* innermostDialog(SGameData& game) {
-    SDialog* open = game.CurrentScreen();
+    SDialog* open = CurrentState(game);
     while (open != nullptr && open->m_child != nullptr) open = open->m_child;
     return open;
 }

@@ -77,13 +77,13 @@ public:
             item->m_amount = 1000;
             stock.Add(std::move(item));
         }
-        SState& play = *game.CurrentScreen();
+        SState& play = *CurrentState(game);
         play.KeepOnStack(true);
         play.HandOn({play.Words()[0], reinterpret_cast<uintptr_t>(&m_merchant), reinterpret_cast<uintptr_t>(&m_trader),
                      reinterpret_cast<uintptr_t>(&m_map)});
         game.SwitchState(kShopScreen);
         rig.Frame();
-        return *game.CurrentScreen();
+        return *CurrentState(game);
     }
 
 private:

@@ -361,7 +361,7 @@ uint32_t SStateGenerate::startGame() {
         Draw();
         return kStay;
     }
-    if (SState* play = m_game->Screen(kPlayScreen)) play->m_keep = 0;
+    if (SGameScreen* play = m_game->Screen(kPlayScreen)) play->m_keep = 0;
     return leaveTo(kPlayScreen);
 }
 

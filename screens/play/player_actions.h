@@ -17,6 +17,7 @@ class SCombat;
 class SEmbeddedDialogs;
 class SGameData;
 class SGridWorld;
+class SItem;
 struct SMapCell;
 class SPlayerPlace;
 class SStateGame;

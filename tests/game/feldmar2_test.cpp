@@ -16,6 +16,7 @@
 #include "platform/headless/headless.h"
 #include "platform/window.h"
 #include "screens/play/state_game.h"
+#include "screens/screen_factory.h"
 #include "support/temp_folder.h"
 #include "support/test_window.h"
 #include "ui/dialogs/dialog_text_edit.h"
@@ -166,6 +167,7 @@ protected:
         game->SetDisplayMode(true);
         auto screen = std::make_unique<RecordingPlayScreen>();
         play = screen.get();
+        game->SetPlayScreenLinksOf(PlayScreenLinksOf);
         game->SetScreen(kPlayScreen, std::move(screen));
         play->Init(game.get());
         game->SwitchState(kPlayScreen);

@@ -3,6 +3,7 @@
 // with the tables.
 #include <gtest/gtest.h>
 
+#include "app/start_game.h"
 #include "engine/audio/sound_names.h"
 #include "framework/drivers/video_detect.h"
 #include "game/game_data.h"
@@ -34,7 +35,7 @@ protected:
         ASSERT_TRUE(WriteSoundPackage(folder, error)) << error;
         game = std::make_unique<SGameData>();
         SReadError fault;
-        ASSERT_TRUE(game->Init(ScreenMode::k240x320, OpenTestWindow(240, 320), 240, 320, fault)) << fault.Told();
+        ASSERT_TRUE(StartGame(*game, ScreenMode::k240x320, OpenTestWindow(240, 320), 240, 320, fault)) << fault.Told();
     }
     void TearDown() override {
         game.reset();

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/brimvale_main.h"
+#include "app/start_game.h"
 #include "engine/files/pdb_writer.h"
 #include "framework/drivers/video_detect.h"
 #include "game/game_data.h"
@@ -52,7 +53,7 @@ protected:
         platform::Window* window = OpenTestWindow(width, height);
         game = std::make_unique<SGameData>();
         SReadError fault;
-        if (game->Init(mode, window, uint32_t(width), uint32_t(height), fault)) return true;
+        if (StartGame(*game, mode, window, uint32_t(width), uint32_t(height), fault)) return true;
         error = fault.Told();
         return false;
     }

@@ -58,7 +58,7 @@ protected:
     }
     // Taps the middle of a control.
     void TapOn(const SCtrl& ctrl) { m_rig->Tap(ctrl.m_x + ctrl.m_w / 2, ctrl.m_y + ctrl.m_h / 2); }
-    SState* Current() { return m_rig->Game().CurrentScreen(); }
+    SState* Current() { return CurrentState(m_rig->Game()); }
 
     StepCounter m_steps;
 };

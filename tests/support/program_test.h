@@ -75,7 +75,7 @@ public:
     }
 
     SGameData& Game() { return *m_app->Game(); }
-    SState* Current() { return Game().CurrentScreen(); }
+    SState* Current() { return CurrentState(Game()); }
     SStateMain& Menu() { return static_cast<SStateMain&>(*Game().Screen(kMainMenuScreen)); }
     SStateGame& Play() { return *SStateGame::Of(Game()); }
 

@@ -1,5 +1,6 @@
 #include "support/ui_rig.h"
 
+#include "app/start_game.h"
 #include "engine/files/file_layer.h"
 #include "framework/drivers/video_detect.h"
 #include "platform/headless/headless.h"
@@ -51,7 +52,8 @@ bool UiRig::Start(ScreenMode screenMode, std::string& error, bool recording) {
 
     platform::Window* window = OpenTestWindow(device->width, device->height);
     m_game = std::make_unique<SGameData>();
-    if (SReadError fault; !m_game->Init(screenMode, window, uint32_t(device->width), uint32_t(device->height), fault)) {
+    if (SReadError fault;
+        !StartGame(*m_game, screenMode, window, uint32_t(device->width), uint32_t(device->height), fault)) {
         error = fault.Told();
         return false;
     }
@@ -72,7 +74,7 @@ int UiRig::Width() const { return m_game->Services().display->m_width; }
 int UiRig::Height() const { return m_game->Services().display->m_height; }
 uint32_t UiRig::FrameInterval() const { return frameInterval(m_game->ScreenMode()); }
 
-void UiRig::OpenDialog(SDialog& dialog) { m_game->CurrentScreen()->SetChild(&dialog); }
+void UiRig::OpenDialog(SDialog& dialog) { CurrentState(*m_game)->SetChild(&dialog); }
 
 void UiRig::Key(uint32_t action) {
     BeginScene();
@@ -140,8 +142,8 @@ uint16_t UiRig::Pixel(int x, int y) const {
     const std::vector<uint16_t> shown = Capture();
     m_game->Services().display->BeginFrame();
     m_game->Services().display->FillRect(0, 0, Width(), Height(), kPoison);
-    m_game->CurrentScreen()->SetDirty();
-    m_game->CurrentScreen()->Draw();
+    CurrentState(*m_game)->SetDirty();
+    CurrentState(*m_game)->Draw();
     present();
     const std::vector<uint16_t> repainted = Capture();
     int differing = 0, firstX = -1, firstY = -1;

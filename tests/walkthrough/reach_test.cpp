@@ -120,7 +120,7 @@ protected:
     // Every screen and dialog there is, as the tours name them.
     std::vector<std::string> Everything() {
         std::vector<std::string> all;
-        for (ScreenId id : kScreens) all.push_back(ScreenName(Game().Screen(id)));
+        for (ScreenId id : kScreens) all.push_back(ScreenName(StateOf(Game(), id)));
         for (const char* dialog : kPlayDialogs) all.push_back(dialogSight(dialog));
         for (const SDialogKind& kind : kDialogs) all.push_back(dialogKindSight(kind.name));
         return all;
@@ -140,7 +140,7 @@ private:
     }
     std::string differsFrom(const RouteSight& sight) {
         if (sight.screen != ScreenId(0) && Current() != Game().Screen(sight.screen))
-            return ScreenName(Current()) + " is shown, not " + ScreenName(Game().Screen(sight.screen));
+            return ScreenName(Current()) + " is shown, not " + ScreenName(StateOf(Game(), sight.screen));
         if (!sight.map.empty() &&
             (Play().GridWorld().CurrentMap() == nullptr || Play().GridWorld().CurrentMap()->Name() != sight.map))
             return "the player is not on " + sight.map + " but at " + WhereThePlayerStands();

@@ -248,7 +248,7 @@ void WalkthroughTest::PlayRoute(const std::vector<RouteStep>& route) {
         ASSERT_EQ(why, "") << "could not " << step.action;
         const RouteSight& sight = step.sight;
         if (sight.screen != ScreenId(0)) {
-            ASSERT_EQ(ScreenName(Current()), ScreenName(Game().Screen(sight.screen)))
+            ASSERT_EQ(ScreenName(Current()), ScreenName(StateOf(Game(), sight.screen)))
                 << "after: " << step.action << ", the message reads: " << MessageText();
         }
         if (!sight.map.empty()) {

@@ -146,7 +146,7 @@ void SDialogMessage::Show(SDialogTextCtrl* textCtrl, uint32_t buttonSet, bool ce
 
     if (centreOnScreen) {
         SetPos((view.m_screenWidth - m_w) / 2, (view.m_screenHeight - m_h) / 2);
-        const SState* menu = m_game->Screen(kMainMenuScreen);
+        const SGameScreen* menu = m_game->Screen(kMainMenuScreen);
         if (type == ScreenMode::k640x240 && menu != nullptr && m_game->CurrentScreen() == menu)
             m_x += view.m_screenWidth / 4;
     } else {

@@ -31,7 +31,7 @@ public:
     // The current screen keeps itself and hands the stake and the person over, as the conversation
     // does; the table is entered within the frame.
     void Open(uintptr_t stake, const SNpcType* person) {
-        SState& opener = *Game().CurrentScreen();
+        SState& opener = *CurrentState(Game());
         opener.m_keep = 1;
         opener.HandOn(SCardEntry{stake, person}.Words());
         Game().SwitchState(kCardGameScreen);

@@ -63,7 +63,7 @@ protected:
     // The play screen keeps itself and hands the person over; the greeting comes with the first
     // frame.
     SStateDialog& Open() {
-        SState& opener = *Game().CurrentScreen();
+        SState& opener = *CurrentState(Game());
         opener.m_keep = 1;
         opener.HandOn(SPersonEntry{&person}.Words());
         if (Game().Services().scriptContext) Game().Services().scriptContext->SetupForConversation(&person);
@@ -78,7 +78,7 @@ protected:
     }
     SStateDialog& Talk() { return static_cast<SStateDialog&>(*Game().Screen(kConversationScreen)); }
     uint32_t Command(uint32_t id) {
-        const uint32_t answer = Game().CurrentScreen()->OnCommand(id);
+        const uint32_t answer = CurrentState(Game())->OnCommand(id);
         if (answer != kStay) Game().SwitchState(ScreenId(answer));
         return answer;
     }

@@ -31,7 +31,7 @@ protected:
         if (next != kStay) Game().SwitchState(ScreenId(next));
         driver.Frames(2);
     }
-    SState* Current() { return Game().CurrentScreen(); }
+    SState* Current() { return CurrentState(Game()); }
     void Command(uint32_t id) {
         const uint32_t answer = Current()->OnCommand(id);
         if (answer != kStay) Game().SwitchState(ScreenId(answer));

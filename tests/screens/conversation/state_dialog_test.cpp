@@ -319,7 +319,7 @@ TEST_F(ConversationScreenTest, servicesHandTheMerchantOverToTheShop) {
     person.smallValues[3] = 0x01;
     Open();
     EXPECT_EQ(Command(SStateDialog::kBuySell), uint32_t(kShopScreen));
-    SState& shop = *Game().Screen(kShopScreen);
+    SState& shop = *StateOf(Game(), kShopScreen);
     EXPECT_EQ(Game().CurrentScreen(), &shop);
     EXPECT_EQ(shop.m_param[1], reinterpret_cast<uintptr_t>(&person));
     EXPECT_EQ(Command(531), uint32_t(kGoBack));

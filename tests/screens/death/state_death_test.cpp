@@ -19,7 +19,7 @@ protected:
     // The screen entered from the play screen as at 0 hit points: not kept, with stale words.
     SStateDeath& Open(ScreenMode mode) {
         UiRig& rig = Start(mode);
-        SState& play = *rig.Game().CurrentScreen();
+        SState& play = *CurrentState(rig.Game());
         play.HandOn({7, 7, 7, 7});
         rig.Game().SwitchState(kDeathScreen);
         rig.Frame();

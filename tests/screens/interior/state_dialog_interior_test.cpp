@@ -47,7 +47,7 @@ protected:
         Player().ReceiveGold(gold, false, false);
     }
     Inside& Open() {
-        SState& opener = *Game().CurrentScreen();
+        SState& opener = *CurrentState(Game());
         opener.m_keep = 1;
         opener.HandOn(SPersonEntry{&keeper}.Words());
         Game().SwitchState(kInteriorScreen);
@@ -56,7 +56,7 @@ protected:
     }
     Inside& Inn() { return static_cast<Inside&>(*Game().Screen(kInteriorScreen)); }
     uint32_t Command(uint32_t id) {
-        const uint32_t answer = Game().CurrentScreen()->OnCommand(id);
+        const uint32_t answer = CurrentState(Game())->OnCommand(id);
         if (answer != kStay) Game().SwitchState(ScreenId(answer));
         return answer;
     }

@@ -44,7 +44,7 @@ protected:
     // What the play screen hands over when its portrait opens the bag (its own opening of the
     // inventory is still to come).
     void OpenBag() {
-        SState& play = *Game().CurrentScreen();
+        SState& play = *CurrentState(Game());
         play.KeepOnStack(true);
         play.HandOn({SContainerEntry::kBagView, 0, 0, 0});
         Game().SwitchState(kInventoryScreen);

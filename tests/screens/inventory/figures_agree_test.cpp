@@ -37,7 +37,7 @@ protected:
     std::string pageValue(int value) {
         auto& inventory = static_cast<SStateInventory&>(*Game().Screen(kInventoryScreen));
         if (Game().CurrentScreen() != &inventory) {
-            SState& play = *Game().CurrentScreen();
+            SState& play = *CurrentState(Game());
             play.KeepOnStack(true);
             play.HandOn({SContainerEntry::kBagView, 0, 0, 0});
             Game().SwitchState(kInventoryScreen);

@@ -109,7 +109,7 @@ protected:
 
 private:
     SStateInventory& open(SContainerEntry::View view, SItemList* list, SPlacedObject* object) {
-        SState& play = *Game().CurrentScreen();
+        SState& play = *CurrentState(Game());
         play.KeepOnStack(true);
         play.HandOn(SContainerEntry{view, list, object}.Words());
         Game().SwitchState(kInventoryScreen);

@@ -22,7 +22,7 @@ class LoadSaveTest : public SampleWorldPlayTest {
 protected:
     // Opens the screen over the current one, which keeps itself, as the main menu opens it.
     SStateLoadSave& Open(uintptr_t mode) {
-        SState& opener = *Game().CurrentScreen();
+        SState& opener = *CurrentState(Game());
         opener.m_keep = 1;
         opener.m_param[0] = mode;
         Game().SwitchState(kLoadSaveScreen);

@@ -79,7 +79,7 @@ protected:
     }
     bool MusicPlays(int channel) { return m_rig->Game().Services().sound->Speaker()->FindChannel(channel).has_value(); }
     SStateMain& Menu() { return static_cast<SStateMain&>(*m_rig->Game().Screen(kMainMenuScreen)); }
-    SState* Current() { return m_rig->Game().CurrentScreen(); }
+    SState* Current() { return CurrentState(m_rig->Game()); }
     // Chooses the row by its id through the keys: down to it, then the choose key.
     void Choose(uint32_t id) {
         SDialogListCtrl& list = Menu().m_list;

@@ -138,7 +138,7 @@ protected:
                 face(step.x);
                 m_driver->Press(kActionUse);
                 m_driver->Frame();
-                SState* inventory = Game().Screen(kInventoryScreen);
+                SState* inventory = StateOf(Game(), kInventoryScreen);
                 ASSERT_EQ(Game().CurrentScreen(), inventory) << "the container opens in the inventory";
                 auto* list = reinterpret_cast<SItemList*>(inventory->m_param[1]);
                 m_opened = list;

@@ -31,7 +31,7 @@ TEST_F(SampleWorldPlayTest, aTapOnThePileUnderfootOpensItInTheInventoryAndPlayRe
 
     const SViewDescriptor& view = Game().PlayView();
     driver.Tap(view.m_viewX + view.m_viewWidth / 2, view.m_viewY + view.m_viewHeight * 9 / 10);
-    SState* inventory = Game().Screen(kInventoryScreen);
+    SState* inventory = StateOf(Game(), kInventoryScreen);
     ASSERT_EQ(Game().CurrentScreen(), inventory);
     EXPECT_EQ(inventory->m_param[0], 0u);
     EXPECT_EQ(inventory->m_param[1], reinterpret_cast<uintptr_t>(pile));

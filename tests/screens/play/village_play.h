@@ -54,7 +54,7 @@ protected:
     }
     // A command to the current screen, and the screen it answers switched to.
     uint32_t Command(uint32_t id) {
-        const uint32_t answer = Game().CurrentScreen()->OnCommand(id);
+        const uint32_t answer = CurrentState(Game())->OnCommand(id);
         SwitchTo(answer);
         return answer;
     }

@@ -111,7 +111,7 @@ TEST_F(SceneScreenTest, theIntroIgnoresATapOnItsTextAndItsLastPageLeadsToCreatio
     rig.Frames(10);
     EXPECT_EQ(count(SoundLog::Line(kThunderCloseSound, 10)), 1) << "run once";
     TurnScenePageByKeys();
-    SState* creation = rig.Game().Screen(kCharacterCreationScreen);
+    SState* creation = StateOf(rig.Game(), kCharacterCreationScreen);
     ASSERT_EQ(Current(), creation);
     for (uintptr_t word : creation->m_param) EXPECT_EQ(word, 0u);
     EXPECT_EQ(rig.Game().StackDepth(), 0);

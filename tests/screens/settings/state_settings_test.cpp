@@ -88,8 +88,8 @@ protected:
         SDisplay& display = *Game().Services().display;
         display.BeginFrame();
         display.FillRect(0, 0, display.m_width, display.m_height, 0xF81F);
-        Game().CurrentScreen()->SetDirty();
-        Game().CurrentScreen()->Draw();
+        CurrentState(Game())->SetDirty();
+        CurrentState(Game())->Draw();
         display.Present();
         const std::vector<uint16_t>& repainted = platform::headless::Screen();
         size_t differing = 0;

@@ -62,7 +62,7 @@ protected:
     }
     // The play screen keeps itself and hands the merchant, the trader and the map over.
     SStateShop& Open(bool withTrader = true) {
-        SState& opener = *Game().CurrentScreen();
+        SState& opener = *CurrentState(Game());
         opener.m_keep = 1;
         opener.HandOn(withTrader ? SPersonEntry{&merchant, &trader, map.get()}.Words()
                                  : SPersonEntry{&merchant}.Words());

@@ -109,7 +109,7 @@ TEST_F(TextEditTest, theDesktopKeyboardTypesIntoTheOpenField) {
     // Ctrl+Backspace deletes a word on a desktop: it is no backspace of the name's.
     EXPECT_FALSE(TypeIntoOpenField(Game(), TypedCharacter(platform::kVkBack, {false, true})));
     EXPECT_STREQ(dialog.GetText(), "Ann O7");
-    Game().CurrentScreen()->SetChild(nullptr);
+    CurrentState(Game())->SetChild(nullptr);
     EXPECT_FALSE(TypeIntoOpenField(Game(), 'a')) << "without a field the key goes to its binding";
 }
 
@@ -178,7 +178,7 @@ TEST_F(TextEditTest, aCharacterNoFontDrawsIsRefusedAtOnceInPlainWords) {
         Game().OnKey(kActionUse);
         m_rig->Frame();
         EXPECT_EQ(dialog.m_child, nullptr);
-        EXPECT_EQ(Game().CurrentScreen()->m_child, &dialog) << "the field is still open";
+        EXPECT_EQ(CurrentState(Game())->m_child, &dialog) << "the field is still open";
         EXPECT_TRUE(TypeCodePointIntoOpenField(Game(), U'\u00E9'));
         EXPECT_STREQ(dialog.GetText(), "\xD8rn\xE9");
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "screens/play/state_game.h"
+#include "screens/screen_factory.h"
 #include "support/picture_entry.h"
 #include "ui/colour_word.h"
 #include "ui/widgets/compass_ctrl.h"
@@ -126,6 +127,7 @@ class CompassTest : public WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
+        game.SetPlayScreenLinksOf(PlayScreenLinksOf);
         game.SetScreen(kPlayScreen, std::make_unique<SStateGame>());
         strip = MakePictureEntry(120, 16, stripPixel);
         place(compass, 0, 0, 40, 16);

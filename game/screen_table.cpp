@@ -1,32 +1,39 @@
 // Screen switching and the routing of ticks, keys and stylus events to the current screen.
+#include <algorithm>
+#include <iterator>
+
 #include "game/game_data.h"
 #include "game/script/script_context.h"
 #include "game/world_tables.h"
-#include "screens/play/state_game.h"
-#include "ui/state.h"
 
-void SGameData::SetScreen(ScreenId id, std::unique_ptr<SState> screen) {
+void SGameData::SetScreen(ScreenId id, std::unique_ptr<SGameScreen> screen) {
     if (id >= kScreenTableSize) return;
     // Map objects must never ask a play screen that is going away; the new one binds itself in Init.
     if (id == kPlayScreen) m_tables->mapObjectTypes.SetScreen(nullptr);
     m_screens[id] = std::move(screen);
     // The script context must never keep a play screen that was replaced.
-    if (id == kPlayScreen) bindPlayScreen();
+    if (id == kPlayScreen) LinkPlayScreen();
 }
 
-void SGameData::bindPlayScreen() {
-    SStateGame* play = SStateGame::Of(*this);
-    m_playScreenView = play != nullptr ? &play->DialogView() : nullptr;
+void SGameData::SetPlayScreenLinksOf(SPlayScreenLinksOf linksOf) {
+    m_playScreenLinksOf = linksOf;
+    LinkPlayScreen();
+}
+
+void SGameData::LinkPlayScreen() {
+    SGameScreen* play = Screen(kPlayScreen);
+    const SPlayScreenLinks links = play != nullptr && m_playScreenLinksOf != nullptr ? m_playScreenLinksOf(*play)
+                                                                                     : SPlayScreenLinks{};
+    m_playScreenView = links.view;
     // The player's blows and bars go to the play screen there is, never to one replaced.
-    m_player.AttachScreen(play != nullptr ? &play->PlayerOutputs() : nullptr);
+    m_player.AttachScreen(links.playerOutputs);
     if (m_services.scriptContext == nullptr) return;
-    m_services.scriptContext->AttachPlayScreen(play != nullptr ? &play->ScriptScreen() : nullptr);
-    m_services.scriptContext->SetTextOutput(SScriptOutputMode::PlayScreen,
-                                            play != nullptr ? &play->ScriptScreen() : nullptr);
+    m_services.scriptContext->AttachPlayScreen(links.scripts);
+    m_services.scriptContext->SetTextOutput(SScriptOutputMode::PlayScreen, links.scriptText);
 }
 
 void SGameData::SwitchState(ScreenId id) {
-    SState* old = m_currentScreen;
+    SGameScreen* old = m_currentScreen;
     uintptr_t words[4] = {};
     if (old) {
         // The words go over as the old screen held them when it answered, whatever Leave does.
@@ -37,7 +44,7 @@ void SGameData::SwitchState(ScreenId id) {
             old->Leave();
     }
 
-    SState* next = nullptr;
+    SGameScreen* next = nullptr;
     if (id == kGoBack)
         next = m_stateStack.RemoveAt(m_stateStack.Count() - 1);
     else if (id != kStay)
