@@ -115,13 +115,15 @@ void SPlayerMoves::tellPileUnderfoot() {
     if (cell == nullptr || cell->containerId == 0) return;
     const SItemList* pile = m_gridWorld.FindItemListAt(m_place.X(), m_place.Y(), uint8_t(cell->containerId));
     if (pile == nullptr || pile->Count() == 0) return;
-    SString text("Here lies ");
-    if (pile->Count() == 1 && pile->At(0)->m_type != nullptr)
+    const bool one = pile->Count() == 1 && pile->At(0)->m_type != nullptr;
+    SString text;
+    if (one) {
+        text.Assign("Here lies ");
         FormatItemPhrase(*pile->At(0)->m_type, 1, text);
-    else
-        text.AppendFormat("%d things", pile->Count());
-    text.Append(": press I or tap your portrait to take ");
-    text.Append(pile->Count() == 1 ? "it." : "them.");
+    } else {
+        text.Format("Here lie %d things", pile->Count());
+    }
+    text.Append(one ? ": press I or tap your portrait to take it." : ": press I or tap your portrait to take them.");
     m_view.ShowFightAside(text.Text());
 }
 

@@ -22,7 +22,7 @@ namespace newcomer_ways_test {
 
 namespace {
 
-constexpr uint32_t kEast = 270, kSouth = 180;
+constexpr uint32_t kEast = 270, kSouth = 180, kWest = 90;
 
 class NewcomerWaysTest : public SampleWorldPlayTest {
 protected:
@@ -94,6 +94,17 @@ TEST_F(NewcomerWaysTest, aStepOntoAThingNamesItAndHowToTakeIt) {
     EXPECT_NE(told.find("Here lies Tobin's silver ring: press I or tap your portrait to take it."), std::string::npos)
         << told;
     RedrawView(*m_driver).Keep("ring_underfoot");
+
+    // The pile two steps west of the start holds many things, counted.
+    StartSampleWorld();
+    Play().Place().SetHeading(kWest);
+    for (int step = 0; step < 2; ++step) {
+        m_driver->Press(kActionForward);
+        ASSERT_EQ(settle(), "");
+    }
+    const std::string pile = Play().View().FightNotice().Text();
+    EXPECT_NE(pile.find("Here lie "), std::string::npos) << pile;
+    EXPECT_NE(pile.find(" things: press I or tap your portrait to take them."), std::string::npos) << pile;
 }
 
 // The journal names each door of the way; with them open and the dungeon's creatures gone, the
