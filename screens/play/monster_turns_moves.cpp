@@ -131,7 +131,7 @@ bool SMonsterTurns::canCreatureEnter(const SCreature& creature, int side, int x,
 
 monster_steps::SSubCell SMonsterTurns::slotOffset(int x, int y, bool large, bool shared, bool second) const {
     const bool still = !m_place.IsMoving();
-    if (still && x == m_place.X() && y == m_place.Y()) return {SPlayerPlace::kCellCentre, SPlayerPlace::kCellCentre};
+    if (still && x == m_place.X() && y == m_place.Y()) return {kCellMidPosition, kCellMidPosition};
     int side = 0;
     if (still && x == m_place.X())
         side = y < m_place.Y() ? 0 : 2;
