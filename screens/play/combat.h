@@ -37,6 +37,9 @@ struct SCreature;
 
 class SCombat {
 public:
+    // A missile or a ranged spell flies at most this many cells.
+    static constexpr int kMissileReach = 7;
+
     SCombat(SStateGame& screen, SPlayerPlace& place, SGridWorld& gridWorld, SClockWeather& clockWeather,
             SViewAndPanels& view, SMonsterTurns& monsters, SEmbeddedDialogs& dialogs);
 

@@ -36,7 +36,6 @@ constexpr uint32_t kFastClock = 40;
 constexpr uint32_t kEffectClock = 80;
 // A missile flies half a cell a frame.
 constexpr int32_t kFlightStep = kPositionsPerCell / 2;
-constexpr int kMostCells = 7;
 constexpr uint16_t kMissileSize = 4000;
 constexpr int32_t kDrift = 1000;
 constexpr int kLungeFrames = 5;
@@ -112,7 +111,7 @@ bool SCombat::flyOn(SCombatAnim& anim, bool& middle) {
     const int x = anim.cellX + dx, y = anim.cellY + dy;
     ++anim.cellsTravelled;
     // A cell that no map fills stops a missile as the grid's edge does.
-    if (!SGridWorld::IsOnGrid(x, y) || m_gridWorld.GetZoneMap(x, y) == nullptr || anim.cellsTravelled > kMostCells)
+    if (!SGridWorld::IsOnGrid(x, y) || m_gridWorld.GetZoneMap(x, y) == nullptr || anim.cellsTravelled > kMissileReach)
         return true;
     anim.cellX = uint16_t(x);
     anim.cellY = uint16_t(y);

@@ -36,6 +36,10 @@ struct SMapCellShadow;
 class SGridWorld : public SViewWorld {
 public:
     static constexpr int kGridSize = SPlayScreenView::kGridSize;
+    // The world lives within this many cells of the player along both axes: there the creatures
+    // take their places, move, act, are animated and pass their time, the townsfolk are seen and
+    // the ambient sounds heard. Farther out the grid only holds what it holds.
+    static constexpr int kLiveReach = 7;
     using Sections = std::array<SMap*, kSectionSlots>;
 
     SGridWorld(const SDialog& screen, const SPlayerPlace& place, const SClockWeather& clock);

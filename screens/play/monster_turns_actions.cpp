@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kActingReach = 7;
 constexpr int kMonsterTurnsWalkFrames = 8;
 constexpr int kFastWalkFrames = 4;
 constexpr int32_t kAttackPause = 6;
@@ -79,8 +78,7 @@ void SMonsterTurns::StartTurn(bool withStep, int x, int y) {
 
     // Each place's creatures join in a random order, the first places' before the second places'.
     std::vector<std::unique_ptr<SActingMonster>> bySlot[2];
-    const int top = std::max(0, y - kActingReach), bottom = std::min(SGridWorld::kGridSize - 1, y + kActingReach);
-    const int left = std::max(0, x - kActingReach), right = std::min(SGridWorld::kGridSize - 1, x + kActingReach);
+    const auto [left, top, right, bottom] = SGridWorld::SquareAround(x, y, SGridWorld::kLiveReach);
     for (int cy = top; cy <= bottom; ++cy) {
         for (int cx = left; cx <= right; ++cx) {
             for (int slot = 0; slot < 2; ++slot) {
@@ -367,7 +365,7 @@ bool SMonsterTurns::IsAnyMonsterBusyNear() const {
 }
 
 bool SMonsterTurns::AnyHostileNear() const {
-    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), kActingReach);
+    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), SGridWorld::kLiveReach);
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x)
             for (int slot = 0; slot < 2; ++slot) {

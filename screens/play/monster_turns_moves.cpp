@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kSectionSize = 21;
-constexpr int kScanReach = 7;
 constexpr uint8_t kKeepSpriteTime = 5;
 
 }  // namespace
@@ -64,8 +62,8 @@ bool SMonsterTurns::MoveCreature(SActingMonster& record, int x, int y, int dx, i
 
     auto wrap = [crosses](int value) {
         if (!crosses) return value;
-        if (value >= kSectionSize) return value - kSectionSize;
-        if (value < 0) return value + kSectionSize;
+        if (value >= SMap::kSectionCells) return value - SMap::kSectionCells;
+        if (value < 0) return value + SMap::kSectionCells;
         return value;
     };
     creature.x = uint8_t(wrap(creature.x + dx));
@@ -150,7 +148,7 @@ monster_steps::SSubCell SMonsterTurns::slotOffset(int x, int y, bool large, bool
 
 void SMonsterTurns::ScanRadius7() {
     if (m_gridWorld.Grid() == nullptr) return;
-    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), kScanReach);
+    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), SGridWorld::kLiveReach);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             const bool shared = m_gridWorld.CreatureInSlot(x, y, 1) != nullptr;

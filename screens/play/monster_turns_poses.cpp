@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kAnimatedReach = 7;
 constexpr uint8_t kPoseBits = 0x1F;  // the flags and the facing; the motion and hit bits lie above
 constexpr uint8_t kStrikeTime = 5;
 constexpr int kCreaturesFrameShift = 8;
@@ -26,7 +25,7 @@ constexpr int kWalkFrames = 4;
 
 void SMonsterTurns::AnimateCreatures(bool countDown, bool advance) {
     if (m_gridWorld.Grid() == nullptr) return;
-    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), kAnimatedReach);
+    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), SGridWorld::kLiveReach);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             for (int slot = 0; slot < 2; ++slot) {

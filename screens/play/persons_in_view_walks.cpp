@@ -23,9 +23,7 @@
 
 namespace {
 
-constexpr int kViewReach = 7;
 constexpr int kNearReach = 2;
-constexpr int kZoneSize = 7;
 // Waiting and pausing run their timer down by these each tick.
 constexpr int32_t kWaitTick = 409;
 constexpr int32_t kPauseTick = 2048;
@@ -42,7 +40,7 @@ constexpr uint8_t kPersonsPoseBits = 0x1F;
 constexpr uint8_t kWalkingPose = 0x60;
 
 bool sameZone(int x, int y, int otherX, int otherY) {
-    return x / kZoneSize == otherX / kZoneSize && y / kZoneSize == otherY / kZoneSize;
+    return x / kZoneCells == otherX / kZoneCells && y / kZoneCells == otherY / kZoneCells;
 }
 
 }  // namespace
@@ -53,7 +51,7 @@ SItemPileRecord* SPersonsInView::spriteOf(const SCreature& creature) const {
 
 void SPersonsInView::UpdateInView() {
     beginScan();
-    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), kViewReach);
+    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), SGridWorld::kLiveReach);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             for (int slot = 0; slot < 2; ++slot) {

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kNearby = 7;
 // A layer's loops sound this much below a sound played at the same place.
 constexpr int kLayerOneQuieter = 5;
 constexpr int kLayerTwoQuieter = 6;
@@ -60,10 +59,8 @@ void SWorldSounds::RefreshArea() {
     UpdateFightState();
     UpdateMusic();
     if (m_gridWorld.Grid() != nullptr && m_gridWorld.CurrentMap() != nullptr) {
-        const int left = std::max(m_place.X() - kNearby, 0),
-                  right = std::min(m_place.X() + kNearby, SGridWorld::kGridSize - 1);
-        const int top = std::max(m_place.Y() - kNearby, 0),
-                  bottom = std::min(m_place.Y() + kNearby, SGridWorld::kGridSize - 1);
+        const auto [left, top, right, bottom] =
+            SGridWorld::SquareAround(m_place.X(), m_place.Y(), SGridWorld::kLiveReach);
         for (int y = top; y <= bottom; ++y)
             for (int x = left; x <= right; ++x) scanAmbientCell(x, y);
     }

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kTimeNearby = 7;
-
 // The hours whose start changes the sky: dawn and morning, evening and night.
 bool changesSky(uint32_t hour) { return hour == 6 || hour == 8 || hour == 20 || hour == 22; }
 
@@ -76,10 +74,7 @@ void SWorldTime::ShowTimeOfDay() {
 
 void SWorldTime::PassCreatureTime(uint32_t minutes) {
     if (m_gridWorld.CurrentMap() == nullptr || m_gridWorld.Grid() == nullptr) return;
-    const int left = std::max(m_place.X() - kTimeNearby, 0),
-              right = std::min(m_place.X() + kTimeNearby, SGridWorld::kGridSize - 1);
-    const int top = std::max(m_place.Y() - kTimeNearby, 0),
-              bottom = std::min(m_place.Y() + kTimeNearby, SGridWorld::kGridSize - 1);
+    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), SGridWorld::kLiveReach);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             SMap* map = m_gridWorld.GetZoneMap(x, y);
