@@ -39,8 +39,6 @@ constexpr int32_t kFlightStep = kPositionsPerCell / 2;
 constexpr uint16_t kMissileSize = 4000;
 constexpr int32_t kDrift = 1000;
 constexpr int kLungeFrames = 5;
-constexpr int32_t kLungeStep = 2000;
-constexpr uint32_t kCombatAnimsFightTurns = 4;
 
 // Whether the record's clock allows a step now; the step's tick is kept when it does. Elapsed time
 // is the unsigned difference, so that the tick counter's wrap does no harm.
@@ -339,7 +337,7 @@ void SCombat::QueueHitFromSide(int32_t side, int32_t damage) {
     if (const SCombatAnim* raise = FindPendingAttack(side < 0 ? -1 : side)) {
         if (const char* sound = SHandPicture(raise->picture).Sound()) m_screen.PlaySound(sound, kLoudestVolume);
     }
-    m_monsters.SetFightTurns(kCombatAnimsFightTurns);
+    m_monsters.SetFightTurns(SMonsterTurns::kFightTurns);
     m_screen.Sounds().UpdateMusic();
 }
 

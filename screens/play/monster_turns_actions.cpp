@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kMonsterTurnsWalkFrames = 8;
+constexpr int kSlowWalkFrames = 8;
 constexpr int kFastWalkFrames = 4;
 constexpr int32_t kAttackPause = 6;
 constexpr int32_t kFastAttackPause = 3;
@@ -226,7 +226,7 @@ void SMonsterTurns::StartWalk(SActingMonster& record) {
                                                      record.slotChoice == 1);
     const SItemPileRecord* sprite = m_gridWorld.Grid()->CreatureSprite(creature);
     const int32_t fromX = sprite ? sprite->m_x : kCellMidPosition, fromY = sprite ? sprite->m_y : kCellMidPosition;
-    const int32_t frames = m_screen.FastSteps() ? kFastWalkFrames : kMonsterTurnsWalkFrames;
+    const int32_t frames = m_screen.FastSteps() ? kFastWalkFrames : kSlowWalkFrames;
     record.stepX = (record.dx * kPositionsPerCell - fromX + place.x) / frames;
     record.stepY = (record.dy * kPositionsPerCell - fromY + place.y) / frames;
     record.remaining = (std::abs(record.stepX) + std::abs(record.stepY)) * frames;
@@ -339,7 +339,7 @@ void SMonsterTurns::Tick() {
 void SMonsterTurns::endTurn() {
     SetReactToStep(false);
     m_screen.CellViews().ApplyPendingCellChanges();
-    ScanRadius7();
+    PlaceCreaturesInReach();
     m_screen.View().UpdateLookTarget();
 }
 

@@ -104,12 +104,12 @@ bool SMonsterTurns::canCreatureEnter(const SCreature& creature, int side, int x,
 
     // A stream three cells wide across the way holds a walker back.
     uint16_t ground = 0;
-    if (m_gridWorld.IsGroundCode3(x, y, false, ground)) {
+    if (m_gridWorld.IsAnimatedGround(x, y, false, ground)) {
         const int acrossX = (side & 1) == 0 ? 1 : 0, acrossY = 1 - acrossX;
         int across = 0;
         for (int k = -1; k <= 1; ++k) {
             uint16_t any = 0;
-            if (m_gridWorld.IsGroundCode3(x + k * acrossX, y + k * acrossY, true, any)) ++across;
+            if (m_gridWorld.IsAnimatedGround(x + k * acrossX, y + k * acrossY, true, any)) ++across;
         }
         if (across == 3 && !m_gridWorld.IsOpenTextureDecor(x, y)) return false;
     }
@@ -146,7 +146,7 @@ monster_steps::SSubCell SMonsterTurns::slotOffset(int x, int y, bool large, bool
     return monster_steps::SlotOffset(place, side);
 }
 
-void SMonsterTurns::ScanRadius7() {
+void SMonsterTurns::PlaceCreaturesInReach() {
     if (m_gridWorld.Grid() == nullptr) return;
     const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), SGridWorld::kLiveReach);
     for (int y = top; y <= bottom; ++y) {

@@ -19,7 +19,7 @@ constexpr uint8_t kPoseBits = 0x1F;  // the flags and the facing; the motion and
 constexpr uint8_t kStrikeTime = 5;
 constexpr int kCreaturesFrameShift = 8;
 constexpr uint16_t kCreaturesFrameBits = 7 << kCreaturesFrameShift;
-constexpr int kWalkFrames = 4;
+constexpr int kWalkCycleFrames = 4;
 
 }  // namespace
 
@@ -57,7 +57,7 @@ void SMonsterTurns::animateCreature(SMap& map, SCreature& creature, SItemPileRec
     if (advance && !posing && !creature.IsPerson()) {
         const int frame = ((sprite.m_flags & kCreaturesFrameBits) >> kCreaturesFrameShift) + 1;
         sprite.m_flags =
-            uint16_t((sprite.m_flags & ~kCreaturesFrameBits) | ((frame % kWalkFrames) << kCreaturesFrameShift));
+            uint16_t((sprite.m_flags & ~kCreaturesFrameBits) | ((frame % kWalkCycleFrames) << kCreaturesFrameShift));
     }
     SMonsterScreen* screen = m_screen.MonsterScreen();
     if (creature.monster == nullptr || screen == nullptr || !m_screen.Game().Services().random) return;

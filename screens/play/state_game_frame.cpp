@@ -87,7 +87,7 @@ void SStateGame::viewWork(bool turnOrStepEnded) {
         m_frame.redrawWhenStill = false;
     }
     if (!still || m_frame.redraw) {
-        m_monsters.ScanRadius7();
+        m_monsters.PlaceCreaturesInReach();
         m_frame.redraw = false;
         m_view.MarkStale();
     }

@@ -98,7 +98,7 @@ void STravel::settleAfterTravel(bool mapChanged) {
         m_screen.MonsterTurns().RunPass();
     m_screen.RedrawView();
     freeParalysedPlayer();
-    m_screen.MonsterTurns().ScanRadius7();
+    m_screen.MonsterTurns().PlaceCreaturesInReach();
     m_screen.Draw();
     m_screen.ResetPenGate();
     m_place.Halt();

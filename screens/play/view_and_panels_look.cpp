@@ -26,7 +26,6 @@ constexpr uint8_t kWall = 5;
 constexpr uint8_t kDoor = 20;
 constexpr uint8_t kDoubleDoor = 22;
 constexpr uint8_t kWallCharacter = 12;
-constexpr int kPanelFont = 1;
 constexpr int kMostLines = 2;
 constexpr char kLineBreak = '\r';
 

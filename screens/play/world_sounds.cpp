@@ -20,6 +20,7 @@
 #include "engine/files/unix_time.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
+#include "screens/play/grid_cell_rules.h"
 #include "screens/play/state_game.h"
 
 namespace {
@@ -28,9 +29,7 @@ namespace {
 constexpr int kLayerOneQuieter = 5;
 constexpr int kLayerTwoQuieter = 6;
 constexpr uint32_t kVoicePauseSeconds = 10;
-constexpr uint8_t kAmbientWallCode = 5;
 // Monster turns of fight music after the last threat.
-constexpr uint32_t kFightTurns = 4;
 
 const char* ambientOf(const SMapObjectType* type, const SPlacedObject* object, const SMapCell& cell) {
     return type ? type->GetAmbientSound(object, cell) : nullptr;
@@ -80,7 +79,7 @@ void SWorldSounds::scanAmbientCell(int x, int y) {
             (m_ambient.Voice().type == nullptr ||
              (m_screen.Game().Services().random && m_screen.Game().Services().random->Next(100) >= 51)))
             m_ambient.SetVoice({voice, x, y});
-        if (centre->m_typeCode == kAmbientWallCode)
+        if (centre->m_typeCode == grid_rules::kWallCode)
             for (const SMapCellSide& side : cell.sides)
                 if (const char* name = ambientOf(side.wallType, map->FindObject(side.objectId), cell))
                     PlayLayerOneAmbient(name, x, y);
@@ -89,7 +88,7 @@ void SWorldSounds::scanAmbientCell(int x, int y) {
     if (shadow.centreType == nullptr) return;
     if (const char* name = ambientOf(shadow.centreType, map->FindObject(shadow.centreId), shadow))
         PlayLayerTwoAmbient(name, x, y);
-    if (shadow.centreType->m_typeCode == kAmbientWallCode)
+    if (shadow.centreType->m_typeCode == grid_rules::kWallCode)
         for (const SMapCellSide& side : shadow.sides)
             if (const char* name = ambientOf(side.wallType, map->FindObject(side.objectId), shadow))
                 PlayLayerTwoAmbient(name, x, y);
@@ -161,7 +160,7 @@ void SWorldSounds::UpdateFightState() {
             for (uint8_t id : cell->creatures) {
                 const SCreature* creature = m_gridWorld.FindCreatureAt(x, y, id);
                 if (creature == nullptr || !creature->IsHostile()) continue;
-                m_monsters.SetFightTurns(kFightTurns);
+                m_monsters.SetFightTurns(SMonsterTurns::kFightTurns);
                 return;
             }
         }
