@@ -56,7 +56,7 @@ inline void FillCrowd(PlayDriver& driver) {
             play.GridWorld().PlaceCreatureNear(map, *creature, x, y);
         }
     play.GridWorld().RenumberGrid();
-    play.MonsterTurns().ScanRadius7();
+    play.MonsterTurns().PlaceCreaturesInReach();
 }
 
 // The play driver in the crowded cave, in a home folder of its own.

@@ -37,6 +37,11 @@ struct SCreature;
 
 class SCombat {
 public:
+    // A missile or a ranged spell flies at most this many cells.
+    static constexpr int kMissileReach = 7;
+    // A lunge moves the player this far into the cell each frame.
+    static constexpr int32_t kLungeStep = 2000;
+
     SCombat(SStateGame& screen, SPlayerPlace& place, SGridWorld& gridWorld, SClockWeather& clockWeather,
             SViewAndPanels& view, SMonsterTurns& monsters, SEmbeddedDialogs& dialogs);
 

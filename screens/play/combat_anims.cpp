@@ -34,14 +34,11 @@ using play_tables::kSideDy;
 
 constexpr uint32_t kFastClock = 40;
 constexpr uint32_t kEffectClock = 80;
-constexpr int32_t kCombatAnimsCell = 65536;
-constexpr int32_t kHalfCell = 32768;
-constexpr int kMostCells = 7;
+// A missile flies half a cell a frame.
+constexpr int32_t kFlightStep = kPositionsPerCell / 2;
 constexpr uint16_t kMissileSize = 4000;
 constexpr int32_t kDrift = 1000;
 constexpr int kLungeFrames = 5;
-constexpr int32_t kLungeStep = 2000;
-constexpr uint32_t kCombatAnimsFightTurns = 4;
 
 // Whether the record's clock allows a step now; the step's tick is kept when it does. Elapsed time
 // is the unsigned difference, so that the tick counter's wrap does no harm.
@@ -98,21 +95,21 @@ bool SCombat::attackerStands(const SCombatAnim& anim) const {
 
 // Half a cell a frame; true when the flight entered a cell that ends it.
 bool SCombat::flyOn(SCombatAnim& anim, bool& middle) {
-    anim.subX += kSideDx[anim.side] * kHalfCell;
-    anim.subY += kSideDy[anim.side] * kHalfCell;
+    anim.subX += kSideDx[anim.side] * kFlightStep;
+    anim.subY += kSideDy[anim.side] * kFlightStep;
     int dx = 0, dy = 0;
     if (anim.subX <= 0 && kSideDx[anim.side] < 0) dx = -1;
-    if (anim.subX >= kCombatAnimsCell) dx = 1;
+    if (anim.subX >= kPositionsPerCell) dx = 1;
     if (anim.subY <= 0 && kSideDy[anim.side] < 0) dy = -1;
-    if (anim.subY >= kCombatAnimsCell) dy = 1;
+    if (anim.subY >= kPositionsPerCell) dy = 1;
     middle = dx == 0 && dy == 0;
     if (middle) return false;
-    anim.subX -= dx * kCombatAnimsCell;
-    anim.subY -= dy * kCombatAnimsCell;
+    anim.subX -= dx * kPositionsPerCell;
+    anim.subY -= dy * kPositionsPerCell;
     const int x = anim.cellX + dx, y = anim.cellY + dy;
     ++anim.cellsTravelled;
     // A cell that no map fills stops a missile as the grid's edge does.
-    if (!SGridWorld::IsOnGrid(x, y) || m_gridWorld.GetZoneMap(x, y) == nullptr || anim.cellsTravelled > kMostCells)
+    if (!SGridWorld::IsOnGrid(x, y) || m_gridWorld.GetZoneMap(x, y) == nullptr || anim.cellsTravelled > kMissileReach)
         return true;
     anim.cellX = uint16_t(x);
     anim.cellY = uint16_t(y);
@@ -279,8 +276,8 @@ bool SCombat::advanceHurt(SCombatAnim& anim) {
 bool SCombat::advanceLunge(SCombatAnim& anim) {
     if (anim.frame < kLungeFrames) {
         const int g = anim.frame < 3 ? anim.frame : kLungeFrames - anim.frame;
-        m_place.SetFraction(SPlayerPlace::kCellCentre + kSideDx[anim.side] * g * kLungeStep,
-                            SPlayerPlace::kCellCentre + kSideDy[anim.side] * g * kLungeStep);
+        m_place.SetFraction(kCellMidPosition + kSideDx[anim.side] * g * kLungeStep,
+                            kCellMidPosition + kSideDy[anim.side] * g * kLungeStep);
         m_view.MarkStale();
         ++anim.frame;
         return false;
@@ -340,7 +337,7 @@ void SCombat::QueueHitFromSide(int32_t side, int32_t damage) {
     if (const SCombatAnim* raise = FindPendingAttack(side < 0 ? -1 : side)) {
         if (const char* sound = SHandPicture(raise->picture).Sound()) m_screen.PlaySound(sound, kLoudestVolume);
     }
-    m_monsters.SetFightTurns(kCombatAnimsFightTurns);
+    m_monsters.SetFightTurns(SMonsterTurns::kFightTurns);
     m_screen.Sounds().UpdateMusic();
 }
 
@@ -365,7 +362,7 @@ void SCombat::QueueMonsterAttackAnim(int x, int y, int side, SMap& map, SCreatur
     anim->cellY = uint16_t(y);
     anim->side = int8_t(side & 3);
     anim->spriteSize = kMissileSize;
-    anim->subX = anim->subY = kHalfCell;
+    anim->subX = anim->subY = kCellMidPosition;
     anim->picture2 = &missile;
     anim->palette2 = palette;
     anim->attacker = &creature;

@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr int kHitsMostCells = 7;
-
 enum SMissileStop : uint8_t {
     kStopsAll,
     kStopsSpells,
@@ -290,7 +288,7 @@ bool SCombat::FindMissileTarget(int x, int y, int side, int& outX, int& outY, bo
     outX = x;
     outY = y;
     const int s = side & 3;
-    for (int step = 0; step < kHitsMostCells; ++step) {
+    for (int step = 0; step < kMissileReach; ++step) {
         const int nx = outX + play_tables::kSideDx[s], ny = outY + play_tables::kSideDy[s];
         if (!SGridWorld::IsOnGrid(nx, ny)) return false;
         outX = nx;

@@ -22,6 +22,7 @@
 #include "game/game_data.h"
 #include "game/script/script_context.h"
 #include "game/world_tables.h"
+#include "render/view_descriptor.h"
 #include "screens/play/combat.h"
 #include "screens/play/creature_info.h"
 #include "screens/play/monster_steps.h"
@@ -34,7 +35,6 @@ namespace {
 using play_tables::kSideDx;
 using play_tables::kSideDy;
 
-constexpr int32_t kSpellsMiddle = 32768;
 constexpr uint16_t kSmallSize = 2000;
 constexpr uint16_t kEffectSize = 4000;
 constexpr uint8_t kTwoPart = 2;
@@ -233,8 +233,8 @@ void SCombat::CastSpell(const SSpellType& spell, int32_t strength, bool adjacent
         m_queue.SetPlayerCasts(true);
         SpellHitsCell(spell, strength, *map, x, y, side, true);
         const int back = (side + 2) % 4;
-        const int32_t edgeX = monster_steps::InsideEdges((kSideDx[back] + 1) * kSpellsMiddle);
-        const int32_t edgeY = monster_steps::InsideEdges((kSideDy[back] + 1) * kSpellsMiddle);
+        const int32_t edgeX = monster_steps::InsideEdges((kSideDx[back] + 1) * kCellMidPosition);
+        const int32_t edgeY = monster_steps::InsideEdges((kSideDy[back] + 1) * kCellMidPosition);
         auto anim = cellEffect(spell, x + kSideDx[back], y + kSideDy[back], edgeX, edgeY, kEffectSize);
         if (anim == nullptr)
             playSpellSound();
@@ -255,7 +255,7 @@ void SCombat::CastSpell(const SSpellType& spell, int32_t strength, bool adjacent
     anim->kind = SCombatAnim::kSpellMissile;
     anim->cellX = uint16_t(m_place.X());
     anim->cellY = uint16_t(m_place.Y());
-    anim->subX = anim->subY = kSpellsMiddle;
+    anim->subX = anim->subY = kCellMidPosition;
     anim->side = int8_t(side);
     anim->spriteSize = kEffectSize;
     anim->spell = &spell;
@@ -278,11 +278,11 @@ void SCombat::QueueMonsterSpell(int x, int y, int side, const SSpellType& spell,
         SMap* zone = m_gridWorld.GetZoneMap(tx, ty);
         if (zone == nullptr) return;
         const int back = (side + 2) % 4;
-        int32_t subX = kSpellsMiddle + 8000 * kSideDx[back], subY = kSpellsMiddle + 8000 * kSideDy[back];
+        int32_t subX = kCellMidPosition + 8000 * kSideDx[back], subY = kCellMidPosition + 8000 * kSideDy[back];
         if (onItself) {
             const SMapCell* cell = m_gridWorld.GetCell(tx, ty);
-            subX = kSpellsMiddle + 32767 * kSideDx[back];
-            subY = kSpellsMiddle + 32767 * kSideDy[back];
+            subX = kCellMidPosition + (kCellMidPosition - 1) * kSideDx[back];
+            subY = kCellMidPosition + (kCellMidPosition - 1) * kSideDy[back];
             if (cell != nullptr && cell->creatures[1] != 0) {
                 const int across = (side + 3) % 4;
                 const int32_t apart = monster_traits::IsWide(caster.monster) ? 16384 : 12000;
@@ -310,7 +310,7 @@ void SCombat::QueueMonsterSpell(int x, int y, int side, const SSpellType& spell,
     anim->byPlayer = 0;
     anim->cellX = uint16_t(x);
     anim->cellY = uint16_t(y);
-    anim->subX = anim->subY = kSpellsMiddle;
+    anim->subX = anim->subY = kCellMidPosition;
     anim->side = int8_t(side & 3);
     anim->spriteSize = kEffectSize;
     anim->spell = &spell;
@@ -337,8 +337,8 @@ void SCombat::CastSpellOnPlayer(const SSpellType& spell, int32_t strength) {
     m_queue.SetPlayerCasts(true);
     SpellHitsCell(spell, strength, *map, m_place.X(), m_place.Y(), -1, false);
     const int side = int(m_place.FacingSide());
-    const int32_t subX = monster_steps::InsideEdges(kSpellsMiddle + 16000 * kSideDx[side]);
-    const int32_t subY = monster_steps::InsideEdges(kSpellsMiddle + 16000 * kSideDy[side]);
+    const int32_t subX = monster_steps::InsideEdges(kCellMidPosition + 16000 * kSideDx[side]);
+    const int32_t subY = monster_steps::InsideEdges(kCellMidPosition + 16000 * kSideDy[side]);
     if (auto anim = cellEffect(spell, m_place.X(), m_place.Y(), subX, subY, kSmallSize)) m_queue.Push(std::move(anim));
 }
 

@@ -36,7 +36,6 @@ constexpr const char* kGestures[3] = {"bres_fpscastself", "bres_fpscasttouch", "
 constexpr uint32_t kStrokeClock = 40;
 constexpr uint32_t kDrawnBowClock = 120;  // the drawn bow is held a little
 constexpr uint32_t kShieldDelay = 80;
-constexpr int32_t kStrokesLungeStep = 2000;
 constexpr int kLastOutFrame = 4;  // a single-frame stroke turns back after it
 constexpr int kBowLoosed = 2;
 
@@ -254,8 +253,8 @@ void SCombat::weaponFrame(SCombatAnim& anim) {
         fps.m_firstPalette = anim.palette;
     }
     if (anim.thrown == 0 && anim.firesAmmunition == 0) {
-        m_place.SetFraction(SPlayerPlace::kCellCentre + kSideDx[anim.side] * f * kStrokesLungeStep,
-                            SPlayerPlace::kCellCentre + kSideDy[anim.side] * f * kStrokesLungeStep);
+        m_place.SetFraction(kCellMidPosition + kSideDx[anim.side] * f * kLungeStep,
+                            kCellMidPosition + kSideDy[anim.side] * f * kLungeStep);
     }
     if (anim.firesAmmunition != 0 && anim.returning == 0) {
         if (f == 0) {
@@ -337,8 +336,8 @@ void SCombat::queuePlayerMissile(const SCombatAnim& stroke) {
     anim->spriteSize = stroke.firesAmmunition != 0 ? 4000 : 8000;
     const int32_t aside = stroke.firesAmmunition != 0 ? 20384 : 32767;
     const int across = (anim->side + 1) % 4;
-    anim->subX = SPlayerPlace::kCellCentre + aside * kSideDx[across];
-    anim->subY = SPlayerPlace::kCellCentre + aside * kSideDy[across];
+    anim->subX = kCellMidPosition + aside * kSideDx[across];
+    anim->subY = kCellMidPosition + aside * kSideDy[across];
     if (item->m_amount != 0) --item->m_amount;
     anim->thrownItem = item;
     anim->picture2 = handPicture(item);

@@ -2,7 +2,6 @@
 
 namespace {
 
-constexpr int kZoneCells = 7;
 constexpr int kZonesPerRow = 5;
 
 constexpr SSectionSlot kSlots[kSectionSlots] = {

@@ -4,6 +4,8 @@
 // neighbours. The grid falls into 5 x 5 zones of 7 x 7 cells; each zone shows one section slot.
 #include <cstdint>
 
+#include "data/maps/map.h"
+
 struct SSectionSlot {
     int dx, dy;  // the section's offset from the current one, in sections
     int x, y;    // the part of the section the grid shows, in the section's own cells
@@ -12,8 +14,11 @@ struct SSectionSlot {
 };
 
 // On the surface the player stands in the middle section, grid cells 7 to 27 on both axes.
-inline constexpr int kFirstMiddleCell = 7;
-inline constexpr int kLastMiddleCell = 27;
+inline constexpr int kFirstMiddleCell = SMap::kGridBorder;
+inline constexpr int kLastMiddleCell = SMap::kGridBorder + SMap::kSectionCells - 1;
+// The grid's zones: a neighbour's border is one zone deep, the middle section three zones wide.
+inline constexpr int kZoneCells = SMap::kGridBorder;
+static_assert(SMap::kSectionCells == 3 * kZoneCells && SMap::kGridCells == 5 * kZoneCells);
 inline constexpr int kSectionSlots = 9;
 inline constexpr int kCurrentSectionSlot = 4;
 

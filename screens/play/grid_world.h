@@ -36,6 +36,10 @@ struct SMapCellShadow;
 class SGridWorld : public SViewWorld {
 public:
     static constexpr int kGridSize = SPlayScreenView::kGridSize;
+    // The world lives within this many cells of the player along both axes: there the creatures
+    // take their places, move, act, are animated and pass their time, the townsfolk are seen and
+    // the ambient sounds heard. Farther out the grid only holds what it holds.
+    static constexpr int kLiveReach = 7;
     using Sections = std::array<SMap*, kSectionSlots>;
 
     SGridWorld(const SDialog& screen, const SPlayerPlace& place, const SClockWeather& clock);
@@ -135,9 +139,9 @@ public:
     bool IsOpenTextureDecor(int x, int y) const;
     // While a cell is being built: whether walls stand east and west of it.
     bool CheckWallsEastWest() const;
-    // Whether the cell's ground is animated ground (type code 3) of the value asked; a value of 0
+    // Whether the cell's ground is animated ground of the value asked; a value of 0
     // takes the first one found. `goOn` lets an entry that does not match pass to the next.
-    bool IsGroundCode3(int x, int y, bool goOn, uint16_t& value) const;
+    bool IsAnimatedGround(int x, int y, bool goOn, uint16_t& value) const;
     // The cells of the line across the direction of the side through (x, y) whose ground is the
     // animated ground of that value.
     int CountGroundAcross(int x, int y, int side, uint16_t value) const;
@@ -165,7 +169,7 @@ public:
     bool ShowsSectionBorder() const { return m_sectionBorder != 0; }
     void SetSectionBorder(bool shown) { m_sectionBorder = shown ? 1 : 0; }
 
-    // Each animated ground (type code 3) shows its next frame wherever a floor record of the own
+    // Each animated ground shows its next frame wherever a floor record of the own
     // grid shows its current one.
     void AnimateGround();
 

@@ -175,7 +175,7 @@ bool SGridWorld::CheckWallsEastWest() const {
 }
 
 // The floor overlay is asked before the floor; the palette tells grounds of one type apart.
-bool SGridWorld::IsGroundCode3(int x, int y, bool goOn, uint16_t& value) const {
+bool SGridWorld::IsAnimatedGround(int x, int y, bool goOn, uint16_t& value) const {
     if (const SMapCell* cell = GetCell(x, y)) {
         const std::pair<const SMapObjectType*, uint16_t> entries[] = {
             {cell->floorOverlay, 0}, {cell->floorType, PaletteSlot(cell->floorPalette)}};
@@ -201,7 +201,7 @@ int SGridWorld::CountGroundAcross(int x, int y, int side, uint16_t value) const 
     int count = 0;
     for (int k = -1; k <= 1; ++k) {
         uint16_t ground = value;
-        if (IsGroundCode3(x + k * acrossX, y + k * acrossY, true, ground)) ++count;
+        if (IsAnimatedGround(x + k * acrossX, y + k * acrossY, true, ground)) ++count;
     }
     return count;
 }

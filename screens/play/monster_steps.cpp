@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "render/view_descriptor.h"
+
 namespace monster_steps {
 
 namespace {
@@ -25,11 +27,11 @@ constexpr SStepChoice kSteps[8][2][kCandidates] = {
 
 constexpr int32_t kNearEdge = 535;
 constexpr int32_t kFarEdge = 65000;
-constexpr int32_t kMiddle = 32768;
 
 // x then y for sides 0..3, by place.
 constexpr int32_t kPlaces[5][2][4] = {
-    {{kMiddle, kFarEdge, kMiddle, kNearEdge}, {kFarEdge, kMiddle, kNearEdge, kMiddle}},
+    {{kCellMidPosition, kFarEdge, kCellMidPosition, kNearEdge},
+     {kFarEdge, kCellMidPosition, kNearEdge, kCellMidPosition}},
     {{14480, kFarEdge, 51056, kNearEdge}, {kFarEdge, 51056, kNearEdge, 14480}},
     {{51056, 64000, 14480, 1535}, {64000, 14480, 1535, 51056}},
     {{20480, kFarEdge, 45056, kNearEdge}, {kFarEdge, 45056, kNearEdge, 20480}},
@@ -52,7 +54,7 @@ SSubCell SlotOffset(SSlotPlace place, int side) {
 
 int32_t InsideEdges(int32_t position) {
     if (position <= 0) return kFarEdge;
-    if (position >= 65536) return kNearEdge;
+    if (position >= kPositionsPerCell) return kNearEdge;
     return position;
 }
 

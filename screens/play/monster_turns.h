@@ -75,8 +75,8 @@ public:
     // From grid (x, y) one cell on, into another section's map when the cell lies there. False,
     // the creature staying where it was, when that map has no free creature id.
     bool MoveCreature(SActingMonster& record, int x, int y, int dx, int dy);
-    // Every creature within 7 cells takes its place in its cell and the sprite of its pose.
-    void ScanRadius7();
+    // Every creature within the live reach takes its place in its cell and the sprite of its pose.
+    void PlaceCreaturesInReach();
 
     // The creatures within 7 cells (monster_turns_poses.cpp): with countDown their poses run out (a
     // wound-up blow strikes), with advance those that walk show their next frame.
@@ -122,6 +122,8 @@ public:
     // Monster turns of fight music left: while it runs, there might be immediate threat.
     uint32_t FightTurns() const { return m_fightTurns; }
     void SetFightTurns(uint32_t turns) { m_fightTurns = turns; }
+    // A fight goes on this many turns after a blow or a foe beside the player.
+    static constexpr uint32_t kFightTurns = 4;
     void CountFightTurn() {
         if (m_fightTurns != 0) --m_fightTurns;
     }

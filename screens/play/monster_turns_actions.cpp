@@ -24,14 +24,12 @@
 
 namespace {
 
-constexpr int kActingReach = 7;
-constexpr int kMonsterTurnsWalkFrames = 8;
+constexpr int kSlowWalkFrames = 8;
 constexpr int kFastWalkFrames = 4;
 constexpr int32_t kAttackPause = 6;
 constexpr int32_t kFastAttackPause = 3;
 constexpr uint8_t kPoseTime = 8;
 constexpr uint8_t kMonsterTurnsPoseBits = 0x1F;
-constexpr int32_t kMonsterTurnsCell = 65536;
 constexpr int kLowHealth = 30;
 
 int sign(int v) { return (v > 0) - (v < 0); }
@@ -80,8 +78,7 @@ void SMonsterTurns::StartTurn(bool withStep, int x, int y) {
 
     // Each place's creatures join in a random order, the first places' before the second places'.
     std::vector<std::unique_ptr<SActingMonster>> bySlot[2];
-    const int top = std::max(0, y - kActingReach), bottom = std::min(SGridWorld::kGridSize - 1, y + kActingReach);
-    const int left = std::max(0, x - kActingReach), right = std::min(SGridWorld::kGridSize - 1, x + kActingReach);
+    const auto [left, top, right, bottom] = SGridWorld::SquareAround(x, y, SGridWorld::kLiveReach);
     for (int cy = top; cy <= bottom; ++cy) {
         for (int cx = left; cx <= right; ++cx) {
             for (int slot = 0; slot < 2; ++slot) {
@@ -228,11 +225,10 @@ void SMonsterTurns::StartWalk(SActingMonster& record) {
                                                      monster_traits::IsLarge(creature.monster), occupancy.shared,
                                                      record.slotChoice == 1);
     const SItemPileRecord* sprite = m_gridWorld.Grid()->CreatureSprite(creature);
-    const int32_t fromX = sprite ? sprite->m_x : SPlayerPlace::kCellCentre,
-                  fromY = sprite ? sprite->m_y : SPlayerPlace::kCellCentre;
-    const int32_t frames = m_screen.FastSteps() ? kFastWalkFrames : kMonsterTurnsWalkFrames;
-    record.stepX = (record.dx * kMonsterTurnsCell - fromX + place.x) / frames;
-    record.stepY = (record.dy * kMonsterTurnsCell - fromY + place.y) / frames;
+    const int32_t fromX = sprite ? sprite->m_x : kCellMidPosition, fromY = sprite ? sprite->m_y : kCellMidPosition;
+    const int32_t frames = m_screen.FastSteps() ? kFastWalkFrames : kSlowWalkFrames;
+    record.stepX = (record.dx * kPositionsPerCell - fromX + place.x) / frames;
+    record.stepY = (record.dy * kPositionsPerCell - fromY + place.y) / frames;
     record.remaining = (std::abs(record.stepX) + std::abs(record.stepY)) * frames;
     if (!SActingMonster::Walks(record.action)) return;
     creature.state = uint8_t((creature.state & kMonsterTurnsPoseBits) | SCreature::kMotion);
@@ -252,17 +248,17 @@ bool SMonsterTurns::StepMonster(SActingMonster& record) {
     int dx = 0, dy = 0;
     if (x < 0)
         dx = -1;
-    else if (x >= kMonsterTurnsCell)
+    else if (x >= kPositionsPerCell)
         dx = 1;
     else if (y < 0)
         dy = -1;
-    else if (y >= kMonsterTurnsCell)
+    else if (y >= kPositionsPerCell)
         dy = 1;
     bool done = false;
     if (dx != 0 || dy != 0) {
         if (CanStepTo(record, cx, cy, cx + dx, cy + dy) && MoveCreature(record, cx, cy, dx, dy)) {
-            x -= dx * kMonsterTurnsCell;
-            y -= dy * kMonsterTurnsCell;
+            x -= dx * kPositionsPerCell;
+            y -= dy * kPositionsPerCell;
             record.currentX = int8_t(cx + dx);
             record.currentY = int8_t(cy + dy);
         } else {
@@ -270,8 +266,8 @@ bool SMonsterTurns::StepMonster(SActingMonster& record) {
         }
     }
     record.remaining -= std::abs(record.stepX) + std::abs(record.stepY);
-    sprite->m_x = uint16_t(std::clamp(x, 0, kMonsterTurnsCell - 1));
-    sprite->m_y = uint16_t(std::clamp(y, 0, kMonsterTurnsCell - 1));
+    sprite->m_x = uint16_t(std::clamp(x, 0, kPositionsPerCell - 1));
+    sprite->m_y = uint16_t(std::clamp(y, 0, kPositionsPerCell - 1));
     if (record.remaining >= 1 && !done) return false;
     record.stepX = record.stepY = 0;
     if (SActingMonster::Walks(record.action)) {
@@ -343,7 +339,7 @@ void SMonsterTurns::Tick() {
 void SMonsterTurns::endTurn() {
     SetReactToStep(false);
     m_screen.CellViews().ApplyPendingCellChanges();
-    ScanRadius7();
+    PlaceCreaturesInReach();
     m_screen.View().UpdateLookTarget();
 }
 
@@ -369,7 +365,7 @@ bool SMonsterTurns::IsAnyMonsterBusyNear() const {
 }
 
 bool SMonsterTurns::AnyHostileNear() const {
-    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), kActingReach);
+    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), SGridWorld::kLiveReach);
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x)
             for (int slot = 0; slot < 2; ++slot) {

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kSectionSize = 21;
-constexpr int kScanReach = 7;
 constexpr uint8_t kKeepSpriteTime = 5;
 
 }  // namespace
@@ -64,8 +62,8 @@ bool SMonsterTurns::MoveCreature(SActingMonster& record, int x, int y, int dx, i
 
     auto wrap = [crosses](int value) {
         if (!crosses) return value;
-        if (value >= kSectionSize) return value - kSectionSize;
-        if (value < 0) return value + kSectionSize;
+        if (value >= SMap::kSectionCells) return value - SMap::kSectionCells;
+        if (value < 0) return value + SMap::kSectionCells;
         return value;
     };
     creature.x = uint8_t(wrap(creature.x + dx));
@@ -106,12 +104,12 @@ bool SMonsterTurns::canCreatureEnter(const SCreature& creature, int side, int x,
 
     // A stream three cells wide across the way holds a walker back.
     uint16_t ground = 0;
-    if (m_gridWorld.IsGroundCode3(x, y, false, ground)) {
+    if (m_gridWorld.IsAnimatedGround(x, y, false, ground)) {
         const int acrossX = (side & 1) == 0 ? 1 : 0, acrossY = 1 - acrossX;
         int across = 0;
         for (int k = -1; k <= 1; ++k) {
             uint16_t any = 0;
-            if (m_gridWorld.IsGroundCode3(x + k * acrossX, y + k * acrossY, true, any)) ++across;
+            if (m_gridWorld.IsAnimatedGround(x + k * acrossX, y + k * acrossY, true, any)) ++across;
         }
         if (across == 3 && !m_gridWorld.IsOpenTextureDecor(x, y)) return false;
     }
@@ -131,7 +129,7 @@ bool SMonsterTurns::canCreatureEnter(const SCreature& creature, int side, int x,
 
 monster_steps::SSubCell SMonsterTurns::slotOffset(int x, int y, bool large, bool shared, bool second) const {
     const bool still = !m_place.IsMoving();
-    if (still && x == m_place.X() && y == m_place.Y()) return {SPlayerPlace::kCellCentre, SPlayerPlace::kCellCentre};
+    if (still && x == m_place.X() && y == m_place.Y()) return {kCellMidPosition, kCellMidPosition};
     int side = 0;
     if (still && x == m_place.X())
         side = y < m_place.Y() ? 0 : 2;
@@ -148,9 +146,9 @@ monster_steps::SSubCell SMonsterTurns::slotOffset(int x, int y, bool large, bool
     return monster_steps::SlotOffset(place, side);
 }
 
-void SMonsterTurns::ScanRadius7() {
+void SMonsterTurns::PlaceCreaturesInReach() {
     if (m_gridWorld.Grid() == nullptr) return;
-    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), kScanReach);
+    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), SGridWorld::kLiveReach);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             const bool shared = m_gridWorld.CreatureInSlot(x, y, 1) != nullptr;

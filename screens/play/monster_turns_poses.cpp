@@ -15,18 +15,17 @@
 
 namespace {
 
-constexpr int kAnimatedReach = 7;
 constexpr uint8_t kPoseBits = 0x1F;  // the flags and the facing; the motion and hit bits lie above
 constexpr uint8_t kStrikeTime = 5;
 constexpr int kCreaturesFrameShift = 8;
 constexpr uint16_t kCreaturesFrameBits = 7 << kCreaturesFrameShift;
-constexpr int kWalkFrames = 4;
+constexpr int kWalkCycleFrames = 4;
 
 }  // namespace
 
 void SMonsterTurns::AnimateCreatures(bool countDown, bool advance) {
     if (m_gridWorld.Grid() == nullptr) return;
-    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), kAnimatedReach);
+    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), SGridWorld::kLiveReach);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             for (int slot = 0; slot < 2; ++slot) {
@@ -58,7 +57,7 @@ void SMonsterTurns::animateCreature(SMap& map, SCreature& creature, SItemPileRec
     if (advance && !posing && !creature.IsPerson()) {
         const int frame = ((sprite.m_flags & kCreaturesFrameBits) >> kCreaturesFrameShift) + 1;
         sprite.m_flags =
-            uint16_t((sprite.m_flags & ~kCreaturesFrameBits) | ((frame % kWalkFrames) << kCreaturesFrameShift));
+            uint16_t((sprite.m_flags & ~kCreaturesFrameBits) | ((frame % kWalkCycleFrames) << kCreaturesFrameShift));
     }
     SMonsterScreen* screen = m_screen.MonsterScreen();
     if (creature.monster == nullptr || screen == nullptr || !m_screen.Game().Services().random) return;

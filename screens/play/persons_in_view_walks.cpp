@@ -23,10 +23,7 @@
 
 namespace {
 
-constexpr int kViewReach = 7;
 constexpr int kNearReach = 2;
-constexpr int kZoneSize = 7;
-constexpr int32_t kCellUnits = 65536;
 // Waiting and pausing run their timer down by these each tick.
 constexpr int32_t kWaitTick = 409;
 constexpr int32_t kPauseTick = 2048;
@@ -43,7 +40,7 @@ constexpr uint8_t kPersonsPoseBits = 0x1F;
 constexpr uint8_t kWalkingPose = 0x60;
 
 bool sameZone(int x, int y, int otherX, int otherY) {
-    return x / kZoneSize == otherX / kZoneSize && y / kZoneSize == otherY / kZoneSize;
+    return x / kZoneCells == otherX / kZoneCells && y / kZoneCells == otherY / kZoneCells;
 }
 
 }  // namespace
@@ -54,7 +51,7 @@ SItemPileRecord* SPersonsInView::spriteOf(const SCreature& creature) const {
 
 void SPersonsInView::UpdateInView() {
     beginScan();
-    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), kViewReach);
+    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), SGridWorld::kLiveReach);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             for (int slot = 0; slot < 2; ++slot) {
@@ -245,7 +242,7 @@ void SPersonsInView::startWalk(SPerson& person, SCreature& creature) {
         turnTo(person, creature, side);
     }
     const SItemPileRecord* sprite = spriteOf(creature);
-    const int32_t fromX = sprite ? sprite->m_x : kCellUnits / 2, fromY = sprite ? sprite->m_y : kCellUnits / 2;
+    const int32_t fromX = sprite ? sprite->m_x : kCellMidPosition, fromY = sprite ? sprite->m_y : kCellMidPosition;
     int32_t aimX = kAimMargin + next(kAimSpread), aimY = kAimMargin + next(kAimSpread);
     // Staying in its cell, the person still moves a good way, though not across the whole cell.
     for (int draw = 0; side < 0 && draw < kAimDraws; ++draw) {
@@ -254,8 +251,8 @@ void SPersonsInView::startWalk(SPerson& person, SCreature& creature) {
         aimX = kAimMargin + next(kAimSpread);
         aimY = kAimMargin + next(kAimSpread);
     }
-    int32_t dx = (person.targetX - person.cellX) * kCellUnits + aimX - fromX;
-    int32_t dy = (person.targetY - person.cellY) * kCellUnits + aimY - fromY;
+    int32_t dx = (person.targetX - person.cellX) * kPositionsPerCell + aimX - fromX;
+    int32_t dy = (person.targetY - person.cellY) * kPositionsPerCell + aimY - fromY;
     if (dx == 0) dx = 1;
     if (dy == 0) dy = 1;
     const bool alongX = std::abs(dx) >= std::abs(dy);
@@ -278,7 +275,12 @@ void SPersonsInView::step(SPerson& person, SCreature& creature) {
     }
     if (person.turnFacing < 0 && creature.displayTimer == 0) {
         const int32_t x = sprite->m_x + person.stepX, y = sprite->m_y + person.stepY;
-        const int crossX = x < 0 ? -1 : x >= kCellUnits ? 1 : 0, crossY = y < 0 ? -1 : y >= kCellUnits ? 1 : 0;
+        const int crossX = x < 0                    ? -1
+                           : x >= kPositionsPerCell ? 1
+                                                    : 0,
+                  crossY = y < 0                    ? -1
+                           : y >= kPositionsPerCell ? 1
+                                                    : 0;
         if (crossX != 0 || crossY != 0) {
             const int nx = person.cellX + crossX, ny = person.cellY + crossY;
             SMap* map = person.map;
@@ -302,8 +304,8 @@ void SPersonsInView::step(SPerson& person, SCreature& creature) {
                 m_screen.RedrawView();
             person.cellX = int8_t(nx), person.cellY = int8_t(ny);
         }
-        sprite->m_x = uint16_t(x - crossX * kCellUnits);
-        sprite->m_y = uint16_t(y - crossY * kCellUnits);
+        sprite->m_x = uint16_t(x - crossX * kPositionsPerCell);
+        sprite->m_y = uint16_t(y - crossY * kPositionsPerCell);
         person.displayX = sprite->m_x, person.displayY = sprite->m_y, person.pose = sprite->m_flags;
     }
     person.timer -= std::abs(person.stepX) + std::abs(person.stepY);

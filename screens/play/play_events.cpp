@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr uint32_t kEventsYesNo = SDialogMessage::kYes | SDialogMessage::kNo;
+constexpr uint32_t kYesNoButtons = SDialogMessage::kYes | SDialogMessage::kNo;
 constexpr uint32_t kOk = SDialogMessage::kOk;
 constexpr uint32_t kShipVoyageMinutes = 60;
 constexpr int kDialogMargins = 100;
@@ -97,7 +97,7 @@ uint32_t SPlayEvents::handle(SGameEvent& event) {
             break;
         case SGameEvent::kTravelQuestion:
             m_screen.Travel().SetQuestion({event.travel.position, event.kind, event.stepBack});
-            Ask(event.text.c_str(), kEventsYesNo, SPlaySubMode::kTravelQuestion);
+            Ask(event.text.c_str(), kYesNoButtons, SPlaySubMode::kTravelQuestion);
             break;
         case SGameEvent::kTurn: m_screen.PlayerMoves().StartTurnToSide(event.side); break;
         case SGameEvent::kPlace: m_screen.Travel().PlaceOnCell(event.x, event.y); break;
@@ -110,7 +110,7 @@ uint32_t SPlayEvents::handle(SGameEvent& event) {
             m_screen.Doors().SetDoorChoice(event.door);
             Ask(event.text.c_str(), event.buttons, SPlaySubMode::kDoorQuestion);
             break;
-        case SGameEvent::kRestQuestion: Ask(event.text.c_str(), kEventsYesNo, SPlaySubMode::kRestQuestion); break;
+        case SGameEvent::kRestQuestion: Ask(event.text.c_str(), kYesNoButtons, SPlaySubMode::kRestQuestion); break;
         case SGameEvent::kMark:
             if (mapFlags & map_flags::kNoMark)
                 refuse("Mark is denied on this map.");

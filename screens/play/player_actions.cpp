@@ -74,10 +74,10 @@ uint32_t SPlayerActions::Interact(int side, uint32_t hand) {
                                                                       : nullptr;
         if (sprite != nullptr) {
             const uint32_t quarter = (m_place.Heading() % 360) / 90;
-            const bool ahead = quarter == 0   ? sprite->m_y < SPlayerPlace::kCellCentre
-                               : quarter == 1 ? sprite->m_x < SPlayerPlace::kCellCentre
-                               : quarter == 2 ? sprite->m_y > SPlayerPlace::kCellCentre
-                                              : sprite->m_x > SPlayerPlace::kCellCentre;
+            const bool ahead = quarter == 0   ? sprite->m_y < kCellMidPosition
+                               : quarter == 1 ? sprite->m_x < kCellMidPosition
+                               : quarter == 2 ? sprite->m_y > kCellMidPosition
+                                              : sprite->m_x > kCellMidPosition;
             if (ahead)
                 return m_screen.ObjectEvents().SendObjectEvent(kEventUse, SObjectEvents::kWhereFirstCreature,
                                                                m_place.X(), m_place.Y(), -1);

@@ -152,12 +152,12 @@ bool SPlayerMoves::isOpenPassage(int x, int y) const {
 // player cannot walk against a stream as wide as three cells, except back to the cell just left.
 bool SPlayerMoves::walksOntoFlowingGround(int side, int tx, int ty) const {
     uint16_t ground = 0;
-    if (!m_gridWorld.IsGroundCode3(m_place.X(), m_place.Y(), false, ground)) return false;
+    if (!m_gridWorld.IsAnimatedGround(m_place.X(), m_place.Y(), false, ground)) return false;
     if (tx == m_place.PreviousX() && ty == m_place.PreviousY()) return false;
     // Across the direction of travel: the target and its two neighbours.
     if (m_gridWorld.CountGroundAcross(tx, ty, side, ground) < 3) return false;
     uint16_t own = 0;
-    return m_gridWorld.IsGroundCode3(tx, ty, false, own);
+    return m_gridWorld.IsAnimatedGround(tx, ty, false, own);
 }
 
 void SPlayerMoves::StepBack() { MoveTo(int((m_place.StepSide() + 2) % 4)); }

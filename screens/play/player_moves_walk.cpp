@@ -18,14 +18,12 @@ using namespace grid_rules;
 
 namespace {
 
-constexpr int32_t kCellWhole = SPlayerPlace::kCellWhole;
-constexpr int32_t kCellCentre = SPlayerPlace::kCellCentre;
 // Below ground the second footstep of a cell follows the first after two movement ticks.
 constexpr uint32_t kSecondFootstepTicks = 2;
 
 // The cell a fraction that reached an edge of its cell has moved into: +1 or -1, 0 inside.
 int32_t cellsCrossed(int32_t fraction, int32_t step) {
-    if (step > 0 && fraction == kCellWhole) return 1;
+    if (step > 0 && fraction == kPositionsPerCell) return 1;
     if (step < 0 && fraction == 0) return -1;
     return 0;
 }
@@ -38,7 +36,7 @@ void SPlayerMoves::AdvanceWalk() {
     if (tick.moves) {
         m_place.ShiftFraction(m_place.Step().StepX(), m_place.Step().StepY());
     }
-    const bool over = tick.moves && m_place.FractionX() == kCellCentre && m_place.FractionY() == kCellCentre;
+    const bool over = tick.moves && m_place.FractionX() == kCellMidPosition && m_place.FractionY() == kCellMidPosition;
     const bool walking = m_place.Step().IsWalking();
     if (over) {
         m_place.SetMoving(false);

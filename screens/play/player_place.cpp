@@ -13,7 +13,7 @@ constexpr int32_t kFullCircle = 360;
 void SPlayerPlace::Reset() {
     m_heading = kEast;
     m_targetHeading = 0;
-    m_fractionX = m_fractionY = kCellCentre;
+    m_fractionX = m_fractionY = kCellMidPosition;
     m_previousX = m_previousY = -1;
     m_x = m_y = 0;
     m_mapX = m_mapY = 0;
@@ -53,8 +53,8 @@ void SPlayerPlace::StandAt(int32_t x, int32_t y, int32_t border) {
 void SPlayerPlace::EnterNextCell(int32_t dx, int32_t dy, int32_t border) {
     m_x += dx;
     m_y += dy;
-    if (dx != 0) m_fractionX = dx > 0 ? 0 : kCellWhole;
-    if (dy != 0) m_fractionY = dy > 0 ? 0 : kCellWhole;
+    if (dx != 0) m_fractionX = dx > 0 ? 0 : kPositionsPerCell;
+    if (dy != 0) m_fractionY = dy > 0 ? 0 : kPositionsPerCell;
     m_mapX = uint8_t(m_x - border);
     m_mapY = uint8_t(m_y - border);
 }

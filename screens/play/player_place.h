@@ -6,15 +6,13 @@
 // moves it.
 #include <cstdint>
 
+#include "render/view_descriptor.h"
 #include "screens/play/step_motion.h"
 
 struct SWorldRecord;
 
 class SPlayerPlace {
 public:
-    static constexpr int32_t kCellCentre = 0x8000;  // the 16.16 fraction of a player standing still
-    static constexpr int32_t kCellWhole = 0x10000;
-
     // A new game: the first grid cell, facing east, standing still with no step behind.
     void Reset();
     // The saved game's part: the heading, the grid cell, the cell the last step left and the side
@@ -43,7 +41,7 @@ public:
     int32_t FractionX() const { return m_fractionX; }
     int32_t FractionY() const { return m_fractionY; }
     void SetFraction(int32_t x, int32_t y) { m_fractionX = x, m_fractionY = y; }
-    void Centre() { SetFraction(kCellCentre, kCellCentre); }
+    void Centre() { SetFraction(kCellMidPosition, kCellMidPosition); }
     void ShiftFraction(int32_t dx, int32_t dy) { m_fractionX += dx, m_fractionY += dy; }
 
     // The cell the last step left, which a step back returns to; -1 for none.
@@ -82,7 +80,8 @@ public:
 private:
     int32_t m_x = 0, m_y = 0;
     uint8_t m_mapX = 0, m_mapY = 0;
-    int32_t m_fractionX = kCellCentre, m_fractionY = kCellCentre;
+    // A player standing still stands in the middle of the cell.
+    int32_t m_fractionX = kCellMidPosition, m_fractionY = kCellMidPosition;
     int32_t m_previousX = -1, m_previousY = -1;
     uint32_t m_heading = 0;
     int32_t m_targetHeading = 0;

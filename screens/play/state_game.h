@@ -45,8 +45,6 @@ struct SCreature;
 
 class SStateGame : public SState, public SSavedPlayScreen {
 public:
-    static constexpr int32_t kCellCentre = SPlayerPlace::kCellCentre;
-
     // The screen's own controls and the commands they send.
     using enum SViewAndPanels::Command;
     // The commands the embedded dialogs close with.

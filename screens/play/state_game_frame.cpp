@@ -2,12 +2,13 @@
 // round, the drawing, the event queue and the open dialog's tick, in that order.
 #include "game/game_data.h"
 #include "platform/clock.h"
+#include "render/render.h"
 #include "screens/play/state_game.h"
 
 namespace {
 
-constexpr int32_t kSkyDriftStep = 4096;  // 1/16 degree in 16.16
-constexpr int32_t kSkyCircle = 360 * 65536;
+constexpr int32_t kSkyDriftStep = SRender::kDegree / 16;
+constexpr int32_t kSkyCircle = 360 * SRender::kDegree;
 
 }  // namespace
 
@@ -86,7 +87,7 @@ void SStateGame::viewWork(bool turnOrStepEnded) {
         m_frame.redrawWhenStill = false;
     }
     if (!still || m_frame.redraw) {
-        m_monsters.ScanRadius7();
+        m_monsters.PlaceCreaturesInReach();
         m_frame.redraw = false;
         m_view.MarkStale();
     }

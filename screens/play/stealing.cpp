@@ -19,7 +19,7 @@
 namespace {
 
 constexpr uint32_t kStealth = 20;
-constexpr int kStealingNearReach = 2;
+constexpr int kWitnessReach = 2;
 constexpr int kFullChance = 100;
 constexpr int kUnskilledChance = 60;
 constexpr int kWatcherPenalty = 5;
@@ -44,8 +44,8 @@ SCreature* SStealing::targetCreature() const {
 
 int SStealing::countPersonsNear() const {
     int count = 0;
-    for (int y = m_place.Y() - kStealingNearReach; y <= m_place.Y() + kStealingNearReach; ++y)
-        for (int x = m_place.X() - kStealingNearReach; x <= m_place.X() + kStealingNearReach; ++x)
+    for (int y = m_place.Y() - kWitnessReach; y <= m_place.Y() + kWitnessReach; ++y)
+        for (int x = m_place.X() - kWitnessReach; x <= m_place.X() + kWitnessReach; ++x)
             for (int slot = 0; slot < 2; ++slot) {
                 const SCreature* creature = m_screen.GridWorld().CreatureInSlot(x, y, slot);
                 if (creature != nullptr && creature->IsPerson() && m_screen.GridWorld().CreatureShows(x, y, *creature))

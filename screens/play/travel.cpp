@@ -18,8 +18,6 @@ namespace {
 
 constexpr int32_t kTravelQuarterTurn = 90;
 constexpr uint32_t kLastQuarter = 3;
-// A surface section lies this many cells into the grid, with its neighbours around it.
-constexpr int32_t kSectionBorder = 7;
 // The fade holds its last picture a moment before the new place shows.
 constexpr uint32_t kFadeEndPauseMs = 100;
 
@@ -27,7 +25,7 @@ constexpr uint32_t kFadeEndPauseMs = 100;
 // ground the map fills the grid from its corner. False for a cell outside the map or the grid.
 bool gridPlaceOf(const SMap& map, int32_t x, int32_t y, int32_t& gridX, int32_t& gridY) {
     if (x < 0 || y < 0 || x >= map.Width() || y >= map.Height()) return false;
-    const int32_t border = map.IsSurface() ? kSectionBorder : 0;
+    const int32_t border = map.IsSurface() ? kFirstMiddleCell : 0;
     gridX = x + border;
     gridY = y + border;
     return SGridWorld::IsOnGrid(gridX, gridY);
@@ -81,7 +79,7 @@ void STravel::PlaceOnCell(int32_t x, int32_t y) {
 }
 
 void STravel::standAt(const SMap& map, int32_t gridX, int32_t gridY) {
-    m_place.StandAt(gridX, gridY, map.IsSurface() ? kSectionBorder : 0);
+    m_place.StandAt(gridX, gridY, map.IsSurface() ? kFirstMiddleCell : 0);
     if (map.IsSurface() && m_screen.GridWorld().Package() != nullptr)
         m_screen.GridWorld().Package()->SetPosition(map, gridX, gridY, int32_t(m_place.FacingSide()));
 }
@@ -100,7 +98,7 @@ void STravel::settleAfterTravel(bool mapChanged) {
         m_screen.MonsterTurns().RunPass();
     m_screen.RedrawView();
     freeParalysedPlayer();
-    m_screen.MonsterTurns().ScanRadius7();
+    m_screen.MonsterTurns().PlaceCreaturesInReach();
     m_screen.Draw();
     m_screen.ResetPenGate();
     m_place.Halt();

@@ -24,7 +24,7 @@ void STravel::EnterMap() {
         m_place.SetCell(std::clamp(m_place.X(), kFirstMiddleCell, kLastMiddleCell),
                         std::clamp(m_place.Y(), kFirstMiddleCell, kLastMiddleCell));
     }
-    m_screen.MonsterTurns().ScanRadius7();
+    m_screen.MonsterTurns().PlaceCreaturesInReach();
     m_screen.CellViews().UpdateNearbyCells(true, true);
     if (surface)
         m_screen.GridWorld().Package()->SetPosition(*m_screen.GridWorld().CurrentMap(), m_place.X(), m_place.Y(),

@@ -38,8 +38,10 @@ constexpr const char* kActionCaptions[4] = {"Attack", "Spells", "Potions", "Rest
 constexpr const char* kMoveCaptions[6] = {"<", "^", ">", "<<", "v", ">>"};
 
 // A sub-cell of a whole cell is drawn just inside the cell it belongs to.
-constexpr int32_t kLastSubCell = 0xFFFF;
+constexpr int32_t kLastSubCell = kPositionsPerCell - 1;
 
+// The rain moves by the time gone, in 16.16 seconds.
+constexpr int64_t kFixedSecond = 1 << 16;
 constexpr uint32_t kRainStallMs = 200;  // a longer gap (a dialog, a pause) moves the rain as 50 ms
 constexpr uint32_t kRainStallStep = 50;
 
@@ -207,9 +209,9 @@ void SViewAndPanels::renderView() {
     const bool sceneUnchanged = !m_screen.IsDirty() && m_viewStale == 0 && !m_place.IsTurning() && !m_place.IsMoving();
     m_viewStale = 0;
     SViewDescriptor& view = game.PlayView();
-    view.m_positionX = m_place.X() * 65536 + std::min(m_place.FractionX(), kLastSubCell);
-    view.m_positionY = m_place.Y() * 65536 + std::min(m_place.FractionY(), kLastSubCell);
-    view.m_heading = int32_t(m_place.Heading()) * 65536;
+    view.m_positionX = m_place.X() * kPositionsPerCell + std::min(m_place.FractionX(), kLastSubCell);
+    view.m_positionY = m_place.Y() * kPositionsPerCell + std::min(m_place.FractionY(), kLastSubCell);
+    view.m_heading = int32_t(m_place.Heading()) * SRender::kDegree;
     view.m_skyAngle = m_clockWeather.SkyAngle();
     if (const SWorldGrid* grid = m_gridWorld.OwnGrid()) {
         grid->AttachView(view);
@@ -238,7 +240,7 @@ void SViewAndPanels::advanceRain(uint32_t now) {
     uint32_t elapsed = m_clockWeather.TakeRainElapsed(now);
     if (elapsed > kRainStallMs) elapsed = kRainStallStep;
     SGameServices& services = m_screen.m_game->Services();
-    services.render->UpdateRain(int32_t(elapsed * 65536 / 1000), *services.random);
+    services.render->UpdateRain(int32_t(elapsed * kFixedSecond / 1000), *services.random);
 }
 
 void SViewAndPanels::StartJolt() { m_jolt.Start(m_screen.m_game->PlayView().m_fps); }

@@ -34,6 +34,8 @@ struct SPlacedObject;
 class SViewAndPanels {
 public:
     static constexpr uint32_t kLayout = play_controls::kLayout;
+    // The font of the panels' words (the look target, the overlays).
+    static constexpr int kPanelFont = 1;
     // The controls' layout rows that send a command, and the commands they send.
     enum Command : uint32_t {
         kPortrait = play_controls::kPortrait,

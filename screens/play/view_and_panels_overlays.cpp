@@ -20,7 +20,6 @@ namespace {
 constexpr uint16_t kHostileBar = 0xF800;
 constexpr uint16_t kNeutralBar = 0x07E0;
 constexpr uint16_t kPlainBackground = 0x2104;  // where the interface has no background picture
-constexpr int kPanelsPanelFont = 1;
 // The health bar lies inside the frame, above the text.
 constexpr int kBarTop = 2;
 constexpr int kBarHeight = 5;
@@ -63,8 +62,7 @@ void SViewAndPanels::layoutTargetPanels() {
     SText* text = m_screen.m_text;
     int32_t fontHeight = 0;
     if (text != nullptr) {
-        text->SelectFont(kPanelsPanelFont, m_screen.m_game->Interface().textColour,
-                         m_screen.m_game->Interface().shadeColour);
+        text->SelectFont(kPanelFont, m_screen.m_game->Interface().textColour, m_screen.m_game->Interface().shadeColour);
         fontHeight = text->LineHeight();
     }
     int markWidth = 0, markHeight = 0;
@@ -99,7 +97,7 @@ void SViewAndPanels::drawTargetPanel(const STargetPanel& panel, const SLookTarge
     }
     SText* text = m_screen.m_text;
     if (text == nullptr || target.text.empty()) return;
-    text->SelectFont(kPanelsPanelFont, game.Interface().textColour, game.Interface().shadeColour);
+    text->SelectFont(kPanelFont, game.Interface().textColour, game.Interface().shadeColour);
     text->DrawText(panel.textLeft, box.textTop, panel.textLeft + panel.textWidth, box.top + box.height - 1,
                    target.text.c_str(), 0);
 }
@@ -127,8 +125,7 @@ void SViewAndPanels::drawFightNotice() {
     SText* text = m_screen.m_text;
     const SRect& view = m_rect;
     if (!m_fightNotice.Shown() || display == nullptr || text == nullptr || view.w <= 2 * kNoticeMargin) return;
-    text->SelectFont(kPanelsPanelFont, m_screen.m_game->Interface().textColour,
-                     m_screen.m_game->Interface().shadeColour);
+    text->SelectFont(kPanelFont, m_screen.m_game->Interface().textColour, m_screen.m_game->Interface().shadeColour);
     const int width = view.w - 2 * kNoticeMargin;
     int widest = 0, lines = 0;
     text->Measure(m_fightNotice.Text().c_str(), width, widest, lines);

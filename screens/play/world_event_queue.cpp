@@ -92,7 +92,7 @@ void SWorldEventQueue::QueueDoorChoice(const char* text, const SDoorChoice& door
 void SWorldEventQueue::AskRest() { Push(SGameEvent::kRestQuestion).text = "Do you want to rest here?"; }
 
 void SWorldEventQueue::QueueCreatureInfo(SMap& map, const SCreature& creature, uint8_t knowledge) {
-    if (HasPendingEvent20()) return;
+    if (HasPendingCreatureInfo()) return;
     SGameEvent& event = Push(SGameEvent::kCreatureInfo);
     event.creature = {&map, creature.id};
     event.flag = knowledge;
@@ -112,4 +112,4 @@ void SWorldEventQueue::QueueShipTravel(const char* destination, const char* text
 
 bool SWorldEventQueue::HasPendingMessage() const { return Holds(SGameEvent::kMessage); }
 
-bool SWorldEventQueue::HasPendingEvent20() const { return Holds(SGameEvent::kCreatureInfo); }
+bool SWorldEventQueue::HasPendingCreatureInfo() const { return Holds(SGameEvent::kCreatureInfo); }

@@ -39,7 +39,7 @@ public:
     void QueueShipTravel(const char* destination, const char* text);
     // Whether a message, or a creature's information, waits in the queue.
     bool HasPendingMessage() const;
-    bool HasPendingEvent20() const;
+    bool HasPendingCreatureInfo() const;
 
     // A new event of the type behind the others, for the caller to fill.
     SGameEvent& Push(uint32_t type);

@@ -20,18 +20,16 @@
 #include "engine/files/unix_time.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
+#include "screens/play/grid_cell_rules.h"
 #include "screens/play/state_game.h"
 
 namespace {
 
-constexpr int kNearby = 7;
 // A layer's loops sound this much below a sound played at the same place.
 constexpr int kLayerOneQuieter = 5;
 constexpr int kLayerTwoQuieter = 6;
 constexpr uint32_t kVoicePauseSeconds = 10;
-constexpr uint8_t kAmbientWallCode = 5;
 // Monster turns of fight music after the last threat.
-constexpr uint32_t kFightTurns = 4;
 
 const char* ambientOf(const SMapObjectType* type, const SPlacedObject* object, const SMapCell& cell) {
     return type ? type->GetAmbientSound(object, cell) : nullptr;
@@ -60,10 +58,8 @@ void SWorldSounds::RefreshArea() {
     UpdateFightState();
     UpdateMusic();
     if (m_gridWorld.Grid() != nullptr && m_gridWorld.CurrentMap() != nullptr) {
-        const int left = std::max(m_place.X() - kNearby, 0),
-                  right = std::min(m_place.X() + kNearby, SGridWorld::kGridSize - 1);
-        const int top = std::max(m_place.Y() - kNearby, 0),
-                  bottom = std::min(m_place.Y() + kNearby, SGridWorld::kGridSize - 1);
+        const auto [left, top, right, bottom] =
+            SGridWorld::SquareAround(m_place.X(), m_place.Y(), SGridWorld::kLiveReach);
         for (int y = top; y <= bottom; ++y)
             for (int x = left; x <= right; ++x) scanAmbientCell(x, y);
     }
@@ -83,7 +79,7 @@ void SWorldSounds::scanAmbientCell(int x, int y) {
             (m_ambient.Voice().type == nullptr ||
              (m_screen.Game().Services().random && m_screen.Game().Services().random->Next(100) >= 51)))
             m_ambient.SetVoice({voice, x, y});
-        if (centre->m_typeCode == kAmbientWallCode)
+        if (centre->m_typeCode == grid_rules::kWallCode)
             for (const SMapCellSide& side : cell.sides)
                 if (const char* name = ambientOf(side.wallType, map->FindObject(side.objectId), cell))
                     PlayLayerOneAmbient(name, x, y);
@@ -92,7 +88,7 @@ void SWorldSounds::scanAmbientCell(int x, int y) {
     if (shadow.centreType == nullptr) return;
     if (const char* name = ambientOf(shadow.centreType, map->FindObject(shadow.centreId), shadow))
         PlayLayerTwoAmbient(name, x, y);
-    if (shadow.centreType->m_typeCode == kAmbientWallCode)
+    if (shadow.centreType->m_typeCode == grid_rules::kWallCode)
         for (const SMapCellSide& side : shadow.sides)
             if (const char* name = ambientOf(side.wallType, map->FindObject(side.objectId), shadow))
                 PlayLayerTwoAmbient(name, x, y);
@@ -164,7 +160,7 @@ void SWorldSounds::UpdateFightState() {
             for (uint8_t id : cell->creatures) {
                 const SCreature* creature = m_gridWorld.FindCreatureAt(x, y, id);
                 if (creature == nullptr || !creature->IsHostile()) continue;
-                m_monsters.SetFightTurns(kFightTurns);
+                m_monsters.SetFightTurns(SMonsterTurns::kFightTurns);
                 return;
             }
         }

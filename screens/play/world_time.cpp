@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kTimeNearby = 7;
-
 // The hours whose start changes the sky: dawn and morning, evening and night.
 bool changesSky(uint32_t hour) { return hour == 6 || hour == 8 || hour == 20 || hour == 22; }
 
@@ -28,42 +26,39 @@ SWorldTime::SWorldTime(SStateGame& screen, SClockWeather& clockWeather, const SP
                        SGridWorld& gridWorld)
     : m_screen(screen), m_clockWeather(clockWeather), m_place(place), m_gridWorld(gridWorld) {}
 
-void SWorldTime::TickMinute() {
-    const uint32_t day = m_clockWeather.Day();
-    m_clockWeather.Advance(1);
-    SPlayer& player = m_screen.Game().Player();
-    if (player.PoisonTotal() != 0) player.ApplyPoisonDamage();
-    player.WearBoots();
-    player.PassTimeEffects(1);
-    PassCreatureTime(1);
-    HourlyChecks();
-    UpdateWeather(false);
-    if (m_clockWeather.Day() != day) m_screen.Game().Packages().ClearObjectMarks();
-}
+void SWorldTime::TickMinute() { pass(1, SPassing::kStep); }
 
 void SWorldTime::PassTime(uint32_t days, uint32_t hours, uint32_t minutes) {
-    const uint32_t day = m_clockWeather.Day();
-    const uint32_t elapsed = (hours + days * 24) * 60 + minutes;
-    m_clockWeather.Advance(elapsed);
-    m_screen.Game().Player().PassTimeEffects(int32_t(std::min<uint32_t>(elapsed, INT32_MAX)));
-    PassCreatureTime(elapsed);
-    if (m_clockWeather.Day() != day) m_screen.Game().Packages().ClearObjectMarks();
-    UpdateWeather(true);
-    ShowTimeOfDay();
+    pass((hours + days * 24) * 60 + minutes, SPassing::kSpan);
 }
 
-void SWorldTime::PassHours(uint32_t hours) {
+void SWorldTime::PassHours(uint32_t hours) { pass(hours * 60, SPassing::kHours); }
+
+// Every way of passing time takes the same steps in the same order: the clock, what wears off on
+// the player and on the creatures nearby, the marks of a new day, then the weather and the sky. A
+// step's minute also hurts by poison and wears the boots, and brings what the minute on the clock
+// brings (a sentence served, a sky of morning or evening); a step's weather drifts while a span
+// rolls it anew.
+void SWorldTime::pass(uint32_t minutes, SPassing passing) {
     const uint32_t day = m_clockWeather.Day();
     const bool wasDay = m_clockWeather.IsDay();
-    const uint32_t elapsed = hours * 60;
-    m_clockWeather.Advance(elapsed);
-    m_screen.Game().Player().PassTimeEffects(int32_t(std::min<uint32_t>(elapsed, INT32_MAX)));
-    PassCreatureTime(elapsed);
+    const bool step = passing == SPassing::kStep;
+    m_clockWeather.Advance(minutes);
+    SPlayer& player = m_screen.Game().Player();
+    if (step) {
+        if (player.PoisonTotal() != 0) player.ApplyPoisonDamage();
+        player.WearBoots();
+    }
+    player.PassTimeEffects(int32_t(std::min<uint32_t>(minutes, INT32_MAX)));
+    PassCreatureTime(minutes);
     const bool newDay = m_clockWeather.Day() != day;
     if (newDay) m_screen.Game().Packages().ClearObjectMarks();
-    UpdateWeather(true);
-    if (!newDay && m_clockWeather.IsDay() == wasDay) return;
-    ShowTimeOfDay();
+    if (step) HourlyChecks();
+    UpdateWeather(!step);
+    // A step's sky changes in HourlyChecks; resting shows a new sky only where the day or the
+    // daylight changed, a span always.
+    if (passing == SPassing::kSpan || (passing == SPassing::kHours && (newDay || m_clockWeather.IsDay() != wasDay)))
+        ShowTimeOfDay();
 }
 
 void SWorldTime::ShowTimeOfDay() {
@@ -76,10 +71,7 @@ void SWorldTime::ShowTimeOfDay() {
 
 void SWorldTime::PassCreatureTime(uint32_t minutes) {
     if (m_gridWorld.CurrentMap() == nullptr || m_gridWorld.Grid() == nullptr) return;
-    const int left = std::max(m_place.X() - kTimeNearby, 0),
-              right = std::min(m_place.X() + kTimeNearby, SGridWorld::kGridSize - 1);
-    const int top = std::max(m_place.Y() - kTimeNearby, 0),
-              bottom = std::min(m_place.Y() + kTimeNearby, SGridWorld::kGridSize - 1);
+    const auto [left, top, right, bottom] = SGridWorld::SquareAround(m_place.X(), m_place.Y(), SGridWorld::kLiveReach);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             SMap* map = m_gridWorld.GetZoneMap(x, y);
@@ -98,8 +90,6 @@ void SWorldTime::PassCreatureTime(uint32_t minutes) {
 void SWorldTime::HourlyChecks() {
     m_screen.Prison().ServeWhenDue();
     if (m_clockWeather.MinuteOfHour() != 0) return;
-    const uint32_t hour = m_clockWeather.Hour();
-    if (hour == 0) m_screen.Game().Packages().ClearObjectMarks();
-    if (!changesSky(hour)) return;
+    if (!changesSky(m_clockWeather.Hour())) return;
     ShowTimeOfDay();
 }

@@ -34,7 +34,7 @@ public:
     // owner object.
     void PassCreatureTime(uint32_t minutes);
     // What the clock reaching a minute brings: the end of a prison sentence, and at full hours the
-    // marks of a new day and the skies of morning and evening.
+    // skies of morning and evening.
     void HourlyChecks();
 
     // The weather (world_time_weather.cpp): a new day's roll (a roll 0..99 of the generator), or
@@ -58,6 +58,9 @@ public:
     void UpdateSkyAndFog(bool refresh);
 
 private:
+    // How the time passes: a step's minute (or an attack's, a cast's), a span at once, whole hours.
+    enum class SPassing { kStep, kSpan, kHours };
+    void pass(uint32_t minutes, SPassing passing);
     void thunder(uint32_t now);
     // The colour the renderer draws the rain in, by day or by night.
     uint16_t rainColour() const;

@@ -66,12 +66,12 @@ TEST_F(CombatAnimTest, aHurtLastsSixFramesAndMovesTheViewUnlessPoisonOrSideless)
         int frames = 0;
         while (!play.Advance(hurt) && frames < 50) {
             ++frames;
-            moved = moved || play.Place().FractionX() != SStateGame::kCellCentre ||
-                    play.Place().FractionY() != SStateGame::kCellCentre;
+            moved = moved || play.Place().FractionX() != kCellMidPosition ||
+                    play.Place().FractionY() != kCellMidPosition;
         }
         EXPECT_EQ(frames, row.frames) << row.name;
         EXPECT_EQ(moved, row.moves) << row.name;
-        EXPECT_EQ(play.Place().FractionX(), SStateGame::kCellCentre) << row.name;
+        EXPECT_EQ(play.Place().FractionX(), kCellMidPosition) << row.name;
         ASSERT_FALSE(play.sounds.empty()) << row.name;
         EXPECT_EQ(play.sounds.front(), row.sound) << row.name;
     }

@@ -343,7 +343,7 @@ TEST_F(DungeonFightTest, aMonsterWalksOneCellATurnWhileTheCreaturesArePlacedAgai
         Play().MonsterTurns().RequestPass();
         driver.Frame();
         for (int frame = 0; frame < 200 && Play().IsBusy(); ++frame) {
-            Play().MonsterTurns().ScanRadius7();
+            Play().MonsterTurns().PlaceCreaturesInReach();
             driver.Frame();
         }
         int nx = 0, ny = 0;

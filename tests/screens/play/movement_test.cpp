@@ -28,7 +28,7 @@ namespace movement_test {
 namespace {
 
 // 240x320 runs 40 ms frames; 800x600 30 ms frames, with the fast flag.
-constexpr int32_t kCentre = SStateGame::kCellCentre;
+constexpr int32_t kCentre = kCellMidPosition;
 constexpr uint32_t kEast = 270;
 
 // A room whose plate (object 2, at (4, 1) by the north wall) counts the steps on and off it in two

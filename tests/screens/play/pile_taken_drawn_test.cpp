@@ -39,7 +39,7 @@ protected:
     SItemList& Pile() { return *Play().GridWorld().CurrentMap()->FindContainer(uint8_t(PileCell().containerId)); }
     void StandAt(int x, int y) {
         Play().Place().SetCell(x, y);
-        Play().Place().SetFraction(SStateGame::kCellCentre, SStateGame::kCellCentre);
+        Play().Place().SetFraction(kCellMidPosition, kCellMidPosition);
         Play().Place().SetHeading(kNorth);
     }
     // The view from `stepsBack` cells south of the pile.
@@ -117,7 +117,7 @@ protected:
     static constexpr int kStartX = 18, kStartY = 19;
     void StandAt(int x, int y) {
         Play().Place().SetCell(x, y);
-        Play().Place().SetFraction(SStateGame::kCellCentre, SStateGame::kCellCentre);
+        Play().Place().SetFraction(kCellMidPosition, kCellMidPosition);
         Play().Place().SetHeading(kNorth);
     }
     SMapCell& StartCell() { return *Play().GridWorld().GetCell(kStartX, kStartY); }

@@ -32,7 +32,7 @@ TEST_F(PlayFrameTest, aNewPlayScreenStandsOnTheAfternoonOfDayOneFacingEast) {
     EXPECT_EQ(play().ClockWeather().Minutes() / 1440 + 1, 1u);
     EXPECT_EQ(play().Place().Heading(), 270u);
     EXPECT_EQ(play().Place().FacingSide(), 1u) << "east";
-    EXPECT_EQ(play().Place().FractionX(), SStateGame::kCellCentre);
+    EXPECT_EQ(play().Place().FractionX(), kCellMidPosition);
     EXPECT_EQ(play().SubMode(), SPlaySubMode::kFree);
 }
 

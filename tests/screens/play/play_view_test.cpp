@@ -57,7 +57,7 @@ protected:
     // The player on grid cell (x, y) facing `heading`, the view drawn afresh.
     ViewShot LookFrom(int x, int y, uint32_t heading) {
         Play().Place().SetCell(x, y);
-        Play().Place().SetFraction(SStateGame::kCellCentre, SStateGame::kCellCentre);
+        Play().Place().SetFraction(kCellMidPosition, kCellMidPosition);
         Play().Place().SetHeading(heading);
         return RedrawView(*m_driver);
     }

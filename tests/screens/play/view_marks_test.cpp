@@ -46,7 +46,7 @@ protected:
     SCreature& FaceTheGoblin() {
         StartSampleWorld();
         Play().Place().SetCell(kGoblinX, kGoblinY + 1);
-        Play().Place().SetFraction(SStateGame::kCellCentre, SStateGame::kCellCentre);
+        Play().Place().SetFraction(kCellMidPosition, kCellMidPosition);
         Play().Place().SetHeading(kNorth);
         RedrawView(*m_driver);
         return *Play().GridWorld().CurrentMap()->Creatures()[0];

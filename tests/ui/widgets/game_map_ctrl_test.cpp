@@ -153,7 +153,7 @@ TEST_F(AutomapTest, walkingHalfACellMovesTheMapHalfACellTheOtherWay) {
         const int x = cellX(17) + cell - 1, y = cellY(13) + 1;
         EXPECT_EQ(rig.Pixel(x, y), kRock) << "the rock's last column, mode " << mode;
         EXPECT_EQ(rig.Pixel(x + 1, y), kFloor) << "mode " << mode;
-        play().Place().SetFraction(SStateGame::kCellCentre + 0x8000, play().Place().FractionY());
+        play().Place().SetFraction(kCellMidPosition + 0x8000, play().Place().FractionY());
         redraw();
         EXPECT_EQ(rig.Pixel(x - cell / 2, y), kRock) << "mode " << mode;
         EXPECT_EQ(rig.Pixel(x - cell / 2 + 1, y), kFloor) << "mode " << mode;

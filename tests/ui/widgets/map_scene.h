@@ -110,7 +110,7 @@ public:
 
     void stand(SStateGame& play, int x, int y) {
         play.Place().SetCell(x, y);
-        play.Place().SetFraction(SStateGame::kCellCentre, SStateGame::kCellCentre);
+        play.Place().SetFraction(kCellMidPosition, kCellMidPosition);
         play.Place().SetHeading(0);
     }
 
