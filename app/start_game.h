@@ -7,7 +7,7 @@
 
 class SGameData;
 namespace platform {
-class Window;
+struct Window;
 }
 
 // The whole start-up for a screen mode: opens the interface package, reads the settings, makes
