@@ -113,15 +113,20 @@ void SPlayerMoves::tellPileUnderfoot() {
     if (cell == nullptr || cell->containerId == 0) return;
     const SItemList* pile = m_gridWorld.FindItemListAt(m_place.X(), m_place.Y(), uint8_t(cell->containerId));
     if (pile == nullptr || pile->Count() == 0) return;
-    const bool one = pile->Count() == 1 && pile->At(0)->m_type != nullptr;
-    SString text;
-    if (one) {
-        text.Assign("Here lies ");
-        FormatItemPhrase(*pile->At(0)->m_type, 1, text);
+    // A few things are named, so that a key among them is seen; many are counted.
+    constexpr int kNamedAtMost = 3;
+    const int count = pile->Count();
+    SString text(count == 1 ? "Here lies " : "Here lie ");
+    if (count <= kNamedAtMost) {
+        for (int i = 0; i < count; ++i) {
+            if (i > 0) text.Append(i + 1 == count ? " and " : ", ");
+            if (pile->At(i)->m_type != nullptr) FormatItemPhrase(*pile->At(i)->m_type, 1, text);
+        }
     } else {
-        text.Format("Here lie %d things", pile->Count());
+        text.AppendFormat("%d things", count);
     }
-    text.Append(one ? ": press I or tap your portrait to take it." : ": press I or tap your portrait to take them.");
+    text.Append(count == 1 ? ": press I or tap your portrait to take it."
+                           : ": press I or tap your portrait to take them.");
     m_view.ShowFightAside(text.Text());
 }
 

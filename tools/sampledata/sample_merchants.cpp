@@ -70,7 +70,9 @@ void addTobin(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package) {
     // carries gets a word of how it differs from his.
     tobin.topics->AddTopic(SampleTopic(
         "base_tobinwork", "Work",
-        {{.text = kMoreWork.c_str(), .script = kTakeUpLocket.c_str(), .tests = {{{kQuestSolvedTest, 1, kSampleQuest}}}},
+        {{.text = "You found my ring, and I still owe you a drink for it. Ilse says you brought her locket home too!",
+          .tests = {{{kQuestSolvedTest, 1, kSampleQuest}, {kQuestSolvedTest, 1, kLocketQuest}}}},
+         {.text = kMoreWork.c_str(), .script = kTakeUpLocket.c_str(), .tests = {{{kQuestSolvedTest, 1, kSampleQuest}}}},
          {.text = "Have you found my ring? Ask me about the ring when you have it.",
           .tests = {{{kQuestHeldTest, 1, kSampleQuest}}}},
          {.text = "I lost my silver ring on the south road, on the sand of the road itself, two steps past the end "

@@ -51,6 +51,15 @@ TEST_F(LocketToldOfTest, tobinSendsThePlayerToIlseAsHeTakesHisRingBack) {
     const std::string work = AskAbout("Work");
     EXPECT_NE(work.find("Ilse the widow lost her mother's locket"), std::string::npos) << work;
     EXPECT_TRUE(player.HasQuest(kLocketQuest));
+
+    // With the locket home he sends nobody after it any more.
+    player.EndQuest(kLocketQuest, true);
+    ASSERT_TRUE(player.IsQuestSolved(kLocketQuest));
+    Command(SStateDialog::kGoodbye);
+    TalkTo(kSampleMerchant);
+    const std::string done = AskAbout("Work");
+    EXPECT_EQ(done.find("lost her mother's locket"), std::string::npos) << done;
+    EXPECT_NE(done.find("brought her locket home"), std::string::npos) << done;
 }
 
 TEST_F(LocketToldOfTest, halesCommonRoomTellsOfTheLocket) {
