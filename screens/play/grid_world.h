@@ -118,6 +118,8 @@ public:
     SPlacedObject* FindObjectAt(int x, int y, uint8_t id) const override;
     // Likewise the creature and the item container of that id; null where no map is.
     SCreature* FindCreatureAt(int x, int y, uint8_t id) const override;
+    // The pile of things lying in the grid cell; null where none lies or no map is.
+    SItemList* PileAt(int x, int y) const;
     SItemList* FindItemListAt(int x, int y, uint8_t id) const;
     // Where a cell refers to the object: the cell's centre before its sides, the grid's cells before
     // their second layer.

@@ -109,6 +109,11 @@ SItemList* SGridWorld::FindItemListAt(int x, int y, uint8_t id) const {
     return map != nullptr ? map->FindContainer(id) : nullptr;
 }
 
+SItemList* SGridWorld::PileAt(int x, int y) const {
+    const SMapCell* cell = GetCell(x, y);
+    return cell != nullptr ? FindItemListAt(x, y, uint8_t(cell->containerId)) : nullptr;
+}
+
 bool SGridWorld::LocateObject(const SMap& map, const SPlacedObject& object, SGridPlace& place) const {
     if (m_grid == nullptr || object.id == 0) return false;
     for (int layer = 1; layer <= 2; ++layer) {

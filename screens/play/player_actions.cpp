@@ -84,15 +84,15 @@ uint32_t SPlayerActions::Interact(int side, uint32_t hand) {
         }
     }
     SGridWorld::SFacingCell facing;
-    const SMapCell* ahead = m_screen.GridWorld().GetFacingCell(side, facing);
-    if (ahead == nullptr) return 0;
+    if (m_screen.GridWorld().GetFacingCell(side, facing) == nullptr) return 0;
     const uint32_t where = hand != 0 ? SObjectEvents::kWhereAll
                                      : SObjectEvents::kWhereAll & ~SObjectEvents::kWhereSecondCreature;
     bool answers = false;
     m_screen.ObjectEvents().SendObjectEvent(kEventUse, where, facing.x, facing.y, int(facing.oppositeSide), &answers);
     // Things are taken only from the cell the player stands in, as its pile is the one the pack
     // opens on: a use of things seen lying a step ahead says how to reach them.
-    if (!answers && holdsItems(facing.x, facing.y, *ahead)) {
+    const SItemList* pile = m_gridWorld.PileAt(facing.x, facing.y);
+    if (!answers && pile != nullptr && pile->Count() > 0) {
         m_view.ShowFightAside("That lies a step ahead: step onto it to pick it up.");
         return 0;
     }
@@ -100,11 +100,6 @@ uint32_t SPlayerActions::Interact(int side, uint32_t hand) {
         m_screen.ObjectEvents().SendObjectEvent(kEventUse, where, facing.x, facing.y, int(facing.oppositeSide));
     if (next == 0 && m_screen.Child() != nullptr) m_screen.Child()->Draw();
     return next;
-}
-
-bool SPlayerActions::holdsItems(int x, int y, const SMapCell& cell) const {
-    const SItemList* pile = m_gridWorld.FindItemListAt(x, y, uint8_t(cell.containerId));
-    return cell.containerId != 0 && pile != nullptr && pile->Count() > 0;
 }
 
 void SPlayerActions::OpenSpellBook() {

@@ -18,7 +18,6 @@ class SEmbeddedDialogs;
 class SGameData;
 class SGridWorld;
 class SItem;
-struct SMapCell;
 class SPlayerPlace;
 class SStateGame;
 class SViewAndPanels;
@@ -50,8 +49,6 @@ public:
 private:
     // The play screen's own message for a refusal, with Ok.
     void refuse(const char* text);
-    // The grid cell (x, y) has a pile with something in it.
-    bool holdsItems(int x, int y, const SMapCell& cell) const;
 
     SStateGame& m_screen;
     const SPlayerPlace& m_place;

@@ -109,9 +109,7 @@ void SPlayerMoves::endStep() {
 // What lies where the player stands is below the view: a newcomer who walked onto the key a
 // monster dropped saw it vanish and went on without it.
 void SPlayerMoves::tellPileUnderfoot() {
-    const SMapCell* cell = m_gridWorld.GetCell(m_place.X(), m_place.Y());
-    if (cell == nullptr || cell->containerId == 0) return;
-    const SItemList* pile = m_gridWorld.FindItemListAt(m_place.X(), m_place.Y(), uint8_t(cell->containerId));
+    const SItemList* pile = m_gridWorld.PileAt(m_place.X(), m_place.Y());
     if (pile == nullptr || pile->Count() == 0) return;
     // A few things are named, so that a key among them is seen; many are counted.
     constexpr int kNamedAtMost = 3;

@@ -128,10 +128,7 @@ uint32_t SStateGame::penInView(int32_t x, int32_t y) {
     }
     const SViewAndPanels::SRect& view = m_view.Rect();
     if (y >= view.y + view.h * 7 / 10) {
-        SMapCell* cell = m_gridWorld.GetCell(m_place.X(), m_place.Y());
-        if (SItemList* pile = cell != nullptr
-                                  ? m_gridWorld.FindItemListAt(m_place.X(), m_place.Y(), uint8_t(cell->containerId))
-                                  : nullptr)
+        if (SItemList* pile = m_gridWorld.PileAt(m_place.X(), m_place.Y()))
             return m_talk.OpenPile(*m_gridWorld.GetZoneMap(m_place.X(), m_place.Y()), *pile);
     }
     return m_actions.Interact(-1, x <= view.x + view.w / 2 ? 0 : 1);

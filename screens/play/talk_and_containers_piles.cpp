@@ -24,10 +24,7 @@ uint32_t STalkAndContainers::openInventoryOn(SContainerEntry::View view, SItemLi
 
 // A cell where no pile may lie opens the bag without one: nothing can be dropped there.
 uint32_t STalkAndContainers::OpenFloorPile() {
-    SMapCell* cell = m_screen.GridWorld().GetCell(m_place.X(), m_place.Y());
-    SItemList* pile = cell != nullptr
-                          ? m_screen.GridWorld().FindItemListAt(m_place.X(), m_place.Y(), uint8_t(cell->containerId))
-                          : nullptr;
+    SItemList* pile = m_screen.GridWorld().PileAt(m_place.X(), m_place.Y());
     if (pile == nullptr) pile = m_screen.GridWorld().NewItemPileAt(m_place.X(), m_place.Y());
     return openInventoryOn(SContainerEntry::kBagView, pile, nullptr,
                            m_screen.GridWorld().GetZoneMap(m_place.X(), m_place.Y()));

@@ -26,15 +26,15 @@ const SSampleItemType kRing[] = {
 };
 
 const std::string kAcceptRing = std::string("@player . addquest ( \"") + kSampleQuest + "\" ) ;";
+const std::string kTakeUpLocket = TakeUpLocketScript();
 // A player who found the ring before Tobin asked for it hands it in all the same. With the ring
 // back he sends the player on to Ilse, whose locket is the world's third quest: newcomers who
 // never met a townsman willing to talk never heard of it.
 const std::string kHandInRing = kAcceptRing + "\n" +
                                 QuestHandInScript(kSampleQuestItem, kSampleQuest, kSampleQuestGold, kSampleQuestXp) +
-                                "\n" + TakeUpLocketScript();
+                                "\n" + kTakeUpLocket;
 const std::string kTellOfIlse = std::string("Ilse the widow lost her mother's locket in the dungeon. ") +
                                 kWhereIlseStands;
-const std::string kTakeUpLocket = TakeUpLocketScript();
 const std::string kMoreWork = "You found my ring, and I still owe you a drink for it. If you want more work: " +
                               kTellOfIlse;
 // The rumour of the locket puts its quest in the journal, so that the player has where Ilse stands
