@@ -96,6 +96,9 @@ void SStateInventory::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t 
 }
 
 void SStateInventory::Leave() {
+    // The main menu's Continue drops the kept inventory without closing it: what was taken from a
+    // pile still lay drawn at the player's feet, and the pile's scripts never heard of it.
+    tellContainerClosed();
     closeChildDialog();
     SState::Leave();
 }
@@ -231,11 +234,17 @@ uint32_t SStateInventory::toMainMenu() {
 uint32_t SStateInventory::closeScreen() {
     ForgetPendingRaises();
     playSound(kBagCloseSound);
-    if (m_container) m_host->ContainerClosed(m_map, m_containerObject, *m_container);
+    tellContainerClosed();
     const SPlayer& player = m_game->Player();
     const SLoadWarning warning = LoadWarningFor(player.SumItemWeights(), CarryCapacity(player));
     if (warning != SLoadWarning::kNone) m_host->QueueMessage(LoadWarningText(warning), SDialogMessage::kOk, "");
     return kGoBack;
+}
+
+void SStateInventory::tellContainerClosed() {
+    if (m_container == nullptr) return;
+    m_host->ContainerClosed(m_map, m_containerObject, *m_container);
+    m_container = nullptr;
 }
 
 void SStateInventory::SerializeUiForSave(SArchive& archive, int) { m_pages.Serialize(archive); }

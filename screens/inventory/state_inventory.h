@@ -235,6 +235,8 @@ public:
 private:
     void playSound(const char* name);
     uint32_t closeScreen();
+    // Tells the play screen, once, that the pile or container shown is put away.
+    void tellContainerClosed();
     uint32_t toMainMenu();
     // Rewrites the text for the small digits and shows it in the description panel.
     void showDigitStatus(SString& text);

@@ -68,6 +68,8 @@ private:
     void endStep();
     // Names what lies where the step ended, and how to take it.
     void tellPileUnderfoot();
+    // The first time the small map shows a place's letter, says where the letters are explained.
+    void tellMapLetters();
 
     SStateGame& m_screen;
     SPlayerPlace& m_place;
@@ -78,4 +80,5 @@ private:
     SPersonsInView& m_persons;
     SWorldSounds& m_sounds;
     SObjectEvents& m_objectEvents;
+    bool m_toldMapLetters = false;
 };

@@ -98,6 +98,7 @@ void SPlayerMoves::endStep() {
         m_cellViews.BuildCellView(m_place.X(), m_place.Y());
     m_objectEvents.SendStepOnEvent();
     tellPileUnderfoot();
+    tellMapLetters();
     if (m_screen.OnSurface())
         m_gridWorld.Package()->SetPosition(*m_gridWorld.CurrentMap(), m_place.X(), m_place.Y(),
                                            int32_t(m_place.Heading()));
@@ -126,6 +127,14 @@ void SPlayerMoves::tellPileUnderfoot() {
     text.Append(count == 1 ? ": press I or tap your portrait to take it."
                            : ": press I or tap your portrait to take them.");
     m_view.ShowFightAside(text.Text());
+}
+
+// A newcomer looking for the inn saw an "I" on the small map and never learned what it meant: the
+// key to the letters is on the big map.
+void SPlayerMoves::tellMapLetters() {
+    if (m_toldMapLetters || !m_view.AutomapCtrl().ShowedMarker()) return;
+    m_toldMapLetters = true;
+    m_view.ShowFightAside("The letters on the small map mark places: press M for the map and its key.");
 }
 
 // A door or a web seen from its own cell is built as the player saw it from inside. The cell a

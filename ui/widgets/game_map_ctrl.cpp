@@ -134,9 +134,13 @@ void SGameMapCtrl::drawCells(const SPlayScreenView& play) {
             drawCell(play, cx, cy, x, y, clip);
         }
     }
-    for (const SMarker& marker : m_markers)
+    m_showedMarker = false;
+    for (const SMarker& marker : m_markers) {
+        m_showedMarker |= marker.x < clip.right && marker.y < clip.bottom && marker.x + kMarkerSize > clip.left &&
+                          marker.y + kMarkerSize > clip.top;
         BlitClipped(*m_display, m_game->InterfacePicture(SInterfaceRole::kAutomapMarkers, int(marker.picture)),
                     marker.x, marker.y, clip, true);
+    }
     m_markers.clear();
     // The player's arrow last, so that no marker of a neighbouring sign covers it.
     if (m_dragMode && play.GetAutomapCell(px, py) != nullptr)

@@ -31,6 +31,8 @@ public:
     // release inside answers the control's id.
     uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) override;
     void Draw() override;
+    // True when the last drawing showed at least one marker inside the control.
+    bool ShowedMarker() const { return m_showedMarker; }
 
     struct SMarker {
         int32_t x, y;
@@ -53,6 +55,8 @@ public:
     int32_t m_lastY = 0;
 
 private:
+    bool m_showedMarker = false;
+
     // The arrow picture after the four heading pictures, drawn turned by the heading.
     static constexpr int kTurningArrow = 4;
 

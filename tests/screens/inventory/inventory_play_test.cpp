@@ -117,7 +117,9 @@ TEST_P(InventoryPlayTest, thingsSeenAStepAheadAreToldToBeSteppedOnto) {
     ASSERT_NE(PileAt(16, 19), nullptr);
     m_driver->Press(kActionUse);
     m_driver->Frame();
-    EXPECT_EQ(Play().View().FightNotice().Text(), "That lies a step ahead: step onto it to pick it up.");
+    // Below whatever the step before told (the small map's letters, the first time).
+    const std::string told = Play().View().FightNotice().Text();
+    EXPECT_EQ(told.substr(told.rfind('\r') + 1), "That lies a step ahead: step onto it to pick it up.") << told;
     TapPortrait();
     TapOn(Inventory().m_take);
     std::string panel;

@@ -100,6 +100,8 @@ TEST_F(InventoryFrameTest, theContainerClosedNotificationGoesOutOnlyWhenAContain
     Command(SStateInventory::kClose);
     ASSERT_EQ(Host().closed.size(), 2u) << "a chest";
     EXPECT_EQ(Host().closed[1].object, &chest);
+    EXPECT_EQ(Game().CurrentScreen(), &Play());
+    EXPECT_EQ(Host().closed.size(), 2u) << "told once, though the screen was also left";
 }
 
 TEST_F(InventoryFrameTest, theMainMenuKeepsTheInventoryAndContinueResumesPlay) {
@@ -120,6 +122,10 @@ TEST_F(InventoryFrameTest, theMainMenuKeepsTheInventoryAndContinueResumesPlay) {
     EXPECT_EQ(Game().CurrentScreen(), &Play());
     EXPECT_EQ(Game().StackDepth(), 0);
     EXPECT_EQ(inventory.m_ctrls.Count(), 0) << "the inventory was left";
+    // Continue drops the kept inventory: the pile it showed is told put away, once, so that the
+    // view draws what was taken from it no more.
+    ASSERT_EQ(Host().closed.size(), 1u);
+    EXPECT_EQ(Host().closed[0].object, nullptr);
 }
 
 TEST_F(InventoryFrameTest, pageTabsSwitchPagesAndTheItemsTabClearsTheFilter) {

@@ -107,6 +107,22 @@ TEST_F(NewcomerWaysTest, aStepOntoAThingNamesItAndHowToTakeIt) {
     EXPECT_NE(pile.find(" things: press I or tap your portrait to take them."), std::string::npos) << pile;
 }
 
+// A newcomer looking for the inn saw letters on the small map and never learned what they meant.
+// The first step with a letter in the small map says where the key to them is, once.
+TEST_F(NewcomerWaysTest, theFirstLetterOnTheSmallMapSaysWhereItsKeyIs) {
+    const std::string hint = "The letters on the small map mark places: press M for the map and its key.";
+    StartSampleWorld();
+    ASSERT_TRUE(Play().View().AutomapCtrl().ShowedMarker()) << "the cellar's sign shows on the small map";
+    m_driver->Press(kActionForward);
+    ASSERT_EQ(settle(), "");
+    EXPECT_NE(Play().View().FightNotice().Text().find(hint), std::string::npos) << Play().View().FightNotice().Text();
+    for (int i = 0; i < 2000 && Play().View().FightNotice().Shown(); ++i) m_driver->Frame();
+    ASSERT_FALSE(Play().View().FightNotice().Shown());
+    m_driver->Press(kActionBack);
+    ASSERT_EQ(settle(), "");
+    EXPECT_EQ(Play().View().FightNotice().Text().find(hint), std::string::npos) << "told once";
+}
+
 // The journal names each door of the way; with them open and the dungeon's creatures gone, the
 // route walker goes from the foot of the cellar's stairs to the locket's chest and back.
 TEST_F(NewcomerWaysTest, theDungeonWayLeadsToTheLocketAndBack) {
