@@ -5,7 +5,8 @@
 // (SGameData::PlayScreenView); a dialog never reaches its fields.
 #include <cstdint>
 
-class SMap;
+#include "data/maps/map.h"
+
 class SModule;
 class SString;
 struct SAutomapCell;
@@ -15,7 +16,7 @@ struct SPlacedObject;
 class SPlayScreenView {
 public:
     // The side of the square grid of cells around the player.
-    static constexpr int kGridSize = 35;
+    static constexpr int kGridSize = SMap::kGridCells;
 
     virtual ~SPlayScreenView() = default;
 

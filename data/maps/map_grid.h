@@ -5,7 +5,8 @@
 // screen answers it; tests have a grid of their own.
 #include <cstdint>
 
-class SMap;
+#include "data/maps/map.h"
+
 class SMonster;
 struct SCreature;
 struct SItemPileRecord;
@@ -14,7 +15,7 @@ struct SMapCellShadow;
 
 class SMapGrid {
 public:
-    static constexpr int kSize = 35;
+    static constexpr int kSize = SMap::kGridCells;
 
     virtual ~SMapGrid() = default;
 

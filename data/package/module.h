@@ -51,7 +51,7 @@ public:
     // False when the name does not have that form.
     bool ParseMapCoords(const SMap& map, int& x, int& y) const;
     // Records the world position of a place on the map (local cells count from the play screen's
-    // grid, whose section starts 7 cells in). False, recording nothing, for a map off the grid.
+    // grid, whose section starts SMap::kGridBorder cells in). False, recording nothing, for a map off the grid.
     bool SetPosition(const SMap& map, int localX, int localY, int32_t facing);
     // The map dx, dy sections away from the current one; null off the grid or when none is there.
     SMap* FindNeighbourMap(int dx, int dy) const;

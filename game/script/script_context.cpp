@@ -99,7 +99,7 @@ void SScriptContext::SetupForConversation(SNpcType* npc) {
 
 std::optional<SGridPlace> SScriptContext::gridPlaceOf(const SMap& map, const SCreature& creature) const {
     // The grid decides where the creature stands: a creature of a neighbouring surface section lies
-    // elsewhere than its own section's offset of 7 cells would say.
+    // elsewhere than its own section's offset by the grid's border would say.
     SMapGrid* grid = m_playScreen ? m_playScreen->Grid() : nullptr;
     int column = 0, row = 0;
     if (!grid || !grid->MapToGrid(map, creature.x, creature.y, column, row)) return std::nullopt;

@@ -1,17 +1,17 @@
 #include "screens/play/world_record.h"
 
+#include "data/maps/map.h"
 #include "engine/base/archive.h"
 #include "screens/play/rain_weather.h"
 
 namespace {
 
-constexpr int32_t kGridSize = 35;
 constexpr uint32_t kHeadingsInCircle = 360;
 constexpr uint32_t kFacingSides = 4;
 // A script's sky may set the roll to 100; the day's roll stays below.
 constexpr uint32_t kMostWeatherRoll = 100;
 
-bool onGrid(int32_t x, int32_t y) { return x >= 0 && y >= 0 && x < kGridSize && y < kGridSize; }
+bool onGrid(int32_t x, int32_t y) { return x >= 0 && y >= 0 && x < SMap::kGridCells && y < SMap::kGridCells; }
 bool inRain(int32_t value) { return value >= 0 && value <= SRainWeather::kMost; }
 
 }  // namespace
