@@ -90,6 +90,13 @@ void SDialogRest::wakeUp() {
         report.Append(m_rain ? "It rained while you slept, so your hp and sp may not have recovered."
                              : "Your hp and sp have been restored.");
     }
+    // A newcomer rested at dusk and walked on in the dark, not knowing the night had come.
+    if (const SPlayScreenView* play = m_game->PlayScreenView()) {
+        SString time;
+        play->FormatTime(time);
+        const bool lineEnded = report.Text()[report.Length() - 1] == '\r';  // as the inn's report is
+        report.AppendFormat("%sIt is now %s.", lineEnded ? "" : "\r", time.Text());
+    }
     m_report.SetText(report.Text());
     m_report.Layout();
     m_continue.SetVisible(true);

@@ -36,6 +36,13 @@ protected:
         }
     }
 
+    // The report's last line: the hour the sleeper wakes at.
+    std::string wakingHour() {
+        SString time;
+        Game().PlayScreenView()->FormatTime(time);
+        return std::string("It is now ") + time.Text() + ".";
+    }
+
     SDialogRest dialog;
 };
 
@@ -111,6 +118,7 @@ TEST_F(RestTest, anInnLiftsHpAndManaAFourthAboveTheirMaximaAndCuresPoison) {
             "As you wake up, Marta serves delicious food and water.\r"
             "You feel you're fully rested.\r(hp and sp are increased for a while).\r";
         if (c.poisoned) report += "You're no longer poisoned.\r";
+        report += wakingHour();
         EXPECT_EQ(std::string(dialog.m_report.m_words.Text()), report) << c.name;
         EXPECT_EQ(Player().PoisonTotal(), 0) << c.name;
     }
@@ -125,7 +133,8 @@ TEST_F(RestTest, rainChangesOnlyTheLastSentenceOfARestInTheOpen) {
         sleepThrough();
         const std::string last = rain ? "It rained while you slept, so your hp and sp may not have recovered."
                                       : "Your hp and sp have been restored.";
-        EXPECT_EQ(std::string(dialog.m_report.m_words.Text()), "You eat and drink as you wake up.\r" + last);
+        EXPECT_EQ(std::string(dialog.m_report.m_words.Text()),
+                  "You eat and drink as you wake up.\r" + last + "\r" + wakingHour());
         EXPECT_EQ(Player().Hp(), 7) << "the play screen restores the player after a rest in the open";
     }
 }
