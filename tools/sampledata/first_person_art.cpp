@@ -95,6 +95,20 @@ SArtCanvas Arrow() {
     return canvas;
 }
 
+// An archer's arrow flies straight at the player: the point in the middle of its four feathers,
+// not the arrow from the side as the bow holds it.
+SArtCanvas ArrowComing() {
+    SArtCanvas canvas(48, 48);
+    const uint16_t feather = ArtColour(200, 40, 40);
+    canvas.Triangle(24, 24, 2, 6, 6, 2, feather);
+    canvas.Triangle(24, 24, 42, 2, 46, 6, feather);
+    canvas.Triangle(24, 24, 2, 42, 6, 46, feather);
+    canvas.Triangle(24, 24, 46, 42, 42, 46, feather);
+    canvas.Disc(24, 24, 8, kWood);
+    canvas.Disc(24, 24, 4, kSteel);
+    return canvas;
+}
+
 }  // namespace
 
 uint16_t SwingStreakColour() { return ArtColour(226, 230, 236); }
@@ -107,6 +121,7 @@ std::vector<uint8_t> FirstPersonPicture(SFirstPersonArt art) {
         case SFirstPersonArt::Bow: return Bow().Record();
         case SFirstPersonArt::Arrow: return Arrow().Record();
         case SFirstPersonArt::SwordSwing: return SwordSwing().Record();
+        case SFirstPersonArt::ArrowComing: return ArrowComing().Record();
     }
     return {};
 }

@@ -6,8 +6,9 @@
 #include <vector>
 
 // SwordSwing is the sword in the middle of a blow: a stroke shows it rising from the corner, where
-// the resting sword would only sink and come back.
-enum class SFirstPersonArt { Fist, Sword, Shield, Bow, Arrow, SwordSwing };
+// the resting sword would only sink and come back. ArrowComing is an arrow flying at the player,
+// seen point first.
+enum class SFirstPersonArt { Fist, Sword, Shield, Bow, Arrow, SwordSwing, ArrowComing };
 
 // The hands of the tiny worlds and the viewer.
 inline constexpr SFirstPersonArt kFirstPersonArts[] = {SFirstPersonArt::Fist, SFirstPersonArt::Sword,

@@ -39,6 +39,17 @@ const SSampleSprite kSprites[] = {
     {"bres_fpsbow", "bres_fps_bow", SFirstPersonArt::Bow, kSame, {}, 0, 4, 4, 0, kClubHitSound},
     // The arrow: frame 0 held on the bow, frame 1 in flight.
     {"bres_fpsarrow", "bres_fps_arrow", SFirstPersonArt::Arrow, kSame, {}, kNoStrikeFrame, 0, 0, 90, nullptr},
+    // What an archer shoots: seen coming, point first.
+    {"bres_fpsarrowcoming",
+     "bres_fps_arrowcoming",
+     SFirstPersonArt::ArrowComing,
+     kSame,
+     {},
+     kNoStrikeFrame,
+     0,
+     0,
+     0,
+     nullptr},
 };
 
 // Which of the kit's items the sprites show.

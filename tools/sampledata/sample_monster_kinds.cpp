@@ -74,7 +74,7 @@ void AddMonsterKinds(SMonsterTable& monsters) {
         kind->m_sounds[2] = kGoblinDeathSound;
         kind->m_creatureSound = names.voice;
         if (names.kind == SMonsterKind::Archer) {
-            kind->m_missile = "bres_fpsarrow";
+            kind->m_missile = "bres_fpsarrowcoming";
             kind->m_attackKind = kMissileAttack;
         }
         monsters.Add(std::move(kind));
