@@ -36,8 +36,8 @@ struct SSavedObjectFields {
 void SPlacedObject::Serialize(SArchive& archive, int version) {
     if (version >= kStateFirstFrom) archive.SerializeU16(state);
     name.Serialize(archive);
-    archive.SerializeSString(textA);
-    archive.SerializeSString(textB);
+    archive.SerializeSString(useText);
+    archive.SerializeSString(scriptName);
     if (version < kStateFirstFrom) archive.SerializeU16(state);
     archive.SerializeU8(id);
     archive.SerializeU8(containerId);

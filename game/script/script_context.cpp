@@ -71,7 +71,7 @@ void SScriptContext::SetupForCreature(uint32_t event, SPlacedObject* source, SMa
         m_place = *place;
         m_cell = &m_playScreen->Grid()->Cell(place->x, place->y);
     }
-    m_npc = source && m_world.npcs ? m_world.npcs->Find(source->textA.Text()) : nullptr;
+    m_npc = source && m_world.npcs ? m_world.npcs->Find(source->useText.Text()) : nullptr;
     // A person met in the street has no placed object naming them: their creature's talk does, so
     // that what the player hands them in conversation is told as given to them.
     if (m_npc == nullptr && creature && creature->monster && m_world.npcs && !creature->monster->m_talkText.IsEmpty())
@@ -87,7 +87,7 @@ void SScriptContext::SetupForObjectNpc(uint32_t event, SPlacedObject* source, SM
     m_type = type;
     m_place = place;
     const bool person = source && type && type->m_typeCode == kContextNpcObjectCode;
-    m_npc = person && m_world.npcs ? m_world.npcs->Find(source->textA.Text()) : nullptr;
+    m_npc = person && m_world.npcs ? m_world.npcs->Find(source->useText.Text()) : nullptr;
 }
 
 void SScriptContext::SetupForScene() { startScript(0, SScriptOutputMode::Scene); }
@@ -132,7 +132,8 @@ void SScriptContext::RunDefault() {
 }
 
 void SScriptContext::RunObjectScript() {
-    if (m_source && !m_source->textB.IsEmpty() && m_world.scripts) m_world.scripts->Run(m_source->textB.Text());
+    if (m_source && !m_source->scriptName.IsEmpty() && m_world.scripts)
+        m_world.scripts->Run(m_source->scriptName.Text());
     if (m_playScreen)
         m_playScreen->ApplyCellChanges(m_cellEvents);
     else

@@ -69,7 +69,7 @@ uint32_t SObjectEvents::tellCreature(uint32_t event, SMap& map, SCreature& creat
     context->SetupForCreature(event, owner, &map, &creature, SScriptOutputMode::PlayScreen);
     m_pendingScreen = 0;
     uint32_t next = 0;
-    if (owner == nullptr || owner->textB.IsEmpty()) {
+    if (owner == nullptr || owner->scriptName.IsEmpty()) {
         bool changed = false;
         if (std::optional<SMonsterContext> rules = m_monsters.Context(map))
             next = uint32_t(creature.monster->OnEvent(event, *rules, creature, changed));
@@ -87,7 +87,7 @@ uint32_t SObjectEvents::tellObject(uint32_t event, SMap& map, SMapCell& cell, SM
     context->SetupForObjectNpc(event, object, &map, &cell, &type, place, SScriptOutputMode::PlayScreen);
     m_pendingScreen = 0;
     uint32_t next = 0;
-    if (object == nullptr || object->textB.IsEmpty()) {
+    if (object == nullptr || object->scriptName.IsEmpty()) {
         bool changed = false;
         next = uint32_t(type.OnEvent(event, &map, object, &cell, place.x, place.y, changed));
         if (changed) context->QueueCellEvent(&map, place);

@@ -108,7 +108,7 @@ bool SPlayerMoves::isStepBlocked(int side, int tx, int ty, bool& use) {
     const bool hidden = object != nullptr && (object->flags & SPlacedObject::kVisible) == 0;
     const bool blocked = !hidden && target.centreType->IsBlocking(object);
     if ((target.centreType->m_flags & SMapObjectType::kLeadsSomewhere) != 0 && object != nullptr &&
-        !object->textA.IsEmpty())
+        !object->useText.IsEmpty())
         use = true;
     const SMapCellSide& facing = target.sides[(side + 2) % 4];
     if (HasCode(target.centreType, kWallCode) && facing.wallType != nullptr &&

@@ -53,7 +53,7 @@ void STalkAndContainers::TalkToCreature(SMap& map, SCreature& creature) {
 }
 
 void STalkAndContainers::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapObjectType& type, bool& silent) {
-    SNpcType* person = object != nullptr ? m_screen.Game().Tables().npcTypes.Find(object->textA.Text()) : nullptr;
+    SNpcType* person = object != nullptr ? m_screen.Game().Tables().npcTypes.Find(object->useText.Text()) : nullptr;
     const auto refuse = [&](const char* text) {
         m_screen.PlayEvents().QueueMessage(text, kNoButtons, silent ? "" : nullptr);
     };

@@ -99,7 +99,7 @@ bool SViewAndPanels::lookStopsAt(int x, int y, uint32_t side) {
         const SPlacedObject* character = m_world.FindObjectAt(x, y, facing.objectId);
         const bool characterShown = facing.wallType != nullptr && facing.wallType->m_typeCode == kWallCharacter &&
                                     character != nullptr && absentOrVisible(character);
-        const SNpcType* person = characterShown ? m_screen.m_game->Tables().npcTypes.Find(character->textA.Text())
+        const SNpcType* person = characterShown ? m_screen.m_game->Tables().npcTypes.Find(character->useText.Text())
                                                 : nullptr;
         if (person != nullptr && person->DisplayName() != nullptr && *person->DisplayName() != 0) {
             SLookTarget& label = m_lookTargets[0];

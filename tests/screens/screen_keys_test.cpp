@@ -52,7 +52,7 @@ public:
         ASSERT_NE(town, nullptr);
         SPlacedObject* counter = nullptr;
         for (int i = 0; i < town->Objects().Count(); ++i)
-            if (town->Objects()[i]->textA.Equals(name)) counter = town->Objects()[i];
+            if (town->Objects()[i]->useText.Equals(name)) counter = town->Objects()[i];
         SNpcType* person = Game().Tables().npcTypes.Find(name);
         ASSERT_NE(person, nullptr);
         Game().Services().scriptContext->SetupForConversation(person);

@@ -70,8 +70,8 @@ TEST(LevelWriterTest, aQuotedTextIsOneWordWithItsBlanks) {
     SerializeObjectsRecord(archive, 114, idCounter, objects);
     ASSERT_FALSE(archive.Failed());
     ASSERT_EQ(objects.Count(), 1);
-    EXPECT_STREQ(objects[0]->textA.Text(), "Mind  the goblin.");
-    EXPECT_STREQ(objects[0]->textB.Text(), "base_read");
+    EXPECT_STREQ(objects[0]->useText.Text(), "Mind  the goblin.");
+    EXPECT_STREQ(objects[0]->scriptName.Text(), "base_read");
 }
 
 TEST(LevelWriterTest, aTextItCannotReadIsRefusedWithTheLine) {

@@ -383,7 +383,7 @@ TEST_F(SampleWorldPackagesTest, theCellarHoldsEverythingAPlayerLooksAtOnItsCell)
         EXPECT_EQ(TypeName(wall.sides[kSouth].wallType), side.type);
         const SPlacedObject* object = cellar->FindObject(wall.sides[kSouth].objectId);
         ASSERT_NE(object, nullptr);
-        EXPECT_STREQ(object->textA.Text(), side.text);
+        EXPECT_STREQ(object->useText.Text(), side.text);
     }
 
     const SMapCell& start = Cell(18, 19);

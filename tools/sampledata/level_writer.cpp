@@ -242,9 +242,9 @@ private:
             else if (key == "b")
                 object->byteB = byteOf(value);
             else if (key == "text-a")
-                object->textA.Assign(value.c_str());
+                object->useText.Assign(value.c_str());
             else if (key == "text-b")
-                object->textB.Assign(value.c_str());
+                object->scriptName.Assign(value.c_str());
             else
                 throw SLevelError("\"" + key + "\" is no part of an object");
         }

@@ -89,9 +89,9 @@ void SMapObjectDoor::useClosed(SMap* map, SPlacedObject& object, int mode, int x
             Open(object, x, y);
         return;
     }
-    if (!object.textA.IsEmpty() && screen.PlayerOwnsItem(object.textA.Text())) {
+    if (!object.useText.IsEmpty() && screen.PlayerOwnsItem(object.useText.Text())) {
         screen.PlaySound(kLockOpenSound, SMapObjectScreen::kLoudest);
-        screen.PlayerLeaveKeyInLock(object.textA.Text());
+        screen.PlayerLeaveKeyInLock(object.useText.Text());
         Open(object, x, y);
         return;
     }

@@ -22,7 +22,7 @@ void SMapObjectSign::BuildSideRecord(SPlacedObject*, SMapCell& cell, int side, S
 
 int SMapObjectSign::OnEvent(uint32_t event, SMap*, SPlacedObject* object, SMapCell*, int, int, bool&) {
     if (event != kUsed) return 0;
-    ShowObjectText(object != nullptr && !object->textA.IsEmpty() ? object->textA
-                                                                 : SString("The sign is too weathered to read."));
+    ShowObjectText(object != nullptr && !object->useText.IsEmpty() ? object->useText
+                                                                   : SString("The sign is too weathered to read."));
     return 0;
 }

@@ -21,6 +21,6 @@ void SMapObjectTable::BuildCellRecord(SPlacedObject*, SMapCell& cell, SObjectTyp
 }
 
 int SMapObjectTable::OnEvent(uint32_t event, SMap*, SPlacedObject* object, SMapCell*, int, int, bool&) {
-    if (event == kUsed && object != nullptr && !object->textA.IsEmpty()) ShowObjectText(object->textA);
+    if (event == kUsed && object != nullptr && !object->useText.IsEmpty()) ShowObjectText(object->useText);
     return 0;
 }

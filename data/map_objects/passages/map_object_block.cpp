@@ -38,6 +38,6 @@ void SMapObjectBlock::BuildCellRecord(SPlacedObject* object, SMapCell& cell, SOb
 int SMapObjectBlock::OnEvent(uint32_t event, SMap*, SPlacedObject* object, SMapCell*, int, int, bool&) {
     if (event != kUsed || object == nullptr || (m_flags & kLeadsSomewhere) == 0) return 0;
     const int kind = object->state & kTravelKindMask;
-    TravelTo(object->textA.Text(), {kind, kind, 0, false});
+    TravelTo(object->useText.Text(), {kind, kind, 0, false});
     return 0;
 }

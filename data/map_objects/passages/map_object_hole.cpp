@@ -29,7 +29,7 @@ void SMapObjectHole::BuildCellRecord(SPlacedObject* object, SMapCell& cell, SObj
 int SMapObjectHole::OnEvent(uint32_t event, SMap*, SPlacedObject* object, SMapCell*, int, int, bool&) {
     if (event != kSteppedOn || object == nullptr || (m_flags & kLeadsSomewhere) == 0) return 0;
     const bool open = !IsOff(object);
-    TravelTo(object->textA.Text(),
+    TravelTo(object->useText.Text(),
              {open ? kFallKind : kClosedKind, open ? kFallKind : kAskedClosedKind, kAskFlag, false});
     return 0;
 }

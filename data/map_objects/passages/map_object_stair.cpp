@@ -52,7 +52,7 @@ const char* SMapObjectStair::GetAmbientSound(const SPlacedObject*, const SMapCel
 int SMapObjectStair::OnEvent(uint32_t event, SMap*, SPlacedObject* object, SMapCell*, int, int, bool&) {
     if (event != kUsed || object == nullptr) return 0;
     const int kind = goesDown(object) ? kDownKind : kUpKind;
-    TravelTo(object->textA.Text(), {kind, kind, 0, false});
+    TravelTo(object->useText.Text(), {kind, kind, 0, false});
     return 0;
 }
 

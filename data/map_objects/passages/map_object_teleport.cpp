@@ -48,6 +48,6 @@ const char* SMapObjectTeleport::GetAmbientSound(const SPlacedObject* object, con
 
 int SMapObjectTeleport::OnEvent(uint32_t event, SMap*, SPlacedObject* object, SMapCell*, int, int, bool&) {
     if (event == kSteppedOn && object != nullptr && !IsOff(object))
-        TravelTo(object->textA.Text(), {kTeleportKind, kTeleportKind, kTeleportAskFlag, true});
+        TravelTo(object->useText.Text(), {kTeleportKind, kTeleportKind, kTeleportAskFlag, true});
     return 0;
 }

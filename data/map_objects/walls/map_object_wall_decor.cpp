@@ -44,12 +44,12 @@ const char* SMapObjectWallDecor::GetShadowAmbientSound(const SPlacedObject* obje
 }
 
 int SMapObjectWallDecor::OnEvent(uint32_t event, SMap*, SPlacedObject* object, SMapCell*, int, int, bool&) {
-    if (event != kUsed || object == nullptr || object->textA.IsEmpty()) return 0;
+    if (event != kUsed || object == nullptr || object->useText.IsEmpty()) return 0;
     const int kind = object->state & kWallDecorTravelKindMask;
     if (m_flags & kLeadsSomewhere)
-        TravelTo(object->textA.Text(), {kind, kind, 0, false});
+        TravelTo(object->useText.Text(), {kind, kind, 0, false});
     else
-        showText(object->textA);
+        showText(object->useText);
     return 0;
 }
 

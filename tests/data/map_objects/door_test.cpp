@@ -126,7 +126,7 @@ TEST_F(DoorTest, useGivesTheTextDialogAndSoundOfItsCase) {
         object.flags = row.open ? SPlacedObject::kVisible : SPlacedObject::kVisible | SPlacedObject::kClosed;
         object.SetLockLevel(row.lock);
         object.SetTrapLevel(row.trap);
-        object.textA.Assign("base_key");
+        object.useText.Assign("base_key");
         if (row.ownsKey) screen.pack = {"base_key"};
         screen.hasLockpick = row.lockpick;
         screen.skills[kSkillDisarm] = row.disarm;

@@ -140,7 +140,7 @@ TEST_F(FurnitureTest, aTableShowsItsTextWithItsMarkersReplaced) {
     SPlacedObject table;
     Fire("table", kUsed, &table);
     EXPECT_TRUE(screen.messages.empty()) << "no text, nothing shown";
-    table.textA.Assign("Dinner for %name%.");
+    table.useText.Assign("Dinner for %name%.");
     Fire("table", kAttacked, &table);
     Fire("table", kUsed, &table);
     EXPECT_EQ(screen.messages, std::vector<std::string>{"Dinner for Ayla."});

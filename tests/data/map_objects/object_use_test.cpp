@@ -97,7 +97,7 @@ TEST_F(ObjectUseTest, usedDecorationsTravelOrShowTheirText) {
         SMapObjectType& type = Type(row.name);
         type.m_flags = row.leads ? SMapObjectType::kLeadsSomewhere : 0;
         SPlacedObject object;
-        object.textA.Assign(row.text);
+        object.useText.Assign(row.text);
         object.state = row.state;
         EXPECT_FALSE(Fire(row.name, kUsed, &object)) << row.label;
         EXPECT_EQ(screen.requests.empty() ? "" : screen.requests[0], std::string(row.request)) << row.label;

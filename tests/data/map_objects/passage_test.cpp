@@ -70,7 +70,7 @@ TEST_F(PassageTest, eachPassageSendsThePlayerByItsKind) {
         SPlacedObject object;
         object.flags = row.objectFlags;
         object.state = row.state;
-        object.textA.Assign(row.text);
+        object.useText.Assign(row.text);
         Fire(row.name, row.event, object);
         EXPECT_EQ(screen.requests, row.request[0] ? std::vector<std::string>{row.request} : std::vector<std::string>{});
     }

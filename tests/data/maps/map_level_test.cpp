@@ -77,7 +77,7 @@ TEST_F(MapLevelTest, aMapDrawnInTextFillsTheGridWithItsCellsObjectsAndCreatures)
     EXPECT_STREQ(doorObject->name.Text(), "base_door");
     EXPECT_EQ(doorObject->flags, 3);
     EXPECT_EQ(doorObject->state, 0x40);
-    EXPECT_STREQ(map->FindObjectByName("base_sign")->textA.Text(), "hello");
+    EXPECT_STREQ(map->FindObjectByName("base_sign")->useText.Text(), "hello");
     EXPECT_EQ(map->FindObject(0), nullptr);
 
     // Every creature stands on the grid at its place, at full health.

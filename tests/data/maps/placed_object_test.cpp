@@ -11,8 +11,8 @@ namespace {
 // A door with every field set, so that a field read into the wrong place shows.
 void makeDoor(SPlacedObject& door) {
     door.name.Set("base_door");
-    door.textA.Assign("to");
-    door.textB.Assign("");
+    door.useText.Assign("to");
+    door.scriptName.Assign("");
     door.state = 0x0241;
     door.id = 7;
     door.containerId = 3;
@@ -44,8 +44,8 @@ TEST(PlacedObjectTest, theLevelRecordKeepsItsLayoutAtEachDataVersion) {
         EXPECT_STREQ(read.name.Text(), "base_door");
         EXPECT_TRUE(read.name.OwnsText());
         EXPECT_EQ(read.NameKey().Hash(), HashName("base_door"));
-        EXPECT_STREQ(read.textA.Text(), "to");
-        EXPECT_STREQ(read.textB.Text(), "");
+        EXPECT_STREQ(read.useText.Text(), "to");
+        EXPECT_STREQ(read.scriptName.Text(), "");
         EXPECT_EQ(read.state, 0x0241);
         EXPECT_EQ(read.id, 7);
         EXPECT_EQ(read.containerId, 3);

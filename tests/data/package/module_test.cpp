@@ -168,7 +168,7 @@ TEST_F(MapTest, mapsKeepFileOrderAndEachReadsItsLevelDataFromItsOwnRecords) {
         const SMap& map = *module->Maps()[i];
         EXPECT_EQ(map.CellsRecord(), expected[size_t(i)].first);
         ASSERT_EQ(map.Objects().Count(), 1);
-        EXPECT_STREQ(map.Objects()[0]->textA.Text(), expected[size_t(i)].second);
+        EXPECT_STREQ(map.Objects()[0]->useText.Text(), expected[size_t(i)].second);
     }
 }
 

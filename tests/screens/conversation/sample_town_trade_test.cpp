@@ -32,7 +32,7 @@ protected:
         SMap* town = Town();
         if (town == nullptr) return nullptr;
         for (int i = 0; i < town->Objects().Count(); ++i)
-            if (town->Objects()[i]->textA.Equals(person)) return town->Objects()[i];
+            if (town->Objects()[i]->useText.Equals(person)) return town->Objects()[i];
         return nullptr;
     }
     // What the play screen does when the player uses the counter: the person's screen opens.

@@ -119,11 +119,11 @@ TEST_F(LookTargetTest, aCharacterOnTheFacingSideOfAWallIsNamed) {
     play.View().UpdateLookTarget();
     EXPECT_EQ(firstPanel(), "-") << "a hidden character";
     object(2).flags = SPlacedObject::kVisible;
-    object(2).textA.Assign("base_stranger");
+    object(2).useText.Assign("base_stranger");
     play.View().UpdateLookTarget();
     EXPECT_EQ(firstPanel(), "-") << "a person the world does not know";
 
-    object(2).textA.Assign("base_smith");
+    object(2).useText.Assign("base_smith");
     grid.Cell(4, 5).sides[1] = west;
     grid.Cell(4, 5).ClearSide(3);
     play.View().UpdateLookTarget();

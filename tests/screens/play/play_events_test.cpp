@@ -570,7 +570,7 @@ TEST_F(PlayEventsTest, aQuestionsAnswerRunsTheWaitingScriptAgainWithIt) {
     game.Tables().scriptTable.Add(std::move(script));
     SPlacedObject* sign = play().GridWorld().CurrentMap()->FindObjectByName(PlayDriver::kStartPosition);
     ASSERT_NE(sign, nullptr);
-    sign->textB.Assign("base_ask");
+    sign->scriptName.Assign("base_ask");
 
     const std::pair<uint32_t, int32_t> answers[] = {{kActionUse, 1}, {kActionRefuse, 2}};
     for (const auto& [key, answer] : answers) {
@@ -608,7 +608,7 @@ TEST_F(PlayEventsTest, aChoiceMenusKeyRunsTheWaitingScriptAgainWithIt) {
     game.Tables().scriptTable.Add(std::move(script));
     SPlacedObject* sign = play().GridWorld().CurrentMap()->FindObjectByName(PlayDriver::kStartPosition);
     ASSERT_NE(sign, nullptr);
-    sign->textB.Assign("base_choose");
+    sign->scriptName.Assign("base_choose");
     game.Services().scriptContext->SetupForObjectNpc(kEventUse, sign, play().GridWorld().CurrentMap(), nullptr, nullptr,
                                                      {}, SScriptOutputMode::PlayScreen);
     game.Services().scriptContext->RunObjectScript();

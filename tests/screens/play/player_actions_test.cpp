@@ -235,7 +235,7 @@ TEST_P(BuildingHoursTest, aBuildingLetsThePlayerInOnlyInItsHours) {
     SNpcType& person = *keeper;
     game.Tables().npcTypes.Add(std::move(keeper));
     SPlacedObject object;
-    object.textA.Assign("base_innkeeper");
+    object.useText.Assign("base_innkeeper");
     SMapObjectType type;
     play.ClockWeather().SetMinutes(row.hour * 60);
     bool silent = true;
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlayerActionsTest, aPersonTypeTheWorldLacksGivesNoAnswer) {
     Open("");
     SPlacedObject object;
-    object.textA.Assign("base_nobody");
+    object.useText.Assign("base_nobody");
     SMapObjectType type;
     bool silent = false;
     play.TalkAndContainers().TalkToObjectNpc(play.GridWorld().CurrentMap(), &object, type, silent);

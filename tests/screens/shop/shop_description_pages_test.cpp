@@ -48,7 +48,7 @@ protected:
     SMap* Town() { return m_rig->Game().Packages().Current()->FindMap("base_s0303"); }
     SPlacedObject* Counter() {
         for (int i = 0; i < Town()->Objects().Count(); ++i)
-            if (Town()->Objects()[i]->textA.Equals(kSampleMerchant)) return Town()->Objects()[i];
+            if (Town()->Objects()[i]->useText.Equals(kSampleMerchant)) return Town()->Objects()[i];
         return nullptr;
     }
     // Tobin's counter, as the play screen opens it.
