@@ -114,8 +114,6 @@ public:
     int KeyPages() const { return m_keyPages; }
     // The page a key row lies on; -1 for a row the screen mode leaves out.
     int PageOfRow(int row) const { return row >= 0 && row < kKeyRows ? m_rowPage[row] : -1; }
-    // The row that waits for a key to be pressed, or -1.
-    int ChoosingRow() const { return m_choosing; }
     // Whether the row binds a key (so the use key waits for one) rather than an action.
     bool BindsKey(int row) const;
 
