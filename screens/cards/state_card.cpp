@@ -130,15 +130,16 @@ uint32_t SStateCard::OnCommand(uint32_t id) {
         case SDialogMessage::kNo: Reopen(); return kStay;
         default: break;
     }
+    // The rules may be read at any time of the game, also while cards fly: they wait behind the box.
+    if (id == kRulesButton && !m_over && m_rules) {
+        m_game->PlaySound(kClickSound, 10);
+        showRules();
+        return kStay;
+    }
     if (m_over || !m_rules || !m_flights.empty()) return kStay;
     if (const int32_t slot = handSlot(id); slot >= 0) return handCommand(slot);
     if (id == kGiveUp) {
         askGiveUp();
-        return kStay;
-    }
-    if (id == kRulesButton) {
-        m_game->PlaySound(kClickSound, 10);
-        showRules();
         return kStay;
     }
     if (id == kTableCard) {

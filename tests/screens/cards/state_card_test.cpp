@@ -631,6 +631,11 @@ TEST_F(CardScreenTest, theFirstTableTellsTheRulesAndTheQuestionMarkTellsThemAgai
         for (const char* point : {"40 hp", "hand of five", "marker", "stake", "twice over", "Return", "Escape"})
             EXPECT_NE(told.find(point), std::string::npos) << point << " is not told in: " << told;
         ASSERT_EQ(table.Child(), nullptr) << "the rules stay open";
+        // While the deal still flies, a tap on the "?" tells them again.
+        ASSERT_TRUE(table.IsFlying());
+        driver.TapCtrl(table.m_rulesButton);
+        EXPECT_EQ(table.Child(), &table.m_message) << "the \"?\" is dead while cards fly";
+        driver.ReadRules();
         ASSERT_TRUE(driver.RunFlights());
         EXPECT_TRUE(table.CanPlay());
 
