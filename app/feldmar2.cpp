@@ -218,6 +218,15 @@ uint32_t Feldmar2::MapKey(uint32_t virtualKey) const {
 
 void Feldmar2::OnKeyDown(uint32_t virtualKey) {
     if (!m_game) return;
+    // A key being chosen for a binding is taken as pressed: no binding may turn it into its action
+    // first, or the key already bound to "use" could never be chosen for another row.
+    if (m_game->WaitsForKeyPress()) {
+        m_heldAction = 0;
+        if (!m_game->Services().display || !m_game->Services().display->BeginFrame()) return;
+        m_game->OnKeyPress(virtualKey);
+        m_game->Services().display->Present();
+        return;
+    }
     const platform::HeldModifiers held = platform::HeldModifierKeys();
     // Its character follows: the key itself must not also act on its binding (Space, the use key of
     // the keyboard layouts, would take the name half typed).

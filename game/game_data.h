@@ -101,6 +101,10 @@ public:
     // The frame tick of the current screen; answers what the screen answered.
     uint32_t OnTimer();
     void OnKey(uint32_t action);
+    // Whether the current screen waits for a key as pressed, and the key handed to it (see
+    // SGameScreen::WaitsForKeyPress).
+    bool WaitsForKeyPress() const { return m_currentScreen != nullptr && m_currentScreen->WaitsForKeyPress(); }
+    void OnKeyPress(uint32_t virtualKey);
     // A stylus event in window coordinates, turned here for the display's orientation.
     void OnStylus(int32_t x, int32_t y, uint32_t pressed, uint32_t moved);
     void PopAllStates();

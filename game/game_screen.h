@@ -34,6 +34,11 @@ public:
     virtual uint32_t OnTick(uint32_t frame) = 0;
     virtual uint32_t OnKey(uint32_t key) = 0;
     virtual uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) = 0;
+    // A screen choosing a key by having it pressed (a binding in Settings) waits for the key as the
+    // keyboard gives it, before any binding turns it into an action: while this answers true the
+    // next key goes to OnKeyPress (a desktop virtual key code) and to nothing else.
+    virtual bool WaitsForKeyPress() const { return false; }
+    virtual uint32_t OnKeyPress(uint32_t /*virtualKey*/) { return 0; }
 
     // The words this screen holds: those it was entered with, until it leaves others.
     SScreenWords Words() const { return {m_param[0], m_param[1], m_param[2], m_param[3]}; }

@@ -76,6 +76,12 @@ void SGameData::OnKey(uint32_t action) {
     if (answer != kStay) SwitchState(ScreenId(answer));
 }
 
+void SGameData::OnKeyPress(uint32_t virtualKey) {
+    if (!m_services.display || !m_currentScreen) return;
+    const uint32_t answer = m_currentScreen->OnKeyPress(virtualKey);
+    if (answer != kStay) SwitchState(ScreenId(answer));
+}
+
 void SGameData::OnStylus(int32_t x, int32_t y, uint32_t pressed, uint32_t moved) {
     if (!m_services.display || !m_currentScreen) return;
     // The position is the screen's; the drawing reaches the screen turned by the framework, so the

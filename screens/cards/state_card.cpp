@@ -18,12 +18,25 @@ namespace {
 
 constexpr const char* kDeckNames[kCardDecks] = {"warrior", "sorcerer", "necromancer"};
 
+// Told in the order a newcomer needs it: how to win, what a turn is, what the cards do, what the
+// stake means, and which keys play.
+constexpr const char* kRules[] = {
+    "Both of you start with 40 hp. Bring your opponent to 0 to win.",
+    "You take turns to play one card from your hand of five; then both hands are dealt full again.",
+    "A card strikes, heals, or lies by your portrait as a marker (a weapon, a shield or a minion) that "
+    "works each turn until it is spent. A combo card lets you play again, stronger.",
+    "Your stake left your purse as you sat down: win and it comes back twice over.",
+    "Left and Right choose a card, Return shows what it does, Return again plays it. Escape gives up; "
+    "\"?\" tells this again.",
+};
+
 }  // namespace
 
 void SStateCard::Init(SGameData* game) {
     SState::Init(game);
-    for (SCtrl* ctrl : std::initializer_list<SCtrl*>{&m_background, &m_giveUp, &m_tableCard, &m_textFrame, &m_cardText,
-                                                     &m_logText, &m_focus, &m_questionText, &m_messageText})
+    for (SCtrl* ctrl :
+         std::initializer_list<SCtrl*>{&m_background, &m_giveUp, &m_rulesButton, &m_tableCard, &m_textFrame,
+                                       &m_cardText, &m_logText, &m_focus, &m_questionText, &m_messageText})
         ctrl->Attach(this);
     for (SSideCtrls& side : m_sides) {
         for (SCtrl* ctrl : std::initializer_list<SCtrl*>{&side.pile, &side.portrait, &side.hp}) ctrl->Attach(this);
@@ -69,12 +82,14 @@ void SStateCard::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
                      kDeckNames[m_rules->Side(kCardPlayer).deck], kDeckNames[m_rules->Side(kCardOpponent).deck]);
         showCardText("", intro.Text());
         showLog();
-        // The ring waits on the first slot of the hand, where the first card is flying.
+        // The ring waits on the first card of the hand, the one a player takes up first, where that
+        // card is flying to rather than round the pile it leaves.
         m_focus.Install();
-        m_focus.FocusOn(m_sides[kCardPlayer].hand[0]);
+        focusHandSlot(0);
     }
     SetDirty();
     Draw();
+    if (!m_over && !m_rulesTold) showRules();
     m_game->ClearScreenChanged();
     m_openFrame = m_game->FrameCounter();
 }
@@ -104,14 +119,22 @@ int32_t SStateCard::handSlot(uint32_t id) {
 uint32_t SStateCard::OnCommand(uint32_t id) {
     switch (id) {
         case SDialogMessage::kOk:
-            // Only the closing message has an Ok.
-            return m_over ? uint32_t(kGoBack) : uint32_t(kStay);
+            // The closing message's Ok leaves; the rules' goes back to the game.
+            if (m_over) return kGoBack;
+            Reopen();
+            return kStay;
         case SDialogMessage::kYes:
             Reopen();
             if (!m_over) m_rules->GiveUp();
             return kStay;
         case SDialogMessage::kNo: Reopen(); return kStay;
         default: break;
+    }
+    // The rules may be read at any time of the game, also while cards fly: they wait behind the box.
+    if (id == kRulesButton && !m_over && m_rules) {
+        m_game->PlaySound(kClickSound, 10);
+        showRules();
+        return kStay;
     }
     if (m_over || !m_rules || !m_flights.empty()) return kStay;
     if (const int32_t slot = handSlot(id); slot >= 0) return handCommand(slot);
@@ -284,6 +307,19 @@ void SStateCard::showMessage(const char* text) {
     Draw();
     ShowChildMessageBox(*m_game, text, SDialogMessage::kOk, m_messageText, m_message, *this);
     SetDirty();
+}
+
+void SStateCard::showRules() {
+    m_rulesTold = true;
+    lowerHand();
+    Draw();
+    m_messageText.m_w = uint16_t(m_game->PlayView().m_viewWidth * 4 / 5);
+    m_messageText.Attach(&m_message);
+    m_messageText.Clear();
+    for (const char* paragraph : kRules) m_messageText.AddText(paragraph, 1, 1);
+    ShowFilledMessageBox(*m_game, SDialogMessage::kOk, m_messageText, m_message, this);
+    m_message.m_child = nullptr;
+    SetChild(&m_message);
 }
 
 void SStateCard::OnHit(uint32_t side) {

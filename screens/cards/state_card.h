@@ -6,7 +6,8 @@
 // in a log under the card text, and the hands close up behind a played card. The keys move a ring
 // over the cards, the table card, the markers and the give-up button; the use key (or Return) taps
 // what it rests on and Escape asks whether to give up. The end settles the bet once in a message
-// whose Ok goes back to the screen that opened the table. A stake is never more than the person
+// whose Ok goes back to the screen that opened the table. The first table of a run opens with the
+// rules in a box, and the "?" button beside give-up shows them again. A stake is never more than the person
 // plays for or the player holds, and a table whose pictures are not all in the interface package is
 // not laid at all: a message says so and no gold changes hands.
 #include <array>
@@ -67,6 +68,7 @@ public:
         kPlayerHp = 131,
         kTextFrame = 132,
         kGiveUp = 133,
+        kRulesButton = 134,
     };
     // The hand elements of each side by slot.
     static constexpr std::array<uint32_t, kHandSlots> kPlayerHand{108, 111, 112, 113, 114};
@@ -122,6 +124,7 @@ public:
 
     SFillBmpCtrl m_background;
     SButtonCtrl m_giveUp;
+    SButtonCtrl m_rulesButton;
     SCardCtrl m_tableCard;
     SBorderCtrl m_textFrame;
     SNameTextCtrl m_cardText;
@@ -193,6 +196,11 @@ private:
     void endPause();
     void askGiveUp();
     void showMessage(const char* text);
+    // The rules in a box over the table; the deal waits behind it until Ok.
+    void showRules();
+    // The ring on a card of the player's hand where it rests (raised when chosen), also while it is
+    // still flying there from the pile.
+    void focusHandSlot(int32_t slot);
     // Hand slot of a command id, or -1.
     static int32_t handSlot(uint32_t id);
 
@@ -209,4 +217,7 @@ private:
     bool m_pausing = false;
     uint32_t m_pauseStart = 0;
     bool m_over = false;  // the bet is settled, or the table was refused
+    // The rules open by themselves at the first table of a run; later tables offer them on the
+    // button. Newcomers sat at the table without ever learning what a card does.
+    bool m_rulesTold = false;
 };

@@ -72,6 +72,10 @@ void SStateCard::placeCtrls() {
     if (PlaceCtrl(m_giveUp, kGiveUp))
         m_giveUp.SetupPicture({m_pictures[kGiveUpPicture].get(), m_pictures[kGiveUpPressed].get(), nullptr}, kGiveUp,
                               kGiveUpKey);
+    if (PlaceCtrl(m_rulesButton, kRulesButton))
+        m_rulesButton.SetupBar(m_game->InterfaceSet<3>(SInterfaceRole::kTextButtonBarDown),
+                               m_game->InterfaceSet<3>(SInterfaceRole::kTextButtonBarUp), "?", kRulesButton, 1,
+                               kLightGrey, kInk, kWhite, kInk, 0);
     placeSide(kCardOpponent);
     placeSide(kCardPlayer);
     if (PlaceCtrl(m_tableCard, kTableCard)) {
@@ -189,7 +193,25 @@ void SStateCard::keepFocus() {
     while (slot >= 0 && focused != &hand[size_t(slot)]) --slot;
     // An empty slot hands the ring to the nearest card before it.
     while (slot > 0 && m_rules->Side(kCardPlayer).hand[slot] == nullptr) --slot;
-    m_focus.FocusOn(slot >= 0 ? hand[size_t(slot)] : *focused);
+    if (slot >= 0)
+        focusHandSlot(slot);
+    else
+        m_focus.FocusOn(*focused);
+}
+
+void SStateCard::focusHandSlot(int32_t slot) {
+    // A dealt card lies on the pile until its flight begins: the ring goes where the card comes to
+    // rest, not round the pile.
+    SCardCtrl& card = m_sides[kCardPlayer].hand[size_t(slot)];
+    if (!card.m_homeSet) {
+        m_focus.FocusOn(card);
+        return;
+    }
+    const int16_t x = card.m_x, y = card.m_y;
+    const int32_t restY = card.m_lifted ? card.m_homeY - int32_t(card.m_lift) : card.m_homeY;
+    card.SetPos(int16_t(card.m_homeX), int16_t(restY));
+    m_focus.FocusOn(card);
+    card.SetPos(x, y);
 }
 
 void SStateCard::showOpponentPortrait() {

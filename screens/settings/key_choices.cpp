@@ -53,6 +53,16 @@ constexpr const char* kButtonLabels[kKeyRows] = {
 
 bool knownRow(int row) { return row >= 0 && row < kKeyRows; }
 
+// The keys that are neither letters nor digits, by the codes the rows hold.
+constexpr SKeyChoice kNamedKeys[] = {
+    {8, "backspace"}, {9, "tab"},          {13, "return"},     {32, "space"},  {37, "left arrow"},
+    {38, "up arrow"}, {39, "right arrow"}, {40, "down arrow"}, {160, "shift"}, {162, "ctrl"},
+    {193, "F1"},      {194, "F2"},         {195, "F3"},        {196, "F4"},
+};
+constexpr uint32_t kEscapeKey = 27;
+
+bool isLetterOrDigit(uint32_t code) { return (code >= 'a' && code <= 'z') || (code >= '0' && code <= '9'); }
+
 }  // namespace
 
 std::span<const SKeyChoice> RowChoices(int row, bool keyboard) {
@@ -69,4 +79,60 @@ int FindChoice(std::span<const SKeyChoice> choices, uint32_t code) {
 const char* RowLabel(int row, bool keyboard) {
     if (!knownRow(row)) return "";
     return keyboard ? kActionLabels[row] : kButtonLabels[row];
+}
+
+uint32_t BindingOfKeyPress(uint32_t virtualKey) {
+    if (virtualKey == kEscapeKey) return 0;
+    return virtualKey >= 'A' && virtualKey <= 'Z' ? virtualKey - 'A' + 'a' : virtualKey;
+}
+
+bool RowTakesKey(int row, uint32_t code) {
+    if (!knownRow(row) || KeyName(code) == nullptr) return false;
+    return row < kBindingRows || isLetterOrDigit(code);
+}
+
+const char* KeyName(uint32_t code) {
+    // One string per letter and digit, "a" at 'a' and so on.
+    static constexpr char kCharacters[] =
+        "0\0"
+        "1\0"
+        "2\0"
+        "3\0"
+        "4\0"
+        "5\0"
+        "6\0"
+        "7\0"
+        "8\0"
+        "9\0"
+        "a\0"
+        "b\0"
+        "c\0"
+        "d\0"
+        "e\0"
+        "f\0"
+        "g\0"
+        "h\0"
+        "i\0"
+        "j\0"
+        "k\0"
+        "l\0"
+        "m\0"
+        "n\0"
+        "o\0"
+        "p\0"
+        "q\0"
+        "r\0"
+        "s\0"
+        "t\0"
+        "u\0"
+        "v\0"
+        "w\0"
+        "x\0"
+        "y\0"
+        "z";
+    if (code >= '0' && code <= '9') return kCharacters + 2 * (code - '0');
+    if (code >= 'a' && code <= 'z') return kCharacters + 2 * (10 + code - 'a');
+    for (const SKeyChoice& key : kNamedKeys)
+        if (key.code == code) return key.name;
+    return nullptr;
 }

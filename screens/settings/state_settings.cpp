@@ -42,7 +42,8 @@ void SStateSettings::Init(SGameData* game) {
     m_refuseCommand = kClose;
     SCtrl* ctrls[] = {&m_title,         &m_soundLabel,  &m_musicLabel,    &m_orientationLabel,
                       &m_viewSizeLabel, &m_viewSizeUp,  &m_viewSizeValue, &m_viewSizeDown,
-                      &m_keysLabel,     &m_defaultKeys, &m_close,         &m_focus};
+                      &m_keysLabel,     &m_defaultKeys, &m_close,         &m_keysPagePrevious,
+                      &m_keysPageNext,  &m_focus};
     for (SCtrl* ctrl : ctrls) ctrl->Attach(this);
     for (int i = 0; i < kVolumeCells; ++i) {
         m_soundCells[i].Attach(this);
@@ -97,6 +98,8 @@ void SStateSettings::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p
     m_writeFailureTold = false;
     m_ring = 0;
     m_ringRows.clear();
+    m_choosing = -1;
+    m_keyPage = 0;
     // Keyboards bind keys in the one table they read, whatever the stored orientation.
     const int32_t orientation = m_display ? m_display->m_orientation : 0;
     m_orientation = !keyboard() && orientation >= 0 && orientation <= 2 ? uint32_t(orientation) : 0;
@@ -136,7 +139,9 @@ void SStateSettings::collectRingRows() {
     // Down follows the screen: Default keys stands beside the keys' label on the tall screens.
     const bool defaultsFirst = m_defaultKeys.IsActive() && m_defaultKeys.m_y < m_rows[0].value.m_y;
     if (defaultsFirst) offer(kDefaultKeysRow, m_defaultKeys);
-    for (int r = 0; r < kKeyRows; ++r) offer(kFirstKeyRow + r, m_rows[r].value);
+    // Every row of every page: the ring turns the page as it passes.
+    for (int r = 0; r < kKeyRows; ++r)
+        if (m_rowPage[r] >= 0) m_ringRows.push_back(kFirstKeyRow + r);
     if (!defaultsFirst) offer(kDefaultKeysRow, m_defaultKeys);
     offer(kCloseRow, m_close);
     const auto at = std::find(m_ringRows.begin(), m_ringRows.end(), lit);
@@ -163,6 +168,7 @@ void SStateSettings::showRing() {
         case kDefaultKeysRow: m_focus.FocusOn(m_defaultKeys); break;
         case kCloseRow: m_focus.FocusOn(m_close); break;
         default: {
+            if (m_rowPage[row - kFirstKeyRow] != m_keyPage) showKeyPage(m_rowPage[row - kFirstKeyRow]);
             const SKeyRow& keyRow = m_rows[row - kFirstKeyRow];
             m_focus.FocusOn(keyRow.name.IsActive() ? static_cast<const SCtrl&>(keyRow.name) : keyRow.value,
                             keyRow.next);
@@ -224,8 +230,12 @@ uint32_t SStateSettings::useRingRow() {
         case kDefaultKeysRow: SetDefaultKeys(); return kStay;
         case kCloseRow: return OnCommand(kClose);
         default: {
-            // On to the next choice, and from the last round to the first.
             const int keyRow = row - kFirstKeyRow;
+            if (BindsKey(keyRow)) {
+                chooseKey(keyRow);
+                return kStay;
+            }
+            // On to the next action, and from the last round to the first.
             const std::span<const SKeyChoice> choices = RowChoices(keyRow, keyboard());
             if (FindChoice(choices, GetKey(keyRow)) + 1 < int(choices.size()))
                 StepKey(keyRow, +1);
@@ -236,8 +246,67 @@ uint32_t SStateSettings::useRingRow() {
     }
 }
 
+bool SStateSettings::BindsKey(int row) const {
+    return row >= 0 && row < kKeyRows && (keyboard() || row >= kBindingRows);
+}
+
+void SStateSettings::chooseKey(int row) {
+    playClick();
+    m_choosing = row;
+    m_rows[row].value.SetText("press a key");
+    SetDirty();
+}
+
+void SStateSettings::stopChoosing() {
+    m_choosing = -1;
+    updateKeyRows();
+    SetDirty();
+}
+
+uint32_t SStateSettings::OnKeyPress(uint32_t virtualKey) {
+    if (m_choosing < 0) return kStay;
+    const int row = m_choosing;
+    const uint32_t code = BindingOfKeyPress(virtualKey);
+    if (code == 0) {
+        // Escape: the binding stays as it was.
+        playClick();
+        stopChoosing();
+    } else if (!RowTakesKey(row, code)) {
+        // Still waiting: the row says so, and the next key may do.
+        m_rows[row].value.SetText(row >= kBindingRows ? "a letter" : "not that key");
+        SetDirty();
+    } else {
+        playClick();
+        bindKey(row, code);
+        stopChoosing();
+    }
+    showRing();
+    Draw();
+    return kStay;
+}
+
+void SStateSettings::bindKey(int row, uint32_t code) {
+    const uint32_t old = GetKey(row);
+    for (int other = 0; other < kKeyRows; ++other) {
+        if (other == row || !BindsKey(other) || GetKey(other) != code) continue;
+        SetKey(other, RowTakesKey(other, old) ? old : 0);
+    }
+    SetKey(row, code);
+    save();
+}
+
 uint32_t SStateSettings::OnKey(uint32_t key) {
     if (m_child != nullptr) return SState::OnKey(key);
+    if (m_choosing >= 0) {
+        // An action from anywhere but the keyboard (a device button) while a key is awaited: only
+        // the refusal means anything, and it cancels.
+        if (key == kActionRefuse) {
+            playClick();
+            stopChoosing();
+            Draw();
+        }
+        return kStay;
+    }
     uint32_t answer = kStay;
     switch (key) {
         case kActionForward:
@@ -322,7 +391,45 @@ void SStateSettings::buildKeyRows() {
     }
     if (PlaceCtrl(m_defaultKeys, kDefaultKeys))
         m_defaultKeys.SetupSimple("Default keys", kDefaultKeys, kOptionColour, kOptionHighlight, kShade);
+    if (PlaceCtrl(m_keysPagePrevious, kKeysPagePrevious))
+        m_keysPagePrevious.SetupPicture(previous, kKeysPagePrevious, 0);
+    if (PlaceCtrl(m_keysPageNext, kKeysPageNext)) m_keysPageNext.SetupPicture(next, kKeysPageNext, 0);
+    // A row standing no lower than the one before it starts the next page.
+    int page = 0, lastY = -1;
+    for (int r = 0; r < kKeyRows; ++r) {
+        if (!m_rows[r].value.IsActive()) {
+            m_rowPage[r] = -1;
+            continue;
+        }
+        if (lastY >= 0 && m_rows[r].value.m_y <= lastY) ++page;
+        lastY = m_rows[r].value.m_y;
+        m_rowPage[r] = page;
+    }
+    m_keyPages = page + 1;
+    showKeyPage(std::min(m_keyPage, m_keyPages - 1));
+}
+
+void SStateSettings::showKeyPage(int page) {
+    m_keyPage = page;
+    for (int r = 0; r < kKeyRows; ++r) {
+        if (m_rowPage[r] < 0) continue;
+        SKeyRow& row = m_rows[r];
+        for (SCtrl* ctrl : std::initializer_list<SCtrl*>{&row.name, &row.previous, &row.value, &row.next}) {
+            if (m_rowPage[r] == page)
+                AddCtrl(ctrl);
+            else if (ctrl->IsActive())
+                RemoveCtrl(ctrl);
+        }
+    }
+    if (m_keysPagePrevious.IsActive()) offerStep(m_keysPagePrevious, page > 0);
+    if (m_keysPageNext.IsActive()) offerStep(m_keysPageNext, page + 1 < m_keyPages);
     updateKeyRows();
+    // The ring is drawn last, over the rows added again.
+    if (m_focus.IsActive()) {
+        m_ctrls.Remove(&m_focus);
+        m_ctrls.Append(&m_focus);
+    }
+    SetDirty();
 }
 
 void SStateSettings::updateVolumeBars() {
@@ -356,15 +463,23 @@ void SStateSettings::updateKeyRows() {
     for (int r = 0; r < kKeyRows; ++r) {
         const std::span<const SKeyChoice> choices = RowChoices(r, keyboard());
         const int i = FindChoice(choices, GetKey(r));
-        // A word the row does not offer is shown, and from now on kept, as "none".
-        SetKey(r, choices[size_t(i)].code);
-        m_rows[r].value.SetText(choices[size_t(i)].name);
+        if (r == m_choosing) continue;
+        if (i == 0 && BindsKey(r) && RowTakesKey(r, GetKey(r))) {
+            // A key chosen by pressing it, which the row's own list may not hold.
+            m_rows[r].value.SetText(KeyName(GetKey(r)));
+        } else {
+            // A word the row does not offer is shown, and from now on kept, as "none".
+            SetKey(r, choices[size_t(i)].code);
+            m_rows[r].value.SetText(choices[size_t(i)].name);
+        }
         offerStep(m_rows[r].previous, i > 0);
         offerStep(m_rows[r].next, i + 1 < int(choices.size()));
     }
 }
 
 uint32_t SStateSettings::OnCommand(uint32_t id) {
+    // A tap anywhere ends the waiting for a key, then does what it does.
+    if (m_choosing >= 0) stopChoosing();
     if (const int level = indexOf(kSoundCells, id); level >= 0) {
         SetSoundVolume(uint32_t(level));
     } else if (const int level = indexOf(kMusicCells, id); level >= 0) {
@@ -379,6 +494,21 @@ uint32_t SStateSettings::OnCommand(uint32_t id) {
         StepViewSize(id == kViewSizeUp ? +1 : -1);
     } else if (id == kDefaultKeys) {
         SetDefaultKeys();
+    } else if ((id == kKeysPagePrevious || id == kKeysPageNext) && m_keyPages > 1) {
+        playClick();
+        showKeyPage(std::clamp(m_keyPage + (id == kKeysPageNext ? 1 : -1), 0, m_keyPages - 1));
+        // A ring on a row of the page turned away goes to the first row of the page shown.
+        const int lit = RingRowNow();
+        if (lit >= kFirstKeyRow && m_rowPage[lit - kFirstKeyRow] != m_keyPage) {
+            for (size_t i = 0; i < m_ringRows.size(); ++i) {
+                const int row = m_ringRows[i];
+                if (row >= kFirstKeyRow && m_rowPage[row - kFirstKeyRow] == m_keyPage) {
+                    m_ring = i;
+                    break;
+                }
+            }
+            showRing();
+        }
     } else if (id == kClose) {
         if (m_game->Services().sound) m_game->Services().sound->Play(m_game->Interface().sound2, 10);
         save();

@@ -8,8 +8,14 @@
 // At the keys a ring lights one row at a time: each volume bar, the orientation, the view size, each
 // key row, Default keys and Close. Up, Down and Tab move it; Left and Right turn a volume up and
 // down and step the orientation, the view size or a key row's binding as the row's arrows do; the
-// use key (or Return) steps a key row or the orientation on, round to the first, and presses
-// Default keys and Close; Escape closes.
+// use key (or Return) steps the orientation on, round to the first, and presses Default keys and
+// Close. On a key row that binds a key (every row on the keyboards, the play keys everywhere) the
+// use key waits for a key instead: the row reads "press a key" and takes the next key pressed, as
+// the keyboard gives it, whatever it is bound to; a row that held it already gets the chosen row's
+// old key, and Escape leaves the binding as it was. A row that binds a device button to an action
+// steps on through the actions. Escape closes. Where the screen has no room for every key row, the
+// rows that do not fit make a second page: the ring turns to it past the first page's last row (and
+// back before its first), and the arrows by the keys' label turn it by tap.
 #include <cstdint>
 #include <vector>
 
@@ -43,6 +49,9 @@ public:
         kViewSizeValue = 661,
         kViewSizeUp = 662,  // one step smaller
         kViewSizeDown = 663,
+        // Turn the key rows' pages, where the screen has no room for every row at once.
+        kKeysPagePrevious = 680,
+        kKeysPageNext = 681,
     };
     // Cell i sets the volume i.
     static constexpr uint32_t kSoundCells[kVolumeCells] = {607, 596, 597, 598, 599, 600, 601, 602, 603, 604, 605};
@@ -75,6 +84,9 @@ public:
     void Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) override;
     uint32_t OnCommand(uint32_t id) override;
     uint32_t OnKey(uint32_t key) override;
+    bool WaitsForKeyPress() const override { return m_choosing >= 0; }
+    // The key pressed for the row waiting for one; Escape cancels.
+    uint32_t OnKeyPress(uint32_t virtualKey) override;
 
     // Lays the screen out by layout 46 for the screen mode and the orientation being edited.
     void Build();
@@ -97,6 +109,13 @@ public:
     // the last row.
     uint32_t GetKey(int row) const;
     void SetKey(int row, uint32_t value);
+    // The page of key rows shown, from 0, and how many there are.
+    int KeyPage() const { return m_keyPage; }
+    int KeyPages() const { return m_keyPages; }
+    // The page a key row lies on; -1 for a row the screen mode leaves out.
+    int PageOfRow(int row) const { return row >= 0 && row < kKeyRows ? m_rowPage[row] : -1; }
+    // Whether the row binds a key (so the use key waits for one) rather than an action.
+    bool BindsKey(int row) const;
 
     STextCtrl m_title;
     STextCtrl m_soundLabel;
@@ -113,6 +132,8 @@ public:
     SKeyRow m_rows[kKeyRows];
     STopicButtonCtrl m_defaultKeys;
     SButtonCtrl m_close;
+    SButtonCtrl m_keysPagePrevious;
+    SButtonCtrl m_keysPageNext;
     SKeyFocusCtrl m_focus;
 
 private:
@@ -143,9 +164,21 @@ private:
     // Left (-1) or right (+1) on the lit row; the use key on it.
     uint32_t stepRingRow(int step);
     uint32_t useRingRow();
+    // Shows the key rows of the page and hides the others.
+    void showKeyPage(int page);
+    // The row waits for a key, or stops waiting.
+    void chooseKey(int row);
+    void stopChoosing();
+    // The chosen key goes to the row; another row that held it takes the row's old key, or none
+    // where it cannot hold that.
+    void bindKey(int row, uint32_t code);
 
     std::vector<int> m_ringRows;
     size_t m_ring = 0;
+    int m_choosing = -1;
+    int m_rowPage[kKeyRows] = {};
+    int m_keyPage = 0;
+    int m_keyPages = 1;
     uint32_t m_orientation = 0;
     // A failed write of the settings was told in this visit.
     bool m_writeFailureTold = false;

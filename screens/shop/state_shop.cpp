@@ -73,7 +73,7 @@ void SStateShop::Init(SGameData* game) {
 
 void SStateShop::Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) {
     SState::Enter(p1, p2, p3, p4);
-    m_dealOpen = false;
+    m_question = Question::kNone;
     m_infoTimer = false;
     if (SStateGame* play = SStateGame::Of(*m_game)) play->Sounds().StopAll(false);
     const SPersonEntry entry = SPersonEntry::From(Words());
@@ -200,6 +200,7 @@ void SStateShop::fillGrid() {
 }
 
 void SStateShop::fillList() {
+    showMode();
     fillGrid();
     m_grid.Select(0);
     m_grid.SetDirty();
@@ -254,8 +255,33 @@ bool SStateShop::answersCoverStatus() const {
 void SStateShop::askDeal(uint32_t maxPrice) {
     SString text;
     text.Format("I can't pay you more than %u. Do we have a deal?", maxPrice);
-    showInfoMessage(text.Text(), 0);
-    m_dealOpen = true;
+    ask(text.Text(), Question::kDeal);
+}
+
+void SStateShop::askTrade() {
+    const SItemEntry* entry = selectedEntry();
+    if (entry == nullptr || entry->item == nullptr || entry->type == nullptr) return;
+    const bool buying = m_mode == kBuyMode;
+    // What cannot be traded is told at once, as the button tells it.
+    if (buying ? !m_game->Player().HasGold(entry->price) : JudgeSale(offerOf(*entry, false)) != SSaleVerdict::kSell) {
+        if (buying)
+            buy();
+        else
+            sell(false);
+        return;
+    }
+    m_game->PlaySound(kClickSound, 10);
+    SString phrase, text;
+    FormatItemPhrase(*entry->type, 1, phrase);
+    const uint32_t price = buying ? entry->price : SaleAmount(offerOf(*entry, false));
+    text.Format(buying ? "Buy %s for %u gold?" : "Sell %s for %u gold?", phrase.Text(), price);
+    ToDigitGlyphs(text);
+    ask(text.Text(), buying ? Question::kBuy : Question::kSell);
+}
+
+void SStateShop::ask(const char* text, Question question) {
+    showInfoMessage(text, 0);
+    m_question = question;
     if (answersCoverStatus()) RemoveCtrl(&m_status);
     AddCtrl(&m_yes);
     AddCtrl(&m_no);
@@ -265,7 +291,7 @@ void SStateShop::askDeal(uint32_t maxPrice) {
 }
 
 void SStateShop::closeDeal() {
-    if (m_dealOpen || m_yes.IsActive() || m_no.IsActive()) {
+    if (m_question != Question::kNone || m_yes.IsActive() || m_no.IsActive()) {
         RemoveCtrl(&m_yes);
         RemoveCtrl(&m_no);
         if (answersCoverStatus()) AddCtrl(&m_status);
@@ -273,7 +299,15 @@ void SStateShop::closeDeal() {
         SetDirty();
     }
     m_refuseCommand = 0;
-    m_dealOpen = false;
+    m_question = Question::kNone;
+}
+
+void SStateShop::showMode() {
+    // Held down, and its word lit: the pressed look alone was too like the other button's.
+    for (auto [button, mode] : {std::pair{&m_buy, kBuyMode}, std::pair{&m_sell, kSellMode}}) {
+        button->SetChecked(m_mode == mode);
+        button->m_textColor = m_mode == mode ? kHighlightYellow : kShopButtonInk;
+    }
 }
 
 void SStateShop::switchMode(Mode mode, const char* title) {
@@ -377,10 +411,14 @@ void SStateShop::afterTrade(const SItemType& traded) {
 }
 
 uint32_t SStateShop::OnCommand(uint32_t id) {
-    if (m_dealOpen) {
+    if (m_question != Question::kNone) {
         if (id == kYes) {
+            const Question question = m_question;
             closeDeal();
-            sell(true);
+            if (question == Question::kBuy)
+                buy();
+            else
+                sell(question == Question::kDeal);
         } else if (id == kNo) {
             closeDeal();
             showItemInfo();
@@ -421,10 +459,10 @@ uint32_t SStateShop::OnCommand(uint32_t id) {
 
 uint32_t SStateShop::OnKey(uint32_t key) {
     const bool choose = key == kActionUse || key == kActionAttack;
-    if (choose && m_child == nullptr && !m_dealOpen && m_focus.Focused() == &m_grid && selectedEntry() != nullptr) {
-        const uint32_t answer = OnCommand(m_mode == kBuyMode ? kBuy : kSell);
+    if (choose && m_child == nullptr && !DealOpen() && m_focus.Focused() == &m_grid && selectedEntry() != nullptr) {
+        askTrade();
         Draw();
-        return answer;
+        return kStay;
     }
     return SState::OnKey(key);
 }

@@ -3,7 +3,8 @@
 // mode) or what of the player's pack the merchant trades in (sell mode); a panel shows the chosen
 // item or the last trade, a line the gold and the pack's weight. Prices are worked out in 64 bits
 // and held at the largest purse, the purse never passes the cap nor goes below nothing, and a
-// merchant whose maximum is below an item's price offers a deal at that maximum.
+// merchant whose maximum is below an item's price offers a deal at that maximum. The button of the
+// mode shown stays down, so that the player always sees whether a press buys or sells.
 #include <cstdint>
 
 #include "engine/draw/screen_mode.h"
@@ -67,15 +68,17 @@ public:
     void Enter(uintptr_t p1, uintptr_t p2, uintptr_t p3, uintptr_t p4) override;
     uint32_t OnCommand(uint32_t id) override;
     uint32_t OnTick(uint32_t arg) override;
-    // The use key (and Return) on the lit grid trades the lit item as Buy or Sell does in the mode
-    // shown: the arrows choose in the grid, so the trade is one key away, as the tap on the button is.
+    // The use key (and Return) on the lit grid asks whether to trade the lit item as Buy or Sell
+    // does in the mode shown ("Buy a short sword for 30 gold?"), Yes lit and Escape for No: one
+    // stray key in the grid never spends or sells.
     uint32_t OnKey(uint32_t key) override;
     // A full redraw fills the screen's ground only around the item grid, which paints every pixel
     // of its own rectangle anyway.
     void Draw() override;
 
     Mode ShopMode() const { return m_mode; }
-    bool DealOpen() const { return m_dealOpen; }
+    // A question waits for Yes or No: the merchant's deal at his maximum, or a trade at the keys.
+    bool DealOpen() const { return m_question != Question::kNone; }
     const SItemList* Stock() const { return m_stock; }
     // The merchant's level: the grid's buy factor in tenths.
     uint32_t Level() const { return m_level; }
@@ -114,7 +117,15 @@ private:
     // Where the layout stands the deal's answers in the status's place, the status makes way for
     // them while the question is asked: its words would show between them.
     bool answersCoverStatus() const;
+    enum class Question { kNone, kDeal, kBuy, kSell };
+    // The question in the panel with Yes and No under it, the ring on Yes and Escape for No.
+    void ask(const char* text, Question question);
     void askDeal(uint32_t maxPrice);
+    // The question before a trade at the keys, or the trade's refusal at once where there is
+    // nothing to ask (too little gold, an item the merchant will not take).
+    void askTrade();
+    // Keeps the button of the mode down.
+    void showMode();
     void closeDeal();
     void updateArrows();
     STextPageArrows textArrows() { return {m_textUp, m_textDown}; }
@@ -133,7 +144,7 @@ private:
     const SNpcType* m_merchant = nullptr;
     SItemList* m_stock = nullptr;
     Mode m_mode = kBuyMode;
-    bool m_dealOpen = false;
+    Question m_question = Question::kNone;
     uint32_t m_level = 0;
     bool m_infoTimer = false;
     uint32_t m_infoUntil = 0;

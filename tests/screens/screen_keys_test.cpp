@@ -297,14 +297,17 @@ TEST_F(ScreenKeysTest, settingsTurnTheVolumeAndRebindAKey) {
     ASSERT_EQ(FindChoice(RowChoices(0, false), before), 1) << "the first row starts on its first key";
     m_rig->Key(kActionTurnLeft);
     EXPECT_EQ(Settings().GetKey(0), before) << "Left on the first key cleared the binding";
-    // The pack's row: its letter stepped by the use key, which the play screen then answers to.
+    // The pack's row: the use key waits for a key, and the one pressed is the pack's from then on.
     for (int i = 0; i < 30 && Settings().RingRowNow() != SStateSettings::kFirstKeyRow + kBindingRows; ++i)
         m_rig->Key(kActionBack);
     ASSERT_EQ(Settings().RingRowNow(), SStateSettings::kFirstKeyRow + kBindingRows)
         << Settings().m_rows[kBindingRows].value.IsActive() << " y " << Settings().m_rows[kBindingRows - 1].value.m_y;
     m_rig->Key(kActionUse);
-    EXPECT_EQ(settings.playKeys[0], uint32_t('p'));
-    EXPECT_EQ(PlayKeyAction(settings, 'P'), uint32_t(kActionPack));
+    ASSERT_TRUE(Game().WaitsForKeyPress());
+    Game().OnKeyPress('K');
+    m_rig->Frame();
+    EXPECT_EQ(settings.playKeys[0], uint32_t('k'));
+    EXPECT_EQ(PlayKeyAction(settings, 'K'), uint32_t(kActionPack));
     EXPECT_EQ(PlayKeyAction(settings, 'I'), 0u);
     m_rig->Key(kActionRefuse);
     EXPECT_EQ(Current(), Game().Screen(kPlayScreen));
@@ -370,19 +373,34 @@ int piecesOf(const SPlayer& player, const SItemType& type) {
     return pieces;
 }
 
-// Buying and selling at the keys: the use key on the lit grid trades the lit item as the button
-// of the mode does; a price over the merchant's purse asks first, and Escape answers No.
+// Buying and selling at the keys: the use key on the lit grid asks whether to trade the lit item as
+// the button of the mode does, with Yes lit; Escape answers No, and so does the merchant's own
+// question when his purse is short. The button of the mode shown stays down.
 TEST_F(ScreenKeysTest, theShopBuysAndSellsTheLitItemAtTheKeys) {
     Open(Screen::kShop);
     SStateShop& shop = Shop();
     SPlayer& player = Game().Player();
     player.ReceiveGold(1000, false, false);
     ASSERT_EQ(shop.ShopMode(), SStateShop::kBuyMode);
+    EXPECT_TRUE(shop.m_buy.IsChecked() && !shop.m_sell.IsChecked()) << "Buy is not shown down";
     ASSERT_GT(shop.m_grid.EntryCount(), 0);
     const uint32_t gold = player.Gold();
     const SItemType* bought = shop.m_grid.Entry(shop.m_grid.m_selected)->type;
     m_rig->Key(kActionUse);
-    EXPECT_LT(player.Gold(), gold) << "the use key bought nothing";
+    ASSERT_TRUE(shop.DealOpen()) << "one press bought without asking";
+    EXPECT_EQ(player.Gold(), gold);
+    EXPECT_EQ(shop.m_focus.Focused(), &shop.m_yes);
+    ASSERT_FALSE(shop.m_info.m_pages.empty());
+    const std::string asked = shop.m_info.m_pages[0].Text();
+    EXPECT_TRUE(asked.starts_with("Buy ") && asked.find(" gold?") != std::string::npos) << asked;
+    ExpectGolden("keys_shop_asks_mode10", m_rig->Capture(), 480, 640);
+    m_rig->Key(kActionRefuse);
+    EXPECT_FALSE(shop.DealOpen());
+    EXPECT_EQ(player.Gold(), gold) << "No bought";
+    EXPECT_EQ(shop.m_focus.Focused(), &shop.m_grid);
+    m_rig->Key(kActionUse);
+    m_rig->Key(kActionUse);
+    EXPECT_LT(player.Gold(), gold) << "Yes bought nothing";
     EXPECT_GT(piecesOf(player, *bought), 0);
     ExpectGolden("keys_shop_bought_mode10", m_rig->Capture(), 480, 640);
     // Tab to Sell, which switches the grid to the pack, then back to the grid and sell.
@@ -390,23 +408,23 @@ TEST_F(ScreenKeysTest, theShopBuysAndSellsTheLitItemAtTheKeys) {
     ASSERT_EQ(shop.m_focus.Focused(), &shop.m_sell);
     m_rig->Key(kActionUse);
     ASSERT_EQ(shop.ShopMode(), SStateShop::kSellMode);
+    EXPECT_TRUE(shop.m_sell.IsChecked() && !shop.m_buy.IsChecked()) << "Sell is not shown down";
     for (int i = 0; i < 12 && shop.m_focus.Focused() != &shop.m_grid; ++i) m_rig->Key(kActionNextFocus);
     ASSERT_EQ(shop.m_focus.Focused(), &shop.m_grid);
-    // The item just bought: Tobin pays at most his purse for it, or asks first.
+    // The item just bought: Tobin asks first, and pays at most his purse for it.
     for (int i = 0; i < shop.m_grid.EntryCount(); ++i)
         if (shop.m_grid.Entry(i)->type == bought) shop.m_grid.Select(i);
     const uint32_t before = player.Gold();
     m_rig->Key(kActionUse);
-    if (shop.DealOpen()) {
-        EXPECT_EQ(shop.m_focus.Focused(), &shop.m_yes);
-        m_rig->Key(kActionRefuse);
-        EXPECT_FALSE(shop.DealOpen());
-        EXPECT_EQ(Current(), &shop) << "Escape on the question leaves the shop";
-        EXPECT_EQ(player.Gold(), before);
-        m_rig->Key(kActionUse);
-        ASSERT_TRUE(shop.DealOpen());
-        m_rig->Key(kActionUse);
-    }
+    ASSERT_TRUE(shop.DealOpen());
+    EXPECT_EQ(shop.m_focus.Focused(), &shop.m_yes);
+    m_rig->Key(kActionRefuse);
+    EXPECT_FALSE(shop.DealOpen());
+    EXPECT_EQ(Current(), &shop) << "Escape on the question leaves the shop";
+    EXPECT_EQ(player.Gold(), before);
+    m_rig->Key(kActionUse);
+    ASSERT_TRUE(shop.DealOpen());
+    m_rig->Key(kActionUse);
     EXPECT_GT(player.Gold(), before) << "the use key sold nothing";
     m_rig->Key(kActionRefuse);
     EXPECT_EQ(Current(), Game().Screen(kConversationScreen));

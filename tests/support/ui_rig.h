@@ -68,6 +68,9 @@ public:
     ::testing::AssertionResult MatchesFullRepaint();
     // The screen as NAME.png in the folder $BRIMVALE_SHOTS names; nothing without it.
     bool Shot(const std::string& name) const;
+    // Hands the game object over to a main game class that a test sends the desktop's keys to; the
+    // rig sends and draws nothing after.
+    std::unique_ptr<SGameData> HandOverGame() { return std::move(m_game); }
 
 private:
     void present();

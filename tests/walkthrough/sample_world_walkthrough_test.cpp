@@ -70,6 +70,7 @@ std::vector<RouteStep> TheErrands() {
         {"use Wenna's counter",              UseFrom("base_s0303", 12, 17, 13, 17), {kConversationScreen}},
         {"ask for a game of cards",          TapButton("Cards"),               {kConversationScreen}},
         {"accept the stake",                 TapControl(CardBetAcceptButton),  {kCardGameScreen}},
+        {"read the rules",                   ReadTheCardRules(),               {kCardGameScreen}},
         {"wait for the cards to be dealt",   WaitForTheDeal(),                 {kCardGameScreen}},
         {"give up the game",                 TapControl(CardGiveUpButton),     {kCardGameScreen}},
         {"say yes, give up",                 TapButton("Yes"),                 {kCardGameScreen}},

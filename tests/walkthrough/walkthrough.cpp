@@ -620,6 +620,14 @@ Act WaitForTheDeal() {
     };
 }
 
+Act ReadTheCardRules() {
+    return [](WalkthroughTest& t) {
+        for (int page = 0; page < 5 && findCaption(t.Current(), "Continue") != nullptr; ++page)
+            if (std::string why = TapButton("Continue")(t); !why.empty()) return why;
+        return TapButton("Ok")(t);
+    };
+}
+
 Act SneakUpBehind(std::string monster) {
     return [monster](WalkthroughTest& t) {
         for (int attempt = 0; attempt < kMostApproaches; ++attempt) {

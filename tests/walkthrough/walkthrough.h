@@ -129,6 +129,8 @@ Act SleepFor(int hours);
 
 // At the card table: frames until the hands are dealt and the player's turn has come.
 Act WaitForTheDeal();
+// Turns the pages of the rules the first card table of a run opens with, and closes them.
+Act ReadTheCardRules();
 // Stands behind the person of that monster kind, who carries goods, and uses it: the steal
 // question.
 Act SneakUpBehind(std::string monster);

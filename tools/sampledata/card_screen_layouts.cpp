@@ -32,7 +32,7 @@ Metrics metricsOf(ScreenMode mode) {
 
 // From the top: the opponent's hand with its pile at the right; its portrait over its hp, its
 // markers and the table card; the card text across the screen in whatever height is left; the
-// player's portrait and hp, markers and the give-up button; the player's hand and pile.
+// player's portrait and hp, markers, the give-up and rules buttons; the player's hand and pile.
 SLayoutMode tableLayout(ScreenMode mode, int width, int height) {
     const Metrics k = metricsOf(mode);
     const int pitch = k.cardW + k.gap, rowPitch = k.cardH + k.gap;
@@ -59,8 +59,10 @@ SLayoutMode tableLayout(ScreenMode mode, int width, int height) {
     const int tableX = side(Table::kOpponentPortrait, Table::kOpponentHp, Table::kOpponentMarker0, opponentSide);
     rows.push_back(ClampedRow(Table::kTableCard, tableX + k.gap, opponentSide, k.cardW, k.cardH));
     const int giveUpX = side(Table::kPlayerPortrait, Table::kPlayerHp, Table::kPlayerMarker0, playerSide);
-    rows.push_back(
-        ClampedRow(Table::kGiveUp, giveUpX + k.gap, playerSide + (k.cardH - k.giveUp) / 2, k.giveUp, k.giveUp));
+    const int buttonY = playerSide + (k.cardH - k.giveUp) / 2;
+    rows.push_back(ClampedRow(Table::kGiveUp, giveUpX + k.gap, buttonY, k.giveUp, k.giveUp));
+    // The rules' button beside it, as large, within the screen on the narrowest (240 wide).
+    rows.push_back(ClampedRow(Table::kRulesButton, giveUpX + 2 * k.gap + k.giveUp, buttonY, k.giveUp, k.giveUp));
     hand(Table::kPlayerHand, Table::kPlayerPile, playerHand);
     const int textY = opponentSide + rowPitch, textH = playerSide - k.gap - textY;
     rows.push_back(ClampedRow(Table::kTextFrame, k.margin, textY, width - 2 * k.margin, textH));

@@ -97,19 +97,28 @@ void addViewSize(std::vector<SLayoutRow>& rows, Column& c, const Metrics& k) {
               Settings::kViewSizeUp, Settings::kViewSizeValue, Settings::kViewSizeDown);
 }
 
-// The play keys' rows (pack, map, rest, potions) follow the binding table's where the column has
-// room for them above `bottom`; the smallest screens leave them out. Answers the label's line.
-// `labelW` leaves room beside the label for Default keys.
+// The key rows from the label down, as many as the column has room for above `bottom` (the nine of
+// the binding table at least); the rest make a second page over the places of the first rows, which
+// the page buttons at the end of the label's line turn to. Answers the label's line. `labelW`
+// leaves room beside the label for Default keys.
 int addKeyRows(std::vector<SLayoutRow>& rows, Column& c, const Metrics& k, int bottom, int labelW) {
     const int labelY = c.Next(c.line);
-    rows.push_back(ClampedRow(Settings::kKeysLabel, c.x, labelY, labelW, c.line));
+    const int firstRowY = c.y;
+    const int shown = std::clamp((bottom - c.y) / c.line, kBindingRows, kKeyRows);
+    const bool paged = shown < kKeyRows;
+    const int buttonsW = paged ? 2 * k.choiceSize + 4 : 0;
+    rows.push_back(ClampedRow(Settings::kKeysLabel, c.x, labelY, labelW - buttonsW, c.line));
+    if (paged) {
+        const int buttonY = labelY + (c.line - k.choiceSize) / 2, end = c.x + labelW;
+        rows.push_back(
+            ClampedRow(Settings::kKeysPagePrevious, end - 2 * k.choiceSize - 2, buttonY, k.choiceSize, k.choiceSize));
+        rows.push_back(ClampedRow(Settings::kKeysPageNext, end - k.choiceSize, buttonY, k.choiceSize, k.choiceSize));
+    }
     // "Messaging (F3):" needs half the column on the narrowest; the values' widest, "strafe
     // right", fits the other half between the buttons.
     const int nameW = c.w / 2;
-    // The play keys' rows that fit: on a screen with room for some but not all, those come first.
-    const int shown = std::clamp((bottom - c.y) / c.line, kBindingRows, kKeyRows);
-    for (int r = 0; r < shown; ++r) {
-        const int y = c.Next(c.line);
+    for (int r = 0; r < kKeyRows; ++r) {
+        const int y = r < shown ? c.Next(c.line) : firstRowY + (r - shown) * c.line;
         rows.push_back(ClampedRow(int(Settings::kRowNames[r]), c.x, y, nameW, c.line));
         addChoice(rows, c, k, y, c.x + nameW, Settings::kRowPrevious[r], Settings::kRowValues[r],
                   Settings::kRowNext[r]);

@@ -65,7 +65,7 @@ const char* shiftGlyph(uint8_t mode) {
 void SDialogTextEdit::Init(SGameData* game) {
     SDialog::Init(game);
     for (SCtrl* ctrl : std::initializer_list<SCtrl*>{&m_outerFrame, &m_keyboardFrame, &m_keyboardBackground, &m_ok,
-                                                     &m_cancel, &m_field, &m_fieldFrame, &m_shiftIndicator})
+                                                     &m_cancel, &m_field, &m_fieldFrame, &m_shiftIndicator, &m_focus})
         ctrl->Attach(this);
     for (SButtonCtrl& button : m_keys) button.Attach(this);
     m_notice.Init(game);
@@ -96,6 +96,9 @@ void SDialogTextEdit::Open() {
     m_field.Reset();
     PlaceCtrl(m_shiftIndicator, kShiftIndicator);
     m_shiftIndicator.SetTextEx("", STextAlign::kCentred, 1, kLightGrey, 0);
+    m_focus.Install();
+    if (key(kFirstKey).IsActive()) m_focus.FocusOn(key(kFirstKey));
+    m_ringInUse = false;
     ResetPenGate();
 }
 
@@ -123,6 +126,7 @@ void SDialogTextEdit::setShiftMode(uint8_t mode) {
 }
 
 void SDialogTextEdit::TypeChar(char c) {
+    m_ringInUse = false;
     m_game->PlaySound(kKeyClickSound, 10);
     // Latin-1 keeps its small accented letters 0x20 above their capitals, as ASCII does (but the
     // division sign and the y with diaeresis, which have none there).
@@ -138,6 +142,7 @@ void SDialogTextEdit::TypeChar(char c) {
 }
 
 void SDialogTextEdit::Backspace() {
+    m_ringInUse = false;
     m_game->PlaySound(kKeyClickSound, 10);
     m_field.Backspace();
     const int32_t length = m_field.Length();
@@ -154,8 +159,22 @@ void SDialogTextEdit::CycleShift() { setShiftMode(uint8_t((m_shiftMode + 1) % 3)
 uint32_t SDialogTextEdit::OnKey(uint32_t key) {
     // The key that opened the field must not also close it.
     if (IsOpenFrame()) return 0;
-    if (key == kActionUse) return OnCommand(kChoiceOk);
+    if (m_child != nullptr) return SDialog::OnKey(key);
     if (key == kActionRefuse) return OnCommand(kChoiceCancel);
+    if (key == kActionUse) {
+        const uint32_t lit = m_focus.Command();
+        if (!m_ringInUse || lit == 0) return OnCommand(kChoiceOk);
+        if (lit == kChoiceOk || lit == kChoiceCancel) return OnCommand(lit);
+        // The lit key is pressed as a tap presses it, and the ring stays in use for the next.
+        const uint32_t answer = OnCommand(lit);
+        m_ringInUse = true;
+        Draw();
+        return answer;
+    }
+    if (m_focus.Move(key)) {
+        m_ringInUse = true;
+        Draw();
+    }
     return 0;
 }
 

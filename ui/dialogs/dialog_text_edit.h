@@ -3,8 +3,12 @@
 // backspace, shift and space) over a one-line field with a blinking caret. The shift modes give a
 // name its capitals without the player touching shift: the first letter of the text and of every
 // word comes out upper case. OK (25) and Cancel (26) go to the parent, which reads GetText on 25.
-// The keys have no hotkeys: the device's buttons type nothing. Select (Return at a desktop) accepts
-// the text as OK does, and the desktop's Escape leaves it as Cancel does.
+// The keys have no hotkeys. A ring lights one key of the keyboard (the first letter on opening):
+// the arrows and Tab move it, and once it has moved Select (Return at a desktop) types the lit key,
+// so that a name is spelt with the device's buttons alone, and presses OK or Cancel when the ring
+// is there. Until the ring moves, and again after a character typed at a desktop keyboard or a
+// tap, Select accepts the text as OK does: a typist ends the name with Return. The desktop's
+// Escape leaves it as Cancel does.
 #include <array>
 #include <cstdint>
 
@@ -14,6 +18,7 @@
 #include "ui/widgets/button_ctrl.h"
 #include "ui/widgets/dialog_text_ctrl.h"
 #include "ui/widgets/fill_bmp_ctrl.h"
+#include "ui/widgets/key_focus_ctrl.h"
 #include "ui/widgets/text_ctrl.h"
 #include "ui/widgets/text_cursor_ctrl.h"
 
@@ -68,7 +73,10 @@ public:
     uint8_t m_shiftMode = kLowerCase;
     SDialogTextCtrl m_noticeText;
     SDialogMessage m_notice;
+    SKeyFocusCtrl m_focus;
     bool m_refusing = false;
+    // The ring was moved since the last character typed or tapped: Select presses the lit key.
+    bool m_ringInUse = false;
 
 private:
     SButtonCtrl& key(uint32_t command) { return m_keys[command - kFirstKey]; }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/sound_names.h"
+#include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "game/screen_id.h"
 #include "game/world_tables.h"
@@ -29,13 +30,22 @@ public:
     SCardGame& Rules() { return *Table().Rules(); }
 
     // The current screen keeps itself and hands the stake and the person over, as the conversation
-    // does; the table is entered within the frame.
-    void Open(uintptr_t stake, const SNpcType* person) {
+    // does; the table is entered within the frame. The first table of a run opens with the rules,
+    // which are left open to be read.
+    void OpenToTheRules(uintptr_t stake, const SNpcType* person) {
         SState& opener = *CurrentState(Game());
         opener.m_keep = 1;
         opener.HandOn(SCardEntry{stake, person}.Words());
         Game().SwitchState(kCardGameScreen);
         m_rig.Frame();
+    }
+    // The same, and a player who has read the rules says Ok.
+    void Open(uintptr_t stake, const SNpcType* person) {
+        OpenToTheRules(stake, person);
+        for (int page = 0; page < 5 && Table().Child() == &Table().m_message && !Table().IsOver(); ++page) {
+            m_rig.Frame();
+            m_rig.Key(kActionUse);
+        }
     }
     // Frames until no card flies; false when they never stop.
     bool RunFlights() {
@@ -60,6 +70,17 @@ public:
         TapHand(slot);
         TapHand(slot);
         return RunFlights();
+    }
+    // The rules as the box tells them, page after page, each turned with the use key until the box
+    // closes; empty when no rules box is open.
+    std::string ReadRules() {
+        std::string told;
+        for (int page = 0; page < 5 && Table().Child() == &Table().m_message; ++page) {
+            told += TextCtrlLines(Table().m_messageText) + " ";
+            m_rig.Frame();
+            m_rig.Key(kActionUse);
+        }
+        return told;
     }
     // The closing message's text while it shows, else empty.
     std::string MessageText() {

@@ -18,7 +18,9 @@
 #include "engine/files/pdb_writer.h"
 #include "screens/cards/card_table_driver.h"
 #include "screens/play/state_game.h"
+#include "support/golden_frame.h"
 #include "support/sound_log.h"
+#include "support/text_ctrl_lines.h"
 #include "tools/sampledata/interface_art_parts.h"
 
 namespace state_card_test {
@@ -603,6 +605,83 @@ TEST_F(CardScreenTest, theTableAtTheKeys) {
     m_rig->Frame();
     m_rig->Key(kActionUse);
     EXPECT_EQ(Game().CurrentScreen(), Game().Screen(kPlayScreen)) << "Ok goes back";
+}
+
+// Newcomers sat at the table without learning how a game goes: the first table of a run opens with
+// the rules over it, the deal waiting behind them, and the "?" beside give-up shows them again at
+// the keys. A second table in the run starts at once.
+TEST_F(CardScreenTest, theFirstTableTellsTheRulesAndTheQuestionMarkTellsThemAgain) {
+    struct Case {
+        ScreenMode mode;
+        const char* golden;
+        int width, height;
+    };
+    for (const Case& c : {Case{ScreenMode::k480x640, "card_rules_mode10", 480, 640},
+                          Case{ScreenMode::k240x320, "card_rules_mode7", 240, 320}}) {
+        SCOPED_TRACE(int(c.mode));
+        CardTableDriver& driver = Start(c.mode, 250, 1000);
+        driver.OpenToTheRules(50, &person);
+        SStateCard& table = driver.Table();
+        ASSERT_EQ(table.Child(), &table.m_message) << "no rules at the first table";
+        // The deal waits until the rules are read.
+        for (int i = 0; i < 30; ++i) m_rig->Frame();
+        EXPECT_EQ(Rules().Side(kCardPlayer).hand[0] != nullptr && table.IsFlying(), true);
+        ExpectGolden(c.golden, m_rig->Capture(), c.width, c.height);
+        const std::string told = driver.ReadRules();
+        for (const char* point : {"40 hp", "hand of five", "marker", "stake", "twice over", "Return", "Escape"})
+            EXPECT_NE(told.find(point), std::string::npos) << point << " is not told in: " << told;
+        ASSERT_EQ(table.Child(), nullptr) << "the rules stay open";
+        // While the deal still flies, a tap on the "?" tells them again.
+        ASSERT_TRUE(table.IsFlying());
+        driver.TapCtrl(table.m_rulesButton);
+        EXPECT_EQ(table.Child(), &table.m_message) << "the \"?\" is dead while cards fly";
+        driver.ReadRules();
+        ASSERT_TRUE(driver.RunFlights());
+        EXPECT_TRUE(table.CanPlay());
+
+        // The "?" at the keys: Tab round to it, the use key opens the rules, Ok closes them.
+        ASSERT_TRUE(table.m_rulesButton.IsShown());
+        EXPECT_LE(table.m_rulesButton.m_x + table.m_rulesButton.m_w, c.width);
+        for (int i = 0; i < 30 && table.m_focus.Focused() != &table.m_rulesButton; ++i) m_rig->Key(kActionNextFocus);
+        ASSERT_EQ(table.m_focus.Focused(), &table.m_rulesButton);
+        m_rig->Key(kActionUse);
+        EXPECT_EQ(table.Child(), &table.m_message);
+        EXPECT_NE(driver.ReadRules().find("40 hp"), std::string::npos);
+        EXPECT_EQ(table.Child(), nullptr);
+        EXPECT_FALSE(table.IsOver()) << "reading the rules ended the game";
+
+        // Given up, the table left, and another sat at: no rules in the way.
+        m_rig->Key(kActionRefuse);
+        m_rig->Frame();
+        m_rig->Key(kActionUse);
+        m_rig->Frame();
+        m_rig->Key(kActionUse);
+        ASSERT_EQ(Game().CurrentScreen(), Game().Screen(kPlayScreen));
+        driver.OpenToTheRules(10, &person);
+        EXPECT_EQ(driver.Table().Child(), nullptr) << "the rules came back at the second table";
+    }
+}
+
+// The ring starts on the first card of the hand, where it will lie, while the deal still flies: a
+// ring round the pile read as "take a card from the deck".
+TEST_F(CardScreenTest, theRingStartsOnTheFirstHandCardsPlaceWhileTheDealFlies) {
+    for (ScreenMode mode : kEveryMode) {
+        SCOPED_TRACE(int(mode));
+        CardTableDriver& driver = Start(mode, 250, 1000);
+        driver.Open(50, &person);
+        SStateCard& table = driver.Table();
+        const SCardCtrl& first = table.Side(kCardPlayer).hand[0];
+        const SKeyFocusCtrl& ring = table.m_focus;
+        ASSERT_TRUE(table.IsFlying());
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_EQ(ring.Focused(), &first);
+            EXPECT_TRUE(ring.m_x < first.m_homeX && ring.m_y < first.m_homeY &&
+                        ring.m_x + ring.m_w > first.m_homeX + first.m_w &&
+                        ring.m_y + ring.m_h > first.m_homeY + first.m_h)
+                << "the ring is not round the first card's place in frame " << frame;
+            m_rig->Frame();
+        }
+    }
 }
 
 // Where the ring rests on the raised card it follows it up, so the ring frames what is chosen.

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/feldmar2.h"
+#include "engine/draw/screen_mode.h"
 #include "engine/draw/text.h"
 #include "engine/files/game_registry.h"
 #include "engine/files/key_actions.h"
@@ -15,10 +17,11 @@
 #include "game/screen_id.h"
 #include "platform/device.h"
 #include "platform/headless/headless.h"
+#include "platform/messages.h"
 #include "platform/registry.h"
 #include "screens/settings/key_choices.h"
+#include "support/golden_frame.h"
 #include "support/png_writer.h"
-#include "support/settings_key_rows.h"
 #include "support/ui_rig.h"
 #include "ui/colour_word.h"
 
@@ -245,7 +248,9 @@ TEST_F(SettingsScreenTest, eachScreenModeShowsTheControlsItCanUse) {
         EXPECT_FALSE(settings.m_viewSizeDown.IsShown());
         EXPECT_EQ(settings.m_viewSizeValue.IsShown(), row.viewSize);
         EXPECT_EQ(std::string(settings.m_keysLabel.m_words.Text()), row.keysLabel);
-        for (int r = 0; r < KeyRowsLaidOut(row.mode); ++r) {
+        for (int r = 0; r < kKeyRows; ++r) {
+            ASSERT_GE(settings.PageOfRow(r), 0) << "key row " << r << " is left out";
+            if (settings.PageOfRow(r) != settings.KeyPage()) continue;
             const SStateSettings::SKeyRow& keyRow = settings.m_rows[r];
             EXPECT_TRUE(keyRow.name.IsShown() && keyRow.value.IsShown()) << r;
             EXPECT_EQ(keyRow.previous.IsShown(), keyRow.previous.IsEnabled());
@@ -376,6 +381,167 @@ TEST_F(SettingsScreenTest, keyboardRowsAreActionsSteppingThroughKeys) {
     TapCtrl(Settings().m_rows[0].previous);
     EXPECT_EQ(RowValues()[0], "up arrow");
     EXPECT_EQ(Record().keys[0], 38u);
+}
+
+// A key is bound by pressing it: the use key on a key row waits for the next key as the desktop
+// sends it, before any binding turns it into an action, so that Return, an arrow or the key of
+// another row can be chosen. A row that held the key takes the chosen row's old one; the play keys
+// take letters and digits only and keep waiting; Escape leaves the binding and the screen as they
+// were. A button's row on a device without a keyboard steps on through the actions instead.
+TEST_F(SettingsScreenTest, aKeyRowTakesTheNextKeyPressedAtTheDesktop) {
+    struct Case {
+        const char* name;
+        ScreenMode mode;
+        int row;
+        std::vector<uint32_t> pressed;
+        std::vector<std::pair<int, uint32_t>> bound;  // rows and the words they hold after
+        const char* shown;                            // the row's value after
+        bool stillWaiting;
+    };
+    const Case cases[] = {
+        {"a letter for the pack", ScreenMode::k480x640, kBindingRows, {'K'}, {{kBindingRows, 'k'}}, "k", false},
+        {"the map's letter for the pack, after Return is refused",
+         ScreenMode::k480x640,
+         kBindingRows,
+         {platform::kVkReturn, 'M'},
+         {{kBindingRows, 'm'}, {kBindingRows + 1, 'i'}},
+         "m",
+         false},
+        {"Return refused for the pack",
+         ScreenMode::k480x640,
+         kBindingRows,
+         {platform::kVkReturn},
+         {{kBindingRows, 'i'}},
+         "a letter",
+         true},
+        {"Escape keeps the pack's letter",
+         ScreenMode::k480x640,
+         kBindingRows,
+         {platform::kVkEscape},
+         {{kBindingRows, 'i'}},
+         "i",
+         false},
+        {"backward's key for forward swaps them", ScreenMode::k800x480, 0, {'S'}, {{0, 's'}, {1, 'w'}}, "s", false},
+        {"F1 for use", ScreenMode::k800x480, 4, {platform::kVkApp1}, {{4, platform::kVkApp1}}, "F1", false},
+        {"Return for use takes it from hit",
+         ScreenMode::k800x480,
+         4,
+         {platform::kVkReturn},
+         {{4, 13}, {6, ' '}},
+         "return",
+         false},
+        {"the up button steps on to the next action", ScreenMode::k480x640, 0, {}, {{0, kActionBack}}, "back", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SStateSettings& settings = Open(c.mode);
+        // Each case from the defaults: the registry the last case wrote is read again.
+        settings.SetDefaultKeys();
+        Feldmar2 app;
+        app.m_keyboard = IsKeyboardScreen(c.mode) ? 1 : 0;
+        app.AdoptGame(m_rig->HandOverGame());
+        SGameData& game = *app.Game();
+        // Down to the row and the use key, both as the desktop sends them: Down, and Return, which
+        // is the device's Select and the keyboards' hit.
+        for (int i = 0; i < 30 && settings.RingRowNow() != SStateSettings::kFirstKeyRow + c.row; ++i)
+            app.OnKeyDown(platform::kVkDown);
+        ASSERT_EQ(settings.RingRowNow(), SStateSettings::kFirstKeyRow + c.row);
+        app.OnKeyDown(platform::kVkReturn);
+        app.OnKeyUp(platform::kVkReturn);
+        const bool binds = settings.BindsKey(c.row);
+        EXPECT_EQ(game.WaitsForKeyPress(), binds);
+        if (binds) {
+            EXPECT_EQ(std::string(settings.m_rows[c.row].value.m_words.Text()), "press a key");
+        }
+        for (uint32_t key : c.pressed) {
+            app.OnKeyDown(key);
+            app.OnKeyUp(key);
+        }
+        for (const auto& [row, word] : c.bound) EXPECT_EQ(settings.GetKey(row), word) << "row " << row;
+        EXPECT_EQ(std::string(settings.m_rows[c.row].value.m_words.Text()), c.shown);
+        EXPECT_EQ(game.WaitsForKeyPress(), c.stillWaiting);
+        EXPECT_EQ(game.CurrentScreen(), &settings) << "a key pressed for a row left the screen";
+        if (!c.stillWaiting && c.row >= kBindingRows) {
+            EXPECT_EQ(app.MapKey(settings.GetKey(c.row) - 'a' + 'A'), uint32_t(kActionPack));
+        }
+    }
+}
+
+// Every row of Settings is reached at the keys on every screen size: Down from the first row passes
+// each row once and comes round, and the row it lights is on the screen, turning to the key rows'
+// second page where the screen has no room for them all (240x320 had no play keys at all, 640x480
+// no potions). The page arrows by the keys' label turn it by tap as well.
+TEST_F(SettingsScreenTest, everyRowIsReachedAtTheKeysOnEveryScreenSize) {
+    struct Size {
+        ScreenMode mode;
+        int width, height;
+        bool paged;
+        const char* golden;  // the second page, where there is one to look at
+    };
+    const Size sizes[] = {
+        {ScreenMode::k320x240, 320, 240, true, nullptr},
+        {ScreenMode::k240x320, 240, 320, true, "settings_keys_page2_mode7"},
+        {ScreenMode::k240x240, 240, 240, true, nullptr},
+        {ScreenMode::k640x480, 640, 480, true, "settings_keys_page2_mode9"},
+        {ScreenMode::k480x640, 480, 640, false, nullptr},
+        {ScreenMode::k480x480, 480, 480, false, nullptr},
+        {ScreenMode::k800x480, 800, 480, false, nullptr},
+        {ScreenMode::k800x600, 800, 584, false, nullptr},
+        {ScreenMode::k640x240, 640, 240, true, nullptr},
+    };
+    for (const Size& size : sizes) {
+        SCOPED_TRACE("mode " + std::to_string(ScreenModeNumber(size.mode)));
+        SStateSettings& settings = Open(size.mode);
+        EXPECT_EQ(settings.KeyPages() > 1, size.paged);
+        std::vector<int> expected{SStateSettings::kSoundRow, SStateSettings::kMusicRow, SStateSettings::kDefaultKeysRow,
+                                  SStateSettings::kCloseRow};
+        if (settings.m_orientations[0].IsShown()) expected.push_back(SStateSettings::kOrientationRow);
+        if (IsLargeScreen(size.mode)) expected.push_back(SStateSettings::kViewSizeRow);
+        for (int r = 0; r < kKeyRows; ++r) expected.push_back(SStateSettings::kFirstKeyRow + r);
+        std::vector<int> reached;
+        const int first = settings.RingRowNow();
+        for (int i = 0; i < 40; ++i) {
+            const int row = settings.RingRowNow();
+            if (i > 0 && row == first) break;
+            reached.push_back(row);
+            const SCtrl* lit = settings.m_focus.Focused();
+            ASSERT_NE(lit, nullptr);
+            EXPECT_TRUE(lit->IsShown()) << "row " << row << " is lit off the screen";
+            EXPECT_LE(settings.m_focus.m_x + settings.m_focus.m_w, size.width) << "row " << row;
+            EXPECT_LE(settings.m_focus.m_y + settings.m_focus.m_h, size.height) << "row " << row;
+            if (row >= SStateSettings::kFirstKeyRow) {
+                const SStateSettings::SKeyRow& keys = settings.m_rows[row - SStateSettings::kFirstKeyRow];
+                EXPECT_TRUE(keys.name.IsShown() && keys.value.IsShown()) << "key row " << row << " is not shown";
+            }
+            if (size.golden != nullptr && row == SStateSettings::kFirstKeyRow + kKeyRows - 1) {
+                m_rig->Frame();
+                ExpectGolden(size.golden, m_rig->Capture(), size.width, size.height);
+                EXPECT_TRUE(m_rig->MatchesFullRepaint());
+            }
+            m_rig->Key(kActionBack);
+        }
+        EXPECT_EQ(reached.back() == first, false) << "Down did not come round";
+        std::sort(reached.begin(), reached.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(reached, expected);
+        if (!size.paged) continue;
+        // By tap: the page arrows turn to the first page and to the second, each shown where it
+        // has a page to turn to.
+        if (settings.KeyPage() == 1) {
+            EXPECT_FALSE(settings.m_keysPageNext.IsShown());
+            TapCtrl(settings.m_keysPagePrevious);
+        }
+        ASSERT_EQ(settings.KeyPage(), 0);
+        ASSERT_TRUE(settings.m_keysPageNext.IsShown());
+        EXPECT_FALSE(settings.m_keysPagePrevious.IsShown());
+        TapCtrl(settings.m_keysPageNext);
+        EXPECT_EQ(settings.KeyPage(), 1);
+        EXPECT_TRUE(settings.m_rows[kKeyRows - 1].value.IsShown());
+        EXPECT_FALSE(settings.m_rows[0].value.IsShown());
+        TapCtrl(settings.m_keysPagePrevious);
+        EXPECT_EQ(settings.KeyPage(), 0);
+        EXPECT_TRUE(settings.m_rows[0].value.IsShown());
+    }
 }
 
 // A keyboard reads only the portrait table, as key codes: an orientation stored by a turned

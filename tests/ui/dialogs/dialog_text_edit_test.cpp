@@ -8,6 +8,7 @@
 #include "engine/audio/sound_names.h"
 #include "engine/files/key_actions.h"
 #include "platform/messages.h"
+#include "support/golden_frame.h"
 #include "support/sound_log.h"
 #include "support/text_ctrl_lines.h"
 #include "tools/sampledata/interface_layout.h"
@@ -211,9 +212,9 @@ TEST_F(TextEditTest, keysTypeByStylusWithAClickAndOkGoesToTheParentWithAHeavyCli
     EXPECT_STREQ(dialog.GetText(), "Bo ");
     EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>(3, SoundLog::Line(kKeyClickSound, 10)))
         << "shift is silent";
-    rig.Sounds().Clear();
     rig.Key(kActionForward);
     EXPECT_STREQ(dialog.GetText(), "Bo ") << "the device's buttons type nothing";
+    rig.Sounds().Clear();
     rig.Tap(dialog.m_ok.m_x + 2, dialog.m_ok.m_y + 2);
     EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{25});
     EXPECT_EQ(rig.Sounds().Lines(), std::vector<std::string>{SoundLog::Line(kConfirmSound, 10)});
@@ -286,6 +287,51 @@ TEST_F(TextEditTest, onlyTheOuterFrameFollowsTheScreenType) {
         EXPECT_EQ(dialog.m_outerFrame.m_frameSet, mode == ScreenMode::k240x320 ? small : large) << mode;
         EXPECT_EQ(dialog.m_keyboardFrame.m_frameSet, small) << mode;
         EXPECT_EQ(dialog.m_fieldFrame.m_frameSet, small) << mode;
+    }
+}
+
+// With the device's buttons alone: the ring lights the first letter on opening, the arrows move it,
+// Select types the lit key and, on OK, takes the name. A character typed at a desktop keyboard
+// hands Select back to OK, so that a typist still ends the name with Return.
+TEST_F(TextEditTest, theRingLightsAKeyTheArrowsMoveItAndSelectTypesIt) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
+        SCOPED_TRACE(int(mode));
+        UiRig& rig = open(mode, "");
+        ASSERT_FALSE(HasFailure());
+        rig.Frame();
+        Play().m_commands.clear();
+        const auto litLetter = [&]() -> char {
+            const SCtrl* lit = dialog.m_focus.Focused();
+            for (int i = 0; i < SDialogTextEdit::kLetterCount; ++i)
+                if (lit == &dialog.m_keys[size_t(i)]) return kLetters[i];
+            return 0;
+        };
+        EXPECT_EQ(litLetter(), 'q') << "no key is lit on opening";
+        rig.Key(kActionTurnRight);
+        EXPECT_EQ(litLetter(), 'w');
+        rig.Key(kActionUse);
+        EXPECT_STREQ(dialog.GetText(), "W") << "Select did not type the lit key";
+        rig.Key(kActionBack);
+        const char below = litLetter();
+        EXPECT_TRUE(below == 'a' || below == 's') << below;
+        rig.Key(kActionUse);
+        EXPECT_EQ(std::string(dialog.GetText()), std::string("W") + below);
+        EXPECT_TRUE(Play().m_commands.empty());
+        if (mode == ScreenMode::k480x640) ExpectGolden("text_edit_ring_mode10", rig.Capture(), 480, 640);
+        // Round to OK, which takes the name.
+        for (int i = 0; i < 60 && dialog.m_focus.Focused() != &dialog.m_ok; ++i) rig.Key(kActionNextFocus);
+        ASSERT_EQ(dialog.m_focus.Focused(), &dialog.m_ok);
+        rig.Key(kActionUse);
+        EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{25});
+
+        // Typed at the desktop, then Select: the name is taken, nothing typed.
+        show("");
+        Play().m_commands.clear();
+        rig.Key(kActionTurnRight);
+        EXPECT_TRUE(TypeCodePointIntoOpenField(Game(), 'b'));
+        rig.Key(kActionUse);
+        EXPECT_STREQ(dialog.GetText(), "B");
+        EXPECT_EQ(Play().m_commands, std::vector<uint32_t>{25});
     }
 }
 
