@@ -162,8 +162,8 @@ void AddSignpostScripts(SScriptTable& scripts) {
                             "street crosses at the next signpost."},
                            {"inn", "South: the inn in Eastbrook",
                             "South down the lane into Eastbrook. At the town's signpost, where the north street "
-                            "crosses, turn east: four steps on, the square opens on your right, and the path south of "
-                            "it runs past the counters to the Sleeping Ox, Hale's inn."},
+                            "crosses, turn east: a few steps on, at the next signpost, the square opens on your right, "
+                            "and the path south of it runs past the counters to the Sleeping Ox, Hale's inn."},
                            {"crossroads", "West: the crossroads",
                             "West along the road: the crossroads, with the cellar's house beside them."},
                        })
@@ -177,9 +177,9 @@ void AddSignpostScripts(SScriptTable& scripts) {
                  "post, Ilse's place on its north side halfway along (from six in the morning until ten at night), and "
                  "Orla the scribe's stall at its east end."},
                 {"inn", "The inn: east, then south",
-                 "The Sleeping Ox, Hale's inn: east along the north street, and four steps on the square opens on "
-                 "your right, at the next signpost. Cross the square southwards: the path south of it runs past the "
-                 "counters, Tobin's first, then the inn's, then Wenna's."},
+                 "The Sleeping Ox, Hale's inn: east along the north street; a few steps on, at the next signpost, the "
+                 "square opens on your right. Cross it southwards: the path south of it runs past the counters, "
+                 "Tobin's first, then the inn's, then Wenna's."},
                 {"south", "South: the south street",
                  "South down the west street: the south street and the locked house."},
                 {"road", "North: the east road", "North up the lane: the east road, and west along it the crossroads."},
