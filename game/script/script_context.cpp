@@ -41,6 +41,12 @@ void SScriptContext::Init(const SScriptWorld& world, SScript& interpreter) {
     m_defaultHandler->SetTable(world.mapObjectTypes);
 }
 
+void SScriptContext::AttachConversation(SScriptConversation* conversation) {
+    m_conversation = conversation;
+    if (conversation == nullptr && m_outputMode == SScriptOutputMode::Conversation)
+        m_outputMode = SScriptOutputMode::PlayScreen;
+}
+
 void SScriptContext::SetTextOutput(SScriptOutputMode mode, SScriptTextOutput* output) {
     if (SScriptTextOutput** slot = slotOf(m_outputs, mode)) *slot = output;
 }

@@ -110,8 +110,10 @@ public:
     void AttachPlayScreen(SScriptPlayScreen* screen) { m_playScreen = screen; }
     void SetTextOutput(SScriptOutputMode mode, SScriptTextOutput* output);
     // The open conversation, which scripts in its output mode end, list choices in and move on;
-    // null while none is open.
-    void AttachConversation(SScriptConversation* conversation) { m_conversation = conversation; }
+    // null while none is open. A conversation that closes gives the output back to the play
+    // screen: the player's own news (an infection, a level), which runs no script to set a mode,
+    // would otherwise go to the closed talk and be lost.
+    void AttachConversation(SScriptConversation* conversation);
 
     // Set-ups, one before each script run: each also clears the answer, and drops a choice list
     // never shown and the result of an earlier choice.

@@ -337,10 +337,17 @@ uint32_t SStateDialog::OnCommand(uint32_t id) {
     if (id == kContinue) return onContinue();
     if (id >= kFirstAnswer && id < kFirstAnswer + m_answers.size()) return onAnswer(id - kFirstAnswer);
     if (id >= kFirstTopic && id - kFirstTopic < m_topics.size()) {
-        const SDialogTopicEntry& entry = m_topics[id - kFirstTopic];
-        m_topic = entry.topic;
-        if (m_topic && !m_topic->further.IsEmpty()) addLogText(m_topic->further.Text(), 1);
-        m_answer = entry.answer;
+        // The answer is found as the world stands now, not as it stood when the topics were listed:
+        // the shop, the clock or the pack may have changed what the person says since.
+        m_topic = m_topics[id - kFirstTopic].topic;
+        const SDialogPerson person = m_person->Person();
+        m_answer = m_topic != nullptr ? m_topic->FindAnswer(&person, nullptr, *m_world) : nullptr;
+        if (m_answer == nullptr) {
+            // The topic has nothing to say any more: the list is built anew without it.
+            endTopic();
+            return kStay;
+        }
+        if (!m_topic->further.IsEmpty()) addLogText(m_topic->further.Text(), 1);
         runTopicScript();
         return kStay;
     }

@@ -1,6 +1,6 @@
 // What a newcomer to the sample world meets, read from the packages as the game loads them: the
-// starting pile holds only what a new character can use or read, and no walled place of the surface
-// keeps a player in.
+// starting pile holds only what a new character can use or read, no walled place of the surface
+// keeps a player in, and no grass leads round the back of Eastbrook's counters.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -136,6 +136,49 @@ TEST_F(SampleWorldStartTest, everyPlaceOfTheSurfaceHasAWalkableWayOut) {
         for (int x = 0; x < kCells; ++x)
             EXPECT_NE(open[size_t(y * kCells + x)], 1) << "base_s0" << x / kSide + 1 << "0" << y / kSide + 1 << " "
                                                        << x % kSide << "," << y % kSide << " is walled in";
+}
+
+// The regression: a newcomer looking for the inn took the grass south of the scribe's stall and
+// spent minutes behind the counters' building, whose counters face the path on its other side.
+// Every cell a player may stand on beside the building is of the path or the square: whatever
+// grass lay round its back is hedged off.
+TEST_F(SampleWorldStartTest, eastbrooksCountersAreReachedOnlyFromThePathAndTheSquare) {
+    constexpr int kSide = SMap::kSectionCells;
+    SMap* town = game.Packages().FindMap("base_s0303");
+    ASSERT_NE(town, nullptr);
+    auto grid = std::make_unique<TestGrid>();
+    grid->origins[town] = {0, 0};
+    town->LoadCells(*grid, 100);
+    auto named = [](const SMapObjectType* type, const char* prefix) {
+        return type != nullptr && std::string(type->m_name.Text()).rfind(prefix, 0) == 0;
+    };
+    // The building: the brick cells joined to the cell that carries the inn's counter.
+    std::vector<std::pair<int, int>> building;
+    std::vector<char> seen(size_t(kSide * kSide), 0);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            for (const SMapCellSide& side : grid->Cell(x, y).sides)
+                if (named(side.wallType, "base_counter-hale") && !seen[size_t(y * kSide + x)])
+                    seen[size_t(y * kSide + x)] = 1, building.push_back({x, y});
+    ASSERT_EQ(building.size(), 1u) << "Hale's counter";
+    constexpr std::pair<int, int> kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (size_t i = 0; i < building.size(); ++i) {
+        const auto [x, y] = building[i];
+        for (const auto& [dx, dy] : kSteps) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= kSide || ny >= kSide || seen[size_t(ny * kSide + nx)]) continue;
+            const SMapCell& cell = grid->Cell(nx, ny);
+            if (named(cell.centreType, "base_brick")) {
+                seen[size_t(ny * kSide + nx)] = 1;
+                building.push_back({nx, ny});
+            } else if (cell.centreType == nullptr || !cell.centreType->IsBlocking(nullptr)) {
+                EXPECT_TRUE(named(cell.floorType, "base_sand"))
+                    << nx << "," << ny << " beside the counters' building is "
+                    << (cell.floorType ? cell.floorType->m_name.Text() : "nothing") << ", not the path";
+            }
+        }
+    }
+    EXPECT_GE(building.size(), 20u) << "the whole building";
 }
 
 }  // namespace

@@ -123,6 +123,32 @@ TEST_F(SampleWorldPackagesTest, theWidowIsNotDrawnAsATownsman) {
     }
 }
 
+// The regression: the pedlar's label said "Pedlar" and the talk it opened was titled "Townsman". A
+// creature that talks talks as a person, and the name on its label is the name the conversation
+// shows.
+TEST_F(SampleWorldPackagesTest, aCreaturesLabelAndItsConversationGoByOneName) {
+    // Every kind of creature a map places, by the "creature NAME X Y" lines of the levels.
+    std::set<std::string> placed;
+    for (const SSampleMap& map : SampleWorldPackage().maps) {
+        for (size_t at = map.level.find("\ncreature "); at != std::string::npos;
+             at = map.level.find("\ncreature ", at + 1)) {
+            const size_t name = at + std::string("\ncreature ").size();
+            placed.insert(map.level.substr(name, map.level.find(' ', name) - name));
+        }
+    }
+    int talkers = 0;
+    for (const std::string& name : placed) {
+        const SMonster* monster = game.Tables().monsters.FindMonster(name.c_str());
+        ASSERT_NE(monster, nullptr) << name;
+        if (monster->m_talkText.IsEmpty()) continue;
+        ++talkers;
+        const SNpcType* person = game.Tables().npcTypes.Find(monster->m_talkText.Text());
+        ASSERT_NE(person, nullptr) << name << " talks as " << monster->m_talkText.Text();
+        EXPECT_STREQ(person->DisplayName(), monster->m_displayName.Text()) << name;
+    }
+    EXPECT_GE(talkers, 3) << "the townsman, the pedlar and Ilse";
+}
+
 // The item grid shrinks every item picture from 50 x 50, whatever its size, so a picture of another
 // size, or none, shows as a black cell; a floor pile shows the same picture.
 TEST_F(SampleWorldPackagesTest, everyItemHasAPictureOfTheItemGridsSize) {

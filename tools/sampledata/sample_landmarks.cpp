@@ -5,6 +5,7 @@
 
 #include "tools/sampledata/automap_markers.h"
 #include "tools/sampledata/sample_village.h"
+#include "tools/sampledata/sample_world_rim.h"
 #include "tools/sampledata/sample_world_scripts.h"
 #include "tools/sampledata/section_cells.h"
 
@@ -89,16 +90,31 @@ void placeEastFork(std::string& level) {
 
 // Eastbrook: the lane's last cell, the open square of sand where other sections have their ruin
 // (and where the town portal sets the player down), joined to the north street; the post on the
-// corner south-east of the north street's crossing with the west street; and the sign on the
-// scribe's stall, facing the street.
+// corner south-east of the north street's crossing with the west street; the post at the square's
+// mouth, whose signs face the street and the way into the square; and the sign on the scribe's
+// stall, facing the street.
 constexpr int kSquareLeft = 9, kSquareRight = 13, kSquareTop = 8, kSquareBottom = 11;
 constexpr int kSquareEntryX = 10, kNorthStreetY = 6;
 constexpr int kTownPostX = 7, kTownPostY = 7;
+constexpr int kSquarePostX = kSquareEntryX + 1, kSquarePostY = kNorthStreetY + 1;
 constexpr int kStallSignX = 17, kStallSignY = 4;
+// The grass east of the square, south of the street, is hedged off: it led only to the backs of
+// the counters, and a newcomer who took it from the scribe's stall for the way to the inn walked
+// into a dead end. The hedge stands on the street's south side from the square's east side on.
+constexpr int kHedgeLeft = kSquareRight, kHedgeTop = kNorthStreetY + 1, kHedgeBottom = kSide - 2;
+
+void hedgeEastGrass(std::string& level) {
+    AddSectionLegend(level, std::string("cell v floor=base_grass centre=") + kThicketType);
+    for (int y = kHedgeTop; y <= kHedgeBottom; ++y)
+        for (int x = kHedgeLeft; x < kSide - 1; ++x)
+            if (const char cell = SectionCellAt(level, x, y); cell == '.' || cell == 'T')
+                SetSectionCell(level, x, y, 'v');
+}
 
 void placeTown(std::string& level) {
     AddSectionLegend(level, "cell s floor=base_sand");
     AddSectionLegend(level, postCell('x', "n", 43, "w", 44));
+    AddSectionLegend(level, postCell('y', "n", 45, "w", 46));
     AddSectionLegend(level, "cell k floor=base_grass centre=base_brick wall-s=base_sign wall-s-id=22");
     SetSectionCell(level, kLaneX, 0, '=');
     for (int y = kSquareTop; y <= kSquareBottom; ++y)
@@ -107,8 +123,14 @@ void placeTown(std::string& level) {
             if (!(x == 10 && y == 10) && !(x == 12 && y == kSquareBottom)) SetSectionCell(level, x, y, 's');
     SetSectionCell(level, kSquareEntryX, kNorthStreetY + 1, 's');
     SetSectionCell(level, kTownPostX, kTownPostY, 'x');
+    SetSectionCell(level, kSquarePostX, kSquarePostY, 'y');
     SetSectionCell(level, kStallSignX, kStallSignY, 'k');
+    hedgeEastGrass(level);
     level += postObjects("base_townpost", 43, 44);
+    for (int id : {45, 46})
+        level += "object " + std::to_string(id) + " base_squarepost a=" + kSignpostMarker +
+                 " text-a=\"The square, and the way to the inn: south across the square, then down the path. Tobin the "
+                 "trader's counter comes first, then the Sleeping Ox, Hale's inn, then Wenna's.\"\n";
     level += "object 22 base_scribesign a=" + std::to_string(int(SAutomapMarker::kScribe)) +
              " text-a=\"Orla the scribe: spellbooks, scrolls and herbs. Her counter is on the stall's west side, up "
              "the sand from the street.\"\n";
@@ -138,6 +160,10 @@ void AddSignpostScripts(SScriptTable& scripts) {
                            {"town", "South: Eastbrook",
                             "South down the lane: Eastbrook. The lane becomes the town's west street, which the north "
                             "street crosses at the next signpost."},
+                           {"inn", "South: the inn in Eastbrook",
+                            "South down the lane into Eastbrook. At the town's signpost, where the north street "
+                            "crosses, turn east: a few steps on, at the next signpost, the square opens on your right, "
+                            "and the path south of it runs past the counters to the Sleeping Ox, Hale's inn."},
                            {"crossroads", "West: the crossroads",
                             "West along the road: the crossroads, with the cellar's house beside them."},
                        })
@@ -150,9 +176,10 @@ void AddSignpostScripts(SScriptTable& scripts) {
                  "The north street runs east and west past this post: the rain bell at its west end, then the guard "
                  "post, Ilse's place on its north side halfway along (from six in the morning until ten at night), and "
                  "Orla the scribe's stall at its east end."},
-                {"square", "The square and the inn",
-                 "The square lies south of the north street, a few steps east of here. From it the path runs south "
-                 "past the counters: Tobin's first, then Hale's inn, the Sleeping Ox, then Wenna's."},
+                {"inn", "The inn: east, then south",
+                 "The Sleeping Ox, Hale's inn: east along the north street; a few steps on, at the next signpost, the "
+                 "square opens on your right. Cross it southwards: the path south of it runs past the counters, "
+                 "Tobin's first, then the inn's, then Wenna's."},
                 {"south", "South: the south street",
                  "South down the west street: the south street and the locked house."},
                 {"road", "North: the east road", "North up the lane: the east road, and west along it the crossroads."},

@@ -41,7 +41,7 @@ creature base_townsman 3 6
 creature base_townsman 15 6
 creature base_townsman 6 11
 creature base_townsman 2 14
-creature base_pedlar 8 6 container=41
+creature base_pedlar 14 6 container=41
 creature base_widow 12 5
 )";
 
@@ -226,7 +226,7 @@ void AddVillageMonsters(SMonsterTable& monsters) {
     };
     const SVillager villagers[] = {
         {*folk, "base_townsman", "Townsman", 30, kVillagerTalk, {}},
-        {*folk, "base_pedlar", "Pedlar", 5, kVillagerTalk, {"base_bread", "base_water", "base_ring_copper"}},
+        {*folk, "base_pedlar", "Pedlar", 5, kPedlarTalk, {"base_bread", "base_water", "base_ring_copper"}},
         {*widows, "base_widow", "Ilse", 30, kLocketOwner, {}},
     };
     for (const SVillager& villager : villagers) {

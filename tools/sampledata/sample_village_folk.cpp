@@ -12,10 +12,10 @@ namespace {
 // Told of the locket, the player takes up the quest: the journal then says where Ilse waits.
 const std::string kTakeUpLocket = TakeUpLocketScript();
 
-}  // namespace
-
-void AddVillageFolk(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package) {
-    SNpcType& folk = AddSamplePerson(persons, faces, package, kVillagerTalk, "bres_villager", "Townsman", 3);
+// The townsfolk's talk, under the name the conversation shows.
+void addTownsfolk(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package, const char* name, const char* face,
+                  const char* display) {
+    SNpcType& folk = AddSamplePerson(persons, faces, package, name, face, display, 3);
     folk.topics->AddGreeting(SampleTopic("base_villagerhello", "Hello", {{"Good day to you, %PCName%."}}));
     folk.topics->AddTopic(SampleTopic(
         "base_villagertown", "Eastbrook",
@@ -45,4 +45,12 @@ void AddVillageFolk(SNpcTable& persons, SFaceTable& faces, SSamplePackage& packa
             if ( getobjectlistresult ( ) == "bell" ) message ( "The rain bell hangs on its post at the west end of the north street." ) ;
             if ( getobjectlistresult ( ) == "ilse" ) message ( "From six in the morning until ten at night Ilse stands on the north side of the north street, halfway between the rain bell and the scribe's stall. At night she stays at home." ) ;
             if ( getobjectlistresult ( ) == "tobin" ) message ( "Tobin keeps the first counter on the path that runs south from the square." ) ;)"}}));
+}
+
+}  // namespace
+
+void AddVillageFolk(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package) {
+    // The name on a creature's label is the name its conversation shows.
+    addTownsfolk(persons, faces, package, kVillagerTalk, "bres_villager", "Townsman");
+    addTownsfolk(persons, faces, package, kPedlarTalk, "bres_pedlar", "Pedlar");
 }

@@ -6,7 +6,9 @@ class SFaceTable;
 class SNpcTable;
 struct SSamplePackage;
 
-// The person every wandering townsman and the pedlar talk as.
+// The person every wandering townsman talks as, and the pedlar, who says the same under the name
+// his label shows.
 constexpr const char* kVillagerTalk = "base_villager";
+constexpr const char* kPedlarTalk = "base_pedlartalk";
 
 void AddVillageFolk(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package);

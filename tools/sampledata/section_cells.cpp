@@ -6,6 +6,15 @@ constexpr const char* kRows = "cells 0 0\n";
 // "cell C ...": the character the legend gives.
 constexpr size_t kLegendCharacter = 5;
 
+// Where the cell (x, y) stands in the level text; npos for a level without rows.
+size_t cellOffset(const std::string& level, int x, int y) {
+    size_t row = level.find(kRows);
+    if (row == std::string::npos) return row;
+    row += std::string(kRows).size();
+    for (int i = 0; i < y; ++i) row = level.find('\n', row) + 1;
+    return row + size_t(x);
+}
+
 }  // namespace
 
 void AddSectionLegend(std::string& level, const std::string& legend) {
@@ -13,12 +22,14 @@ void AddSectionLegend(std::string& level, const std::string& legend) {
     if (rows != std::string::npos) level.insert(rows, legend + "\n");
 }
 
+char SectionCellAt(const std::string& level, int x, int y) {
+    const size_t at = cellOffset(level, x, y);
+    return at < level.size() ? level[at] : '\0';
+}
+
 void SetSectionCell(std::string& level, int x, int y, char cell) {
-    size_t row = level.find(kRows);
-    if (row == std::string::npos) return;
-    row += std::string(kRows).size();
-    for (int i = 0; i < y; ++i) row = level.find('\n', row) + 1;
-    level[row + size_t(x)] = cell;
+    const size_t at = cellOffset(level, x, y);
+    if (at < level.size()) level[at] = cell;
 }
 
 void PlaceSectionCell(std::string& level, const std::string& legend, int x, int y) {

@@ -5,7 +5,9 @@
 
 // The legend line ("cell C PART...") goes before the rows.
 void AddSectionLegend(std::string& level, const std::string& legend);
-// The character at (x, y) of the rows; nothing for a level without rows.
+// The character at (x, y) of the rows; '\0' for a level without rows.
+char SectionCellAt(const std::string& level, int x, int y);
+// Sets the character at (x, y) of the rows; nothing for a level without rows.
 void SetSectionCell(std::string& level, int x, int y, char cell);
 // Both: the legend's own character at (x, y).
 void PlaceSectionCell(std::string& level, const std::string& legend, int x, int y);

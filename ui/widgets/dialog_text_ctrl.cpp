@@ -141,8 +141,10 @@ void SDialogTextCtrl::stopAtEllipsis() {
         ++m_next;
     else
         ScrollUp();
+    // The mark says the text goes on: it takes the colour of the line it continues, never a bullet,
+    // which would set it out as a paragraph of its own ("- ...", an answer to choose that says
+    // nothing).
     STextLine ellipsis;
-    ellipsis.bullet = last.bullet;
     ellipsis.colorIndex = last.colorIndex;
     ellipsis.text.Assign(IsNarrowScreen(m_game->ScreenMode()) ? "" : "...");
     m_shown[int32_t(m_next - 1)] = ellipsis;

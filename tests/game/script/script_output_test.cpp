@@ -48,6 +48,18 @@ TEST_F(ScriptOutputTest, aModeWithoutAScreenShowsNothing) {
     EXPECT_TRUE(textBox.shown.empty());
 }
 
+// The regression: after a talk the mode stayed the conversation's, and the player's news told
+// after it (the cellar rot a bite passed on) went to the closed talk.
+TEST_F(ScriptOutputTest, aConversationThatClosesGivesTheOutputBackToThePlayScreen) {
+    SScriptConversation* talk = nullptr;
+    context.SetupForConversation(nullptr);
+    context.AttachConversation(talk);
+    context.SetTextOutput(SScriptOutputMode::Conversation, nullptr);
+    context.ShowMessage("After the talk.", true);
+    EXPECT_EQ(log.shown, Shown({{"After the talk.", SScriptTextOutput::kHighlightColour}}));
+    EXPECT_TRUE(textBox.shown.empty());
+}
+
 TEST_F(ScriptOutputTest, aSetupStartsAFreshQuestion) {
     context.SetAnswer(2);
     context.SetupForObjectNpc(kEventUse, doorObject, map, nullptr, door, {1, 2, 3, 2}, SScriptOutputMode::Conversation);

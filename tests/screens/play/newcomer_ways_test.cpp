@@ -15,7 +15,6 @@
 #include "data/quests/quest.h"
 #include "render/view_descriptor.h"
 #include "screens/play/sample_world_play.h"
-#include "support/route_walker.h"
 #include "support/view_probe.h"
 
 namespace newcomer_ways_test {
@@ -26,15 +25,6 @@ constexpr uint32_t kEast = 270, kSouth = 180, kWest = 90;
 
 class NewcomerWaysTest : public SampleWorldPlayTest {
 protected:
-    RouteWalker Walker() {
-        return RouteWalker(Play(), {[this](uint32_t action) { m_driver->Press(action); }, [this] { return settle(); }});
-    }
-    std::string settle() {
-        m_driver->Frame();
-        for (int i = 0; i < 400 && Play().IsBusy() && m_driver->OpenMessageText().empty(); ++i) m_driver->Frame();
-        if (Play().SubMode() == SPlaySubMode::kFree) return "";
-        return "the play screen waits: " + m_driver->OpenMessageText();
-    }
     std::string journalText(const char* quest) {
         const SQuest* entry = Game().Tables().questTable.Find(quest);
         return entry != nullptr ? entry->text.Text() : "";
@@ -89,7 +79,7 @@ TEST_F(NewcomerWaysTest, aStepOntoAThingNamesItAndHowToTakeIt) {
     Play().Place().SetHeading(kSouth);
     m_driver->Frame();
     m_driver->Press(kActionForward);
-    ASSERT_EQ(settle(), "");
+    ASSERT_EQ(Settle(), "");
     const std::string told = Play().View().FightNotice().Text();
     EXPECT_NE(told.find("Here lies Tobin's silver ring: press I or tap your portrait to take it."), std::string::npos)
         << told;
@@ -100,7 +90,7 @@ TEST_F(NewcomerWaysTest, aStepOntoAThingNamesItAndHowToTakeIt) {
     Play().Place().SetHeading(kWest);
     for (int step = 0; step < 2; ++step) {
         m_driver->Press(kActionForward);
-        ASSERT_EQ(settle(), "");
+        ASSERT_EQ(Settle(), "");
     }
     const std::string pile = Play().View().FightNotice().Text();
     EXPECT_NE(pile.find("Here lie "), std::string::npos) << pile;

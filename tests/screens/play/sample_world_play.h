@@ -14,6 +14,7 @@
 #include "game/world_tables.h"
 #include "screens/play/state_game.h"
 #include "support/play_driver.h"
+#include "support/route_walker.h"
 #include "support/step_counter.h"
 #include "tools/sampledata/audio_packages.h"
 #include "tools/sampledata/world_packages.h"
@@ -57,6 +58,17 @@ protected:
         driver.Frame();
         return Play().GridWorld().CurrentMap() != nullptr &&
                std::string(Play().GridWorld().CurrentMap()->Name()) == "base_dungeon";
+    }
+    // The route walker on the play screen, pressing the driver's keys.
+    RouteWalker Walker() {
+        return RouteWalker(Play(), {[this](uint32_t action) { m_driver->Press(action); }, [this] { return Settle(); }});
+    }
+    // Frames until the play screen is idle: "" in free play, else what waits in front of it.
+    std::string Settle() {
+        m_driver->Frame();
+        for (int i = 0; i < 400 && Play().IsBusy() && m_driver->OpenMessageText().empty(); ++i) m_driver->Frame();
+        if (Play().SubMode() == SPlaySubMode::kFree) return "";
+        return "the play screen waits: " + m_driver->OpenMessageText();
     }
     SStateGame& Play() { return m_driver->Play(); }
     SGameData& Game() { return m_driver->Game(); }

@@ -205,14 +205,16 @@ TEST_F(DialogTextCtrlTest, theRevealFillsAPageStopsAtTheEllipsisAndGoesOnWhenThe
     }
 }
 
-TEST_F(DialogTextCtrlTest, theEllipsisTakesTheLastLinesBulletAndColour) {
+// The mark continues the last line in its colour; a bullet before it read as an answer of no words.
+TEST_F(DialogTextCtrlTest, theEllipsisTakesTheLastLinesColourAndNoBullet) {
     makeText(2);
     text.AddText("l1", 0, 0);
     text.AddText("l2", 2, 1);
     text.AddText("l3", 0, 0);
     text.Draw();
     ASSERT_EQ(shown(), (Lines{"l2", "..."}));
-    EXPECT_EQ(text.m_shown[1].bullet, 1u);
+    ASSERT_EQ(text.m_shown[0].bullet, 1u);
+    EXPECT_EQ(text.m_shown[1].bullet, 0u);
     EXPECT_EQ(text.m_shown[1].colorIndex, 2u);
 }
 
