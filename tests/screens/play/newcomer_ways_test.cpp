@@ -104,12 +104,12 @@ TEST_F(NewcomerWaysTest, theFirstLetterOnTheSmallMapSaysWhereItsKeyIs) {
     StartSampleWorld();
     ASSERT_TRUE(Play().View().AutomapCtrl().ShowedMarker()) << "the cellar's sign shows on the small map";
     m_driver->Press(kActionForward);
-    ASSERT_EQ(settle(), "");
+    ASSERT_EQ(Settle(), "");
     EXPECT_NE(Play().View().FightNotice().Text().find(hint), std::string::npos) << Play().View().FightNotice().Text();
     for (int i = 0; i < 2000 && Play().View().FightNotice().Shown(); ++i) m_driver->Frame();
     ASSERT_FALSE(Play().View().FightNotice().Shown());
     m_driver->Press(kActionBack);
-    ASSERT_EQ(settle(), "");
+    ASSERT_EQ(Settle(), "");
     EXPECT_EQ(Play().View().FightNotice().Text().find(hint), std::string::npos) << "told once";
 }
 
