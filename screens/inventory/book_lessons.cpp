@@ -63,12 +63,16 @@ SBookLesson TeachSkillBook(SPlayer& player, const SItemType& book, const SSkillT
     return SBookLesson::kAtLimit;
 }
 
+const SSpellType* SpellbookSpell(const SItemType& book, const SSpellTable& spells) {
+    const SEffect* lesson = firstEffect(book);
+    return lesson != nullptr ? spells.FindSpell(lesson->m_target.Text()) : nullptr;
+}
+
 SBookLesson TeachSpellbook(SPlayer& player, const SItemType& book, const SSpellTable& spells, SString& text) {
     const char* name = book.m_name.Text();
-    const SEffect* lesson = firstEffect(book);
-    if (lesson == nullptr || player.HasReadBook(name)) return SBookLesson::kNone;
+    if (firstEffect(book) == nullptr || player.HasReadBook(name)) return SBookLesson::kNone;
     player.MarkBookRead(name);
-    const SSpellType* spell = spells.FindSpell(lesson->m_target.Text());
+    const SSpellType* spell = SpellbookSpell(book, spells);
     if (spell == nullptr) return SBookLesson::kUnknownSpell;
     const char* spellName = spell->m_name.Text();
     if (!player.IsSpellAllowedForRace(spellName)) {

@@ -9,6 +9,7 @@ class SItemType;
 class SPlayer;
 class SSkillTable;
 class SSpellTable;
+class SSpellType;
 class SString;
 
 enum class SBookLesson {
@@ -27,5 +28,7 @@ enum class SBookLesson {
 // book without effects counts as read at once; one that names no skill 1..20 teaches nothing.
 SBookLesson TeachSkillBook(SPlayer& player, const SItemType& book, const SSkillTable& skills,
                            const SAttributeTable& attributes, SString& text);
+// The spell the spellbook's first effect names; null without one or when the table lacks it.
+const SSpellType* SpellbookSpell(const SItemType& book, const SSpellTable& spells);
 // The spellbook counts as read even when its spell cannot be learnt.
 SBookLesson TeachSpellbook(SPlayer& player, const SItemType& book, const SSpellTable& spells, SString& text);

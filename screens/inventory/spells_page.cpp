@@ -92,29 +92,34 @@ void SSpellsPage::describe() {
         describeSpell(key);
 }
 
-void SSpellsPage::describeSpell(const char* key) {
-    const SSpellType* spell = m_game->Tables().spells.FindSpell(key);
-    if (spell == nullptr) {
-        m_list.Describe("", "");
-        return;
-    }
-    const SPlayer& player = m_game->Player();
-    const uint32_t skill = m_game->Tables().spells.GetSchoolSkill(*spell);
+void DescribeSpell(SGameData& game, const SSpellType& spell, SString& body) {
+    const SPlayer& player = game.Player();
+    const uint32_t skill = game.Tables().spells.GetSchoolSkill(spell);
     const int32_t level = skill >= 1 ? player.GetSkillValue(skill) : 0;
-    const SEffectLookups lookups = m_game->EffectLookups();
-    SString body(spell->m_description.Text());
+    const SEffectLookups lookups = game.EffectLookups();
+    body.Assign(spell.m_description.Text());
     SString text;
-    for (int i = 0; i < spell->m_effects.Count(); ++i) {
-        spell->m_effects[i]->Describe(lookups, kContextSpell, level, text, false, false);
+    for (int i = 0; i < spell.m_effects.Count(); ++i) {
+        spell.m_effects[i]->Describe(lookups, kContextSpell, level, text, false, false);
         if (text.IsEmpty()) continue;
         ToDigitGlyphs(text);
         body.Append("\r- ");
         body.Append(text.Text());
     }
     // What casting it costs this player, as the play screen charges it.
-    text.Format("\rCosts %u sp", unsigned(spell->GetCost(m_game->Tables().spells.Schools(), player)));
+    text.Format("\rCosts %u sp", unsigned(spell.GetCost(game.Tables().spells.Schools(), player)));
     ToDigitGlyphs(text);
     body.Append(text.Text());
+}
+
+void SSpellsPage::describeSpell(const char* key) {
+    const SSpellType* spell = m_game->Tables().spells.FindSpell(key);
+    if (spell == nullptr) {
+        m_list.Describe("", "");
+        return;
+    }
+    SString body;
+    DescribeSpell(*m_game, *spell, body);
     m_list.Describe(spell->m_displayName.Text(), body.Text());
 }
 

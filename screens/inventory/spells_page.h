@@ -12,6 +12,13 @@
 
 class SDialog;
 class SGameData;
+class SSpellType;
+class SString;
+
+// What the spell does at the player's skill in its school, one effect a line, and what casting it
+// costs the player: the Spells page's text of a spell, and a spellbook's page when its type has
+// no text of its own.
+void DescribeSpell(SGameData& game, const SSpellType& spell, SString& body);
 
 class SSpellsPage {
 public:

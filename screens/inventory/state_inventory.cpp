@@ -54,6 +54,8 @@ void SStateInventory::Init(SGameData* game) {
     for (SCtrl* ctrl : ctrls) ctrl->Attach(this);
     for (SButtonCtrl& tab : m_pageTabButtons) tab.Attach(this);
     for (SButtonCtrl& tab : m_categoryTabs) tab.Attach(this);
+    // The pages hold many short rows side by side: the arrows walk them as they read.
+    m_focus.m_walkRows = true;
     m_reader.Init(game);
     m_alchemy.Init(game);
     m_repair.Init(game);

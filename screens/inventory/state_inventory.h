@@ -13,8 +13,9 @@
 // active effects. The journal's pages list the quests and the spells.
 //
 // At the keys a ring lights the item grid on entry; Tab and Shift+Tab move it over the page tabs,
-// the buttons, the grid and the lists, the arrows too where the ring is not on the grid or a list
-// (which move their own selection), and the use key (or Return) presses what it rests on. The pack
+// the buttons, the grid and the lists in reading order, the arrows too where the ring is not on the
+// grid or a list (which move their own selection): Left and Right along the rows as they read, Up
+// and Down to the row above or below. The use key (or Return) presses what it rests on. The pack
 // key and Escape close the screen.
 #include <cstdint>
 

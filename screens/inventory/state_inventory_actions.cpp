@@ -10,6 +10,7 @@
 #include "data/player/gold_rules.h"
 #include "data/player/item_phrase.h"
 #include "data/player/player.h"
+#include "data/spells/spell_type.h"
 #include "engine/audio/sound_names.h"
 #include "engine/draw/digit_glyphs.h"
 #include "game/game_data.h"
@@ -217,9 +218,16 @@ void SStateInventory::OpenReading(const SItemType& type) {
     const bool spellbook = type.m_class == kItemMagic;
     m_pages.page = SInventoryPages::kReading;
     m_reader.Open(letter ? SDialogItemRead::kLetter : spellbook ? SDialogItemRead::kSpellbook : SDialogItemRead::kBook);
-    SString title;
+    SString title, body(type.m_firstText.Text());
     if (!letter) type.GetDisplayName(nullptr, title, false, m_game->Tables().spells);
-    m_reader.SetText(title.Text(), type.m_firstText.Text());
+    // A spellbook without words of its own shows what its spell does, rather than a blank page.
+    if (const SSpellType* spell = SpellbookSpell(type, m_game->Tables().spells);
+        spellbook && body.IsEmpty() && spell != nullptr) {
+        SString text;
+        DescribeSpell(*m_game, *spell, text);
+        body.Format("This book teaches the %s spell.\r\r%s", spell->m_displayName.Text(), text.Text());
+    }
+    m_reader.SetText(title.Text(), body.Text());
     SetChild(&m_reader);
 }
 

@@ -19,8 +19,9 @@ constexpr uint32_t kBookBlend = kOliveBlend;
 
 void SDialogItemRead::Init(SGameData* game) {
     SDialog::Init(game);
-    for (SCtrl* ctrl :
-         std::initializer_list<SCtrl*>{&m_frame, &m_page, &m_pageText, &m_previousPage, &m_nextPage, &m_close})
+    m_refuseCommand = kClose;
+    for (SCtrl* ctrl : std::initializer_list<SCtrl*>{&m_frame, &m_page, &m_pageText, &m_previousPage, &m_nextPage,
+                                                     &m_close, &m_focus})
         ctrl->Attach(this);
 }
 
@@ -55,6 +56,8 @@ void SDialogItemRead::Open(uint32_t kind) {
     }
     if (PlaceCtrl(m_close, kClose))
         m_close.SetupPicture(m_game->InterfaceSet<3>(SInterfaceRole::kCloseButton), kClose, kActionUse);
+    m_focus.Install();
+    if (m_close.IsActive()) m_focus.FocusOn(m_close);
     ResetPenGate();
 }
 
@@ -93,6 +96,23 @@ void SDialogItemRead::turnPage(int32_t step) {
     m_pageText.SetDirty();
     SetDirty();
     UpdatePageArrows();
+}
+
+uint32_t SDialogItemRead::OnKey(uint32_t key) {
+    if (m_child == nullptr) {
+        // The pages turn wherever the ring is, as the arrows' own keys turned them before it.
+        if (key == kActionForward || key == kActionTurnLeft) {
+            OnCommand(kPreviousPage);
+            Draw();
+            return 0;
+        }
+        if (key == kActionBack || key == kActionTurnRight) {
+            OnCommand(kNextPage);
+            Draw();
+            return 0;
+        }
+    }
+    return SDialog::OnKey(key);
 }
 
 uint32_t SDialogItemRead::OnCommand(uint32_t id) {

@@ -3,7 +3,9 @@
 // title on a page picture, or a letter or map without a title on parchment. The arrow buttons and
 // the forward and back keys turn the pages; Close (25, the use key) goes to the parent. The
 // inventory screen may show what reading did in the dialog's own message box, which takes every
-// input until its Ok.
+// input until its Ok. At the keys a ring lights Close on entry; Up and Down (and Left and Right) turn
+// the pages wherever the ring is, Tab moves it over the arrows and Close, the use key presses what
+// it lights and Escape closes.
 #include <cstdint>
 
 #include "ui/dialog.h"
@@ -12,6 +14,7 @@
 #include "ui/widgets/button_ctrl.h"
 #include "ui/widgets/dialog_text_ctrl.h"
 #include "ui/widgets/fill_bmp_ctrl.h"
+#include "ui/widgets/key_focus_ctrl.h"
 #include "ui/widgets/title_text_ctrl.h"
 
 class SDialogItemRead : public SDialog {
@@ -35,6 +38,7 @@ public:
     void ShowResult(const char* text);
 
     uint32_t OnCommand(uint32_t id) override;
+    uint32_t OnKey(uint32_t key) override;
 
     SDialogTextCtrl m_resultText;
     SDialogMessage m_resultBox;
@@ -44,6 +48,7 @@ public:
     SButtonCtrl m_previousPage;
     SButtonCtrl m_nextPage;
     SButtonCtrl m_close;
+    SKeyFocusCtrl m_focus;
     uint32_t m_kind = kBook;
 
 private:

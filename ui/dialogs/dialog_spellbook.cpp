@@ -29,10 +29,13 @@ void SDialogSpellbook::Init(SGameData* game) {
     SDialog::Init(game);
     m_refuseCommand = kClose;
     m_tab = 1;
+    // Cast and Close stand at the book's two bottom corners, under the wide list: Right from Cast
+    // reads on to Close rather than up into the list.
+    m_focus.m_sidewaysInReadingOrder = true;
     m_background.Attach(this);
     m_message.Attach(this);
     for (SButtonCtrl& tab : m_tabButtons) tab.Attach(this);
-    for (SCtrl* ctrl : std::initializer_list<SCtrl*>{&m_list, &m_scrollUp, &m_scrollDown, &m_cast, &m_close})
+    for (SCtrl* ctrl : std::initializer_list<SCtrl*>{&m_list, &m_scrollUp, &m_scrollDown, &m_cast, &m_close, &m_focus})
         ctrl->Attach(this);
 }
 
@@ -61,6 +64,8 @@ void SDialogSpellbook::TurnToKnownSchool() {
 void SDialogSpellbook::Open() {
     // Styling the list clears its selection: the book comes back to the row last chosen.
     const int32_t remembered = m_list.m_selected;
+    // A tab turned at the keys keeps the ring where it was: on the tabs, or on the list.
+    const bool ringOnTabs = litTab() != nullptr;
     ClearCtrls();
     SetLayout(kLayout);
     const SViewDescriptor& view = m_game->PlayView();
@@ -104,6 +109,10 @@ void SDialogSpellbook::Open() {
     m_list.Layout(true);
     showMessage();
     UpdateScrollButtons();
+    const SCtrl* lit = &m_list;
+    if (ringOnTabs || m_list.RowCount() == 0) lit = &m_tabButtons[m_tab - 1];
+    m_focus.Install();
+    if (lit->IsActive()) m_focus.FocusOn(*lit);
     ResetPenGate();
 }
 
@@ -163,6 +172,47 @@ SItem* SDialogSpellbook::GetSelectedItem() const {
 void SDialogSpellbook::Draw() {
     DirtyAllCtrls();
     SDialog::Draw();
+}
+
+const SButtonCtrl* SDialogSpellbook::litTab() const {
+    const SCtrl* lit = m_focus.Focused();
+    for (const SButtonCtrl& tab : m_tabButtons)
+        if (lit == &tab) return &tab;
+    return nullptr;
+}
+
+void SDialogSpellbook::turnTab(int step) {
+    const int tab = (int(m_tab) - 1 + step + int(kTabs)) % int(kTabs);
+    OnCommand(kFirstTabCommand + uint32_t(tab));
+}
+
+uint32_t SDialogSpellbook::OnKey(uint32_t key) {
+    if (m_child != nullptr) return SDialog::OnKey(key);
+    const SCtrl* lit = m_focus.Focused();
+    const bool onTabs = litTab() != nullptr;
+    if ((key == kActionTurnLeft || key == kActionTurnRight) && (onTabs || lit == &m_list)) {
+        turnTab(key == kActionTurnLeft ? -1 : 1);
+        Draw();
+        return 0;
+    }
+    if (key == kActionUse || key == kActionAttack) {
+        // The lit row is cast, as Cast casts the chosen one.
+        if (lit == &m_list) return OnCommand(kCast);
+        // The lit tab is open already: the use key goes on to its list, and on a tab that lists
+        // nothing it answers as Cast does, as it did before the book had a ring.
+        if (onTabs) {
+            if (m_list.RowCount() == 0) return OnCommand(kCast);
+            m_focus.FocusOn(m_list);
+            Draw();
+            return 0;
+        }
+    }
+    const uint32_t result = SDialog::OnKey(key);
+    if (const SButtonCtrl* tab = litTab(); tab != nullptr && tab != &m_tabButtons[m_tab - 1]) {
+        OnCommand(tab->TapCommand());
+        Draw();
+    }
+    return result;
 }
 
 void SDialogSpellbook::playSound(const char* name) { m_game->PlaySound(name, 10); }

@@ -5,12 +5,19 @@
 // list, keeps the tab and the selection, plays the book's sounds and hands Cast (218) and Close
 // (219) to its parent. It reopens on the tab last used.
 // No control of it takes ticks: a tick only draws it.
+//
+// At the keys a ring lights the list on entry (the tab's open page when the list is empty): Up and
+// Down choose a row, the use key or Return casts it, Escape closes. Left and Right turn to the
+// previous and next tab from the list or the tabs; a tab the ring moves onto (Tab, Shift+Tab, an
+// arrow) is opened at once, as the device's tabs open at a tap, so that the page always shows the
+// tab the ring is on.
 #include <cstdint>
 
 #include "ui/dialog.h"
 #include "ui/widgets/button_ctrl.h"
 #include "ui/widgets/dialog_list_ctrl.h"
 #include "ui/widgets/fill_bmp_ctrl.h"
+#include "ui/widgets/key_focus_ctrl.h"
 #include "ui/widgets/text_ctrl.h"
 
 class SItem;
@@ -54,6 +61,7 @@ public:
     // Every control, every time.
     void Draw() override;
     uint32_t OnCommand(uint32_t id) override;
+    uint32_t OnKey(uint32_t key) override;
     // A press outside the book closes it, as Close does.
     uint32_t OnPen(int32_t x, int32_t y, uint32_t down, uint32_t drag) override;
 
@@ -66,8 +74,13 @@ public:
     SButtonCtrl m_scrollDown;
     SButtonCtrl m_cast;
     SButtonCtrl m_close;
+    SKeyFocusCtrl m_focus;
 
 private:
+    // The tab button the ring rests on, or null.
+    const SButtonCtrl* litTab() const;
+    // Opens the tab `step` places on from the current one, going round.
+    void turnTab(int step);
     // The school the player's race may never use.
     bool tabBarred() const;
     bool schoolBarred(uint32_t tab) const;

@@ -105,10 +105,16 @@ void SKeyFocusCtrl::FocusOn(const SCtrl& first, const SCtrl& last) {
 bool SKeyFocusCtrl::Move(uint32_t key) {
     const SCtrl* next = nullptr;
     switch (key) {
-        case kActionForward: next = m_rowsInReadingOrder ? inReadingOrder(-1) : nearest(0, -1); break;
-        case kActionBack: next = m_rowsInReadingOrder ? inReadingOrder(1) : nearest(0, 1); break;
-        case kActionTurnLeft: next = m_sidewaysInReadingOrder ? inReadingOrder(-1) : nearest(-1, 0); break;
-        case kActionTurnRight: next = m_sidewaysInReadingOrder ? inReadingOrder(1) : nearest(1, 0); break;
+        case kActionForward:
+            next = m_walkRows ? inNextRow(-1) : m_rowsInReadingOrder ? inReadingOrder(-1) : nearest(0, -1);
+            break;
+        case kActionBack:
+            next = m_walkRows ? inNextRow(1) : m_rowsInReadingOrder ? inReadingOrder(1) : nearest(0, 1);
+            break;
+        case kActionTurnLeft:
+            next = m_walkRows || m_sidewaysInReadingOrder ? inReadingOrder(-1) : nearest(-1, 0);
+            break;
+        case kActionTurnRight: next = m_walkRows || m_sidewaysInReadingOrder ? inReadingOrder(1) : nearest(1, 0); break;
         case kActionNextFocus: next = inReadingOrder(1); break;
         case kActionPreviousFocus: next = inReadingOrder(-1); break;
         default: return false;
@@ -151,7 +157,7 @@ const SCtrl* SKeyFocusCtrl::nearest(int dx, int dy) const {
 
 // A control joins the row above it when its middle lies within the height of that row's first
 // control: a button a few pixels lower than the label beside it still reads as on its line.
-std::vector<const SCtrl*> SKeyFocusCtrl::readingOrder() const {
+std::vector<std::vector<const SCtrl*>> SKeyFocusCtrl::readingRows() const {
     std::vector<const SCtrl*> order;
     const SPtrArray<SCtrl>& ctrls = m_owner->Ctrls();
     for (int i = 0; i < ctrls.Count(); ++i)
@@ -159,14 +165,48 @@ std::vector<const SCtrl*> SKeyFocusCtrl::readingOrder() const {
     // Doubled middles, so that they stay whole.
     const auto middle = [](const SCtrl* ctrl) { return 2 * ctrl->m_y + ctrl->m_h; };
     std::stable_sort(order.begin(), order.end(), [&](const SCtrl* a, const SCtrl* b) { return middle(a) < middle(b); });
+    std::vector<std::vector<const SCtrl*>> rows;
     for (auto row = order.begin(); row != order.end();) {
         const int rowBottom = 2 * ((*row)->m_y + (*row)->m_h);
         const auto rowEnd =
             std::find_if(row + 1, order.end(), [&](const SCtrl* ctrl) { return middle(ctrl) >= rowBottom; });
         std::stable_sort(row, rowEnd, [](const SCtrl* a, const SCtrl* b) { return a->m_x < b->m_x; });
+        rows.emplace_back(row, rowEnd);
         row = rowEnd;
     }
+    return rows;
+}
+
+std::vector<const SCtrl*> SKeyFocusCtrl::readingOrder() const {
+    std::vector<const SCtrl*> order;
+    for (const std::vector<const SCtrl*>& row : readingRows()) order.insert(order.end(), row.begin(), row.end());
     return order;
+}
+
+const SCtrl* SKeyFocusCtrl::inNextRow(int step) const {
+    const std::vector<std::vector<const SCtrl*>> rows = readingRows();
+    if (rows.empty()) return nullptr;
+    const int count = int(rows.size());
+    int at = -1;
+    for (int r = 0; r < count && at < 0; ++r)
+        if (std::find(rows[size_t(r)].begin(), rows[size_t(r)].end(), m_focused) != rows[size_t(r)].end()) at = r;
+    // A focus on a control that took itself out (hidden, disabled) starts again from the first.
+    if (at < 0) return rows.front().front();
+    const std::vector<const SCtrl*>& next = rows[size_t((at + step + count) % count)];
+    // Doubled centres, so that they stay whole.
+    const int fromX = 2 * m_focused->m_x + m_focused->m_w;
+    const SCtrl* best = nullptr;
+    int bestScore = std::numeric_limits<int>::max();
+    for (const SCtrl* to : next) {
+        // One that stands under or over the lit control comes first, then the nearest centre.
+        const int aside = gapBetween(m_focused->m_x, m_focused->m_w, to->m_x, to->m_w);
+        const int score = 8 * aside + std::abs(2 * to->m_x + to->m_w - fromX);
+        if (score < bestScore) {
+            bestScore = score;
+            best = to;
+        }
+    }
+    return best != m_focused ? best : nullptr;
 }
 
 const SCtrl* SKeyFocusCtrl::inReadingOrder(int step) const {

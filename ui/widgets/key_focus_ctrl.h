@@ -49,6 +49,13 @@ public:
     // buttons over Ok and Cancel): the nearest control across the box may lie on another row, and
     // the ring would jump past the one the player reads next.
     bool m_sidewaysInReadingOrder = false;
+    // The rows as the screen shows them, on a page of many small rows side by side (the pack's
+    // filter buttons beside its description, the character sheet's raise buttons): Left and Right
+    // step to the previous and next control in reading order, going on to the next row at a row's
+    // end; Up and Down go to the row above or below, to its control nearest under or over the lit
+    // one, going round at the last row. The nearest control on screen could lie rows away, or in
+    // a column the player was not reading (Right at the filter row's end lit the menu button).
+    bool m_walkRows = false;
 
 private:
     // Whether the focus may rest on the control.
@@ -58,8 +65,12 @@ private:
     // The control `step` places on from the focused one in reading order, going round; null when
     // the focus has nowhere else to go.
     const SCtrl* inReadingOrder(int step) const;
+    // The control in the row `step` rows on from the focused one whose middle lies nearest under
+    // or over the focused one's, going round; null when the focus has nowhere else to go.
+    const SCtrl* inNextRow(int step) const;
     // The controls the focus may rest on, row by row from the top and left to right in a row.
     std::vector<const SCtrl*> readingOrder() const;
+    std::vector<std::vector<const SCtrl*>> readingRows() const;
 
     const SCtrl* m_focused = nullptr;
     // The command of the control the ring last rested on, kept for Reinstall: the control itself
