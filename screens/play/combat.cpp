@@ -2,7 +2,17 @@
 #include "screens/play/combat.h"
 
 #include "game/game_data.h"
-#include "screens/play/state_game.h"
+#include "screens/play/cell_views.h"
+#include "screens/play/clock_weather.h"
+#include "screens/play/embedded_dialogs.h"
+#include "screens/play/grid_world.h"
+#include "screens/play/monster_turns.h"
+#include "screens/play/object_events.h"
+#include "screens/play/play_room_screen.h"
+#include "screens/play/player_place.h"
+#include "screens/play/view_and_panels.h"
+#include "screens/play/world_sounds.h"
+#include "screens/play/world_time.h"
 
 namespace {
 
@@ -11,15 +21,21 @@ bool hasHandler(uint32_t kind) { return (kind >= 1 && kind <= 7) || (kind >= 9 &
 
 }  // namespace
 
-SCombat::SCombat(SStateGame& screen, SPlayerPlace& place, SGridWorld& gridWorld, SClockWeather& clockWeather,
-                 SViewAndPanels& view, SMonsterTurns& monsters, SEmbeddedDialogs& dialogs)
+SCombat::SCombat(SPlayRoomScreen& screen, SPlayerPlace& place, SGridWorld& gridWorld, SClockWeather& clockWeather,
+                 SCellViews& cellViews, SViewAndPanels& view, SEmbeddedDialogs& dialogs, SCombatQueue& queue,
+                 SMonsterTurns& monsters, SObjectEvents& objectEvents, SWorldSounds& sounds, SWorldTime& time)
     : m_screen(screen),
       m_place(place),
       m_gridWorld(gridWorld),
       m_clockWeather(clockWeather),
+      m_cellViews(cellViews),
       m_view(view),
+      m_dialogs(dialogs),
+      m_queue(queue),
       m_monsters(monsters),
-      m_dialogs(dialogs) {}
+      m_objectEvents(objectEvents),
+      m_sounds(sounds),
+      m_time(time) {}
 
 void SCombat::RunCombatRound() {
     for (size_t i = 0; i < m_queue.Count();) {
