@@ -8,7 +8,7 @@
 #include "screens/play/grid_world.h"
 #include "screens/play/monster_turns.h"
 #include "screens/play/object_events.h"
-#include "screens/play/play_room_screen.h"
+#include "screens/play/play_rooms_screen.h"
 #include "screens/play/player_place.h"
 #include "screens/play/view_and_panels.h"
 #include "screens/play/world_sounds.h"
@@ -21,7 +21,7 @@ bool hasHandler(uint32_t kind) { return (kind >= 1 && kind <= 7) || (kind >= 9 &
 
 }  // namespace
 
-SCombat::SCombat(SPlayRoomScreen& screen, SPlayerPlace& place, SGridWorld& gridWorld, SClockWeather& clockWeather,
+SCombat::SCombat(SPlayRoomsScreen& screen, SPlayerPlace& place, SGridWorld& gridWorld, SClockWeather& clockWeather,
                  SCellViews& cellViews, SViewAndPanels& view, SEmbeddedDialogs& dialogs, SCombatQueue& queue,
                  SMonsterTurns& monsters, SObjectEvents& objectEvents, SWorldSounds& sounds, SWorldTime& time)
     : m_screen(screen),

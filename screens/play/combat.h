@@ -12,7 +12,7 @@
 // choice), the combat queue it shares with the monsters, the monsters' turns (their rules' context,
 // a pass, the fight music's turns; they ask back only through SMonsterFight), what the things of a
 // cell hear (object_events.h), the sounds (the fight music) and time (the minute an attack or a cast
-// lets pass). Of the screen (play_room_screen.h) it asks the game data, the sounds it plays (so that
+// lets pass). Of the screen (play_rooms_screen.h) it asks the game data, the sounds it plays (so that
 // a screen that records sounds hears them), whether the player is on the surface, messages, whether
 // the screen is busy and whether it shows fewer, larger steps.
 #include <cstdint>
@@ -32,7 +32,7 @@ class SMap;
 class SMonster;
 class SMonsterTurns;
 class SObjectEvents;
-class SPlayRoomScreen;
+class SPlayRoomsScreen;
 class SPlayerPlace;
 class SSpellType;
 class SViewAndPanels;
@@ -48,7 +48,7 @@ public:
     // A lunge moves the player this far into the cell each frame.
     static constexpr int32_t kLungeStep = 2000;
 
-    SCombat(SPlayRoomScreen& screen, SPlayerPlace& place, SGridWorld& gridWorld, SClockWeather& clockWeather,
+    SCombat(SPlayRoomsScreen& screen, SPlayerPlace& place, SGridWorld& gridWorld, SClockWeather& clockWeather,
             SCellViews& cellViews, SViewAndPanels& view, SEmbeddedDialogs& dialogs, SCombatQueue& queue,
             SMonsterTurns& monsters, SObjectEvents& objectEvents, SWorldSounds& sounds, SWorldTime& time);
 
@@ -180,7 +180,7 @@ private:
     void spellOnCreature(const SSpellType& spell, int32_t strength, SMap& map, SCreature& creature, int x, int y,
                          int slot);
 
-    SPlayRoomScreen& m_screen;
+    SPlayRoomsScreen& m_screen;
     SPlayerPlace& m_place;
     SGridWorld& m_gridWorld;
     SClockWeather& m_clockWeather;

@@ -32,7 +32,7 @@
 #include "screens/play/hand_picture.h"
 #include "screens/play/monster_turns.h"
 #include "screens/play/object_events.h"
-#include "screens/play/play_room_screen.h"
+#include "screens/play/play_rooms_screen.h"
 #include "screens/play/play_tables.h"
 #include "screens/play/player_place.h"
 #include "screens/play/view_and_panels.h"

@@ -44,7 +44,7 @@ constexpr STrapSpell kTrapSpells[8] = {
 
 }  // namespace
 
-SDoors::SDoors(SStateGame& screen, const SPlayerPlace& place, SEmbeddedDialogs& dialogs, SCombat& combat)
+SDoors::SDoors(SPlayRoomsScreen& screen, const SPlayerPlace& place, SEmbeddedDialogs& dialogs, SCombat& combat)
     : m_screen(screen), m_place(place), m_dialogs(dialogs), m_combat(combat) {}
 
 void SDoors::LoadPictures() {
@@ -89,12 +89,12 @@ void SDoors::DisarmTrap() {
                           m_doorChoice.kind == grid_rules::kSlidingDoorCode;
         SString text;
         text.Format("You have disarmed the %s.", door ? "door" : "object");
-        m_screen.PlayEvents().AppendMessage(text.Text(), false);
+        m_screen.AppendMessage(text.Text(), false);
         m_screen.Game().PlaySound(kDisarmedSound, kLoudestVolume);
         object->state = uint16_t(object->state & ~kTrapBits);
     } else {
         // Said in words too: a trap whose spell the world lacks springs with nothing to see.
-        m_screen.PlayEvents().AppendMessage("You have failed to disarm the trap.", false);
+        m_screen.AppendMessage("You have failed to disarm the trap.", false);
         m_screen.Game().PlaySound(kDisarmTrySound, kLoudestVolume);
         springTrap(*object, *m_doorChoice.objectType);
     }

@@ -6,8 +6,9 @@
 // player through the fight. It reads where the player stands and opens the lock-picking dialog of
 // the embedded dialogs.
 //
-// Of the screen it asks what only the screen does: the game data, the message that tells the
-// player how the disarming went, and the embedded dialog opened over the view.
+// It may touch the player's place, the embedded dialogs and the fight; of the screen
+// (play_rooms_screen.h) it asks the game data, the message that tells the player how the disarming
+// went, and the embedded dialog opened over the view.
 #include <array>
 #include <cstdint>
 
@@ -17,13 +18,13 @@ class SCombat;
 class SEmbeddedDialogs;
 class SGameData;
 class SMapObjectType;
+class SPlayRoomsScreen;
 class SPlayerPlace;
-class SStateGame;
 struct SPlacedObject;
 
 class SDoors {
 public:
-    SDoors(SStateGame& screen, const SPlayerPlace& place, SEmbeddedDialogs& dialogs, SCombat& combat);
+    SDoors(SPlayRoomsScreen& screen, const SPlayerPlace& place, SEmbeddedDialogs& dialogs, SCombat& combat);
 
     // The door picture, looked up once the world packages are open.
     void LoadPictures();
@@ -49,7 +50,7 @@ private:
     // The trap of the object's type casts its spell at the player, as strong as the object's trap.
     void springTrap(SPlacedObject& object, const SMapObjectType& type);
 
-    SStateGame& m_screen;
+    SPlayRoomsScreen& m_screen;
     const SPlayerPlace& m_place;
     SEmbeddedDialogs& m_dialogs;
     SCombat& m_combat;

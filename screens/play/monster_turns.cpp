@@ -6,7 +6,7 @@
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
 
-SMonsterTurns::SMonsterTurns(SPlayRoomScreen& screen, SPlayMonsterScreen& rules, const SPlayerPlace& place,
+SMonsterTurns::SMonsterTurns(SPlayRoomsScreen& screen, SPlayMonsterScreen& rules, const SPlayerPlace& place,
                              SGridWorld& gridWorld, SCellViews& cellViews, SViewAndPanels& view, SCombatQueue& combat,
                              SMonsterFight& fight, SWorldSounds& sounds, SPlayerMoves& moves)
     : m_screen(screen),

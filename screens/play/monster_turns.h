@@ -12,7 +12,7 @@
 // missiles, spells and shield raises through SMonsterFight, the monster rules' view of the play
 // screen, and two rooms that also take it, each of those a cycle the game's rules make: the
 // sounds (the fight's state and music after a turn) and the player's steps (a walker's footfall).
-// Of the screen (play_room_screen.h) it asks the game data, whether the player is on the surface,
+// Of the screen (play_rooms_screen.h) it asks the game data, whether the player is on the surface,
 // the sounds, the monster rules' view that a test's screen may record, a redraw of the view and
 // whether steps run fast.
 #include <cstdint>
@@ -31,7 +31,7 @@ class SGridWorld;
 class SMap;
 class SMonsterFight;
 class SPlayMonsterScreen;
-class SPlayRoomScreen;
+class SPlayRoomsScreen;
 class SPlayerMoves;
 class SPlayerPlace;
 class SSpellType;
@@ -53,7 +53,7 @@ public:
 
     // The sounds, the player's steps and the fight are built after the monsters, which only keep
     // them until a turn runs.
-    SMonsterTurns(SPlayRoomScreen& screen, SPlayMonsterScreen& rules, const SPlayerPlace& place, SGridWorld& gridWorld,
+    SMonsterTurns(SPlayRoomsScreen& screen, SPlayMonsterScreen& rules, const SPlayerPlace& place, SGridWorld& gridWorld,
                   SCellViews& cellViews, SViewAndPanels& view, SCombatQueue& combat, SMonsterFight& fight,
                   SWorldSounds& sounds, SPlayerMoves& moves);
 
@@ -170,7 +170,7 @@ private:
     void pickDrawnMonster();
     void animateCreature(SMap& map, SCreature& creature, SItemPileRecord& sprite, bool countDown, bool advance);
 
-    SPlayRoomScreen& m_screen;
+    SPlayRoomsScreen& m_screen;
     SPlayMonsterScreen& m_rules;
     const SPlayerPlace& m_place;
     SGridWorld& m_gridWorld;

@@ -15,7 +15,7 @@
 #include "screens/play/grid_world.h"
 #include "screens/play/monster_traits.h"
 #include "screens/play/monster_turns.h"
-#include "screens/play/play_room_screen.h"
+#include "screens/play/play_rooms_screen.h"
 #include "screens/play/player_place.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "render/view_descriptor.h"
 #include "screens/play/grid_world.h"
 #include "screens/play/monster_turns.h"
-#include "screens/play/play_room_screen.h"
+#include "screens/play/play_rooms_screen.h"
 #include "screens/play/player_place.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "screens/play/monster_fight.h"
 #include "screens/play/monster_turns.h"
 #include "screens/play/play_monster_screen.h"
-#include "screens/play/play_room_screen.h"
+#include "screens/play/play_rooms_screen.h"
 #include "screens/play/player_place.h"
 
 std::optional<SMonsterContext> SMonsterTurns::Context(SMap& map) {

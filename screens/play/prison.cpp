@@ -14,7 +14,7 @@
 #include "game/world_tables.h"
 #include "screens/play/clock_weather.h"
 #include "screens/play/grid_world.h"
-#include "screens/play/play_room_screen.h"
+#include "screens/play/play_rooms_screen.h"
 #include "screens/play/travel.h"
 #include "screens/play/world_record.h"
 #include "screens/play/world_time.h"
@@ -37,7 +37,7 @@ std::vector<uint32_t> drawDistinct(std::vector<uint32_t> ids, uint32_t count, SR
 
 }  // namespace
 
-SPrison::SPrison(SPlayRoomScreen& screen, SGridWorld& gridWorld, SClockWeather& clockWeather, STravel& travel,
+SPrison::SPrison(SPlayRoomsScreen& screen, SGridWorld& gridWorld, SClockWeather& clockWeather, STravel& travel,
                  SWorldTime& time)
     : m_screen(screen), m_gridWorld(gridWorld), m_clockWeather(clockWeather), m_travel(travel), m_time(time) {}
 

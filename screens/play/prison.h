@@ -5,7 +5,7 @@
 // with days passed and attributes and skills lowered.
 //
 // It may touch the package and the maps of the grid world, the clock, the travels (into the jail
-// and out of it) and time (the days a sentence passes); of the screen (play_room_screen.h) the game
+// and out of it) and time (the days a sentence passes); of the screen (play_rooms_screen.h) the game
 // data, whether the player is on the surface, the messages that tell the player and a frame drawn
 // before the days of the sentence pass. Time asks it back only through SSentenceDue.
 #include <cstdint>
@@ -15,7 +15,7 @@
 
 class SClockWeather;
 class SGridWorld;
-class SPlayRoomScreen;
+class SPlayRoomsScreen;
 class STravel;
 class SWorldTime;
 struct SWorldRecord;
@@ -30,7 +30,7 @@ struct SPrisonSentence {
 
 class SPrison : public SSentenceDue {
 public:
-    SPrison(SPlayRoomScreen& screen, SGridWorld& gridWorld, SClockWeather& clockWeather, STravel& travel,
+    SPrison(SPlayRoomsScreen& screen, SGridWorld& gridWorld, SClockWeather& clockWeather, STravel& travel,
             SWorldTime& time);
 
     const SPrisonSentence& Sentence() const { return m_sentence; }
@@ -55,7 +55,7 @@ private:
     // The days that pass while the sentence is served: one for every ten points of crime.
     uint32_t sentenceDays() const;
 
-    SPlayRoomScreen& m_screen;
+    SPlayRoomsScreen& m_screen;
     SGridWorld& m_gridWorld;
     SClockWeather& m_clockWeather;
     STravel& m_travel;

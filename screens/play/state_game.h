@@ -9,8 +9,8 @@
 // dialogs of play (Dialogs()), and what becomes of the queued events (PlayEvents()). The screen
 // itself runs the frame (OnTick, nine clocks), takes keys, taps and the answers of its dialogs
 // (OnKey, OnPen, OnCommand) and saves and loads through its rooms. The game's lower layers see it
-// through adapters, one per interface, and the rooms through SPlayRoomScreen (play_room_screen.h): the map objects, the
-// monster rules, the player's rules and script commands, the scripts, and the dialogs and widgets over the view.
+// through adapters, one per interface, and the rooms through SPlayRoomsScreen (play_rooms_screen.h): the map objects,
+// the monster rules, the player's rules and script commands, the scripts, and the dialogs and widgets over the view.
 #include <cstdint>
 
 #include "game/saved_screens.h"
@@ -25,7 +25,7 @@
 #include "screens/play/persons_in_view.h"
 #include "screens/play/play_events.h"
 #include "screens/play/play_frame_state.h"
-#include "screens/play/play_room_screen.h"
+#include "screens/play/play_rooms_screen.h"
 #include "screens/play/play_screen_adapters.h"
 #include "screens/play/player_actions.h"
 #include "screens/play/player_moves.h"
@@ -44,7 +44,7 @@ class SMap;
 class SString;
 struct SCreature;
 
-class SStateGame : public SState, public SSavedPlayScreen, public SPlayRoomScreen {
+class SStateGame : public SState, public SSavedPlayScreen, public SPlayRoomsScreen {
 public:
     // The screen's own controls and the commands they send.
     using enum SViewAndPanels::Command;
@@ -136,6 +136,7 @@ public:
     // The embedded dialog opened over the view in the sub-mode, for the rooms that open one.
     void OpenEmbedded(SDialog& dialog, SPlaySubMode mode) override;
     void HandOnKept(const SScreenWords& words) override;
+    SDialog& ScreenDialog() override { return *this; }
     // The town's jail and the sentence served there (prison.h).
     SPrison& Prison() { return m_prison; }
     const SPrison& Prison() const { return m_prison; }
@@ -244,8 +245,8 @@ private:
     SMonsterTurns m_monsters{*this,  m_adapters.monsterRules, m_place,  m_gridWorld, m_cellViews,
                              m_view, m_combatQueue,           m_combat, m_sounds,    m_moves};
     // The townspeople in view, and the one within reach.
-    SPersonsInView m_persons{*this, m_place, m_gridWorld, m_monsters};
-    SStealing m_stealing{*this, m_place, m_persons};
+    SPersonsInView m_persons{*this, m_adapters.monsterRules, m_place, m_gridWorld, m_monsters};
+    SStealing m_stealing{*this, m_place, m_gridWorld, m_persons};
     // The loops, the rain's loop, the voices of the surroundings and the music.
     SWorldSounds m_sounds{*this, m_place, m_gridWorld, m_clockWeather, m_monsters};
     // What the things in the cells hear of the player, and the screen their reaction asked for.
@@ -259,10 +260,13 @@ private:
     SCombat m_combat{*this,     m_place,       m_gridWorld, m_clockWeather, m_cellViews, m_view,
                      m_dialogs, m_combatQueue, m_monsters,  m_objectEvents, m_sounds,    m_time};
     // The player's travels: the fade under way, the question asked, the positions reached.
-    STravel m_travel{*this, m_place};
+    STravel m_travel{*this,     m_place,  m_gridWorld,    m_cellViews, m_view, m_events, m_monsters,
+                     m_persons, m_sounds, m_objectEvents, m_moves,     m_time, m_combat};
     SPrison m_prison{*this, m_gridWorld, m_clockWeather, m_travel, m_time};
-    SPlayEvents m_playEvents{*this, m_events, m_gridWorld, m_dialogs};
     SDoors m_doors{*this, m_place, m_dialogs, m_combat};
-    SPlayerActions m_actions{*this, m_place, m_gridWorld, m_clockWeather, m_view, m_dialogs, m_combat, m_events};
     STalkAndContainers m_talk{*this, m_place, m_clockWeather};
+    // What the frame does with the queued world events, which start or ask the rooms above.
+    SPlayEvents m_playEvents{*this,   m_events, m_gridWorld, m_dialogs, m_monsters, m_persons, m_stealing,
+                             m_moves, m_time,   m_travel,    m_prison,  m_doors,    m_talk};
+    SPlayerActions m_actions{*this, m_place, m_gridWorld, m_clockWeather, m_view, m_dialogs, m_combat, m_events};
 };

@@ -17,7 +17,7 @@
 #include "screens/play/clock_weather.h"
 #include "screens/play/grid_world.h"
 #include "screens/play/persons_in_view.h"
-#include "screens/play/play_room_screen.h"
+#include "screens/play/play_rooms_screen.h"
 #include "screens/play/player_place.h"
 #include "screens/play/sentence_due.h"
 
@@ -28,7 +28,7 @@ bool changesSky(uint32_t hour) { return hour == 6 || hour == 8 || hour == 20 || 
 
 }  // namespace
 
-SWorldTime::SWorldTime(SPlayRoomScreen& screen, SClockWeather& clockWeather, const SPlayerPlace& place,
+SWorldTime::SWorldTime(SPlayRoomsScreen& screen, SClockWeather& clockWeather, const SPlayerPlace& place,
                        SGridWorld& gridWorld, SCellViews& cellViews, SViewAndPanels& view, SPersonsInView& persons,
                        SWorldSounds& sounds, SSentenceDue& prison)
     : m_screen(screen),

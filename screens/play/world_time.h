@@ -9,7 +9,7 @@
 // It may touch the clock and the weather, the player's place, the grid world, the cell views (built
 // again when the time of day changes), the view (marked stale by a new sky), the persons in view
 // (found again, home for the night), the sounds (the rain's) and, through SSentenceDue, the jail
-// whose sentence runs out; of the screen (play_room_screen.h) the game data, whether the player is
+// whose sentence runs out; of the screen (play_rooms_screen.h) the game data, whether the player is
 // on the surface and the thunder's sounds.
 #include <cstdint>
 
@@ -17,7 +17,7 @@ class SCellViews;
 class SClockWeather;
 class SGridWorld;
 class SPersonsInView;
-class SPlayRoomScreen;
+class SPlayRoomsScreen;
 class SPlayerPlace;
 class SSentenceDue;
 class SViewAndPanels;
@@ -26,7 +26,7 @@ class SWorldSounds;
 class SWorldTime {
 public:
     // The jail is built after time, which holds it only to ask whether a sentence is due.
-    SWorldTime(SPlayRoomScreen& screen, SClockWeather& clockWeather, const SPlayerPlace& place, SGridWorld& gridWorld,
+    SWorldTime(SPlayRoomsScreen& screen, SClockWeather& clockWeather, const SPlayerPlace& place, SGridWorld& gridWorld,
                SCellViews& cellViews, SViewAndPanels& view, SPersonsInView& persons, SWorldSounds& sounds,
                SSentenceDue& prison);
 
@@ -73,7 +73,7 @@ private:
     // The colour the renderer draws the rain in, by day or by night.
     uint16_t rainColour() const;
 
-    SPlayRoomScreen& m_screen;
+    SPlayRoomsScreen& m_screen;
     SClockWeather& m_clockWeather;
     const SPlayerPlace& m_place;
     SGridWorld& m_gridWorld;

@@ -9,7 +9,7 @@
 #include "game/game_data.h"
 #include "render/render.h"
 #include "screens/play/clock_weather.h"
-#include "screens/play/play_room_screen.h"
+#include "screens/play/play_rooms_screen.h"
 #include "screens/play/world_sounds.h"
 #include "screens/play/world_time.h"
 

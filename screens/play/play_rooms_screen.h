@@ -1,5 +1,5 @@
 #pragma once
-// SPlayRoomScreen: what only the play screen does for its rooms. A room names the sibling rooms it
+// SPlayRoomsScreen: what only the play screen does for its rooms. A room names the sibling rooms it
 // works with in its constructor; everything else it may ask goes through this, and nothing more: the
 // game's services, the messages told to the player, the sounds (played through the screen so that
 // a screen that records them hears them), a redraw of the view or of the whole screen, the sub-mode
@@ -13,7 +13,7 @@ class SDialog;
 class SGameData;
 class SMonsterScreen;
 
-class SPlayRoomScreen {
+class SPlayRoomsScreen {
 public:
     // The game the screen was started on: its tables, the player, the packages, the play view and
     // the services. HasGame is false until the screen is started on one.
@@ -51,7 +51,10 @@ public:
     virtual void OpenEmbedded(SDialog& dialog, SPlaySubMode mode) = 0;
     // The screen the frame switches to is handed these words, and the play screen waits beneath it.
     virtual void HandOnKept(const std::array<uintptr_t, 4>& words) = 0;
+    // The play screen as the dialog that the boxes opened over it, and the text wrapped for them,
+    // belong to.
+    virtual SDialog& ScreenDialog() = 0;
 
 protected:
-    ~SPlayRoomScreen() = default;
+    ~SPlayRoomsScreen() = default;
 };
