@@ -10,20 +10,12 @@
 #include "data/monsters/monster_context.h"
 #include "platform/clock.h"
 #include "render/view_descriptor.h"
-#include "screens/play/cell_views.h"
-#include "screens/play/clock_weather.h"
 #include "screens/play/combat.h"
 #include "screens/play/combat_anim.h"
-#include "screens/play/embedded_dialogs.h"
 #include "screens/play/grid_world.h"
 #include "screens/play/monster_turns.h"
-#include "screens/play/object_events.h"
-#include "screens/play/play_rooms_screen.h"
-#include "screens/play/player_place.h"
 #include "screens/play/view_and_panels.h"
 #include "screens/play/world_grid.h"
-#include "screens/play/world_sounds.h"
-#include "screens/play/world_time.h"
 
 namespace {
 

@@ -22,10 +22,8 @@
 #include "game/game_data.h"
 #include "game/script/script_context.h"
 #include "screens/play/cell_views.h"
-#include "screens/play/clock_weather.h"
 #include "screens/play/combat.h"
 #include "screens/play/creature_info.h"
-#include "screens/play/embedded_dialogs.h"
 #include "screens/play/grid_cell_rules.h"
 #include "screens/play/grid_world.h"
 #include "screens/play/hand_items.h"
@@ -36,8 +34,6 @@
 #include "screens/play/play_tables.h"
 #include "screens/play/player_place.h"
 #include "screens/play/view_and_panels.h"
-#include "screens/play/world_sounds.h"
-#include "screens/play/world_time.h"
 
 namespace {
 

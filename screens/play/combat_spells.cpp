@@ -23,8 +23,6 @@
 #include "game/script/script_context.h"
 #include "game/world_tables.h"
 #include "render/view_descriptor.h"
-#include "screens/play/cell_views.h"
-#include "screens/play/clock_weather.h"
 #include "screens/play/combat.h"
 #include "screens/play/creature_info.h"
 #include "screens/play/embedded_dialogs.h"
@@ -37,7 +35,6 @@
 #include "screens/play/play_tables.h"
 #include "screens/play/player_place.h"
 #include "screens/play/view_and_panels.h"
-#include "screens/play/world_sounds.h"
 #include "screens/play/world_time.h"
 
 namespace {

@@ -6,7 +6,8 @@
 // player through the fight. It reads where the player stands and opens the lock-picking dialog of
 // the embedded dialogs.
 //
-// It may touch the player's place, the embedded dialogs and the fight; of the screen
+// It may touch the player's place, the grid world (the doors near the player, moved on by the
+// frame), the embedded dialogs and the fight; of the screen
 // (play_rooms_screen.h) it asks the game data, the message that tells the player how the disarming
 // went, and the embedded dialog opened over the view.
 #include <array>
@@ -16,6 +17,7 @@
 
 class SCombat;
 class SEmbeddedDialogs;
+class SGridWorld;
 class SGameData;
 class SMapObjectType;
 class SPlayRoomsScreen;
@@ -24,7 +26,8 @@ struct SPlacedObject;
 
 class SDoors {
 public:
-    SDoors(SPlayRoomsScreen& screen, const SPlayerPlace& place, SEmbeddedDialogs& dialogs, SCombat& combat);
+    SDoors(SPlayRoomsScreen& screen, const SPlayerPlace& place, SGridWorld& gridWorld, SEmbeddedDialogs& dialogs,
+           SCombat& combat);
 
     // The door picture, looked up once the world packages are open.
     void LoadPictures();
@@ -44,6 +47,9 @@ public:
     // The lock-picking dialog set the trap of its door off.
     void SpringDoorTrap();
 
+    // The doors within 6 cells of the player move on.
+    void TickDoors();
+
 private:
     void openDoorFromChoice();
     void openLockpick();
@@ -52,6 +58,7 @@ private:
 
     SPlayRoomsScreen& m_screen;
     const SPlayerPlace& m_place;
+    SGridWorld& m_gridWorld;
     SEmbeddedDialogs& m_dialogs;
     SCombat& m_combat;
     SDoorChoice m_doorChoice;

@@ -203,8 +203,6 @@ public:
 protected:
     // The screen's own work that the frame and the input call.
     void AllocGrid();
-    // The doors within 6 cells move on.
-    void TickDoors();
     // The hand whose sprite lies at the screen point: 0 the left (off) hand, 1 the right (weapon)
     // hand, -1 where no hand sprite is.
     int HandAt(int32_t x, int32_t y) const;
@@ -263,7 +261,7 @@ private:
     STravel m_travel{*this,     m_place,  m_gridWorld,    m_cellViews, m_view, m_events, m_monsters,
                      m_persons, m_sounds, m_objectEvents, m_moves,     m_time, m_combat};
     SPrison m_prison{*this, m_gridWorld, m_clockWeather, m_travel, m_time};
-    SDoors m_doors{*this, m_place, m_dialogs, m_combat};
+    SDoors m_doors{*this, m_place, m_gridWorld, m_dialogs, m_combat};
     STalkAndContainers m_talk{*this, m_place, m_clockWeather};
     // What the frame does with the queued world events, which start or ask the rooms above.
     SPlayEvents m_playEvents{*this,   m_events, m_gridWorld, m_dialogs, m_monsters, m_persons, m_stealing,

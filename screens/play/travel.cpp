@@ -12,7 +12,6 @@
 #include "engine/draw/display.h"
 #include "game/game_data.h"
 #include "platform/clock.h"
-#include "screens/play/cell_views.h"
 #include "screens/play/combat.h"
 #include "screens/play/grid_world.h"
 #include "screens/play/monster_turns.h"

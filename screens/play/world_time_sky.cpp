@@ -11,7 +11,6 @@
 #include "screens/play/grid_world.h"
 #include "screens/play/persons_in_view.h"
 #include "screens/play/play_rooms_screen.h"
-#include "screens/play/player_place.h"
 #include "screens/play/view_and_panels.h"
 #include "screens/play/world_time.h"
 
