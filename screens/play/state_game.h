@@ -9,8 +9,9 @@
 // dialogs of play (Dialogs()), and what becomes of the queued events (PlayEvents()). The screen
 // itself runs the frame (OnTick, nine clocks), takes keys, taps and the answers of its dialogs
 // (OnKey, OnPen, OnCommand) and saves and loads through its rooms. The game's lower layers see it
-// through adapters, one per interface, and the rooms through SPlayRoomsScreen (play_rooms_screen.h): the map objects,
-// the monster rules, the player's rules and script commands, the scripts, and the dialogs and widgets over the view.
+// through adapters, one per interface: the map objects, the monster rules, the player's rules and
+// script commands, the scripts, and the dialogs and widgets over the view. Its rooms see it through
+// SPlayRoomsScreen (play_rooms_screen.h).
 #include <cstdint>
 
 #include "game/saved_screens.h"
@@ -220,8 +221,10 @@ private:
     void advanceSkyDrift();
 
     // The rooms, each declared after the rooms it is given, so that it is built after them. Where
-    // two rooms ask each other, one holds the other only through an interface that the later one
-    // implements (the jail's SSentenceDue, the fight's SMonsterFight).
+    // two rooms ask each other, the earlier one keeps the later one without using it while it is
+    // built: time knows the jail only through SSentenceDue and the monsters' turns the fight only
+    // through SMonsterFight; the monsters' turns also name the sounds and the player's steps, which
+    // name them back (a fight's music after a turn, a walker's footfall).
     // Where the player stands and looks, and the turn or step under way.
     SPlayerPlace m_place;
     SClockWeather m_clockWeather;
@@ -236,10 +239,10 @@ private:
     SViewAndPanels m_view{*this, m_gridWorld, m_place, m_clockWeather, m_gridWorld};
     // The play screen as the game's lower layers see it.
     SPlayScreenAdapters m_adapters{*this};
-    // The monsters' turns under way, the pass asked for, the creature whose voice plays and the
-    // turns of fight music left.
     // The fight's animations, which the monsters' turns read and add to as well.
     SCombatQueue m_combatQueue;
+    // The monsters' turns under way, the pass asked for, the creature whose voice plays and the
+    // turns of fight music left.
     SMonsterTurns m_monsters{*this,  m_adapters.monsterRules, m_place,  m_gridWorld, m_cellViews,
                              m_view, m_combatQueue,           m_combat, m_sounds,    m_moves};
     // The townspeople in view, and the one within reach.
