@@ -2,7 +2,7 @@
 #include "screens/play/combat.h"
 
 #include "game/game_data.h"
-#include "screens/play/state_game.h"
+#include "screens/play/play_rooms_screen.h"
 
 namespace {
 
@@ -11,15 +11,21 @@ bool hasHandler(uint32_t kind) { return (kind >= 1 && kind <= 7) || (kind >= 9 &
 
 }  // namespace
 
-SCombat::SCombat(SStateGame& screen, SPlayerPlace& place, SGridWorld& gridWorld, SClockWeather& clockWeather,
-                 SViewAndPanels& view, SMonsterTurns& monsters, SEmbeddedDialogs& dialogs)
+SCombat::SCombat(SPlayRoomsScreen& screen, SPlayerPlace& place, SGridWorld& gridWorld, SClockWeather& clockWeather,
+                 SCellViews& cellViews, SViewAndPanels& view, SEmbeddedDialogs& dialogs, SCombatQueue& queue,
+                 SMonsterTurns& monsters, SObjectEvents& objectEvents, SWorldSounds& sounds, SWorldTime& time)
     : m_screen(screen),
       m_place(place),
       m_gridWorld(gridWorld),
       m_clockWeather(clockWeather),
+      m_cellViews(cellViews),
       m_view(view),
+      m_dialogs(dialogs),
+      m_queue(queue),
       m_monsters(monsters),
-      m_dialogs(dialogs) {}
+      m_objectEvents(objectEvents),
+      m_sounds(sounds),
+      m_time(time) {}
 
 void SCombat::RunCombatRound() {
     for (size_t i = 0; i < m_queue.Count();) {

@@ -7,18 +7,21 @@
 // world, the clock and the weather, draws through the view and its panels, asks the monsters for a
 // pass and reads the spell book's choice.
 //
-// Of the screen it asks what only the screen does: the game data; the grid's cells, maps and view
-// records (GetCell, GetZoneMap, GetRenderCell, GetFacingCell, the creatures of a cell); the sounds
-// it plays and their volume by distance, through the screen so that a screen that records sounds
-// hears them; whether the player is on the surface; the monster rules' context; the events told to
-// the things of a cell; the cell a kill changed, built again; the turn a struck monster loses;
-// messages; the minute an attack or a cast lets pass; whether the screen is busy; the fight music;
-// and whether the screen shows fewer, larger steps.
+// It may touch the player's place, the grid world, the clock and the weather, the cell views (a
+// cell a kill changed, built again), the view and its panels, the embedded dialogs (the spell book's
+// choice), the combat queue it shares with the monsters, the monsters' turns (their rules' context,
+// a pass, the fight music's turns; they ask back only through SMonsterFight), what the things of a
+// cell hear (object_events.h), the sounds (the fight music) and time (the minute an attack or a cast
+// lets pass). Of the screen (play_rooms_screen.h) it asks the game data, the sounds it plays (so that
+// a screen that records sounds hears them), whether the player is on the surface, messages, whether
+// the screen is busy and whether it shows fewer, larger steps.
 #include <cstdint>
 #include <memory>
 
 #include "screens/play/combat_queue.h"
+#include "screens/play/monster_fight.h"
 
+class SCellViews;
 class SClockWeather;
 class SEmbeddedDialogs;
 class SFpsItem;
@@ -28,22 +31,26 @@ class SItem;
 class SMap;
 class SMonster;
 class SMonsterTurns;
+class SObjectEvents;
+class SPlayRoomsScreen;
 class SPlayerPlace;
 class SSpellType;
-class SStateGame;
 class SViewAndPanels;
+class SWorldSounds;
+class SWorldTime;
 struct SCellViewRecord;
 struct SCreature;
 
-class SCombat {
+class SCombat : public SMonsterFight {
 public:
     // A missile or a ranged spell flies at most this many cells.
     static constexpr int kMissileReach = 7;
     // A lunge moves the player this far into the cell each frame.
     static constexpr int32_t kLungeStep = 2000;
 
-    SCombat(SStateGame& screen, SPlayerPlace& place, SGridWorld& gridWorld, SClockWeather& clockWeather,
-            SViewAndPanels& view, SMonsterTurns& monsters, SEmbeddedDialogs& dialogs);
+    SCombat(SPlayRoomsScreen& screen, SPlayerPlace& place, SGridWorld& gridWorld, SClockWeather& clockWeather,
+            SCellViews& cellViews, SViewAndPanels& view, SEmbeddedDialogs& dialogs, SCombatQueue& queue,
+            SMonsterTurns& monsters, SObjectEvents& objectEvents, SWorldSounds& sounds, SWorldTime& time);
 
     // The fight's animations and what a landing blow or spell needs of them.
     SCombatQueue& Queue() { return m_queue; }
@@ -71,14 +78,14 @@ public:
     void QueueAttack();
     // A monster's missile from grid (x, y) towards the side.
     void QueueMonsterAttackAnim(int x, int y, int side, SMap& map, SCreature& creature, const SFpsItem& missile,
-                                uint16_t palette);
+                                uint16_t palette) override;
     // The gesture of a spell cast from the book at the strength.
     void CastAnimation(const SSpellType& spell, int32_t strength);
     void CastSpellOnPlayer(const SSpellType& spell, int32_t strength);
     void QueuePoisonHurt(int32_t amount);
     // A blow from the side (-1 none) that cost the player that many hit points.
     void QueueHitFromSide(int32_t side, int32_t damage);
-    void QueueShieldRaise(int delay, int side);
+    void QueueShieldRaise(int delay, int side) override;
     // The first shield raise from the side (any side for -1); null when none is queued.
     SCombatAnim* FindPendingAttack(int side) const;
     // The player's spell flies from the player's cell the way the player faces.
@@ -93,12 +100,12 @@ public:
     void CastSpell(const SSpellType& spell, int32_t strength, bool adjacent, int x, int y, int side);
     // A monster's spell leaves the creature at grid (x, y).
     void QueueMonsterSpell(int x, int y, int side, const SSpellType& spell, int32_t strength, bool adjacent,
-                           SCreature& caster, SMap& map);
+                           SCreature& caster, SMap& map) override;
     // Whether the cell stops a missile (or a spell), and which wall side took it (-1 none).
     bool CellBlocksMissile(int x, int y, int side, int& wallSide, bool spell) const;
     // From (x, y) along the side for up to 7 cells: true where it stops at something (or, toPlayer,
     // at the player); (outX, outY) is the last cell reached.
-    bool FindMissileTarget(int x, int y, int side, int& outX, int& outY, bool toPlayer) const;
+    bool FindMissileTarget(int x, int y, int side, int& outX, int& outY, bool toPlayer) const override;
     // The spell book's or the item's spell, paid for and cast.
     void BeginCast(const SSpellType& spell, SItem* item);
     // A monster's blow on the player, in the fight's words. An attacker out of the view is named
@@ -173,13 +180,17 @@ private:
     void spellOnCreature(const SSpellType& spell, int32_t strength, SMap& map, SCreature& creature, int x, int y,
                          int slot);
 
-    SStateGame& m_screen;
+    SPlayRoomsScreen& m_screen;
     SPlayerPlace& m_place;
     SGridWorld& m_gridWorld;
     SClockWeather& m_clockWeather;
+    SCellViews& m_cellViews;
     SViewAndPanels& m_view;
-    SMonsterTurns& m_monsters;
     SEmbeddedDialogs& m_dialogs;
-    SCombatQueue m_queue;
+    SCombatQueue& m_queue;
+    SMonsterTurns& m_monsters;
+    SObjectEvents& m_objectEvents;
+    SWorldSounds& m_sounds;
+    SWorldTime& m_time;
     uint32_t m_activeHand = 0;
 };

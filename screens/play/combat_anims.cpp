@@ -21,11 +21,17 @@
 #include "platform/clock.h"
 #include "render/render.h"
 #include "render/view_descriptor.h"
+#include "screens/play/clock_weather.h"
 #include "screens/play/combat.h"
+#include "screens/play/grid_world.h"
 #include "screens/play/hand_picture.h"
 #include "screens/play/monster_traits.h"
+#include "screens/play/monster_turns.h"
+#include "screens/play/play_rooms_screen.h"
 #include "screens/play/play_tables.h"
-#include "screens/play/state_game.h"
+#include "screens/play/player_place.h"
+#include "screens/play/view_and_panels.h"
+#include "screens/play/world_sounds.h"
 
 namespace {
 
@@ -338,7 +344,7 @@ void SCombat::QueueHitFromSide(int32_t side, int32_t damage) {
         if (const char* sound = SHandPicture(raise->picture).Sound()) m_screen.PlaySound(sound, kLoudestVolume);
     }
     m_monsters.SetFightTurns(SMonsterTurns::kFightTurns);
-    m_screen.Sounds().UpdateMusic();
+    m_sounds.UpdateMusic();
 }
 
 void SCombat::QueuePoisonHurt(int32_t amount) {

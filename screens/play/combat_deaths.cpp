@@ -12,7 +12,9 @@
 #include "render/view_descriptor.h"
 #include "screens/play/combat.h"
 #include "screens/play/combat_anim.h"
-#include "screens/play/state_game.h"
+#include "screens/play/grid_world.h"
+#include "screens/play/monster_turns.h"
+#include "screens/play/view_and_panels.h"
 #include "screens/play/world_grid.h"
 
 namespace {

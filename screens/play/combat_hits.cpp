@@ -21,13 +21,19 @@
 #include "engine/base/string.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
+#include "screens/play/cell_views.h"
 #include "screens/play/combat.h"
 #include "screens/play/creature_info.h"
 #include "screens/play/grid_cell_rules.h"
+#include "screens/play/grid_world.h"
 #include "screens/play/hand_items.h"
 #include "screens/play/hand_picture.h"
+#include "screens/play/monster_turns.h"
+#include "screens/play/object_events.h"
+#include "screens/play/play_rooms_screen.h"
 #include "screens/play/play_tables.h"
-#include "screens/play/state_game.h"
+#include "screens/play/player_place.h"
+#include "screens/play/view_and_panels.h"
 
 namespace {
 
@@ -114,7 +120,7 @@ bool SCombat::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
         const SMonster* struck = creature->monster;
         const uint32_t xpBefore = player.Xp();
         const int32_t hpBefore = creature->hp;
-        m_screen.ObjectEvents().SendObjectEvent(kEventAttacked, where, x, y, side);
+        m_objectEvents.SendObjectEvent(kEventAttacked, where, x, y, side);
         // A peaceful creature or a person takes no wound from the blow: its own words tell why.
         const bool wounded = map.FindCreature(id) != creature || creature->hp < hpBefore;
         // The kill is told once, with the creature still standing at 1 hit point for its script.
@@ -123,7 +129,7 @@ bool SCombat::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
             creature->hp = 1;
             killed = true;
             std::unique_ptr<SCombatAnim> death = dyingPose(map, *creature, x, y);
-            m_screen.ObjectEvents().SendObjectEvent(kEventKilled, where, x, y, side);
+            m_objectEvents.SendObjectEvent(kEventKilled, where, x, y, side);
             showDeath(std::move(death), map, creature, id);
         }
         if (damage == 0 || wounded) tellBlow(struck, damage, killed, int64_t(player.Xp()) - int64_t(xpBefore));
@@ -135,14 +141,13 @@ bool SCombat::ResolveHit(SMap& map, int x, int y, int side, int penalty) {
     damage -= damage * penalty / 100;
     recordHitItems(damage);
     bool taken = false;
-    m_screen.ObjectEvents().SendObjectEvent(kEventAttacked, SObjectEvents::kWhereCentre | SObjectEvents::kWhereSide, x,
-                                            y, side, &taken);
+    m_objectEvents.SendObjectEvent(kEventAttacked, SObjectEvents::kWhereCentre | SObjectEvents::kWhereSide, x, y, side,
+                                   &taken);
     if (taken)
         playStrokeSounds();
     else
         m_screen.PlaySound(kBlowMissedSound, m_monsters.SoundVolumeAt(x, y));
-    m_screen.ObjectEvents().SendObjectEvent(kEventAttacked, SObjectEvents::kWhereCentre | SObjectEvents::kWhereSide, x,
-                                            y, side);
+    m_objectEvents.SendObjectEvent(kEventAttacked, SObjectEvents::kWhereCentre | SObjectEvents::kWhereSide, x, y, side);
     return taken;
 }
 
@@ -247,7 +252,7 @@ void SCombat::missileHitsCreature(SMap& map, int x, int y, SCreature& attacker) 
             // A monster's kill earns the player nothing.
             if (target->monster->OnKilled(*rules, *target, false)) {
                 std::vector<SCellEvent> changes{{&map, SGridPlace{x, y, -1, 1}}};
-                m_screen.CellViews().ApplyCellChanges(changes);
+                m_cellViews.ApplyCellChanges(changes);
             }
             showDeath(std::move(death), map, target, id);
         }

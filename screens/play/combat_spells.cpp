@@ -25,10 +25,17 @@
 #include "render/view_descriptor.h"
 #include "screens/play/combat.h"
 #include "screens/play/creature_info.h"
+#include "screens/play/embedded_dialogs.h"
+#include "screens/play/grid_world.h"
 #include "screens/play/monster_steps.h"
 #include "screens/play/monster_traits.h"
+#include "screens/play/monster_turns.h"
+#include "screens/play/object_events.h"
+#include "screens/play/play_rooms_screen.h"
 #include "screens/play/play_tables.h"
-#include "screens/play/state_game.h"
+#include "screens/play/player_place.h"
+#include "screens/play/view_and_panels.h"
+#include "screens/play/world_time.h"
 
 namespace {
 
@@ -85,7 +92,7 @@ void SCombat::spellOnCreature(const SSpellType& spell, int32_t strength, SMap& m
     const SMonster* struck = creature.monster;
     const int32_t hpBefore = creature.hp;
     const uint32_t xpBefore = m_screen.Game().Player().Xp();
-    m_screen.ObjectEvents().SendObjectEvent(kEventSpellCast, where, x, y, -1);
+    m_objectEvents.SendObjectEvent(kEventSpellCast, where, x, y, -1);
     // A spell that heals, calms or curses leaves the hit points as they were: its cast said enough.
     const bool wounded = map.FindCreature(id) != &creature || creature.hp < hpBefore;
     bool killed = false;
@@ -93,7 +100,7 @@ void SCombat::spellOnCreature(const SSpellType& spell, int32_t strength, SMap& m
         creature.hp = 1;
         killed = true;
         std::unique_ptr<SCombatAnim> death = dyingPose(map, creature, x, y);
-        m_screen.ObjectEvents().SendObjectEvent(kEventKilled, where, x, y, -1);
+        m_objectEvents.SendObjectEvent(kEventKilled, where, x, y, -1);
         showDeath(std::move(death), map, &creature, id);
     }
     // The player's spell is told as a blow is; a monster's spell on another creature is not. A
@@ -125,8 +132,8 @@ void SCombat::SpellHitsCell(const SSpellType& spell, int32_t strength, SMap& map
             context->SetSpell(spell.m_name.Text(), strength);
             context->SetDamage(m_queue.HitValues().damage);
         }
-        m_screen.ObjectEvents().SendObjectEvent(kEventSpellCast,
-                                                SObjectEvents::kWhereCentre | SObjectEvents::kWhereSide, x, y, side);
+        m_objectEvents.SendObjectEvent(kEventSpellCast, SObjectEvents::kWhereCentre | SObjectEvents::kWhereSide, x, y,
+                                       side);
     } else {
         m_view.SettleTargetSlot(*cell);
         const uint8_t first = cell->creatures[0], second = cell->creatures[1];
@@ -349,8 +356,8 @@ void SCombat::QueueSpellMissile(const SSpellType& spell, int32_t value) {
 void SCombat::BeginCast(const SSpellType& spell, SItem* item) {
     SPlayer& player = m_screen.Game().Player();
     if (player.IsParalyzed() && spell.m_targetKind != kTargetSelf) {
-        m_screen.PlayEvents().QueueMessage("You can cast spells only on yourself when you're paralyzed.",
-                                           message_buttons::kOk, nullptr);
+        m_screen.QueueMessage("You can cast spells only on yourself when you're paralyzed.", message_buttons::kOk,
+                              nullptr);
         return;
     }
     if (item != nullptr) {
@@ -358,7 +365,7 @@ void SCombat::BeginCast(const SSpellType& spell, SItem* item) {
     } else {
         const int32_t cost = spell.GetCost(m_screen.Game().Tables().spells.Schools(), player);
         if (cost > player.Mana()) {
-            m_screen.PlayEvents().QueueMessage("You don't have enough mana.", message_buttons::kOk, nullptr);
+            m_screen.QueueMessage("You don't have enough mana.", message_buttons::kOk, nullptr);
             return;
         }
         player.ChangeMana(-cost, false);
@@ -372,7 +379,7 @@ void SCombat::BeginCast(const SSpellType& spell, SItem* item) {
         CastAnimation(spell, strength);
     }
     m_monsters.RequestPass();
-    m_screen.Time().TickMinute();
+    m_time.TickMinute();
 }
 
 void SCombat::CastChosenSpell() {

@@ -19,11 +19,15 @@
 #include "render/render.h"
 #include "render/view_descriptor.h"
 #include "screens/play/combat.h"
+#include "screens/play/grid_world.h"
 #include "screens/play/hand_items.h"
 #include "screens/play/hand_picture.h"
 #include "screens/play/map_flags.h"
+#include "screens/play/play_rooms_screen.h"
 #include "screens/play/play_tables.h"
-#include "screens/play/state_game.h"
+#include "screens/play/player_place.h"
+#include "screens/play/view_and_panels.h"
+#include "screens/play/world_time.h"
 
 namespace {
 
@@ -55,7 +59,7 @@ uint16_t SCombat::itemPalette(const SItem* item) const {
 }
 
 void SCombat::UpdateHandSprites(bool skipOffHand, bool skipWeapon) {
-    if (m_screen.m_game == nullptr) return;
+    if (!m_screen.HasGame()) return;
     SFpsBlock& fps = m_screen.Game().PlayView().m_fps;
     const SPlayer& player = m_screen.Game().Player();
     const bool paralysed = player.IsParalyzed();
@@ -103,11 +107,11 @@ void SCombat::ChooseHandSprites() { UpdateHandSprites(false, false); }
 uint32_t SCombat::Attack() {
     if (m_screen.IsBusy()) return 0;
     if (m_gridWorld.CurrentMap() != nullptr && (m_gridWorld.CurrentMap()->Flags() & map_flags::kNoAttack) != 0) {
-        m_screen.PlayEvents().QueueMessage("Attack is forbidden on this map.", message_buttons::kOk, nullptr);
+        m_screen.QueueMessage("Attack is forbidden on this map.", message_buttons::kOk, nullptr);
         return 0;
     }
     QueueAttack();
-    m_screen.Time().TickMinute();
+    m_time.TickMinute();
     return 0;
 }
 
@@ -131,7 +135,7 @@ void SCombat::QueueAttack() {
             quiver = nullptr;
         }
         if (quiver == nullptr) {
-            m_screen.PlayEvents().QueueMessage("You need to select a quiver.", message_buttons::kOk, nullptr);
+            m_screen.QueueMessage("You need to select a quiver.", message_buttons::kOk, nullptr);
             m_queue.Push(std::move(anim));
             return;
         }

@@ -1,5 +1,5 @@
 // The door question's answers: open a trapped door (and take the trap), disarm its trap, or pick
-// its lock; and the trap's spell, cast at the player.
+// its lock; the trap's spell, cast at the player; and the doors near the player moved on.
 #include "screens/play/doors.h"
 
 #include <algorithm>
@@ -12,8 +12,12 @@
 #include "engine/audio/volume.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
+#include "screens/play/combat.h"
+#include "screens/play/embedded_dialogs.h"
 #include "screens/play/grid_cell_rules.h"
-#include "screens/play/state_game.h"
+#include "screens/play/grid_world.h"
+#include "screens/play/play_rooms_screen.h"
+#include "screens/play/player_place.h"
 #include "screens/play/world_grid.h"
 #include "ui/dialogs/dialog_message.h"
 
@@ -44,8 +48,9 @@ constexpr STrapSpell kTrapSpells[8] = {
 
 }  // namespace
 
-SDoors::SDoors(SStateGame& screen, const SPlayerPlace& place, SEmbeddedDialogs& dialogs, SCombat& combat)
-    : m_screen(screen), m_place(place), m_dialogs(dialogs), m_combat(combat) {}
+SDoors::SDoors(SPlayRoomsScreen& screen, const SPlayerPlace& place, SGridWorld& gridWorld, SEmbeddedDialogs& dialogs,
+               SCombat& combat)
+    : m_screen(screen), m_place(place), m_gridWorld(gridWorld), m_dialogs(dialogs), m_combat(combat) {}
 
 void SDoors::LoadPictures() {
     const SMapObjectType* door = m_screen.Game().Tables().mapObjectTypes.Find("bres_doormain");
@@ -89,12 +94,12 @@ void SDoors::DisarmTrap() {
                           m_doorChoice.kind == grid_rules::kSlidingDoorCode;
         SString text;
         text.Format("You have disarmed the %s.", door ? "door" : "object");
-        m_screen.PlayEvents().AppendMessage(text.Text(), false);
+        m_screen.AppendMessage(text.Text(), false);
         m_screen.Game().PlaySound(kDisarmedSound, kLoudestVolume);
         object->state = uint16_t(object->state & ~kTrapBits);
     } else {
         // Said in words too: a trap whose spell the world lacks springs with nothing to see.
-        m_screen.PlayEvents().AppendMessage("You have failed to disarm the trap.", false);
+        m_screen.AppendMessage("You have failed to disarm the trap.", false);
         m_screen.Game().PlaySound(kDisarmTrySound, kLoudestVolume);
         springTrap(*object, *m_doorChoice.objectType);
     }
@@ -123,8 +128,7 @@ void SDoors::springTrap(SPlacedObject& object, const SMapObjectType& type) {
     m_combat.CastSpellOnPlayer(*spell, trapLevel(object) * 10 / trap.divisor);
 }
 
-// The doors within 6 cells of the player move on.
-void SStateGame::TickDoors() {
+void SDoors::TickDoors() {
     constexpr int kDoorReach = 6;
     SWorldGrid* grid = m_gridWorld.OwnGrid();
     if (grid == nullptr || m_gridWorld.CurrentMap() == nullptr) return;

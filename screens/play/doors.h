@@ -6,8 +6,10 @@
 // player through the fight. It reads where the player stands and opens the lock-picking dialog of
 // the embedded dialogs.
 //
-// Of the screen it asks what only the screen does: the game data, the message that tells the
-// player how the disarming went, and the embedded dialog opened over the view.
+// It may touch the player's place, the grid world (the doors near the player, moved on by the
+// frame), the embedded dialogs and the fight; of the screen
+// (play_rooms_screen.h) it asks the game data, the message that tells the player how the disarming
+// went, and the embedded dialog opened over the view.
 #include <array>
 #include <cstdint>
 
@@ -15,15 +17,17 @@
 
 class SCombat;
 class SEmbeddedDialogs;
+class SGridWorld;
 class SGameData;
 class SMapObjectType;
+class SPlayRoomsScreen;
 class SPlayerPlace;
-class SStateGame;
 struct SPlacedObject;
 
 class SDoors {
 public:
-    SDoors(SStateGame& screen, const SPlayerPlace& place, SEmbeddedDialogs& dialogs, SCombat& combat);
+    SDoors(SPlayRoomsScreen& screen, const SPlayerPlace& place, SGridWorld& gridWorld, SEmbeddedDialogs& dialogs,
+           SCombat& combat);
 
     // The door picture, looked up once the world packages are open.
     void LoadPictures();
@@ -43,14 +47,18 @@ public:
     // The lock-picking dialog set the trap of its door off.
     void SpringDoorTrap();
 
+    // The doors within 6 cells of the player move on.
+    void TickDoors();
+
 private:
     void openDoorFromChoice();
     void openLockpick();
     // The trap of the object's type casts its spell at the player, as strong as the object's trap.
     void springTrap(SPlacedObject& object, const SMapObjectType& type);
 
-    SStateGame& m_screen;
+    SPlayRoomsScreen& m_screen;
     const SPlayerPlace& m_place;
+    SGridWorld& m_gridWorld;
     SEmbeddedDialogs& m_dialogs;
     SCombat& m_combat;
     SDoorChoice m_doorChoice;

@@ -6,8 +6,19 @@
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
 
-SMonsterTurns::SMonsterTurns(SStateGame& screen, const SPlayerPlace& place, SGridWorld& gridWorld, SCombatQueue& combat)
-    : m_screen(screen), m_place(place), m_gridWorld(gridWorld), m_combat(combat) {}
+SMonsterTurns::SMonsterTurns(SPlayRoomsScreen& screen, SPlayMonsterScreen& rules, const SPlayerPlace& place,
+                             SGridWorld& gridWorld, SCellViews& cellViews, SViewAndPanels& view, SCombatQueue& combat,
+                             SMonsterFight& fight, SWorldSounds& sounds, SPlayerMoves& moves)
+    : m_screen(screen),
+      m_rules(rules),
+      m_place(place),
+      m_gridWorld(gridWorld),
+      m_cellViews(cellViews),
+      m_view(view),
+      m_combat(combat),
+      m_fight(fight),
+      m_sounds(sounds),
+      m_moves(moves) {}
 
 void SMonsterTurns::Reset() {
     Clear(true);

@@ -7,9 +7,14 @@
 // the turns of fight music left; it moves the creatures from cell to cell, keeps their places in
 // their cells and runs their poses out.
 //
-// Of the play screen it asks the grid's cells and their tests, the fight's missiles, spells and
-// shield raises, the sounds and the music of a fight, the cell changes a turn left waiting, the look
-// target and a redraw of the view, and whether steps run fast.
+// It may touch the player's place, the grid world, the cell views (the changes a turn left
+// waiting), the view (the look target), the combat queue it shares with the fight, the fight's
+// missiles, spells and shield raises through SMonsterFight, the monster rules' view of the play
+// screen, and two rooms that also take it, each of those a cycle the game's rules make: the
+// sounds (the fight's state and music after a turn) and the player's steps (a walker's footfall).
+// Of the screen (play_rooms_screen.h) it asks the game data, whether the player is on the surface,
+// the sounds, the monster rules' view that a test's screen may record, a redraw of the view and
+// whether steps run fast.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,13 +24,19 @@
 #include "screens/play/acting_monster.h"
 #include "screens/play/monster_steps.h"
 
+class SCellViews;
 class SCombatQueue;
 class SFpsItem;
 class SGridWorld;
 class SMap;
+class SMonsterFight;
+class SPlayMonsterScreen;
+class SPlayRoomsScreen;
+class SPlayerMoves;
 class SPlayerPlace;
 class SSpellType;
-class SStateGame;
+class SViewAndPanels;
+class SWorldSounds;
 struct SCreature;
 struct SItemPileRecord;
 
@@ -40,7 +51,11 @@ public:
         int x = 0, y = 0;
     };
 
-    SMonsterTurns(SStateGame& screen, const SPlayerPlace& place, SGridWorld& gridWorld, SCombatQueue& combat);
+    // The sounds, the player's steps and the fight are built after the monsters, which only keep
+    // them until a turn runs.
+    SMonsterTurns(SPlayRoomsScreen& screen, SPlayMonsterScreen& rules, const SPlayerPlace& place, SGridWorld& gridWorld,
+                  SCellViews& cellViews, SViewAndPanels& view, SCombatQueue& combat, SMonsterFight& fight,
+                  SWorldSounds& sounds, SPlayerMoves& moves);
 
     // Nothing under way, no pass asked for and no fight music: a new world or a load.
     void Reset();
@@ -155,10 +170,16 @@ private:
     void pickDrawnMonster();
     void animateCreature(SMap& map, SCreature& creature, SItemPileRecord& sprite, bool countDown, bool advance);
 
-    SStateGame& m_screen;
+    SPlayRoomsScreen& m_screen;
+    SPlayMonsterScreen& m_rules;
     const SPlayerPlace& m_place;
     SGridWorld& m_gridWorld;
+    SCellViews& m_cellViews;
+    SViewAndPanels& m_view;
     SCombatQueue& m_combat;
+    SMonsterFight& m_fight;
+    SWorldSounds& m_sounds;
+    SPlayerMoves& m_moves;
     Records m_acting;
     uint32_t m_passRequest = 0;
     uint32_t m_stepReaction = 0;

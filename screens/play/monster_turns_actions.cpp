@@ -17,10 +17,18 @@
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "render/view_descriptor.h"
+#include "screens/play/cell_views.h"
+#include "screens/play/combat_queue.h"
+#include "screens/play/grid_world.h"
 #include "screens/play/hand_items.h"
+#include "screens/play/monster_fight.h"
 #include "screens/play/monster_traits.h"
 #include "screens/play/monster_turns.h"
-#include "screens/play/state_game.h"
+#include "screens/play/play_rooms_screen.h"
+#include "screens/play/player_moves.h"
+#include "screens/play/player_place.h"
+#include "screens/play/view_and_panels.h"
+#include "screens/play/world_sounds.h"
 
 namespace {
 
@@ -72,8 +80,7 @@ void SMonsterTurns::StartTurn(bool withStep, int x, int y) {
         x = m_place.X();
         y = m_place.Y();
     }
-    if (m_gridWorld.Grid() == nullptr || m_screen.m_game == nullptr || m_screen.Game().Services().random == nullptr)
-        return;
+    if (m_gridWorld.Grid() == nullptr || !m_screen.HasGame() || m_screen.Game().Services().random == nullptr) return;
     SRandom& random = *m_screen.Game().Services().random;
 
     // Each place's creatures join in a random order, the first places' before the second places'.
@@ -117,8 +124,8 @@ void SMonsterTurns::StartTurn(bool withStep, int x, int y) {
         }
     } else {
         SetReactToStep(false);
-        m_screen.Sounds().UpdateFightState();
-        m_screen.Sounds().UpdateMusic();
+        m_sounds.UpdateFightState();
+        m_sounds.UpdateMusic();
     }
     for (const auto& record : Acting()) ChooseStep(*record, x, y);
     for (const auto& record : Acting()) StartWalk(*record);
@@ -141,7 +148,7 @@ void SMonsterTurns::DecideAction(SActingMonster& record, int px, int py) {
         if (casts && (besideColumn || besideRow) && monster->CanCastAtRange(m_screen.Game().Tables().spells, 2)) {
             // One step off the player's line: it may turn and shoot along it.
             const int side = besideColumn ? (y > py ? 0 : 2) : (x > px ? 3 : 1);
-            m_screen.Combat().FindMissileTarget(x, y, side, endX, endY, false);
+            m_fight.FindMissileTarget(x, y, side, endX, endY, false);
             if (endX == px || endY == py) {
                 record.action = SActingMonster::kTurnAndShoot;
                 record.side = uint8_t((side + 2) % 4);
@@ -155,7 +162,7 @@ void SMonsterTurns::DecideAction(SActingMonster& record, int px, int py) {
     }
     const bool adjacent = besideColumn || besideRow || (x == px && y == py);
     if (!adjacent) {
-        if (!m_screen.Combat().FindMissileTarget(x, y, sideTowards(x, y, px, py), endX, endY, true)) {
+        if (!m_fight.FindMissileTarget(x, y, sideTowards(x, y, px, py), endX, endY, true)) {
             record.action = SActingMonster::kCloseInRanged;
         } else if (kind == kAttackMissile) {
             record.action = SActingMonster::kStrike;
@@ -233,8 +240,7 @@ void SMonsterTurns::StartWalk(SActingMonster& record) {
     if (!SActingMonster::Walks(record.action)) return;
     creature.state = uint8_t((creature.state & kMonsterTurnsPoseBits) | SCreature::kMotion);
     creature.displayTimer = kPoseTime;
-    if (monster_traits::StepsSound(creature.monster))
-        m_screen.PlayerMoves().PlayFloorSoundFrom(record.startX, record.startY);
+    if (monster_traits::StepsSound(creature.monster)) m_moves.PlayFloorSoundFrom(record.startX, record.startY);
 }
 
 bool SMonsterTurns::StepMonster(SActingMonster& record) {
@@ -289,9 +295,9 @@ void SMonsterTurns::attackNow(SActingMonster& record) {
     const int faced = int((4 - m_place.Heading() / 90) % 4);
     if (record.action == SActingMonster::kStrike && inLine &&
         hand_items::IsShield(player.EquippedItem(kSlotSecondHand)) &&
-        m_screen.Combat().FindPendingAttack(-1) == nullptr && !player.IsParalyzed() && record.side == faced) {
+        m_combat.FindKind(SCombatAnim::kShieldRaise, -1) == nullptr && !player.IsParalyzed() && record.side == faced) {
         const bool melee = creature.monster != nullptr && creature.monster->m_attackKind == kAttackMelee;
-        m_screen.Combat().QueueShieldRaise(melee ? 0 : distance, record.side);
+        m_fight.QueueShieldRaise(melee ? 0 : distance, record.side);
     }
     record.action = SActingMonster::kAttackDone;
     PauseAttacks(m_screen.FastSteps() ? kFastAttackPause : kAttackPause);
@@ -338,9 +344,9 @@ void SMonsterTurns::Tick() {
 
 void SMonsterTurns::endTurn() {
     SetReactToStep(false);
-    m_screen.CellViews().ApplyPendingCellChanges();
+    m_cellViews.ApplyPendingCellChanges();
     PlaceCreaturesInReach();
-    m_screen.View().UpdateLookTarget();
+    m_view.UpdateLookTarget();
 }
 
 int SMonsterTurns::RemoveActive(const SCreature& creature) {

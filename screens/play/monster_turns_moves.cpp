@@ -12,9 +12,11 @@
 #include "data/monsters/monster_context.h"
 #include "render/view_descriptor.h"
 #include "screens/play/grid_cell_rules.h"
+#include "screens/play/grid_world.h"
 #include "screens/play/monster_traits.h"
 #include "screens/play/monster_turns.h"
-#include "screens/play/state_game.h"
+#include "screens/play/play_rooms_screen.h"
+#include "screens/play/player_place.h"
 
 namespace {
 

@@ -10,8 +10,10 @@
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "render/view_descriptor.h"
+#include "screens/play/grid_world.h"
 #include "screens/play/monster_turns.h"
-#include "screens/play/state_game.h"
+#include "screens/play/play_rooms_screen.h"
+#include "screens/play/player_place.h"
 
 namespace {
 

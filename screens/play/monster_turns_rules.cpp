@@ -12,15 +12,20 @@
 #include "engine/audio/volume.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
+#include "screens/play/combat_queue.h"
+#include "screens/play/grid_world.h"
+#include "screens/play/monster_fight.h"
 #include "screens/play/monster_turns.h"
-#include "screens/play/state_game.h"
+#include "screens/play/play_monster_screen.h"
+#include "screens/play/play_rooms_screen.h"
+#include "screens/play/player_place.h"
 
 std::optional<SMonsterContext> SMonsterTurns::Context(SMap& map) {
-    if (m_gridWorld.Grid() == nullptr || m_screen.m_game == nullptr || m_screen.Game().Services().random == nullptr)
+    if (m_gridWorld.Grid() == nullptr || !m_screen.HasGame() || m_screen.Game().Services().random == nullptr)
         return std::nullopt;
     return SMonsterContext{map,
                            *m_gridWorld.Grid(),
-                           m_screen.MonsterRules(),
+                           m_rules,
                            m_screen.Game().Player(),
                            *m_screen.Game().Services().random,
                            m_screen.Game().Tables().spells,
@@ -51,7 +56,7 @@ bool SMonsterTurns::ChoseAreaAttack(const SCreature& creature) const {
 }
 
 const char* SMonsterTurns::PendingAttackSound(int side) const {
-    const SCombatAnim* raise = m_screen.Combat().FindPendingAttack(side);
+    const SCombatAnim* raise = m_combat.FindKind(SCombatAnim::kShieldRaise, side);
     if (raise == nullptr) return nullptr;
     return raise->picture != nullptr && !raise->picture->m_soundName.IsEmpty() ? raise->picture->m_soundName.Text()
                                                                                : "";
@@ -60,13 +65,13 @@ const char* SMonsterTurns::PendingAttackSound(int side) const {
 void SMonsterTurns::LaunchMissile(SMap& map, SCreature& creature, const SFpsItem& missile, uint16_t paletteSlot) {
     int x = 0, y = 0;
     if (!Locate(map, creature, x, y)) return;
-    m_screen.Combat().QueueMonsterAttackAnim(x, y, attackSide(creature, x, y), map, creature, missile, paletteSlot);
+    m_fight.QueueMonsterAttackAnim(x, y, attackSide(creature, x, y), map, creature, missile, paletteSlot);
 }
 
 void SMonsterTurns::CastSpell(SMap& map, SCreature& creature, const SSpellType& spell, int chance) {
     int x = 0, y = 0;
     if (!Locate(map, creature, x, y)) return;
-    m_screen.Combat().QueueMonsterSpell(x, y, attackSide(creature, x, y), spell, chance, false, creature, map);
+    m_fight.QueueMonsterSpell(x, y, attackSide(creature, x, y), spell, chance, false, creature, map);
 }
 
 // Off the player's lines a creature shoots the way its turn made it face.

@@ -11,12 +11,16 @@
 #include "data/monsters/monster.h"
 #include "game/game_data.h"
 #include "game/script/script_context.h"
+#include "screens/play/cell_views.h"
 #include "screens/play/grid_cell_rules.h"
-#include "screens/play/state_game.h"
+#include "screens/play/grid_world.h"
+#include "screens/play/monster_turns.h"
+#include "screens/play/play_rooms_screen.h"
+#include "screens/play/player_place.h"
 
 using namespace grid_rules;
 
-SObjectEvents::SObjectEvents(SStateGame& screen, const SPlayerPlace& place, SGridWorld& gridWorld,
+SObjectEvents::SObjectEvents(SPlayRoomsScreen& screen, const SPlayerPlace& place, SGridWorld& gridWorld,
                              SCellViews& cellViews, SMonsterTurns& monsters)
     : m_screen(screen), m_place(place), m_gridWorld(gridWorld), m_cellViews(cellViews), m_monsters(monsters) {}
 
@@ -102,7 +106,7 @@ uint32_t SObjectEvents::tellObject(uint32_t event, SMap& map, SMapCell& cell, SM
 void SObjectEvents::finishObjectEvent(SScriptContext& context) {
     context.RunObjectScript();
     m_screen.RedrawView();
-    if (m_screen.Game().CurrentScreen() != &m_screen) return;
+    if (!m_screen.IsCurrent()) return;
     m_cellViews.ApplyPendingCellChanges();
     m_screen.Draw();
 }

@@ -5,8 +5,9 @@
 // It owns the screen that a thing's reaction asked for while it was told (a conversation or a
 // container that the reaction opened), which takes over from the play screen.
 //
-// Of the screen it asks the game data (the script context), a redraw of the view, and, while the
-// play screen is the one shown, to draw the outcome of the event at once.
+// It may touch the player's place, the grid world, the cell views and the monsters' turns; of the
+// screen (play_rooms_screen.h) it asks the game data (the script context), a redraw of the view, and,
+// while the play screen is the one shown, to draw the outcome of the event at once.
 #include <cstdint>
 #include <utility>
 
@@ -15,9 +16,9 @@ class SCellViews;
 class SMap;
 class SMapObjectType;
 class SMonsterTurns;
+class SPlayRoomsScreen;
 class SPlayerPlace;
 class SScriptContext;
-class SStateGame;
 struct SCreature;
 struct SGridPlace;
 struct SMapCell;
@@ -34,7 +35,7 @@ public:
         kWhereAll = 15,
     };
 
-    SObjectEvents(SStateGame& screen, const SPlayerPlace& place, SGridWorld& gridWorld, SCellViews& cellViews,
+    SObjectEvents(SPlayRoomsScreen& screen, const SPlayerPlace& place, SGridWorld& gridWorld, SCellViews& cellViews,
                   SMonsterTurns& monsters);
 
     // Tells the thing in grid cell (x, y) of the event (a script event bit); `side` is the side of
@@ -59,7 +60,7 @@ private:
                         const SGridPlace& place);
     void finishObjectEvent(SScriptContext& context);
 
-    SStateGame& m_screen;
+    SPlayRoomsScreen& m_screen;
     const SPlayerPlace& m_place;
     SGridWorld& m_gridWorld;
     SCellViews& m_cellViews;

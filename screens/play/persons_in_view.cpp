@@ -5,9 +5,9 @@
 #include "data/maps/creature.h"
 #include "data/maps/map.h"
 
-SPersonsInView::SPersonsInView(SStateGame& screen, const SPlayerPlace& place, SGridWorld& gridWorld,
-                               SMonsterTurns& monsters)
-    : m_screen(screen), m_place(place), m_gridWorld(gridWorld), m_monsters(monsters) {}
+SPersonsInView::SPersonsInView(SPlayRoomsScreen& screen, SPlayMonsterScreen& rules, const SPlayerPlace& place,
+                               SGridWorld& gridWorld, SMonsterTurns& monsters)
+    : m_screen(screen), m_rules(rules), m_place(place), m_gridWorld(gridWorld), m_monsters(monsters) {}
 
 SCreature* SPersonsInView::CreatureOf(const SPerson& person) {
     SCreature* creature = person.map != nullptr ? person.map->FindCreature(person.id) : nullptr;

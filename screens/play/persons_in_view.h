@@ -5,8 +5,10 @@
 // them off the grid for the night and puts them back by day; its records find their creatures again
 // on their maps, where they may have gone from since.
 //
-// Of the play screen it asks the grid's cells, the maps they show and the cells' view records, a
-// creature taken out of its cell, and a redraw of the view when a person crosses the player's lines.
+// It may touch the player's place, the grid world (its cells, the maps they show and the cells'
+// view records), the monsters' turns, and the monster rules' view of the play screen, which takes a
+// creature out of its cell; of the screen (play_rooms_screen.h) it asks the game data, whether the
+// player is on the surface and a redraw of the view when a person crosses the player's lines.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -16,14 +18,16 @@
 class SGridWorld;
 class SMap;
 class SMonsterTurns;
+class SPlayMonsterScreen;
+class SPlayRoomsScreen;
 class SPlayerPlace;
-class SStateGame;
 struct SCreature;
 struct SItemPileRecord;
 
 class SPersonsInView {
 public:
-    SPersonsInView(SStateGame& screen, const SPlayerPlace& place, SGridWorld& gridWorld, SMonsterTurns& monsters);
+    SPersonsInView(SPlayRoomsScreen& screen, SPlayMonsterScreen& rules, const SPlayerPlace& place,
+                   SGridWorld& gridWorld, SMonsterTurns& monsters);
 
     // The townspeople within 7 cells (persons_in_view_walks.cpp): found again after every move and
     // on entering a map, and walked about on the persons' clock.
@@ -64,7 +68,8 @@ private:
     bool mayEnter(const SPerson& person, int x, int y) const;
     SItemPileRecord* spriteOf(const SCreature& creature) const;
 
-    SStateGame& m_screen;
+    SPlayRoomsScreen& m_screen;
+    SPlayMonsterScreen& m_rules;
     const SPlayerPlace& m_place;
     SGridWorld& m_gridWorld;
     SMonsterTurns& m_monsters;

@@ -17,9 +17,13 @@
 #include "game/game_data.h"
 #include "render/view_descriptor.h"
 #include "screens/play/grid_sections.h"
+#include "screens/play/grid_world.h"
+#include "screens/play/monster_turns.h"
 #include "screens/play/persons_in_view.h"
+#include "screens/play/play_monster_screen.h"
+#include "screens/play/play_rooms_screen.h"
 #include "screens/play/play_tables.h"
-#include "screens/play/state_game.h"
+#include "screens/play/player_place.h"
 
 namespace {
 
@@ -294,7 +298,7 @@ void SPersonsInView::step(SPerson& person, SCreature& creature) {
                 creature.state &= kPersonsPoseBits;
                 return;
             }
-            m_screen.RemoveCreatureFromCell(*map, creature);
+            m_rules.RemoveCreatureFromCell(*map, creature);
             creature.x = uint8_t(localX);
             creature.y = uint8_t(localY);
             cell->creatures[0] = creature.id;

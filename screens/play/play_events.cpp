@@ -13,13 +13,27 @@
 #include "engine/audio/sound_names.h"
 #include "engine/audio/volume.h"
 #include "game/game_data.h"
+#include "game/screen_id.h"
 #include "game/script/script_context.h"
 #include "game/script/script_text_output.h"
 #include "game/world_tables.h"
 #include "screens/play/creature_info.h"
+#include "screens/play/doors.h"
+#include "screens/play/embedded_dialogs.h"
+#include "screens/play/grid_world.h"
 #include "screens/play/map_flags.h"
-#include "screens/play/state_game.h"
+#include "screens/play/monster_turns.h"
+#include "screens/play/persons_in_view.h"
+#include "screens/play/play_rooms_screen.h"
+#include "screens/play/player_moves.h"
+#include "screens/play/prison.h"
+#include "screens/play/stealing.h"
+#include "screens/play/talk_and_containers.h"
 #include "screens/play/town_portal.h"
+#include "screens/play/travel.h"
+#include "screens/play/world_event_queue.h"
+#include "screens/play/world_time.h"
+#include "screens/screen_entries.h"
 #include "ui/dialogs/dialog_list.h"
 #include "ui/dialogs/dialog_message.h"
 #include "ui/widgets/dialog_list_ctrl.h"
@@ -39,6 +53,24 @@ std::string textOf(const char* text) { return text ? text : ""; }
 
 }  // namespace
 
+SPlayEvents::SPlayEvents(SPlayRoomsScreen& screen, SWorldEventQueue& events, SGridWorld& gridWorld,
+                         SEmbeddedDialogs& dialogs, SMonsterTurns& monsters, SPersonsInView& persons,
+                         SStealing& stealing, SPlayerMoves& moves, SWorldTime& time, STravel& travel, SPrison& prison,
+                         SDoors& doors, STalkAndContainers& talk)
+    : m_screen(screen),
+      m_events(events),
+      m_gridWorld(gridWorld),
+      m_dialogs(dialogs),
+      m_monsters(monsters),
+      m_persons(persons),
+      m_stealing(stealing),
+      m_moves(moves),
+      m_time(time),
+      m_travel(travel),
+      m_prison(prison),
+      m_doors(doors),
+      m_talk(talk) {}
+
 void SPlayEvents::QueueTravelToCoords(const char* package, const char* map, int32_t x, int32_t y, uint32_t quarter,
                                       uint32_t kind) {
     SGameEvent& event = m_events.Push(SGameEvent::kTravel);
@@ -51,7 +83,7 @@ void SPlayEvents::QueueMessage(const char* text, uint32_t buttons, const char* s
     event.textCtrl = std::make_unique<SDialogTextCtrl>();
     // Wrapped now, at the width the box will have, so that later paragraphs join below it. A box
     // holds one happening, not a list, so its text starts without a bullet.
-    event.textCtrl->Attach(&m_screen);
+    event.textCtrl->Attach(&m_screen.ScreenDialog());
     event.textCtrl->m_w = uint16_t(m_screen.Game().PlayView().m_viewWidth * 4 / 5);
     event.textCtrl->AddText(text, SScriptTextOutput::kPlainColour, 0);
     event.buttons = buttons;
@@ -70,8 +102,7 @@ void SPlayEvents::AppendMessage(const char* text, bool firstLine) {
 
 void SPlayEvents::QueueStealQuestion(SMap& map, SCreature& creature) {
     // Only a person the player can see is asked about.
-    if (m_screen.Persons().Find(creature) != nullptr)
-        m_events.Push(SGameEvent::kStealQuestion).creature = {&map, creature.id};
+    if (m_persons.Find(creature) != nullptr) m_events.Push(SGameEvent::kStealQuestion).creature = {&map, creature.id};
 }
 
 void SPlayEvents::ShowMessage(const char* text, uint32_t buttons) {
@@ -92,22 +123,20 @@ uint32_t SPlayEvents::HandleEvent(bool takeLast) {
 uint32_t SPlayEvents::handle(SGameEvent& event) {
     const uint16_t mapFlags = m_gridWorld.CurrentMap() != nullptr ? m_gridWorld.CurrentMap()->Flags() : 0;
     switch (event.type) {
-        case SGameEvent::kTravelTo:
-            m_screen.Travel().TravelToPosition(event.travel.position.c_str(), event.kind);
-            break;
+        case SGameEvent::kTravelTo: m_travel.TravelToPosition(event.travel.position.c_str(), event.kind); break;
         case SGameEvent::kTravelQuestion:
-            m_screen.Travel().SetQuestion({event.travel.position, event.kind, event.stepBack});
+            m_travel.SetQuestion({event.travel.position, event.kind, event.stepBack});
             Ask(event.text.c_str(), kYesNoButtons, SPlaySubMode::kTravelQuestion);
             break;
-        case SGameEvent::kTurn: m_screen.PlayerMoves().StartTurnToSide(event.side); break;
-        case SGameEvent::kPlace: m_screen.Travel().PlaceOnCell(event.x, event.y); break;
-        case SGameEvent::kTravel: m_screen.Travel().StartFade(event.travel, event.kind); break;
-        case SGameEvent::kPrison: m_screen.Prison().SendToPrison(event.name.c_str()); break;
-        case SGameEvent::kStepBack: m_screen.PlayerMoves().StepBack(); break;
+        case SGameEvent::kTurn: m_moves.StartTurnToSide(event.side); break;
+        case SGameEvent::kPlace: m_travel.PlaceOnCell(event.x, event.y); break;
+        case SGameEvent::kTravel: m_travel.StartFade(event.travel, event.kind); break;
+        case SGameEvent::kPrison: m_prison.SendToPrison(event.name.c_str()); break;
+        case SGameEvent::kStepBack: m_moves.StepBack(); break;
         case SGameEvent::kMessage: showMessage(event); break;
         case SGameEvent::kTalk: return talkTo(event.name);
         case SGameEvent::kDoorQuestion:
-            m_screen.Doors().SetDoorChoice(event.door);
+            m_doors.SetDoorChoice(event.door);
             Ask(event.text.c_str(), event.buttons, SPlaySubMode::kDoorQuestion);
             break;
         case SGameEvent::kRestQuestion: Ask(event.text.c_str(), kYesNoButtons, SPlaySubMode::kRestQuestion); break;
@@ -136,7 +165,7 @@ uint32_t SPlayEvents::handle(SGameEvent& event) {
         case SGameEvent::kRecharge:
         case SGameEvent::kEnchant: {
             const bool recharge = event.type == SGameEvent::kRecharge;
-            if (m_screen.MonsterTurns().FightTurns() != 0) {
+            if (m_monsters.FightTurns() != 0) {
                 refuse(recharge ? "You cannot recharge wands when there might be immediate threat."
                                 : "You cannot enchant items when there might be immediate threat.");
                 break;
@@ -147,15 +176,15 @@ uint32_t SPlayEvents::handle(SGameEvent& event) {
         }
         case SGameEvent::kStealQuestion:
             if (SCreature* person = event.creature.map ? event.creature.map->FindCreature(event.creature.id) : nullptr)
-                m_screen.Stealing().Ask(*event.creature.map, *person);
+                m_stealing.Ask(*event.creature.map, *person);
             break;
         case SGameEvent::kCreatureInfo: showCreatureInfo(event.creature, event.flag); break;
         case SGameEvent::kChoiceMenu: showChoiceMenu(event); break;
         case SGameEvent::kScene: return startScene(event);
         case SGameEvent::kShipTravel:
             OpenShipTravel(event.text.c_str(), event.name.c_str());
-            m_screen.Time().PassTime(0, 0, kShipVoyageMinutes);
-            m_screen.Time().UpdateSkyAndFog(false);
+            m_time.PassTime(0, 0, kShipVoyageMinutes);
+            m_time.UpdateSkyAndFog(false);
             break;
         default: break;
     }
@@ -163,8 +192,8 @@ uint32_t SPlayEvents::handle(SGameEvent& event) {
 }
 
 void SPlayEvents::showMessage(SGameEvent& event) {
-    m_screen.SetChild(&m_dialogs.OpenMessage(m_screen.Game(), std::move(event.textCtrl), event.buttons));
-    m_screen.SetSubMode(SPlaySubMode::kMessage);
+    m_screen.OpenEmbedded(m_dialogs.OpenMessage(m_screen.Game(), std::move(event.textCtrl), event.buttons),
+                          SPlaySubMode::kMessage);
     if (!event.sound.empty()) m_screen.Game().PlaySound(event.sound.c_str(), kLoudestVolume);
 }
 
@@ -173,14 +202,13 @@ uint32_t SPlayEvents::talkTo(const std::string& name) {
     if (person == nullptr) return kStay;
     if (m_screen.Game().Services().scriptContext)
         m_screen.Game().Services().scriptContext->SetupForConversation(person);
-    return m_screen.TalkAndContainers().TalkToPerson(m_gridWorld.CurrentMap(), *person, nullptr);
+    return m_talk.TalkToPerson(m_gridWorld.CurrentMap(), *person, nullptr);
 }
 
 uint32_t SPlayEvents::startScene(const SGameEvent& event) {
     SScene* scene = m_screen.Game().Tables().sceneTable.Find(event.name.c_str());
     if (scene == nullptr) return kStay;
-    m_screen.HandOn(SSceneEntry{SSceneEntry::kFromPlay, scene}.Words());
-    m_screen.KeepOnStack(true);
+    m_screen.HandOnKept(SSceneEntry{SSceneEntry::kFromPlay, scene}.Words());
     return kSceneScreen;
 }
 
@@ -214,10 +242,10 @@ void SPlayEvents::ResumeScript(uint32_t answer) {
 void SPlayEvents::showChoiceMenu(SGameEvent& event) {
     if (event.list == nullptr) return;
     // The dialog is the list and 100 pixels of margin: on a narrow screen the list gives way.
-    const int fitting = int(m_screen.m_display->m_width) - kDialogMargins;
-    m_screen.SetChild(&m_dialogs.OpenChoices(m_screen.Game(), std::move(event.list), fitting));
-    m_screen.SetSubMode(SPlaySubMode::kChoiceList);
-    m_screen.SetDirty();
+    const int fitting = int(m_screen.Game().Services().display->m_width) - kDialogMargins;
+    m_screen.OpenEmbedded(m_dialogs.OpenChoices(m_screen.Game(), std::move(event.list), fitting),
+                          SPlaySubMode::kChoiceList);
+    m_screen.RedrawScreen();
 }
 
 void SPlayEvents::AnswerChoice(const std::string& key) {

@@ -6,28 +6,39 @@
 // their dialog or are refused on maps that deny them. The answers of a script's question and of
 // its choice menu go back to the waiting script.
 //
-// It works on the event queue, the grid world and the dialogs of play it is given; of the screen it
-// asks the rooms an event starts (travel, steps, prison, doors, stealing, talks, time, persons,
-// monsters), the game data, the sub-mode, the child dialog and the screen handed on to.
+// It may touch the event queue, the grid world, the dialogs of play, and the rooms an event starts
+// or asks: the monsters' turns (whether a fight goes on), the persons, stealing, the player's steps,
+// time, travel, the jail, the doors and the talks. Of the screen (play_rooms_screen.h) it asks the
+// game data, the sub-mode, the dialog opened over the view and the screen handed on to; the rooms
+// reach its messages only through the screen.
 #include <cstdint>
 #include <string>
 
 #include "screens/play/play_sub_mode.h"
 
+class SDoors;
 class SEmbeddedDialogs;
-class SGameData;
 class SGridWorld;
 class SMap;
-class SStateGame;
+class SMonsterTurns;
+class SPersonsInView;
+class SPlayRoomsScreen;
+class SPlayerMoves;
+class SPrison;
+class SStealing;
+class STalkAndContainers;
+class STravel;
 class SWorldEventQueue;
+class SWorldTime;
 struct SCreature;
 struct SCreatureRef;
 struct SGameEvent;
 
 class SPlayEvents {
 public:
-    SPlayEvents(SStateGame& screen, SWorldEventQueue& events, SGridWorld& gridWorld, SEmbeddedDialogs& dialogs)
-        : m_screen(screen), m_events(events), m_gridWorld(gridWorld), m_dialogs(dialogs) {}
+    SPlayEvents(SPlayRoomsScreen& screen, SWorldEventQueue& events, SGridWorld& gridWorld, SEmbeddedDialogs& dialogs,
+                SMonsterTurns& monsters, SPersonsInView& persons, SStealing& stealing, SPlayerMoves& moves,
+                SWorldTime& time, STravel& travel, SPrison& prison, SDoors& doors, STalkAndContainers& talk);
 
     // A message box; sound may be null, which opens it with a click.
     void QueueMessage(const char* text, uint32_t buttons, const char* sound);
@@ -68,8 +79,17 @@ private:
     // The play screen's own message for a refusal, with Ok.
     void refuse(const char* text) { QueueMessage(text, 0, nullptr); }
 
-    SStateGame& m_screen;
+    SPlayRoomsScreen& m_screen;
     SWorldEventQueue& m_events;
     SGridWorld& m_gridWorld;
     SEmbeddedDialogs& m_dialogs;
+    SMonsterTurns& m_monsters;
+    SPersonsInView& m_persons;
+    SStealing& m_stealing;
+    SPlayerMoves& m_moves;
+    SWorldTime& m_time;
+    STravel& m_travel;
+    SPrison& m_prison;
+    SDoors& m_doors;
+    STalkAndContainers& m_talk;
 };

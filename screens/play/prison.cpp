@@ -12,9 +12,12 @@
 #include "data/rules/skill_table.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
-#include "screens/play/state_game.h"
-#include "screens/play/travel_fade.h"
+#include "screens/play/clock_weather.h"
+#include "screens/play/grid_world.h"
+#include "screens/play/play_rooms_screen.h"
+#include "screens/play/travel.h"
 #include "screens/play/world_record.h"
+#include "screens/play/world_time.h"
 
 namespace {
 
@@ -34,8 +37,9 @@ std::vector<uint32_t> drawDistinct(std::vector<uint32_t> ids, uint32_t count, SR
 
 }  // namespace
 
-SPrison::SPrison(SStateGame& screen, SGridWorld& gridWorld, SClockWeather& clockWeather)
-    : m_screen(screen), m_gridWorld(gridWorld), m_clockWeather(clockWeather) {}
+SPrison::SPrison(SPlayRoomsScreen& screen, SGridWorld& gridWorld, SClockWeather& clockWeather, STravel& travel,
+                 SWorldTime& time)
+    : m_screen(screen), m_gridWorld(gridWorld), m_clockWeather(clockWeather), m_travel(travel), m_time(time) {}
 
 void SPrison::SaveTo(SWorldRecord& record) const {
     record.inPrison = m_sentence.inPrison;
@@ -81,15 +85,14 @@ void SPrison::SendToPrison(const char* town) {
                     break;
                 }
         if (found == nullptr) {
-            m_screen.PlayEvents().AppendMessage("There's no prison nearby - you're free - at least for a while.",
-                                                false);
+            m_screen.AppendMessage("There's no prison nearby - you're free - at least for a while.", false);
             return;
         }
         prison = std::string(found->Name()) + "_jail";
         entry = std::string(found->Name()) + "_jailentry";
         SString text;
         text.Format("You're being transported to the prison of %s.", found->Title().Text());
-        m_screen.PlayEvents().AppendMessage(text.Text(), false);
+        m_screen.AppendMessage(text.Text(), false);
     }
     if (named) {
         const SMap* townMap = package->FindMap(town);
@@ -98,7 +101,7 @@ void SPrison::SendToPrison(const char* town) {
             text.Format("You're being transported to the prison of %s.", townMap->Title().Text());
         else
             text.Assign("You're being transported to a prison.");
-        m_screen.PlayEvents().AppendMessage(text.Text(), false);
+        m_screen.AppendMessage(text.Text(), false);
     }
     m_sentence.name = prison;
     SetPrison();
@@ -109,8 +112,8 @@ void SPrison::SendToPrison(const char* town) {
         "To serve your sentence, walk about the cell: each step passes a minute, and after %u minutes you are "
         "let out with %u %s gone.",
         kSentenceMinutes, sentenceDays(), sentenceDays() == 1 ? "day" : "days");
-    m_screen.PlayEvents().AppendMessage(text.Text(), true);
-    m_screen.Travel().TravelToPosition(entry.c_str(), STravelFade::kFall);
+    m_screen.AppendMessage(text.Text(), true);
+    m_travel.TravelToPosition(entry.c_str(), STravelFade::kFall);
 }
 
 uint32_t SPrison::sentenceDays() const { return std::max(1u, m_screen.Game().Player().Crime() / 10); }
@@ -119,10 +122,10 @@ void SPrison::ServeSentence() {
     SGameData& game = m_screen.Game();
     SPlayer& player = game.Player();
     ClearPrison();
-    m_screen.Travel().TravelToPosition((m_sentence.name + "exit").c_str(), 0);
+    m_travel.TravelToPosition((m_sentence.name + "exit").c_str(), 0);
     m_screen.Draw();
     const uint32_t days = sentenceDays();
-    m_screen.Time().PassTime(days, 0, 0);
+    m_time.PassTime(days, 0, 0);
     const uint32_t lowered = days < 10 ? 1 : days < 20 ? 2 : 3;
 
     // Only what can still drop is drawn, so that a character with little left still serves to the end.
@@ -153,6 +156,6 @@ void SPrison::ServeSentence() {
     }
     // Lowered Endurance and Intelligence lower the maxima the points stood within.
     player.HoldVitalsWithinMaxima();
-    m_screen.PlayEvents().QueueMessage(text.Text(), 0, nullptr);
+    m_screen.QueueMessage(text.Text(), 0, nullptr);
     player.ClearCrime();
 }

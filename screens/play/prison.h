@@ -2,18 +2,22 @@
 // SPrison: the town's jail. It owns the sentence the player serves there: whether the player is in,
 // since which minute, and the prison's position, whose way out is the position named after it with
 // "exit". It sends the player there through a fall, and once the sentence is due lets the player out
-// with days passed and attributes and skills lowered. It reads the package and the maps of the grid
-// world and the clock.
+// with days passed and attributes and skills lowered.
 //
-// Of the screen it asks what only the screen does: the game data, whether the player is on the
-// surface, the messages that tell the player, the travel to a position, a frame drawn before the
-// days of the sentence pass, and the time that passes.
+// It may touch the package and the maps of the grid world, the clock, the travels (into the jail
+// and out of it) and time (the days a sentence passes); of the screen (play_rooms_screen.h) the game
+// data, whether the player is on the surface, the messages that tell the player and a frame drawn
+// before the days of the sentence pass. Time asks it back only through SSentenceDue.
 #include <cstdint>
 #include <string>
 
+#include "screens/play/sentence_due.h"
+
 class SClockWeather;
 class SGridWorld;
-class SStateGame;
+class SPlayRoomsScreen;
+class STravel;
+class SWorldTime;
 struct SWorldRecord;
 
 // The sentence that runs while the player is in prison: since which minute, and the prison's
@@ -24,9 +28,10 @@ struct SPrisonSentence {
     std::string name;
 };
 
-class SPrison {
+class SPrison : public SSentenceDue {
 public:
-    SPrison(SStateGame& screen, SGridWorld& gridWorld, SClockWeather& clockWeather);
+    SPrison(SPlayRoomsScreen& screen, SGridWorld& gridWorld, SClockWeather& clockWeather, STravel& travel,
+            SWorldTime& time);
 
     const SPrisonSentence& Sentence() const { return m_sentence; }
     void SetSentence(const SPrisonSentence& sentence) { m_sentence = sentence; }
@@ -44,14 +49,16 @@ public:
     // The sentence is over: out of prison, days passed, attributes and skills lowered.
     void ServeSentence();
     // As the clock reaches a minute: the sentence is served once its time has run.
-    void ServeWhenDue();
+    void ServeWhenDue() override;
 
 private:
     // The days that pass while the sentence is served: one for every ten points of crime.
     uint32_t sentenceDays() const;
 
-    SStateGame& m_screen;
+    SPlayRoomsScreen& m_screen;
     SGridWorld& m_gridWorld;
     SClockWeather& m_clockWeather;
+    STravel& m_travel;
+    SWorldTime& m_time;
     SPrisonSentence m_sentence;
 };

@@ -106,3 +106,10 @@ void SStateGame::closeChild() {
     ResetOpen();
     m_dialogs.CloseBoxes();
 }
+
+bool SStateGame::IsCurrent() const { return m_game != nullptr && m_game->CurrentScreen() == this; }
+
+void SStateGame::HandOnKept(const SScreenWords& words) {
+    HandOn(words);
+    KeepOnStack(true);
+}

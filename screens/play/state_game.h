@@ -10,7 +10,8 @@
 // itself runs the frame (OnTick, nine clocks), takes keys, taps and the answers of its dialogs
 // (OnKey, OnPen, OnCommand) and saves and loads through its rooms. The game's lower layers see it
 // through adapters, one per interface: the map objects, the monster rules, the player's rules and
-// script commands, the scripts, and the dialogs and widgets over the view.
+// script commands, the scripts, and the dialogs and widgets over the view. Its rooms see it through
+// SPlayRoomsScreen (play_rooms_screen.h).
 #include <cstdint>
 
 #include "game/saved_screens.h"
@@ -25,6 +26,7 @@
 #include "screens/play/persons_in_view.h"
 #include "screens/play/play_events.h"
 #include "screens/play/play_frame_state.h"
+#include "screens/play/play_rooms_screen.h"
 #include "screens/play/play_screen_adapters.h"
 #include "screens/play/player_actions.h"
 #include "screens/play/player_moves.h"
@@ -43,7 +45,7 @@ class SMap;
 class SString;
 struct SCreature;
 
-class SStateGame : public SState, public SSavedPlayScreen {
+class SStateGame : public SState, public SSavedPlayScreen, public SPlayRoomsScreen {
 public:
     // The screen's own controls and the commands they send.
     using enum SViewAndPanels::Command;
@@ -82,7 +84,7 @@ public:
     // redraw is pending, a dialog is open, animations or events are queued, monsters act or their
     // pass is pending, a creature within 6 cells winds up or strikes, or the screen is not in free
     // play.
-    bool IsBusy() const;
+    bool IsBusy() const override;
 
     void RemoveCreatureFromCell(SMap& map, SCreature& creature);
     // The view records of the grid's cells (cell_views.h).
@@ -100,7 +102,9 @@ public:
     // The game's play screen; null while another kind of screen holds its place.
     static SStateGame* Of(const SGameData& game);
     // The game the screen was started on, for the rooms that act on it.
-    SGameData& Game() const { return *m_game; }
+    SGameData& Game() const override { return *m_game; }
+    bool HasGame() const override { return m_game != nullptr; }
+    bool IsCurrent() const override;
 
     // What the frame does with the queued world events, and the messages it queues (play_events.h).
     SPlayEvents& PlayEvents() { return m_playEvents; }
@@ -114,7 +118,7 @@ public:
     SObjectEvents& ObjectEvents() { return m_objectEvents; }
 
     SPlaySubMode SubMode() const { return m_frame.subMode; }
-    void SetSubMode(SPlaySubMode mode) { m_frame.subMode = mode; }
+    void SetSubMode(SPlaySubMode mode) override { m_frame.subMode = mode; }
     const SPlayClocks& Clocks() const { return m_frame.clocks; }
     SWorldEventQueue& Events() { return m_events; }
     const SWorldEventQueue& Events() const { return m_events; }
@@ -131,14 +135,16 @@ public:
     SDoors& Doors() { return m_doors; }
     const SDoors& Doors() const { return m_doors; }
     // The embedded dialog opened over the view in the sub-mode, for the rooms that open one.
-    void OpenEmbedded(SDialog& dialog, SPlaySubMode mode);
+    void OpenEmbedded(SDialog& dialog, SPlaySubMode mode) override;
+    void HandOnKept(const SScreenWords& words) override;
+    SDialog& ScreenDialog() override { return *this; }
     // The town's jail and the sentence served there (prison.h).
     SPrison& Prison() { return m_prison; }
     const SPrison& Prison() const { return m_prison; }
 
     // Turns, steps and fight animations in fewer, larger steps (play_frame_state.h).
     void SetFastSteps(bool fast) { m_frame.fastSteps = fast; }
-    bool FastSteps() const { return m_frame.fastSteps; }
+    bool FastSteps() const override { return m_frame.fastSteps; }
     // The view asks the frame to draw it again (RedrawView), or once the player stands still.
     bool RedrawRequested() const { return m_frame.redraw; }
     void RedrawWhenStill() { m_frame.redrawWhenStill = true; }
@@ -161,13 +167,21 @@ public:
     // The play screen as the scripts see it (play_script_screen.h), the monster rules as a script's
     // commands reach them (a test's screen may record them instead) and the player's commands.
     SPlayScriptScreen& ScriptScreen() { return m_adapters.scripts; }
-    virtual SMonsterScreen* MonsterScreen() { return &m_adapters.monsterRules; }
+    SMonsterScreen* MonsterScreen() override { return &m_adapters.monsterRules; }
     SPlayWorldCommands& PlayerWorld() { return m_adapters.worldCommands; }
     // The screen's own answers to what the rooms and the monster rules ask (state_game_monsters.cpp):
     // whether the player is on the surface, and its sounds, a test's screen writing them down.
-    bool OnSurface() const;
-    virtual void PlaySound(const char* name, int volume);
-    void RedrawView() { m_frame.redraw = true; }
+    bool OnSurface() const override;
+    void PlaySound(const char* name, int volume) override;
+    void RedrawView() override { m_frame.redraw = true; }
+    void RedrawScreen() override { SetDirty(); }
+    void ResetPenGate() override { SDialog::ResetPenGate(); }
+    // The messages the rooms tell the player are the play events' (play_events.h).
+    void QueueMessage(const char* text, uint32_t buttons, const char* sound) override {
+        m_playEvents.QueueMessage(text, buttons, sound);
+    }
+    void AppendMessage(const char* text, bool firstLine) override { m_playEvents.AppendMessage(text, firstLine); }
+    void Ask(const char* text, uint32_t buttons, SPlaySubMode mode) override { m_playEvents.Ask(text, buttons, mode); }
     // The play screen as the monster rules see it (play_monster_screen.h).
     SPlayMonsterScreen& MonsterRules() { return m_adapters.monsterRules; }
 
@@ -190,8 +204,6 @@ public:
 protected:
     // The screen's own work that the frame and the input call.
     void AllocGrid();
-    // The doors within 6 cells move on.
-    void TickDoors();
     // The hand whose sprite lies at the screen point: 0 the left (off) hand, 1 the right (weapon)
     // hand, -1 where no hand sprite is.
     int HandAt(int32_t x, int32_t y) const;
@@ -208,42 +220,54 @@ private:
     void viewWork(bool turnOrStepEnded);
     void advanceSkyDrift();
 
-    SGridWorld m_gridWorld{*this, m_place, m_clockWeather};
-    SCellViews m_cellViews{m_gridWorld, m_clockWeather, m_place, *this};
-    SPrison m_prison{*this, m_gridWorld, m_clockWeather};
-    // The controls, the view and what is drawn around and over it.
-    SViewAndPanels m_view{*this, m_gridWorld, m_place, m_clockWeather, m_gridWorld};
+    // The rooms, each declared after the rooms it is given, so that it is built after them. Where
+    // two rooms ask each other, the earlier one keeps the later one without using it while it is
+    // built: time knows the jail only through SSentenceDue and the monsters' turns the fight only
+    // through SMonsterFight; the monsters' turns also name the sounds and the player's steps, which
+    // name them back (a fight's music after a turn, a walker's footfall).
+    // Where the player stands and looks, and the turn or step under way.
+    SPlayerPlace m_place;
+    SClockWeather m_clockWeather;
     // The sub-mode, the clocks, fast steps and the redraw requests.
     SPlayFrameState m_frame;
     SWorldEventQueue m_events;
-    // The player's travels: the fade under way, the question asked, the positions reached.
-    STravel m_travel{*this, m_place};
-    // The fight: its animations, the hands and what a landing blow or spell needs.
-    SCombat m_combat{*this, m_place, m_gridWorld, m_clockWeather, m_view, m_monsters, m_dialogs};
     // The embedded dialogs (the lock pick works on the doors' lock target) and the answered boxes.
     SEmbeddedDialogs m_dialogs;
-    SPlayEvents m_playEvents{*this, m_events, m_gridWorld, m_dialogs};
+    SGridWorld m_gridWorld{*this, m_place, m_clockWeather};
+    SCellViews m_cellViews{m_gridWorld, m_clockWeather, m_place, *this};
+    // The controls, the view and what is drawn around and over it.
+    SViewAndPanels m_view{*this, m_gridWorld, m_place, m_clockWeather, m_gridWorld};
     // The play screen as the game's lower layers see it.
     SPlayScreenAdapters m_adapters{*this};
-    // Where the player stands and looks, and the turn or step under way.
-    SPlayerPlace m_place;
+    // The fight's animations, which the monsters' turns read and add to as well.
+    SCombatQueue m_combatQueue;
     // The monsters' turns under way, the pass asked for, the creature whose voice plays and the
     // turns of fight music left.
-    SMonsterTurns m_monsters{*this, m_place, m_gridWorld, m_combat.Queue()};
+    SMonsterTurns m_monsters{*this,  m_adapters.monsterRules, m_place,  m_gridWorld, m_cellViews,
+                             m_view, m_combatQueue,           m_combat, m_sounds,    m_moves};
+    // The townspeople in view, and the one within reach.
+    SPersonsInView m_persons{*this, m_adapters.monsterRules, m_place, m_gridWorld, m_monsters};
+    SStealing m_stealing{*this, m_place, m_gridWorld, m_persons};
+    // The loops, the rain's loop, the voices of the surroundings and the music.
+    SWorldSounds m_sounds{*this, m_place, m_gridWorld, m_clockWeather, m_monsters};
     // What the things in the cells hear of the player, and the screen their reaction asked for.
     SObjectEvents m_objectEvents{*this, m_place, m_gridWorld, m_cellViews, m_monsters};
     // The player's steps and turns.
     SPlayerMoves m_moves{*this,      m_place,   m_gridWorld, m_cellViews,   m_view,
                          m_monsters, m_persons, m_sounds,    m_objectEvents};
-    SDoors m_doors{*this, m_place, m_dialogs, m_combat};
-    SPlayerActions m_actions{*this, m_place, m_gridWorld, m_clockWeather, m_view, m_dialogs, m_combat, m_events};
-    STalkAndContainers m_talk{*this, m_place, m_clockWeather};
-    // The townspeople in view, and the one within reach.
-    SPersonsInView m_persons{*this, m_place, m_gridWorld, m_monsters};
-    SStealing m_stealing{*this, m_place, m_persons};
-    SClockWeather m_clockWeather;
-    // The loops, the rain's loop, the voices of the surroundings and the music.
-    SWorldSounds m_sounds{*this, m_place, m_gridWorld, m_clockWeather, m_monsters};
     // Time passing, with the weather, the sky and the fog.
-    SWorldTime m_time{*this, m_clockWeather, m_place, m_gridWorld};
+    SWorldTime m_time{*this, m_clockWeather, m_place, m_gridWorld, m_cellViews, m_view, m_persons, m_sounds, m_prison};
+    // The fight: its animations, the hands and what a landing blow or spell needs.
+    SCombat m_combat{*this,     m_place,       m_gridWorld, m_clockWeather, m_cellViews, m_view,
+                     m_dialogs, m_combatQueue, m_monsters,  m_objectEvents, m_sounds,    m_time};
+    // The player's travels: the fade under way, the question asked, the positions reached.
+    STravel m_travel{*this,     m_place,  m_gridWorld,    m_cellViews, m_view, m_events, m_monsters,
+                     m_persons, m_sounds, m_objectEvents, m_moves,     m_time, m_combat};
+    SPrison m_prison{*this, m_gridWorld, m_clockWeather, m_travel, m_time};
+    SDoors m_doors{*this, m_place, m_gridWorld, m_dialogs, m_combat};
+    STalkAndContainers m_talk{*this, m_place, m_clockWeather};
+    // What the frame does with the queued world events, which start or ask the rooms above.
+    SPlayEvents m_playEvents{*this,   m_events, m_gridWorld, m_dialogs, m_monsters, m_persons, m_stealing,
+                             m_moves, m_time,   m_travel,    m_prison,  m_doors,    m_talk};
+    SPlayerActions m_actions{*this, m_place, m_gridWorld, m_clockWeather, m_view, m_dialogs, m_combat, m_events};
 };

@@ -52,7 +52,7 @@ uint32_t SStateGame::OnTick(uint32_t arg) {
         m_cellViews.UpdateNearbyCells(on(SPlayClock::kNearbyCellsA), on(SPlayClock::kNearbyCellsB));
     if ((on(SPlayClock::kCreatureSecond) || on(SPlayClock::kCreatureFrame)) && !stealing)
         m_monsters.AnimateCreatures(on(SPlayClock::kCreatureFrame), on(SPlayClock::kCreatureSecond));
-    if (on(SPlayClock::kDoors)) TickDoors();
+    if (on(SPlayClock::kDoors)) m_doors.TickDoors();
     if (on(SPlayClock::kSkyDrift)) advanceSkyDrift();
     if (movementTick) viewWork(turnOrStepEnded);
     if (on(SPlayClock::kPersons) && !stealing) m_persons.Tick();

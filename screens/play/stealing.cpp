@@ -13,7 +13,10 @@
 #include "engine/base/random.h"
 #include "engine/base/string.h"
 #include "game/game_data.h"
-#include "screens/play/state_game.h"
+#include "screens/play/grid_world.h"
+#include "screens/play/persons_in_view.h"
+#include "screens/play/play_rooms_screen.h"
+#include "screens/play/player_place.h"
 #include "ui/dialogs/dialog_message.h"
 
 namespace {
@@ -35,8 +38,9 @@ const char* chanceWord(int chance) {
 
 }  // namespace
 
-SStealing::SStealing(SStateGame& screen, const SPlayerPlace& place, SPersonsInView& persons)
-    : m_screen(screen), m_place(place), m_persons(persons) {}
+SStealing::SStealing(SPlayRoomsScreen& screen, const SPlayerPlace& place, const SGridWorld& gridWorld,
+                     SPersonsInView& persons)
+    : m_screen(screen), m_place(place), m_gridWorld(gridWorld), m_persons(persons) {}
 
 SCreature* SStealing::targetCreature() const {
     return m_target.map != nullptr ? m_target.map->FindCreature(m_target.id) : nullptr;
@@ -47,9 +51,8 @@ int SStealing::countPersonsNear() const {
     for (int y = m_place.Y() - kWitnessReach; y <= m_place.Y() + kWitnessReach; ++y)
         for (int x = m_place.X() - kWitnessReach; x <= m_place.X() + kWitnessReach; ++x)
             for (int slot = 0; slot < 2; ++slot) {
-                const SCreature* creature = m_screen.GridWorld().CreatureInSlot(x, y, slot);
-                if (creature != nullptr && creature->IsPerson() && m_screen.GridWorld().CreatureShows(x, y, *creature))
-                    ++count;
+                const SCreature* creature = m_gridWorld.CreatureInSlot(x, y, slot);
+                if (creature != nullptr && creature->IsPerson() && m_gridWorld.CreatureShows(x, y, *creature)) ++count;
             }
     return count;
 }
@@ -71,7 +74,7 @@ void SStealing::Ask(SMap& map, SCreature& creature) {
     SString text;
     if (around > 1) text.Assign("There are people around.\r");
     text.AppendFormat("Do you try to steal (chance: %s)?", chanceWord(chance));
-    m_screen.PlayEvents().Ask(text.Text(), SDialogMessage::kYes | SDialogMessage::kNo, SPlaySubMode::kStealQuestion);
+    m_screen.Ask(text.Text(), SDialogMessage::kYes | SDialogMessage::kNo, SPlaySubMode::kStealQuestion);
 }
 
 void SStealing::Answer(uint32_t answer) {
@@ -89,7 +92,7 @@ void SStealing::steal() {
     player.CountSkillUse(kStealth);
     SRandom& random = *m_screen.Game().Services().random;
     if (random.Next(100) >= m_target.chance) {
-        m_screen.PlayEvents().QueueMessage("You failed!", SDialogMessage::kOk, nullptr);
+        m_screen.QueueMessage("You failed!", SDialogMessage::kOk, nullptr);
         player.AddCrime(kCaughtCrime);
         player.AddFame(kCaughtFame);
         m_persons.TurnToPlayer(*person);
@@ -97,7 +100,7 @@ void SStealing::steal() {
     }
     SItemList* goods = person->containerId != 0 ? m_target.map->FindContainer(person->containerId) : nullptr;
     if (goods == nullptr || goods->Count() == 0) {
-        m_screen.PlayEvents().QueueMessage("There's nothing to steal!", SDialogMessage::kOk, nullptr);
+        m_screen.QueueMessage("There's nothing to steal!", SDialogMessage::kOk, nullptr);
         return;
     }
     std::unique_ptr<SItem> item = goods->Take(goods->At(random.Next(goods->Count())));
@@ -105,5 +108,5 @@ void SStealing::steal() {
     FormatItemPhrase(*item->m_type, 1, text);
     text.Append(".");
     player.AddOwnedItem(std::move(item));
-    m_screen.PlayEvents().QueueMessage(text.Text(), SDialogMessage::kOk, nullptr);
+    m_screen.QueueMessage(text.Text(), SDialogMessage::kOk, nullptr);
 }

@@ -4,19 +4,21 @@
 // the try: a person of goods loses a random piece of them; a caught thief is a criminal, less
 // famous, and watched.
 //
-// Of the play screen it asks the creatures in the grid's cells, and the question and the messages
-// it shows.
+// It may touch the player's place, the persons in view and the creatures in the grid's cells; of
+// the screen (play_rooms_screen.h) it asks the game data, and the question and the messages it shows.
 #include <cstdint>
 
+class SGridWorld;
 class SMap;
 class SPersonsInView;
+class SPlayRoomsScreen;
 class SPlayerPlace;
-class SStateGame;
 struct SCreature;
 
 class SStealing {
 public:
-    SStealing(SStateGame& screen, const SPlayerPlace& place, SPersonsInView& persons);
+    SStealing(SPlayRoomsScreen& screen, const SPlayerPlace& place, const SGridWorld& gridWorld,
+              SPersonsInView& persons);
 
     // In percent, for the person asked about: 100, or 60 below the person's steal difficulty, less 5
     // for each of the persons around.
@@ -45,8 +47,9 @@ private:
     // Its creature, looked up; null when there is none.
     SCreature* targetCreature() const;
 
-    SStateGame& m_screen;
+    SPlayRoomsScreen& m_screen;
     const SPlayerPlace& m_place;
+    const SGridWorld& m_gridWorld;
     SPersonsInView& m_persons;
     STarget m_target;
 };

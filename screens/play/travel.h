@@ -4,10 +4,13 @@
 // map entered on arrival with the grid filled around the player; the question a travel asks first;
 // and the log of the positions the player was sent to. It moves the player's place.
 //
-// Of the screen it asks the game data and the rooms that follow an arrival (the grid world, the
-// cell views, the view and its panels, the persons, the sounds, the monsters' turns, the fight's
-// hands, time's sky and fog, what the things of a cell hear, the event queue, the player's steps),
-// its messages, its sub-mode during a fade, a redraw and the display the fade covers.
+// It may touch the player's place and the rooms an arrival settles: the grid world, the cell views,
+// the view and its panels, the event queue (a travel queued, or asked first), the monsters' turns,
+// the persons, the sounds, what the things of a cell hear, time's sky and fog and the fight's hands;
+// and the player's steps, for the step back a No to its question takes (the steps enter a map in
+// turn: a cycle the game's rules make). Of the screen (play_rooms_screen.h) it asks the game data,
+// whether the player is on the surface, messages, its sub-mode during a fade, a redraw, the display
+// the fade covers and the taps that wait after an arrival.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,10 +18,20 @@
 #include "screens/play/game_event.h"
 #include "screens/play/travel_fade.h"
 
-class SGameData;
+class SCellViews;
+class SCombat;
+class SGridWorld;
 class SMap;
+class SMonsterTurns;
+class SObjectEvents;
+class SPersonsInView;
+class SPlayRoomsScreen;
+class SPlayerMoves;
 class SPlayerPlace;
-class SStateGame;
+class SViewAndPanels;
+class SWorldEventQueue;
+class SWorldSounds;
+class SWorldTime;
 
 class STravel {
 public:
@@ -29,13 +42,15 @@ public:
         bool stepBack = false;
     };
 
-    STravel(SStateGame& screen, SPlayerPlace& place);
+    STravel(SPlayRoomsScreen& screen, SPlayerPlace& place, SGridWorld& gridWorld, SCellViews& cellViews,
+            SViewAndPanels& view, SWorldEventQueue& events, SMonsterTurns& monsters, SPersonsInView& persons,
+            SWorldSounds& sounds, SObjectEvents& objectEvents, SPlayerMoves& moves, SWorldTime& time, SCombat& combat);
 
     // Moves the player to the named position object, through a fade for a non-zero kind.
     void TravelToPosition(const char* position, uint32_t kind);
-    // Moves the player to a cell of a map of a world package; nothing changes when the package,
-    // the map, the cell or the heading quarter does not exist.
-    void TravelToCoords(const STravelTarget& target, uint32_t kind);
+    // Moves the player to a cell of a map of a world package at once; nothing changes when the
+    // package, the map, the cell or the heading quarter does not exist.
+    void TravelToCoords(const STravelTarget& target);
     // A cell of the current map, in its own coordinates.
     void PlaceOnCell(int32_t x, int32_t y);
     // A world without its start position shows the play screen empty and says what is missing.
@@ -81,8 +96,19 @@ private:
     void settleAfterTravel(bool mapChanged);
     void freeParalysedPlayer();
 
-    SStateGame& m_screen;
+    SPlayRoomsScreen& m_screen;
     SPlayerPlace& m_place;
+    SGridWorld& m_gridWorld;
+    SCellViews& m_cellViews;
+    SViewAndPanels& m_view;
+    SWorldEventQueue& m_events;
+    SMonsterTurns& m_monsters;
+    SPersonsInView& m_persons;
+    SWorldSounds& m_sounds;
+    SObjectEvents& m_objectEvents;
+    SPlayerMoves& m_moves;
+    SWorldTime& m_time;
+    SCombat& m_combat;
     std::vector<std::string> m_positionTravels;
     SQuestion m_question;
     // The travel whose fade is under way, and where it goes.

@@ -8,27 +8,33 @@
 #include "data/package/module.h"
 #include "engine/base/string.h"
 #include "game/game_data.h"
+#include "screens/play/cell_views.h"
 #include "screens/play/grid_cell_rules.h"
-#include "screens/play/state_game.h"
+#include "screens/play/grid_world.h"
+#include "screens/play/monster_turns.h"
+#include "screens/play/persons_in_view.h"
+#include "screens/play/play_rooms_screen.h"
+#include "screens/play/player_place.h"
 #include "screens/play/travel.h"
+#include "screens/play/world_time.h"
 
 void STravel::EnterMap() {
-    m_screen.GridWorld().FillGrid();
-    m_screen.GridWorld().ClearTypeMarks();
-    m_screen.GridWorld().RefreshTypePictures();
-    m_screen.Time().UpdateSkyAndFog(true);
-    m_screen.GridWorld().RenumberGrid();
-    m_screen.CellViews().RebuildAllCellViews();
+    m_gridWorld.FillGrid();
+    m_gridWorld.ClearTypeMarks();
+    m_gridWorld.RefreshTypePictures();
+    m_time.UpdateSkyAndFog(true);
+    m_gridWorld.RenumberGrid();
+    m_cellViews.RebuildAllCellViews();
     const bool surface = m_screen.OnSurface();
     if (surface) {
         m_place.SetCell(std::clamp(m_place.X(), kFirstMiddleCell, kLastMiddleCell),
                         std::clamp(m_place.Y(), kFirstMiddleCell, kLastMiddleCell));
     }
-    m_screen.MonsterTurns().PlaceCreaturesInReach();
-    m_screen.CellViews().UpdateNearbyCells(true, true);
+    m_monsters.PlaceCreaturesInReach();
+    m_cellViews.UpdateNearbyCells(true, true);
     if (surface)
-        m_screen.GridWorld().Package()->SetPosition(*m_screen.GridWorld().CurrentMap(), m_place.X(), m_place.Y(),
-                                                    int32_t(m_place.Heading()));
+        m_gridWorld.Package()->SetPosition(*m_gridWorld.CurrentMap(), m_place.X(), m_place.Y(),
+                                           int32_t(m_place.Heading()));
 }
 
 bool STravel::PlaceAtPosition(const char* position, bool& mapChanged) {
@@ -36,16 +42,16 @@ bool STravel::PlaceAtPosition(const char* position, bool& mapChanged) {
     SModule* package = m_screen.Game().Packages().Current();
     const SFoundObject found = package != nullptr ? package->FindObject(position) : SFoundObject{};
     if (found.object == nullptr) return false;
-    mapChanged = found.map != m_screen.GridWorld().CurrentMap();
+    mapChanged = found.map != m_gridWorld.CurrentMap();
     package->SetCurrentMap(found.map);
     EnterMap();
     SGridPlace place;
-    if (!m_screen.GridWorld().LocateObject(*found.map, *found.object, place)) return true;
+    if (!m_gridWorld.LocateObject(*found.map, *found.object, place)) return true;
     m_place.SetCell(place.x, place.y);
     m_place.Centre();
     if (m_screen.OnSurface())
-        m_screen.GridWorld().Package()->SetPosition(*m_screen.GridWorld().CurrentMap(), m_place.X(), m_place.Y(),
-                                                    int32_t(m_place.Heading()));
+        m_gridWorld.Package()->SetPosition(*m_gridWorld.CurrentMap(), m_place.X(), m_place.Y(),
+                                           int32_t(m_place.Heading()));
     FaceByCell();
     return true;
 }
@@ -53,7 +59,7 @@ bool STravel::PlaceAtPosition(const char* position, bool& mapChanged) {
 // Teleports and position objects say which way the arriving player looks: the low three bits of the
 // cell's facing byte, 1 north, 2 east, 3 south, 4 west; 0 keeps the heading.
 void STravel::FaceByCell() {
-    const SMapCell* cell = m_screen.GridWorld().GetCell(m_place.X(), m_place.Y());
+    const SMapCell* cell = m_gridWorld.GetCell(m_place.X(), m_place.Y());
     if (cell == nullptr || !(grid_rules::HasCode(cell->centreType, grid_rules::kTeleportCode) ||
                              grid_rules::HasCode(cell->centreType, grid_rules::kPositionCode)))
         return;
@@ -70,10 +76,10 @@ void STravel::TravelToStartPosition() {
         TravelToPosition(start, 0);
         return;
     }
-    m_screen.GridWorld().SetCurrentMap(nullptr);
-    m_screen.Persons().RemoveFromGrid(true);
-    m_screen.GridWorld().ClearGrid();
+    m_gridWorld.SetCurrentMap(nullptr);
+    m_persons.RemoveFromGrid(true);
+    m_gridWorld.ClearGrid();
     SString text;
     text.Format("The start position \"%s\" is missing from the world.", m_screen.Game().StartPosition().c_str());
-    m_screen.PlayEvents().QueueMessage(text.Text(), 0, nullptr);
+    m_screen.QueueMessage(text.Text(), 0, nullptr);
 }

@@ -20,8 +20,12 @@
 #include "engine/files/unix_time.h"
 #include "game/game_data.h"
 #include "game/world_tables.h"
+#include "screens/play/clock_weather.h"
 #include "screens/play/grid_cell_rules.h"
-#include "screens/play/state_game.h"
+#include "screens/play/grid_world.h"
+#include "screens/play/monster_turns.h"
+#include "screens/play/play_rooms_screen.h"
+#include "screens/play/player_place.h"
 
 namespace {
 
@@ -40,7 +44,7 @@ const char* ambientOf(const SMapObjectType* type, const SPlacedObject* object, c
 
 }  // namespace
 
-SWorldSounds::SWorldSounds(SStateGame& screen, const SPlayerPlace& place, const SGridWorld& gridWorld,
+SWorldSounds::SWorldSounds(SPlayRoomsScreen& screen, const SPlayerPlace& place, const SGridWorld& gridWorld,
                            const SClockWeather& clockWeather, SMonsterTurns& monsters)
     : m_screen(screen), m_place(place), m_gridWorld(gridWorld), m_clockWeather(clockWeather), m_monsters(monsters) {}
 
@@ -170,7 +174,7 @@ void SWorldSounds::UpdateFightState() {
 
 void SWorldSounds::UpdateMusic() {
     // Another screen on top chooses its own piece.
-    if (m_screen.Game().CurrentScreen() != nullptr && m_screen.Game().CurrentScreen() != &m_screen) return;
+    if (m_screen.Game().CurrentScreen() != nullptr && !m_screen.IsCurrent()) return;
     const char* piece = m_monsters.FightTurns() != 0 ? "bmus_fight"
                         : !m_screen.OnSurface()      ? "bmus_dungeon"
                         : m_clockWeather.IsDay()     ? "bmus_surfaceday"

@@ -3,11 +3,12 @@
 // sounds of the objects within 7 cells, the rain's loop and the voices of the surroundings
 // (SAmbientSounds), keeps the fight counter that chooses the fight music and picks the screen's
 // music piece. It reads the player's place, the grid world, the clock and weather and the monsters'
-// turns (the creature whose voice plays, the turns of fight music left).
+// turns (the creature whose voice plays, the turns of fight music left), which in turn ask it for the
+// fight's state and music after a turn: a cycle the game's rules make, named in both constructors.
 //
-// Of the screen it asks the game data, the volume of a sound by its distance, whether the player is
-// on the surface and the sounds it plays, through the screen so that a screen that records sounds
-// hears them.
+// Of the screen (play_rooms_screen.h) it asks the game data, whether the player is on the surface,
+// whether the play screen is shown and the sounds it plays, through the screen so that a screen that
+// records sounds hears them.
 #include <vector>
 
 #include "screens/play/ambient_sounds.h"
@@ -17,12 +18,12 @@ class SGameData;
 class SGridWorld;
 class SMonster;
 class SMonsterTurns;
+class SPlayRoomsScreen;
 class SPlayerPlace;
-class SStateGame;
 
 class SWorldSounds {
 public:
-    SWorldSounds(SStateGame& screen, const SPlayerPlace& place, const SGridWorld& gridWorld,
+    SWorldSounds(SPlayRoomsScreen& screen, const SPlayerPlace& place, const SGridWorld& gridWorld,
                  const SClockWeather& clockWeather, SMonsterTurns& monsters);
 
     // Stops the rain and the looping sounds; with pauseMusic, the music too.
@@ -56,7 +57,7 @@ private:
     // one at its place, with where it stands; else null.
     const SMonster* chosenMonsterVoice(int& x, int& y) const;
 
-    SStateGame& m_screen;
+    SPlayRoomsScreen& m_screen;
     const SPlayerPlace& m_place;
     const SGridWorld& m_gridWorld;
     const SClockWeather& m_clockWeather;

@@ -13,7 +13,13 @@
 #include "data/player/player.h"
 #include "engine/base/minutes_per_day.h"
 #include "game/game_data.h"
-#include "screens/play/state_game.h"
+#include "screens/play/cell_views.h"
+#include "screens/play/clock_weather.h"
+#include "screens/play/grid_world.h"
+#include "screens/play/persons_in_view.h"
+#include "screens/play/play_rooms_screen.h"
+#include "screens/play/player_place.h"
+#include "screens/play/sentence_due.h"
 
 namespace {
 
@@ -22,9 +28,18 @@ bool changesSky(uint32_t hour) { return hour == 6 || hour == 8 || hour == 20 || 
 
 }  // namespace
 
-SWorldTime::SWorldTime(SStateGame& screen, SClockWeather& clockWeather, const SPlayerPlace& place,
-                       SGridWorld& gridWorld)
-    : m_screen(screen), m_clockWeather(clockWeather), m_place(place), m_gridWorld(gridWorld) {}
+SWorldTime::SWorldTime(SPlayRoomsScreen& screen, SClockWeather& clockWeather, const SPlayerPlace& place,
+                       SGridWorld& gridWorld, SCellViews& cellViews, SViewAndPanels& view, SPersonsInView& persons,
+                       SWorldSounds& sounds, SSentenceDue& prison)
+    : m_screen(screen),
+      m_clockWeather(clockWeather),
+      m_place(place),
+      m_gridWorld(gridWorld),
+      m_cellViews(cellViews),
+      m_view(view),
+      m_persons(persons),
+      m_sounds(sounds),
+      m_prison(prison) {}
 
 void SWorldTime::TickMinute() { pass(1, SPassing::kStep); }
 
@@ -63,10 +78,10 @@ void SWorldTime::pass(uint32_t minutes, SPassing passing) {
 
 void SWorldTime::ShowTimeOfDay() {
     UpdateSkyAndFog(true);
-    m_screen.CellViews().RebuildAllCellViews();
+    m_cellViews.RebuildAllCellViews();
     // The townsfolk put back for the day are in view at once: a use reaches one before the player
     // takes a step.
-    m_screen.Persons().UpdateInView();
+    m_persons.UpdateInView();
 }
 
 void SWorldTime::PassCreatureTime(uint32_t minutes) {
@@ -88,7 +103,7 @@ void SWorldTime::PassCreatureTime(uint32_t minutes) {
 }
 
 void SWorldTime::HourlyChecks() {
-    m_screen.Prison().ServeWhenDue();
+    m_prison.ServeWhenDue();
     if (m_clockWeather.MinuteOfHour() != 0) return;
     if (!changesSky(m_clockWeather.Hour())) return;
     ShowTimeOfDay();

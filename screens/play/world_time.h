@@ -6,21 +6,29 @@
 // and the view distance whenever the map, the hour, the weather or a script's sky changes. The
 // clock and the weather themselves are SClockWeather's.
 //
-// Of the screen it asks the game data, whether the player is on the surface, the thunder's sounds
-// (played through the screen so that a screen that records sounds hears them), the prison sentence
-// and its end, and, when the time of day changes, the cell views built again, the persons in view
-// found again, the rain's sound and a fresh view.
+// It may touch the clock and the weather, the player's place, the grid world, the cell views (built
+// again when the time of day changes), the view (marked stale by a new sky), the persons in view
+// (found again, home for the night), the sounds (the rain's) and, through SSentenceDue, the jail
+// whose sentence runs out; of the screen (play_rooms_screen.h) the game data, whether the player is
+// on the surface and the thunder's sounds.
 #include <cstdint>
 
+class SCellViews;
 class SClockWeather;
-class SGameData;
 class SGridWorld;
+class SPersonsInView;
+class SPlayRoomsScreen;
 class SPlayerPlace;
-class SStateGame;
+class SSentenceDue;
+class SViewAndPanels;
+class SWorldSounds;
 
 class SWorldTime {
 public:
-    SWorldTime(SStateGame& screen, SClockWeather& clockWeather, const SPlayerPlace& place, SGridWorld& gridWorld);
+    // The jail is built after time, which holds it only to ask whether a sentence is due.
+    SWorldTime(SPlayRoomsScreen& screen, SClockWeather& clockWeather, const SPlayerPlace& place, SGridWorld& gridWorld,
+               SCellViews& cellViews, SViewAndPanels& view, SPersonsInView& persons, SWorldSounds& sounds,
+               SSentenceDue& prison);
 
     // Passing time: one minute after a step, an attack or a cast, with all that depends on it;
     // a span at once (scripts); whole hours (resting, prison, the card game, the inn).
@@ -65,8 +73,13 @@ private:
     // The colour the renderer draws the rain in, by day or by night.
     uint16_t rainColour() const;
 
-    SStateGame& m_screen;
+    SPlayRoomsScreen& m_screen;
     SClockWeather& m_clockWeather;
     const SPlayerPlace& m_place;
     SGridWorld& m_gridWorld;
+    SCellViews& m_cellViews;
+    SViewAndPanels& m_view;
+    SPersonsInView& m_persons;
+    SWorldSounds& m_sounds;
+    SSentenceDue& m_prison;
 };

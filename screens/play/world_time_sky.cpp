@@ -7,7 +7,11 @@
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "render/render.h"
-#include "screens/play/state_game.h"
+#include "screens/play/clock_weather.h"
+#include "screens/play/grid_world.h"
+#include "screens/play/persons_in_view.h"
+#include "screens/play/play_rooms_screen.h"
+#include "screens/play/view_and_panels.h"
 #include "screens/play/world_time.h"
 
 namespace {
@@ -58,11 +62,11 @@ void SWorldTime::UpdateSkyAndFog(bool refresh) {
         if (surface && m_screen.Game().Services().random)
             render->SetRainCount(m_clockWeather.RainIntensity(), rainColour(), *m_screen.Game().Services().random);
     }
-    m_screen.View().MarkStale();
+    m_view.MarkStale();
     if (!refresh) return;
     // Persons go home for the night; by day, and always below ground, they stand where they belong.
     const bool night = surface && !m_clockWeather.IsDay();
-    m_screen.Persons().RemoveFromGrid(night);
-    if (!night) m_screen.Persons().RestorePlaces();
+    m_persons.RemoveFromGrid(night);
+    if (!night) m_persons.RestorePlaces();
     m_gridWorld.RenumberGrid();
 }

@@ -8,7 +8,9 @@
 #include "engine/files/unix_time.h"
 #include "game/game_data.h"
 #include "render/render.h"
-#include "screens/play/state_game.h"
+#include "screens/play/clock_weather.h"
+#include "screens/play/play_rooms_screen.h"
+#include "screens/play/world_sounds.h"
 #include "screens/play/world_time.h"
 
 namespace {
@@ -38,14 +40,14 @@ void SWorldTime::UpdateWeather(bool newRoll) {
         UpdateSkyAndFog(false);
     }
     ApplyRain(m_clockWeather.RainIntensity() == 0);
-    m_screen.Sounds().UpdateRainSound();
+    m_sounds.UpdateRainSound();
 }
 
 void SWorldTime::RollWeather(int32_t roll) {
     if (m_screen.Game().Services().random == nullptr) return;
     m_clockWeather.Roll(roll, *m_screen.Game().Services().random);
     ApplyRain(m_clockWeather.RainIntensity() == 0);
-    m_screen.Sounds().UpdateRainSound();
+    m_sounds.UpdateRainSound();
 }
 
 void SWorldTime::thunder(uint32_t now) {
@@ -85,7 +87,7 @@ void SWorldTime::SetScriptRain(int32_t rain) {
     m_clockWeather.HoldRain(std::clamp(rain, 0, kMostScriptRain) * kScriptRainScale,
                             *m_screen.Game().Services().random);
     ApplyRain(m_clockWeather.RainIntensity() == 0);
-    m_screen.Sounds().UpdateRainSound();
+    m_sounds.UpdateRainSound();
 }
 
 uint16_t SWorldTime::rainColour() const { return m_clockWeather.IsDay() ? kDayRain : kNightRain; }
