@@ -125,6 +125,12 @@ void SDoors::springTrap(SPlacedObject& object, const SMapObjectType& type) {
     if (trap.name == nullptr) return;
     const SSpellType* spell = m_screen.Game().Tables().spells.FindSpell(trap.name);
     if (spell == nullptr) return;
+    // What the spell does may go unsaid (a fever already caught), so the trap itself is told.
+    if (trapLevel(object) > 0 && !spell->m_displayName.IsEmpty()) {
+        SString text;
+        text.Format("The trap springs: %s!", spell->m_displayName.Text());
+        m_screen.AppendMessage(text.Text(), false);
+    }
     m_combat.CastSpellOnPlayer(*spell, trapLevel(object) * 10 / trap.divisor);
 }
 

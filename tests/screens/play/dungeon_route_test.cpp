@@ -416,6 +416,10 @@ TEST_F(DungeonRouteTest, theTrappedDoorGivesTheCaveFeverWhenItsTrapIsSprung) {
         ASSERT_EQ(Screen().SubMode(), SPlaySubMode::kDoorQuestion) << m_driver->OpenMessageText();
         Screen().OnCommand(SDialogMessage::kDisarm);
         m_driver->RunUntilIdle(200);
+        // Each spring is told, though a fever already caught says nothing more.
+        EXPECT_NE(m_driver->OpenMessageText().find("You have failed to disarm the trap. The trap springs: Plague!"),
+                  std::string::npos)
+            << m_driver->OpenMessageText();
         while (Screen().SubMode() == SPlaySubMode::kMessage) {
             Screen().OnCommand(SDialogMessage::kOk);
             m_driver->RunUntilIdle(200);
