@@ -67,6 +67,15 @@ TEST(LoadSaveScreenLayoutsTest, everyScreenModeLaysOutBothScreensWithoutOverlaps
         }
         ExpectControlsInside(layout, m.mode, LoadSave::kLayout, m.screenW, m.screenH, apart, name);
         ExpectControlsInside(layout, m.mode, LoadSave::kLayout, m.screenW, m.screenH, outer, name);
+        // LOAD (SAVE) and DEL under the rows stand just below them, clear of the screen's bottom
+        // edge, where they read as cut off on 800x600.
+        for (uint16_t id : ids({LoadSave::kAction, LoadSave::kRemove})) {
+            const auto button = layout.FindCtrl(m.mode, LoadSave::kLayout, id);
+            ASSERT_TRUE(button) << name;
+            if (button->y < panel->y + panel->height) continue;  // in a column beside the rows
+            EXPECT_LE(button->y - (panel->y + panel->height), 8) << name << " button " << id;
+            EXPECT_GE(int(m.screenH) - (button->y + button->height), 4) << name << " button " << id;
+        }
         ExpectNoOverlaps(layout, m.mode, LoadSave::kLayout, apart, name + " load and save frames");
         ExpectNoOverlaps(layout, m.mode, LoadSave::kLayout, outer, name + " the rows' panel");
         ExpectNoOverlaps(layout, m.mode, LoadSave::kLayout, inner, name + " load and save rows");

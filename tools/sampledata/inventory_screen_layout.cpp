@@ -247,8 +247,11 @@ SLayoutMode wideLayout(ScreenMode mode, int width, int height, const Metrics& k)
     const int framed = flowBesideDoll ? region.y - flowY : height - flowY;
     rows.push_back(ClampedRow(Inv::kControlsFrame, flowX - m, flowY - m, flowW + 2 * m, framed + m));
     const int panelW = arrowsBesidePanel ? regionW - k.textArrow.w - m : regionW;
-    addPanel(rows, mode, k, dollX, dollY, regionX, flowBesideDoll ? y : region.y, panelW, height - m);
-    if (arrowsBesidePanel) addTextArrows(rows, k, regionX + regionW, height - m);
+    // The description's last line keeps clear of the screen's bottom edge, where the controls'
+    // frame ends.
+    const int panelBottom = height - 3 * m;
+    addPanel(rows, mode, k, dollX, dollY, regionX, flowBesideDoll ? y : region.y, panelW, panelBottom);
+    if (arrowsBesidePanel) addTextArrows(rows, k, regionX + regionW, panelBottom);
     return {mode, uint16_t(width), uint16_t(height), rows};
 }
 

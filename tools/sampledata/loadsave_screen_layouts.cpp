@@ -63,7 +63,9 @@ SLayoutMode loadSaveLayout(ScreenMode mode, int width, int height) {
                                   frameH - 2 * textInset));
     }
     if (buttonsBelow) {
-        const int y = height - margin - button.height;
+        // Just under the rows, where the eye is, rather than on the screen's bottom edge.
+        const int listBottom = top + LoadSave::kSlots * rowH - gap + 2 * border;
+        const int y = std::min(listBottom + margin, height - margin - button.height);
         rows.push_back(ClampedRow(LoadSave::kAction, margin, y, button.width, button.height));
         rows.push_back(ClampedRow(LoadSave::kRemove, width - margin - button.width, y, button.width, button.height));
     } else {

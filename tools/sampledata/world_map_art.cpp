@@ -8,13 +8,18 @@
 
 #include "tools/sampledata/art_canvas.h"
 #include "tools/sampledata/automap_markers.h"
+#include "tools/sampledata/font_strips.h"
 #include "tools/sampledata/interface_art_parts.h"
 
 namespace {
 
 constexpr int kSection = 21;  // cells a section, pixels a map on the world map
 constexpr int kBadge = 10;    // an automap marker's size
-constexpr int kKeyRow = 12;   // a line of the key: a badge and its name
+// The key's names are in the small font of the game's other panels (font 1's strip), not in the
+// canvas's 7-row letters, which were too small to read on the device.
+constexpr uint16_t kKeyFont = 3010;
+constexpr int kKeyFontHeight = 15;
+constexpr int kKeyRow = kKeyFontHeight + 3;  // a line of the key: a badge and its name
 constexpr int kKeyMargin = 3;
 const uint16_t kKeyGround = ArtColour(50, 42, 34);
 
@@ -53,11 +58,36 @@ void paintSection(const std::string& level, int left, int top, SArtCanvas& pictu
     }
 }
 
+// Writes the text in the key's font with its top left at (x, y), its shades mixed into what lies
+// under them; without the font (a machine without it) in the canvas's letters twice their size.
+void keyText(SArtCanvas& picture, int x, int y, const char* text, uint16_t colour) {
+    static const std::vector<SStripGlyph> glyphs = [] {
+        std::string error;
+        return RenderStripGlyphs(kKeyFont, error);
+    }();
+    if (glyphs.empty()) return picture.Text(x, y + (kKeyFontHeight - 14) / 2, text, 2, colour);
+    // Shade 1 is the ink, 2 and 3 its softer edges.
+    constexpr int kShadeStrength[4] = {0, 256, 160, 80};
+    for (const char* c = text; *c != '\0'; ++c) {
+        const auto glyph =
+            std::find_if(glyphs.begin(), glyphs.end(), [&](const SStripGlyph& g) { return g.code == uint8_t(*c); });
+        if (glyph == glyphs.end()) continue;
+        for (int row = 0; row < glyph->height; ++row)
+            for (int col = 0; col < glyph->width; ++col) {
+                const uint8_t shade = glyph->shades[size_t(row * glyph->width + col)];
+                if (shade == 0 || shade > 3) continue;
+                const int px = x + glyph->left + col, py = y + glyph->top + row;
+                picture.Set(px, py, ArtMix(picture.At(px, py), colour, kShadeStrength[shade]));
+            }
+        x += glyph->boxWidth + 1;
+    }
+}
+
 // The width the key needs: a badge, then the longest name.
 int keyWidth() {
     int widest = 0;
     for (const SAutomapMarkerName& entry : kAutomapMarkerNames)
-        widest = std::max(widest, SArtCanvas::TextWidth(entry.name, 1));
+        widest = std::max(widest, StripTextWidth(entry.name, kKeyFontHeight));
     return kKeyMargin + kBadge + kKeyMargin + widest + kKeyMargin;
 }
 
@@ -72,8 +102,9 @@ void paintKey(int top, SArtCanvas& picture) {
         const SArtCanvas badge = interface_art::Marker(int(entry.marker), kBadge);
         for (int by = 0; by < kBadge; ++by)
             for (int bx = 0; bx < kBadge; ++bx)
-                if (badge.At(bx, by) != SArtCanvas::kClear) picture.Set(kKeyMargin + bx, y + by, badge.At(bx, by));
-        picture.Text(kKeyMargin + kBadge + kKeyMargin, y + (kBadge - 7) / 2, entry.name, 1, ArtColour(250, 240, 200));
+                if (badge.At(bx, by) != SArtCanvas::kClear)
+                    picture.Set(kKeyMargin + bx, y + (kKeyRow - kBadge) / 2 - 1 + by, badge.At(bx, by));
+        keyText(picture, kKeyMargin + kBadge + kKeyMargin, y, entry.name, ArtColour(250, 240, 200));
         y += kKeyRow;
     }
 }

@@ -18,7 +18,7 @@ constexpr uint32_t kListTitleBlend = kParchmentColour;
 constexpr int kWidestContent = 340;
 constexpr int kPageButtonW = 20, kPageButtonH = 12;
 
-// Where a dialog of that length starts: at its fixed place where it fits, else moved back inside
+// Where a dialog of that length starts: at its place where it fits, else moved back inside
 // the screen (a dialog 180 wide at 100 would run 40 pixels off a 240-wide screen).
 int keepOnScreen(int position, int length, int screenLength) {
     return std::max(0, std::min(position, screenLength - length));
@@ -60,8 +60,10 @@ void SDialogList::Open(SDialogListCtrl& list) {
 
     m_w = std::max(content + 100, 180);
     m_h = std::max(int(list.m_h) + m_ok.m_h + titleHeight + 102, 154);
-    SetPos(keepOnScreen((380 - m_w) / 2, m_w, m_display->m_width),
-           keepOnScreen((320 - m_h) / 3, m_h, m_display->m_height));
+    // Over the middle of the 3-D view, as the play screen's questions stand; a list taller or
+    // wider than the view is moved back inside the screen.
+    CenterInView();
+    SetPos(keepOnScreen(m_x, m_w, m_display->m_width), keepOnScreen(m_y, m_h, m_display->m_height));
 
     list.SetRect(int16_t(m_x + 50), int16_t(m_y + titleHeight + 41), uint16_t(m_w - 100), list.m_h);
     m_title.SetRect(int16_t(m_x + 50), int16_t(m_y + 41), uint16_t(content), uint16_t(titleHeight));

@@ -130,6 +130,9 @@ void SDialogMessage::Show(SDialogTextCtrl* textCtrl, uint32_t buttonSet, bool ce
         m_text->SelectFont(0, kDarkGrey, kPanelTan);
         m_w = std::min(std::max(m_w, m_text->TextWidth(keyHint().c_str()) + inset / 2), view.m_screenWidth);
     }
+    // A box over the 3-D view stays within it: beside a view narrower than the screen (800x600)
+    // the side panel's buttons stay in sight.
+    if (!centreOnScreen) m_w = std::min(m_w, int(view.m_viewWidth));
     const int margin = small ? 34 : wide ? 50 : 41;
     const int lineHeight = int(textCtrl->m_fontHeight) + 1;
     const bool hasButtons = m_buttonSet != 0;

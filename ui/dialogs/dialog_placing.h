@@ -11,6 +11,10 @@ class SDialog;
 // The layout control id of the frame around a dialog, the same in every dialog that has one.
 constexpr uint32_t kOuterFrameId = 19;
 
+// Places the dialog in the bottom right corner of the play screen's 3-D view, up to 8 pixels in
+// from its right and bottom edges (less where the view leaves less room): on the screens whose view
+// reaches the window's bottom (800x600) a dialog flush with the view ended on the window's edge.
+void PlaceInViewCorner(SDialog& dialog);
 // The frame around the dialog: the small frame set on the small screen types, the large one on the
 // others; all four sides, not filled.
 void PlaceOuterFrame(SDialog& dialog, SBorderCtrl& frame);

@@ -11,6 +11,7 @@
 #include "engine/files/key_actions.h"
 #include "game/game_data.h"
 #include "ui/colour_word.h"
+#include "ui/dialogs/dialog_placing.h"
 #include "ui/dialogs/paged_list.h"
 #include "ui/dialogs/press_outside.h"
 #include "ui/dialogs/spell_entry_array.h"
@@ -33,8 +34,7 @@ void SDialogPotion::Init(SGameData* game) {
 void SDialogPotion::Open() {
     ClearCtrls();
     SetLayout(kLayout);
-    const SViewDescriptor& view = m_game->PlayView();
-    SetPos(view.m_viewX + view.m_viewWidth - m_w, view.m_viewY + view.m_viewHeight - m_h);
+    PlaceInViewCorner(*this);
 
     m_background.SetTile(m_game->InterfacePicture(SInterfaceRole::kPotionBackground));
     m_background.m_tileMode = SFillBmpCtrl::kTiled;

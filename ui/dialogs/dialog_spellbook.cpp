@@ -10,6 +10,7 @@
 #include "game/game_data.h"
 #include "game/world_tables.h"
 #include "ui/colour_word.h"
+#include "ui/dialogs/dialog_placing.h"
 #include "ui/dialogs/magic_item_rows.h"
 #include "ui/dialogs/paged_list.h"
 #include "ui/dialogs/press_outside.h"
@@ -68,8 +69,7 @@ void SDialogSpellbook::Open() {
     const bool ringOnTabs = litTab() != nullptr;
     ClearCtrls();
     SetLayout(kLayout);
-    const SViewDescriptor& view = m_game->PlayView();
-    SetPos(view.m_viewX + view.m_viewWidth - m_w - 2, view.m_viewY + view.m_viewHeight - m_h - 2);
+    PlaceInViewCorner(*this);
 
     m_background.SetTile(m_game->InterfacePicture(SInterfaceRole::kSpellBookBackground));
     m_background.m_tileMode = SFillBmpCtrl::kTiled;

@@ -3,6 +3,7 @@
 // the world map shows the surface's sections, each of which a tap names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <map>
@@ -205,38 +206,43 @@ TEST_F(SampleWorldMapsTest, theWorldMapShowsTheSectionsAndATapNamesOne) {
 }
 
 // The automap's badges are bare letters; the world map's key, below the sections, shows each badge
-// as the automap draws it with its name beside it, inside the control where the player sees it.
+// as the automap draws it with its name beside it, inside the control where the player sees it, in
+// the small font of the other panels (its letters were 7 pixels high and could not be read).
 TEST_F(SampleWorldMapsTest, theWorldMapsKeyNamesEveryBadgeOfTheAutomap) {
     SDialogGameMap& dialog = openWorldMap();
     const SGameWorldMapCtrl& world = dialog.m_worldMap;
     ASSERT_TRUE(world.IsShown());
     ASSERT_GE(world.m_scrollY, 0);
     ASSERT_LE(world.m_scrollY + world.m_mapH, int(world.m_h)) << "the whole key in view";
-    constexpr int kMargin = 3, kBadge = 10, kRow = 12;
+    constexpr int kMargin = 3, kBadge = 10, kFont = 15, kRow = kFont + 3, kBadgeTop = (kRow - kBadge) / 2 - 1;
     const int keyTop = kSurfaceSections * kMapPixels + kMargin;
     const uint16_t ground = worldPixel(dialog, world.m_mapW - 1, keyTop - 1);
     std::set<uint16_t> badges, names;
     for (int row = 0; row < int(std::size(kAutomapMarkerNames)); ++row) {
         const int top = keyTop + row * kRow;
-        const uint16_t badge = worldPixel(dialog, kMargin + 1, top + kBadge / 2);
+        const uint16_t badge = worldPixel(dialog, kMargin + 1, top + kBadgeTop + kBadge / 2);
         EXPECT_NE(badge, ground) << kAutomapMarkerNames[row].name;
         badges.insert(badge);
-        // The name: pale letters on the key's ground, to the right of the badge.
+        // The name: pale letters with their softer edges on the key's ground, to the right of the
+        // badge, as tall as the font's capitals.
         std::set<uint16_t> letters;
-        int lit = 0;
-        for (int y = top; y < top + kBadge; ++y)
+        int lit = 0, firstRow = kRow, lastRow = -1;
+        for (int y = top; y < top + kRow; ++y)
             for (int x = kMargin + kBadge + kMargin; x < world.m_mapW; ++x) {
                 const uint16_t pixel = worldPixel(dialog, x, y);
                 if (pixel == ground) continue;
                 letters.insert(pixel);
                 ++lit;
+                firstRow = std::min(firstRow, y - top);
+                lastRow = std::max(lastRow, y - top);
             }
-        EXPECT_EQ(letters.size(), 1u) << kAutomapMarkerNames[row].name << ": letters of one colour";
+        EXPECT_LE(letters.size(), 3u) << kAutomapMarkerNames[row].name << ": letters of one ink and its edges";
+        EXPECT_GE(lastRow - firstRow + 1, 8) << kAutomapMarkerNames[row].name << ": letters too small to read";
         EXPECT_GE(lit, 5 * int(std::strlen(kAutomapMarkerNames[row].name))) << kAutomapMarkerNames[row].name;
         names.insert(letters.begin(), letters.end());
     }
     EXPECT_EQ(badges.size(), std::size(kAutomapMarkerNames)) << "each badge its own colour, as on the automap";
-    EXPECT_EQ(names.size(), 1u);
+    EXPECT_LE(names.size(), 3u);
     m_driver->Rig().Shot("sample-world-map-key");
 }
 

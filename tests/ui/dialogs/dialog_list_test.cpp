@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/files/key_actions.h"
+#include "game/game_data.h"
 #include "support/ui_rig.h"
 #include "ui/colour_word.h"
 #include "ui/widgets/dialog_list_ctrl.h"
@@ -148,9 +150,9 @@ protected:
     SDialogList box;
 };
 
-// It keeps its place (380 - w) / 2, (320 - h) / 3 where that fits, and moves inside the screen
-// where it would not: on 240x320 a 180-wide dialog at 100 would run 40 pixels off, and on 480x640
-// the tall rows of the large font would start it above the top.
+// It stands over the middle of the 3-D view where that fits (a signpost's choice sat at the top left
+// of the 480x640 view), and moves inside the screen where it would not: on 240x320 the nine rows
+// are taller than the view.
 TEST_F(ListDialogOnScreen, aChoiceOfNineRowsStandsWhollyOnTheScreenAndPages) {
     for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
         UiRig& rig = open(mode, 9);
@@ -159,8 +161,11 @@ TEST_F(ListDialogOnScreen, aChoiceOfNineRowsStandsWhollyOnTheScreenAndPages) {
         EXPECT_TRUE(rig.Shot(name));
         EXPECT_GE(box.m_x, 0) << name;
         EXPECT_LE(box.m_x + box.m_w, rig.Width()) << name;
-        EXPECT_EQ(box.m_x, std::min((380 - box.m_w) / 2, rig.Width() - box.m_w)) << name;
-        EXPECT_EQ(box.m_y, std::max(0, (320 - box.m_h) / 3)) << name;
+        const SViewDescriptor& view = rig.Game().PlayView();
+        EXPECT_EQ(box.m_x, std::clamp(view.m_viewX + (view.m_viewWidth - box.m_w) / 2, 0, rig.Width() - box.m_w))
+            << name;
+        EXPECT_EQ(box.m_y, std::clamp(view.m_viewY + (view.m_viewHeight - box.m_h) / 2, 0, rig.Height() - box.m_h))
+            << name;
         EXPECT_LE(box.m_ok.m_y + box.m_ok.m_h, box.m_y + box.m_h) << name;
         EXPECT_LE(list.m_y + list.m_h, box.m_ok.m_y) << name;
         EXPECT_TRUE(rig.MatchesFullRepaint()) << name;

@@ -120,7 +120,7 @@ TEST_F(PotionDialogTest, drinkGoesToTheParentWithoutASound) {
 }
 
 TEST_F(PotionDialogTest, thePotionListLooksRight) {
-    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640}) {
+    for (ScreenMode mode : {ScreenMode::k240x320, ScreenMode::k480x640, ScreenMode::k800x600}) {
         UiRig& rig = open(mode);
         ASSERT_FALSE(HasFailure());
         const SItemType& healing = potion("base_healing", "Healing", 50);
@@ -133,8 +133,12 @@ TEST_F(PotionDialogTest, thePotionListLooksRight) {
         EXPECT_TRUE(rig.Shot(name));
         EXPECT_TRUE(rig.MatchesFullRepaint()) << name;
         const SViewDescriptor& view = Game().PlayView();
-        EXPECT_EQ(dialog.m_x + dialog.m_w, view.m_viewX + view.m_viewWidth) << name;
-        EXPECT_EQ(dialog.m_y + dialog.m_h, view.m_viewY + view.m_viewHeight) << name;
+        // In the view's bottom right corner, a few pixels in: at 800x600 the view reaches the
+        // window's bottom, and a list flush with it ended on the window's edge.
+        const int right = view.m_viewX + view.m_viewWidth - (dialog.m_x + dialog.m_w);
+        const int bottom = view.m_viewY + view.m_viewHeight - (dialog.m_y + dialog.m_h);
+        EXPECT_TRUE(right > 0 && right <= 8) << name << ": " << right;
+        EXPECT_TRUE(bottom > 0 && bottom <= 8) << name << ": " << bottom;
     }
 }
 
