@@ -1,0 +1,75 @@
+#pragma once
+// Spans that read one line of colours, a texel per pixel at position >> 12, and step less than a
+// texel a pixel (walls, floors and the sky near the eye) read each texel for several pixels. The
+// AVX2 loops read such a span sixteen pixels at a time: the eight texels that each half of them can
+// reach are loaded at once and spread over the pixels by a byte shuffle, where the plain loop loads
+// every pixel's texel on its own. Both give exactly the same colours.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+// The line a span reads: m_colours[position >> 12] for its pixels, position stepped by m_step
+// (20.12, wrapping as unsigned). Every texel the span reads lies below m_texels, and so may every
+// texel of the line up to m_texels be loaded.
+struct STexelLine {
+    const uint16_t* m_colours = nullptr;
+    uint32_t m_texels = 0;
+    uint32_t m_position = 0;
+    uint32_t m_step = 0;
+};
+
+namespace line_expansion {
+
+constexpr int kPixels = 16;         // read at once
+constexpr int kReach = 8;           // texels loaded for each half of them
+constexpr int32_t kMaxStep = 4096;  // eight pixels at a step of up to one texel reach eight texels
+
+// Whether the AVX2 loops read the line by shuffles.
+inline bool Expands(const STexelLine& line) {
+    return line.m_texels >= uint32_t(kReach) && std::abs(int32_t(line.m_step)) <= kMaxStep;
+}
+
+#if defined(__x86_64__)
+// The colours of `count` pixels of the line into colours[0..count), from its position on; the
+// position is left at the pixel after them. The first texel of the eight loaded for eight pixels
+// is the lowest they read, moved back where eight from it would pass the line's end: the pixels'
+// texels then lie within it, 0 to 7 texels on.
+__attribute__((target("avx2"))) inline void Expand(STexelLine& line, uint16_t* colours, int count) {
+    const int32_t step = int32_t(line.m_step);
+    const uint32_t lastLoad = line.m_texels - kReach;
+    const __m256i stepTimes = _mm256_set1_epi32(step);
+    // Pixels 0-3 and 8-11 in one vector, 4-7 and 12-15 in the other: packed together they come
+    // out in order, pixels 0-7 in the low half and 8-15 in the high.
+    const __m256i firstSteps = _mm256_mullo_epi32(stepTimes, _mm256_setr_epi32(0, 1, 2, 3, 8, 9, 10, 11));
+    const __m256i secondSteps = _mm256_mullo_epi32(stepTimes, _mm256_setr_epi32(4, 5, 6, 7, 12, 13, 14, 15));
+    uint32_t position = line.m_position;
+    int i = 0;
+    for (; i + kPixels <= count; i += kPixels, position += uint32_t(kPixels) * uint32_t(step)) {
+        const auto texelAt = [&](uint32_t pixel) { return (position + pixel * uint32_t(step)) >> 12; };
+        const uint32_t low = std::min({texelAt(0), texelAt(7), lastLoad});
+        const uint32_t high = std::min({texelAt(8), texelAt(15), lastLoad});
+        const __m256i positions = _mm256_set1_epi32(int32_t(position));
+        const __m256i starts = _mm256_setr_epi32(int32_t(low), int32_t(low), int32_t(low), int32_t(low), int32_t(high),
+                                                 int32_t(high), int32_t(high), int32_t(high));
+        const __m256i first = _mm256_sub_epi32(_mm256_srli_epi32(_mm256_add_epi32(positions, firstSteps), 12), starts);
+        const __m256i second =
+            _mm256_sub_epi32(_mm256_srli_epi32(_mm256_add_epi32(positions, secondSteps), 12), starts);
+        // Texel k of a half is bytes 2k and 2k + 1 of its eight.
+        const __m256i texels = _mm256_packus_epi32(first, second);
+        const __m256i bytes =
+            _mm256_add_epi16(_mm256_mullo_epi16(texels, _mm256_set1_epi16(0x0202)), _mm256_set1_epi16(0x0100));
+        const __m256i loaded = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line.m_colours + low))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.m_colours + high)), 1);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(colours + i), _mm256_shuffle_epi8(loaded, bytes));
+    }
+    for (; i < count; ++i, position += uint32_t(step)) colours[i] = line.m_colours[position >> 12];
+    line.m_position = position;
+}
+#endif
+
+}  // namespace line_expansion
