@@ -5,8 +5,10 @@
 // reach are loaded at once and spread over the pixels by a byte shuffle, where the plain loop loads
 // every pixel's texel on its own. Both give exactly the same colours.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -34,11 +36,13 @@ inline bool Expands(const STexelLine& line) {
 }
 
 #if defined(__x86_64__)
-// The colours of `count` pixels of the line into colours[0..count), from its position on; the
-// position is left at the pixel after them. The first texel of the eight loaded for eight pixels
-// is the lowest they read, moved back where eight from it would pass the line's end: the pixels'
-// texels then lie within it, 0 to 7 texels on.
-__attribute__((target("avx2"))) inline void Expand(STexelLine& line, uint16_t* colours, int count) {
+// Hands the colours of `count` pixels of the line, from its position on, to put(i, vector) sixteen
+// at a time (pixel i first) and to put(i, colour) for the last few; the position is left at the
+// pixel after them. The first texel of the eight loaded for eight pixels is the lowest they read,
+// moved back where eight from it would pass the line's end: the pixels' texels then lie within
+// it, 0 to 7 texels on.
+template <class Put>
+__attribute__((target("avx2"))) inline void Expand(STexelLine& line, int count, const Put& put) {
     const int32_t step = int32_t(line.m_step);
     const uint32_t lastLoad = line.m_texels - kReach;
     const __m256i stepTimes = _mm256_set1_epi32(step);
@@ -65,10 +69,40 @@ __attribute__((target("avx2"))) inline void Expand(STexelLine& line, uint16_t* c
         const __m256i loaded = _mm256_inserti128_si256(
             _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line.m_colours + low))),
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.m_colours + high)), 1);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(colours + i), _mm256_shuffle_epi8(loaded, bytes));
+        put(i, _mm256_shuffle_epi8(loaded, bytes));
     }
-    for (; i < count; ++i, position += uint32_t(step)) colours[i] = line.m_colours[position >> 12];
+    for (; i < count; ++i, position += uint32_t(step)) put(i, line.m_colours[position >> 12]);
     line.m_position = position;
+}
+
+// Eight colours of a vector's half to pixels `step` apart, straight from the register: stored side
+// by side and read back one by one, they would wait for the store to complete.
+template <int... kLanes>
+__attribute__((target("avx2"))) inline void PutSpaced(uint16_t* pixels, ptrdiff_t step, const __m128i& colours,
+                                                      std::integer_sequence<int, kLanes...>) {
+    ((pixels[kLanes * step] = uint16_t(_mm_extract_epi16(colours, kLanes))), ...);
+}
+
+// Where the colours go: pixels `m_step` apart from m_pixels on (1: side by side). The vectors are
+// handed by reference, as code built without AVX may not pass them by value.
+struct SPutPixels {
+    uint16_t* m_pixels;
+    ptrdiff_t m_step;
+
+    __attribute__((target("avx2"))) void operator()(int i, const __m256i& sixteen) const {
+        uint16_t* first = m_pixels + i * m_step;
+        if (m_step == 1) return _mm256_storeu_si256(reinterpret_cast<__m256i*>(first), sixteen);
+        PutSpaced(first, m_step, _mm256_castsi256_si128(sixteen), std::make_integer_sequence<int, 8>());
+        PutSpaced(first + 8 * m_step, m_step, _mm256_extracti128_si256(sixteen, 1),
+                  std::make_integer_sequence<int, 8>());
+    }
+    void operator()(int i, uint16_t colour) const { m_pixels[i * m_step] = colour; }
+};
+
+// The colours of `count` pixels `step` apart (1: side by side).
+__attribute__((target("avx2"))) inline void ExpandInto(STexelLine& line, uint16_t* pixels, ptrdiff_t step, int count) {
+    const SPutPixels put{pixels, step};
+    Expand(line, count, put);
 }
 #endif
 

@@ -173,7 +173,10 @@ public:
 
     explicit SExpandedLineSampler(const STexelLine& line) : m_line(line) {}
 
-    void ReadRun(uint16_t* colours, int count) { line_expansion::Expand(m_line, colours, count); }
+    void ReadRun(uint16_t* colours, int count) { line_expansion::ExpandInto(m_line, colours, 1, count); }
+    void DrawSpaced(uint16_t* pixels, ptrdiff_t step, int count) {
+        line_expansion::ExpandInto(m_line, pixels, step, count);
+    }
 
 private:
     STexelLine m_line;
@@ -190,17 +193,9 @@ void DrawSampledSpan(const SSpanState& span, Sampler& sampler) {
     uint16_t* const first = span.m_first;
     const ptrdiff_t step = span.m_pixelStep;
     auto drawn = [](uint16_t colour) { return !Sampler::kKeyed || colour != SPicture::kTransparent; };
-    if constexpr (!Shade::kChunked && requires { sampler.ReadRun(first, 0); }) {
-        // A sampler that reads runs writes side by side pixels straight, others by way of a chunk.
-        if (step == 1) return sampler.ReadRun(first, span.m_count);
-        uint16_t colours[kChunk];
-        ptrdiff_t offset = 0;
-        for (int left = span.m_count; left > 0; left -= kChunk) {
-            const int count = std::min(left, kChunk);
-            sampler.ReadRun(colours, count);
-#pragma GCC unroll 4
-            for (int i = 0; i < count; ++i, offset += step) first[offset] = colours[i];
-        }
+    if constexpr (!Shade::kChunked && requires { sampler.DrawSpaced(first, step, 0); }) {
+        // A sampler that reads runs writes them straight to the pixels.
+        sampler.DrawSpaced(first, step, span.m_count);
     } else if constexpr (!Shade::kChunked) {
         ptrdiff_t offset = 0;
 #pragma GCC unroll 4

@@ -1,7 +1,9 @@
 // The span loops one by one: the AVX2 build reads a line of colours sixteen pixels at a time where
 // a span steps at most a texel a pixel, and must draw exactly the pixels the plain build draws, for
 // steps up and down the line, spans that end on its last texel or start on its first, lines just
-// long enough to be read that way, side by side pixels and pixels apart, plain and fogged.
+// long enough to be read that way, side by side pixels and pixels apart, plain and fogged. It also
+// keeps the tile of column spans column by column, and must leave the surface as the plain build's
+// tile of rows does.
 #include "render/fill/span_loops.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <random>
 #include <vector>
 
+#include "fill_fixture.h"
 #include "render/fill/floor_samplers.h"
 #include "render/fill/span_functions.h"
 
@@ -155,6 +158,49 @@ TEST(SpanLoopsTest, floorLinesDrawTheSameThroughBothLoops) {
         using SColumn = SFloorSamplers<1, SFloorFamily::EW>::Sampler<SFloorLayers::kDecodedColumns>;
         ExpectLoopsAgree({&DrawSpan<SColumn, SFogShade>, &DrawSpan<SColumn, SPlainShade>}, line, colours, kRows,
                          random);
+    }
+}
+
+// Walls, side faces and keyed upright quads over a picture already on a surface stored row by row,
+// some wider than a tile, some reaching past the surface, whose width and height are not whole
+// tiles or whole turns of eight: both loops leave the same pixels and touch nothing beyond.
+TEST(SpanLoopsTest, columnSpansThroughTheTileDrawTheSameThroughBothLoops) {
+    using namespace fill_test;
+    if (!RunsSpanLoops(SSpanLoops::Avx2)) GTEST_SKIP() << "this CPU runs the plain loops alone";
+    constexpr int kWidth = 77, kHeight = 53;
+    constexpr uint32_t kFog = 0x0200C008;
+    std::mt19937 random(13);
+    const auto backdrop = MakeCoordinateTexture(0, 15, 15);
+    const std::unique_ptr<STestTexture> pictures[] = {RandomKeyedTexture(0, 16, 16, random),
+                                                      RandomKeyedTexture(2, 40, 24, random)};
+    std::uniform_int_distribution<int32_t> coordinate(-40, 700);
+    using SDraw = void (*)(const SRasterTarget&, const SFillPolygon&, const SRenderTexture&, uint32_t);
+    for (const SPoints& points : RandomPolygons(40, kWidth, 7)) {
+        SPolygonData data;
+        data.vertices = points;
+        for (size_t i = 0; i < points.size(); ++i) {
+            data.uvs.push_back({coordinate(random), coordinate(random)});
+            data.shades.push_back(uint16_t(random() % 200));
+        }
+        for (const SDraw draw : {SDraw(DrawPolyWall), SDraw(DrawPolySideFace), SDraw(DrawPolyType14)}) {
+            for (const auto& picture : pictures) {
+                std::vector<uint16_t> drawn[2];
+                for (const SSpanLoops loops : {SSpanLoops::Plain, SSpanLoops::Avx2}) {
+                    STestSurface surface(kWidth, kHeight, 0, kBackground);
+                    const SSpanLoops chosen = g_spanLoops;
+                    g_spanLoops = loops;
+                    DrawPolyWall(surface.Target(),
+                                 Rectangle(0, 0, 16 * kWidth, 16 * kHeight, {{{0, 0}, {240, 0}, {240, 240}, {0, 240}}})
+                                     .Polygon(),
+                                 *backdrop, kBlackFog);
+                    draw(surface.Target(), data.Polygon(), *picture, kFog);
+                    g_spanLoops = chosen;
+                    EXPECT_TRUE(surface.GuardsIntact());
+                    drawn[loops == SSpanLoops::Avx2] = surface.Pixels();
+                }
+                ASSERT_EQ(drawn[1], drawn[0]);
+            }
+        }
     }
 }
 
