@@ -176,12 +176,7 @@ TEST(SpanLoopsTest, columnSpansThroughTheTileDrawTheSameThroughBothLoops) {
     std::uniform_int_distribution<int32_t> coordinate(-40, 700);
     using SDraw = void (*)(const SRasterTarget&, const SFillPolygon&, const SRenderTexture&, uint32_t);
     for (const SPoints& points : RandomPolygons(40, kWidth, 7)) {
-        SPolygonData data;
-        data.vertices = points;
-        for (size_t i = 0; i < points.size(); ++i) {
-            data.uvs.push_back({coordinate(random), coordinate(random)});
-            data.shades.push_back(uint16_t(random() % 200));
-        }
+        const SPolygonData data = RandomlyMapped(points, coordinate, coordinate, random);
         for (const SDraw draw : {SDraw(DrawPolyWall), SDraw(DrawPolySideFace), SDraw(DrawPolyType14)}) {
             for (const auto& picture : pictures) {
                 std::vector<uint16_t> drawn[2];
