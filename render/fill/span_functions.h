@@ -166,16 +166,17 @@ void ReadChunk(Sampler& sampler, uint16_t* __restrict colours, int count) {
 
 #if defined(__x86_64__)
 // A line of colours read sixteen pixels at a time (line_expansion.h): the AVX2 loops' sampler for
-// a span whose sampler reads one line at a step of at most a texel a pixel.
+// a span whose sampler reads one line at a step of at most two texels a pixel.
+template <line_expansion::SReach kReach>
 class SExpandedLineSampler {
 public:
     static constexpr bool kKeyed = false;
 
     explicit SExpandedLineSampler(const STexelLine& line) : m_line(line) {}
 
-    void ReadRun(uint16_t* colours, int count) { line_expansion::ExpandInto(m_line, colours, 1, count); }
+    void ReadRun(uint16_t* colours, int count) { line_expansion::ExpandInto<kReach>(m_line, colours, 1, count); }
     void DrawSpaced(uint16_t* pixels, ptrdiff_t step, int count) {
-        line_expansion::ExpandInto(m_line, pixels, step, count);
+        line_expansion::ExpandInto<kReach>(m_line, pixels, step, count);
     }
 
 private:
@@ -251,10 +252,18 @@ template <class Sampler, class Shade>
 __attribute__((target("avx2"), flatten)) void DrawSpanLoopAvx2(const SSpanState& span) {
     Sampler sampler(span);
     if constexpr (requires { sampler.ColourLine(); }) {
+        using line_expansion::SReach;
         const STexelLine line = sampler.ColourLine();
-        if (line_expansion::Expands(line)) {
-            SExpandedLineSampler expanded(line);
-            return DrawSampledSpan<Shade>(span, expanded);
+        switch (line_expansion::ReachOf(line)) {
+            case SReach::Eight: {
+                SExpandedLineSampler<SReach::Eight> expanded(line);
+                return DrawSampledSpan<Shade>(span, expanded);
+            }
+            case SReach::Sixteen: {
+                SExpandedLineSampler<SReach::Sixteen> expanded(line);
+                return DrawSampledSpan<Shade>(span, expanded);
+            }
+            case SReach::None: break;
         }
     }
     DrawSampledSpan<Shade>(span, sampler);

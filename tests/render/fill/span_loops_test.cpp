@@ -1,5 +1,5 @@
 // The span loops one by one: the AVX2 build reads a line of colours sixteen pixels at a time where
-// a span steps at most a texel a pixel, and must draw exactly the pixels the plain build draws, for
+// a span steps at most two texels a pixel, and must draw exactly the pixels the plain build draws, for
 // steps up and down the line, spans that end on its last texel or start on its first, lines just
 // long enough to be read that way, side by side pixels and pixels apart, plain and fogged. It also
 // keeps the tile of column spans column by column, and must leave the surface as the plain build's
@@ -29,13 +29,13 @@ struct SLineSpan {
     uint32_t start;
 };
 
-// Spans of every kind the expansion meets and some it leaves to the plain reading: steps of exactly
-// a texel either way, of none, of a little, and of more than a texel; counts around the sixteen
+// Spans of every kind the expansion meets and some it leaves to the plain reading: steps of none,
+// of a little, of exactly one and two texels either way and of more; counts around the sixteen
 // pixels read at once; starts at either end of the line and anywhere between.
 std::vector<SLineSpan> SpansOver(uint32_t texels, std::mt19937& random) {
     const uint32_t end = texels << 12;  // first position past the line
     std::vector<SLineSpan> spans;
-    const int32_t steps[] = {0, 1, 511, 2048, 4095, 4096, 4097, 9000, -1, -700, -4096, -4097};
+    const int32_t steps[] = {0, 1, 511, 2048, 4095, 4096, 4097, 6000, 8192, 8193, 20000, -1, -700, -4096, -4097, -8192};
     const int counts[] = {1, 15, 16, 17, 33, 64, 65, 200};
     for (const int32_t chosen : steps) {
         for (const int wanted : counts) {
@@ -112,10 +112,11 @@ void ExpectLoopsAgree(const SSpanPair& functions, SSpanState line, const std::ve
 }
 
 // Rows of decoded colours, as walls, side faces and the sky read them; rows of eight texels are
-// the shortest read sixteen pixels at a time, and a row of seven is read the plain way.
+// the shortest read sixteen pixels at a time (sixteen at steps over a texel), and a row of seven is
+// read the plain way.
 TEST(SpanLoopsTest, decodedRowsDrawTheSameThroughBothLoops) {
     std::mt19937 random(11);
-    for (const uint32_t width : {7u, 8u, 9u, 40u, 128u}) {
+    for (const uint32_t width : {7u, 8u, 15u, 16u, 40u, 128u}) {
         SCOPED_TRACE(testing::Message() << "width " << width);
         constexpr int kRows = 3;
         const std::vector<uint16_t> colours = RandomColours(width * kRows, random);
