@@ -6,6 +6,7 @@
 
 #include "render/fill/floor_texels.h"
 #include "render/fill/fog_blend.h"
+#include "render/fill/line_expansion.h"
 #include "render/fill/span_state.h"
 
 // Floors step their varying coordinates linearly, 20.12 texels. At facings 0 and 2 the span's
@@ -26,12 +27,24 @@ struct SFloorSamplers {
               m_row(kFamily == SFloorFamily::EW ? span.m_varying : span.m_secondVarying),
               m_columnStep(kColumnVaries ? uint32_t(span.m_varyingStep) : 0),
               m_rowStep(kFamily == SFloorFamily::EW ? uint32_t(span.m_varyingStep) : uint32_t(span.m_secondStep)),
-              m_texels(*span.m_layers, uint32_t(span.m_constant), uint32_t(span.m_constant)) {}
+              m_texels(*span.m_layers, uint32_t(span.m_constant), uint32_t(span.m_constant)),
+              m_lineTexels(kFamily == SFloorFamily::EW ? uint32_t(span.m_layers->m_rows)
+                                                       : uint32_t(floor_texels::kRowTexels)) {}
 
         uint16_t Read() const { return m_texels.Colour(m_column >> 12, m_row >> 12); }
         void Advance() {
             if constexpr (kColumnVaries) m_column += m_columnStep;
             if constexpr (kRowVaries) m_row += m_rowStep;
+        }
+
+        // One texture's colours along the span's row (or, kept column by column, its column) are a
+        // line of colours as they stand.
+        STexelLine ColourLine() const
+            requires(kType == 1 && ((kFamily == SFloorFamily::NS && kFormat == SFloorLayers::kDecoded) ||
+                                    (kFamily == SFloorFamily::EW && kFormat == SFloorLayers::kDecodedColumns))) {
+            if constexpr (kFamily == SFloorFamily::NS)
+                return {m_texels.ColoursOfA(), m_lineTexels, m_column, m_columnStep};
+            return {m_texels.ColoursOfA(), m_lineTexels, m_row, m_rowStep};
         }
 
     private:
@@ -43,6 +56,7 @@ struct SFloorSamplers {
         uint32_t m_columnStep;
         uint32_t m_rowStep;
         SFloorTexels<kType, kFormat, kFamily> m_texels;
+        uint32_t m_lineTexels;  // of the line a facing 0 to 3 reads, where it reads colours
     };
 };
 
@@ -113,6 +127,9 @@ struct SFloorLineSamplers {
 
         uint16_t Read() const { return m_line[m_position >> 12]; }
         void Advance() { m_position += m_step; }
+
+        // All of the line may be loaded, the texels past the span's unused.
+        STexelLine ColourLine() const { return {m_line, uint32_t(floor_line::kMaxTexels), m_position, m_step}; }
 
     private:
         uint32_t m_position;

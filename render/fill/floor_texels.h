@@ -94,6 +94,7 @@ public:
         static_assert(kColumnVaries && kRowVaries, "places are read by free-angle spans");
         return m_colours[place];
     }
+    const uint16_t* Colours() const { return m_colours; }
 
 private:
     static constexpr bool kColumnVaries = floor_texels::kColumnVaries<kFamily>;
@@ -115,6 +116,7 @@ public:
     uint16_t Colour(uint32_t column, uint32_t row) const {
         return m_colours[(kColumnVaries ? ptrdiff_t(column) * m_rows : 0) + (kRowVaries ? ptrdiff_t(row) : 0)];
     }
+    const uint16_t* Colours() const { return m_colours; }
 
 private:
     static constexpr bool kColumnVaries = floor_texels::kColumnVaries<kFamily>;
@@ -175,6 +177,9 @@ public:
         static_assert(floor_texels::kReadsAtPlace<kType, kFormat>, "the place would be taken apart again");
         return m_a.ColourAt(place);
     }
+
+    // Where A is read as decoded colours with one coordinate held: its colours at the held one.
+    const uint16_t* ColoursOfA() const { return m_a.Colours(); }
 
     // Every texture and mask the type uses is read and the choice made by selection rather than a
     // branch: masks and overlays change from texel to texel, and a mispredicted branch costs more

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "render/fill/fog_blend.h"
+#include "render/fill/line_expansion.h"
 #include "render/fill/render_texture.h"
 #include "render/fill/span_loops.h"
 #include "render/fill/span_state.h"
@@ -30,6 +31,12 @@ public:
 
     uint16_t Read() const { return ReadColour<kKeying>(m_line, m_position); }
     void Advance() { m_position += m_step; }
+
+    // A row of decoded colours drawn opaque is a line of colours as it stands.
+    STexelLine ColourLine() const
+        requires(kFormat == kDecodedTexels && std::is_same_v<Line<kFormat>, SAlongRow<kFormat>> && !kKeyed) {
+        return {m_line.Colours(), m_line.Texels(), m_position, m_step};
+    }
 
 private:
     Line<kFormat> m_line;
@@ -143,28 +150,54 @@ private:
     int16_t m_factors[kChunk];
 };
 
-// Reads the colours of count pixels of a span, one by one.
+// Reads the colours of count pixels of a span, one by one unless the sampler reads several at once.
 template <class Sampler>
 void ReadChunk(Sampler& sampler, uint16_t* __restrict colours, int count) {
+    if constexpr (requires { sampler.ReadRun(colours, count); }) {
+        sampler.ReadRun(colours, count);
+    } else {
 #pragma GCC unroll 4
-    for (int i = 0; i < count; ++i) {
-        colours[i] = sampler.Read();
-        sampler.Advance();
+        for (int i = 0; i < count; ++i) {
+            colours[i] = sampler.Read();
+            sampler.Advance();
+        }
     }
 }
+
+#if defined(__x86_64__)
+// A line of colours read sixteen pixels at a time (line_expansion.h): the AVX2 loops' sampler for
+// a span whose sampler reads one line at a step of at most two texels a pixel.
+template <line_expansion::SReach kReach>
+class SExpandedLineSampler {
+public:
+    static constexpr bool kKeyed = false;
+
+    explicit SExpandedLineSampler(const STexelLine& line) : m_line(line) {}
+
+    void ReadRun(uint16_t* colours, int count) { line_expansion::ExpandInto<kReach>(m_line, colours, 1, count); }
+    void DrawSpaced(uint16_t* pixels, ptrdiff_t step, int count) {
+        line_expansion::ExpandInto<kReach>(m_line, pixels, step, count);
+    }
+
+private:
+    STexelLine m_line;
+};
+#endif
 
 // The loops. Pixels are addressed by their offset from the first, so that no address past the span
 // is ever formed: in orientations 1 and 2 the pixel after a span at the surface's edge lies outside
 // the pixel memory. The per-pixel loops are unrolled, since their own counting is a fair share of so
 // short a body.
-template <class Sampler, class Shade>
-void DrawSpanLoop(const SSpanState& span) {
-    Sampler sampler(span);
+template <class Shade, class Sampler>
+void DrawSampledSpan(const SSpanState& span, Sampler& sampler) {
     Shade shade(span);
     uint16_t* const first = span.m_first;
     const ptrdiff_t step = span.m_pixelStep;
     auto drawn = [](uint16_t colour) { return !Sampler::kKeyed || colour != SPicture::kTransparent; };
-    if constexpr (!Shade::kChunked) {
+    if constexpr (!Shade::kChunked && requires { sampler.DrawSpaced(first, step, 0); }) {
+        // A sampler that reads runs writes them straight to the pixels.
+        sampler.DrawSpaced(first, step, span.m_count);
+    } else if constexpr (!Shade::kChunked) {
         ptrdiff_t offset = 0;
 #pragma GCC unroll 4
         for (int k = span.m_count; k > 0; --k, offset += step) {
@@ -206,11 +239,34 @@ void DrawSpanLoop(const SSpanState& span) {
     }
 }
 
+template <class Sampler, class Shade>
+void DrawSpanLoop(const SSpanState& span) {
+    Sampler sampler(span);
+    DrawSampledSpan<Shade>(span, sampler);
+}
+
 #if defined(__x86_64__)
-// The same loop with everything it calls compiled for AVX2.
+// The same loop with everything it calls compiled for AVX2; a sampler that reads one line of
+// colours gives its line, read sixteen pixels at a time where its step allows.
 template <class Sampler, class Shade>
 __attribute__((target("avx2"), flatten)) void DrawSpanLoopAvx2(const SSpanState& span) {
-    DrawSpanLoop<Sampler, Shade>(span);
+    Sampler sampler(span);
+    if constexpr (requires { sampler.ColourLine(); }) {
+        using line_expansion::SReach;
+        const STexelLine line = sampler.ColourLine();
+        switch (line_expansion::ReachOf(line)) {
+            case SReach::Eight: {
+                SExpandedLineSampler<SReach::Eight> expanded(line);
+                return DrawSampledSpan<Shade>(span, expanded);
+            }
+            case SReach::Sixteen: {
+                SExpandedLineSampler<SReach::Sixteen> expanded(line);
+                return DrawSampledSpan<Shade>(span, expanded);
+            }
+            case SReach::None: break;
+        }
+    }
+    DrawSampledSpan<Shade>(span, sampler);
 }
 #endif
 

@@ -7,7 +7,9 @@
 
 #include "engine/draw/raster_target.h"
 #include "render/fill/polygon_walk.h"
+#include "render/fill/span_loops.h"
 #include "render/fill/span_state.h"
+#include "render/fill/tile_transpose.h"
 
 // Row spans go straight to the surface.
 class SRowSpanOutput {
@@ -26,16 +28,23 @@ public:
 // Spans that read their picture down its columns are drawn band by band of kBandRows rows, so that
 // the picture's lines a band reads stay at hand for all its columns. In orientations 1 and 2 a
 // column is stored in one run, and spans go straight to it. Where every span writes each of its
-// pixels (no keying), the rows that all the tile's columns draw in full are not copied in.
+// pixels (no keying), the rows that all the tile's columns draw in full are not copied in. The AVX2
+// span loops keep the tile column by column instead, each column's pixels side by side, and turn it
+// over on the way in and out (tile_transpose.h): a span then writes sixteen pixels at a time where
+// each of its pixels took a store to a line of its own.
 class SColumnSpanOutput {
 public:
     static constexpr int kColumns = 32;
     static constexpr int kRows = 1024;
     static constexpr int kBandRows = 64;
+    // A column of the tile kept column by column: a little more than its rows, so that the
+    // columns' pixels of one row do not all fall into the same few cache sets.
+    static constexpr int kColumnLength = kRows + 16;
 
     SColumnSpanOutput(const SRasterTarget& target, bool readsDownPictureColumns, bool writesEveryPixel)
         : m_target(target),
           m_tiled(target.m_rowStep == 1 && target.m_height <= kRows),
+          m_byColumns(m_tiled && ByColumns()),
           m_bandRows(readsDownPictureColumns ? kBandRows : kRows),
           m_writesEveryPixel(writesEveryPixel) {}
     SColumnSpanOutput(const SColumnSpanOutput&) = delete;
@@ -82,12 +91,19 @@ private:
             }
             coveredBottom = std::max(coveredTop, coveredBottom);
         }
-        copyRows(width, m_top, coveredTop, copyIn);
-        copyRows(width, coveredBottom, m_bottom, copyIn);
+        if (m_byColumns) {
+            turnRows(width, m_top, coveredTop, true);
+            turnRows(width, coveredBottom, m_bottom, true);
+        } else {
+            copyRows(width, m_top, coveredTop, copyIn);
+            copyRows(width, coveredBottom, m_bottom, copyIn);
+        }
         for (int i = 0; i < m_count; ++i) {
             SPending& pending = m_pending[i];
-            pending.span.m_first = m_tile + (pending.row - m_top) * kColumns + (pending.column - m_firstColumn);
-            pending.span.m_pixelStep = kColumns;
+            const int row = pending.row - m_top, column = pending.column - m_firstColumn;
+            pending.span.m_first = m_byColumns ? m_tile + column * kColumnLength + row
+                                               : m_tile + row * kColumns + column;
+            pending.span.m_pixelStep = m_byColumns ? 1 : kColumns;
         }
         for (int band = m_top; band < m_bottom; band += m_bandRows) {
             for (int i = 0; i < m_count; ++i) {
@@ -101,9 +117,37 @@ private:
                 }
             }
         }
-        copyRows(width, m_top, m_bottom,
-                 [](uint16_t* surface, uint16_t* tile, size_t bytes) { std::memcpy(surface, tile, bytes); });
+        if (m_byColumns) {
+            turnRows(width, m_top, m_bottom, false);
+        } else {
+            copyRows(width, m_top, m_bottom,
+                     [](uint16_t* surface, uint16_t* tile, size_t bytes) { std::memcpy(surface, tile, bytes); });
+        }
         m_count = 0;
+    }
+
+    // Whether the tile is kept column by column: where the AVX2 span loops draw.
+    static bool ByColumns() {
+#if defined(__x86_64__)
+        return g_spanLoops == SSpanLoops::Avx2;
+#else
+        return false;
+#endif
+    }
+
+    // The rows from first to end of a tile kept column by column, turned in from the surface or out
+    // to it.
+    void turnRows(int width, int first, int end, bool in) {
+#if defined(__x86_64__)
+        if (first >= end) return;
+        uint16_t* const surface = m_target.PixelAddress(m_firstColumn, first);
+        uint16_t* const tile = m_tile + (first - m_top);
+        const ptrdiff_t down = m_target.m_columnStep;
+        if (in) return tile_transpose::Transpose(surface, down, tile, kColumnLength, end - first, width);
+        tile_transpose::Transpose(tile, kColumnLength, surface, down, width, end - first);
+#else
+        (void)width, (void)first, (void)end, (void)in;
+#endif
     }
 
     // The tile's rows from first to end. A full tile's rows are copied with a size the compiler
@@ -128,6 +172,7 @@ private:
 
     const SRasterTarget& m_target;
     const bool m_tiled;
+    const bool m_byColumns;
     const int m_bandRows;
     const bool m_writesEveryPixel;
     SPending m_pending[kColumns];
@@ -135,7 +180,7 @@ private:
     int m_firstColumn = 0;  // the tile's first column, a multiple of kColumns
     int m_top = 0;
     int m_bottom = 0;
-    uint16_t m_tile[kColumns * kRows];
+    uint16_t m_tile[kColumns * kColumnLength];
 };
 
 template <SSpanAxis kAxis>

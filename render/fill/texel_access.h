@@ -79,13 +79,19 @@ public:
     static constexpr bool kDecoded = true;
 
     SAlongRow(const uint8_t* data, const uint8_t*, int32_t stride, int32_t row)
-        : m_row(texel_access::Held(reinterpret_cast<const uint16_t*>(data) + ptrdiff_t(row) * stride)) {}
+        : m_row(texel_access::Held(reinterpret_cast<const uint16_t*>(data) + ptrdiff_t(row) * stride)),
+          m_texels(uint32_t(stride)) {}
 
     uint32_t Index(uint32_t column) const { return m_row[column >> 12]; }
     uint16_t Colour(uint32_t index, uint32_t) const { return uint16_t(index); }
 
+    // The row's colours, `stride` of them.
+    const uint16_t* Colours() const { return m_row; }
+    uint32_t Texels() const { return m_texels; }
+
 private:
     const uint16_t* m_row;
+    uint32_t m_texels;
 };
 
 // The texel format of a picture's colour-table entries: one 16-bit entry per texel. A block

@@ -234,12 +234,7 @@ TEST(ColumnFillersTest, opaqueColumnsOverAPictureDrawAsInEveryOrientation) {
     std::mt19937 random(11);
     std::uniform_int_distribution<int32_t> coordinate(-40, 300);
     for (const SPoints& points : RandomPolygons(60, kSide, 5)) {
-        SPolygonData data;
-        data.vertices = points;
-        for (size_t i = 0; i < points.size(); ++i) {
-            data.uvs.push_back({coordinate(random), coordinate(random)});
-            data.shades.push_back(uint16_t(random() % 200));
-        }
+        const SPolygonData data = RandomlyMapped(points, coordinate, coordinate, random);
         for (const SFiller& filler : {kWall, kSideFace}) {
             std::vector<uint16_t> pictures[3];
             for (int orientation = 0; orientation <= 2; ++orientation) {

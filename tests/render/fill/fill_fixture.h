@@ -116,6 +116,20 @@ inline SPolygonData Rectangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, st
     return data;
 }
 
+// A polygon over the points with random texture coordinates, u and v each from its own range, and
+// random shades below 200, drawn vertex by vertex in that order.
+template <class Distribution>
+SPolygonData RandomlyMapped(const std::vector<SRenderVertex>& points, Distribution& u, Distribution& v,
+                            std::mt19937& random) {
+    SPolygonData data;
+    data.vertices = points;
+    for (size_t i = 0; i < points.size(); ++i) {
+        data.uvs.push_back({u(random), v(random)});
+        data.shades.push_back(uint16_t(random() % 200));
+    }
+    return data;
+}
+
 // Colours that tell pixels apart in the keying tests, and the key colour.
 constexpr uint16_t kA = 0x1111, kB = 0x2222, kC = 0x3333, kD = 0x4444, kKey = 0xFFFF;
 

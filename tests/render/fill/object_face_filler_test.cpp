@@ -89,12 +89,7 @@ TEST(ObjectFaceFillerTest, readsStayInsideTheTextureAndOrientationsAgree) {
     for (int format = 0; format <= 2; ++format) {
         const SModelTexture texture(format, 256, 512, 9);
         for (const SPoints& points : RandomPolygons(60, kSide, 17)) {
-            SPolygonData face;
-            face.vertices = points;
-            for (size_t i = 0; i < points.size(); ++i) {
-                face.uvs.push_back({u(random), v(random)});
-                face.shades.push_back(uint16_t(random() % 200));
-            }
+            const SPolygonData face = RandomlyMapped(points, u, v, random);
             const std::vector<uint16_t> upright = RenderFloor(kFace, face, {&texture.Texture()}, kSide, kSide, 0);
             for (int orientation = 1; orientation <= 2; ++orientation)
                 ASSERT_EQ(RenderFloor(kFace, face, {&texture.Texture()}, kSide, kSide, orientation), upright);
