@@ -102,6 +102,22 @@ TEST(InterfaceLayoutTest, thePlayScreensAutomapHoldsWholeCellsInEveryLayout) {
     }
 }
 
+// The 50-pixel portraits fill the play screen's portrait control or, shrunk to 40 where the control
+// is narrower, stand as that square: a taller control showed a black box under the face (240x320).
+TEST(InterfaceLayoutTest, thePlayScreensPortraitIsAsBigAsTheFaceItShows) {
+    for (const LayoutScreenMode& screen : kLayoutScreenModes) {
+        const std::string name = "mode " + std::to_string(ScreenModeNumber(screen.mode));
+        const std::vector<uint8_t> bytes = SLayoutRecord::Build(SampleLayout(screen.squareOrLarge));
+        const SLayoutRecord layout(bytes);
+        const auto portrait = layout.FindCtrl(screen.mode, play_controls::kLayout, play_controls::kPortrait);
+        ASSERT_TRUE(portrait) << name;
+        if (portrait->width < 50) {
+            EXPECT_EQ(portrait->width, 40) << name;
+            EXPECT_EQ(portrait->height, 40) << name;
+        }
+    }
+}
+
 // The map dialog (layout 8) in every screen mode of both records: it covers the screen, every
 // control lies inside it, the three buttons are as big as their pictures (a picture button takes
 // its picture's size) with the two face buttons in one place, and the map lies between the header

@@ -41,6 +41,16 @@ SLayoutRow textButton(uint16_t id, const Rect& cells, int barHeight) {
     return row(id, {cells.x, cells.y + (cells.h - h) / 2, cells.w, h});
 }
 
+// The portrait in its cells. The portraits are 50 pixels square, and a control narrower than that
+// shows one shrunk to 40: it then stands as that square, centred down its cells, where the taller
+// control left a black box under the face (240x320).
+Rect portraitIn(const Rect& cells) {
+    constexpr int kPortraitSide = 50, kShrunkSide = 40;
+    if (cells.w >= kPortraitSide || cells.h < kShrunkSide) return cells;
+    const int x = cells.x + cells.w / 2 - kShrunkSide / 2;
+    return {x, cells.y + (cells.h - kShrunkSide) / 2, kShrunkSide, kShrunkSide};
+}
+
 // The six movement buttons: turn left, forward, turn right over strafe left, back, strafe right.
 void addMovement(std::vector<SLayoutRow>& rows, const BandGrid& grid, int column, int row, int perButton, int bar) {
     for (int i = 0; i < 6; ++i)
@@ -156,7 +166,7 @@ SLayoutMode PlayScreenLayout(ScreenMode mode, int screenWidth, int screenHeight,
         // caption ("<<" and ">>" spilled over the bar's ends at 240 wide): the moves then take
         // what they need and the automap gives it up.
         const BandGrid grid(band, 12, 4);
-        rows.push_back(row(play_controls::kPortrait, grid.Cells(0, 0, 2, 4)));
+        rows.push_back(row(play_controls::kPortrait, portraitIn(grid.Cells(0, 0, 2, 4))));
         const Rect bars = grid.Cells(2, 0, 1, 4);
         rows.push_back(row(play_controls::kHpBar, {bars.x, bars.y, bars.w / 2, bars.h}));
         rows.push_back(row(play_controls::kManaBar, {bars.x + bars.w / 2 + 1, bars.y, bars.w / 2, bars.h}));
