@@ -15,6 +15,8 @@ struct SCreature {
     static constexpr uint8_t kFacing = 0x18;      // the facing 0..3
     static constexpr uint8_t kMotion = 0x60;      // winding up, striking or walking
     static constexpr uint8_t kHit = 0x80;         // hit or dying
+    // The flags and the facing: what a new pose keeps when it drops the motion and the hit.
+    static constexpr uint8_t kStanding = kScripted | kProvoked | kAggressive | kFacing;
     // What a saved game keeps of a creature that is no person: its pose is worked out afresh.
     static constexpr uint8_t kSavedMonsterState = kScripted | kProvoked | kAggressive;
     // X and Y of a creature that stands nowhere.

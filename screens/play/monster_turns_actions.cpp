@@ -37,7 +37,6 @@ constexpr int kFastWalkFrames = 4;
 constexpr int32_t kAttackPause = 6;
 constexpr int32_t kFastAttackPause = 3;
 constexpr uint8_t kPoseTime = 8;
-constexpr uint8_t kMonsterTurnsPoseBits = 0x1F;
 constexpr int kLowHealth = 30;
 
 int sign(int v) { return (v > 0) - (v < 0); }
@@ -238,7 +237,7 @@ void SMonsterTurns::StartWalk(SActingMonster& record) {
     record.stepY = (record.dy * kPositionsPerCell - fromY + place.y) / frames;
     record.remaining = (std::abs(record.stepX) + std::abs(record.stepY)) * frames;
     if (!SActingMonster::Walks(record.action)) return;
-    creature.state = uint8_t((creature.state & kMonsterTurnsPoseBits) | SCreature::kMotion);
+    creature.state = uint8_t((creature.state & SCreature::kStanding) | SCreature::kMotion);
     creature.displayTimer = kPoseTime;
     if (monster_traits::StepsSound(creature.monster)) m_moves.PlayFloorSoundFrom(record.startX, record.startY);
 }
@@ -278,14 +277,14 @@ bool SMonsterTurns::StepMonster(SActingMonster& record) {
     record.stepX = record.stepY = 0;
     if (SActingMonster::Walks(record.action)) {
         creature.displayTimer = 0;
-        creature.state &= kMonsterTurnsPoseBits;
+        creature.state &= SCreature::kStanding;
     }
     return true;
 }
 
 void SMonsterTurns::attackNow(SActingMonster& record) {
     SCreature& creature = *record.creature;
-    creature.state = uint8_t((creature.state & kMonsterTurnsPoseBits) | kWindingUp);
+    creature.state = uint8_t((creature.state & SCreature::kStanding) | kWindingUp);
     creature.displayTimer = kPoseTime;
     const int distance = std::abs(m_place.X() - record.startX) + std::abs(m_place.Y() - record.startY);
     if (const char* sound = monster_traits::AttackSound(creature.monster))

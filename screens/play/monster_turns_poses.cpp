@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr uint8_t kPoseBits = 0x1F;  // the flags and the facing; the motion and hit bits lie above
 constexpr uint8_t kStrikeTime = 5;
 constexpr int kCreaturesFrameShift = 8;
 constexpr uint16_t kCreaturesFrameBits = 7 << kCreaturesFrameShift;
@@ -48,7 +47,7 @@ void SMonsterTurns::animateCreature(SMap& map, SCreature& creature, SItemPileRec
         if (--creature.displayTimer == 0) {
             // A wound-up blow lands: the creature shows its strike for a while, then stands again.
             strikes = (creature.state & SCreature::kMotion) == kWindingUp;
-            creature.state &= kPoseBits;
+            creature.state &= SCreature::kStanding;
             if (strikes) {
                 creature.state |= kStriking;
                 creature.displayTimer = kStrikeTime;

@@ -40,7 +40,6 @@ constexpr int32_t kLongestStay = 32768;
 constexpr int kAimDraws = 64;
 constexpr uint8_t kTurnTicks = 3;
 constexpr int32_t kLookTime = 32768;
-constexpr uint8_t kPersonsPoseBits = 0x1F;
 constexpr uint8_t kWalkingPose = 0x60;
 
 bool sameZone(int x, int y, int otherX, int otherY) {
@@ -268,7 +267,7 @@ void SPersonsInView::startWalk(SPerson& person, SCreature& creature) {
     person.stepY = int16_t(alongX ? minorStep : majorStep);
     person.timer = (std::abs(person.stepX) + std::abs(person.stepY)) * ticks;
     if (side < 0) person.facing = int8_t(alongX ? (dx > 0 ? 1 : 3) : (dy > 0 ? 2 : 0));
-    creature.state = uint8_t((creature.state & kPersonsPoseBits) | kWalkingPose);
+    creature.state = uint8_t((creature.state & SCreature::kStanding) | kWalkingPose);
 }
 
 void SPersonsInView::step(SPerson& person, SCreature& creature) {
@@ -295,7 +294,7 @@ void SPersonsInView::step(SPerson& person, SCreature& creature) {
                 !m_gridWorld.GridToLocal(nx, ny, local, localX, localY) || local != map) {
                 // Something stepped in the way: the walk ends where it is.
                 person.state = SPerson::kChoose;
-                creature.state &= kPersonsPoseBits;
+                creature.state &= SCreature::kStanding;
                 return;
             }
             m_rules.RemoveCreatureFromCell(*map, creature);
@@ -315,7 +314,7 @@ void SPersonsInView::step(SPerson& person, SCreature& creature) {
     person.timer -= std::abs(person.stepX) + std::abs(person.stepY);
     if (person.timer <= 0) {
         person.state = SPerson::kChoose;
-        creature.state &= kPersonsPoseBits;
+        creature.state &= SCreature::kStanding;
     }
 }
 
@@ -328,7 +327,7 @@ void SPersonsInView::TurnToPlayer(SCreature& creature) {
     person->state = SPerson::kWaiting;
     turnTo(*person, creature, int((m_place.FacingSide() + 2) % 4));
     creature.displayTimer = 0;
-    creature.state &= kPersonsPoseBits;
+    creature.state &= SCreature::kStanding;
 }
 
 // The person sets off for a free neighbour, never the player's cell; one out of view stays.

@@ -11,6 +11,7 @@
 #include "screens/play/grid_cell_rules.h"
 #include "screens/play/play_tables.h"
 #include "screens/play/state_game.h"
+#include "screens/play/world_time.h"
 
 using namespace grid_rules;
 
@@ -31,7 +32,7 @@ constexpr uint16_t kPassage = 0x8000;
 
 SPlayerMoves::SPlayerMoves(SStateGame& screen, SPlayerPlace& place, SGridWorld& gridWorld, SCellViews& cellViews,
                            SViewAndPanels& view, SMonsterTurns& monsters, SPersonsInView& persons, SWorldSounds& sounds,
-                           SObjectEvents& objectEvents)
+                           SObjectEvents& objectEvents, SWorldTime& time, STravel& travel)
     : m_screen(screen),
       m_place(place),
       m_gridWorld(gridWorld),
@@ -40,7 +41,9 @@ SPlayerMoves::SPlayerMoves(SStateGame& screen, SPlayerPlace& place, SGridWorld& 
       m_monsters(monsters),
       m_persons(persons),
       m_sounds(sounds),
-      m_objectEvents(objectEvents) {}
+      m_objectEvents(objectEvents),
+      m_time(time),
+      m_travel(travel) {}
 
 uint32_t SPlayerMoves::MoveTo(int side) {
     if (isHeldByTrap() || side < 0 || side > 3) return 0;
@@ -76,7 +79,7 @@ uint32_t SPlayerMoves::MoveTo(int side) {
     m_persons.UpdateInView();
     // A step is a minute of the day as it runs: the rain drifts on, it does not start anew. A bump
     // goes nowhere and takes no time, or a player held up by a tree would watch the hours go by.
-    if (!blocked) m_screen.Time().TickMinute();
+    if (!blocked) m_time.TickMinute();
     return 0;
 }
 

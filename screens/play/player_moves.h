@@ -8,8 +8,9 @@
 // other rooms'.
 //
 // Of the screen it asks the game data (the player, the sounds, the script context), whether steps
-// run fast and the player is on the surface, a use of what a step leads into, a message, the minute
-// a step takes, and a new map's entering when a step crosses into another section.
+// run fast and the player is on the surface, a use of what a step leads into and a message. It
+// passes the minute a step takes on the clock, and has travel enter the new map when a step crosses
+// into another section.
 #include <cstdint>
 
 class SCellViews;
@@ -20,14 +21,16 @@ class SObjectEvents;
 class SPersonsInView;
 class SPlayerPlace;
 class SStateGame;
+class STravel;
 class SViewAndPanels;
 class SWorldSounds;
+class SWorldTime;
 
 class SPlayerMoves {
 public:
     SPlayerMoves(SStateGame& screen, SPlayerPlace& place, SGridWorld& gridWorld, SCellViews& cellViews,
                  SViewAndPanels& view, SMonsterTurns& monsters, SPersonsInView& persons, SWorldSounds& sounds,
-                 SObjectEvents& objectEvents);
+                 SObjectEvents& objectEvents, SWorldTime& time, STravel& travel);
 
     // Sides are 0 north, 1 east, 2 south, 3 west (player_moves.cpp).
     // Starts a step to the side: a walk, or a bump where the way is blocked; a step into what leads
@@ -80,5 +83,7 @@ private:
     SPersonsInView& m_persons;
     SWorldSounds& m_sounds;
     SObjectEvents& m_objectEvents;
+    SWorldTime& m_time;
+    STravel& m_travel;
     bool m_toldMapLetters = false;
 };

@@ -12,6 +12,7 @@
 #include "screens/play/grid_cell_rules.h"
 #include "screens/play/player_moves.h"
 #include "screens/play/state_game.h"
+#include "screens/play/travel.h"
 #include "screens/play/view_and_panels.h"
 
 using namespace grid_rules;
@@ -82,7 +83,7 @@ void SPlayerMoves::shiftSection(int32_t dx, int32_t dy) {
     // The player enters the new middle section on its near edge.
     m_place.SetCell(dx != 0 ? (dx > 0 ? kFirstMiddleCell : kLastMiddleCell) : m_place.X(),
                     dy != 0 ? (dy > 0 ? kFirstMiddleCell : kLastMiddleCell) : m_place.Y());
-    m_screen.Travel().EnterMap();
+    m_travel.EnterMap();
     m_place.ShiftWithGrid(dx, dy, SMap::kSectionCells);
     m_persons.UpdateInView();
     if (m_screen.Game().Services().scriptContext)

@@ -252,11 +252,12 @@ private:
     SWorldSounds m_sounds{*this, m_place, m_gridWorld, m_clockWeather, m_monsters};
     // What the things in the cells hear of the player, and the screen their reaction asked for.
     SObjectEvents m_objectEvents{*this, m_place, m_gridWorld, m_cellViews, m_monsters};
-    // The player's steps and turns.
-    SPlayerMoves m_moves{*this,      m_place,   m_gridWorld, m_cellViews,   m_view,
-                         m_monsters, m_persons, m_sounds,    m_objectEvents};
     // Time passing, with the weather, the sky and the fog.
     SWorldTime m_time{*this, m_clockWeather, m_place, m_gridWorld, m_cellViews, m_view, m_persons, m_sounds, m_prison};
+    // The player's steps and turns; a step across a section's edge enters the new map as travel
+    // does, and travel steps the player back after a "No": the two name each other.
+    SPlayerMoves m_moves{*this,     m_place,  m_gridWorld,    m_cellViews, m_view,  m_monsters,
+                         m_persons, m_sounds, m_objectEvents, m_time,      m_travel};
     // The fight: its animations, the hands and what a landing blow or spell needs.
     SCombat m_combat{*this,     m_place,       m_gridWorld, m_clockWeather, m_cellViews, m_view,
                      m_dialogs, m_combatQueue, m_monsters,  m_objectEvents, m_sounds,    m_time};
