@@ -68,7 +68,7 @@ void SPlayerActions::refuse(const char* text) { m_screen.PlayEvents().QueueMessa
 
 uint32_t SPlayerActions::Interact(int side, uint32_t hand) {
     // A person who stands in the player's own cell, in the half of it ahead, is the one used.
-    if (SCreature* person = m_screen.GridWorld().CreatureInSlot(m_place.X(), m_place.Y(), 0);
+    if (SCreature* person = m_gridWorld.CreatureInSlot(m_place.X(), m_place.Y(), 0);
         person != nullptr && person->IsPerson()) {
         const SItemPileRecord* sprite = m_gridWorld.Grid() != nullptr ? m_gridWorld.Grid()->CreatureSprite(*person)
                                                                       : nullptr;
@@ -84,7 +84,7 @@ uint32_t SPlayerActions::Interact(int side, uint32_t hand) {
         }
     }
     SGridWorld::SFacingCell facing;
-    if (m_screen.GridWorld().GetFacingCell(side, facing) == nullptr) return 0;
+    if (m_gridWorld.GetFacingCell(side, facing) == nullptr) return 0;
     const uint32_t where = hand != 0 ? SObjectEvents::kWhereAll
                                      : SObjectEvents::kWhereAll & ~SObjectEvents::kWhereSecondCreature;
     bool answers = false;

@@ -224,7 +224,8 @@ private:
     // two rooms ask each other, the earlier one keeps the later one without using it while it is
     // built: time knows the jail only through SSentenceDue and the monsters' turns the fight only
     // through SMonsterFight; the monsters' turns also name the sounds and the player's steps, which
-    // name them back (a fight's music after a turn, a walker's footfall).
+    // name them back (a fight's music after a turn, a walker's footfall); the player's steps keep
+    // travel, which is built after them.
     // Where the player stands and looks, and the turn or step under way.
     SPlayerPlace m_place;
     SClockWeather m_clockWeather;
@@ -266,7 +267,7 @@ private:
                      m_persons, m_sounds, m_objectEvents, m_moves,     m_time, m_combat};
     SPrison m_prison{*this, m_gridWorld, m_clockWeather, m_travel, m_time};
     SDoors m_doors{*this, m_place, m_gridWorld, m_dialogs, m_combat};
-    STalkAndContainers m_talk{*this, m_place, m_clockWeather};
+    STalkAndContainers m_talk{*this, m_place, m_clockWeather, m_gridWorld, m_cellViews, m_objectEvents};
     // What the frame does with the queued world events, which start or ask the rooms above.
     SPlayEvents m_playEvents{*this,   m_events, m_gridWorld, m_dialogs, m_monsters, m_persons, m_stealing,
                              m_moves, m_time,   m_travel,    m_prison,  m_doors,    m_talk};

@@ -30,8 +30,14 @@ void closedUntil(SString& out, const char* closed, uint32_t openingHour) {
 
 }  // namespace
 
-STalkAndContainers::STalkAndContainers(SStateGame& screen, const SPlayerPlace& place, const SClockWeather& clockWeather)
-    : m_screen(screen), m_place(place), m_clockWeather(clockWeather) {}
+STalkAndContainers::STalkAndContainers(SStateGame& screen, const SPlayerPlace& place, const SClockWeather& clockWeather,
+                                       SGridWorld& gridWorld, SCellViews& cellViews, SObjectEvents& objectEvents)
+    : m_screen(screen),
+      m_place(place),
+      m_clockWeather(clockWeather),
+      m_gridWorld(gridWorld),
+      m_cellViews(cellViews),
+      m_objectEvents(objectEvents) {}
 
 bool STalkAndContainers::keepsBuilding(const SNpcType& person) const {
     return person.KeepsBuilding() && m_screen.Game().Tables().interiors.Find(person.BuildingName()) != nullptr;
@@ -49,7 +55,7 @@ void STalkAndContainers::TalkToCreature(SMap& map, SCreature& creature) {
     if (SScriptContext* context = m_screen.Game().Services().scriptContext.get())
         context->SetupForCreature(kEventUse, map.FindObject(creature.ownerId), &map, &creature,
                                   SScriptOutputMode::Conversation);
-    m_screen.ObjectEvents().SetPendingScreen(TalkToPerson(&map, *person, nullptr));
+    m_objectEvents.SetPendingScreen(TalkToPerson(&map, *person, nullptr));
 }
 
 void STalkAndContainers::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapObjectType& type, bool& silent) {
@@ -77,7 +83,7 @@ void STalkAndContainers::TalkToObjectNpc(SMap* map, SPlacedObject* object, SMapO
         context->SetupForObjectNpc(context->Event(), object, map, context->Cell(), &type, place,
                                    SScriptOutputMode::Conversation);
     }
-    m_screen.ObjectEvents().SetPendingScreen(TalkToPerson(map, *person, object));
+    m_objectEvents.SetPendingScreen(TalkToPerson(map, *person, object));
 }
 
 uint32_t STalkAndContainers::TalkToPerson(SMap* map, SNpcType& person, SPlacedObject* object) {

@@ -2,23 +2,25 @@
 // STalkAndContainers: what hands the player on to another screen with the play screen kept to come
 // back to: talk with a creature or with the person behind a building or shop object (the
 // conversation or the interior screen), and the inventory on a pile or a placed object's container.
-// It reads where the player stands and the clock.
+// It reads where the player stands and the clock; it finds piles and maps in the grid world, has
+// the cell views build a cell or fill a pile's pictures again, and tells the things in the cells
+// (the object events) what was done with them.
 //
 // Of the screen it asks what only the screen does: the game data; the words handed on to the next
-// screen and the screen kept on the stack; the screen asked for while an object's or a creature's
-// event is told; the messages of a refusal; the grid's cells, piles and the maps they show; the
-// cell's view built again or a pile's pictures filled again; and the event told to the object the
-// script context targets.
+// screen and the screen kept on the stack; and the messages of a refusal.
 #include <cstdint>
 
 #include "screens/screen_entries.h"
 
+class SCellViews;
 class SClockWeather;
 class SGameData;
 class SItemList;
+class SGridWorld;
 class SMap;
 class SMapObjectType;
 class SNpcType;
+class SObjectEvents;
 class SPlayerPlace;
 class SStateGame;
 struct SCreature;
@@ -26,7 +28,8 @@ struct SPlacedObject;
 
 class STalkAndContainers {
 public:
-    STalkAndContainers(SStateGame& screen, const SPlayerPlace& place, const SClockWeather& clockWeather);
+    STalkAndContainers(SStateGame& screen, const SPlayerPlace& place, const SClockWeather& clockWeather,
+                       SGridWorld& gridWorld, SCellViews& cellViews, SObjectEvents& objectEvents);
 
     // A creature that speaks through its person type, or says nothing.
     void TalkToCreature(SMap& map, SCreature& creature);
@@ -56,4 +59,7 @@ private:
     SStateGame& m_screen;
     const SPlayerPlace& m_place;
     const SClockWeather& m_clockWeather;
+    SGridWorld& m_gridWorld;
+    SCellViews& m_cellViews;
+    SObjectEvents& m_objectEvents;
 };

@@ -24,10 +24,9 @@ uint32_t STalkAndContainers::openInventoryOn(SContainerEntry::View view, SItemLi
 
 // A cell where no pile may lie opens the bag without one: nothing can be dropped there.
 uint32_t STalkAndContainers::OpenFloorPile() {
-    SItemList* pile = m_screen.GridWorld().PileAt(m_place.X(), m_place.Y());
-    if (pile == nullptr) pile = m_screen.GridWorld().NewItemPileAt(m_place.X(), m_place.Y());
-    return openInventoryOn(SContainerEntry::kBagView, pile, nullptr,
-                           m_screen.GridWorld().GetZoneMap(m_place.X(), m_place.Y()));
+    SItemList* pile = m_gridWorld.PileAt(m_place.X(), m_place.Y());
+    if (pile == nullptr) pile = m_gridWorld.NewItemPileAt(m_place.X(), m_place.Y());
+    return openInventoryOn(SContainerEntry::kBagView, pile, nullptr, m_gridWorld.GetZoneMap(m_place.X(), m_place.Y()));
 }
 
 uint32_t STalkAndContainers::OpenPile(SMap& map, SItemList& pile) {
@@ -39,7 +38,7 @@ uint32_t STalkAndContainers::OpenContainer(SMap& map, SPlacedObject& object) {
     SItemList* container = map.FindContainer(object.containerId);
     if (container == nullptr) return 0;
     const uint32_t next = openInventoryOn(SContainerEntry::kContainerView, container, &object, &map);
-    m_screen.ObjectEvents().SetPendingScreen(next);
+    m_objectEvents.SetPendingScreen(next);
     return next;
 }
 
@@ -51,12 +50,12 @@ void STalkAndContainers::NotifyContainerClosed(SMap*, const SPlacedObject* objec
     // lies in the player's cell, built again so that a pile begun here gets its number; a placed
     // object's goods keep theirs.
     if (object == nullptr)
-        m_screen.CellViews().BuildCellView(m_place.X(), m_place.Y());
+        m_cellViews.BuildCellView(m_place.X(), m_place.Y());
     else
-        m_screen.CellViews().FillPileDisplay(container);
+        m_cellViews.FillPileDisplay(container);
     const SScriptContext* context = m_screen.Game().Services().scriptContext.get();
     if (context == nullptr) return;
     const SGridPlace place = context->Place();
-    m_screen.ObjectEvents().SendObjectEvent(kEventItemChange, SObjectEvents::kWhereCentre | SObjectEvents::kWhereSide,
-                                            place.x, place.y, place.side);
+    m_objectEvents.SendObjectEvent(kEventItemChange, SObjectEvents::kWhereCentre | SObjectEvents::kWhereSide, place.x,
+                                   place.y, place.side);
 }
