@@ -135,7 +135,7 @@ void SPlayerMoves::tellPileUnderfoot() {
 void SPlayerMoves::tellMapLetters() {
     if (m_toldMapLetters || !m_view.AutomapCtrl().ShowedMarker()) return;
     m_toldMapLetters = true;
-    m_view.ShowFightAside("The letters on the small map mark places: press M for the map and its key.");
+    m_view.ShowFightAside("Letters on the small map mark places: press M for the map, then Right for its key.");
 }
 
 // A door or a web seen from its own cell is built as the player saw it from inside. The cell a

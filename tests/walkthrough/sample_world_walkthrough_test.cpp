@@ -43,6 +43,7 @@ std::vector<RouteStep> ToTheQuest() {
         {"promise to bring it back",         Reply(0),                         {kConversationScreen}},
         {"say goodbye",                      SayGoodbye(),                     {kPlayScreen, "base_s0303"}},
         {"see her quest active",             CheckQuestActive("base_silverlocket"), {kPlayScreen}},
+        {"see Tobin's ring she told of",     CheckQuestActive("base_lostring"), {kPlayScreen}},
     };
 }
 
@@ -51,8 +52,7 @@ std::vector<RouteStep> ToTheQuest() {
 std::vector<RouteStep> TheErrands() {
     return {
         {"use Tobin's counter",              UseFrom("base_s0303", 12, 13, 13, 13), {kConversationScreen}},
-        {"ask him for work",                 AskAbout("Work"),                 {kConversationScreen}},
-        {"promise to find his ring",         Reply(0),                         {kConversationScreen}},
+        {"ask him for work: the ring",       AskAbout("Work"),                 {kConversationScreen}},
         {"ask to trade",                     TapButton("Buy/sell"),            {kShopScreen}},
         {"buy a healing potion",             Buy("base_phealsmall"),           {kShopScreen}},
         {"leave the shop",                   TapControl(ShopBackButton),       {kConversationScreen}},

@@ -10,6 +10,7 @@
 #include "tools/sampledata/sample_abilities.h"
 #include "tools/sampledata/sample_dialogue.h"
 #include "tools/sampledata/sample_item_types.h"
+#include "tools/sampledata/sample_merchants.h"
 #include "tools/sampledata/sample_person_looks.h"
 
 namespace {
@@ -23,6 +24,18 @@ const SSampleItemType kLocket[] = {
 const std::string kHandIn = QuestHandInScript(kLocketItem, kLocketQuest, kLocketGold, kLocketXp) +
                             "@player . addability ( \"" + kIlsesBlessing + "\" ) ;";
 const std::string kAccept = TakeUpLocketScript();
+// A newcomer who met Ilse first never met Tobin, and the ring's quest never reached the journal:
+// she tells of him, once, and puts his quest in the journal with where the ring lies.
+const std::string kTakeUpRing = std::string("@player . addquest ( \"") + kSampleQuest + "\" ) ;";
+constexpr const char* kTellOfTobin = " Tobin the trader on the square lost his ring, too.";
+const std::string kAcceptTellingOfTobin = kAccept + "\n" + kTakeUpRing;
+const std::string kHandInTellingOfTobin = kHandIn + "\n" + kTakeUpRing;
+const std::string kBlessYou =
+    "Bless you! From six in the morning until ten at night I stand here by the north street; at night I am at home.";
+const std::string kBlessYouTellingOfTobin = kBlessYou + kTellOfTobin;
+const std::string kLocketBack =
+    "My locket! The silver is black with the damp, but it is hers. Take this, and my thanks.";
+const std::string kLocketBackTellingOfTobin = kLocketBack + kTellOfTobin;
 
 }  // namespace
 
@@ -59,7 +72,12 @@ void AddLocketOwner(SNpcTable& persons, SFaceTable& faces, SSamplePackage& packa
         "base_ilselocket", "Locket",
         {{.text = "You brought my mother's locket home. I will not forget it.",
           .tests = {{{kQuestSolvedTest, 1, kLocketQuest}}}},
-         {.text = "My locket! The silver is black with the damp, but it is hers. Take this, and my thanks.",
+         {.text = kLocketBackTellingOfTobin.c_str(),
+          .script = kHandInTellingOfTobin.c_str(),
+          .tests = {{{kQuestHeldTest, 1, kLocketQuest},
+                     {kItemsOwnedTest, 1, kLocketItem, kAtLeast},
+                     {kQuestHeldTest, 0, kSampleQuest}}}},
+         {.text = kLocketBack.c_str(),
           .script = kHandIn.c_str(),
           .tests = {{{kQuestHeldTest, 1, kLocketQuest}, {kItemsOwnedTest, 1, kLocketItem, kAtLeast}}}},
          {.text = "The goblins keep what they find in the chest of the dungeon's deepest room, through the gate. "
@@ -68,10 +86,11 @@ void AddLocketOwner(SNpcTable& persons, SFaceTable& faces, SSamplePackage& packa
          {.text = "My mother's silver locket lies somewhere in the dungeon below the cellar. I dare not go back. "
                   "Will you bring it to me?",
           .choices = {"I will bring it back.", "I cannot."}},
-         {.text = "Bless you! From six in the morning until ten at night I stand here by the north street; at night I "
-                  "am at home.",
-          .script = kAccept.c_str(),
-          .reply = 1},
+         {.text = kBlessYouTellingOfTobin.c_str(),
+          .script = kAcceptTellingOfTobin.c_str(),
+          .reply = 1,
+          .tests = {{{kQuestHeldTest, 0, kSampleQuest}}}},
+         {.text = kBlessYou.c_str(), .script = kAccept.c_str(), .reply = 1},
          {.text = "Then I will pray that someone braver comes by.", .reply = 2}}));
     ilse.topics->AddTopic(SampleTopic("base_ilsewhere", "Where to find you",
                                       {{"From six in the morning until ten at night I stand here on the north street, "

@@ -76,6 +76,10 @@ void SDialogGameMap::Open() {
 
 uint32_t SDialogGameMap::OnKey(uint32_t key) {
     if (key == kActionUse || key == kActionRefuse || key == kActionMap) return OnCommand(kClose);
+    // The keys turn the map between its faces as the buttons do: the world face holds the key to
+    // the letters on the maps, which a player at the keys never reached.
+    if (key == kActionTurnLeft || key == kActionTurnRight || key == kActionNextFocus || key == kActionPreviousFocus)
+        return OnCommand(m_worldMap.IsShown() ? kShowArea : kShowWorld);
     return SDialog::OnKey(key);
 }
 

@@ -100,7 +100,7 @@ TEST_F(NewcomerWaysTest, aStepOntoAThingNamesItAndHowToTakeIt) {
 // A newcomer looking for the inn saw letters on the small map and never learned what they meant.
 // The first step with a letter in the small map says where the key to them is, once.
 TEST_F(NewcomerWaysTest, theFirstLetterOnTheSmallMapSaysWhereItsKeyIs) {
-    const std::string hint = "The letters on the small map mark places: press M for the map and its key.";
+    const std::string hint = "Letters on the small map mark places: press M for the map, then Right for its key.";
     StartSampleWorld();
     ASSERT_TRUE(Play().View().AutomapCtrl().ShowedMarker()) << "the cellar's sign shows on the small map";
     m_driver->Press(kActionForward);

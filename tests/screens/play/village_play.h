@@ -66,16 +66,20 @@ protected:
         for (size_t i = 0; i < buttons.size(); ++i) {
             if (buttons[i]->m_topic.Text() != caption) continue;
             Command(SStateDialog::kFirstTopic + uint32_t(i));
-            std::string heard = TalkText();
-            for (int page = 0; page < 5 && Talk().m_continue.IsShown(); ++page) {
-                Command(SStateDialog::kContinue);
-                heard.append(" ").append(TalkText());
-            }
-            // A sentence that runs on to the next page reads whole.
-            for (size_t mark; (mark = heard.find(" ... ")) != std::string::npos;) heard.replace(mark, 5, " ");
-            return heard;
+            return ReadAllPages();
         }
         return "";
+    }
+    // The answer shown and every page after it read on.
+    std::string ReadAllPages() {
+        std::string heard = TalkText();
+        for (int page = 0; page < 5 && Talk().m_continue.IsShown(); ++page) {
+            Command(SStateDialog::kContinue);
+            heard.append(" ").append(TalkText());
+        }
+        // A sentence that runs on to the next page reads whole.
+        for (size_t mark; (mark = heard.find(" ... ")) != std::string::npos;) heard.replace(mark, 5, " ");
+        return heard;
     }
     std::string TalkText() { return TextCtrlLines(Talk().m_text); }
 };

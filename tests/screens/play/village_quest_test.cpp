@@ -7,6 +7,7 @@
 
 #include "screens/play/village_play.h"
 #include "tools/sampledata/sample_abilities.h"
+#include "tools/sampledata/sample_merchants.h"
 #include "tools/sampledata/sample_village_quest.h"
 
 namespace village_quest_test {
@@ -61,6 +62,7 @@ protected:
                 case SQuestStep::kReply:
                     ASSERT_TRUE(Talk().m_answers[0].IsShown()) << TalkText();
                     Command(SStateDialog::kFirstAnswer + uint32_t(std::stoi(step.what) - 1));
+                    heard = ReadAllPages();
                     break;
                 case SQuestStep::kGoodbye:
                     Command(SStateDialog::kGoodbye);
@@ -85,6 +87,9 @@ TEST_F(VillageQuestTest, ilseGivesTheQuestInConversationAndTheLocketSolvesItForG
     Walk(kAccept);
     ASSERT_FALSE(HasFailure());
     EXPECT_TRUE(player.HasQuest(kLocketQuest)) << "the promise gave the quest";
+    // A newcomer who met Ilse first never heard of Tobin: she tells of his ring, and the journal
+    // holds it.
+    EXPECT_TRUE(player.HasQuest(kSampleQuest)) << "Tobin's ring is told of";
     EXPECT_FALSE(player.IsQuestSolved(kLocketQuest)) << "and it is open";
     EXPECT_FALSE(player.IsQuestFailed(kLocketQuest));
 

@@ -184,6 +184,20 @@ TEST_F(MapDialogOnScreen, theUseAndRefuseKeysCloseTheMapAsTheButtonDoes) {
     }
 }
 
+// At the keys the arrows and Tab turn the map between its faces, as the buttons do: the world face
+// holds the key to the letters, which a player at the keys could not reach.
+TEST_F(MapDialogOnScreen, theArrowsAndTabTurnTheMapBetweenItsFaces) {
+    for (uint32_t key : {kActionTurnRight, kActionTurnLeft, kActionNextFocus, kActionPreviousFocus}) {
+        UiRig& rig = open(ScreenMode::k240x320);
+        ASSERT_FALSE(HasFailure());
+        rig.Key(key);
+        expectFace(true, "world");
+        rig.Key(key);
+        expectFace(false, "area again");
+        EXPECT_TRUE(rig.PlayScreen().m_commands.empty()) << key;
+    }
+}
+
 // The area face shows the whole grid in drag mode, the player's arrow in the player's cell.
 TEST_F(MapDialogOnScreen, theAreaFaceDragsTheWholeGrid) {
     UiRig& rig = open(ScreenMode::k240x320);
