@@ -73,7 +73,8 @@ void placeCrossroads(std::string& level) {
     SetSectionCell(level, kHouseLeft, kStairsY, 'K');
     SetSectionCell(level, kHouseRight, kStairsY, 'H');
     level += "object 5 base_cellarhouse a=" + std::to_string(int(SAutomapMarker::kNotice)) +
-             " text-a=\"The cellar's house. Its stairs go down on the south side, behind the signpost.\"\n";
+             " text-a=\"The cellar's house. Its stairs lie in the nook behind this wall, open to the south: go one "
+             "step south and two steps east, then face north.\"\n";
     level += postObjects("base_crossroadspost", 6, 7);
 }
 
@@ -150,8 +151,8 @@ void AddSignpostScripts(SScriptTable& scripts) {
                 {"north", "North: the north road", "North: the north road, into the northern woods."},
                 {"west", "West: the west road", "West: the west road, into the western woods."},
                 {"cellar", "The cellar",
-                 "The cellar's house stands on the east side of the road, just south of this post: its stairs go down "
-                 "on the house's south side."},
+                 "The cellar's house stands on the east side of the road, just south of this post: its stairs lie in "
+                 "a nook between its walls, open to the south."},
             })
             .c_str());
     AddWorldScript(

@@ -27,7 +27,7 @@ std::string solveCellarQuest() {
 // and how to take what lies at their own feet (the use key reaches only the cell ahead).
 const char* const kCellarWakeScript = R"(if ( evtarrive ( ) ) {
     if ( @player . hasquest ( "base_cellarquest" ) == 0 ) {
-        message ( "You wake on the cold floor of a cellar. Find the way out: the glowing plate by the west wall, and the stairs three steps to your right (east of you), in the north wall at the end of that nook, both lead up to the crossroads. The stairs in the east wall go down to the dungeon." ) ;
+        message ( "You wake on the cold floor of a cellar. Find the way out: the glowing plate by the west wall, and the stairs three steps to your right (east of you), in the north wall at the end of that nook, both lead up to the crossroads. Stairs down to the dungeon lie at the east end of the room's north side, past the sign." ) ;
         message ( "Things lie at your feet and beside you. To take what lies where you stand, press I or tap your portrait: your pack opens, and Take shows what lies here." ) ;
         @player . addquest ( "base_cellarquest" ) ;
     }
@@ -35,7 +35,7 @@ const char* const kCellarWakeScript = R"(if ( evtarrive ( ) ) {
 
 // The sign tells the ways again, and gives the quest to a player who has not got it.
 const char* const kCellarSignScript = R"(if ( evtuse ( ) ) {
-    message ( "Mind the goblin: its bite poisons and festers. A cure lies where you woke. Two ways lead up to the crossroads: the glowing plate by the west wall, and the stairs in the nook south-east of here, east of where you woke. The stairs in the east wall go down to the dungeon, where a cave brute keeps the hall: go down only when you are ready." ) ;
+    message ( "Mind the goblin: its bite poisons and festers. A cure lies where you woke. Two ways lead up to the crossroads: the glowing plate by the west wall, and the stairs in the nook south-east of here, east of where you woke. Two steps east of this sign, at the east end of this row, stairs go down to the dungeon, where a cave brute keeps the hall: go down only when you are ready." ) ;
     if ( @player . hasquest ( "base_cellarquest" ) == 0 ) @player . addquest ( "base_cellarquest" ) ;
 })";
 

@@ -49,7 +49,8 @@ void AddLocketQuest(SQuestTable& quests) {
     quest->title.Assign("Lost Locket");
     quest->text.Assign(
         "Ilse of Eastbrook lost her mother's silver locket in the dungeon below the cellar, and the goblins put "
-        "it in the chest of its deepest room. The stairs in the cellar's east wall go down to the dungeon's hall, "
+        "it in the chest of its deepest room. The stairs at the east end of the cellar's north side go down to the "
+        "dungeon's hall, "
         "whose cave brute carries an iron key. The door at the hall's east end opens on the archer's room; the "
         "iron door in its south wall opens with the key, and past the trapped door beyond it lies the lever room. "
         "The lever in its west wall opens the gate in its south wall, and the chest stands against the south wall "
@@ -61,11 +62,13 @@ void AddLocketQuest(SQuestTable& quests) {
 
 void AddLocketOwner(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package) {
     SNpcType& ilse = AddSamplePerson(persons, faces, package, kLocketOwner, "bres_ilse", "Ilse", 2, &kIlseLook);
-    ilse.topics->AddGreeting(
-        SampleTopic("base_ilsehello", "Hello",
-                    {{.text = "You again, friend! The locket hangs by my door now, where I see it every morning.",
-                      .tests = {{{kQuestSolvedTest, 1, kLocketQuest}}}},
-                     {.text = "Oh - a stranger. Forgive me, I have been crying all morning."}}));
+    ilse.topics->AddGreeting(SampleTopic(
+        "base_ilsehello", "Hello",
+        {{.text = "You again, friend! The locket hangs by my door now, where I see it every morning.",
+          .tests = {{{kQuestSolvedTest, 1, kLocketQuest}}}},
+         // Met again, she does not take the player for a stranger.
+         {.text = "You came back! Have you found my mother's locket?", .tests = {{{kQuestHeldTest, 1, kLocketQuest}}}},
+         {.text = "Oh - a stranger. Forgive me, I have been crying all morning."}}));
     // The first answer whose tests hold is given: thanks once solved, the hand-in while she has the
     // locket's quest and the player the locket, a reminder while only the quest, else the question.
     ilse.topics->AddTopic(SampleTopic(

@@ -119,7 +119,8 @@ TEST_F(NewcomerWaysTest, theDungeonWayLeadsToTheLocketAndBack) {
     ASSERT_TRUE(GoDownToTheDungeon());
     m_driver->RunUntilIdle(200);
     const std::string told = journalText("base_silverlocket");
-    for (const char* step : {"east wall", "iron key", "hall's east end", "iron door", "lever", "gate", "chest"})
+    for (const char* step :
+         {"east end of the cellar's north side", "iron key", "hall's east end", "iron door", "lever", "gate", "chest"})
         EXPECT_NE(told.find(step), std::string::npos) << step << " in " << told;
 
     SMap& dungeon = *Play().GridWorld().CurrentMap();

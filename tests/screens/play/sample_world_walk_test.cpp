@@ -95,7 +95,8 @@ TEST_F(SampleWorldWalkTest, theSignAndTheBannerSpeak) {
     EXPECT_EQ(driver.OpenMessageText(),
               "Mind the goblin: its bite poisons and festers. A cure lies where you woke. Two ways lead up to the "
               "crossroads: the glowing plate by the west wall, and the stairs in the nook south-east of here, east of "
-              "where you woke. The stairs in the east wall go down to the dungeon, where a cave brute keeps the hall: "
+              "where you woke. Two steps east of this sign, at the east end of this row, stairs go down to the "
+              "dungeon, where a cave brute keeps the hall: "
               "go down only when you are ready.");
     DismissMessages();
     ASSERT_EQ(driver.OpenDialogKind(), "");

@@ -34,7 +34,7 @@ const SQuestStep kAccept[] = {
 
 const SQuestStep kHandIn[] = {
     {SQuestStep::kFindLocket, "", ""},
-    {SQuestStep::kTalkToIlse, "", "I have been crying"},
+    {SQuestStep::kTalkToIlse, "", "You came back!"},
     {SQuestStep::kAsk, "Locket", "Take this, and my thanks.", "village-ilse-thanks"},
     {SQuestStep::kAsk, "Locket", "I will not forget it."},
     {SQuestStep::kGoodbye, "", ""},
