@@ -1,6 +1,10 @@
 // A step under way, one movement tick at a time: the walk into the next cell (on the surface across
 // the edge of the middle section, where the grid moves on by a section), the bump and its turn
 // back, the hands' bob, and what the end of a step brings.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "data/items/item.h"
 #include "data/items/item_list.h"
 #include "data/maps/map.h"
@@ -113,14 +117,25 @@ void SPlayerMoves::endStep() {
 void SPlayerMoves::tellPileUnderfoot() {
     const SItemList* pile = m_gridWorld.PileAt(m_place.X(), m_place.Y());
     if (pile == nullptr || pile->Count() == 0) return;
-    // A few things are named, so that a key among them is seen; many are counted.
+    // A few kinds of things are named, so that a key among them is seen, each kind once with its
+    // number ("2 Healing potions"); many are counted.
     constexpr int kNamedAtMost = 3;
     const int count = pile->Count();
+    std::vector<std::pair<const SItemType*, uint32_t>> kinds;
+    for (int i = 0; i < count && kinds.size() <= size_t(kNamedAtMost); ++i) {
+        const SItemType* type = pile->At(i)->m_type;
+        if (type == nullptr) continue;
+        auto same = std::find_if(kinds.begin(), kinds.end(), [type](const auto& kind) { return kind.first == type; });
+        if (same != kinds.end())
+            ++same->second;
+        else
+            kinds.emplace_back(type, 1);
+    }
     SString text(count == 1 ? "Here lies " : "Here lie ");
-    if (count <= kNamedAtMost) {
-        for (int i = 0; i < count; ++i) {
-            if (i > 0) text.Append(i + 1 == count ? " and " : ", ");
-            if (pile->At(i)->m_type != nullptr) FormatItemPhrase(*pile->At(i)->m_type, 1, text);
+    if (kinds.size() <= size_t(kNamedAtMost)) {
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            if (i > 0) text.Append(i + 1 == kinds.size() ? " and " : ", ");
+            FormatItemPhrase(*kinds[i].first, kinds[i].second, text);
         }
     } else {
         text.AppendFormat("%d things", count);

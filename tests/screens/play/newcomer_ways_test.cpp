@@ -3,6 +3,7 @@
 // player can walk once its doors stand open; and the map shows no floor behind a closed door.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "data/items/item.h"
@@ -95,6 +96,19 @@ TEST_F(NewcomerWaysTest, aStepOntoAThingNamesItAndHowToTakeIt) {
     const std::string pile = Play().View().FightNotice().Text();
     EXPECT_NE(pile.find("Here lie "), std::string::npos) << pile;
     EXPECT_NE(pile.find(" things: press I or tap your portrait to take them."), std::string::npos) << pile;
+
+    // Things of one kind are named once, with their number.
+    StartSampleWorld();
+    const SItemType* potion = Game().Tables().items.FindItemType("base_phealsmall");
+    ASSERT_NE(potion, nullptr);
+    Play().Place().SetHeading(kWest);
+    SItemList* two = Play().GridWorld().NewItemPileAt(Play().Place().X() - 1, Play().Place().Y());
+    ASSERT_NE(two, nullptr);
+    for (int i = 0; i < 2; ++i) two->Add(std::make_unique<SItem>(*potion));
+    m_driver->Press(kActionForward);
+    ASSERT_EQ(Settle(), "");
+    const std::string kind = Play().View().FightNotice().Text();
+    EXPECT_NE(kind.find("Here lie 2 Healing potions: press I"), std::string::npos) << kind;
 }
 
 // A newcomer looking for the inn saw letters on the small map and never learned what they meant.
