@@ -65,6 +65,8 @@ SNpcType& AddSamplePerson(SNpcTable& persons, SFaceTable& faces, SSamplePackage&
     return *persons.Find(name);
 }
 
+std::string TakeUpQuestScript(const char* quest) { return std::string("@player . addquest ( \"") + quest + "\" ) ;"; }
+
 std::string QuestHandInScript(const char* item, const char* quest, int gold, int xp) {
     return std::string("@player . removeitem ( \"") + item + "\" , 1 ) ;\n" + "@player . solvequest ( \"" + quest +
            "\" ) ;\n" + "@player . receivegold ( " + std::to_string(gold) + " ) ;\n" + "@player . addxp ( " +

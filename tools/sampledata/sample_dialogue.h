@@ -52,6 +52,8 @@ std::unique_ptr<SDialogTopic> SampleTopic(const char* name, const char* display,
 SNpcType& AddSamplePerson(SNpcTable& persons, SFaceTable& faces, SSamplePackage& package, const char* name,
                           const char* face, const char* display, int race, const SPersonLook* look = nullptr);
 
+// The script that puts the quest in the player's journal.
+std::string TakeUpQuestScript(const char* quest);
 // The script of the answer that takes a quest's item back: the item leaves the pack, the quest is
 // solved, and the gold and the experience are paid.
 std::string QuestHandInScript(const char* item, const char* quest, int gold, int xp);

@@ -25,7 +25,7 @@ const SSampleItemType kRing[] = {
      "A worn silver ring set with a small blue stone. The inside is scratched with the letter T."},
 };
 
-const std::string kAcceptRing = std::string("@player . addquest ( \"") + kSampleQuest + "\" ) ;";
+const std::string kAcceptRing = TakeUpQuestScript(kSampleQuest);
 const std::string kTakeUpLocket = TakeUpLocketScript();
 // A player who found the ring before Tobin asked for it hands it in all the same. With the ring
 // back he sends the player on to Ilse, whose locket is the world's third quest: newcomers who

@@ -26,7 +26,7 @@ const std::string kHandIn = QuestHandInScript(kLocketItem, kLocketQuest, kLocket
 const std::string kAccept = TakeUpLocketScript();
 // A newcomer who met Ilse first never met Tobin, and the ring's quest never reached the journal:
 // she tells of him, once, and puts his quest in the journal with where the ring lies.
-const std::string kTakeUpRing = std::string("@player . addquest ( \"") + kSampleQuest + "\" ) ;";
+const std::string kTakeUpRing = TakeUpQuestScript(kSampleQuest);
 constexpr const char* kTellOfTobin = " Tobin the trader on the square lost his ring, too.";
 const std::string kAcceptTellingOfTobin = kAccept + "\n" + kTakeUpRing;
 const std::string kHandInTellingOfTobin = kHandIn + "\n" + kTakeUpRing;
@@ -39,7 +39,7 @@ const std::string kLocketBackTellingOfTobin = kLocketBack + kTellOfTobin;
 
 }  // namespace
 
-std::string TakeUpLocketScript() { return std::string("@player . addquest ( \"") + kLocketQuest + "\" ) ;"; }
+std::string TakeUpLocketScript() { return TakeUpQuestScript(kLocketQuest); }
 
 void AddLocketItem(SItemDatabase& items) { AddSampleItemTypes(items, kLocket); }
 
